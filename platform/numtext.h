@@ -1,0 +1,52 @@
+// Number text in the "C" locale, whatever the process locale is.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Fixed-decimal text of a double ("%.3f"), an exact tie rounded away from zero
+// (2.5625 -> "2.563"; glibc would give "2.562"). A negative value that formats as zero
+// keeps no minus sign ("-0.0001" to 3 decimals -> "0.000").
+std::string formatFixed(double value, int decimals);
+
+// printf-style "%W.Df": formatFixed padded with blanks on the left to `width` characters.
+std::string formatFixedWidth(double value, int width, int decimals);
+
+// "%Wd" / "%-Wd".
+std::string formatInt(long long value, int width = 0, bool left = false);
+
+// The format "0.000" / "###0.000": `decimals` digits after the point, at least one digit
+// before it ("0.000"), or none for a zero integer part ("#.000" -> ".500").
+std::string formatPattern(double value, std::string_view pattern);
+
+// Reals of the project data file: at most 15 significant digits, trailing zeros dropped,
+// no exponent for ordinary magnitudes ("40.1", "0", "-1.5", "1E-20" style only when needed).
+std::string formatReal15(double value);
+
+// The leading number of a field as the system reads it: leading blanks skipped, then an
+// optional sign, digits, point, digits, exponent. Text that holds no number gives 0 and
+// `ok` false. `consumed` (optional) receives the count of characters used.
+double readLeadingNumber(std::string_view text, bool* ok = nullptr, std::size_t* consumed = nullptr);
+
+// Strict: the whole text (blanks around allowed) must be one number.
+std::optional<double> parseReal(std::string_view text);
+std::optional<long long> parseInt(std::string_view text);
+
+// C-library style conversions of a field (atof / atoi): leading number, 0 when none.
+double atofC(std::string_view text);
+long atoiC(std::string_view text);
+
+// Rounds a real to an integer, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
+long long roundHalfEven(double value);
+// The same into 16 bits; values outside the range give nullopt (an overflow).
+std::optional<int16_t> roundToInt16(double value);
+
+// Trims ASCII blanks (space, tab, CR, LF) only; the full-width blank "　" stays.
+std::string trimAscii(std::string_view text);
+std::string trimAsciiRight(std::string_view text);
+std::string trimAsciiLeft(std::string_view text);
+
+}  // namespace platform

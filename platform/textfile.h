@@ -1,0 +1,57 @@
+// Line-oriented text files: CP932 on disk, UTF-8 in memory, CR LF line ends.
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// Reads the whole file as raw bytes; nullopt when it cannot be opened.
+std::optional<std::string> readFileBytes(const fs::path& path);
+
+// Splits file bytes into lines: LF ends a line, a trailing CR is stripped; every other byte
+// is kept. A last line without a line end is still a line; an empty file gives no lines.
+std::vector<std::string> splitLines(std::string_view bytes);
+
+// Reads a CP932 text file as UTF-8 lines; nullopt when it cannot be opened.
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
+
+// Sequential reader over the lines of a text file (UTF-8), with the 1-based number of the
+// line last taken, for error reports.
+class LineReader {
+public:
+    bool open(const fs::path& path);          // false when the file cannot be opened
+    void setLines(std::vector<std::string> lines);
+    bool next(std::string& line);             // false at end of file
+    bool atEnd() const { return pos_ >= lines_.size(); }
+    int lineNumber() const { return static_cast<int>(pos_); }
+    const std::vector<std::string>& lines() const { return lines_; }
+private:
+    std::vector<std::string> lines_;
+    std::size_t pos_ = 0;
+};
+
+// Writes UTF-8 text as CP932 with CR LF line ends. The file is created when opened.
+class TextWriter {
+public:
+    TextWriter() = default;
+    explicit TextWriter(const fs::path& path) { open(path); }
+    bool open(const fs::path& path);
+    bool isOpen() const { return out_.is_open(); }
+    void write(std::string_view utf8);        // text without a line end
+    void line(std::string_view utf8 = {});     // text followed by "\r\n"
+    bool close();                              // false when writing failed
+    bool good() const { return out_.good(); }
+private:
+    std::ofstream out_;
+};
+
+// Writes all lines (each ended with CR LF); false when the file cannot be written.
+bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
+
+}  // namespace platform
