@@ -1,0 +1,19 @@
+#include "design/model/dataset.h"
+
+namespace design {
+
+DataSet& data()
+{
+    static DataSet instance;
+    return instance;
+}
+
+std::string blockLetter(const DataSet& ds, int slot)
+{
+    if (slot < 0 || slot >= static_cast<int>(kBlockSlotCapacity)) return std::string();
+    int v = ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] % 26;
+    if (v < 0) v += 26;
+    return std::string(1, static_cast<char>('A' + v));
+}
+
+}  // namespace design

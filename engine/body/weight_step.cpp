@@ -1,0 +1,158 @@
+#include "engine/body/weight_step.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/body/caisson.h"
+#include "engine/body/cellular.h"
+#include "engine/body/polygon_block.h"
+#include "engine/body/sloping_caisson.h"
+#include "engine/body/upright_block.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/entry.h"
+#include "engine/core/steps.h"
+#include "platform/textfile.h"
+
+namespace engine {
+
+int WeightSingleListFlag = 0;
+RelatedBlockTableType RelatedBlockTable{};
+int RelatedBlockCheckResult = 0;
+
+namespace {
+
+constexpr char kRelatedBlockFile[] = "関連ブロックチェック.csv";
+
+int usedCheckPoints() {
+    return checkPointCount < 0 ? 0 : (checkPointCount > kCheckPoints ? kCheckPoints : checkPointCount);
+}
+
+bool nearOne(double v) { return std::fabs(v - 1.0) < 0.0001; }
+
+}  // namespace
+
+bool blockBelongsToCheckPoint(int slot) {
+    for (int i = 0; i < usedCheckPoints(); ++i)
+        if (checkPoints[static_cast<std::size_t>(i)].memberFlags[slot] == 1) return true;
+    return false;
+}
+
+int computeBlockWeightsByType(int tide) {
+    ElementList& list = elementListFamilies().WeightLists[static_cast<std::size_t>(tide)];
+    const double level = condition.tideLevels[tide];
+    for (int p = 0; p < kBlockSlots; ++p) {
+        for (int k = 0; k < kBlockSlots; ++k) {
+            BlockRecord& b = block(k);
+            if (b.kind < 0 || blockTable.drawingOrder[static_cast<std::size_t>(k)] != p) continue;
+            if (!blockBelongsToCheckPoint(k)) continue;
+            switch (b.kind) {
+            case kBlockArbitrary:
+            case kBlockRectangle:
+                computePolygonBlockWeight(k, list, -1000.0, level, 1000.0, level, 0);
+                break;
+            case kBlockCaisson: computeCaissonWeight(k, b, list, level, 0); break;
+            case kBlockCellular: computeCellularBlockWeight(k, b, list, level, 0); break;
+            case kBlockUprightByDimensions: computeDissipatingBlockWeight(k, list, level, 0); break;
+            case kBlockUprightByLayers: computeLayerVolumeBlockWeight(k, list, level, 0); break;
+            case kBlockSlopingTopCaisson: computeSlopingTopCaissonWeight(k, list, level, 0); break;
+            default: break;   // catalogue blocks carry no weight of their own
+            }
+        }
+    }
+    return 0;
+}
+
+int writeRelatedBlockCheck() {
+    const int n = usedCheckPoints();
+    for (int i = 0; i < kCheckPoints; ++i)
+        for (int k = 0; k < kBlockSlots; ++k)
+            RelatedBlockTable[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+                checkPoints[static_cast<std::size_t>(i)].memberFlags[k] == 1 ? i : -1;
+    // Check points run from the top down: a check point must hold every block of the one
+    // above it, which then passes its sums on.
+    for (int i = 1; i < n; ++i)
+        for (int k = 0; k < kBlockSlots; ++k)
+            if (checkPoints[static_cast<std::size_t>(i - 1)].memberFlags[k] == 1)
+                RelatedBlockTable[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+                    checkPoints[static_cast<std::size_t>(i)].memberFlags[k] == 1 ? i - 1 : -99;
+    int result = 1;
+    for (int i = 1; i < n; ++i)
+        for (int k = 0; k < kBlockSlots; ++k)
+            if (RelatedBlockTable[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] == -99) result = 0;
+
+    platform::TextWriter out;
+    const auto path = programFile(kRelatedBlockFile);
+    if (!out.open(path)) {
+        // The check itself does not depend on the file: tell the user and go on.
+        showBox("error", std::string("関連ブロックチェックファイル (") + kRelatedBlockFile +
+                             ") がオープンできません。");
+        return result;
+    }
+    std::string line;
+    for (int k = 0; k < kBlockSlots; ++k) {
+        line += ',';
+        line += static_cast<char>('A' + k);
+    }
+    out.line(line);
+    for (int i = 0; i < n; ++i) {
+        line = std::string(1, static_cast<char>('a' + i)) + "点,";
+        for (int k = 0; k < kBlockSlots; ++k) {
+            const int v = RelatedBlockTable[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+            if (v != -1) line += std::to_string(v);
+            line += ',';
+        }
+        out.line(line);
+    }
+    out.line(result == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
+    if (!out.close())
+        showBox("error", std::string("関連ブロックチェックファイル (") + kRelatedBlockFile +
+                             ") に書き込めません。");
+    return result;
+}
+
+void setPartialFactorFlags() {
+    for (CheckPointLoadTable& t : checkPointLoadTables()) {
+        for (int c = 0; c < kFactorColumns; ++c) {
+            t.weightFactorIsOne[static_cast<std::size_t>(c)] =
+                (nearOne(condition.h19Factors[8][c]) && nearOne(condition.h19Factors[9][c]) &&
+                 nearOne(condition.h19Factors[10][c])) ? 1 : 0;
+            t.inertiaFactorIsOne[static_cast<std::size_t>(c)] = nearOne(condition.h19Factors[12][c]) ? 1 : 0;
+        }
+    }
+}
+
+int computeWallWeights() {
+    resetElementLists();
+
+    WeightSingleListFlag = 1;
+    for (int k = 0; k < kBlockSlots; ++k) {
+        const BlockRecord& b = block(k);
+        if (b.kind < 0 || !blockBelongsToCheckPoint(k)) continue;
+        if (((b.kind == kBlockArbitrary || b.kind == kBlockRectangle) &&
+             std::fabs(b.wetUnitWeight - b.saturatedUnitWeight) > 0.0001) ||
+            b.kind == kBlockCellular)
+            WeightSingleListFlag = 0;
+    }
+
+    RelatedBlockCheckResult = writeRelatedBlockCheck();
+
+    ElementListFamilies& f = elementListFamilies();
+    if (WeightSingleListFlag == 1) {
+        f.WeightLists[0].count = 0;
+        computeBlockWeightsByType(0);
+        sumElementListAll(f.WeightLists[0]);
+    } else {
+        for (int t = 0; t < kTideCount; ++t) {
+            f.WeightLists[static_cast<std::size_t>(t)].count = 0;
+            if (condition.tideInUse[t] == 2) continue;
+            computeBlockWeightsByType(t);
+            sumElementListAll(f.WeightLists[static_cast<std::size_t>(t)]);
+        }
+    }
+
+    computeCheckPointWeights();
+    setPartialFactorFlags();
+    return 0;
+}
+
+}  // namespace engine

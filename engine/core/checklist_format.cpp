@@ -1,0 +1,189 @@
+#include "engine/core/checklist_format.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+
+namespace engine {
+
+namespace {
+
+struct Spec {
+    bool left = false, plus = false, space = false, zero = false;
+    int width = -1;
+    int precision = -1;
+};
+
+long long argInt(const FmtArg* a) {
+    if (!a) return 0;
+    if (a->kind == FmtArg::Int) return a->i;
+    if (a->kind == FmtArg::Real) return static_cast<long long>(a->d);
+    return 0;
+}
+
+double argReal(const FmtArg* a) {
+    if (!a) return 0;
+    if (a->kind == FmtArg::Real) return a->d;
+    if (a->kind == FmtArg::Int) return static_cast<double>(a->i);
+    return 0;
+}
+
+// Pads a number text (sign already in front) to the width; "0" pads after the sign.
+std::string padNumber(std::string sign, std::string body, const Spec& sp) {
+    const int len = static_cast<int>(sign.size() + body.size());
+    if (sp.width > len) {
+        const auto fill = static_cast<std::size_t>(sp.width - len);
+        if (sp.left) return sign + body + std::string(fill, ' ');
+        if (sp.zero) return sign + std::string(fill, '0') + body;
+        return std::string(fill, ' ') + sign + body;
+    }
+    return sign + body;
+}
+
+std::string padText(const std::string& text, const Spec& sp) {
+    if (sp.width < 0) return text;
+    return platform::padToCp932Width(text, sp.width, sp.left);
+}
+
+}  // namespace
+
+std::string cformat(std::string_view format, std::initializer_list<FmtArg> args) {
+    std::vector<const FmtArg*> list;
+    for (const FmtArg& a : args) list.push_back(&a);
+    std::size_t next = 0;
+    auto take = [&]() -> const FmtArg* { return next < list.size() ? list[next++] : nullptr; };
+
+    std::string out;
+    for (std::size_t p = 0; p < format.size(); ++p) {
+        const char c = format[p];
+        if (c != '%') {
+            out += c;
+            continue;
+        }
+        if (p + 1 < format.size() && format[p + 1] == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        Spec sp;
+        std::size_t q = p + 1;
+        for (; q < format.size(); ++q) {
+            const char f = format[q];
+            if (f == '-') sp.left = true;
+            else if (f == '+') sp.plus = true;
+            else if (f == ' ') sp.space = true;
+            else if (f == '0') sp.zero = true;
+            else if (f == '#') {}
+            else break;
+        }
+        if (q < format.size() && format[q] == '*') {
+            long long w = argInt(take());
+            if (w < 0) {
+                sp.left = true;
+                w = -w;
+            }
+            sp.width = static_cast<int>(w);
+            ++q;
+        } else {
+            while (q < format.size() && format[q] >= '0' && format[q] <= '9') {
+                sp.width = (sp.width < 0 ? 0 : sp.width) * 10 + (format[q] - '0');
+                ++q;
+            }
+        }
+        if (q < format.size() && format[q] == '.') {
+            ++q;
+            sp.precision = 0;
+            if (q < format.size() && format[q] == '*') {
+                const long long pr = argInt(take());
+                sp.precision = pr < 0 ? -1 : static_cast<int>(pr);
+                ++q;
+            } else {
+                while (q < format.size() && format[q] >= '0' && format[q] <= '9') {
+                    sp.precision = sp.precision * 10 + (format[q] - '0');
+                    ++q;
+                }
+            }
+        }
+        while (q < format.size() && (format[q] == 'l' || format[q] == 'h' || format[q] == 'z'))
+            ++q;
+        if (q >= format.size()) {
+            out.append(format.substr(p));
+            break;
+        }
+        const char conv = format[q];
+        p = q;
+        switch (conv) {
+        case 'd':
+        case 'i':
+        case 'u': {
+            const long long v = argInt(take());
+            std::string sign = v < 0 ? "-" : (sp.plus ? "+" : (sp.space ? " " : ""));
+            const unsigned long long mag =
+                v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+            out += padNumber(sign, std::to_string(mag), sp);
+            break;
+        }
+        case 'x':
+        case 'X': {
+            const auto v = static_cast<unsigned long long>(argInt(take()));
+            static const char* lower = "0123456789abcdef";
+            static const char* upper = "0123456789ABCDEF";
+            const char* digits = conv == 'x' ? lower : upper;
+            std::string body;
+            unsigned long long m = v;
+            do {
+                body.insert(body.begin(), digits[m % 16]);
+                m /= 16;
+            } while (m != 0);
+            out += padNumber("", body, sp);
+            break;
+        }
+        case 'c': {
+            const long long v = argInt(take());
+            Spec cs = sp;
+            cs.zero = false;
+            out += padNumber("", std::string(1, static_cast<char>(v)), cs);
+            break;
+        }
+        case 's': {
+            const FmtArg* a = take();
+            std::string text = (a && a->kind == FmtArg::Text) ? a->s : std::string();
+            if (sp.precision >= 0) text = platform::cutToCp932Width(text, sp.precision);
+            out += padText(text, sp);
+            break;
+        }
+        case 'f':
+        case 'F': {
+            const double v = argReal(take());
+            const int decimals = sp.precision < 0 ? 6 : sp.precision;
+            std::string body;
+            std::string sign;
+            if (std::isnan(v)) {
+                body = "nan";
+            } else if (std::isinf(v)) {
+                body = "inf";
+                if (v < 0) sign = "-";
+            } else {
+                body = platform::formatFixed(v, decimals);
+                if (!body.empty() && body[0] == '-') {
+                    sign = "-";
+                    body.erase(0, 1);
+                }
+            }
+            if (sign.empty()) sign = sp.plus ? "+" : (sp.space ? " " : "");
+            out += padNumber(sign, body, sp);
+            break;
+        }
+        default:
+            // An unknown conversion is copied as it stands.
+            out += '%';
+            out += conv;
+            break;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

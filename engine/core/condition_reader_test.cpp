@@ -1,0 +1,336 @@
+#include "engine/core/condition_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "design/model/dataset.h"
+#include "design/model/outline.h"
+#include "design/model/projectfile.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/engine_test_support.h"
+#include "engine/core/run_setup.h"
+#include "engine/core/section_polygons.h"
+#include "platform/cp932.h"
+
+namespace engine {
+namespace {
+
+using test::EngineContextScope;
+using test::EngineRun;
+using test::ScratchFolder;
+
+// Index (0-based) of the first line equal to `text` at or after `from`.
+std::size_t findLine(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i] == text) return i;
+    ADD_FAILURE() << "no line " << text;
+    return 0;
+}
+
+class ReaderOnFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scope = std::make_unique<EngineContextScope>(folder.path());
+        readConditionLines(test::fixtureLines());
+    }
+    ScratchFolder folder;
+    std::unique_ptr<EngineContextScope> scope;
+};
+
+TEST_F(ReaderOnFixture, HeaderValues) {
+    EXPECT_EQ(condition.dataVersion, 6013);
+    EXPECT_EQ(condition.dataTitle, "テスト断面");
+    EXPECT_EQ(condition.jobName, "試験業務");
+    EXPECT_EQ(condition.designStandard, 1);
+    EXPECT_EQ(condition.calculationMethod, 1);
+    // File factor lines 1..16 hold (line).cc; rows 0-11 in order, then 14, 12, 13, 15.
+    EXPECT_DOUBLE_EQ(condition.h19Factors[0][0], 1.00);
+    EXPECT_DOUBLE_EQ(condition.h19Factors[11][12], 12.12);
+    EXPECT_DOUBLE_EQ(condition.h19Factors[14][3], 13.03);
+    EXPECT_DOUBLE_EQ(condition.h19Factors[12][0], 14.00);
+    EXPECT_DOUBLE_EQ(condition.h19Factors[13][0], 15.00);
+    EXPECT_DOUBLE_EQ(condition.h19Factors[15][1], 16.01);
+    EXPECT_DOUBLE_EQ(condition.bishopFactors[6][2], 7.3);
+    EXPECT_DOUBLE_EQ(condition.backFillAnalysisFactor, 1.1);
+    EXPECT_DOUBLE_EQ(condition.backFillSlidingResistanceFactor, 1.2);
+    EXPECT_DOUBLE_EQ(condition.pullOutAnalysisFactor, 1.3);
+    EXPECT_EQ(condition.tideNames[2], "H.H.W.L.");
+    EXPECT_EQ(condition.tideNames[3], "");
+    EXPECT_DOUBLE_EQ(condition.tideLevels[0], 1.5);
+    EXPECT_EQ(condition.tideInUse[2], 2);
+    EXPECT_EQ(condition.activeCases[1][0], 1);
+    EXPECT_EQ(condition.activeCases[1][1], 2);
+    EXPECT_DOUBLE_EQ(condition.seawaterUnitWeight, 10.1);
+    EXPECT_DOUBLE_EQ(condition.designSeismicCoefficient, 0.15);   // first of eight
+    EXPECT_DOUBLE_EQ(condition.safetyFactors[9][2], 3.9);
+    EXPECT_EQ(condition.upliftReductionMode, 0);
+    EXPECT_DOUBLE_EQ(condition.upliftReductionFactor, 1.0);
+    EXPECT_EQ(condition.pullOutLoadCount, 1);
+    EXPECT_DOUBLE_EQ(condition.pullOutLoads[0].top, 5);
+    EXPECT_DOUBLE_EQ(condition.pullOutLoads[0].unitWeightBelow, 10);
+    EXPECT_EQ(condition.RoundingRuleSwitch, 1);
+    // Case titles: columns 0, 3, 1, 4, 6, 8, 7, 9, three actions each.
+    EXPECT_EQ(condition.caseTitles[0][0], "表題1");
+    EXPECT_EQ(condition.caseTitles[2][3], "表題6");
+    EXPECT_EQ(condition.caseTitles[1][1], "表題8");
+    EXPECT_EQ(condition.caseTitles[0][6], "表題13");
+    EXPECT_EQ(condition.caseTitles[0][8], "表題16");
+    EXPECT_EQ(condition.caseTitles[0][7], "表題19");
+    EXPECT_EQ(condition.caseTitles[2][9], "表題24");
+}
+
+TEST_F(ReaderOnFixture, SectionValues) {
+    EXPECT_DOUBLE_EQ(waveConditions.perTide[1].h13, 3);
+    EXPECT_DOUBLE_EQ(waveConditions.perTide[0].hmax, 9);
+    EXPECT_DOUBLE_EQ(waveConditions.groundLevelAtHPrime, -11);
+    // The sloped part as the file holds it: lower end A (1, 2), upper end B (3, 4).
+    EXPECT_EQ(waveConditions.slopingTopFormula, 1);
+    EXPECT_DOUBLE_EQ(waveConditions.slopingTopPointA[0], 1);
+    EXPECT_DOUBLE_EQ(waveConditions.slopingTopPointA[1], 2);
+    EXPECT_DOUBLE_EQ(waveConditions.slopingTopPointB[0], 3);
+    EXPECT_DOUBLE_EQ(waveConditions.slopingTopPointB[1], 4);
+    EXPECT_EQ(waveConditions.waveSwitches[2], 2);
+    EXPECT_DOUBLE_EQ(waveConditions.perTide[3].alpha2, 0.75);
+    EXPECT_EQ(tsunamiConditions.sets[0][1].tsunamiFormula, 2);
+    EXPECT_DOUBLE_EQ(limitStateWaves.limitStateWaveSets[7].alpha1, 1.5);
+    EXPECT_DOUBLE_EQ(limitStateWaves.fatigueWaveSets[15].alpha2, 0.75);
+    EXPECT_EQ(limitStateWaves.fatigueWaveCount, 0);
+
+    const BlockRecord& c = block(0);
+    EXPECT_EQ(c.kind, kBlockCaisson);
+    EXPECT_EQ(c.name, "ケーソン");
+    EXPECT_EQ(c.footingType, 1);
+    EXPECT_DOUBLE_EQ(c.aboveWaterUnitWeight, 20.4);
+    EXPECT_DOUBLE_EQ(c.caissonSubmergedUnitWeight, 10.1);
+    EXPECT_DOUBLE_EQ(c.caissonWidth, 10);
+    EXPECT_DOUBLE_EQ(c.verticalHaunch, 0.2);
+    EXPECT_DOUBLE_EQ(c.footingHaunch, 0.3);
+    EXPECT_EQ(c.roomsAcross, 2);
+    EXPECT_EQ(c.roomsAlong, 3);
+    EXPECT_EQ(c.fillLayerCount, 2);
+    EXPECT_EQ(c.fillLayers[1].layerName, "中詰砂");
+    EXPECT_DOUBLE_EQ(c.fillLayers[1].layerThickness[1], 11);
+    EXPECT_EQ(c.fillLayers[1].partialFactorClass, 2);
+
+    const BlockRecord& r = block(1);
+    EXPECT_EQ(r.kind, kBlockRectangle);
+    EXPECT_EQ(r.partialFactorClass, 3);
+    EXPECT_EQ(blockTable.drawingOrder[1], 1);
+    EXPECT_EQ(r.vertexCount, 4);   // one vertex line whatever the count says
+    EXPECT_DOUBLE_EQ(r.vertexX[0], 2);
+    EXPECT_DOUBLE_EQ(r.vertexY[0], 1);
+
+    const BlockRecord& u = block(2);
+    EXPECT_EQ(u.kind, kBlockUprightByLayers);
+    EXPECT_DOUBLE_EQ(u.unitWeight, 23);
+    EXPECT_DOUBLE_EQ(u.concreteVolume, 16);
+    EXPECT_DOUBLE_EQ(u.dimB, 4);
+    EXPECT_EQ(blockTable.drawingOrder[2], 2);
+    EXPECT_EQ(block(3).kind, kBlockEmpty);
+
+    ASSERT_EQ(blockShapeCount, 1);
+    EXPECT_DOUBLE_EQ(blockShapes[0].shapeHeight, 2);
+    EXPECT_DOUBLE_EQ(blockShapes[0].shapeDepth, 1);
+    EXPECT_EQ(blockShapes[0].layerCount, 2);
+    EXPECT_DOUBLE_EQ(blockShapes[0].pointX[6], 4);   // points numbered from 1
+
+    EXPECT_EQ(checkPointCount, 1);
+    EXPECT_EQ(checkPoints[0].memberFlags[0], 1);
+    EXPECT_DOUBLE_EQ(checkPoints[0].frictionCoefficient, 0.6);
+    EXPECT_EQ(checkPoints[1].state, -1);
+    EXPECT_EQ(groundSectionCount, 1);
+    EXPECT_EQ(groundSections[0].phiFormula, 6);
+    EXPECT_DOUBLE_EQ(groundSections[0].frictionAngle, 40);
+    EXPECT_EQ(otherForces.rowCount[0], 1);
+    EXPECT_EQ(otherForces.rows[0][0].forceName, "係船柱");
+    EXPECT_DOUBLE_EQ(otherForces.rows[0][0].forceY, -2);
+    EXPECT_EQ(otherForces.rows[0][0].checkPointFlags[0], 1);
+    EXPECT_EQ(dimensionPoints.count[0], 2);
+    EXPECT_DOUBLE_EQ(dimensionPoints.x[0][1], 20);
+    EXPECT_EQ(waterLevelHistory.historyCount, 2);
+    EXPECT_EQ(waterLevelHistory.historyTime.size(), 3u);
+    EXPECT_DOUBLE_EQ(waterLevelHistory.historyFront[1], 2.5);
+    EXPECT_EQ(waterLevelTrial.trialFormulaSwitches[5], 3);
+    EXPECT_DOUBLE_EQ(waterLevelTrial.trialFormulaValueB[5], 0.9);
+    EXPECT_EQ(condition.HatchingSwitch, 1);
+    EXPECT_DOUBLE_EQ(condition.safetyFactors[10][0], 1.2);
+    EXPECT_EQ(waveForceTrial.seabedSlopeDenominator, 10);
+    EXPECT_EQ(waveForceTrial.seabedSlopeIndex, 0);
+    EXPECT_EQ(waveForceTrial.trialDecimals[2], 3);
+    EXPECT_EQ(condition.frictionDigits, 2);
+}
+
+TEST(ConditionReader, CaseTitleCopiesAndCutJobName) {
+    ScratchFolder folder;
+    auto lines = test::fixtureLines();
+    // 59 single-byte characters and a kanji: the kanji would end at byte 61, so 59 are kept.
+    lines[2] = std::string(59, 'a') + "漢";
+    folder.write("VEXJKN.CAL", lines);
+    EngineRun run;
+    EXPECT_EQ(run.run(folder), 0);
+    EXPECT_EQ(condition.jobName, std::string(59, 'a'));
+    EXPECT_EQ(condition.caseTitles[1][2], condition.caseTitles[1][1]);
+    EXPECT_EQ(condition.caseTitles[2][5], condition.caseTitles[2][4]);
+}
+
+TEST(ConditionReader, DerivedSeabedSlopeIndex) {
+    struct Case { int denominator, index; };
+    const Case cases[] = {{10, 0}, {15, 1}, {20, 2}, {30, 3}, {50, 4}, {25, 5}, {100, 5}};
+    auto lines = test::fixtureLines();
+    const std::size_t at = findLine(lines, "#トライアル") + 2;
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        lines[at] = "5,10," + std::to_string(c.denominator) + ",10";
+        readConditionLines(lines);
+        EXPECT_EQ(waveForceTrial.seabedSlopeIndex, c.index) << c.denominator;
+    }
+}
+
+// The fixture is a project data file as the design program reads it, and every block
+// outline of the engine equals the design program's outline of the same block.
+TEST(ConditionReader, OutlinesEqualTheDesignProgramsOutlines) {
+    design::DataSet ds;
+    const auto result = design::readProjectDataLines(ds, test::fixtureLines());
+    ASSERT_TRUE(result.ok()) << result.describe();
+
+    ScratchFolder folder;
+    EngineContextScope scope(folder.path());
+    readConditionLines(test::fixtureLines());
+    buildBlockOutlines();
+    int compared = 0;
+    for (int slot = 0; slot < kBlockSlots; ++slot) {
+        design::buildBlockOutline(ds, slot);
+        const auto& d = ds.blocks.slots[static_cast<std::size_t>(slot)];
+        const BlockRecord& e = block(slot);
+        ASSERT_EQ(e.kind, d.blockType) << slot;
+        if (e.kind == kBlockCaisson) {
+            ASSERT_EQ(e.outlineCount, d.caisson.outlineCount);
+            ASSERT_EQ(e.outerOutlineCount, d.caisson.outerOutlineCount);
+            for (int i = 0; i < e.outlineCount; ++i) {
+                EXPECT_DOUBLE_EQ(e.outlineX[i], d.caisson.outlineX[static_cast<std::size_t>(i)]) << i;
+                EXPECT_DOUBLE_EQ(e.outlineY[i], d.caisson.outlineY[static_cast<std::size_t>(i)]) << i;
+            }
+            ++compared;
+        } else if (e.kind == kBlockRectangle) {
+            for (int i = 10; i < 14; ++i) {
+                EXPECT_DOUBLE_EQ(e.vertexX[i], d.polygon.vertexX[static_cast<std::size_t>(i)]);
+                EXPECT_DOUBLE_EQ(e.vertexY[i], d.polygon.vertexY[static_cast<std::size_t>(i)]);
+            }
+            ++compared;
+        } else if (e.kind == kBlockUprightByLayers) {
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_DOUBLE_EQ(e.outlineX[i], d.layered.outlineX[static_cast<std::size_t>(i)]);
+                EXPECT_DOUBLE_EQ(e.outlineY[i], d.layered.outlineY[static_cast<std::size_t>(i)]);
+            }
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 3);
+}
+
+// A file that ends early is a fatal input error at every line, never a run on stale values.
+TEST(ConditionReader, FileCutAtEveryLineIsAnInputError) {
+    const auto lines = test::fixtureLines();
+    ScratchFolder folder;
+    EngineContextScope scope(folder.path());
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+        try {
+            readConditionLines(cut);
+            ADD_FAILURE() << "a file of " << n << " lines was accepted";
+        } catch (const ConditionFileError& e) {
+            EXPECT_EQ(e.lineNumber, static_cast<int>(n) + 1);
+        }
+    }
+}
+
+TEST(ConditionReader, TruncatedFileEndsTheRunWithStatusMinusOne) {
+    ScratchFolder folder;
+    auto lines = test::fixtureLines();
+    lines.resize(400);
+    folder.write("VEXJKN.CAL", lines);
+    EngineRun run;
+    EXPECT_EQ(run.run(folder), 1);
+    EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
+    EXPECT_TRUE(run.boxWith("error", "VEXJKN.CAL"));
+    EXPECT_TRUE(run.boxWith("error", "401 行目"));
+    EXPECT_FALSE(folder.exists("PSF.CSV"));
+}
+
+// Counts that do not fit their tables.
+TEST(ConditionReader, ImpossibleCountsAreInputErrors) {
+    struct Case {
+        const char* name;
+        const char* anchor;      // a line to find
+        int offset;              // the count line relative to it
+        const char* value;
+    };
+    const Case cases[] = {
+        {"pull-out loads", "0,0.6,0.6,0,1", 0, "0,0.6,0.6,0,4"},
+        {"check points", "#検討点", 1, "16"},
+        {"negative check points", "#検討点", 1, "-1"},
+        {"ground sections", "#地盤条件", 1, "6"},
+        {"ground sections again", "#地盤条件その２", 1, "6"},
+        {"force rows", "#他外力", 1, "21"},
+        {"dimension points", "#寸法", 1, "51"},
+        {"fill layers", "蓋コンクリート", -1, "9"},
+        {"rooms", "4.6,4.6,0,0,0,0,0,0", -1, "11,3"},
+        {"vertices", "根固方塊", 6, "119"},
+        {"shapes", "テスト形状", -1, "21"},
+        {"shape points", "テスト形状", 5, "100"},
+        {"history rows", "津波時刻歴", 1, "3"},
+        {"trial force rows", "#水位トライアル", 6, "11"},
+    };
+    const auto base = test::fixtureLines();
+    for (const Case& c : cases) {
+        auto lines = base;
+        const std::size_t at = findLine(lines, c.anchor);
+        lines[static_cast<std::size_t>(static_cast<long>(at) + c.offset)] = c.value;
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        EXPECT_THROW(readConditionLines(lines), ConditionFileError) << c.name;
+    }
+    // The fatigue count above 25 (the design program allows 26).
+    auto lines = base;
+    const std::size_t limit = findLine(lines, "#波浪条件(限界状態時)");
+    lines[limit + 36] = "26";
+    ScratchFolder folder;
+    EngineContextScope scope(folder.path());
+    EXPECT_THROW(readConditionLines(lines), ConditionFileError);
+}
+
+// Random damage to the file: the engine ends with a status, never a crash or a hang.
+TEST(ConditionReader, MutatedFilesNeverCrash) {
+    const auto raw = platform::readFileBytes(test::fixturePath("basic.CAL"));
+    ASSERT_TRUE(raw);
+    std::mt19937 random(20260403);
+    const char replacements[] = {'0', '9', '-', ',', '\n', 'x', '.', ' ', '\x81', 'e'};
+    int failures = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = *raw;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = random() % bytes.size();
+            switch (random() % 3) {
+            case 0: bytes[at] = replacements[random() % sizeof replacements]; break;
+            case 1: bytes.erase(at, 1 + random() % 20); break;
+            default: bytes.insert(at, 1, replacements[random() % sizeof replacements]); break;
+            }
+        }
+        ScratchFolder folder;
+        folder.writeBytes("VEXJKN.CAL", bytes);
+        EngineRun run;
+        const int code = run.run(folder);
+        EXPECT_TRUE(code == 0 || code == 1) << round;
+        if (code == 1) ++failures;
+        const auto flag = folder.read("mode.flg");
+        ASSERT_EQ(flag.size(), 1u) << round;
+        EXPECT_EQ(flag[0], code == 0 ? "0" : "-1") << round;
+    }
+    EXPECT_GT(failures, 0);
+}
+
+}  // namespace
+}  // namespace engine

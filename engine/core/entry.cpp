@@ -1,0 +1,228 @@
+#include "engine/core/entry.h"
+
+#include <exception>
+#include <new>
+
+#include "engine/core/driver.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/steps.h"
+#include "platform/cp932.h"
+#include "platform/files.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+namespace engine {
+
+namespace {
+
+struct EngineContext {
+    std::filesystem::path folder;
+    platform::Notifier* notifier = nullptr;
+    platform::Progress* progress = nullptr;
+    platform::Clock* clock = nullptr;
+    void (*tsunamiCancelHook)() = nullptr;
+    bool cancelDeclined = false;
+};
+
+EngineContext g_context;
+
+// The progress display of the dimension-trial mode: the window exists but is never shown.
+class HiddenProgress : public platform::Progress {
+public:
+    void setStage(const std::string&) override {}
+    void setText(const std::string&) override {}
+    void setCancelVisible(bool) override {}
+    bool cancelRequested() override { return false; }
+    void close() override {}
+};
+
+HiddenProgress g_hiddenProgress;
+
+// "%+W.Df": the fixed text with its sign always shown, padded on the left.
+std::string signedFixed(double value, int width, int decimals) {
+    std::string s = platform::formatFixed(value, decimals);
+    if (s.empty() || s[0] != '-') s.insert(s.begin(), '+');
+    if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
+    return s;
+}
+
+void showHeaderLines() {
+    progress().setText("処理FILE [" + platform::padToCp932Width(condition.dataTitle, 8, true) + "]");
+    progress().setText("業務名称 [" + platform::padToCp932Width(condition.jobName, 64, true) + "]");
+}
+
+void writeStatusFile(int status) {
+    const auto path = programFile("mode.flg");
+    if (!platform::writeTextLines(path, {std::to_string(status)})) {
+        // The exit code still tells the status; the user learns that the file is missing.
+        if (g_context.notifier)
+            g_context.notifier->show("error", "ファイル (mode.flg) が作成できません。",
+                                     platform::Buttons::Ok, platform::Icon::Error);
+    }
+}
+
+}  // namespace
+
+int runModeFromCommand(std::string_view commandText) {
+    if (commandText == "TRIAL") return kModeTsunamiTrial;
+    if (commandText == "TRIAL_HAT") return kModeTideTrial;
+    if (commandText == "SPTRIAL") return kModeDimensionTrial;
+    return kModeNormal;
+}
+
+const std::filesystem::path& programFolder() { return g_context.folder; }
+
+std::filesystem::path programFile(std::string_view name) {
+    return platform::resolveNoCase(g_context.folder, name);
+}
+
+platform::Notifier& notifier() { return *g_context.notifier; }
+
+platform::Progress& progress() {
+    if (RunMode == kModeDimensionTrial) return g_hiddenProgress;
+    return *g_context.progress;
+}
+
+platform::Clock& clock() { return *g_context.clock; }
+
+platform::Answer showBox(const std::string& caption, const std::string& text, platform::Icon icon,
+                         platform::Buttons buttons) {
+    return notifier().show(caption, text, buttons, icon);
+}
+
+void endWithStatus(int status) {
+    writeStatusFile(status);
+    throw EngineExit{status, status == 0 ? 0 : 1};
+}
+
+void endWithoutStatusFile() { throw EngineExit{-1, 1}; }
+
+void fatalError(const std::string& text, const std::string& caption, platform::Icon icon) {
+    showBox(caption, text, icon);
+    endWithStatus(kStatusFatal);
+}
+
+std::string progressStageLabel(int stage) {
+    static const char* const labels[9] = {
+        "",
+        "波圧・揚圧力の算定        ",
+        "壁体重量の算定            ",
+        "浮力の算定                ",
+        "動水圧の算定              ",
+        "他外力の算定              ",
+        "安定検討                  ",
+        "支持力の検討              ",
+        "帳票作成                  ",
+    };
+    if (stage < 1 || stage > 8) return {};
+    return labels[stage];
+}
+
+void showProgressStage(int stage) {
+    if (stage == 0) {
+        showHeaderLines();
+        return;
+    }
+    if (stage >= 1 && stage <= 8) progress().setStage(progressStageLabel(stage));
+}
+
+void showTsunamiTrialProgress(double rangeFrom, double rangeTo, double time, double frontLevel,
+                              double backLevel, int stepLine) {
+    if (stepLine != 1) {
+        showHeaderLines();
+        progress().setText("水位トライアル  計算範囲 [" + platform::formatFixed(rangeFrom, 2) + "]～[" +
+                           platform::formatFixed(rangeTo, 2) + "]");
+        return;
+    }
+    progress().setText("  計算時刻 [" + platform::formatFixedWidth(time, 7, 2) + "]   前面水位 [" +
+                       signedFixed(frontLevel, 7, 3) + "]   背面水位 [" + signedFixed(backLevel, 7, 3) +
+                       "]    ");
+}
+
+void showTideTrialProgress(double rangeFrom, double rangeTo, double pitch, double level,
+                           int stepLine) {
+    if (stepLine != 1) {
+        showHeaderLines();
+        progress().setText("潮位トライアル  計算範囲 [" + signedFixed(rangeFrom, 1, 3) + "m]～[" +
+                           signedFixed(rangeTo, 1, 3) + "m] ピッチ[" +
+                           platform::formatFixed(pitch, 3) + "m]");
+        return;
+    }
+    progress().setText("  計算潮位 [" + signedFixed(level, 7, 3) + "m] ");
+}
+
+void setTsunamiTrialCancelHook(void (*closeFiles)()) { g_context.tsunamiCancelHook = closeFiles; }
+
+void processPendingMessages() {
+    if (RunMode != kModeTsunamiTrial && RunMode != kModeTideTrial) return;
+    // The console's cancel stays pressed once pressed: after a "No" the trial runs to its end.
+    if (g_context.cancelDeclined || !progress().cancelRequested()) return;
+    const bool tsunami = RunMode == kModeTsunamiTrial;
+    const auto answer = showBox(tsunami ? "津波検討" : "波圧時検討",
+                                tsunami ? "水位トライアル　計算を中止しますか？"
+                                        : "潮位トライアル　計算を中止しますか？",
+                                platform::Icon::None, platform::Buttons::YesNo);
+    if (answer != platform::Answer::Yes) {
+        g_context.cancelDeclined = true;
+        return;
+    }
+    if (tsunami) {
+        if (g_context.tsunamiCancelHook) g_context.tsunamiCancelHook();
+    } else {
+        closeTideTrialFiles();
+    }
+    endWithStatus(kStatusCancelled);
+}
+
+void openEngineContext(const std::filesystem::path& folder, platform::Notifier& notifierRef,
+                       platform::Progress& progressRef, platform::Clock& clockRef) {
+    g_context = EngineContext{};
+    g_context.folder = folder;
+    g_context.notifier = &notifierRef;
+    g_context.progress = &progressRef;
+    g_context.clock = &clockRef;
+    resetEngineData();
+}
+
+int runEngine(const std::vector<std::string>& args, const std::filesystem::path& folder,
+              platform::Notifier& notifierRef, platform::Progress& progressRef,
+              platform::Clock& clockRef) {
+    openEngineContext(folder, notifierRef, progressRef, clockRef);
+
+    std::string command;
+    for (std::size_t i = 0; i < args.size(); ++i) command += (i ? " " : "") + args[i];
+    RunMode = runModeFromCommand(command);
+
+    int exitCode = 0;
+    try {
+        try {
+            if (RunMode == kModeTsunamiTrial || RunMode == kModeTideTrial)
+                progressRef.setCancelVisible(true);
+            runCalculation();
+            progressRef.close();
+            endWithStatus(kStatusDone);
+        } catch (const std::bad_alloc&) {
+            fatalError("メモリーが確保できません。");
+        } catch (const std::exception& e) {
+            fatalError(std::string("計算中にエラーが発生しました。\n") + e.what());
+        }
+    } catch (const EngineExit& exit) {
+        exitCode = exit.exitCode;
+    }
+    progressRef.setCancelVisible(false);
+    progressRef.close();
+    g_context.tsunamiCancelHook = nullptr;
+    return exitCode;
+}
+
+// Tests of single steps: the services without a run.
+void installEngineServices(const std::filesystem::path& folder, platform::Notifier& notifierRef,
+                           platform::Progress& progressRef, platform::Clock& clockRef) {
+    g_context = EngineContext{};
+    g_context.folder = folder;
+    g_context.notifier = &notifierRef;
+    g_context.progress = &progressRef;
+    g_context.clock = &clockRef;
+}
+
+}  // namespace engine

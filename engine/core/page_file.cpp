@@ -1,0 +1,90 @@
+#include "engine/core/page_file.h"
+
+#include "engine/core/engine_data.h"
+#include "engine/core/entry.h"
+#include "platform/cp932.h"
+#include "platform/numtext.h"
+
+namespace engine {
+
+std::string pageFileName(int entry, std::string_view stem, std::string_view extension) {
+    int number = entry;
+    if (entry >= 0 && entry < kPageNumbers) number = PageNumberTable[static_cast<std::size_t>(entry)];
+    std::string name = (number >= 0 && number < 10) ? "0" + std::to_string(number) : std::to_string(number);
+    name += stem;
+    name += extension;
+    return name;
+}
+
+std::string pageStampLine() {
+    const RunStampValues& s = RunStamp;
+    std::string line;
+    for (int v : {s.year, s.month, s.day, s.hour, s.minute, s.second}) line += platform::formatInt(v, 4);
+    return line + "        " + condition.dataTitle;
+}
+
+PageWriter::PageWriter(int entry, std::string_view stem) : PageWriter(programFile(pageFileName(entry, stem))) {}
+
+PageWriter::PageWriter(const std::filesystem::path& path) : path_(path) {
+    if (!out_.open(path_))
+        showBox("error", "帳票ファイル (" + path_.filename().string() + ") が作成できません。",
+                platform::Icon::Warning);
+}
+
+PageWriter::~PageWriter() { close(); }
+
+void PageWriter::header(std::string_view title) {
+    line(title);
+    line(pageStampLine());
+}
+
+void PageWriter::line(std::string_view text) {
+    if (out_.isOpen()) out_.line(text);
+}
+
+void PageWriter::heading(int level, std::string_view text) {
+    line("$M" + std::to_string(level) + " " + std::string(text));
+}
+
+void PageWriter::summaryHeading(int level, std::string_view text) {
+    line("$N" + std::to_string(level) + " " + std::string(text));
+}
+
+void PageWriter::form(int digit, std::string_view formName, std::string_view figureName) {
+    std::string text = "$" + std::to_string(digit) + "  " + std::string(formName);
+    if (!figureName.empty()) {
+        // The figure name begins at byte 21 of the line.
+        text = platform::padToCp932Width(text, 20, true);
+        if (platform::cp932Width(text) > 20) text += " ";
+        text += figureName;
+    }
+    line(text);
+}
+
+void PageWriter::figure(std::string_view figureName) { line("$0" + std::string(18, ' ') + std::string(figureName)); }
+
+void PageWriter::content(int lineNumber, std::string_view text) {
+    const std::string nn = (lineNumber >= 0 && lineNumber < 10) ? "0" + std::to_string(lineNumber)
+                                                                 : std::to_string(lineNumber);
+    line(nn + "  " + std::string(text));
+}
+
+void PageWriter::runningHeader(std::string_view formName) { line("$H  " + std::string(formName)); }
+
+void PageWriter::blockSize(int lines) { line("$R  " + std::to_string(lines)); }
+
+void PageWriter::end() {
+    line("$E");
+    close();
+}
+
+bool PageWriter::close() {
+    if (!out_.isOpen()) return true;
+    const bool ok = out_.close();
+    if (!ok)
+        showBox("error", "帳票ファイル (" + path_.filename().string() + ") が書き込めません。",
+                platform::Icon::Warning);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+
+TEST(EngineRun, Placeholder) { GTEST_SKIP() << "no example data sets yet"; }

@@ -1,0 +1,324 @@
+// Writes the example data sets of this folder as project data files.
+//
+//   make_examples [output folder]     (default: the current folder)
+//
+// Each data set is built here from the values an engineer would enter on the pages and
+// in the block editors, then saved with saveProjectData like any data set of the design
+// program. Rerun it after a change of the file format and commit the files it writes.
+#include "design/model/dataset.h"
+#include "design/model/defaults.h"
+#include "design/model/outline.h"
+#include "design/model/projectfile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace design;
+
+namespace {
+
+// Checks both tide levels for the wave crest and for the earthquake from either side.
+void examineWaveAndEarthquake(DataSet& d, int tides) {
+    for (int t = 0; t < tides; ++t) {
+        d.tideLevels.inUse[t] = 1;
+        d.activeCases.caseSwitch[t][0][0] = 1;  // wave crest
+        d.activeCases.caseSwitch[t][1][0] = 1;  // earthquake from the harbour outside
+        d.activeCases.caseSwitch[t][1][1] = 1;  // earthquake from the harbour inside
+    }
+}
+
+void setWave(WaveConditions& w, int t, double h13, double hmax, double period, double frontGround,
+             double offshoreGround) {
+    w.significantWaveHeight[t] = h13;
+    w.maximumWaveHeight[t] = hmax;
+    w.waveLengthMode[t] = 0;  // computed from the period
+    w.wavePeriod[t] = period;
+    w.incidenceAngle[t] = 0;
+    w.frontGroundLevel[t] = frontGround;
+    w.offshoreGroundLevel[t] = offshoreGround;
+}
+
+void setRectangle(DataSet& d, int slot, const char* name, double x, double y, double width, double height) {
+    BlockRecord& rec = d.blocks.slots[slot];
+    rec.blockType = kBlockRectangle;
+    PolygonBlockPart& p = rec.polygon;
+    p.name = name;
+    p.materialClass = kMaterialPlainConcrete;
+    p.unitWeights[0] = 22.6;  // wet
+    p.unitWeights[1] = 12.5;  // submerged
+    p.unitWeights[2] = 22.6;  // saturated
+    p.placementX = x;
+    p.placementY = y;
+    p.vertexCount = 4;
+    p.vertexX[0] = width;
+    p.vertexY[0] = height;
+    p.weightLength = 1.0;
+    p.mEquivalentLength = 1.0;
+}
+
+void setCheckPoint(DataSet& d, int r, double x, double level, double frontX, double rearX, double friction,
+                   std::initializer_list<int> blocks) {
+    CheckPointRecord& p = d.checkPoints.records[r];
+    p.index = static_cast<int16_t>(r);
+    p.pointX[0] = x;
+    p.pointLevel[0] = level;
+    p.frontToeX = frontX;
+    p.frontToeY = level;
+    p.rearToeX = rearX;
+    p.rearToeY = level;
+    p.frictionCoefficient = friction;
+    p.relatedBlockCount = 0;
+    for (int s : blocks) {
+        p.relatedBlocks[s] = 1;
+        ++p.relatedBlockCount;
+    }
+}
+
+void setSandyGround(GroundSection& g, double phi, double nGamma, double nQ, double l1, double s1, double l2,
+                    double s2) {
+    g.groundKind = 1;  // sandy ground
+    g.bearing.frictionAngle = phi;
+    g.bearing.nGamma = nGamma;
+    g.bearing.nQ = nQ;
+    g.bearing.factorSource = 1;  // port-standard formula
+    g.bearing.phiFormula = 6;    // entered phi
+    g.moundGeometry = {l1, s1, l2, s2, 0, 0, 0, 0};
+    g.bearingMethod = {1, 0};
+}
+
+void addPoint(DimensionPointTable& t, int set, double x, double y) {
+    int k = t.pointCounts[set]++;
+    t.pointX[set][k] = x;
+    t.pointY[set][k] = y;
+}
+
+void finishBlocks(DataSet& d) {
+    int16_t count = 0;
+    for (int s = 0; s < kBlockSlotsUsed; ++s) {
+        if (d.blocks.slots[s].blockType == kBlockEmpty) continue;
+        d.blocks.BlockLetterIndex[s] = count++;
+        buildBlockOutline(d, s);
+        computeBlockLabelPoint(d, s);
+    }
+    d.blocks.BlockCount = count;
+}
+
+// A caisson breakwater of an open-sea harbour: an 18 m high reinforced-concrete caisson of
+// 4 x 5 rooms filled with sand under a lid concrete, on a rubble mound whose crest lies at
+// -16 m, with a crown concrete up to +5.5 m. Port standard, safety-factor method; waves
+// H1/3 = 6.0 m, T1/3 = 11 s at H.W.L. +1.8 m and L.W.L. 0.0 m, and the level-1 earthquake.
+void buildCaissonBreakwater(DataSet& d) {
+    d.working.DataName = "caisson_breakwater";
+    d.header.DataTitle = "caisson_breakwater";
+    d.header.DataComment = "例題港 沖防波堤（ケーソン式）標準断面 安定計算";
+    d.conditions.DesignStandard = 1;     // port standard
+    d.conditions.CalculationMethod = 0;  // safety factors
+    d.conditions.designSeismicCoefficients[0] = 0.12;
+
+    d.tideLevels.levels[0] = 1.8;
+    d.tideLevels.levels[1] = 0.0;
+    examineWaveAndEarthquake(d, 2);
+
+    WaveConditions& w = d.waves;
+    for (int t = 0; t < 2; ++t) setWave(w, t, 6.0, 10.8, 11.0, -20.0, -20.6);
+    w.depthHPrimeLevel = -16.0;  // wall bottom
+    w.depthDLevel = -14.5;       // crest of the foot-protection blocks
+    w.portPressureFormula = 0;   // Goda
+    w.moundShoulderWidth = 10.0;
+    w.seaBedSlope = 50;
+
+    // A: the caisson. Footings of 1.0 m on both sides, so the body stands at x = 1.0 to 17.0.
+    BlockRecord& a = d.blocks.slots[0];
+    a.blockType = kBlockCaisson;
+    CaissonBlockPart& k = a.caisson;
+    k.name = "ケーソン";
+    k.footingType = 1;
+    k.materialClass = kMaterialReinforcedConcrete;
+    k.unitWeights[0] = 24.0;
+    k.unitWeights[1] = 13.9;
+    k.placementX = 0.0;
+    k.placementY = -16.0;
+    k.height = 18.0;
+    k.bottomSlabThickness = 0.8;
+    k.footingHeight = 0.8;
+    k.width = 16.0;
+    k.footingLength = 1.0;
+    k.sideWallThicknessTransverse = 0.5;
+    k.partitionThicknessTransverse = 0.2;
+    k.length = 20.0;
+    k.sideWallThicknessLongitudinal = 0.4;
+    k.partitionThicknessLongitudinal = 0.2;
+    k.haunchWidth = 0.2;
+    k.haunchHeight = 0.2;
+    k.footingHaunch = 0.3;
+    k.roomCountTransverse = 4;   // (16.0 - 2 x 0.5 - 3 x 0.2) / 4 = 3.6 m
+    k.roomCountLongitudinal = 5; // (20.0 - 2 x 0.4 - 4 x 0.2) / 5 = 3.68 m
+    for (int r = 0; r < 4; ++r) k.roomWidthsTransverse[r] = 3.6;
+    for (int r = 0; r < 5; ++r) k.roomWidthsLongitudinal[r] = 3.68;
+    k.fillingThicknessPerRoom = 0;
+    k.fillingLayerCount = 2;     // 16.7 + 0.5 = 17.2 m = 18.0 - 0.8 m
+    k.fillingLayerNames[0] = "中詰砂";
+    k.fillingLayerThickness[0][0] = 16.7;
+    k.fillingSaturatedUnitWeight[0] = 20.0;
+    k.fillingWetUnitWeight[0] = 18.0;
+    k.fillingSubmergedUnitWeight[0] = 10.0;
+    k.fillingMaterialClass[0] = kMaterialFillingSand;
+    k.fillingLayerNames[1] = "蓋コンクリート";
+    k.fillingLayerThickness[1][0] = 0.5;
+    k.fillingSaturatedUnitWeight[1] = 22.6;
+    k.fillingWetUnitWeight[1] = 22.6;
+    k.fillingSubmergedUnitWeight[1] = 12.5;
+    k.fillingMaterialClass[1] = kMaterialPlainConcrete;
+
+    // B: the crown concrete on the caisson, +2.0 m to +5.5 m.
+    setRectangle(d, 1, "上部工", 1.0, 2.0, 16.0, 3.5);
+    finishBlocks(d);
+
+    // a: the caisson bottom on the mound; b: the joint between crown and caisson.
+    d.checkPoints.CheckPointCount = 2;
+    setCheckPoint(d, 0, 0.0, -16.0, 0.0, 18.0, 0.6, {0, 1});
+    setCheckPoint(d, 1, 1.0, 2.0, 1.0, 17.0, 0.5, {1});
+
+    // The rubble mound: 4 m thick, 10 m shoulder and 1:2 slope on the sea side, 5 m and
+    // 1:1.5 on the harbour side, on sand of phi = 30 degrees (N gamma 15.67, N q 18.40).
+    d.groundSections.GroundSectionCount = 1;
+    setSandyGround(d.groundSections.sections[0], 30, 15.67, 18.40, 10.0, 8.0, 5.0, 6.0);
+
+    DimensionPointTable& dim = d.dimensionPoints;
+    addPoint(dim, 0, 1.0, 5.5);
+    addPoint(dim, 0, 17.0, 5.5);
+    addPoint(dim, 1, 0.0, -16.0);
+    addPoint(dim, 1, 1.0, -16.0);
+    addPoint(dim, 1, 17.0, -16.0);
+    addPoint(dim, 1, 18.0, -16.0);
+    addPoint(dim, 2, 17.0, -16.0);
+    addPoint(dim, 2, 17.0, 2.0);
+    addPoint(dim, 2, 17.0, 5.5);
+    addPoint(dim, 4, 17.0, 5.5);
+    addPoint(dim, 4, 17.0, 2.0);
+    addPoint(dim, 4, 0.0, -16.0);
+}
+
+void setUprightBlock(DataSet& d, int slot, const char* name, double x, double y) {
+    BlockRecord& rec = d.blocks.slots[slot];
+    rec.blockType = kBlockUpright;
+    UprightBlockPart& u = rec.upright;
+    u.name = name;
+    u.materialClass = kMaterialPlainConcrete;
+    u.placementX = x;
+    u.placementY = y;
+    u.width = 2.5;
+    u.height = 2.5;
+    u.length = 2.0;
+    u.faceSlope = 0;
+    // 2.5 x 2.5 x 2.0 m with 45 % voids: V = 12.5 x 0.55 = 6.875 m3, W = 6.875 x 22.6 kN.
+    u.concreteVolume = 6.875;
+    u.actualWeight = 155.375;
+    u.centroidX = x + 1.25;
+    u.centroidY = y + 1.25;
+}
+
+// A block-type breakwater of a fishing port: a cellular block filled with rubble on a
+// mound at -5.0 m, with two tiers of upright wave-dissipating blocks on the sea side and
+// concrete blocks behind them up to +3.0 m. Fishing-port standard, safety-factor method;
+// waves H1/3 = 3.5 m, T1/3 = 8 s at H.W.L. +1.5 m and L.W.L. 0.0 m, and the level-1
+// earthquake.
+void buildBlockWall(DataSet& d) {
+    d.working.DataName = "block_wall";
+    d.header.DataTitle = "block_wall";
+    d.header.DataComment = "例題漁港 東防波堤（直立消波ブロック式）標準断面 安定計算";
+    d.conditions.DesignStandard = 2;     // fishing-port standard
+    d.conditions.CalculationMethod = 0;  // safety factors
+
+    d.tideLevels.levels[0] = 1.5;
+    d.tideLevels.levels[1] = 0.0;
+    examineWaveAndEarthquake(d, 2);
+
+    WaveConditions& w = d.waves;
+    for (int t = 0; t < 2; ++t) setWave(w, t, 3.5, 6.3, 8.0, -7.0, -7.4);
+    w.depthHPrimeLevel = -5.0;
+    w.depthDLevel = -4.0;
+    w.moundShoulderWidth = 5.0;
+    w.seaBedSlope = 30;
+    w.fishingPortOptions = {1, 2, 2, 0, 0, 0, 0};  // a wave absorber in front, no along-wall waves, not on rock
+
+    // A: cellular block 7.0 x 3.0 m, 2 x 2 cells filled with rubble.
+    BlockRecord& a = d.blocks.slots[0];
+    a.blockType = kBlockCellular;
+    CaissonBlockPart& c = a.caisson;
+    c.name = "セルラーブロック";
+    c.footingType = 5;  // no footing
+    c.materialClass = kMaterialReinforcedConcrete;
+    c.unitWeights[0] = 24.0;
+    c.unitWeights[1] = 13.9;
+    c.placementX = 0.0;
+    c.placementY = -5.0;
+    c.height = 3.0;
+    c.width = 7.0;
+    c.sideWallThicknessTransverse = 0.4;
+    c.partitionThicknessTransverse = 0.3;
+    c.length = 5.0;
+    c.sideWallThicknessLongitudinal = 0.4;
+    c.partitionThicknessLongitudinal = 0.3;
+    c.haunchWidth = 0.15;
+    c.roomCountTransverse = 2;   // (7.0 - 0.8 - 0.3) / 2 = 2.95 m
+    c.roomCountLongitudinal = 2; // (5.0 - 0.8 - 0.3) / 2 = 1.95 m
+    c.roomWidthsTransverse[0] = c.roomWidthsTransverse[1] = 2.95;
+    c.roomWidthsLongitudinal[0] = c.roomWidthsLongitudinal[1] = 1.95;
+    c.fillingLayerCount = 1;
+    c.fillingLayerNames[0] = "中詰石";
+    c.fillingLayerThickness[0][0] = 3.0;
+    c.fillingSaturatedUnitWeight[0] = 20.0;
+    c.fillingWetUnitWeight[0] = 18.0;
+    c.fillingSubmergedUnitWeight[0] = 10.0;
+    c.fillingMaterialClass[0] = kMaterialFillingSand;
+
+    // B, C: upright wave-dissipating blocks; D, E: concrete blocks behind them.
+    setUprightBlock(d, 1, "直立消波ブロック（下段）", 0.0, -2.0);
+    setUprightBlock(d, 2, "直立消波ブロック（上段）", 0.0, 0.5);
+    setRectangle(d, 3, "方塊ブロック（下段）", 2.5, -2.0, 4.5, 2.5);
+    setRectangle(d, 4, "方塊ブロック（上段）", 2.5, 0.5, 4.5, 2.5);
+    finishBlocks(d);
+
+    d.checkPoints.CheckPointCount = 3;
+    setCheckPoint(d, 0, 0.0, -5.0, 0.0, 7.0, 0.6, {0, 1, 2, 3, 4});
+    setCheckPoint(d, 1, 0.0, -2.0, 0.0, 7.0, 0.5, {1, 2, 3, 4});
+    setCheckPoint(d, 2, 0.0, 0.5, 0.0, 7.0, 0.5, {2, 4});
+
+    // Mound 2 m thick on sand of phi = 35 degrees (N gamma 37.15, N q 33.30).
+    d.groundSections.GroundSectionCount = 1;
+    setSandyGround(d.groundSections.sections[0], 35, 37.15, 33.30, 5.0, 4.0, 3.0, 3.0);
+
+    DimensionPointTable& dim = d.dimensionPoints;
+    addPoint(dim, 0, 0.0, 3.0);
+    addPoint(dim, 0, 2.5, 3.0);
+    addPoint(dim, 0, 7.0, 3.0);
+    addPoint(dim, 1, 0.0, -5.0);
+    addPoint(dim, 1, 7.0, -5.0);
+    addPoint(dim, 4, 7.0, 3.0);
+    addPoint(dim, 4, 7.0, -5.0);
+}
+
+bool write(const std::filesystem::path& folder, const char* name, void (*build)(DataSet&)) {
+    auto d = std::make_unique<DataSet>();
+    resetDataToDefaults(*d);
+    build(*d);
+    auto r = saveProjectData(*d, (folder / name).string(), kSaveDataFile);
+    if (!r.ok()) {
+        std::fprintf(stderr, "make_examples: %s\n", r.describe().c_str());
+        return false;
+    }
+    std::printf("%s\n", r.path.string().c_str());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path folder = argc > 1 ? argv[1] : ".";
+    bool ok = write(folder, "caisson_breakwater", buildCaissonBreakwater);
+    ok = write(folder, "block_wall", buildBlockWall) && ok;
+    return ok ? 0 : 1;
+}

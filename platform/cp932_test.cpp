@@ -1,0 +1,141 @@
+#include "platform/cp932.h"
+#include "platform/textfile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CodecCase { const char* utf8; const char* cp932; int width; };
+
+// Characters that exist only in the Windows code page, and half-width katakana.
+const CodecCase kCodecCases[] = {
+    {"－", "\x81\x7C", 2},
+    {"～", "\x81\x60", 2},
+    {"⊿", "\x87\x99", 2},
+    {"㎡", "\x87\x75", 2},
+    {"ﾌﾞﾛｯｸ", "\xCC\xDE\xDB\xAF\xB8", 5},
+    {"ケーソンA 1", "\x83\x50\x81\x5B\x83\x5C\x83\x93" "A 1", 11},
+};
+
+class Cp932File : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kz_cp932_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST(Cp932, CodecTable) {
+    for (const auto& c : kCodecCases) {
+        EXPECT_EQ(utf8ToCp932(c.utf8), c.cp932) << c.utf8;
+        EXPECT_EQ(cp932ToUtf8(c.cp932), c.utf8) << c.utf8;
+        EXPECT_EQ(cp932Width(c.utf8), c.width) << c.utf8;
+        std::string strict;
+        EXPECT_TRUE(cp932ToUtf8Strict(c.cp932, strict));
+        EXPECT_EQ(strict, c.utf8);
+    }
+}
+
+TEST_F(Cp932File, FileRoundTripKeepsCp932Bytes) {
+    std::string bytes;
+    for (const auto& c : kCodecCases) bytes += std::string(c.cp932) + "\r\n";
+    fs::path in = dir / "in.txt", out = dir / "out.txt";
+    { std::ofstream f(in, std::ios::binary); f << bytes; }
+
+    auto lines = readTextLines(in);
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(lines->size(), std::size(kCodecCases));
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        EXPECT_EQ((*lines)[i], kCodecCases[i].utf8);
+        EXPECT_EQ(cp932Width((*lines)[i]), kCodecCases[i].width);
+    }
+    ASSERT_TRUE(writeTextLines(out, *lines));
+    EXPECT_EQ(readFileBytes(out).value(), bytes);
+}
+
+TEST(Cp932, UnmappableAndInvalid) {
+    // A character outside the code page is written as "?" and counts one byte.
+    EXPECT_EQ(utf8ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");
+    EXPECT_EQ(cp932Width("\xF0\x9F\x98\x80"), 1);
+    // A lone lead byte at the end, or a bad byte, decodes as U+FFFD; strict refuses.
+    EXPECT_EQ(cp932ToUtf8("A\x82"), "A\xEF\xBF\xBD");
+    std::string out;
+    EXPECT_FALSE(cp932ToUtf8Strict("A\x82", out));
+    EXPECT_EQ(cp932ToUtf8("\xA0" "B"), "\xEF\xBF\xBD" "B");
+}
+
+TEST(Cp932, CutPadAndFitNeverSplitACharacter) {
+    struct Case { const char* text; int width; const char* cut; const char* fit; };
+    const Case cases[] = {
+        {"ab漢字", 3, "ab", "ab "},       // the kanji at bytes 3-4 would be split
+        {"ab漢字", 4, "ab漢", "ab漢"},
+        {"ab漢字", 10, "ab漢字", "ab漢字    "},
+        {"ﾌﾞﾛｯｸ", 3, "ﾌﾞﾛ", "ﾌﾞﾛ"},
+        {"漢", 1, "", " "},
+        {"abc", 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cutToCp932Width(c.text, c.width), c.cut) << c.text << " " << c.width;
+        EXPECT_EQ(fitToCp932Width(c.text, c.width), c.fit) << c.text << " " << c.width;
+    }
+    EXPECT_EQ(padToCp932Width("重力式", 8, true), "重力式  ");   // 6 bytes + 2 blanks
+    EXPECT_EQ(padToCp932Width("重力式", 8, false), "  重力式");
+    EXPECT_EQ(padToCp932Width("重力式堤体", 8, true), "重力式堤体");  // never cut
+}
+
+TEST(Cp932, LeadBytes) {
+    const struct { unsigned char b; bool lead; } cases[] = {
+        {0x80, false}, {0x81, true}, {0x9F, true}, {0xA0, false}, {0xB8, false},
+        {0xDF, false}, {0xE0, true}, {0xFC, true}, {0xFD, false}, {0x41, false}};
+    for (const auto& c : cases) EXPECT_EQ(isCp932LeadByte(c.b), c.lead) << int(c.b);
+}
+
+TEST(TextFile, SplitLinesStripsCrOnly) {
+    auto lines = splitLines("a\r\nb\n\r\nc \r\nlast");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "a");
+    EXPECT_EQ(lines[1], "b");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[3], "c ");   // trailing blanks are kept
+    EXPECT_EQ(lines[4], "last");
+    EXPECT_TRUE(splitLines("").empty());
+    EXPECT_EQ(splitLines("x\r\n").size(), 1u);
+}
+
+TEST_F(Cp932File, LineReaderAndWriter) {
+    fs::path p = dir / "w.txt";
+    {
+        TextWriter w(p);
+        ASSERT_TRUE(w.isOpen());
+        w.write("水位");
+        w.write(" 1");
+        w.line();
+        w.line("end  ");
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_EQ(readFileBytes(p).value(), "\x90\x85\x88\xCA 1\r\nend  \r\n");
+    LineReader r;
+    ASSERT_TRUE(r.open(p));
+    std::string line;
+    ASSERT_TRUE(r.next(line));
+    EXPECT_EQ(line, "水位 1");
+    EXPECT_EQ(r.lineNumber(), 1);
+    ASSERT_TRUE(r.next(line));
+    EXPECT_EQ(line, "end  ");
+    EXPECT_FALSE(r.next(line));
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_FALSE(r.open(dir / "missing.txt"));
+    EXPECT_FALSE(readTextLines(dir / "missing.txt").has_value());
+    TextWriter bad(dir / "no" / "such" / "dir.txt");
+    EXPECT_FALSE(bad.isOpen());
+}
+
+}  // namespace

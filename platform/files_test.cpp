@@ -1,0 +1,84 @@
+#include "platform/files.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+class FilesFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("kz_files_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
+    fs::path dir;
+};
+
+TEST_F(FilesFolder, OpensFileWhateverTheCaseOfItsName) {
+    touch("VEXJKN.CAL");
+    auto f = findFileNoCase(dir, "vexjkn.cal");
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->filename(), "VEXJKN.CAL");
+    EXPECT_EQ(resolveNoCase(dir, "Vexjkn.Cal").filename(), "VEXJKN.CAL");
+    EXPECT_EQ(resolvePathNoCase(dir / "vexjkn.CAL").filename(), "VEXJKN.CAL");
+    // A missing file resolves to the spelling given, for creating it.
+    EXPECT_FALSE(findFileNoCase(dir, "VEXRES.DAT").has_value());
+    EXPECT_EQ(resolveNoCase(dir, "VEXRES.DAT"), dir / "VEXRES.DAT");
+}
+
+TEST_F(FilesFolder, ExactSpellingWins) {
+    touch("mode.flg");
+    touch("MODE.FLG");
+    EXPECT_EQ(findFileNoCase(dir, "MODE.FLG")->filename(), "MODE.FLG");
+    EXPECT_EQ(findFileNoCase(dir, "mode.flg")->filename(), "mode.flg");
+}
+
+TEST_F(FilesFolder, DeletesMatchingPagesOnly) {
+    for (const char* n : {"01a.pdt", "02B.PDT", "03C.PZA", "keep.txt", "PDT"}) touch(n);
+    auto found = globNoCase(dir, "*.PDT");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].filename(), "01a.pdt");
+    EXPECT_EQ(found[1].filename(), "02B.PDT");
+    EXPECT_EQ(removeMatching(dir, "*.PDT"), 2);
+    EXPECT_FALSE(fs::exists(dir / "01a.pdt"));
+    EXPECT_FALSE(fs::exists(dir / "02B.PDT"));
+    EXPECT_TRUE(fs::exists(dir / "03C.PZA"));
+    EXPECT_TRUE(fs::exists(dir / "keep.txt"));
+    EXPECT_TRUE(fs::exists(dir / "PDT"));
+    EXPECT_EQ(removeMatching(dir, "*.PDT"), 0);
+}
+
+TEST(Wildcard, Table) {
+    struct Case { const char* pattern; const char* name; bool match; };
+    const Case cases[] = {
+        {"*.PDT", "01a.pdt", true},  {"*.PDT", "01a.pdtx", false}, {"??SKJKN.PZA", "12skjkn.pza", true},
+        {"??SKJKN.PZA", "1skjkn.pza", false}, {"*", "", true},     {"a*b*c", "aXXbYc", true},
+        {"a*b*c", "aXXbY", false},   {"*.csv", "重量.CSV", true},   {"KE*ON", "keson", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wildcardMatchNoCase(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST_F(FilesFolder, FindsProgramsWithoutExe) {
+    fs::path exe = dir / "qmscal";
+    std::ofstream(exe) << "#!/bin/sh\n";
+    fs::permissions(exe, fs::perms::owner_all);
+    auto p = findProgram(dir, "QMSCAL.EXE");
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->filename(), "qmscal");
+    EXPECT_FALSE(findProgram(dir, "Drawout.exe").has_value());
+    touch("drawout");  // not executable
+    EXPECT_FALSE(findProgram(dir, "Drawout.exe").has_value());
+}
+
+TEST(ExecutableFolder, IsTheFolderOfThisTest) {
+    fs::path f = executableFolder();
+    EXPECT_TRUE(fs::exists(f / "files_test"));
+}
+
+}  // namespace

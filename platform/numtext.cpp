@@ -1,0 +1,277 @@
+#include "platform/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace platform {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Adds one unit in the last place to a string of decimal digits (which may carry into
+// a new leading digit).
+void incrementDigits(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            return;
+        }
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// Integer digits and `decimals` fraction digits of |value| rounded to `decimals` places,
+// an exact tie away from zero. The rounding works on the exact decimal expansion of the
+// double: glibc's printf prints every digit of it when asked for enough of them.
+void roundedDigits(double value, int decimals, std::string& intPart, std::string& fracPart) {
+    double a = std::fabs(value);
+    int exp2 = 0;
+    std::frexp(a, &exp2);
+    // A double has at most 53 - exp2 fraction digits (1074 for the smallest subnormals).
+    int exact = std::max(decimals + 1, std::min(1100, 53 - exp2));
+    std::vector<char> buf(static_cast<std::size_t>(exact) + 400);
+    std::snprintf(buf.data(), buf.size(), "%.*f", exact, a);
+    std::string s(buf.data());
+    std::size_t point = s.find('.');
+    intPart = s.substr(0, point);
+    std::string frac = point == std::string::npos ? std::string() : s.substr(point + 1);
+    bool up = static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
+    frac.resize(static_cast<std::size_t>(decimals), '0');
+    if (up) {
+        std::string all = intPart + frac;
+        incrementDigits(all);
+        intPart = all.substr(0, all.size() - frac.size());
+        frac = all.substr(all.size() - frac.size());
+    }
+    fracPart = frac;
+}
+
+bool allZero(const std::string& a, const std::string& b) {
+    for (char c : a) if (c != '0') return false;
+    for (char c : b) if (c != '0') return false;
+    return true;
+}
+
+}  // namespace
+
+std::string formatFixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    std::string ip, fp;
+    roundedDigits(value, decimals, ip, fp);
+    std::string out;
+    if (std::signbit(value) && !allZero(ip, fp)) out += '-';
+    out += ip;
+    if (decimals > 0) {
+        out += '.';
+        out += fp;
+    }
+    return out;
+}
+
+std::string formatFixedWidth(double value, int width, int decimals) {
+    std::string s = formatFixed(value, decimals);
+    if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
+    return s;
+}
+
+std::string formatInt(long long value, int width, bool left) {
+    std::string s = std::to_string(value);
+    if (static_cast<int>(s.size()) < width) {
+        std::size_t pad = static_cast<std::size_t>(width) - s.size();
+        if (left) s.append(pad, ' ');
+        else s.insert(0, pad, ' ');
+    }
+    return s;
+}
+
+std::string formatPattern(double value, std::string_view pattern) {
+    std::size_t point = pattern.find('.');
+    std::string_view intPat = pattern.substr(0, point);
+    int decimals = 0;
+    if (point != std::string_view::npos)
+        for (char c : pattern.substr(point + 1))
+            if (c == '0' || c == '#') ++decimals;
+    std::size_t minInt = 0;
+    for (char c : intPat)
+        if (c == '0') ++minInt;
+    std::string ip, fp;
+    roundedDigits(value, decimals, ip, fp);
+    bool zero = allZero(ip, fp);
+    // Drop leading zeros down to the pattern's minimum count of integer digits.
+    std::size_t firstNonZero = ip.find_first_not_of('0');
+    std::string digits = firstNonZero == std::string::npos ? std::string() : ip.substr(firstNonZero);
+    if (digits.size() < minInt) digits.insert(0, minInt - digits.size(), '0');
+    std::string out;
+    if (std::signbit(value) && !zero) out += '-';
+    out += digits;
+    if (decimals > 0) {
+        out += '.';
+        out += fp;
+    }
+    return out;
+}
+
+std::string formatReal15(double value) {
+    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
+    // The shortest form of at most 15 significant digits that reads back to the same
+    // double; a value that needs more digits keeps 15.
+    char buf[64];
+    for (int prec = 1; prec <= 15; ++prec) {
+        std::snprintf(buf, sizeof buf, "%.*e", prec - 1, value);
+        if (prec == 15 || std::strtod(buf, nullptr) == value) break;
+    }
+    // buf: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
+    std::string s(buf);
+    bool neg = s[0] == '-';
+    if (neg) s.erase(0, 1);
+    std::size_t e = s.find('e');
+    int exp10 = std::atoi(s.c_str() + e + 1);
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.') digits += s[i];
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = neg ? "-" : "";
+    int n = static_cast<int>(digits.size());
+    if (exp10 >= 15 || exp10 < -15) {
+        // Outside ordinary magnitudes: "1.5E+20", "1E-20".
+        out += digits.substr(0, 1);
+        if (n > 1) out += "." + digits.substr(1);
+        out += exp10 < 0 ? "E-" : "E+";
+        out += std::to_string(std::abs(exp10));
+    } else if (exp10 < 0) {
+        out += "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    } else if (n <= exp10 + 1) {
+        out += digits + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." +
+               digits.substr(static_cast<std::size_t>(exp10 + 1));
+    }
+    return out;
+}
+
+double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::size_t start = i;
+    std::string num;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') num += '-';
+        ++i;
+    }
+    std::size_t mantissaDigits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') { num += text[i++]; ++mantissaDigits; }
+    if (i < text.size() && text[i] == '.') {
+        num += text[i++];
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') { num += text[i++]; ++mantissaDigits; }
+    }
+    if (mantissaDigits == 0) {
+        if (ok) *ok = false;
+        if (consumed) *consumed = 0;
+        (void)start;
+        return 0.0;
+    }
+    // Exponent, only when complete ("1e" reads as 1 and leaves the "e").
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string ex = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ex += text[j++];
+        std::size_t expDigits = 0;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') { ex += text[j++]; ++expDigits; }
+        if (expDigits > 0) {
+            num += ex;
+            i = j;
+        }
+    }
+    double v = 0.0;
+    auto res = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large: the nearest infinity; too small: zero with its sign.
+        v = std::strtod(num.c_str(), nullptr);
+    }
+    if (ok) *ok = true;
+    if (consumed) *consumed = i;
+    return v;
+}
+
+std::optional<double> parseReal(std::string_view text) {
+    std::string t = trimAscii(text);
+    if (t.empty()) return std::nullopt;
+    bool ok = false;
+    std::size_t used = 0;
+    double v = readLeadingNumber(t, &ok, &used);
+    if (!ok || used != t.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<long long> parseInt(std::string_view text) {
+    std::string t = trimAscii(text);
+    std::size_t i = 0;
+    if (!t.empty() && t[0] == '+') i = 1;
+    if (i >= t.size()) return std::nullopt;
+    long long v = 0;
+    auto res = std::from_chars(t.data() + i, t.data() + t.size(), v);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
+    if (i == 1 && t.size() > 1 && t[1] == '-') return std::nullopt;  // "+-5"
+    return v;
+}
+
+double atofC(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    return readLeadingNumber(text.substr(i));
+}
+
+long atoiC(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (isBlank(text[i]) || text[i] == '\v' || text[i] == '\f')) ++i;
+    bool neg = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
+    const unsigned long long cap = static_cast<unsigned long long>(std::numeric_limits<long>::max()) + 1ULL;
+    unsigned long long v = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        unsigned long long d = static_cast<unsigned long long>(text[i] - '0');
+        v = v > (cap - d) / 10 ? cap : v * 10 + d;  // saturate instead of overflowing
+        ++i;
+    }
+    if (neg) return v >= cap ? std::numeric_limits<long>::min() : -static_cast<long>(v);
+    return v >= cap ? std::numeric_limits<long>::max() : static_cast<long>(v);
+}
+
+long long roundHalfEven(double value) {
+    if (std::isnan(value)) return 0;
+    double r = std::nearbyint(value);  // the default rounding direction: ties to even
+    if (r >= 9.2233720368547758e18) return std::numeric_limits<long long>::max();
+    if (r <= -9.2233720368547758e18) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(r);
+}
+
+std::optional<int16_t> roundToInt16(double value) {
+    if (std::isnan(value)) return std::nullopt;
+    double r = std::nearbyint(value);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::string trimAsciiLeft(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i])) ++i;
+    return std::string(text.substr(i));
+}
+
+std::string trimAsciiRight(std::string_view text) {
+    std::size_t n = text.size();
+    while (n > 0 && isBlank(text[n - 1])) --n;
+    return std::string(text.substr(0, n));
+}
+
+std::string trimAscii(std::string_view text) { return trimAsciiRight(trimAsciiLeft(text)); }
+
+}  // namespace platform

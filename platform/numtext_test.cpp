@@ -1,0 +1,140 @@
+#include "platform/numtext.h"
+
+#include <clocale>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+struct FixedCase { double value; int decimals; const char* text; };
+
+TEST(NumText, FormatFixedRoundsExactTiesAwayFromZero) {
+    // Expected texts come from the exact binary values: 2.5625 and 0.125 are exact ties;
+    // 1.0005 is stored as 1.000499999..., 0.9995 as 0.999500000...055, 2.675 as 2.67499...
+    const FixedCase cases[] = {
+        {2.5625, 3, "2.563"},   {-2.5625, 3, "-2.563"}, {0.125, 2, "0.13"},
+        {1.0005, 3, "1.000"},   {0.9995, 3, "1.000"},   {9.9995, 3, "9.999"},
+        {2.675, 2, "2.67"},     {0.5, 0, "1"},          {-0.5, 0, "-1"},
+        {1.5, 0, "2"},          {2.5, 0, "3"},          {-0.0001, 3, "0.000"},
+        {-0.0, 2, "0.00"},      {0.0, 3, "0.000"},      {999.9996, 3, "1000.000"},
+        {1e20, 2, "100000000000000000000.00"},          {123.4, 0, "123"},
+        {0.0005, 3, "0.001"},   {-9.99951, 3, "-10.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
+}
+
+TEST(NumText, FixedWidthAndIntegerFields) {
+    EXPECT_EQ(formatFixedWidth(3.14159, 8, 3), "   3.142");
+    EXPECT_EQ(formatFixedWidth(-12345.5, 4, 1), "-12345.5");  // never cut
+    EXPECT_EQ(formatInt(42, 5), "   42");
+    EXPECT_EQ(formatInt(42, 5, true), "42   ");
+    EXPECT_EQ(formatInt(-7), "-7");
+}
+
+TEST(NumText, FormatPatterns) {
+    struct Case { double value; const char* pattern; const char* text; };
+    const Case cases[] = {
+        {0.5, "0.000", "0.500"},          {0.5, "#.000", ".500"},
+        {1234.5678, "###0.000", "1234.568"}, {0.0625, "###0.000", "0.063"},
+        {-1.25, "0.0", "-1.3"},           {2.5, "0", "3"},
+        {7, "00.00", "07.00"},            {-0.0001, "0.000", "0.000"},
+        {12.3456, "##0.00", "12.35"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatPattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+TEST(NumText, FormatReal15ShortestAndStable) {
+    struct Case { double value; const char* text; };
+    const Case cases[] = {
+        {40.1, "40.1"}, {0.0, "0"}, {-0.0, "0"}, {-1.5, "-1.5"}, {2.0, "2"}, {35.25, "35.25"},
+        {10.1, "10.1"}, {100.0, "100"}, {0.00001, "0.00001"}, {1.0 / 3.0, "0.333333333333333"},
+        {0.1 + 0.2, "0.3"}, {-123456.789, "-123456.789"}, {1e-20, "1E-20"},
+        {123456789012345678.0, "1.23456789012346E+17"}, {99999999999999.9, "99999999999999.9"},
+    };
+    for (const auto& c : cases) {
+        std::string once = formatReal15(c.value);
+        EXPECT_EQ(once, c.text) << c.value;
+        // save -> load -> save gives the same text
+        auto back = parseReal(once);
+        ASSERT_TRUE(back.has_value()) << once;
+        EXPECT_EQ(formatReal15(*back), once);
+    }
+}
+
+TEST(NumText, FormatsIgnoreTheProcessLocale) {
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    std::string saved = old ? old : "C";
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
+    EXPECT_EQ(formatFixed(1.5, 2), "1.50");
+    EXPECT_EQ(formatReal15(40.1), "40.1");
+    EXPECT_DOUBLE_EQ(readLeadingNumber("2.5"), 2.5);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(NumText, ReadLeadingNumber) {
+    struct Case { const char* text; double value; bool ok; std::size_t used; };
+    const Case cases[] = {
+        {"  12.5abc", 12.5, true, 6}, {"-3", -3, true, 2},     {"+.5", 0.5, true, 3},
+        {"abc", 0, false, 0},         {"", 0, false, 0},       {"1e3x", 1000, true, 3},
+        {"1e", 1, true, 1},           {"2.5E-1,7", 0.25, true, 6}, {".", 0, false, 0},
+        {"-", 0, false, 0},           {"7.", 7, true, 2},      {"\xE3\x80\x80" "5", 0, false, 0},
+        {"\t42 ,1", 42, true, 3},     {"1,2", 1, true, 1},
+    };
+    for (const auto& c : cases) {
+        bool ok = !c.ok;
+        std::size_t used = 99;
+        EXPECT_DOUBLE_EQ(readLeadingNumber(c.text, &ok, &used), c.value) << c.text;
+        EXPECT_EQ(ok, c.ok) << c.text;
+        EXPECT_EQ(used, c.used) << c.text;
+    }
+}
+
+TEST(NumText, StrictParsesAndCConversions) {
+    EXPECT_EQ(parseReal(" 1.25 "), 1.25);
+    EXPECT_FALSE(parseReal("1.25x").has_value());
+    EXPECT_FALSE(parseReal("").has_value());
+    EXPECT_EQ(parseInt("-17"), -17);
+    EXPECT_EQ(parseInt("+17"), 17);
+    EXPECT_FALSE(parseInt("1.5").has_value());
+    EXPECT_FALSE(parseInt("+-5").has_value());
+    EXPECT_DOUBLE_EQ(atofC("  3.5kN"), 3.5);
+    EXPECT_DOUBLE_EQ(atofC("x"), 0.0);
+    EXPECT_EQ(atoiC(" -12.9"), -12);
+    EXPECT_EQ(atoiC("abc"), 0);
+    EXPECT_EQ(atoiC("99999999999999999999999"), std::numeric_limits<long>::max());
+}
+
+TEST(NumText, RoundHalfEven) {
+    struct Case { double value; long long r; };
+    const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
+                          {2.4999, 2}, {2.5001, 3}, {-0.4, 0}, {7.0, 7}};
+    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.value), c.r) << c.value;
+
+    EXPECT_EQ(roundToInt16(32767.4), int16_t{32767});
+    EXPECT_FALSE(roundToInt16(32767.5).has_value());  // even neighbour 32768 overflows
+    EXPECT_EQ(roundToInt16(-32768.5), int16_t{-32768});
+    EXPECT_FALSE(roundToInt16(-32769.0).has_value());
+    EXPECT_EQ(roundToInt16(4.5), int16_t{4});
+}
+
+TEST(NumText, TrimAsciiOnly) {
+    struct Case { const char* in; const char* both; const char* left; const char* right; };
+    const Case cases[] = {
+        {"  a b \t\r\n", "a b", "a b \t\r\n", "  a b"},
+        {"\xE3\x80\x80" "a" "\xE3\x80\x80", "\xE3\x80\x80" "a" "\xE3\x80\x80",
+         "\xE3\x80\x80" "a" "\xE3\x80\x80", "\xE3\x80\x80" "a" "\xE3\x80\x80"},
+        {"", "", "", ""},
+        {" \t ", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimAscii(c.in), c.both);
+        EXPECT_EQ(trimAsciiLeft(c.in), c.left);
+        EXPECT_EQ(trimAsciiRight(c.in), c.right);
+    }
+}
+
+}  // namespace

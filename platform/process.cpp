@@ -1,0 +1,123 @@
+#include "platform/process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+int decodeStatus(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return 1;
+}
+}  // namespace
+
+ChildProcess::ChildProcess(ChildProcess&& o) noexcept : pid_(o.pid_), exitCode_(o.exitCode_) {
+    o.pid_ = -1;
+    o.exitCode_.reset();
+}
+
+ChildProcess& ChildProcess::operator=(ChildProcess&& o) noexcept {
+    if (this != &o) {
+        if (pid_ > 0 && !exitCode_) poll();
+        pid_ = o.pid_;
+        exitCode_ = o.exitCode_;
+        o.pid_ = -1;
+        o.exitCode_.reset();
+    }
+    return *this;
+}
+
+ChildProcess::~ChildProcess() {
+    // Reap the child if it has already ended; a child still running is left to run.
+    if (pid_ > 0 && !exitCode_) poll();
+}
+
+bool ChildProcess::start(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workingDir) {
+    if (pid_ > 0 && !exitCode_) return false;  // still running
+    pid_ = -1;
+    exitCode_.reset();
+
+    std::string prog = program.string();
+    if (program.is_relative() && !workingDir.empty()) {
+        // A relative program name means the program in the working folder, not a PATH search.
+        prog = (workingDir / program).string();
+    }
+    std::vector<std::string> argStore;
+    argStore.reserve(args.size() + 1);
+    argStore.push_back(prog);
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return false;
+    std::string dir = workingDir.string();
+    if (!dir.empty() && posix_spawn_file_actions_addchdir_np(&actions, dir.c_str()) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return false;
+    }
+    // The child starts with the default SIGINT disposition, whatever the parent does with it.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, prog.c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return false;
+    pid_ = pid;
+    return true;
+}
+
+std::optional<int> ChildProcess::poll() {
+    if (exitCode_) return exitCode_;
+    if (pid_ <= 0) return std::nullopt;
+    int status = 0;
+    pid_t r = ::waitpid(pid_, &status, WNOHANG);
+    if (r == pid_) {
+        exitCode_ = decodeStatus(status);
+    } else if (r < 0 && errno == ECHILD) {
+        exitCode_ = -1;  // reaped elsewhere: the exit code is lost
+    }
+    return exitCode_;
+}
+
+int ChildProcess::wait() {
+    if (exitCode_) return *exitCode_;
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    for (;;) {
+        pid_t r = ::waitpid(pid_, &status, 0);
+        if (r == pid_) {
+            exitCode_ = decodeStatus(status);
+            break;
+        }
+        if (r < 0 && errno != EINTR) {
+            exitCode_ = -1;
+            break;
+        }
+    }
+    return *exitCode_;
+}
+
+int runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
+               const std::filesystem::path& workingDir) {
+    ChildProcess p;
+    if (!p.start(program, args, workingDir)) return -1;
+    return p.wait();
+}
+
+}  // namespace platform

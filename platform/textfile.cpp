@@ -1,0 +1,91 @@
+#include "platform/textfile.h"
+
+#include "platform/cp932.h"
+
+#include <iterator>
+
+namespace platform {
+
+std::optional<std::string> readFileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        if (end == std::string_view::npos) end = bytes.size();
+        std::size_t len = end - start;
+        if (len > 0 && bytes[start + len - 1] == '\r') --len;
+        lines.emplace_back(bytes.substr(start, len));
+        start = next;
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
+    auto bytes = readFileBytes(path);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines = splitLines(*bytes);
+    for (auto& l : lines) l = cp932ToUtf8(l);
+    return lines;
+}
+
+bool LineReader::open(const fs::path& path) {
+    auto lines = readTextLines(path);
+    if (!lines) return false;
+    setLines(std::move(*lines));
+    return true;
+}
+
+void LineReader::setLines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    pos_ = 0;
+}
+
+bool LineReader::next(std::string& line) {
+    if (pos_ >= lines_.size()) return false;
+    line = lines_[pos_++];
+    return true;
+}
+
+bool TextWriter::open(const fs::path& path) {
+    if (out_.is_open()) out_.close();
+    out_.clear();
+    out_.open(path, std::ios::binary | std::ios::trunc);
+    return out_.is_open();
+}
+
+void TextWriter::write(std::string_view utf8) {
+    if (!out_.is_open()) return;
+    std::string bytes = utf8ToCp932(utf8);
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void TextWriter::line(std::string_view utf8) {
+    write(utf8);
+    if (out_.is_open()) out_.write("\r\n", 2);
+}
+
+bool TextWriter::close() {
+    if (!out_.is_open()) return false;
+    out_.flush();
+    bool ok = out_.good();
+    out_.close();
+    return ok && !out_.fail();
+}
+
+bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines) {
+    TextWriter w;
+    if (!w.open(path)) return false;
+    for (const auto& l : lines) w.line(l);
+    return w.close();
+}
+
+}  // namespace platform
