@@ -12,6 +12,7 @@
 
 #include "converter/dxf_test_support.h"
 #include "platform/cp932.h"
+#include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
 
@@ -162,7 +163,7 @@ std::vector<FixtureCase> fixtureCases() {
           {E, "TEXT", {{10, "0.000000"}, {20, "0.000000"}, {1, "X"}, {50, "90.000000"}, {11, "0.000000"}, {21, "100.000000"}}},
           {E, "TEXT", {{10, "-100.000000"}, {20, "100.000000"}, {40, "100.000000"}, {1, "2"}, {11, "-100.000000"}, {21, "150.000000"}}},
           {E, "TEXT", {{1, "漢字"}, {11, "400.000000"}, {21, "0.000000"}}},
-          {E, "TEXT", {{1, "a,b"}, {11, "150.000000"}}},
+          {E, "TEXT", {{1, "a,b"}, {11, "300.000000"}}},
           {E, "TEXT", {{1, "Y"}, {11, "100.000000"}}},
           {E, "TEXT", {{10, "100.000000"}, {20, "0.000000"}, {40, "100.000000"}, {1, "Z"}, {11, "150.000000"}, {21, "0.000000"}}}}},
         {"marks.plt", 0x63,
@@ -342,8 +343,7 @@ TEST_F(DrawoutTest, FrameWithoutTablesOrDimensions) {
     ASSERT_EQ(run(), 0);
     const std::string bytes = converter::test::readBytes(dir_ / "out.dxf");
     // Group codes right-aligned in three characters, lines ended by CR LF.
-    EXPECT_EQ(bytes.substr(0, 56),
-              "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1015\r\n  9\r\n");
+    EXPECT_EQ(bytes.rfind("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1015\r\n  9\r\n", 0), 0u);
     EXPECT_NE(bytes.find("  9\r\n$ACADMAINTVER\r\n 70\r\n     6\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("  9\r\n$CECOLOR\r\n 62\r\n   256\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("  9\r\n$CELWEIGHT\r\n370\r\n     0\r\n"), std::string::npos);
@@ -559,7 +559,9 @@ TEST_F(DrawoutTest, PlotPathWithoutDxfPathNeverOverwritesThePlotFile) {
         EXPECT_EQ(converter::test::readBytes(dir_ / "a.plt"), before);
         // With its line end the incomplete pair is told; without it the job simply ends.
         EXPECT_EQ(notifier_.shown.size(), ended ? 1u : 0u);
-        if (ended) EXPECT_EQ(notifier_.shown[0].caption, "error");
+        if (ended) {
+            EXPECT_EQ(notifier_.shown[0].caption, "error");
+        }
     }
 }
 

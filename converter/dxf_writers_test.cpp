@@ -2,6 +2,7 @@
 // handles each writer takes against the count the first pass adds up for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -75,9 +76,8 @@ TEST(TextSegments, WrittenTextsMatchTheCount) {
 
 TEST(TextSegments, UpperAndLowerRunsStartWhereTheNormalRunEnded) {
     // "A", then upper "1", then lower "2", then normal "B": H = W = 200, G = 0.
-    // A: 0..100; upper 1 at (100, 100)-(150, 100); lower 2 at (100, 0)-(150, 0); the upper
-    // pen (150) is not farther than the lower one (150), the lower one took the main pen:
-    // B starts at 150.
+    // A: 0..100; upper 1 at (100, 100)-(150, 100), its pen (150, 0) now the farthest and so
+    // the main pen; lower 2 at (100, 0)-(150, 0), its pen not strictly farther: B starts at 150.
     Sink s;
     writeSegmentedText(s.st, kByLayer, {0, 0}, 200, 200, 0, 0, "A\\U1\\D2\\MB");
     const std::vector<Entity> e = s.entities();
@@ -194,7 +194,9 @@ TEST(LinearDimension, HorizontalVerticalAndSloped) {
         const Entity dim = writeLinear(d).second;
         EXPECT_EQ(dim.get(70), c.kind);
         EXPECT_EQ(dim.has(50), c.has50);
-        if (c.has50) EXPECT_EQ(dim.get(50), "90.0");
+        if (c.has50) {
+            EXPECT_EQ(dim.get(50), "90.0");
+        }
         bool rotated = false;
         for (const test::Group& g : dim.groups) rotated |= g.code == 100 && g.value == "AcDbRotatedDimension";
         EXPECT_EQ(rotated, c.rotated);

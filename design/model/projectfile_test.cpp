@@ -837,6 +837,146 @@ TEST_F(ProjectFileTest, CheckPointsShapesRecordsAndFatigueSetsAsCounted) {
     EXPECT_EQ(passive[6], "0");
 }
 
+// Fields set to values that tell them apart, and the lines they must make, worked out from
+// the item order of each line.
+TEST_F(ProjectFileTest, ItemsStandInTheirOrderWithinTheirLines) {
+    auto d = newDataSet();
+    DesignConditions& c = d->conditions;
+    c.waveUpperLimitMode = 1; c.waveUpperLimitLevel = 5.5; c.waveLowerLimitMode = 2; c.waveLowerLimitLevel = -6.5;
+    c.backLowerLimitMode = 3; c.backLowerLimitLevel = -7.5; c.backUpperLimitMode = 4; c.backUpperLimitLevel = 8.5;
+    c.dynamicPressureGroundMode = 2; c.dynamicPressureGroundOutside = -9.5; c.dynamicPressureGroundInside = -10.5;
+    c.upliftFishingPortRule = 1; c.upliftMode = 2; c.partialBreakingUpliftMode = 0; c.upliftAboveTideMode = 3;
+    c.upliftAboveTideHeight = 0.25; c.overtoppingDepthMode = 4; c.depthLowerLimitMode = 5;
+    c.upliftReductionMode = 2; c.upliftReductionFactor = 0.8; c.upliftReductionTarget = 3;
+    c.negativeEccentricityReaction = 1; c.negativeEccentricitySpread = 2; c.backSpreadAngleMode = 3;
+    c.secondLayerReactionMode = 4; c.reactionWidthMode = 5; c.reactionWidth = 12.5; c.smallInclinationReport = 6;
+    c.backFillInBearing = 1; c.backFillWaterSplitFishing = 2; c.backFillVerticalComponent = 3;
+    c.backFillResistanceLimit = 4; c.backFillWaterSplitH19 = 5;
+    c.blockDivisionDirection = 1; c.submergedBuoyancyMethod = 2;
+    AnchorConditions& an = d->anchor;
+    an.anchorCheck = 1; an.anchorAngle = 60; an.anchorX = 3.5; an.anchorY = -4.5; an.anchorSpacing = 2.5; an.anchorReserved = 7;
+    an.allowableBondStress[0] = 0.6; an.anchorKind = 1; an.upliftConsidered = 1; an.anchorBottomPointX = 1.25;
+    an.anchorBottomPointY = -16; an.upliftParameter = 0.35; an.drillHoleDiameter = 135;
+    an.allowableBondStress[1] = 0.9; an.allowableBondStress[2] = 1.2;
+    d->report = ReportSettings{1, {0, 0}, 2, 3, 1, 2, 1};
+
+    d->blocks.BlockCount = 2;
+    d->blocks.BlockLetterIndex[0] = 4;
+    BlockRecord& b0 = d->blocks.slots[0];
+    b0.blockType = kBlockCaisson;
+    CaissonBlockPart& k = b0.caisson;
+    k.materialClass = 0;
+    k.height = 18; k.bottomSlabThickness = 0.8; k.footingHeight = 0.7; k.verticalReserve = 0.05;
+    k.width = 16; k.footingLength = 1.5; k.sideWallThicknessTransverse = 0.5; k.partitionThicknessTransverse = 0.2;
+    k.length = 20; k.sideWallThicknessLongitudinal = 0.4; k.partitionThicknessLongitudinal = 0.25; k.mEquivalentLength = 10;
+    k.haunchWidth = 0.3; k.haunchHeight = 0.35; k.footingHaunch = 0.45; k.haunchReserve = 0.55;
+    k.roomCountTransverse = 4; k.roomCountLongitudinal = 5;
+    k.topBandPresent = 1; k.topBandLoweredPartitions = 0; k.topBandHeight = 1.5; k.topBandDepthFromTop = 0.5;
+    k.topBandHaunchHeight = 0.3; k.topBandSideWallThickness = 0.6; k.topBandPartitionThickness = 0.4;
+    k.outsideWallSlit.present = 1; k.outsideWallSlit.depthFromTop = 2; k.outsideWallSlit.openingHeight = 3;
+    k.outsideWallSlit.openingWidths[0] = 0.5;
+    BlockRecord& b1 = d->blocks.slots[1];
+    b1.blockType = kBlockSlopingTopCaisson;
+    SlopingTopCaissonPart& t = b1.slopingTop;
+    t.height = 20; t.bottomSlabThickness = 1; t.slopeHeight = 6; t.firstPartitionDrop = 2.5;
+    t.width = 22; t.frontWallThickness = 0.6; t.rearWallThickness = 0.5; t.partitionThicknessTransverse = 0.3;
+    t.slopingWallThickness = 0.7; t.haunchWidth = 0.2; t.slopingHaunchWidth = 0.4; t.slopingHaunchEndLength = 1.1;
+    t.slopingHaunchShape = 3; t.footingLength = 1.2; t.footingHeight = 0.9; t.footingHaunch = 0.15;
+    t.footingReserve = 0.05; t.slopeAngle = 30;
+
+    d->checkPoints.CheckPointCount = 1;
+    CheckPointRecord& p = d->checkPoints.records[0];
+    p.index = 0; p.pointX = {1, 2, 0}; p.pointLevel = {-16, 3, 0}; p.frictionCoefficient = 0.55;
+    p.frontToeX = 4; p.frontToeY = 5; p.rearToeX = 6; p.rearToeY = 7;
+    p.moundWidthAtPosition = 8; p.moundThickness = 9; p.rubbleOrBlock = 1; p.apparentSeismicCoefficient = 0.15;
+
+    d->otherForces.rowCounts[0] = 1;
+    OtherForceRow& row = d->otherForces.rows[0][0];
+    row.name = "係船柱";
+    row.verticalForce = 10; row.horizontalForce = 20; row.positionX = 3; row.positionY = 4; row.momentEntered = 1;
+    row.verticalMoment = 50; row.horizontalMoment = 60; row.partialFactors = {0, 1.1, 1.2, 1.3, 1.4, 0};
+
+    d->groundSections.GroundSectionCount = 1;
+    GroundSection& g = d->groundSections.sections[0];
+    g.groundKind = 2;
+    g.unitWeights = {{{18, 10}, {17, 9}, {16, 8}}};
+    g.embedment = {1, 2, 3, 4};
+    g.bearing = {0.5, 15.67, 18.4, 1, 30, 12, 6};
+    g.bearingMethod = {1, 0};
+    g.rockBearing = {1000, 1500, 2000};
+    g.nLayerSummary.flag = 2;
+    g.nLayerSummary.values = {10, 11, 12, 13, 14, 15};
+
+    WaveForceTrialSettings& ft = d->waveForceTrial;
+    ft.startTideLevel = 2; ft.endTideLevel = -0.5; ft.deepWaterHeight = 6.5; ft.deepWaterPeriod = 12;
+    ft.chartSlope = 30; ft.hbSlope = 50; ft.hbEntered = 1; ft.hbLevel = -21; ft.frontGroundLevel = -20;
+    ft.wallBottomLevel = -16; ft.footProtectionLevel = -14.5; ft.incidenceAngle = 15;
+    LimitStateForceTable& lf = d->limitStateForces;
+    lf.caissonRangeCutMode = 2; lf.reactionCutOutsideX = 1; lf.reactionCutInsideX = 17; lf.upliftCutOutsideX = 2;
+    lf.upliftCutInsideX = 16;
+
+    auto lines = projectDataLines(*d, kSaveDataFile);
+    struct Case { int section; int line; const char* text; };  // section 0: the header
+    const std::vector<Case> cases = {
+        {0, 52, "1,5.5,2,-6.5"},
+        {0, 53, "3,-7.5,4,8.5"},
+        {0, 55, "2,-9.5,-10.5"},
+        {0, 56, "1,2,0,3,0.25,4,5"},
+        {0, 57, "2,0.8,3"},
+        {0, 58, "1,2,3,4,5,12.5,6"},
+        {0, 59, "1,2,3,4,5"},
+        {0, 61, "1,2"},
+        {0, 62, "1"},
+        {0, 63, "60,3.5,-4.5,2.5,7"},
+        {0, 64, "0.6,0.1,0.5,3"},
+        {0, 71, "1,0,2,3,1,2,1"},
+        {3, 1, "1"},  // the caisson design method repeated
+        {5, 2, "2"},
+        {5, 5, "24,13.9,0,0,0,0"},
+        {5, 7, "0,4"},
+        {5, 8, "18,0.8,0.7,0.05"},
+        {5, 9, "16,1.5,0.5,0.2"},
+        {5, 10, "20,0.4,0.25,10"},
+        {5, 11, "0.3,0.35,0.45,0.55"},
+        {5, 12, "4,5"},
+        {5, 16, "0"},                    // no filling layers
+        {5, 18, "1,2,3"},               // slit of the harbour-outside wall
+        {5, 19, "0.5,0,0,0,0,0,0,0"},
+        {5, 28, "1,0"},
+        {5, 29, "1.5,0.5,0.3,0.6,0.4"},
+        {6, 3, "1,-16,2,3,0.55"},
+        {6, 6, "4,5,6,7"},
+        {6, 8, "8,9,1,0.15"},
+        {7, 3, "18,10,17,9,16,8,1,2,3,4"},
+        {7, 4, "0.5,15.67,18.4,1,30,12,6"},
+        {7, 8, "1,0"},
+        {7, 9, "1000"},
+        {7, 11, "2,10,11,12"},
+        {7, 12, "13,14,15"},
+        {8, 2, "係船柱"},
+        {8, 3, "10,20,3,4,1,50,60"},
+        {8, 4, "0,1.1,1.2,1.3,1.4"},
+        {15, 2, "1500,2000"},            // rock bearing for the earthquake and the tsunami
+        {18, 1, "2,-0.5,0.1,0.1"},
+        {18, 2, "6.5,12,30,50"},
+        {18, 3, "1,-21"},
+        {18, 4, "-20,-16,-14.5,15"},
+        {19, 1, "1,1,1.25,-16,0.35,135"},
+        {19, 2, "0.9,1.2"},
+        {20, 1, "2,1,17,2,16"},
+        {27, 2, "9"},
+        {27, 8, "20,1,6,2.5"},
+        {27, 9, "22,0.6,0.5,0.3,0.7"},
+        {27, 11, "0.2,0.4,1.1,3"},
+        {27, 12, "1.2,0.9,0.15,0.05"},
+        {27, 13, "30"},
+    };
+    for (const auto& cse : cases) {
+        std::string got = cse.section == 0 ? lines[cse.line - 1] : sectionLines(lines, cse.section - 1)[cse.line - 1];
+        EXPECT_EQ(got, cse.text) << "section " << cse.section << " line " << cse.line;
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Version gates and the end of the file
 
@@ -910,7 +1050,10 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, VersionGateTest,
                                            GateCase{6003, 17}, GateCase{6004, 18}, GateCase{6005, 19},
                                            GateCase{6006, 20}, GateCase{6007, 21}, GateCase{6008, 22},
                                            GateCase{6009, 23}, GateCase{6010, 24}, GateCase{6011, 25},
-                                           GateCase{6012, 26}, GateCase{6013, 27}, GateCase{7000, 27}));
+                                           GateCase{6012, 26}, GateCase{6013, 27}, GateCase{7000, 27}),
+                         [](const ::testing::TestParamInfo<GateCase>& info) {
+                             return "version" + std::to_string(info.param.version);
+                         });
 
 TEST_F(ProjectFileTest, CaseTitleOrderDependsOnTheVersion) {
     auto d = newDataSet();

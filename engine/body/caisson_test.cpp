@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/body/body_test_fixture.h"
 #include "engine/body/elements.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
@@ -774,6 +775,76 @@ TEST_F(CaissonTest, BandOnRepeatsNamesOnEveryRow) {
         if (!layer.rows[r].name.empty()) ++named;
     EXPECT_EQ(named, layer.rowCount);
     EXPECT_GT(layer.rowCount, 4);
+}
+
+// ---------------------------------------------------------------------------------------
+// Bounds: a wall that would overrun a table ends the run with a box.
+
+class CaissonBoundsTest : public test::BodyTest {};
+
+TEST_F(CaissonBoundsTest, FullPieceTableEndsTheRun) {
+    MergedPieceTable t;
+    for (int i = 0; i < kMergedPieceRows; ++i)
+        ASSERT_EQ(addMergedPiece(t, piece(0, 1.0 + i, 1, 1, 0.5, 0, 0)), 0);
+    // An equal piece still merges into its row ...
+    EXPECT_EQ(addMergedPiece(t, piece(0, 1.0, 1, 1, 0.5, 3, 0)), 0);
+    EXPECT_EQ(t.rows[0].count, 2);
+    // ... a new one has no room.
+    const EngineExit exit = expectRunEnds([&] { addMergedPiece(t, piece(0, 500, 1, 1, 0.5, 0, 0)); });
+    EXPECT_EQ(exit.status, -1);
+    EXPECT_EQ(t.count, kMergedPieceRows);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    EXPECT_NE(notifier_.shown[0].text.find("100"), std::string::npos);
+}
+
+TEST_F(CaissonBoundsTest, FullMemberTableEndsTheRun) {
+    CaissonMemberTable t;
+    CaissonMember m;
+    for (int i = 0; i < kMemberTableRows; ++i) appendCaissonMember(t, m, "ケーソン");
+    const EngineExit exit = expectRunEnds([&] { appendCaissonMember(t, m, "ケーソン"); });
+    EXPECT_EQ(exit.status, -1);
+    EXPECT_EQ(t.count, kMemberTableRows);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    EXPECT_EQ(notifier_.shown[0].caption, "ケーソン");
+}
+
+TEST_F(CaissonBoundsTest, TenByTenRoomsOfAllSizesEndTheRun) {
+    // 10 different widths x 10 different lengths: 100 distinct filling bodies plus the
+    // vertical haunch row of a layer from the crown: 101 rows do not fit.
+    BlockRecord b = plainBox(0.2);
+    b.roomsAcross = b.roomsAlong = 10;
+    double width = 0, length = 0;
+    for (int i = 0; i < 10; ++i) {
+        b.roomWidths[i] = 1.0 + 0.1 * i;
+        b.roomLengths[i] = 2.0 + 0.1 * i;
+        width += b.roomWidths[i];
+        length += b.roomLengths[i];
+    }
+    b.partitionThicknessAcross = b.partitionThicknessAlong = 0.2;
+    b.caissonWidth = width + 1.0 + 9 * 0.2;
+    b.caissonLength = length + 1.0 + 9 * 0.2;
+    b.fillLayerCount = 1;
+    b.fillLayers[0] = sandLayer("砂", std::vector<double>(10, 9.0));
+    auto list = std::make_unique<ElementList>();
+    const EngineExit exit = expectRunEnds([&] { computeCaissonWeight(0, b, *list, 0, 0); });
+    EXPECT_EQ(exit.status, -1);
+    EXPECT_EQ(list->count, 0);
+}
+
+TEST_F(CaissonBoundsTest, RoomCountsOutsideTheTablesEndTheRun) {
+    for (int rooms : {0, 11}) {
+        SCOPED_TRACE(rooms);
+        notifier_.shown.clear();
+        BlockRecord b = plainBox(0.5);
+        b.roomsAlong = rooms;
+        CaissonMemberTable t;
+        CaissonRoomPositions pos;
+        const EngineExit exit =
+            expectRunEnds([&] { buildCaissonMemberTable(b, 1, t, 10, 0, pos); });
+        EXPECT_EQ(exit.status, -1);
+        ASSERT_EQ(notifier_.shown.size(), 1u);
+        EXPECT_EQ(notifier_.shown[0].caption, "ケーソン");
+    }
 }
 
 }  // namespace

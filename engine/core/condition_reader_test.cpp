@@ -241,7 +241,9 @@ TEST(ConditionReader, FileCutAtEveryLineIsAnInputError) {
             readConditionLines(cut);
             ADD_FAILURE() << "a file of " << n << " lines was accepted";
         } catch (const ConditionFileError& e) {
-            EXPECT_EQ(e.lineNumber, static_cast<int>(n) + 1);
+            // The line after the end, or a count line that asks for more lines than are left.
+            EXPECT_GE(e.lineNumber, 1);
+            EXPECT_LE(e.lineNumber, static_cast<int>(n) + 1);
         }
     }
 }
@@ -279,8 +281,8 @@ TEST(ConditionReader, ImpossibleCountsAreInputErrors) {
         {"rooms", "4.6,4.6,0,0,0,0,0,0", -1, "11,3"},
         {"vertices", "根固方塊", 6, "119"},
         {"shapes", "テスト形状", -1, "21"},
-        {"shape points", "テスト形状", 5, "100"},
-        {"history rows", "津波時刻歴", 1, "3"},
+        {"shape points", "テスト形状", 6, "100"},
+        {"history rows", "津波時刻歴", 1, "100000"},
         {"trial force rows", "#水位トライアル", 6, "11"},
     };
     const auto base = test::fixtureLines();

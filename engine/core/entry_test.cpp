@@ -1,0 +1,97 @@
+#include "engine/core/entry.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine_data.h"
+#include "engine/core/engine_test_support.h"
+#include "platform/cp932.h"
+
+namespace engine {
+namespace {
+
+using test::EngineRun;
+using test::ScratchFolder;
+
+TEST(RunMode, CommandWords) {
+    struct Case { const char* text; int mode; };
+    const Case cases[] = {
+        {"", 0},        {"TRIAL", 1},  {"TRIAL_HAT", 2}, {"SPTRIAL", 3},   {"trial", 0},
+        {"TRIAL ", 0},  {" TRIAL", 0}, {"SPTRIAL2", 0},  {"TRIAL_HAT ", 0}, {"Trial_Hat", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(runModeFromCommand(c.text), c.mode) << "[" << c.text << "]";
+}
+
+TEST(Progress, StageLabelsAre26Bytes) {
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(platform::cp932Width(progressStageLabel(k)), 26) << k;
+    EXPECT_EQ(progressStageLabel(2), "壁体重量の算定            ");
+}
+
+TEST(EngineRun, MissingConditionFile) {
+    ScratchFolder folder;
+    EngineRun run;
+    EXPECT_EQ(run.run(folder), 1);
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "error");
+    EXPECT_EQ(run.notifier.shown[0].text,
+              "条件設定ファイル (VEXJKN.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
+    EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
+    const auto bytes = platform::readFileBytes(folder.path() / "mode.flg");
+    EXPECT_EQ(*bytes, "-1\r\n");
+}
+
+TEST(EngineRun, NormalRunEndsWithStatusZero) {
+    ScratchFolder folder;
+    folder.write("VEXJKN.CAL", test::fixtureLines());
+    folder.write("20ktwaku.pdt", {"old"});
+    folder.write("裏込抵抗計算結果1.csv", {"old"});
+    folder.write("99OTHER.PDT", {"kept"});
+    EngineRun run;
+    EXPECT_EQ(run.run(folder), 0);
+    EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"0"});
+    EXPECT_TRUE(run.boxWith("END", "安定計算 正常終了しました。"));
+    EXPECT_TRUE(folder.exists("PSF.CSV"));
+    EXPECT_EQ(folder.read("KENTOH").size(), 2u);
+    EXPECT_FALSE(folder.exists("20ktwaku.pdt"));
+    EXPECT_FALSE(folder.exists("裏込抵抗計算結果1.csv"));
+    EXPECT_TRUE(folder.exists("99OTHER.PDT"));
+    EXPECT_EQ(RunStamp.year, 26);
+    EXPECT_EQ(RunStamp.second, 7);
+    EXPECT_EQ(run.progress.stages.size(), 8u);
+    EXPECT_EQ(run.progress.texts.at(0), "処理FILE [テスト断面]");
+}
+
+TEST(EngineRun, DimensionTrialStepShowsNoClosingBox) {
+    ScratchFolder folder;
+    folder.write("VEXJKN.CAL", test::fixtureLines());
+    EngineRun run;
+    EXPECT_EQ(run.run(folder, {"SPTRIAL"}), 0);
+    EXPECT_FALSE(run.boxWith("END", "正常終了しました。"));
+    EXPECT_TRUE(run.progress.stages.empty());   // the window is never shown
+    EXPECT_TRUE(folder.exists("PSF.CSV"));
+}
+
+// Until the trials are built a trial run says so and ends as cancelled, never as done.
+TEST(EngineRun, TrialModesWithoutTheTrials) {
+    for (const char* word : {"TRIAL", "TRIAL_HAT"}) {
+        ScratchFolder folder;
+        folder.write("VEXJKN.CAL", test::fixtureLines());
+        EngineRun run;
+        EXPECT_EQ(run.run(folder, {word}), 1) << word;
+        EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"1"});
+        EXPECT_FALSE(run.notifier.anyTextContains("正常終了しました。"));
+        EXPECT_TRUE(run.notifier.anyTextContains("このバージョンでは実行できません。"));
+        EXPECT_FALSE(folder.exists("PSF.CSV"));
+        EXPECT_TRUE(run.progress.cancelVisible || run.progress.closed);
+    }
+}
+
+TEST(EngineRun, StatusFileThatCannotBeWritten) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.path() / "mode.flg");   // blocks the file
+    EngineRun run;
+    EXPECT_EQ(run.run(folder), 1);   // the exit code still follows the status
+    EXPECT_TRUE(run.boxWith("error", "mode.flg"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,72 @@
+// Figure lists (*.PZA): the figures of a report page as text records in drawing units,
+// which the report viewer draws. A list holds figures one after another, each a name line
+// ("XXX.PZK"), a height line ("46  <hundreds of units>"), its records and "$E".
+//
+// Drawing units are integers with x growing to the right and y growing downwards. A section
+// point (x, y) in metres is drawn at X = x0 + trunc(s (x - minX)), Y = y0 - trunc(s (y - minY)),
+// trunc cutting toward zero, so levels grow upwards on the sheet.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The mapping of a section figure: origin (x0, y0) in drawing units, scale s in units per
+// metre and the reference corner (minX, minY) in metres.
+struct SectionMapping {
+    int x0 = 0, y0 = 0;
+    double s = 1;
+    double minX = 0, minY = 0;
+    int X(double x) const;
+    int Y(double y) const;
+};
+
+int mapSectionX(int x0, double s, double minX, double x);
+int mapSectionY(int y0, double s, double minY, double y);
+
+// A colour from a colour table, written blue first ("0x%2x%2x%2x").
+struct FigureColour {
+    int r = 255, g = 255, b = 255;
+};
+
+// A figure list under construction; its lines are kept until save().
+class FigureList {
+public:
+    // Name line and height line of the next figure.
+    void beginFigure(std::string_view name, int heightHundreds);
+    // "$E" after a figure's records.
+    void endFigure();
+
+    // "L %4d %4d %4d %4d %1d %1d"
+    void line(int x1, int y1, int x2, int y2, int type, int width);
+    // "K %4d %4d %4d %4d %4d %d" followed by the text line (angle 0: "    0 2").
+    void text(int x, int y, int w, int h, std::string_view text, int angle = 0, int style = 2);
+    // "A %4d %4d %4d %1d"
+    void circle(int x, int y, int radius, int style);
+    // "Y %4d %4d %4d %4d %4d %4d %1d"
+    void arrow(int x1, int y1, int x2, int y2, int headLength, int headWidth, int style);
+    // "P %4d %4d %4d %4d %4d %4d %2d"
+    void triangle(int x1, int y1, int x2, int y2, int x3, int y3, int style);
+    // A block outline polygon: "D %2d  1  1  0xFFFFFF 1  0x%2x%2x%2x 1" and the vertices.
+    void outlinePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill);
+    // A hatch piece: "D %2d  1  0  0x%2x%2x%2x 1  0x%2x%2x%2x 1" (its colour twice) and the vertices.
+    void piecePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill);
+    // "#..." group marks; they carry no drawing.
+    void comment(std::string_view text);
+    // Any record line as it stands.
+    void raw(std::string_view line);
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    // Writes the list (CP932, CR LF); false when the file cannot be written.
+    bool save(const std::filesystem::path& path) const;
+
+private:
+    std::vector<std::string> lines_;
+};
+
+// "0x" and the three components blue, green, red, each "%2x".
+std::string colourText(FigureColour c);
+
+}  // namespace engine

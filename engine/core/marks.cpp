@@ -1,0 +1,322 @@
+#include "engine/core/marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/checklist_format.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/run_values.h"
+#include "platform/cp932.h"
+
+namespace engine {
+
+namespace {
+
+struct LevelEntry {
+    double level = 0;
+    int kind = 0;   // 1 water level (with symbol), 2 check point, 3 unlabelled, 4 case level
+    std::string label;
+};
+
+bool sameLevel(double a, double b) { return std::fabs(a - b) < 0.0001; }
+
+bool listed(const std::vector<LevelEntry>& e, double level) {
+    for (const LevelEntry& x : e)
+        if (sameLevel(x.level, level)) return true;
+    return false;
+}
+
+// The next gap of the comb sort: gap / 1.3, never 0, and 11 in place of 9 and 10.
+int nextGap(int gap) {
+    gap = static_cast<int>(gap / 1.3);
+    if (gap == 0) gap = 1;
+    if (gap == 9 || gap == 10) gap = 11;
+    return gap;
+}
+
+// Highest level first.
+void sortLevels(std::vector<LevelEntry>& e) {
+    const int count = static_cast<int>(e.size());
+    int gap = count;
+    bool swapped = true;
+    while (gap > 1 || swapped) {
+        gap = nextGap(gap);
+        swapped = false;
+        for (int i = 0; i + gap < count; ++i) {
+            if (e[static_cast<std::size_t>(i)].level < e[static_cast<std::size_t>(i + gap)].level) {
+                std::swap(e[static_cast<std::size_t>(i)], e[static_cast<std::size_t>(i + gap)]);
+                swapped = true;
+            }
+        }
+        if (count < 2) break;
+    }
+}
+
+// Sorts a dimension set ascending by x (byY false) or by y (byY true), moving x and y
+// together.
+void sortDimensionSet(int set, bool byY) {
+    double* xs = dimensionPoints.x[set];
+    double* ys = dimensionPoints.y[set];
+    const int count = std::clamp(dimensionPoints.count[static_cast<std::size_t>(set)], 0, kDimensionPoints);
+    int gap = count;
+    bool swapped = true;
+    while (gap > 1 || swapped) {
+        gap = nextGap(gap);
+        swapped = false;
+        for (int i = 0; i + gap < count; ++i) {
+            const double a = byY ? ys[i] : xs[i];
+            const double b = byY ? ys[i + gap] : xs[i + gap];
+            if (a > b) {
+                std::swap(xs[i], xs[i + gap]);
+                std::swap(ys[i], ys[i + gap]);
+                swapped = true;
+            }
+        }
+        if (count < 2) break;
+    }
+}
+
+double checkPointLevel(int j, int f) {
+    const CheckPointRecord& cp = checkPoints[static_cast<std::size_t>(j)];
+    return f == 1 ? cp.negativePressureLevel : cp.checkLevel;
+}
+
+void addCheckPoints(std::vector<LevelEntry>& e, int k, int f, bool caseColumn) {
+    if (k < -1) return;
+    const int n = std::clamp(checkPointCount, 0, kCheckPoints);
+    for (int j = 0; j < n; ++j) {
+        if (k >= 0 && j != k) continue;
+        std::string label;
+        if (condition.checkPointNotation == 0)
+            label = cformat(caseColumn ? " %c点  " : " %c点 ", {'a' + j});
+        else
+            label = cformat(caseColumn ? " %s%d  " : " %s%d ", {CheckPointLabelPrefix, j + 1});
+        e.push_back({checkPointLevel(j, f), 2, label});
+    }
+}
+
+void addUnlabelled(std::vector<LevelEntry>& e, double level) {
+    if (!listed(e, level)) e.push_back({level, 3, ""});
+}
+
+void addMarkedLevels(std::vector<LevelEntry>& e) {
+    const int n = std::clamp(dimensionPoints.count[4], 0, kDimensionPoints);
+    for (int i = 0; i < n; ++i) addUnlabelled(e, dimensionPoints.y[4][i]);
+}
+
+bool tideInUse(int t) { return t >= 0 && t < kTideCount && condition.tideInUse[t] != 2; }
+
+// A dimension span: a "Y" arrow when the ticks lie more than 120 units apart, else a line.
+void span(FigureList& fig, int x1, int y1, int x2, int y2) {
+    if (std::abs(x2 - x1) > 120 || std::abs(y2 - y1) > 120) fig.arrow(x1, y1, x2, y2, 40, 20, 2);
+    else fig.line(x1, y1, x2, y2, 0, 2);
+}
+
+}  // namespace
+
+int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int c, double caseLevel, int f) {
+    std::vector<LevelEntry> e;
+    for (int i = 0; i < kTideCount; ++i) {
+        if (!tideInUse(i)) continue;
+        const std::string& name = TideLabel[static_cast<std::size_t>(i)];
+        bool dup = false;
+        for (const LevelEntry& x2 : e)
+            if (sameLevel(x2.level, condition.tideLevels[i]) && x2.label == name) dup = true;
+        if (!dup) e.push_back({condition.tideLevels[i], 1, name});
+    }
+    addCheckPoints(e, k, f, true);
+    if (c != 0) {
+        struct CaseLabel {
+            int code;
+            const char* label;
+            int kind;
+        };
+        static const CaseLabel labels[] = {
+            {1, "波圧作用高", 4},      {-1, "前面水位", 4},       {-2, "背面水位", 4},
+            {2, "滑動(波浪)用", 1},    {3, "転倒(波浪)用 ", 1},   {4, "平均値(波浪)用", 1},
+            {5, "支持力(波浪)用", 1},  {6, "滑動(地震)用 ", 1},   {7, "転倒(地震)用 ", 1},
+            {8, "平均値(地震)用", 1},  {9, "支持力(地震)用", 1},  {10, "滑動(引波)用 ", 1},
+            {11, "転倒(引波)用 ", 1},  {12, "平均値(引波)用", 1}, {13, "支持力(引波)用", 1},
+        };
+        for (const CaseLabel& l : labels)
+            if (l.code == c) e.push_back({caseLevel, l.kind, l.label});
+    }
+    addUnlabelled(e, WorkingPressureTopLevel);
+    addUnlabelled(e, WallBottomLevel);
+    addMarkedLevels(e);
+    sortLevels(e);
+
+    const int T = 60;
+    int p = 0;
+    for (const LevelEntry& entry : e) {
+        const int Y = mapSectionY(y0, s, minY, entry.level);
+        const int Ys = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
+        p = Ys;
+        const std::string text = cformat(" %s%+8.3f", {entry.label, entry.level});
+        const int b = platform::cp932Width(text);
+        int xE = x - T - (T / 2) * b;
+        if (entry.kind == 1) xE -= 120;
+        if (Ys == Y) {
+            fig.line(x, Y, xE, Ys, 0, 2);
+        } else {
+            fig.line(x, Y, x - 30, Y, 0, 2);
+            fig.line(x - 30, Y, x - 60, Ys, 0, 2);
+            fig.line(x - 60, Ys, xE, Ys, 0, 2);
+        }
+        fig.text(x - 60 - (T / 2) * b, Ys - T / 5, T, T, text);
+        if (entry.kind == 1) drawLevelSymbol(fig, xE + 90, Ys);
+    }
+    return 0;
+}
+
+int drawCheckPointLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int f, int t,
+                         int absorberCrest) {
+    std::vector<LevelEntry> e;
+    if (tideInUse(t)) e.push_back({condition.tideLevels[t], 1, TideLabel[static_cast<std::size_t>(t)]});
+    addCheckPoints(e, k < 0 ? -1 : k, f, false);
+    addUnlabelled(e, WorkingPressureTopLevel);
+    addUnlabelled(e, WallBottomLevel);
+    if (absorberCrest == 1) e.push_back({waveConditions.absorberCrestOrDLevel, 3, "消波工天端"});
+    addMarkedLevels(e);
+    int longest = 0;
+    for (const LevelEntry& entry : e) longest = std::max(longest, platform::cp932Width(entry.label));
+    sortLevels(e);
+
+    const int T = 60;
+    int p = 0;
+    for (const LevelEntry& entry : e) {
+        const int Y = mapSectionY(y0, s, minY, entry.level);
+        const int Ys = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
+        p = Ys;
+        const int xE = x + 60 + (T / 2) * (longest + 10) + 120;
+        if (Ys == Y) {
+            fig.line(x, Y, xE, Ys, 0, 2);
+        } else {
+            fig.line(x, Y, x + 30, Y, 0, 2);
+            fig.line(x + 30, Y, x + 60, Ys, 0, 2);
+            fig.line(x + 60, Ys, xE, Ys, 0, 2);
+        }
+        fig.text(x + 210, Ys - T / 10, T, T, cformat("%*s%+8.3f", {longest, entry.label, entry.level}));
+        if (entry.kind == 1) drawLevelSymbol(fig, x + 120, Ys);
+    }
+    return 0;
+}
+
+void drawLevelSymbol(FigureList& fig, int x, int y) {
+    fig.line(x, y, x - 20, y - 40, 0, 2);
+    fig.line(x - 20, y - 40, x + 20, y - 40, 0, 2);
+    fig.line(x + 20, y - 40, x, y, 0, 2);
+    fig.line(x - 60, y + 10, x + 60, y + 10, 0, 2);
+    fig.line(x - 40, y + 20, x + 40, y + 20, 0, 2);
+    fig.line(x - 20, y + 30, x + 20, y + 30, 0, 2);
+}
+
+int drawHorizontalDimension(FigureList& fig, int set, int x0, int y0, double s, double minX, double minY,
+                            double maxY) {
+    const int count = std::clamp(dimensionPoints.count[static_cast<std::size_t>(set)], 0, kDimensionPoints);
+    if (count < 2) return -1;
+    sortDimensionSet(set, false);
+    const double* xs = dimensionPoints.x[set];
+    const int H = 50;
+    const int tick = static_cast<int>(0.2 * H);
+    const int Yd = set == 0 ? y0 - static_cast<int>(std::trunc(s * (maxY - minY))) - 150 : y0 + 150;
+    const int first = mapSectionX(x0, s, minX, xs[0]);
+    fig.line(first, Yd - tick, first, Yd + tick, 0, 2);
+    const int row1Y = Yd - 15, row2Y = Yd + 65;
+    int row1End = first - 150, row2End = first - 150;
+    int last = first;
+    double lastX = xs[0];
+    int spans = 0;
+    for (int i = 1; i < count; ++i) {
+        if (std::fabs(xs[i] - xs[i - 1]) < 0.0001) continue;
+        const int Xb = mapSectionX(x0, s, minX, xs[i]);
+        fig.line(Xb, Yd - tick, Xb, Yd + tick, 0, 2);
+        span(fig, last, Yd, Xb, Yd);
+        const std::string text = cformat("%1.3f", {xs[i] - xs[i - 1]});
+        const int b = platform::cp932Width(text);
+        const int h = (b * H) / 4;
+        int xt = (last + Xb) / 2 - h;
+        int y = row1Y;
+        if (row1End + 25 < xt) {
+            row1End = xt + 2 * h;
+        } else if (row2End + 25 < xt) {
+            y = row2Y;
+            row2End = xt + 2 * h;
+        } else {
+            xt = row1End + 25;
+            row1End = xt + 2 * h;
+        }
+        fig.text(xt, y, H, H, text);
+        last = Xb;
+        lastX = xs[i];
+        ++spans;
+    }
+    if (spans > 1) {
+        const int Yo = set == 0 ? Yd - 125 : Yd + 125;
+        fig.line(first, Yo - tick, first, Yo + tick, 0, 2);
+        fig.line(last, Yo - tick, last, Yo + tick, 0, 2);
+        span(fig, first, Yo, last, Yo);
+        const std::string text = cformat("%1.3f", {lastX - xs[0]});
+        const int h = (platform::cp932Width(text) * H) / 4;
+        fig.text((first + last) / 2 - h, Yo - 20, H, H, text);
+    }
+    return 0;
+}
+
+int drawVerticalDimension(FigureList& fig, int set, int x0, int y0, double s, double minX, double minY,
+                          double maxX) {
+    const int count = std::clamp(dimensionPoints.count[static_cast<std::size_t>(set)], 0, kDimensionPoints);
+    if (count < 2) return -1;
+    sortDimensionSet(set, true);
+    const double* ys = dimensionPoints.y[set];
+    const int H = 50;
+    const int tick = static_cast<int>(0.2 * H);
+    const int Xd = x0 + static_cast<int>(std::trunc(s * (maxX - minX))) + (set == 2 ? 250 : 400);
+    const int first = mapSectionY(y0, s, minY, ys[0]);
+    fig.line(Xd - tick, first, Xd + tick, first, 0, 2);
+    const int col1X = Xd - 20, col2X = Xd + 70;
+    int col1End = first + 150, col2End = first + 150;
+    int last = first;
+    for (int i = 1; i < count; ++i) {
+        if (std::fabs(ys[i] - ys[i - 1]) < 0.0001) continue;
+        const int Yb = mapSectionY(y0, s, minY, ys[i]);
+        fig.line(Xd - tick, Yb, Xd + tick, Yb, 0, 2);
+        span(fig, Xd, last, Xd, Yb);
+        const std::string text = cformat("%1.3f", {std::fabs(ys[i] - ys[i - 1])});
+        const int b = platform::cp932Width(text);
+        const int h = (b * H) / 4;
+        int yt = (last + Yb) / 2 + h;
+        int x = col1X;
+        if (col1End - 25 > yt) {
+            col1End = yt - 2 * h;
+        } else if (col2End - 25 > yt) {
+            x = col2X;
+            col2End = yt - 2 * h;
+        } else {
+            yt = col1End - 25;
+            col1End = yt - 2 * h;
+        }
+        fig.text(x, yt, H, H, text, 90);
+        last = Yb;
+    }
+    return 0;
+}
+
+int drawArrowHead(FigureList& fig, int x1, int y1, int x2, int y2, int width, int length, int halfWidth) {
+    if (x1 == x2 && y1 == y2) return 1;
+    if (y1 == y2) {
+        const int back = x1 < x2 ? x2 - length : x2 + length;
+        fig.line(x2, y2, back, y2 - halfWidth, 0, width);
+        fig.line(x2, y2, back, y2 + halfWidth, 0, width);
+    } else if (x1 == x2) {
+        const int back = y1 < y2 ? y2 - length : y2 + length;
+        fig.line(x2, y2, x2 - halfWidth, back, 0, width);
+        fig.line(x2, y2, x2 + halfWidth, back, 0, width);
+    }
+    return 0;
+}
+
+}  // namespace engine
