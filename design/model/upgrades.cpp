@@ -331,7 +331,6 @@ void deriveMaterialClasses() { deriveMaterialClasses(data()); }
 // Old load-case numbers
 
 int16_t mapOldSevenCaseIndex(int16_t oldCase) {
-    // Wave trough and earthquake cases of H.W.L., L.W.L. and H.H.W.L., then the last.
     static constexpr int16_t kMap[] = {2, 6, 8, 12, 14, 18, 20};
     if (oldCase < 1 || oldCase > 7) return 0;
     return kMap[oldCase - 1];

@@ -1,0 +1,577 @@
+#include "engine/core/checklist.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/engine_data.h"
+#include "engine/core/engine_test_support.h"
+#include "engine/core/run_setup.h"
+#include "platform/cp932.h"
+
+namespace engine {
+namespace {
+
+using test::ScratchFolder;
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+bool hasLine(const std::string& text, const std::string& line) {
+    const auto lines = split(text);
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CheckList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetEngineData();
+        condition.designStandard = 1;
+        for (int t = 0; t < 4; ++t) {
+            condition.tideInUse[t] = 2;
+            for (int c = 0; c < 6; ++c) condition.activeCases[t][c] = 2;
+        }
+        condition.tideInUse[0] = 1;
+        condition.tideNames = {"H.W.L.", "L.W.L.", "", ""};
+    }
+    void setActions(bool wave, bool quake, bool tsunami) {
+        for (int c = 0; c < 6; ++c) condition.activeCases[0][c] = 2;
+        if (wave) condition.activeCases[0][0] = 1;
+        if (quake) condition.activeCases[0][2] = 1;
+        if (tsunami) condition.activeCases[0][5] = 1;
+        deriveActiveCases();
+    }
+};
+
+// ---- printf-style formatting with CP932 widths ----
+
+TEST(CheckListFormat, FormatsLikePrintfWithByteWidths) {
+    struct Case {
+        std::string format;
+        std::vector<FmtArg> args;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"%-16s|", {"中詰砂"}, "中詰砂          |"},             // 6 bytes + 10 blanks
+        {"%12s", {"満潮位"}, "      満潮位"},                      // right-aligned in 12 bytes
+        {"[%-30s]", {"波浪に関する変動状態"}, "[波浪に関する変動状態          ]"},
+        {"%+8.3f", {1.5}, "  +1.500"},
+        {"%+8.3f", {-0.25}, "  -0.250"},
+        {"%.3f", {2.5625}, "2.563"},                                // exact tie away from zero
+        {"%5.2f", {0.125}, " 0.13"},
+        {"%1.*f", {2, 0.6}, "0.60"},
+        {"%6.*f", {3, 0.6}, " 0.600"},
+        {"%4d", {12345}, "12345"},
+        {"%4d", {-5}, "  -5"},
+        {"%02d", {7}, "07"},
+        {"%2x%2x%2x", {3, 2, 1}, " 3 2 1"},
+        {"%2x", {226}, "e2"},
+        {"%c点", {'a' + 2}, "c点"},
+        {"%*s|", {8, "ab"}, "      ab|"},
+        {"%5s", {"B/6"}, "  B/6"},
+        {"100%%", {}, "100%"},
+    };
+    for (const Case& c : cases) {
+        std::string got;
+        switch (c.args.size()) {
+        case 0: got = cformat(c.format); break;
+        case 1: got = cformat(c.format, {c.args[0]}); break;
+        case 2: got = cformat(c.format, {c.args[0], c.args[1]}); break;
+        default: got = cformat(c.format, {c.args[0], c.args[1], c.args[2]}); break;
+        }
+        EXPECT_EQ(got, c.expected) << c.format;
+    }
+}
+
+// ---- frame: separators, line counts, page forms, page file and CHECKLIST.TXT ----
+
+TEST_F(CheckList, FrameCutsTheTextIntoFormsAndWritesPageAndTextFile) {
+    ScratchFolder folder;
+    RunStamp = {26, 4, 3, 9, 5, 7};
+    condition.dataTitle = "TEST";
+    // The worked example: separator, empty line, line A, separator, line B.
+    folder.write("CHKLIST.TMP", {"@-1", "", "line A", "@-2", "line B"});
+    ASSERT_TRUE(countCheckListLines(folder.path()));
+    ASSERT_TRUE(writeCheckListPages(folder.path()));
+    ASSERT_TRUE(writeCheckListTextFile(folder.path()));
+
+    EXPECT_EQ(folder.read("CHKCNT.TMP"), (std::vector<std::string>{"2", "1"}));
+    EXPECT_EQ(fileBytes(folder.path() / "CHKLST0.PFM"), "CHKLST0.PFM\r\n2\r\n\r\nline A\r\n");
+    EXPECT_EQ(folder.read("CHKLST1.PFM"), (std::vector<std::string>{"CHKLST1.PFM", "1", "line B"}));
+    // No blocks, safety-factor method, no anchors: only the forms follow the heading.
+    EXPECT_EQ(folder.read("00CHKLST.PDT"),
+              (std::vector<std::string>{"入力データチェックリスト", "  26   4   3   9   5   7        TEST",
+                                        "$N0 入力チェックリスト", "$0  CHKLST0.PFM", "$0  CHKLST1.PFM", "$E"}));
+    // The separators are dropped; the wall-composition text always follows.
+    EXPECT_EQ(folder.read("CHECKLIST.TXT"),
+              (std::vector<std::string>{"", "line A", "line B", "【壁体構成】", "", ""}));
+}
+
+TEST_F(CheckList, EmptyFormsAndSeparatorKindsAreCountedAlike) {
+    ScratchFolder folder;
+    folder.write("CHKLIST.TMP", {"@-1", "@anything", "x", "", "@-2"});
+    ASSERT_TRUE(countCheckListLines(folder.path()));
+    ASSERT_TRUE(writeCheckListPages(folder.path()));
+    EXPECT_EQ(folder.read("CHKCNT.TMP"), (std::vector<std::string>{"0", "2", "0"}));
+    EXPECT_EQ(folder.read("CHKLST0.PFM"), (std::vector<std::string>{"CHKLST0.PFM", "0"}));
+    EXPECT_EQ(folder.read("CHKLST1.PFM"), (std::vector<std::string>{"CHKLST1.PFM", "2", "x", ""}));
+    EXPECT_EQ(folder.read("CHKLST2.PFM"), (std::vector<std::string>{"CHKLST2.PFM", "0"}));
+    const auto page = folder.read("00CHKLST.PDT");
+    EXPECT_EQ(std::count(page.begin(), page.end(), "$0  CHKLST2.PFM"), 1);
+}
+
+TEST_F(CheckList, PageNumberGivesTheTwoDigitPageName) {
+    ScratchFolder folder;
+    PageNumberTable[0] = 7;
+    ASSERT_TRUE(writeCheckListText(folder.path()));
+    ASSERT_TRUE(countCheckListLines(folder.path()));
+    ASSERT_TRUE(writeCheckListPages(folder.path()));
+    EXPECT_TRUE(folder.exists("07CHKLST.PDT"));
+    // The text starts with a separator, so the first form is CHKLST0.PFM.
+    EXPECT_EQ(folder.read("CHKLIST.TMP").front(), "@-1");
+    EXPECT_TRUE(folder.exists("CHKLST0.PFM"));
+}
+
+TEST_F(CheckList, UnwritableFolderIsToldAndTheRunGoesOn) {
+    platform::RecordingNotifier boxes;
+    EXPECT_EQ(writeInputCheckListIn("/nonexistent/folder/for/checklist", &boxes), 0);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("CHKLIST.TMP"), std::string::npos);
+}
+
+// ---- the choice of sections and tables by standard, method and actions ----
+
+TEST_F(CheckList, SectionsAndTablesFollowStandardMethodAndActions) {
+    struct Case {
+        const char* name;
+        int standard, goda, method;
+        bool wave, quake, tsunami;
+        int limitState, intensity, anchor;
+        // expected
+        const char* waveMarker;   // the row only the chosen wave listing has
+        bool tsunamiSection, limitSections, waveIntensity, tsunamiIntensity;
+        const char* pageFactorHeading;   // nullptr: no factor table
+        const char* textFactorHeading;
+        bool anchorTable;
+    };
+    const Case cases[] = {
+        {"port, safety factors, waves", 1, 0, 0, true, false, false, 0, 0, 0, "    波高 Hmax         ", false, false,
+         false, false, nullptr, nullptr, false},
+        {"port, H19, waves and tsunami, entered intensities", 1, 0, 1, true, false, true, 0, 1, 0,
+         "    波高 Hmax         ", true, false, true, true, "00  【部分係数一覧】", "【部分係数一覧(H19港湾基準)】",
+         false},
+        {"fishing Goda, earthquake only, limit states", 2, 1, 0, false, true, false, 1, 1, 0,
+         "    係数 λ0          ", false, true, false, false, nullptr, nullptr, false},
+        {"fishing older formulas, H30, tsunami, anchors", 2, 0, 2, false, false, true, 0, 0, 1,
+         "    波圧式係数α1     ", true, false, false, false, "02  【部分係数一覧】", "【部分係数一覧(H30港湾基準)】",
+         true},
+    };
+    const char* const waveMarkers[] = {"    波高 Hmax         ", "    係数 λ0          ", "    波圧式係数α1     "};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        condition.designStandard = c.standard;
+        waveConditions.fishingPortFormula = c.goda;
+        condition.calculationMethod = c.method;
+        condition.limitStateMode = c.limitState;
+        pressureIntensities.intensitySwitch = c.intensity;
+        condition.anchorCheck = c.anchor;
+        setActions(c.wave, c.quake, c.tsunami);
+
+        const std::string text = buildCheckListText();
+        const std::string pageTables = buildCheckListPageTables();
+        const std::string textTables = buildCheckListTextTables();
+        int waveSections = 0;
+        for (const auto& line : split(text)) waveSections += line == "【波浪条件】" ? 1 : 0;
+        EXPECT_EQ(waveSections, 1);
+        for (const char* marker : waveMarkers)
+            EXPECT_EQ(contains(text, marker), std::string(marker) == c.waveMarker) << marker;
+        EXPECT_EQ(hasLine(text, "【津波諸元】"), c.tsunamiSection);
+        EXPECT_EQ(hasLine(text, "【波浪条件：終局／使用限界時】"), c.limitSections);
+        EXPECT_EQ(hasLine(text, "【波浪条件：疲労限界時】"), c.limitSections);
+        EXPECT_EQ(hasLine(text, "【限界状態時－他外力】"), c.limitSections);
+        EXPECT_EQ(hasLine(text, "【強度入力】"), c.waveIntensity);
+        EXPECT_EQ(hasLine(text, "【強度入力(津波時)】"), c.tsunamiIntensity);
+        for (const char* always : {"【設計条件－基本】", "【設計条件－その他】", "【地盤条件】", "【検討点】",
+                                   "【その他の外力】", "【寸法線用構成点】"})
+            EXPECT_TRUE(hasLine(text, always)) << always;
+        EXPECT_EQ(hasLine(pageTables, "00  【部分係数一覧】"), c.pageFactorHeading && c.method == 1);
+        EXPECT_EQ(hasLine(pageTables, "02  【部分係数一覧】"), c.pageFactorHeading && c.method == 2);
+        EXPECT_EQ(hasLine(textTables, "【部分係数一覧(H19港湾基準)】"), c.method == 1);
+        EXPECT_EQ(hasLine(textTables, "【部分係数一覧(H30港湾基準)】"), c.method == 2);
+        EXPECT_EQ(hasLine(pageTables, "00  【タイブルアンカー】"), c.anchorTable);
+        EXPECT_EQ(hasLine(textTables, "【タイブルアンカー】"), c.anchorTable);
+        // The fishing-port standard lists the applied formula and no partial-factor line.
+        EXPECT_EQ(contains(text, " ◎ 部分係数を考慮した検討"), c.standard == 1);
+        EXPECT_EQ(contains(text, "  ◇ 適用波圧式"), c.standard == 2);
+    }
+}
+
+TEST_F(CheckList, BasicSectionShowsEveryTideAndTheCaseSwitches) {
+    condition.jobName = "防波堤";
+    condition.tideLevels[0] = 1.5;
+    condition.tideInUse[1] = 2;
+    const int cases[6] = {1, 2, 1, 2, 2, 1};
+    for (int c = 0; c < 6; ++c) condition.activeCases[0][c] = cases[c];
+    std::string out;
+    listDesignConditions(out);
+    // The job name fills 64 bytes: 6 bytes of kanji and 58 blanks.
+    EXPECT_TRUE(hasLine(out, " ◎ 業務名称 [防波堤" + std::string(58, ' ') + "]"));
+    EXPECT_TRUE(hasLine(out, "  ◇ [H.W.L.          ]    1.500m       1     0     1     0     0     1"));
+    // Tide levels not in use are still listed (four lines).
+    int tideLines = 0;
+    for (const auto& line : split(out)) tideLines += line.rfind("  ◇ [", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(tideLines, 4);
+    // The anchor and other-settings sections open with one empty line, the others with two.
+    EXPECT_TRUE(contains(out, "@-1\n\n\n【設計条件－壁体】\n"));
+    EXPECT_TRUE(contains(out, "@-1\n\n【設計条件－アンカー】\n"));
+    EXPECT_TRUE(contains(out, "@-1\n\n【設計条件－その他】\n"));
+}
+
+TEST_F(CheckList, CaseTitlesAndTideNamesKeepTheirByteWidths) {
+    condition.caseTitles[0][1] = "波浪に関する変動状態";
+    condition.caseTitles[0][4] = "変動状態(波浪)";
+    condition.caseTitles[0][6] = "波の山が作用する場合";
+    condition.caseTitles[0][8] = "波の山";
+    std::string out;
+    listDesignConditions(out);
+    EXPECT_TRUE(hasLine(out, "        波圧時 [波浪に関する変動状態          ] [変動状態(波浪)      ]"));
+    EXPECT_TRUE(hasLine(out, "        波圧時 [波の山が作用する場合          ] [波の山              ]"));
+
+    condition.tideNames = {"満潮位", "L.W.L.", "", ""};
+    waveConditions.perTide[0].h13 = 2.0;
+    std::string waves;
+    listWavesPort(waves);
+    EXPECT_TRUE(hasLine(waves, "                              満潮位        L.W.L.                                "));
+    // A tide level not in use shows the dash cell.
+    EXPECT_TRUE(hasLine(waves, "    波高 H1/3                2.000    ─────    ─────    ─────"));
+
+    condition.activeCases[0][4] = 1;
+    std::string tsunami;
+    listTsunamiConditions(tsunami);
+    EXPECT_TRUE(contains(tsunami, "\n  満潮位       谷本式            "));
+}
+
+// ---- wall composition: row counts, forms and layer columns ----
+
+class WallTable : public CheckList {
+protected:
+    BlockRecord& add(int slot, int kind, int letter) {
+        BlockRecord& b = block(slot);
+        b.kind = kind;
+        blockTable.drawingOrder[static_cast<std::size_t>(slot)] = letter;
+        return b;
+    }
+    void rooms(BlockRecord& b, int across, int along, int layers, int perRoom) {
+        b.roomsAcross = across;
+        b.roomsAlong = along;
+        b.fillLayerCount = layers;
+        b.caissonCheckListSwitch = perRoom;
+        for (int i = 0; i < 10; ++i) b.roomWidths[i] = b.roomLengths[i] = 1.0 + i;
+        for (int l = 0; l < layers; ++l) {
+            b.fillLayers[l].layerName = "中詰砂";
+            for (int r = 0; r < 10; ++r) b.fillLayers[l].layerThickness[r] = 0.5 * (r + 1);
+        }
+    }
+};
+
+TEST_F(WallTable, RowCountsByBlockKind) {
+    struct Case {
+        const char* name;
+        int kind, vertices, across, along, layers, footing, first;
+        int expected;   // worked out by hand from the rules of each kind
+    };
+    const Case cases[] = {
+        {"arbitrary, 4 vertices, first", 0, 4, 0, 0, 0, 0, 1, 2 + 1 + 7},
+        {"arbitrary, 4 vertices", 0, 4, 0, 0, 0, 0, 0, 2 + 7},
+        {"arbitrary, 3 vertices", 0, 3, 0, 0, 0, 0, 0, 1 + 7},
+        {"rectangle, first", 1, 0, 0, 0, 0, 0, 1, 9},
+        {"upright by dimensions", 4, 0, 0, 0, 0, 0, 0, 9},
+        {"upright by layers, first", 8, 0, 0, 0, 0, 0, 1, 9},
+        {"caisson 3 x 2 rooms, 2 layers", 2, 0, 3, 2, 2, 1, 0, 3 + 2 + 13},
+        {"caisson 5 rooms across, 2 layers", 2, 0, 5, 1, 2, 1, 0, 5 + 4 + 14},
+        {"cellular 2 x 2, 1 layer, first", 3, 0, 2, 2, 1, 1, 1, 2 + 1 + 13 + 1 + 1},
+        {"sloping-top caisson 2 x 1, 3 layers", 9, 0, 2, 1, 3, 1, 0, 2 + 3 + 13},
+        {"catalogue block, first", 5, 0, 0, 0, 0, 0, 1, 0 + 1 + 11 + 1},
+        {"catalogue block, front wall inclined", 5, 0, 0, 0, 0, 3, 0, 11 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngineData();
+        BlockRecord& b = add(0, c.kind, 0);
+        b.vertexCount = c.vertices;
+        b.footingType = c.footing;
+        rooms(b, c.across, c.along, c.layers, 0);
+        EXPECT_EQ(wallCompositionRowCount(0, c.first), c.expected);
+        if (c.first) {
+            std::string page;
+            writeWallCompositionPage(page);
+            EXPECT_EQ(split(page).front(), cformat("$R  %2d", {c.expected}));
+        }
+    }
+}
+
+TEST_F(WallTable, ArbitraryBlockVertexRowsAndLetterOrder) {
+    BlockRecord& b = add(3, 0, 0);
+    b.name = "上部工";
+    b.vertexCount = 4;
+    for (int i = 0; i < 4; ++i) b.vertexX[i] = b.vertexY[i] = i;
+    add(1, 1, 1).name = "B1";
+    add(0, 1, 1).name = "B0";   // same letter as slot 1: listed before it
+    std::string page;
+    writeWallCompositionPage(page);
+    const auto lines = split(page);
+    const std::vector<std::string> head = {"$R  10", "$0  1行.PFM", "00  【壁体構成】", "$0  2行.PFM",
+                                           "01     Aブロック 《上部工》"};
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), lines.begin()));
+    const std::vector<std::string> secondRow = {"$0  VEY_IB01.PFM", "00   4", "01     3.000", "02     3.000",
+                                                "03  -", "04  -----", "05  -----", "06  -", "07  -----",
+                                                "08  -----"};
+    const auto at = std::search(lines.begin(), lines.end(), secondRow.begin(), secondRow.end());
+    EXPECT_NE(at, lines.end());
+    const auto b0 = std::find(lines.begin(), lines.end(), "01     Bブロック 《B0》");
+    const auto b1 = std::find(lines.begin(), lines.end(), "01     Bブロック 《B1》");
+    ASSERT_NE(b0, lines.end());
+    ASSERT_NE(b1, lines.end());
+    EXPECT_LT(b0, b1);
+    EXPECT_EQ(*(b0 - 2), "$R   8");   // rectangles after the first: 8 rows
+}
+
+TEST_F(WallTable, FillLayerFormsByRoomsAcross) {
+    struct Case {
+        int kind, across, perRoom;
+        std::string header, row;
+        std::vector<std::string> thicknessLines;
+    };
+    const Case cases[] = {
+        {2, 2, 0, "$0  VEY_IB09.PFM", "$0  VEY_IB10.PFM", {"10   0.500"}},
+        {3, 2, 0, "$0  VEY_IB20.PFM", "$0  VEY_IB21.PFM", {"10   0.500"}},
+        {3, 1, 1, "$0  VEY_IB20.PFM", "$0  VEY_IB21.PFM", {"10   0.500"}},   // one room: uniform
+        {2, 2, 1, "$0  VEY_IB11.PFM", "$0  VEY_IB12.PFM", {"10   0.500", "11   1.000"}},
+        {2, 3, 1, "$0  VEY_IB13.PFM", "$0  VEY_IB14.PFM", {"10   0.500", "11   1.000", "12   1.500"}},
+        {2, 4, 1, "$0  VEY_IB15.PFM", "$0  VEY_IB16.PFM", {"10   0.500", "11   1.000", "12   1.500", "13   2.000"}},
+        {2, 5, 1, "$0  VEY_IB17.PFM", "$0  VEY_IB18.PFM",
+         {"10   0.500", "11   1.000", "12   1.500", "13   2.000", "14   2.500", "15  ---", "16  ---", "17  ---"}},
+        {3, 2, 1, "$0  VEY_IB22.PFM", "$0  VEY_IB23.PFM", {"10   0.500", "11   1.000"}},
+        {3, 5, 1, "$0  VEY_IB28.PFM", "$0  VEY_IB29.PFM",
+         {"10   0.500", "11   1.000", "12   1.500", "13   2.000", "14   2.500", "15  ---", "16  ---", "17  ---"}},
+        {9, 3, 1, "$0  VEY_IB13.PFM", "$0  VEY_IB14.PFM", {"10   0.500", "11   1.000", "12   1.500"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cformat("kind %d, %d rooms, switch %d", {c.kind, c.across, c.perRoom}));
+        resetEngineData();
+        BlockRecord& b = add(0, c.kind, 0);
+        b.footingType = 1;
+        rooms(b, c.across, 1, 1, c.perRoom);
+        std::string page;
+        writeWallCompositionPage(page);
+        const auto lines = split(page);
+        const auto h = std::find(lines.begin(), lines.end(), "00     中詰め材");
+        ASSERT_NE(h, lines.end());
+        EXPECT_EQ(*(h + 1), c.header);
+        EXPECT_EQ(*(h + 2), c.row);
+        // Layer names are left-aligned in 16 bytes: 6 bytes of kanji and 10 blanks.
+        EXPECT_NE(std::find(h, lines.end(), "01  中詰砂          "), lines.end());
+        std::vector<std::string> thickness;
+        for (auto it = h + 3; it != lines.end(); ++it)
+            if (it->size() > 4 && it->compare(0, 1, "1") == 0 && (*it)[2] == ' ') thickness.push_back(*it);
+        EXPECT_EQ(thickness, c.thicknessLines);
+    }
+}
+
+TEST_F(WallTable, TextVariantWithoutBlocksAndWithLayers) {
+    std::string empty;
+    writeWallCompositionText(empty);
+    EXPECT_EQ(empty, "【壁体構成】\n\n\n");
+    std::string emptyPage;
+    writeWallCompositionPage(emptyPage);
+    EXPECT_EQ(emptyPage, "");
+
+    BlockRecord& b = add(0, 3, 0);
+    b.name = "セルラー";
+    b.footingType = 1;
+    rooms(b, 2, 1, 1, 1);
+    b.fillLayers[0].saturatedUnitWeight = 20;
+    b.fillLayers[0].wetUnitWeight = 18;
+    b.fillLayers[0].submergedUnitWeight = 10;
+    b.fillLayers[0].partialFactorClass = 2;
+    b.fillLayers[0].pullOutSwitch = 1;
+    std::string text;
+    writeWallCompositionText(text);
+    EXPECT_TRUE(hasLine(text, "  ◎ Aブロック 《セルラー》"));
+    EXPECT_TRUE(hasLine(text, "      名称              層厚A  層厚B    飽和   湿潤   水中     部分係数  抜出SW"));
+    EXPECT_TRUE(hasLine(text, "      中詰砂             0.500  1.000    20.000 18.000 10.000   γsand   1  "));
+}
+
+// ---- partial-factor tables: forms by the actions in use ----
+
+TEST_F(CheckList, H19FormNumbersFollowTheActionsInUse) {
+    condition.caseTitles[0][1] = "波浪に関する変動状態";
+    condition.caseTitles[1][1] = "Lv1地震動に関する変動状態";
+    condition.caseTitles[2][1] = "津波に関する偶発状態";
+    struct Case {
+        bool wave, quake, tsunami;
+        const char* header;
+        const char* row;
+        const char* bishop;
+        bool note;
+        const char* lastBishopLine;
+    };
+    const Case cases[] = {
+        {true, false, false, "$0  VEX_CHK10.PFM", "$0  VEX_CHK11.PFM", "$0  VEX_CHK31.PFM", true, "09  "},
+        {false, true, false, "$0  VEX_CHK12.PFM", "$0  VEX_CHK13.PFM", "$0  VEX_CHK31.PFM", false, "09  "},
+        {true, false, true, "$0  VEX_CHK18.PFM", "$0  VEX_CHK19.PFM", "$0  VEX_CHK32.PFM", true, "19  "},
+        {true, true, true, "$0  VEX_CHK22.PFM", "$0  VEX_CHK23.PFM", "$0  VEX_CHK33.PFM", true, "29  "},
+    };
+    for (const Case& c : cases) {
+        setActions(c.wave, c.quake, c.tsunami);
+        std::string page;
+        writeH19FactorPage(page, 0);
+        const auto lines = split(page);
+        EXPECT_EQ(lines[2], c.header);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), c.row) +
+                      std::count(lines.begin(), lines.end(), std::string(c.row) + " /F"),
+                  14);
+        const auto bishop = std::find(lines.begin(), lines.end(), c.bishop);
+        ASSERT_NE(bishop, lines.end());
+        EXPECT_EQ(lines.back().substr(0, 4), c.lastBishopLine);
+        EXPECT_EQ(hasLine(page, "00    ※ μ/Xk：平均値の偏り(平均値/特性値)"), c.note);
+        // All eight columns of every row are written.
+        EXPECT_EQ(std::count_if(lines.begin(), bishop, [](const std::string& l) { return l.rfind("09  ", 0) == 0; }),
+                  14);
+    }
+    // The titles are cut into a head of at most 14 bytes and the rest.
+    std::string first, second;
+    splitStateTitle("波浪に関する変動状態", first, second);
+    EXPECT_EQ(first, "波浪に関する変");
+    EXPECT_EQ(second, "動状態");
+    splitStateTitle("Lv1地震動に関する変動状態", first, second);
+    EXPECT_EQ(first, "Lv1地震動に関");
+    EXPECT_EQ(second, "する変動状態");
+}
+
+TEST_F(CheckList, H19StructuralFactorOfOneShowsADash) {
+    setActions(true, false, false);
+    condition.h19Factors[14][1] = 1.0;
+    condition.h19Factors[14][2] = 1.02;
+    std::string page;
+    writeH19FactorPage(page, 0);
+    const auto lines = split(page);
+    const auto label = std::find(lines.begin(), lines.end(), "00   構造解析係数 γ$Sa$Z");
+    ASSERT_NE(label, lines.end());
+    EXPECT_EQ(*(label - 1), "$0  VEX_CHK11.PFM /F");
+    EXPECT_EQ(*(label + 1), "01  －  ");
+    EXPECT_EQ(*(label + 2), "02  1.02 ");
+}
+
+TEST_F(CheckList, H30CellsInParenthesesWhenAFactorIsOne) {
+    setActions(true, false, false);
+    condition.caseTitles[0][1] = "波浪に関する変動状態";
+    condition.h30StabilityFactors[0][0] = {1.00, 1.00, 0.95};
+    condition.h30StabilityFactors[0][1] = {0.90, 1.10, 1.00};
+    std::string page;
+    writeH30FactorPage(page, 1);
+    const auto lines = split(page);
+    const auto slide = std::find(lines.begin(), lines.end(), "02  滑動");
+    ASSERT_NE(slide, lines.end());
+    EXPECT_EQ(*(slide + 1), "03  (1.00)");
+    EXPECT_EQ(*(slide + 2), "04  (1.00)");
+    EXPECT_EQ(*(slide + 3), "05  0.95");
+    const auto turn = std::find(lines.begin(), lines.end(), "02  転倒");
+    ASSERT_NE(turn, lines.end());
+    EXPECT_EQ(*(turn + 1), "03  0.90");
+    EXPECT_EQ(*(turn + 2), "04  1.10");
+    EXPECT_EQ(*(turn + 3), "05  (1.00)");
+    // On the input conditions page an action not in use has no rows; on the check list it has.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "02  滑動"), 1);
+    std::string all;
+    writeH30FactorPage(all, 0);
+    const auto allLines = split(all);
+    EXPECT_EQ(std::count(allLines.begin(), allLines.end(), "02  滑動"), 3);
+
+    std::string text;
+    writeH30FactorText(text);
+    EXPECT_TRUE(hasLine(text, "   波浪に関する変動状態            滑動    (1.00)   (1.00)     0.95 "));
+}
+
+TEST_F(CheckList, H30ShallowFoundationGroupByGroundKinds) {
+    groundSectionCount = 1;
+    groundSections[0].groundKind = 6;   // rock only
+    setActions(true, false, false);
+    std::string checkList, inputPage;
+    writeH30FactorPage(checkList, 0);
+    writeH30FactorPage(inputPage, 1);
+    EXPECT_TRUE(hasLine(checkList, "01     浅い基礎の支持力照査"));
+    EXPECT_TRUE(hasLine(checkList, "$0  VEZ_PSF04.PFM"));
+    EXPECT_FALSE(hasLine(inputPage, "01     浅い基礎の支持力照査"));
+    groundSections[0].groundKind = 3;   // clayey only
+    std::string clayey;
+    writeH30FactorPage(clayey, 1);
+    EXPECT_TRUE(contains(clayey, "$0  VEZ_PSF03.PFM\n01   \n02  粘性土\n"));
+}
+
+TEST_F(CheckList, AnchorTableRowCount) {
+    condition.anchorCheck = 1;
+    anchorProducts.anchorProductCount = 3;
+    anchorProducts.products.resize(3);
+    anchorProducts.products[0] = {"TB-1", 100, {40.0, 60.0, 0}, 0, 0, 80};
+    std::string page;
+    writeAnchorTablePage(page);
+    const auto lines = split(page);
+    EXPECT_EQ(lines[0], "$R  9");
+    condition.calculationMethod = 2;   // 2018 tie-bar anchors: three more rows
+    std::string tieBar;
+    writeAnchorTablePage(tieBar);
+    EXPECT_EQ(split(tieBar)[0], "$R  12");
+    std::string text;
+    writeAnchorTableText(text);
+    EXPECT_TRUE(hasLine(text, "  TB-1                100          80        40.0        60.0 "));
+}
+
+// ---- listings of ground, check points and forces ----
+
+TEST_F(CheckList, OtherForcesListOnlySwitchedOnCases) {
+    std::string none;
+    listOtherForces(none);
+    EXPECT_EQ(none, "@-1\n\n\n【その他の外力】\n\n    その他の外力は作用しない\n\n");
+
+    setActions(true, false, false);
+    otherForces.rowCount[caseIndex(0, 1, 0)] = 1;   // earthquake case: switched off
+    std::string offOnly;
+    listOtherForces(offOnly);
+    EXPECT_TRUE(contains(offOnly, " ◎ H.W.L. 波圧時－波の山    その他の外力は作用しない\n"));
+    EXPECT_FALSE(contains(offOnly, "地震時"));
+}
+
+TEST_F(CheckList, CheckPointsAndRelatedBlocks) {
+    checkPointCount = 2;
+    checkPoints[0].memberFlags[0] = 1;
+    checkPoints[0].memberFlags[2] = 1;
+    blockTable.drawingOrder[2] = 1;
+    checkPoints[1].frictionCoefficient = 0.6;
+    condition.frictionDigits = 2;
+    std::string out;
+    listCheckPoints(out);
+    EXPECT_TRUE(hasLine(out, " ◎ 関連ブロック          a点   A B"));
+    EXPECT_TRUE(hasLine(out, "                          b点  "));
+    EXPECT_TRUE(hasLine(out, "                          b点   検討点    (   0.000,   0.000)  μ 0.60"));
+    EXPECT_EQ(std::count(out.begin(), out.end(), '@'), 3);
+}
+
+}  // namespace
+}  // namespace engine
