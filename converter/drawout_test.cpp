@@ -565,6 +565,18 @@ TEST_F(DrawoutTest, PlotPathWithoutDxfPathNeverOverwritesThePlotFile) {
     }
 }
 
+TEST_F(DrawoutTest, DxfPathNamingThePlotFileLeavesThePlotFileAlone) {
+    copyFixture("lines.plt", "a.plt");
+    const std::string before = converter::test::readBytes(dir_ / "a.plt");
+    writeJob({"0.000000", "0.000000", kGothic, "a.plt", "A.PLT", "a.plt", "b.dxf"});
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(converter::test::readBytes(dir_ / "a.plt"), before);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    EXPECT_EQ(notifier_.shown[0].caption, "error");
+    // The next pair of the job is still converted.
+    EXPECT_TRUE(fs::exists(dir_ / "b.dxf"));
+}
+
 TEST_F(DrawoutTest, PlotFilesWithoutTheirFrameOrOutOfOrderAreRefused) {
     struct Case {
         const char* what;

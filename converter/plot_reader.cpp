@@ -578,6 +578,12 @@ int PlotConverter::convert(const fs::path& plotPath, const std::string& plotText
         notifier_.show("error", "error invalid plot file " + plotText);
         return 0;
     }
+    // Writing the drawing over the plot file it is read from would destroy the plot file.
+    std::error_code ec;
+    if (fs::equivalent(plotPath, dxfPath, ec)) {
+        notifier_.show("error", "error dxf path is the plot file " + dxfText);
+        return 0;
+    }
     st_.finishCounting(counted.handles);
     try {
         st_.allocateTables();

@@ -46,6 +46,9 @@ bool bearingFactorsFromTable(const fs::path& programFolder, double phi, double& 
     double g = nGamma, q = nQ;
     while (!rest.empty()) {
         if (rest.size() < kRecordWidth) {
+            // Line breaks or blanks after the last record end the table; anything else is
+            // a record cut short.
+            if (rest.find_first_not_of(" \t\r\n\x1a") == std::string_view::npos) break;
             notifier.show("ReadError", "支持力係数ファイル[sj_keisu]読み込み中にエラーが発生しました。",
                           platform::Buttons::Ok, platform::Icon::Warning);
             return false;

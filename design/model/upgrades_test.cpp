@@ -529,7 +529,9 @@ TEST_F(OpenEntry, CurrentGenerationByVersion) {
         EXPECT_EQ(d->anchor.horizontalForceMode, c.version < 6005 ? 0 : 1);
         EXPECT_EQ(d->anchor.horizontalMomentMode, c.version < 6004 ? 0 : 1);
         ASSERT_EQ(n.shown.size(), c.notice ? 1u : 0u);
-        if (c.notice) EXPECT_EQ(n.shown[0].text, kGravityNotice);
+        if (c.notice) {
+            EXPECT_EQ(n.shown[0].text, kGravityNotice);
+        }
     }
 }
 

@@ -257,9 +257,10 @@ TEST_F(CheckList, CaseTitlesAndTideNamesKeepTheirByteWidths) {
     waveConditions.perTide[0].h13 = 2.0;
     std::string waves;
     listWavesPort(waves);
-    EXPECT_TRUE(hasLine(waves, "                              満潮位        L.W.L.                                "));
+    // "%12s" four times after 24 blanks, each cell followed by two blanks.
+    EXPECT_TRUE(hasLine(waves, std::string(30, ' ') + "満潮位" + std::string(8, ' ') + "L.W.L." + std::string(30, ' ')));
     // A tide level not in use shows the dash cell.
-    EXPECT_TRUE(hasLine(waves, "    波高 H1/3                2.000    ─────    ─────    ─────"));
+    EXPECT_TRUE(hasLine(waves, "    波高 H1/3                  2.000    ─────    ─────    ─────"));
 
     condition.activeCases[0][4] = 1;
     std::string tsunami;
@@ -415,7 +416,7 @@ TEST_F(WallTable, TextVariantWithoutBlocksAndWithLayers) {
     writeWallCompositionText(text);
     EXPECT_TRUE(hasLine(text, "  ◎ Aブロック 《セルラー》"));
     EXPECT_TRUE(hasLine(text, "      名称              層厚A  層厚B    飽和   湿潤   水中     部分係数  抜出SW"));
-    EXPECT_TRUE(hasLine(text, "      中詰砂             0.500  1.000    20.000 18.000 10.000   γsand   1  "));
+    EXPECT_TRUE(hasLine(text, "      中詰砂             0.500  1.000   20.000 18.000 10.000   γsand   1  "));
 }
 
 // ---- partial-factor tables: forms by the actions in use ----

@@ -1,0 +1,151 @@
+#include "engine/body/body_figures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/body/weight_step.h"
+#include "engine/core/checklist_format.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/entry.h"
+#include "engine/core/marks.h"
+#include "engine/core/page_file.h"
+#include "engine/core/section_drawing.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kLevelColumnX = 900;   // the level labels stand left of this column
+constexpr int kSectionX0 = 1100;     // minX of the section is drawn here
+
+int elementsOf(const ElementList& list) {
+    return list.count < 0 ? 0 : (list.count > kMaxElements ? kMaxElements : list.count);
+}
+
+bool tideInUse(int t) { return condition.tideInUse[t] != 2; }
+
+// How the blocks of a figure are hatched.
+struct Hatching {
+    bool cut = false;                  // false: whole blocks (weight figures)
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // the cutting line of a buoyancy figure
+};
+
+// One section figure with an element list over it.
+void drawBodyFigure(FigureList& fig, const BodyFigureFrame& f, const std::string& name, int caseLabel,
+                    double caseLevel, const Hatching& hatching, const ElementList& list, int divisionMode) {
+    fig.beginFigure(name, f.heightHundreds);
+    drawCaseLevels(fig, kLevelColumnX, f.y0, f.s, f.minY, -1, caseLabel, caseLevel, 0);
+    if (condition.HatchingSwitch == 1) {
+        if (hatching.cut)
+            drawHatchedBlocksCut(fig, kSectionX0, f.y0, f.s, f.minX, f.minY, hatching.x1, hatching.y1, hatching.x2,
+                                 hatching.y2);
+        else
+            drawHatchedBlocks(fig, kSectionX0, f.y0, f.s, f.minX, f.minY);
+    }
+    drawWallSection(fig, kSectionX0, f.y0, f.s, f.minX, f.minY);
+    drawDivisionLines(list, fig, kSectionX0, f.y0, f.s, f.minX, f.minY, f.maxX, divisionMode);
+    drawElementNumbers(list, fig, kSectionX0, f.y0, f.s, f.minX, f.minY);
+    drawHorizontalDimension(fig, 0, kSectionX0, f.y0, f.s, f.minX, f.minY, f.maxY);
+    drawHorizontalDimension(fig, 1, kSectionX0, f.y0, f.s, f.minX, f.minY, f.maxY);
+    drawVerticalDimension(fig, 2, kSectionX0, f.y0, f.s, f.minX, f.minY, f.maxX);
+    drawVerticalDimension(fig, 3, kSectionX0, f.y0, f.s, f.minX, f.minY, f.maxX);
+    fig.endFigure();
+}
+
+// A cutting line across the whole section at a water level.
+Hatching levelCut(double level) { return Hatching{true, -1000.0, level, 1000.0, level}; }
+
+BodyFigureFrame currentFrame() {
+    computeSectionExtent();
+    return bodyFigureFrame(SectionExtent.minX, SectionExtent.maxX, SectionExtent.minY, SectionExtent.maxY);
+}
+
+// Writes a finished figure list; a list that cannot be written is told to the user and the
+// run goes on without it.
+void saveFigureList(const FigureList& fig, int entry, const char* stem) {
+    const std::string name = pageFileName(entry, stem, ".PZA");
+    if (!fig.save(programFile(name)))
+        showBox("error", "図ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+}
+
+}  // namespace
+
+int drawDivisionLines(const ElementList& list, FigureList& fig, int x0, int y0, double s, double minX,
+                      double minY, double maxX, int mode) {
+    const SectionMapping m{x0, y0, s, minX, minY};
+    for (int i = 0; i < elementsOf(list); ++i) {
+        const ElementRecord& e = list.elements[static_cast<std::size_t>(i)];
+        const int lines = std::clamp(e.lineCount, 0, kMaxDivisionLines);
+        for (int k = 0; k < lines; ++k) {
+            const DivisionLine& l = e.lines[static_cast<std::size_t>(k)];
+            fig.line(m.X(l.x1), m.Y(l.y1), m.X(l.x2), m.Y(l.y2), 1, 2);
+        }
+    }
+    if (mode == kDivisionRockSeated) {
+        fig.line(m.X(list.lineFrontX), m.Y(list.lineFrontY), m.X(list.lineBackX), m.Y(list.lineBackY), 2, 2);
+    } else if (mode == kDivisionDesignLevel) {
+        const int right = x0 + static_cast<int>(std::trunc(s * (maxX - minX)));
+        const int y = m.Y(list.designLevel);
+        fig.line(x0 - 50, y, right + 50, y, 3, 2);
+    }
+    return 0;
+}
+
+int drawElementNumbers(const ElementList& list, FigureList& fig, int x0, int y0, double s, double minX,
+                       double minY) {
+    const SectionMapping m{x0, y0, s, minX, minY};
+    for (int i = 0; i < elementsOf(list); ++i) {
+        const ElementRecord& e = list.elements[static_cast<std::size_t>(i)];
+        if (e.blockSlot < 0 || e.blockSlot >= kBlockSlots) continue;
+        const int kind = block(e.blockSlot).kind;
+        if (kind != kBlockArbitrary && kind != kBlockRectangle) continue;
+        const int rows = std::clamp(e.rowCount, 0, kMaxElementRows);
+        for (int r = 0; r < rows; ++r) {
+            const ElementRow& row = e.rows[static_cast<std::size_t>(r)];
+            const std::string text = std::to_string(r + 1);
+            const int b = static_cast<int>(text.size());
+            fig.text(m.X(row.x) - (b * 40) / 4, m.Y(row.y) + 20, 40, 40, text);
+        }
+    }
+    return 0;
+}
+
+BodyFigureFrame bodyFigureFrame(double minX, double maxX, double minY, double maxY) {
+    BodyFigureFrame f;
+    f.minX = minX;
+    f.maxX = maxX;
+    f.minY = minY;
+    f.maxY = maxY;
+    // The smaller of the two scales that fit width and height into 1800 units. A section
+    // without width or height (no block drawn) leaves the other span to decide, and with
+    // neither one metre takes 100 units.
+    const double dx = maxX - minX, dy = maxY - minY;
+    if (dx > 0 && dy > 0)
+        f.s = std::min(1800 / dx, 1800 / dy);
+    else if (dx > 0)
+        f.s = 1800 / dx;
+    else if (dy > 0)
+        f.s = 1800 / dy;
+    else
+        f.s = 100;
+    const double span = dy > 0 ? dy : 0.0;
+    f.y0 = static_cast<int>(std::trunc(span * f.s)) + 450;
+    f.heightHundreds = (f.y0 + 500) / 100;
+    return f;
+}
+
+int writeWeightFigures() {
+    const BodyFigureFrame f = currentFrame();
+    const ElementListFamilies& fam = elementListFamilies();
+    FigureList fig;
+    for (int t = 0; t < kTideCount; ++t) {
+        if (WeightSingleListFlag == 1 ? t != 0 : !tideInUse(t)) continue;
+        drawBodyFigure(fig, f, cformat("BDV%02d.PZK", {t}), 0, 0.0, Hatching{}, fam.WeightLists[static_cast<std::size_t>(t)],
+                       kDivisionPlain);
+    }
+    saveFigureList(fig, kPageWeight, "JIJYU");
+    return 0;
+}
+
+}  // namespace engine

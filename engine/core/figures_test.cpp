@@ -1,0 +1,85 @@
+#include "engine/core/figures.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/engine_test_support.h"
+
+namespace engine {
+namespace {
+
+TEST(FigureMapping, TruncatesTowardZeroAndGrowsDownwards) {
+    const SectionMapping m{1300, 2600, 100, -2.5, -10};
+    struct Case {
+        double x, y;
+        int X, Y;
+    };
+    const Case cases[] = {
+        {-2.5, -10, 1300, 2600},        // the reference corner lands on the origin
+        {1.2345, -9.0, 1673, 2500},     // 373.45 units: the fraction is cut
+        {-2.5055, -10.0049, 1300, 2600}, // -0.55 and -0.49 units cut toward zero, not down
+        {-3.0, -11.0, 1250, 2700},      // left of and below the corner
+        {0.0, 0.0, 1550, 1600},         // a higher level lies higher on the sheet
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(m.X(c.x), c.X) << c.x;
+        EXPECT_EQ(m.Y(c.y), c.Y) << c.y;
+    }
+}
+
+TEST(FigureRecords, FieldWidthsAndColours) {
+    FigureList fig;
+    fig.beginFigure("BDV00.PZK", 30);
+    fig.line(12345, -5, 0, 1, 0, 1);
+    fig.text(200, 300, 100, 100, "《 検 討 条 件 図 》");
+    fig.text(10, 20, 50, 50, "1.500", 90);
+    fig.circle(1300, 2600, 12, 2);
+    fig.arrow(1000, 2150, 1300, 2150, 40, 20, 2);
+    fig.outlinePolygon({10, 20, 30}, {40, 50, 60}, {226, 226, 226});
+    fig.piecePolygon({1, 2, 3}, {4, 5, 6}, {1, 2, 3});
+    fig.endFigure();
+    const std::vector<std::string> expected = {
+        "BDV00.PZK",
+        "46  30",
+        "L 12345   -5    0    1 0 1",
+        "K  200  300  100  100    0 2",
+        "《 検 討 条 件 図 》",
+        "K   10   20   50   50   90 2",
+        "1.500",
+        "A 1300 2600   12 2",
+        "Y 1000 2150 1300 2150   40   20 2",
+        "D  3  1  1  0xFFFFFF 1  0xe2e2e2 1",
+        "  10   40",
+        "  20   50",
+        "  30   60",
+        // red 1, green 2, blue 3: blue first, each "%2x" with a leading blank
+        "D  3  1  0  0x 3 2 1 1  0x 3 2 1 1",
+        "   1    4",
+        "   2    5",
+        "   3    6",
+        "$E",
+    };
+    EXPECT_EQ(fig.lines(), expected);
+}
+
+TEST(FigureRecords, EmptyFigureAndFileBytes) {
+    FigureList fig;
+    fig.beginFigure("KENTO.PZK", 30);
+    fig.endFigure();
+    EXPECT_EQ(fig.lines(), (std::vector<std::string>{"KENTO.PZK", "46  30", "$E"}));
+
+    test::ScratchFolder folder;
+    FigureList text;
+    text.text(1, 2, 3, 3, "検討");
+    ASSERT_TRUE(text.save(folder.path() / "01SKJKN.PZA"));
+    std::ifstream in(folder.path() / "01SKJKN.PZA", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    // CP932 with CR LF: 検 is 0x8C 0x9F, 討 is 0x93 0xA2.
+    EXPECT_EQ(bytes.str(), "K    1    2    3    3    0 2\r\n\x8C\x9F\x93\xA2\r\n");
+}
+
+}  // namespace
+}  // namespace engine
