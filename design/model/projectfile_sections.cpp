@@ -1,6 +1,7 @@
 // Line-by-line layout of the project data file. Each function below is the single
 // description of its lines: the writer and the reader both run it (see projectfile_io.h).
 #include "design/model/projectfile_sections.h"
+#include "design/model/water_history.h"
 
 #include "platform/numtext.h"
 
@@ -747,48 +748,6 @@ void walkDimensions(SectionIO& io, DataSet&, DataSet& t) {
 // ---------------------------------------------------------------------------------------
 // Section 10: "#水位トライアル"
 
-// Rebuilds the summary of the water-level history from its rows: the extremes of the
-// front and back levels (the first row of equal extremes kept) and the ten largest
-// positive differences front - back (push) and back - front (pull), the earlier row first
-// among equal values; entry 10 takes what is pushed out of entry 9.
-void summariseHistoryRows(WaterLevelHistory& h) {
-    const int32_t n = h.rowCount;
-    if (n > 0) {
-        h.maxFrontLevel = h.minFrontLevel = h.frontLevels[0];
-        h.maxBackLevel = h.minBackLevel = h.backLevels[0];
-    } else {
-        h.maxFrontLevel = h.maxBackLevel = -999;
-        h.minFrontLevel = h.minBackLevel = 999;
-    }
-    h.maxFrontRow = h.minFrontRow = h.maxBackRow = h.minBackRow = 0;
-    h.pushDifferences.fill(0);
-    h.pushRows.fill(0);
-    h.pullDifferences.fill(0);
-    h.pullRows.fill(0);
-    auto enter = [](auto& values, auto& rows, double d, int32_t row) {
-        for (int j = 0; j < 10; ++j) {
-            if (!(d > values[j])) continue;
-            for (int k = 10; k > j; --k) {
-                values[k] = values[k - 1];
-                rows[k] = rows[k - 1];
-            }
-            values[j] = d;
-            rows[j] = row;
-            return;
-        }
-    };
-    for (int32_t i = 0; i < n; ++i) {
-        const double front = h.frontLevels[i], back = h.backLevels[i];
-        h.frontMinusBack[i] = front - back;
-        if (front > h.maxFrontLevel) { h.maxFrontLevel = front; h.maxFrontRow = i; }
-        if (front < h.minFrontLevel) { h.minFrontLevel = front; h.minFrontRow = i; }
-        if (back > h.maxBackLevel) { h.maxBackLevel = back; h.maxBackRow = i; }
-        if (back < h.minBackLevel) { h.minBackLevel = back; h.minBackRow = i; }
-        enter(h.pushDifferences, h.pushRows, front - back, i);
-        enter(h.pullDifferences, h.pullRows, back - front, i);
-    }
-}
-
 void walkWaterLevelTrial(SectionIO& io, DataSet&, DataSet& t) {
     WaterLevelTrialSettings& w = t.waterLevelTrial;
     io.i16(w.legacySwitchA);
@@ -824,13 +783,7 @@ void walkWaterLevelTrial(SectionIO& io, DataSet&, DataSet& t) {
         io.real(h.backLevels[i]);
         io.endLine();
     }
-    if (io.reading()) {
-        for (int i = 0; i < n; ++i) {
-            h.frontMinusBack[i] = h.frontLevels[i] - h.backLevels[i];
-            h.backMinusFront[i] = h.backLevels[i] - h.frontLevels[i];
-        }
-        summariseHistoryRows(h);
-    }
+    if (io.reading()) summariseWaterLevelHistory(h);
 }
 
 // Sections 11 to 15.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/body/buoyancy.h"
+#include "engine/body/checkpoint_loads.h"
 #include "engine/body/weight_step.h"
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
@@ -145,6 +147,86 @@ int writeWeightFigures() {
                        kDivisionPlain);
     }
     saveFigureList(fig, kPageWeight, "JIJYU");
+    return 0;
+}
+
+int writeBuoyancyFigures() {
+    const BodyFigureFrame f = currentFrame();
+    const ElementListFamilies& fam = elementListFamilies();
+    const auto& tables = checkPointLoadTables();
+    FigureList fig;
+    for (int t = 0; t < kTideCount; ++t) {
+        const auto ti = static_cast<std::size_t>(t);
+        if (!tideInUse(t) || tables[ti].buoyancyActs == 0) continue;
+        for (int c = 0; c < kFactorColumns; ++c) {
+            if (c != 0 && tables[ti].levelFactorDiffers[static_cast<std::size_t>(c)] != 1) continue;
+            const ElementList& list = fam.BuoyancyLists[static_cast<std::size_t>(c)][ti];
+            drawBodyFigure(fig, f, cformat("FDVA%1d%1d.PZK", {t, c}), c == 0 ? 0 : c + 1, list.designLevel,
+                           levelCut(list.designLevel), list, kDivisionDesignLevel);
+        }
+    }
+    // The whole section, under a level above every block.
+    drawBodyFigure(fig, f, "FDVA-ALL.PZK", 0, 0.0, levelCut(1000.0), fam.WholeSectionList, kDivisionPlain);
+    saveFigureList(fig, kPageBuoyancy, "FURYOKUA");
+    return 0;
+}
+
+int writeTsunamiBuoyancyFigures() {
+    const BodyFigureFrame f = currentFrame();
+    const ElementListFamilies& fam = elementListFamilies();
+    FigureList fig;
+    for (int d = 0; d < kDirectionCount; ++d) {
+        const int wanted = d == 0 ? kBuoyancyTsunamiPush : kBuoyancyTsunamiPull;
+        const auto& family = d == 0 ? fam.TsunamiPushLists : fam.TsunamiPullLists;
+        for (int t = 0; t < kTideCount; ++t) {
+            const auto ti = static_cast<std::size_t>(t);
+            if (BuoyancyKindTable[ti][2][static_cast<std::size_t>(d)] != wanted) continue;
+            for (int k = 0; k < kTsunamiColumns; ++k) {
+                const ElementList& list = family[static_cast<std::size_t>(k)][ti];
+                if (k != 0 && std::fabs(list.levelFactor - 1.0) < 0.0001) continue;
+                drawBodyFigure(fig, f, cformat(d == 0 ? "FDVDA%1d%1d.PZK" : "FDVDB%1d%1d.PZK", {t, k}),
+                               d == 0 ? -1 : -2, list.designLevel, levelCut(list.designLevel), list,
+                               kDivisionDesignLevel);
+            }
+        }
+    }
+    saveFigureList(fig, kPageBuoyancy, "FURYOKUD");
+    return 0;
+}
+
+int writeRockSeatedBuoyancyFigures() {
+    const BodyFigureFrame f = currentFrame();
+    const ElementListFamilies& fam = elementListFamilies();
+    FigureList fig;
+    for (int t = 0; t < kTideCount; ++t) {
+        if (!tideInUse(t)) continue;
+        const auto ti = static_cast<std::size_t>(t);
+        const ElementList& list = fam.RockSeatedLists[ti];
+        const bool overtops = waveResultsForBuoyancy.overtopping[ti] != 0;
+        drawBodyFigure(fig, f, cformat("FDVB%02d.PZK", {t}), overtops ? 0 : 1,
+                       waveResultsForBuoyancy.frontWaveActionHeight[ti],
+                       Hatching{true, list.lineFrontX, list.lineFrontY, list.lineBackX, list.lineBackY}, list,
+                       kDivisionRockSeated);
+    }
+    saveFigureList(fig, kPageBuoyancy, "FURYOKUB");
+    return 0;
+}
+
+int writeRockSeatedTsunamiBuoyancyFigures() {
+    const BodyFigureFrame f = currentFrame();
+    const ElementListFamilies& fam = elementListFamilies();
+    FigureList fig;
+    for (int t = 0; t < kTideCount; ++t) {
+        if (condition.activeCases[t][4] == 2) continue;
+        const auto ti = static_cast<std::size_t>(t);
+        const ElementList& list = fam.RockSeatedTsunamiLists[ti];
+        const bool stays = waveResultsForBuoyancy.tsunamiNoOverflow[ti] == 1;
+        drawBodyFigure(fig, f, cformat("FDVC%02d.PZK", {t}), stays ? -1 : 0,
+                       waveResultsForBuoyancy.frontTsunamiActionHeight[ti],
+                       Hatching{true, list.lineFrontX, list.lineFrontY, list.lineBackX, list.lineBackY}, list,
+                       kDivisionRockSeated);
+    }
+    saveFigureList(fig, kPageBuoyancy, "FURYOKUC");
     return 0;
 }
 

@@ -192,9 +192,12 @@ int writeInputCheckListIn(const fs::path& folder, platform::Notifier* boxes) {
     const bool ok = writeCheckListText(folder, &failed) && countCheckListLines(folder, &failed) &&
                     writeCheckListPages(folder, &failed) && writeCheckListTextFile(folder, &failed);
     // Nothing later in the run reads these files: the check list stops, the run goes on.
-    if (!ok && boxes)
-        boxes->show("error", "ファイル (" + failed + ") が作成できません。", platform::Buttons::Ok,
-                    platform::Icon::Warning);
+    if (!ok && boxes) {
+        const bool page = failed.size() > 4 && (failed.compare(failed.size() - 4, 4, ".PDT") == 0 ||
+                                                failed.compare(failed.size() - 4, 4, ".PFM") == 0);
+        boxes->show("error", std::string(page ? "帳票ファイル (" : "ファイル (") + failed + ") が作成できません。",
+                    platform::Buttons::Ok, platform::Icon::Warning);
+    }
     return 0;
 }
 

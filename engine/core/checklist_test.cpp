@@ -574,5 +574,34 @@ TEST_F(CheckList, CheckPointsAndRelatedBlocks) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '@'), 3);
 }
 
+// A whole engine run writes the check list and the input conditions page.
+TEST(CheckListRun, EngineRunWritesCheckListAndInputPage) {
+    ScratchFolder folder;
+    folder.write("VEXJKN.CAL", test::fixtureLines());
+    test::EngineRun run;
+    ASSERT_EQ(run.run(folder), 0);
+    for (const auto& box : run.notifier.shown) EXPECT_EQ(box.text.find("作成できません"), std::string::npos) << box.text;
+    const auto list = folder.read("CHECKLIST.TXT");
+    for (const char* heading : {"【設計条件－基本】", "【波浪条件】", "【地盤条件】", "【検討点】", "【その他の外力】",
+                                "【寸法線用構成点】", "【壁体構成】"})
+        EXPECT_NE(std::find(list.begin(), list.end(), heading), list.end()) << heading;
+    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const std::string& l) { return !l.empty() && l[0] == '@'; }));
+    const auto page = folder.read("00CHKLST.PDT");
+    ASSERT_GE(page.size(), 4u);
+    EXPECT_EQ(page[0], "入力データチェックリスト");
+    EXPECT_EQ(page[3], "$0  CHKLST0.PFM");
+    EXPECT_EQ(page.back(), "$E");
+    // Every form the page names exists with its own name on its first line.
+    for (const auto& line : page) {
+        if (line.rfind("$0  CHKLST", 0) != 0) continue;
+        const auto form = folder.read(line.substr(4));
+        ASSERT_FALSE(form.empty()) << line;
+        EXPECT_EQ(form[0], line.substr(4));
+        EXPECT_EQ(static_cast<long>(form.size()) - 2, std::stol(form[1]));
+    }
+    EXPECT_EQ(folder.read("01SKJKN.PZA").front(), "KENTO.PZK");
+    EXPECT_EQ(folder.read("01SKJKN.PDT").front(), "入力条件");
+}
+
 }  // namespace
 }  // namespace engine

@@ -99,6 +99,7 @@ public:
             } else if (auto pd = std::get_if<double*>(&t)) {
                 double v = 0;
                 if (!scanReal(s, pos, v)) return;
+                requireFinite(v);
                 **pd = v;
             } else {
                 // A value read and not kept: either kind of number is accepted.
@@ -127,6 +128,13 @@ public:
     void reals(double* values, int n) {
         std::string line = next();
         readRealList(line, values, n);
+        for (int i = 0; i < n; ++i) requireFinite(values[i]);
+    }
+
+    // A number beyond the range of a real (1e400) is refused rather than carried on as
+    // an infinity.
+    void requireFinite(double v) const {
+        if (!std::isfinite(v)) fail("数値が範囲外です。");
     }
     void ints(int* values, int n) {
         std::string line = next();

@@ -284,6 +284,8 @@ TEST(ConditionReader, ImpossibleCountsAreInputErrors) {
         {"shape points", "テスト形状", 6, "100"},
         {"history rows", "津波時刻歴", 1, "100000"},
         {"trial force rows", "#水位トライアル", 6, "11"},
+        {"a real out of range", "ケーソン", 3, "1e400,-10,15,-5,0,0"},
+        {"a list real out of range", "ケーソン", 5, "12,0.5,-1e999,0"},
     };
     const auto base = test::fixtureLines();
     for (const Case& c : cases) {

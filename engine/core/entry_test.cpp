@@ -85,6 +85,42 @@ TEST(EngineRun, TrialModesWithoutTheTrials) {
     }
 }
 
+int g_hookCalls = 0;
+
+// The cancel button of the trial modes: "No" lets the trial go on, "Yes" closes its files
+// and ends the run with status 1.
+TEST(CancelButton, AsksAndEndsWithStatusOne) {
+    ScratchFolder folder;
+    test::EngineContextScope scope(folder.path());
+    RunMode = kModeTsunamiTrial;
+    g_hookCalls = 0;
+    setTsunamiTrialCancelHook([] { ++g_hookCalls; });
+    processPendingMessages();   // not pressed: nothing happens
+    EXPECT_TRUE(scope.notifier.shown.empty());
+    scope.progress.cancel = true;
+    scope.notifier.scripted = {platform::Answer::No};
+    processPendingMessages();
+    ASSERT_EQ(scope.notifier.shown.size(), 1u);
+    EXPECT_EQ(scope.notifier.shown[0].caption, "津波検討");
+    EXPECT_EQ(scope.notifier.shown[0].text, "水位トライアル　計算を中止しますか？");
+    EXPECT_EQ(g_hookCalls, 0);
+
+    test::EngineContextScope again(folder.path());
+    RunMode = kModeTsunamiTrial;
+    setTsunamiTrialCancelHook([] { ++g_hookCalls; });
+    again.progress.cancel = true;
+    again.notifier.scripted = {platform::Answer::Yes};
+    try {
+        processPendingMessages();
+        ADD_FAILURE() << "the run went on";
+    } catch (const EngineExit& e) {
+        EXPECT_EQ(e.status, 1);
+        EXPECT_EQ(e.exitCode, 1);
+    }
+    EXPECT_EQ(g_hookCalls, 1);
+    EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"1"});
+}
+
 TEST(EngineRun, StatusFileThatCannotBeWritten) {
     ScratchFolder folder;
     std::filesystem::create_directory(folder.path() / "mode.flg");   // blocks the file

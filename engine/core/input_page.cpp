@@ -57,7 +57,7 @@ bool anchorDrawn() { return anchorNeededFlag() != 0; }
 
 void tellUnwritable(platform::Notifier* boxes, const std::string& name) {
     if (boxes)
-        boxes->show("error", "ファイル (" + name + ") が作成できません。", platform::Buttons::Ok,
+        boxes->show("error", "帳票ファイル (" + name + ") が作成できません。", platform::Buttons::Ok,
                     platform::Icon::Warning);
 }
 

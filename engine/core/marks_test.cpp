@@ -130,10 +130,10 @@ TEST_F(Marks, TideEntriesAndCheckPointLabels) {
     FigureList numbers;
     drawCaseLevels(numbers, 1050, 2600, 10, -10, 2, 0, 0, 0);
     EXPECT_EQ(texts(numbers).back(), "  Sec.3    -2.000");
-    // The right-hand column aligns the labels to the longest one.
+    // The right-hand column aligns the labels to the longest one (" Sec.3 ", 7 bytes).
     FigureList right;
     drawCheckPointLevels(right, 0, 2600, 10, -10, 2, 0, 0, 0);
-    EXPECT_EQ(texts(right), (std::vector<std::string>{"H.W.L.  +1.000", "Sec.3   -2.000"}));
+    EXPECT_EQ(texts(right), (std::vector<std::string>{" H.W.L.  +1.000", " Sec.3   -2.000"}));
 }
 
 }  // namespace
