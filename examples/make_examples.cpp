@@ -58,12 +58,18 @@ void setRectangle(DataSet& d, int slot, const char* name, double x, double y, do
     p.mEquivalentLength = 1.0;
 }
 
-void setCheckPoint(DataSet& d, int r, double x, double level, double frontX, double rearX, double friction,
+// A check point on a horizontal section at `level` whose base runs from the sea-side toe
+// `frontX` to the harbour-side toe `rearX`. The waves push the wall towards the harbour, so
+// it turns about the harbour-side toe; under the wave trough (negative pressure) and the
+// earthquake towards the sea it turns about the sea-side toe.
+void setCheckPoint(DataSet& d, int r, double level, double frontX, double rearX, double friction,
                    std::initializer_list<int> blocks) {
     CheckPointRecord& p = d.checkPoints.records[r];
     p.index = static_cast<int16_t>(r);
-    p.pointX[0] = x;
+    p.pointX[0] = rearX;
     p.pointLevel[0] = level;
+    p.pointX[1] = frontX;
+    p.pointLevel[1] = level;
     p.frontToeX = frontX;
     p.frontToeY = level;
     p.rearToeX = rearX;
@@ -159,14 +165,15 @@ void buildCaissonBreakwater(DataSet& d) {
     for (int r = 0; r < 5; ++r) k.roomWidthsLongitudinal[r] = 3.68;
     k.fillingThicknessPerRoom = 0;
     k.fillingLayerCount = 2;     // 16.7 + 0.5 = 17.2 m = 18.0 - 0.8 m
+    // One thickness for all rooms: the editor stores room A's value in every room across.
     k.fillingLayerNames[0] = "中詰砂";
-    k.fillingLayerThickness[0][0] = 16.7;
+    for (int r = 0; r < 4; ++r) k.fillingLayerThickness[0][r] = 16.7;
     k.fillingSaturatedUnitWeight[0] = 20.0;
     k.fillingWetUnitWeight[0] = 18.0;
     k.fillingSubmergedUnitWeight[0] = 10.0;
     k.fillingMaterialClass[0] = kMaterialFillingSand;
     k.fillingLayerNames[1] = "蓋コンクリート";
-    k.fillingLayerThickness[1][0] = 0.5;
+    for (int r = 0; r < 4; ++r) k.fillingLayerThickness[1][r] = 0.5;
     k.fillingSaturatedUnitWeight[1] = 22.6;
     k.fillingWetUnitWeight[1] = 22.6;
     k.fillingSubmergedUnitWeight[1] = 12.5;
@@ -176,10 +183,11 @@ void buildCaissonBreakwater(DataSet& d) {
     setRectangle(d, 1, "上部工", 1.0, 2.0, 16.0, 3.5);
     finishBlocks(d);
 
-    // a: the caisson bottom on the mound; b: the joint between crown and caisson.
+    // Check points from the top down: a, the joint between crown and caisson; b, the
+    // caisson bottom on the mound (every block above it).
     d.checkPoints.CheckPointCount = 2;
-    setCheckPoint(d, 0, 0.0, -16.0, 0.0, 18.0, 0.6, {0, 1});
-    setCheckPoint(d, 1, 1.0, 2.0, 1.0, 17.0, 0.5, {1});
+    setCheckPoint(d, 0, 2.0, 1.0, 17.0, 0.5, {1});
+    setCheckPoint(d, 1, -16.0, 0.0, 18.0, 0.6, {0, 1});
 
     // The rubble mound: 4 m thick, 10 m shoulder and 1:2 slope on the sea side, 5 m and
     // 1:1.5 on the harbour side, on sand of phi = 30 degrees (N gamma 15.67, N q 18.40).
@@ -269,7 +277,7 @@ void buildBlockWall(DataSet& d) {
     c.roomWidthsLongitudinal[0] = c.roomWidthsLongitudinal[1] = 1.95;
     c.fillingLayerCount = 1;
     c.fillingLayerNames[0] = "中詰石";
-    c.fillingLayerThickness[0][0] = 3.0;
+    c.fillingLayerThickness[0][0] = c.fillingLayerThickness[0][1] = 3.0;
     c.fillingSaturatedUnitWeight[0] = 20.0;
     c.fillingWetUnitWeight[0] = 18.0;
     c.fillingSubmergedUnitWeight[0] = 10.0;
@@ -282,10 +290,12 @@ void buildBlockWall(DataSet& d) {
     setRectangle(d, 4, "方塊ブロック（上段）", 2.5, 0.5, 4.5, 2.5);
     finishBlocks(d);
 
+    // Check points from the top down: the upper tier, the lower tier, the cellular block's
+    // bottom on the mound.
     d.checkPoints.CheckPointCount = 3;
-    setCheckPoint(d, 0, 0.0, -5.0, 0.0, 7.0, 0.6, {0, 1, 2, 3, 4});
-    setCheckPoint(d, 1, 0.0, -2.0, 0.0, 7.0, 0.5, {1, 2, 3, 4});
-    setCheckPoint(d, 2, 0.0, 0.5, 0.0, 7.0, 0.5, {2, 4});
+    setCheckPoint(d, 0, 0.5, 0.0, 7.0, 0.5, {2, 4});
+    setCheckPoint(d, 1, -2.0, 0.0, 7.0, 0.5, {1, 2, 3, 4});
+    setCheckPoint(d, 2, -5.0, 0.0, 7.0, 0.6, {0, 1, 2, 3, 4});
 
     // Mound 2 m thick on sand of phi = 35 degrees (N gamma 37.15, N q 33.30).
     d.groundSections.GroundSectionCount = 1;

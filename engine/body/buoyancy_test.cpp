@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,53 @@ TEST_F(BuoyancyTest, RectangleDisplacesTheWaterBelowTheLevel) {
     EXPECT_NEAR(loads(0).wholeSectionGroup[0].sumWeight, 323.2, 1e-9);
     // The tide levels not in use get no list.
     EXPECT_EQ(lists().BuoyancyLists[0][1].count, 0);
+}
+
+TEST_F(BuoyancyTest, SubmergedCaissonFromItsMembersOnlyWhenAsked) {
+    // A one-room caisson 10 x 10 x 10 standing on -10 (top at 0).
+    BlockRecord& b = block(0);
+    b.kind = kBlockCaisson;
+    b.name = "ケーソン";
+    b.footingType = 5;
+    b.placementX = 0;
+    b.placementY = -10;
+    b.roomsAcross = b.roomsAlong = 1;
+    b.caissonHeight = 10;
+    b.bottomSlabThickness = 1;
+    b.caissonWidth = 10;
+    b.sideWallThicknessAcross = 0.5;
+    b.caissonLength = 10;
+    b.sideWallThicknessAlong = 0.5;
+    b.roomWidths[0] = b.roomLengths[0] = 9;
+    b.aboveWaterUnitWeight = 24.0;
+    b.caissonSubmergedUnitWeight = 13.9;
+    ASSERT_EQ(buildEngineBlockOutline(0), 0);
+    checkPoints[0].memberFlags[0] = 1;
+
+    struct Case {
+        int method;
+        double level;
+        int caltype;
+    };
+    const std::vector<Case> cases = {
+        {1, 1.0, kCalcByMembers},   // under water and asked for: member volumes
+        {1, 0.0, kCalcByMembers},   // the top at the level does not stand above it
+        {0, 1.0, kCalcByOutline},   // not asked for
+        {1, -1.0, kCalcByOutline},  // the top stands above the water
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        condition.caissonBuoyancyMethod = c.method;
+        condition.tideLevels[0] = c.level;
+        run();
+        const ElementList& l = lists().BuoyancyLists[0][0];
+        ASSERT_GE(l.count, 1);
+        EXPECT_EQ(l.elements[0].caltype, c.caltype);
+        if (c.caltype == kCalcByOutline) {
+            // 10 x min(10, level + 10) m2 of water displaced.
+            EXPECT_NEAR(l.elements[0].sumVolume, 10 * std::min(10.0, c.level + 10), 1e-9);
+        }
+    }
 }
 
 TEST_F(BuoyancyTest, TideLevelAtOrBelowTheWallBottomGivesNoBuoyancy) {

@@ -87,7 +87,9 @@ TEST_F(RockLineTest, BackLevelAboveTheWallTakesTheBackPointFile) {
         EXPECT_DOUBLE_EQ(xK, c.x);
         EXPECT_DOUBLE_EQ(yKo, c.y);
         EXPECT_EQ(notifier_.shown.size(), c.told ? 1u : 0u);
-        if (c.told) EXPECT_NE(notifier_.shown[0].text.find("GANWTL_X.DAT"), std::string::npos);
+        if (c.told && !notifier_.shown.empty()) {
+            EXPECT_NE(notifier_.shown[0].text.find("GANWTL_X.DAT"), std::string::npos);
+        }
     }
 }
 

@@ -175,8 +175,11 @@ TEST_F(SlopingCaissonTest, MemberRowsOfTheExample) {
         EXPECT_DOUBLE_EQ(m->unitWeight, 24.5);
     }
     // Every padded member name fills its 16 bytes.
-    for (int i = 0; i < t.count; ++i)
-        if (t.rows[i].name.back() == ' ') EXPECT_EQ(platform::cp932Width(t.rows[i].name), 16) << t.rows[i].name;
+    for (int i = 0; i < t.count; ++i) {
+        if (t.rows[i].name.back() == ' ') {
+            EXPECT_EQ(platform::cp932Width(t.rows[i].name), 16) << t.rows[i].name;
+        }
+    }
 }
 
 const MergedPiece* findPiece(const MergedPieceTable& t, int code, int nth = 0) {

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, space = false, zero = false;
     int width = -1;
     int precision = -1;
@@ -31,7 +31,7 @@ double argReal(const FmtArg* a) {
 }
 
 // Pads a number text (sign already in front) to the width; "0" pads after the sign.
-std::string padNumber(std::string sign, std::string body, const Spec& sp) {
+std::string padNumber(std::string sign, std::string body, const Conversion& sp) {
     const int len = static_cast<int>(sign.size() + body.size());
     if (sp.width > len) {
         const auto fill = static_cast<std::size_t>(sp.width - len);
@@ -42,7 +42,7 @@ std::string padNumber(std::string sign, std::string body, const Spec& sp) {
     return sign + body;
 }
 
-std::string padText(const std::string& text, const Spec& sp) {
+std::string padText(const std::string& text, const Conversion& sp) {
     if (sp.width < 0) return text;
     return platform::padToCp932Width(text, sp.width, sp.left);
 }
@@ -67,7 +67,7 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
             ++p;
             continue;
         }
-        Spec sp;
+        Conversion sp;
         std::size_t q = p + 1;
         for (; q < format.size(); ++q) {
             const char f = format[q];
@@ -142,7 +142,7 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         }
         case 'c': {
             const long long v = argInt(take());
-            Spec cs = sp;
+            Conversion cs = sp;
             cs.zero = false;
             out += padNumber("", std::string(1, static_cast<char>(v)), cs);
             break;

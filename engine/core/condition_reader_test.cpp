@@ -5,6 +5,7 @@
 #include <random>
 
 #include "design/model/dataset.h"
+#include "design/model/defaults.h"
 #include "design/model/outline.h"
 #include "design/model/projectfile.h"
 #include "engine/core/engine_data.h"
@@ -188,46 +189,120 @@ TEST(ConditionReader, DerivedSeabedSlopeIndex) {
     }
 }
 
-// The fixture is a project data file as the design program reads it, and every block
-// outline of the engine equals the design program's outline of the same block.
-TEST(ConditionReader, OutlinesEqualTheDesignProgramsOutlines) {
-    design::DataSet ds;
-    const auto result = design::readProjectDataLines(ds, test::fixtureLines());
-    ASSERT_TRUE(result.ok()) << result.describe();
-
+// The engine's outline of every block equals the design program's outline of the same
+// block, the engine reading the condition file that the design program writes.
+void expectSameOutlines(design::DataSet& ds, int expectedBlocks) {
+    const auto lines = design::projectDataLines(ds, design::kSaveWorkCopy);
     ScratchFolder folder;
     EngineContextScope scope(folder.path());
-    readConditionLines(test::fixtureLines());
+    readConditionLines(lines);
     buildBlockOutlines();
     int compared = 0;
     for (int slot = 0; slot < kBlockSlots; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
         design::buildBlockOutline(ds, slot);
         const auto& d = ds.blocks.slots[static_cast<std::size_t>(slot)];
         const BlockRecord& e = block(slot);
-        ASSERT_EQ(e.kind, d.blockType) << slot;
-        if (e.kind == kBlockCaisson) {
-            ASSERT_EQ(e.outlineCount, d.caisson.outlineCount);
-            ASSERT_EQ(e.outerOutlineCount, d.caisson.outerOutlineCount);
-            for (int i = 0; i < e.outlineCount; ++i) {
-                EXPECT_DOUBLE_EQ(e.outlineX[i], d.caisson.outlineX[static_cast<std::size_t>(i)]) << i;
-                EXPECT_DOUBLE_EQ(e.outlineY[i], d.caisson.outlineY[static_cast<std::size_t>(i)]) << i;
+        ASSERT_EQ(e.kind, d.blockType);
+        // The sloping-top caisson's angle goes through the engine's pi, the design program's
+        // through 3.14159265358979: the two differ in the last digits only.
+        const double tolerance = e.kind == kBlockSlopingTopCaisson ? 1e-9 : 0.0;
+        auto same = [&](const auto& outX, const auto& outY, int count) {
+            for (int i = 0; i < count; ++i) {
+                EXPECT_NEAR(e.outlineX[i], outX[static_cast<std::size_t>(i)], tolerance) << i;
+                EXPECT_NEAR(e.outlineY[i], outY[static_cast<std::size_t>(i)], tolerance) << i;
             }
             ++compared;
-        } else if (e.kind == kBlockRectangle) {
+        };
+        switch (e.kind) {
+        case kBlockCaisson:
+        case kBlockCellular:
+            ASSERT_EQ(e.outlineCount, d.caisson.outlineCount);
+            ASSERT_EQ(e.outerOutlineCount, d.caisson.outerOutlineCount);
+            EXPECT_DOUBLE_EQ(e.footingLength, d.caisson.footingLength);
+            same(d.caisson.outlineX, d.caisson.outlineY, e.outlineCount);
+            break;
+        case kBlockSlopingTopCaisson:
+            ASSERT_EQ(e.outlineCount, d.slopingTop.outlineCount);
+            ASSERT_EQ(e.outerOutlineCount, d.slopingTop.outerOutlineCount);
+            same(d.slopingTop.outlineX, d.slopingTop.outlineY, e.outlineCount);
+            break;
+        case kBlockUprightByDimensions:
+            same(d.upright.outlineX, d.upright.outlineY, 4);
+            break;
+        case kBlockUprightByLayers:
+            same(d.layered.outlineX, d.layered.outlineY, 4);
+            break;
+        case kBlockRectangle:
             for (int i = 10; i < 14; ++i) {
                 EXPECT_DOUBLE_EQ(e.vertexX[i], d.polygon.vertexX[static_cast<std::size_t>(i)]);
                 EXPECT_DOUBLE_EQ(e.vertexY[i], d.polygon.vertexY[static_cast<std::size_t>(i)]);
             }
             ++compared;
-        } else if (e.kind == kBlockUprightByLayers) {
-            for (int i = 0; i < 4; ++i) {
-                EXPECT_DOUBLE_EQ(e.outlineX[i], d.layered.outlineX[static_cast<std::size_t>(i)]);
-                EXPECT_DOUBLE_EQ(e.outlineY[i], d.layered.outlineY[static_cast<std::size_t>(i)]);
-            }
-            ++compared;
+            break;
+        default:
+            break;
         }
     }
-    EXPECT_EQ(compared, 3);
+    EXPECT_EQ(compared, expectedBlocks);
+}
+
+TEST(ConditionReader, OutlinesEqualTheDesignProgramsOutlines) {
+    {
+        design::DataSet ds;
+        const auto result = design::readProjectDataLines(ds, test::fixtureLines());
+        ASSERT_TRUE(result.ok()) << result.describe();
+        expectSameOutlines(ds, 3);
+    }
+    for (const char* example : {"caisson_breakwater.QJ3", "block_wall.QJ3"}) {
+        SCOPED_TRACE(example);
+        design::DataSet ds;
+        const auto result = design::loadProjectData(ds, std::filesystem::path(KZ_SOURCE_DIR) / "examples" / example);
+        ASSERT_TRUE(result.ok()) << result.describe();
+        int blocks = 0;
+        for (const auto& b : ds.blocks.slots) blocks += b.blockType >= 1 ? 1 : 0;
+        expectSameOutlines(ds, blocks);
+    }
+    // Kinds and options the examples lack: a sloping-top caisson, a caisson with a top band
+    // over lowered partitions and without footing, a cellular block without its sea-side wall.
+    design::DataSet ds;
+    design::resetDataToDefaults(ds);
+    auto& s = ds.blocks.slots[0];
+    s.blockType = design::kBlockSlopingTopCaisson;
+    auto& t = s.slopingTop;
+    t.name = "斜面ケーソン";
+    t.footingType = 1;
+    t.placementX = 0, t.placementY = -15;
+    t.height = 15, t.bottomSlabThickness = 0.6, t.slopeHeight = 4, t.firstPartitionDrop = 1;
+    t.width = 12, t.frontWallThickness = 0.5, t.rearWallThickness = 0.5;
+    t.partitionThicknessTransverse = 0.2, t.slopingWallThickness = 0.5, t.haunchWidth = 0.2;
+    t.footingLength = 1, t.footingHeight = 0.8, t.footingHaunch = 0.3, t.slopeAngle = 45;
+    t.roomCountTransverse = 3, t.roomCountLongitudinal = 2;
+    t.roomWidthsTransverse[0] = 3.5, t.roomWidthsTransverse[1] = 3.5, t.roomWidthsTransverse[2] = 3.6;
+    auto& c = ds.blocks.slots[1];
+    c.blockType = design::kBlockCaisson;
+    c.caisson.footingType = 5;
+    c.caisson.footingLength = 1;   // cleared for a caisson without footing
+    c.caisson.placementX = 20, c.caisson.placementY = -15;
+    c.caisson.height = 10, c.caisson.bottomSlabThickness = 0.5, c.caisson.width = 8.4;
+    c.caisson.sideWallThicknessTransverse = 0.4, c.caisson.partitionThicknessTransverse = 0.2;
+    c.caisson.haunchWidth = 0.2, c.caisson.haunchHeight = 0.2;
+    c.caisson.roomCountTransverse = 2, c.caisson.roomCountLongitudinal = 1;
+    c.caisson.roomWidthsTransverse[0] = 3.7, c.caisson.roomWidthsTransverse[1] = 3.7;
+    c.caisson.topBandPresent = 1, c.caisson.topBandLoweredPartitions = 1;
+    c.caisson.topBandHeight = 0.5, c.caisson.topBandDepthFromTop = 0.3, c.caisson.topBandHaunchHeight = 0.2;
+    c.caisson.topBandSideWallThickness = 0.1, c.caisson.topBandPartitionThickness = 0.15;
+    auto& k = ds.blocks.slots[2];
+    k.blockType = design::kBlockCellular;
+    k.caisson.footingType = 7;
+    k.caisson.placementX = 30, k.caisson.placementY = -15;
+    k.caisson.height = 3, k.caisson.width = 6, k.caisson.footingLength = 0.8;
+    k.caisson.footingHeight = 0.5, k.caisson.footingHaunch = 0.2, k.caisson.sideWallMode = 2;
+    k.caisson.sideWallThicknessTransverse = 0.4, k.caisson.partitionThicknessTransverse = 0.3;
+    k.caisson.roomCountTransverse = 2, k.caisson.roomCountLongitudinal = 1;
+    k.caisson.roomWidthsTransverse[0] = 2.5, k.caisson.roomWidthsTransverse[1] = 2.8;
+    ds.blocks.BlockCount = 3;
+    expectSameOutlines(ds, 3);
 }
 
 // A file that ends early is a fatal input error at every line, never a run on stale values.
