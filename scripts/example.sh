@@ -21,6 +21,19 @@ for p in kzpn_v6 qmscal drawout; do
     if [ -x "$program_dir/$p" ]; then echo "  $p"; else echo "  $p (missing)"; fi
 done
 
+# The main job: the example data set becomes the condition file VEXJKN.CAL in the program
+# folder, and the engine runs there as the design program starts it.
+example="${1:-caisson_breakwater}"
+cp "examples/$example.QJ3" "$program_dir/VEXJKN.CAL"
+stamp="$program_dir/.example-start"
+touch "$stamp"
 echo
-echo "The calculation engine is not in yet: the run of the example data set in"
-echo "examples/ follows once the engine is built."
+echo "Running qmscal on examples/$example.QJ3 ..."
+status=0
+(cd "$program_dir" && ./qmscal </dev/null) || status=$?
+echo "qmscal exit code: $status; mode.flg: $(tr -d '\r\n' < "$program_dir/mode.flg" 2>/dev/null || echo missing)"
+echo
+echo "Files written in $program_dir:"
+find "$program_dir" -maxdepth 1 -type f -newer "$stamp" ! -name '.example-start' -printf '  %f\n' | sort
+rm -f "$stamp"
+exit "$status"

@@ -14,3 +14,16 @@ jobs="$(build_jobs)"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" -j"$jobs"
 ctest --test-dir "$build_dir" --output-on-failure --timeout 900
+
+# The readers of files that someone else wrote run once more under AddressSanitizer and
+# UBSan: a cut or damaged condition file must never read or write out of bounds.
+asan_dir="${build_dir}-asan"
+asan_tests=(condition_reader_test entry_test outlines_test projectfile_test shapes_test water_history_test)
+cmake -S . -B "$asan_dir" -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE=ON
+cmake --build "$asan_dir" -j"$jobs" --target "${asan_tests[@]}"
+for t in "${asan_tests[@]}"; do
+    echo "== $t (AddressSanitizer)"
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$asan_dir/tests/$t" --gtest_brief=1
+done
+

@@ -1,5 +1,6 @@
 #include "engine/core/figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/checklist_format.h"
@@ -7,12 +8,21 @@
 
 namespace engine {
 
+int drawingUnits(double v) {
+    constexpr double kLimit = 1e9;
+    if (!(v > -kLimit)) return static_cast<int>(-kLimit);  // NaN saturates too
+    if (v > kLimit) return static_cast<int>(kLimit);
+    return static_cast<int>(std::trunc(v));
+}
+
 int mapSectionX(int x0, double s, double minX, double x) {
-    return x0 + static_cast<int>(std::trunc(s * (x - minX)));
+    return static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(x0) + drawingUnits(s * (x - minX)), -2000000000LL, 2000000000LL));
 }
 
 int mapSectionY(int y0, double s, double minY, double y) {
-    return y0 - static_cast<int>(std::trunc(s * (y - minY)));
+    return static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(y0) - drawingUnits(s * (y - minY)), -2000000000LL, 2000000000LL));
 }
 
 int SectionMapping::X(double x) const { return mapSectionX(x0, s, minX, x); }

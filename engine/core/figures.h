@@ -23,6 +23,9 @@ struct SectionMapping {
     int Y(double y) const;
 };
 
+// A length in drawing units, truncated toward zero. Absurd input (a coordinate far off
+// the section) saturates at +-1e9 units instead of overflowing the integer.
+int drawingUnits(double v);
 int mapSectionX(int x0, double s, double minX, double x);
 int mapSectionY(int y0, double s, double minY, double y);
 

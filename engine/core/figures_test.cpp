@@ -22,6 +22,8 @@ TEST(FigureMapping, TruncatesTowardZeroAndGrowsDownwards) {
         {-2.5055, -10.0049, 1300, 2600}, // -0.55 and -0.49 units cut toward zero, not down
         {-3.0, -11.0, 1250, 2700},      // left of and below the corner
         {0.0, 0.0, 1550, 1600},         // a higher level lies higher on the sheet
+        // A coordinate far off the section saturates instead of overflowing.
+        {1e300, -1e300, 1300 + 1000000000, 2600 + 1000000000},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(m.X(c.x), c.X) << c.x;

@@ -222,7 +222,7 @@ int drawHorizontalDimension(FigureList& fig, int set, int x0, int y0, double s, 
     const double* xs = dimensionPoints.x[set];
     const int H = 50;
     const int tick = static_cast<int>(0.2 * H);
-    const int Yd = set == 0 ? y0 - static_cast<int>(std::trunc(s * (maxY - minY))) - 150 : y0 + 150;
+    const int Yd = set == 0 ? y0 - drawingUnits(s * (maxY - minY)) - 150 : y0 + 150;
     const int first = mapSectionX(x0, s, minX, xs[0]);
     fig.line(first, Yd - tick, first, Yd + tick, 0, 2);
     const int row1Y = Yd - 15, row2Y = Yd + 65;
@@ -274,7 +274,7 @@ int drawVerticalDimension(FigureList& fig, int set, int x0, int y0, double s, do
     const double* ys = dimensionPoints.y[set];
     const int H = 50;
     const int tick = static_cast<int>(0.2 * H);
-    const int Xd = x0 + static_cast<int>(std::trunc(s * (maxX - minX))) + (set == 2 ? 250 : 400);
+    const int Xd = x0 + drawingUnits(s * (maxX - minX)) + (set == 2 ? 250 : 400);
     const int first = mapSectionY(y0, s, minY, ys[0]);
     fig.line(Xd - tick, first, Xd + tick, first, 0, 2);
     const int col1X = Xd - 20, col2X = Xd + 70;

@@ -253,7 +253,7 @@ void slopingTopInnerLines(Drawer& d, const BlockRecord& b) {
             }
             if (v - L3 < 0.0001) continue;
             int inset = 0;
-            if (L2 - v >= 0.0001) inset = static_cast<int>(std::trunc(map.s * (L2 - v)));
+            if (L2 - v >= 0.0001) inset = drawingUnits(map.s * (L2 - v));
             d.fig().line(map.X(xl) + inset, map.Y(v), map.X(xr) - inset, map.Y(v), 0, 1);
         }
     }
