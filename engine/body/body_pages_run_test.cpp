@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -116,10 +115,6 @@ TEST_P(BodyPagesRun, WritesPagesFiguresAndTables) {
     EXPECT_EQ(run.run(folder), 0);
     for (const auto& box : run.notifier.shown)
         if (box.caption != "END") ADD_FAILURE() << "[" << box.caption << "] " << box.text;
-    if (const char* keep = std::getenv("KZ_KEEP_RUN")) {
-        std::error_code ec;
-        fs::copy(folder.path(), fs::path(keep) / GetParam().stem(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    }
 
     for (const char* name : {"08JIJYU.PDT", "08JIJYU.PZA", "09FURYOKU.PDT", "09FURYOKUA.PZA"})
         EXPECT_TRUE(folder.exists(name)) << name;

@@ -19,6 +19,49 @@ double round3(double v) { return roundToUnit(v, 0.001, 0); }
 
 }  // namespace
 
+
+void appendFillLayerElements(ElementList& list, const BlockRecord& blk, int slot,
+                             const std::vector<MergedPieceTable>& layers, double meterLength,
+                             bool nameEveryRow, bool roundSizes) {
+    auto volumeOf = [](double B, double L, double H, int n, int d) {
+        return d == 0 ? 0.0 : B * L * H * n / d;
+    };
+    auto size = [&](double v) { return roundSizes ? round3(v) : v; };
+    for (int k = 0; k < blk.fillLayerCount && k < static_cast<int>(layers.size()); ++k) {
+        const FillLayer& fl = blk.fillLayers[k];
+        const MergedPieceTable& t = layers[static_cast<std::size_t>(k)];
+        ElementRecord& e = appendElement(list);
+        e.name = elementName(fl.layerName);
+        e.materialClass = fl.partialFactorClass;
+        e.blockSlot = slot;
+        e.caltype = kCalcByMembers;
+        e.meterLength = meterLength;
+        e.part = 1;
+        for (int code = 0; code <= 12; ++code) {
+            bool first = true;
+            for (int r = 0; r < t.count; ++r) {
+                const MergedPiece& p = t.rows[static_cast<std::size_t>(r)];
+                if (p.pieceCode != code) continue;
+                if (std::fabs(volumeOf(p.B, p.L, p.H, p.count, p.divisor)) < 0.0001) continue;
+                ElementRow& row = appendRow(e);
+                if (nameEveryRow || first) {
+                    row.name = elementName(p.name);
+                    row.subName = p.subName;
+                }
+                first = false;
+                row.divisor = p.divisor;
+                row.pieces = p.count;
+                row.base = size(p.B);
+                row.height = size(p.H);
+                row.length = size(p.L);
+                row.unitWeight = p.unitWeight;
+                row.x = round3(blk.placementX + p.centroidX);
+                row.y = round3(blk.placementY + p.centroidY);
+            }
+        }
+    }
+}
+
 int computeCaissonWeight(int slot, const BlockRecord& blk, ElementList& list, double /*level*/,
                          int mode) {
     if (blk.fillLayerCount < 0 || blk.fillLayerCount > kMaxFillLayers)
@@ -81,40 +124,7 @@ int computeCaissonWeight(int slot, const BlockRecord& blk, ElementList& list, do
         }
     }
 
-    // One element per filling layer: its pieces by piece code.
-    for (int k = 0; k < blk.fillLayerCount; ++k) {
-        const FillLayer& fl = blk.fillLayers[k];
-        const MergedPieceTable& t = layers[static_cast<std::size_t>(k)];
-        ElementRecord& e = appendElement(list);
-        e.name = elementName(fl.layerName);
-        e.materialClass = fl.partialFactorClass;
-        e.blockSlot = slot;
-        e.caltype = kCalcByMembers;
-        e.meterLength = meterLength;
-        e.part = 1;
-        for (int code = 0; code <= 12; ++code) {
-            bool first = true;
-            for (int r = 0; r < t.count; ++r) {
-                const MergedPiece& p = t.rows[static_cast<std::size_t>(r)];
-                if (p.pieceCode != code) continue;
-                if (std::fabs(volumeOf(p.B, p.L, p.H, p.count, p.divisor)) < 0.0001) continue;
-                ElementRow& row = appendRow(e);
-                if (blk.topBandOn == 1 || first) {
-                    row.name = elementName(p.name);
-                    row.subName = p.subName;
-                }
-                first = false;
-                row.divisor = p.divisor;
-                row.pieces = p.count;
-                row.base = p.B;
-                row.height = p.H;
-                row.length = p.L;
-                row.unitWeight = p.unitWeight;
-                row.x = round3(blk.placementX + p.centroidX);
-                row.y = round3(blk.placementY + p.centroidY);
-            }
-        }
-    }
+    appendFillLayerElements(list, blk, slot, layers, meterLength, blk.topBandOn == 1, false);
     return 0;
 }
 

@@ -6,6 +6,8 @@
 // slab or footing, z along the wall from the near end, y up from the caisson's base. The
 // caller adds the block's placement point.
 #pragma once
+
+#include <vector>
 #include <array>
 #include <string>
 
@@ -109,6 +111,14 @@ void buildCaissonFillPieces(const BlockRecord& block, int layer, int mode,
 // Appends the caisson's concrete element and one element per filling layer to `list`.
 // mode 0: weights (full unit weights); 1: buoyancy of the members (gamma - gamma').
 // `level` is the list's water level and is not used. Returns 0.
+// Appends one element per filling layer of `block`, with the layer's pieces as rows in
+// piece-code order (pieces of no volume left out). The first row of each code carries the
+// piece name, or every row when `nameEveryRow`; `roundSizes` rounds the piece sizes to
+// 0.001 as the sloping-top caisson lists them. Shared by caissons and sloping-top caissons.
+void appendFillLayerElements(ElementList& list, const BlockRecord& block, int slot,
+                             const std::vector<MergedPieceTable>& layers, double meterLength,
+                             bool nameEveryRow, bool roundSizes);
+
 int computeCaissonWeight(int slot, const BlockRecord& block, ElementList& list, double level,
                          int mode);
 

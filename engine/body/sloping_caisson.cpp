@@ -356,39 +356,7 @@ int computeSlopingTopCaissonWeight(int slot, ElementList& list, double /*level*/
     }
 
     // One element per fill layer (also when no piece of it is left), pieces by piece code.
-    for (int k = 0; k < blk.fillLayerCount; ++k) {
-        const FillLayer& fl = blk.fillLayers[k];
-        const MergedPieceTable& t = layers[static_cast<std::size_t>(k)];
-        ElementRecord& e = appendElement(list);
-        e.name = elementName(fl.layerName);
-        e.materialClass = fl.partialFactorClass;
-        e.blockSlot = slot;
-        e.caltype = kCalcByMembers;
-        e.meterLength = meterLength;
-        e.part = 1;
-        for (int code = 0; code <= 12; ++code) {
-            bool first = true;
-            for (int r = 0; r < t.count; ++r) {
-                const MergedPiece& p = t.rows[static_cast<std::size_t>(r)];
-                if (p.pieceCode != code) continue;
-                if (std::fabs(volumeOf(p.B, p.L, p.H, p.count, p.divisor)) < 0.0001) continue;
-                ElementRow& row = appendRow(e);
-                if (first) {
-                    row.name = elementName(p.name);
-                    row.subName = p.subName;
-                }
-                first = false;
-                row.divisor = p.divisor;
-                row.pieces = p.count;
-                row.base = round3(p.B);
-                row.height = round3(p.H);
-                row.length = round3(p.L);
-                row.unitWeight = p.unitWeight;
-                row.x = round3(blk.placementX + p.centroidX);
-                row.y = round3(blk.placementY + p.centroidY);
-            }
-        }
-    }
+    appendFillLayerElements(list, blk, slot, layers, meterLength, false, true);
     return 0;
 }
 

@@ -26,23 +26,6 @@ const char* const kListFile = "CHECKLIST.TXT";
 
 bool isSeparator(const std::string& line) { return !line.empty() && line[0] == '@'; }
 
-// Splits a text built with "\n" line ends into its lines (the last line end closes the
-// last line, as in a file).
-std::vector<std::string> textLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        const auto end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // A file of the folder, found ignoring case; created with the name as given.
 fs::path fileIn(const fs::path& folder, std::string_view name) { return platform::resolveNoCase(folder, name); }
 
@@ -96,7 +79,7 @@ std::string buildCheckListTextTables() {
 }
 
 bool writeCheckListText(const fs::path& folder, std::string* failedFile) {
-    if (!writeLines(fileIn(folder, kTextFile), textLines(buildCheckListText()))) {
+    if (!writeLines(fileIn(folder, kTextFile), platform::splitLines(buildCheckListText()))) {
         setFailed(failedFile, kTextFile);
         return false;
     }
@@ -161,7 +144,7 @@ bool writeCheckListPages(const fs::path& folder, std::string* failedFile) {
     page.push_back(pageStampLine());
     page.push_back("$N0 入力チェックリスト");
     for (int i = 0; i < k; ++i) page.push_back(cformat("$0  CHKLST%d.PFM", {i}));
-    for (std::string& line : textLines(buildCheckListPageTables())) page.push_back(std::move(line));
+    for (std::string& line : platform::splitLines(buildCheckListPageTables())) page.push_back(std::move(line));
     page.push_back("$E");
     if (!writeLines(fileIn(folder, pageName), page)) {
         setFailed(failedFile, pageName);
@@ -179,7 +162,7 @@ bool writeCheckListTextFile(const fs::path& folder, std::string* failedFile) {
     std::vector<std::string> out;
     for (const std::string& line : *text)
         if (!isSeparator(line)) out.push_back(line);
-    for (std::string& line : textLines(buildCheckListTextTables())) out.push_back(std::move(line));
+    for (std::string& line : platform::splitLines(buildCheckListTextTables())) out.push_back(std::move(line));
     if (!writeLines(fileIn(folder, kListFile), out)) {
         setFailed(failedFile, kListFile);
         return false;

@@ -35,21 +35,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kX0 = 1300;
 constexpr int kY0 = 2600;
 
-std::vector<std::string> textLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string::size_type start = 0;
-    while (start < text.size()) {
-        const auto end = text.find('\n', start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // Decimals of friction coefficients: 2, or 3 for every other setting.
 int frictionDecimals() { return condition.frictionDigits == 2 ? 2 : 3; }
 
@@ -345,7 +330,7 @@ int writeInputConditionsPageIn(const fs::path& folder, platform::Notifier* boxes
     if (writeBlockFigures(figures) != 0) figures.clear();
     writeDimensionDrawing();
     const std::string name = pageFileName(kPageDesignConditions, "SKJKN");
-    if (!platform::writeTextLines(platform::resolveNoCase(folder, name), textLines(buildInputConditionsPage(figures))))
+    if (!platform::writeTextLines(platform::resolveNoCase(folder, name), platform::splitLines(buildInputConditionsPage(figures))))
         tellUnwritable(boxes, name);
     return 0;
 }
