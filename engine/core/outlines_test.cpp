@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/core/section_polygons.h"
@@ -177,6 +182,137 @@ TEST(SectionOutline, UprightBlockRoundedCellularWithoutSeaWall) {
     EXPECT_NEAR(SectionOutlineTable[1].x[2], 0, 1e-12);
     EXPECT_NEAR(SectionOutlineTable[1].y[2], 5, 1e-12);
     EXPECT_NEAR(SectionOutlineTable[1].x[5], 3, 1e-12);
+}
+
+
+// Bounding box of a fill piece: x min, x max, y min, y max.
+std::array<double, 4> pieceBox(const SectionPolygon& p) {
+    std::array<double, 4> b{1e9, -1e9, 1e9, -1e9};
+    for (int i = 0; i < p.count; ++i) {
+        b[0] = std::min(b[0], p.x[i]), b[1] = std::max(b[1], p.x[i]);
+        b[2] = std::min(b[2], p.y[i]), b[3] = std::max(b[3], p.y[i]);
+    }
+    return b;
+}
+
+// Sloping-top caisson at (0, 0), footing type 3 (tf 1, bf 1, fh 0.5), H 10, slab 1, B 10.9,
+// slope 3 high at 45 degrees, sloping wall 0.6 square to the slope, front wall 0.5, haunch
+// 0.3, partition 0.4 dropped 2 below the crest, rooms 5 and 3.5; two fill layers, the top
+// one 1 thick. By hand: K = 0.6 / sin 45 = 0.848528, Q = K - 0.5, Y = 3, xs = 1.
+TEST(SectionOutline, SlopingTopCaissonOutlineAndFillPieces) {
+    ScratchFolder folder;
+    EngineContextScope scope(folder.path());
+    BlockRecord& b = block(0);
+    b.kind = kBlockSlopingTopCaisson;
+    b.footingType = 3;
+    b.footingHeight = 1;
+    b.footingLength = 1;
+    b.footingHaunch = 0.5;
+    b.caissonHeight = 10;
+    b.bottomSlabThickness = 1;
+    b.caissonWidth = 10.9;
+    b.slopeHeight = 3;
+    b.firstPartitionDrop = 2;
+    b.frontWallThickness = 0.5;
+    b.slopedWallThickness = 0.6;
+    b.haunchLeg = 0.3;
+    b.slopeAngle = 45;
+    b.partitionThicknessAcross = 0.4;
+    b.roomsAcross = 2;
+    b.roomWidths[0] = 5;
+    b.roomWidths[1] = 3.5;
+    b.aboveWaterUnitWeight = 24;
+    b.fillLayerCount = 2;
+    b.fillLayers[0].layerThickness[0] = b.fillLayers[0].layerThickness[1] = 1;
+    b.fillLayers[0].saturatedUnitWeight = 20;
+    b.fillLayers[1].saturatedUnitWeight = 19;
+    EXPECT_EQ(buildBlockOutlines(), 0);
+
+    const double K = 0.6 / std::sqrt(0.5), Q = K - 0.5;
+    expectPoints(SectionOutlineTable[0],
+                 {{0, 0}, {0, 1}, {0.5, 1}, {1, 1.5},                  // sea-side footing
+                  {1, 7}, {4, 10}, {4 + K, 10},                         // slope foot, crest
+                  {1.5, 10 - 3 - Q}, {1.5, 1.3}, {1.8, 1}, {6.2, 1}, {6.5, 1.3}, {6.5, 8},
+                  {6.9, 8}, {6.9, 1.3}, {7.2, 1}, {10.1, 1}, {10.4, 1.3}, {10.4, 10},
+                  {11.9, 10}, {11.9, 0}, {1, 0}});
+    EXPECT_DOUBLE_EQ(SectionOutlineTable[0].unitWeight, 24);
+    EXPECT_EQ(b.outerOutlineCount, 9);
+    EXPECT_EQ(b.outlineCount, 9 + 7 + 6);
+
+    // Room by room from the top, then the rectangle over the first partition (x 6.5 to
+    // 6.9, from 8 up to the crest); the slope's inner face crosses y 9 at 1.5 + 9 - (7 - Q).
+    struct Piece { double weight; std::array<double, 4> box; };
+    const Piece pieces[] = {
+        {20, {1.5 + 9 - (10 - 3 - Q), 6.5, 9, 10}}, {19, {1.5, 6.5, 1, 9}},
+        {20, {6.9, 10.4, 9, 10}},                   {19, {6.9, 10.4, 1, 9}},
+        {20, {6.5, 6.9, 9, 10}},                    {19, {6.5, 6.9, 8, 9}},
+    };
+    for (std::size_t k = 0; k < std::size(pieces); ++k) {
+        const SectionPolygon& p = FillPieceTable[k];
+        EXPECT_EQ(p.owner, 0) << k;
+        EXPECT_DOUBLE_EQ(p.unitWeight, pieces[k].weight) << k;
+        const auto box = pieceBox(p);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(box[i], pieces[k].box[i], 1e-9) << k << " " << i;
+    }
+    EXPECT_EQ(FillPieceTable[6].owner, -1);
+}
+
+// A caisson with a top band (depth 0.5) over two rooms, footing type 5: with the partitions
+// lowered the partition tops sit at 9.5 and a band piece (x 4.5 to 4.9, y 9.5 to 10)
+// follows the top piece of room 0; without, the tops stay at the crest and no band piece.
+TEST(SectionOutline, TopBandLoweredPartitionsAndBandPiece) {
+    for (int lowered : {0, 1}) {
+        SCOPED_TRACE(lowered);
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        BlockRecord& b = block(0);
+        b.kind = kBlockCaisson;
+        b.footingType = 5;
+        b.footingLength = 9;  // cleared by footing type 5
+        b.caissonHeight = 10;
+        b.bottomSlabThickness = 1;
+        b.caissonWidth = 9;
+        b.sideWallThicknessAcross = 0.5;
+        b.partitionThicknessAcross = 0.4;
+        b.roomsAcross = 2;
+        b.roomWidths[0] = 4;
+        b.roomWidths[1] = 3.6;
+        b.verticalHaunch = b.horizontalHaunch = 0.2;
+        b.topBandOn = 1;
+        b.partitionsLowered = lowered;
+        b.bandDepthFromCrown = 0.5;
+        b.bandHeight = 0.3;
+        b.bandHaunchHeight = 0.2;
+        b.bandSideWallWidening = 0.1;
+        b.bandPartitionWidening = 0.15;
+        b.fillLayerCount = 2;
+        b.fillLayers[0].layerThickness[0] = b.fillLayers[0].layerThickness[1] = 1;
+        b.fillLayers[0].saturatedUnitWeight = 20;
+        b.fillLayers[1].saturatedUnitWeight = 19;
+        buildBlockOutlines();
+        EXPECT_DOUBLE_EQ(b.footingLength, 0);
+
+        const SectionPolygon& p = SectionOutlineTable[0];
+        ASSERT_EQ(p.count, 2 + 28 + 2);
+        const double top = lowered ? 9.5 : 10;
+        EXPECT_NEAR(p.x[15], 4.5, 1e-12);  // land-side face of room 0, at its top
+        EXPECT_NEAR(p.y[15], top, 1e-12);
+        EXPECT_NEAR(p.x[16], 4.9, 1e-12);  // sea-side face of room 1, at its top
+        EXPECT_NEAR(p.y[16], top, 1e-12);
+        EXPECT_NEAR(p.y[2], 10, 1e-12);    // the side walls keep the crest
+        EXPECT_NEAR(p.y[29], 10, 1e-12);
+
+        const SectionPolygon& band = FillPieceTable[1];
+        if (lowered) {
+            expectPoints(band, {{4.5, 9.5}, {4.5, 10}, {4.9, 10}, {4.9, 9.5}});
+            EXPECT_DOUBLE_EQ(band.unitWeight, 20);
+            EXPECT_EQ(FillPieceTable[4].owner, 0);
+            EXPECT_EQ(FillPieceTable[5].owner, -1);
+        } else {
+            EXPECT_DOUBLE_EQ(band.unitWeight, 19);  // room 0's lower layer
+            EXPECT_EQ(FillPieceTable[4].owner, -1);
+        }
+    }
 }
 
 }  // namespace
