@@ -425,7 +425,10 @@ void readWallBlocks(CalReader& r) {
             r.scan({&b.weightLength, &b.meterLength});
             r.scan({&b.partialFactorClass, &order});
             r.scan({skip, skip});
-            b.vertexCount = r.count(kMaxVertices);
+            // Only an arbitrary shape's count sizes its vertex table. A rectangle has one
+            // vertex line (its width and height) whatever its count holds, and the count
+            // is kept as read.
+            b.vertexCount = b.kind == kBlockArbitrary ? r.count(kMaxVertices) : r.scanInt1();
             const int vertexLines = b.kind == kBlockArbitrary ? b.vertexCount : 1;
             for (int j = 0; j < vertexLines; ++j) r.scan({&b.vertexX[j], &b.vertexY[j]});
             break;

@@ -354,7 +354,6 @@ TEST(ConditionReader, ImpossibleCountsAreInputErrors) {
         {"dimension points", "#寸法", 1, "51"},
         {"fill layers", "蓋コンクリート", -1, "9"},
         {"rooms", "4.6,4.6,0,0,0,0,0,0", -1, "11,3"},
-        {"vertices", "根固方塊", 6, "119"},
         {"shapes", "テスト形状", -1, "21"},
         {"shape points", "テスト形状", 6, "100"},
         {"history rows", "津波時刻歴", 1, "100000"},
@@ -370,6 +369,24 @@ TEST(ConditionReader, ImpossibleCountsAreInputErrors) {
         ScratchFolder folder;
         EngineContextScope scope(folder.path());
         EXPECT_THROW(readConditionLines(lines), ConditionFileError) << c.name;
+    }
+    // A vertex count beyond the table: refused for an arbitrary shape, whose vertex lines
+    // it counts; a rectangle has its one vertex line whatever its count holds.
+    for (const char* kind : {"0", "1"}) {
+        auto lines = base;
+        const std::size_t at = findLine(lines, "根固方塊");
+        lines[at - 1] = kind;
+        lines[at + 6] = "119";
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        if (kind[0] == '0') {
+            EXPECT_THROW(readConditionLines(lines), ConditionFileError) << "vertices";
+        } else {
+            EXPECT_NO_THROW(readConditionLines(lines)) << "rectangle";
+            EXPECT_EQ(block(1).vertexCount, 119);
+            EXPECT_DOUBLE_EQ(block(1).vertexX[0], 2);   // width
+            EXPECT_DOUBLE_EQ(block(1).vertexY[0], 1);   // height
+        }
     }
     // The fatigue count above 25 (the design program allows 26).
     auto lines = base;

@@ -177,7 +177,7 @@ struct CheckPointRecord {
 };
 
 struct GroundLayerRow {
-    double values[6] = {};   // level, N value, unit weight, thickness, pvo', phi
+    double values[6] = {};   // as the file line: level, N value, thickness, unit weight, pvo', phi
 };
 
 struct GroundSection {
