@@ -507,6 +507,21 @@ TEST_F(DrawoutTest, MissingFirstPlotFileIsToldAndSkipped) {
     EXPECT_TRUE(fs::exists(dir_ / "two.dxf"));
 }
 
+TEST_F(DrawoutTest, PlotPathNamingAFolderIsNotFound) {
+    // A folder, or an empty plot-path line (the program folder itself), is no plot file: the
+    // user is told it is not found, nothing is written for it and the next pair goes on.
+    fs::create_directories(dir_ / "sub");
+    copyFixture("lines.plt", "two.plt");
+    writeJob({"0.000000", "0.000000", kGothic, "sub", "one.dxf", "", "empty.dxf", "two.plt", "two.dxf"});
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(notifier_.shown.size(), 2u);
+    EXPECT_EQ(notifier_.shown[0].text, "error not found sub");
+    EXPECT_EQ(notifier_.shown[1].text, "error not found ");
+    EXPECT_FALSE(fs::exists(dir_ / "one.dxf"));
+    EXPECT_FALSE(fs::exists(dir_ / "empty.dxf"));
+    EXPECT_TRUE(fs::exists(dir_ / "two.dxf"));
+}
+
 TEST_F(DrawoutTest, DxfInMissingFolderEndsTheRunWithMinusOne) {
     copyFixture("lines.plt", "a.plt");
     writeJob({"0.000000", "0.000000", kGothic, "a.plt", "nofolder/a.dxf", "a.plt", "b.dxf"});

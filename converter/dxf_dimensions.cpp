@@ -414,11 +414,12 @@ void writeAngularDimension(DxfConversionState& st, int i, const AngularDimension
                          d.text.height);
     if (d.decimals >= 0) {
         overrideInt(st, 275, d.angleFormat == 0 ? 0 : 1);
-        int k = d.decimals;
-        if (d.angleFormat == 1) k = d.decimals + 2;
-        if (d.angleFormat == 2) k = d.decimals + 4;
+        // Summed in 64 bits: a huge decimals value read from the record must still give 8.
+        long long k = d.decimals;
+        if (d.angleFormat == 1) k += 2;
+        if (d.angleFormat == 2) k += 4;
         if (k > 8) k = 8;
-        overrideInt(st, 179, k);
+        overrideInt(st, 179, static_cast<int>(k));
     }
     st.groups("1002 }");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -323,7 +324,9 @@ TEST(AngularDimension, AngleFormatSetsUnitAndDecimals) {
         int format, decimals;
         const char* unit;
         const char* adec;
-    } cases[] = {{0, 3, "0", "3"}, {1, 1, "1", "3"}, {2, 1, "1", "5"}, {2, 6, "1", "8"}};
+    } cases[] = {{0, 3, "0", "3"}, {1, 1, "1", "3"}, {2, 1, "1", "5"}, {2, 6, "1", "8"},
+                   // The largest decimals a record can carry still gives 8.
+                   {2, INT_MAX, "1", "8"}, {1, INT_MAX, "1", "8"}};
     for (const Case& c : cases) {
         AngularDimension d = angular();
         d.angleFormat = c.format;

@@ -247,6 +247,10 @@ std::vector<std::string> splitPlotFields(std::string_view line, int count) {
 bool PlotFile::open(const fs::path& path) {
     in_.close();
     in_.clear();
+    // A folder opens as a stream here but is no plot file: it is "not found" like any path
+    // that names no file (an empty plot path names the program folder itself).
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return false;
     in_.open(path, std::ios::binary);
     return in_.is_open();
 }

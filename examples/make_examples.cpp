@@ -122,6 +122,8 @@ void buildCaissonBreakwater(DataSet& d) {
     d.conditions.DesignStandard = 1;     // port standard
     d.conditions.CalculationMethod = 0;  // safety factors
     d.conditions.designSeismicCoefficients[0] = 0.12;
+    // Crown height in automatic mode: the section drawing sets it to the top of the wall.
+    d.conditions.waveUpperLimitLevel = 5.5;
 
     d.tideLevels.levels[0] = 1.8;
     d.tideLevels.levels[1] = 0.0;
@@ -164,20 +166,21 @@ void buildCaissonBreakwater(DataSet& d) {
     for (int r = 0; r < 4; ++r) k.roomWidthsTransverse[r] = 3.6;
     for (int r = 0; r < 5; ++r) k.roomWidthsLongitudinal[r] = 3.68;
     k.fillingThicknessPerRoom = 0;
-    k.fillingLayerCount = 2;     // 16.7 + 0.5 = 17.2 m = 18.0 - 0.8 m
+    k.fillingLayerCount = 2;     // 0.5 + 16.7 = 17.2 m = 18.0 - 0.8 m
+    // Layers are listed from the crown down: the lid concrete on top of the sand.
     // One thickness for all rooms: the editor stores room A's value in every room across.
-    k.fillingLayerNames[0] = "中詰砂";
-    for (int r = 0; r < 4; ++r) k.fillingLayerThickness[0][r] = 16.7;
-    k.fillingSaturatedUnitWeight[0] = 20.0;
-    k.fillingWetUnitWeight[0] = 18.0;
-    k.fillingSubmergedUnitWeight[0] = 10.0;
-    k.fillingMaterialClass[0] = kMaterialFillingSand;
-    k.fillingLayerNames[1] = "蓋コンクリート";
-    for (int r = 0; r < 4; ++r) k.fillingLayerThickness[1][r] = 0.5;
-    k.fillingSaturatedUnitWeight[1] = 22.6;
-    k.fillingWetUnitWeight[1] = 22.6;
-    k.fillingSubmergedUnitWeight[1] = 12.5;
-    k.fillingMaterialClass[1] = kMaterialPlainConcrete;
+    k.fillingLayerNames[0] = "蓋コンクリート";
+    for (int r = 0; r < 4; ++r) k.fillingLayerThickness[0][r] = 0.5;
+    k.fillingSaturatedUnitWeight[0] = 22.6;
+    k.fillingWetUnitWeight[0] = 22.6;
+    k.fillingSubmergedUnitWeight[0] = 12.5;
+    k.fillingMaterialClass[0] = kMaterialPlainConcrete;
+    k.fillingLayerNames[1] = "中詰砂";
+    for (int r = 0; r < 4; ++r) k.fillingLayerThickness[1][r] = 16.7;
+    k.fillingSaturatedUnitWeight[1] = 20.0;
+    k.fillingWetUnitWeight[1] = 18.0;
+    k.fillingSubmergedUnitWeight[1] = 10.0;
+    k.fillingMaterialClass[1] = kMaterialFillingSand;
 
     // B: the crown concrete on the caisson, +2.0 m to +5.5 m.
     setRectangle(d, 1, "上部工", 1.0, 2.0, 16.0, 3.5);
@@ -239,6 +242,8 @@ void buildBlockWall(DataSet& d) {
     d.header.DataComment = "例題漁港 東防波堤（直立消波ブロック式）標準断面 安定計算";
     d.conditions.DesignStandard = 2;     // fishing-port standard
     d.conditions.CalculationMethod = 0;  // safety factors
+    // Crown height in automatic mode: the section drawing sets it to the top of the wall.
+    d.conditions.waveUpperLimitLevel = 3.0;
 
     d.tideLevels.levels[0] = 1.5;
     d.tideLevels.levels[1] = 0.0;

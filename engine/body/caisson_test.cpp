@@ -730,6 +730,89 @@ TEST_F(CaissonTest, WeightPerMetreByHand) {
     EXPECT_DOUBLE_EQ(concrete.centreX, 8.0);
 }
 
+TEST_F(CaissonTest, ExampleBreakwaterCaissonPerMetre) {
+    // The caisson of the example breakwater (examples/caisson_breakwater.QJ3): 16 m wide,
+    // 18 m high, 20 m long, slab 0.8, outer walls 0.5 / 0.4, partitions 0.2, haunches 0.2,
+    // horizontal footings 1.0 x 0.8 with a 0.3 haunch on both sides, 4 x 5 rooms of
+    // 3.6 x 3.68, concrete 24 kN/m3; layer 1 sand 16.7 m from the crown (20 kN/m3), layer 2
+    // lid concrete 0.5 m from 1.3 m down to the slab (22.6 kN/m3); m-equivalent length 0.
+    //
+    // Concrete rows (V to 0.001, W = 24 V), walls hw = 18 - 0.8 = 17.2:
+    //   slab 16*20*0.8 = 256; side walls 0.5*20*17.2*2 = 344; end walls 15*0.4*17.2*2 = 206.4
+    //   partitions along 0.2*19.2*17.2*3 = 198.144; across 14.4*0.2*17.2*4 = 198.144
+    //   vertical haunches 0.2*0.2*17.2*80/2 = 27.52
+    //   horizontal along 0.2*16.4*0.2*8/2 = 2.624; across 12.8*0.2*0.2*10/2 = 2.56
+    //   corner 0.2^3*80/3 = 0.21333 -> 0.213; footings 1*20*0.8*2 = 32; haunch 0.3*20*0.3*2/2 = 1.8
+    //   V 1269.405, W 30465.72 kN -> 1523.286 kN/m
+    // Sand (case 1, 1.3 m above the haunch zone): 3.6*3.68*16.7*20 = 4424.832,
+    //   vertical haunches -0.2*0.2*16.7*80/2 = -26.72; V 4398.112, W 87962.24 -> 4398.112 kN/m
+    // Lid (case 4, on the slab): 3.6*3.68*0.5*20 = 132.48 (W 2994.048),
+    //   vertical haunches -0.2*0.2*0.5*80/2 = -0.8 (-18.08),
+    //   across -3.2*0.2*0.2*40/2 = -2.56 (-57.856), along -0.2*3.28*0.2*40/2 = -2.624 (-59.302),
+    //   corners -0.2^3*80/3 -> -0.213 (-4.814); V 126.283, W 2853.996 -> 142.6998 -> 142.700 kN/m
+    // The three volumes add up to the outline: 16*20*18 + 32 + 1.8 = 5793.8.
+    BlockRecord b;
+    b.kind = kBlockCaisson;
+    b.name = "ケーソン";
+    b.partialFactorClass = 0;
+    b.footingType = 1;
+    b.roomsAcross = 4;
+    b.roomsAlong = 5;
+    b.caissonHeight = 18.0;
+    b.bottomSlabThickness = 0.8;
+    b.footingHeight = 0.8;
+    b.caissonWidth = 16.0;
+    b.footingLength = 1.0;
+    b.sideWallThicknessAcross = 0.5;
+    b.partitionThicknessAcross = 0.2;
+    b.caissonLength = 20.0;
+    b.sideWallThicknessAlong = 0.4;
+    b.partitionThicknessAlong = 0.2;
+    b.verticalHaunch = 0.2;
+    b.horizontalHaunch = 0.2;
+    b.footingHaunch = 0.3;
+    for (int i = 0; i < 4; ++i) b.roomWidths[i] = 3.6;
+    for (int j = 0; j < 5; ++j) b.roomLengths[j] = 3.68;
+    b.aboveWaterUnitWeight = 24.0;
+    b.caissonSubmergedUnitWeight = 13.9;
+    b.placementX = 0.0;
+    b.placementY = -16.0;
+    b.fillLayerCount = 2;
+    b.fillLayers[0] = sandLayer("中詰砂", {16.7, 16.7, 16.7, 16.7});
+    b.fillLayers[1] = sandLayer("蓋コンクリート", {0.5, 0.5, 0.5, 0.5});
+    b.fillLayers[1].saturatedUnitWeight = 22.6;
+    b.fillLayers[1].wetUnitWeight = 22.6;
+    b.fillLayers[1].submergedUnitWeight = 12.5;
+    b.fillLayers[1].partialFactorClass = 1;
+
+    auto list = std::make_unique<ElementList>();
+    computeCaissonWeight(0, b, *list, 1.8, 0);
+    ASSERT_EQ(list->count, 3);
+    for (int e = 0; e < 3; ++e) sumElementList(list->elements[e]);
+    struct Expected { const char* name; int rows; double volume, weight, perMetre; };
+    const Expected expected[] = {
+        {"ケーソン", 11, 1269.405, 30465.72, 1523.286},
+        {"中詰砂", 2, 4398.112, 87962.24, 4398.112},
+        {"蓋コンクリート", 5, 126.283, 2853.996, 142.700},
+    };
+    double volume = 0, perMetre = 0;
+    for (int e = 0; e < 3; ++e) {
+        const ElementRecord& el = list->elements[e];
+        SCOPED_TRACE(expected[e].name);
+        EXPECT_EQ(el.name, expected[e].name);
+        EXPECT_DOUBLE_EQ(el.meterLength, 20.0);
+        ASSERT_EQ(el.rowCount, expected[e].rows);
+        EXPECT_NEAR(el.sumVolume, expected[e].volume, 1e-9);
+        EXPECT_NEAR(el.sumWeight, expected[e].weight, 1e-6);
+        EXPECT_NEAR(el.weightPerMetre, expected[e].perMetre, 1e-9);
+        EXPECT_DOUBLE_EQ(el.centreX, 9.0);   // the section is symmetric about x = 1 + 8
+        volume += el.sumVolume;
+        perMetre += el.weightPerMetre;
+    }
+    EXPECT_NEAR(volume, 5793.8, 1e-9);
+    EXPECT_NEAR(perMetre, 6064.098, 1e-9);
+}
+
 TEST_F(CaissonTest, ElementsOrderNamesAndUnitWeightsByMode) {
     BlockRecord b = plainBox(0.5);
     b.fillLayerCount = 3;

@@ -200,7 +200,9 @@ void listGroundConditions(std::string& out) {
 void listCheckPoints(std::string& out) {
     const ConditionData& c = condition;
     const int n = usedCheckPoints();
-    const int digits = c.frictionDigits;
+    // Friction coefficients carry 2 decimals, or 3 for every other setting (as the
+    // settings section names it); never a count taken unchecked from the file.
+    const int digits = c.frictionDigits == 2 ? 2 : 3;
     out += "@-1\n\n\n";
     out += "【検討点】\n\n";
     for (int j = 0; j < n; ++j) {

@@ -574,6 +574,31 @@ TEST_F(CheckList, CheckPointsAndRelatedBlocks) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '@'), 3);
 }
 
+// The friction coefficient carries 2 decimals or 3, as the settings section names the
+// digits ("2桁" only for 2, "3桁" for every other value); a stray value in the file never
+// sets the precision (a huge one would hang the run).
+TEST_F(CheckList, FrictionCoefficientDigitsAreTwoOrThree) {
+    struct Case {
+        int digits;
+        const char* line;
+    };
+    const Case cases[] = {
+        {2, " ◎ 検討点一覧            a点   検討点    (   0.000,   0.000)  μ 0.63"},
+        {3, " ◎ 検討点一覧            a点   検討点    (   0.000,   0.000)  μ 0.625"},
+        {0, " ◎ 検討点一覧            a点   検討点    (   0.000,   0.000)  μ 0.625"},
+        {-4, " ◎ 検討点一覧            a点   検討点    (   0.000,   0.000)  μ 0.625"},
+        {100000000, " ◎ 検討点一覧            a点   検討点    (   0.000,   0.000)  μ 0.625"},
+    };
+    checkPointCount = 1;
+    checkPoints[0].frictionCoefficient = 0.625;   // 0.63 with 2 decimals (a tie, away from zero)
+    for (const Case& c : cases) {
+        condition.frictionDigits = c.digits;
+        std::string out;
+        listCheckPoints(out);
+        EXPECT_TRUE(hasLine(out, c.line)) << c.digits;
+    }
+}
+
 // A whole engine run writes the check list and the input conditions page.
 TEST(CheckListRun, EngineRunWritesCheckListAndInputPage) {
     ScratchFolder folder;
