@@ -209,24 +209,34 @@ const char* footingPageLabel(int footingType) {
     }
 }
 
-void pageCaisson(std::string& out, const BlockRecord& b) {
-    const bool cellular = b.kind == kBlockCellular;
-    out += "$0  VEY_IB05.PFM\n";
+// The head of a caisson-type block's table (form, footing, unit weights, dimensions, rooms,
+// placement, haunch, class, length), shared by caissons, cellular blocks and sloping-top
+// caissons; they differ in the form, the second width and the haunch shown.
+void pageRoomedBlockHead(std::string& out, const BlockRecord& b, const char* form,
+                         double secondWidth, double haunch) {
+    out += "$0  ";
+    out += form;
+    out += "\n";
     out += footingPageLabel(b.footingType);
     emit(out, "03  %7.3f\n", {b.aboveWaterUnitWeight});
     emit(out, "04  %7.3f\n", {b.caissonSubmergedUnitWeight});
-    const double dims[11] = {b.caissonWidth,  b.sideWallThicknessAcross, b.partitionThicknessAcross,
-                             b.caissonLength, b.sideWallThicknessAlong,  b.partitionThicknessAlong,
-                             b.caissonHeight, b.bottomSlabThickness,     b.footingLength,
+    const double dims[11] = {b.caissonWidth,  secondWidth,              b.partitionThicknessAcross,
+                             b.caissonLength, b.sideWallThicknessAlong, b.partitionThicknessAlong,
+                             b.caissonHeight, b.bottomSlabThickness,    b.footingLength,
                              b.footingHeight, b.footingHaunch};
     for (int i = 0; i < 11; ++i) dimLine(out, 5 + i, dims[i]);
     emit(out, "16  %3d\n", {b.roomsAcross});
     emit(out, "17  %3d\n", {b.roomsAlong});
     emit(out, "20  %8.3f\n", {b.placementX});
     emit(out, "21  %8.3f\n", {b.placementY});
-    emit(out, "22  %6.3f\n", {b.verticalHaunch});
+    emit(out, "22  %6.3f\n", {haunch});
     emit(out, "23  %s\n", {materialClassPageName(b.partialFactorClass)});
     emit(out, "24  %6.3f\n", {meterOrLength(b)});
+}
+
+void pageCaisson(std::string& out, const BlockRecord& b) {
+    const bool cellular = b.kind == kBlockCellular;
+    pageRoomedBlockHead(out, b, "VEY_IB05.PFM", b.sideWallThicknessAcross, b.verticalHaunch);
     pageRoomSizes(out, b);
     pageFillLayers(out, b, cellular);
     if (cellular) {
@@ -236,22 +246,7 @@ void pageCaisson(std::string& out, const BlockRecord& b) {
 }
 
 void pageSlopingTop(std::string& out, const BlockRecord& b) {
-    out += "$0  VEY_IB32.PFM\n";
-    out += footingPageLabel(b.footingType);
-    emit(out, "03  %7.3f\n", {b.aboveWaterUnitWeight});
-    emit(out, "04  %7.3f\n", {b.caissonSubmergedUnitWeight});
-    const double dims[11] = {b.caissonWidth,  b.frontWallThickness,     b.partitionThicknessAcross,
-                             b.caissonLength, b.sideWallThicknessAlong, b.partitionThicknessAlong,
-                             b.caissonHeight, b.bottomSlabThickness,    b.footingLength,
-                             b.footingHeight, b.footingHaunch};
-    for (int i = 0; i < 11; ++i) dimLine(out, 5 + i, dims[i]);
-    emit(out, "16  %3d\n", {b.roomsAcross});
-    emit(out, "17  %3d\n", {b.roomsAlong});
-    emit(out, "20  %8.3f\n", {b.placementX});
-    emit(out, "21  %8.3f\n", {b.placementY});
-    emit(out, "22  %6.3f\n", {b.haunchLeg});
-    emit(out, "23  %s\n", {materialClassPageName(b.partialFactorClass)});
-    emit(out, "24  %6.3f\n", {meterOrLength(b)});
+    pageRoomedBlockHead(out, b, "VEY_IB32.PFM", b.frontWallThickness, b.haunchLeg);
     emit(out, "25  %6.3f\n", {b.rearWallThickness});
     pageRoomSizes(out, b);
     out += "$0  1行.PFM\n";
