@@ -2,7 +2,8 @@
 # running apt-get only when one of them is missing.
 # Usage: ensure_packages pkg...   (default list: KZ_PACKAGES)
 
-KZ_PACKAGES=(cmake g++ make libgtest-dev python3 python3-ezdxf)
+KZ_PACKAGES=(cmake g++ make libgtest-dev python3 python3-ezdxf qt6-base-dev libgl-dev
+             fonts-ipafont-gothic poppler-utils locales)
 
 package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
