@@ -1,0 +1,150 @@
+#include "engine/output/dimension_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/body/body_test_fixture.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/section_polygons.h"
+#include "engine/output/plot_file.h"
+#include "platform/cp932.h"
+#include "platform/textfile.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DimensionDrawingTest : public test::BodyTest {
+protected:
+    // A cellular block 7.0 x 3.0 x 5.0 m at x = 2.0, level -5.0, 2 x 2 cells, no footing.
+    BlockRecord& cellular(int slot) {
+        BlockRecord& b = block(slot);
+        b.kind = kBlockCellular;
+        b.name = "セル";
+        b.footingType = 5;
+        b.placementX = 2.0;
+        b.placementY = -5.0;
+        b.caissonHeight = 3.0;
+        b.caissonWidth = 7.0;
+        b.caissonLength = 5.0;
+        b.sideWallThicknessAcross = b.sideWallThicknessAlong = 0.4;
+        b.partitionThicknessAcross = b.partitionThicknessAlong = 0.3;
+        b.verticalHaunch = 0.15;
+        b.roomsAcross = b.roomsAlong = 2;
+        b.roomWidths[0] = b.roomWidths[1] = 2.95;
+        b.roomLengths[0] = b.roomLengths[1] = 1.95;
+        EXPECT_EQ(buildEngineBlockOutline(slot), 0);
+        return b;
+    }
+    void writeDataPath(const std::string& stem) {
+        ASSERT_TRUE(platform::writeTextLines(folder_ / "DT_PATH", {stem}));
+    }
+    void installConverter() {
+        fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder_ / "drawout", fs::copy_options::overwrite_existing);
+    }
+};
+
+TEST(PlotFile, HeaderRecordsAndJob) {
+    const std::vector<std::string> header = {"ブロック形状図", "SC100,0,0", "EM0,0,420,297", "SZ420,297",
+                                             "LT1,1,1,1,DOT10-10", "LT2,2,2,2,HIDDEN20-20", "LT10,1,3,3,CENTER100-10",
+                                             "LT10,1,4,4,PHANTOM100-10", "LY7,0,25,1,ブロック形状"};
+    EXPECT_EQ(dimensionPlotHeader(), header);
+    EXPECT_EQ(plotLineRecord(10, 40.5, 80.25, -1.125, false),
+              "DL0,1,-1,-1,-1,10.000000,40.500000,80.250000,-1.125000");
+    EXPECT_EQ(plotLineRecord(1, 2, 3, 4, true), "DL0,1,-1,2,-1,1.000000,2.000000,3.000000,4.000000");
+    EXPECT_EQ(dimensionDrawingName("/data/堤防", 4), "/data/堤防-寸法図5.DXF");
+    EXPECT_EQ(converterJobLines("寸法図.PLT", "a-寸法図1.DXF"),
+              (std::vector<std::string>{"0.000000", "0.000000", "ＭＳ ゴシック", "寸法図.PLT", "a-寸法図1.DXF"}));
+}
+
+// The cellular block's views laid out at 10 mm per metre: plan at (10, 10), 5.0 m high,
+// so the section starts at y = 50 + 30 = 80; the section 7.0 m wide puts the side view at
+// x = 70 + 30 = 100. The section's first outline point (2.0, -5.0) is its smallest x and y.
+TEST_F(DimensionDrawingTest, ViewsAreLaidOutFromTheirSmallestCorner) {
+    const BlockRecord& b = cellular(0);
+    const auto lines = dimensionPlotLines(b);
+    ASSERT_GT(lines.size(), 12u);
+    EXPECT_EQ(lines[9], "#断面図-本体");
+    EXPECT_EQ(lines[10].rfind("DL0,1,-1,-1,-1,10.000000,80.000000,", 0), 0u) << lines[10];
+    // Side rectangle 0-1: (0, 0) to (0, 3.0) at the side origin (100, 80).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DL0,1,-1,-1,-1,100.000000,80.000000,100.000000,110.000000"),
+              lines.end());
+    // Plan rectangle 0-1: (0, 0) to (7.0, 0) at (10, 10).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DL0,1,-1,-1,-1,10.000000,10.000000,80.000000,10.000000"),
+              lines.end());
+    for (const char* marker : {"#断面図-室構成", "#側面図-本体", "#側面図-室構成", "#平面図-周囲", "#平面図-室構成"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), marker), lines.end()) << marker;
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "#平面図-鉢巻き"), lines.end());
+}
+
+TEST_F(DimensionDrawingTest, MissingDataPathEndsTheRun) {
+    const EngineExit end = expectRunEnds([] { writeDimensionDrawing(); });
+    EXPECT_EQ(end.status, -1);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    EXPECT_EQ(notifier_.shown[0].caption, "error");
+    EXPECT_EQ(notifier_.shown[0].text, "データパスファイル[DT_PATH]がオープンできません。");
+}
+
+TEST_F(DimensionDrawingTest, OverlongDataPathEndsTheRun) {
+    writeDataPath(std::string(512, 'a'));
+    const EngineExit end = expectRunEnds([] { writeDimensionDrawing(); });
+    EXPECT_EQ(end.status, -1);
+    writeDataPath(std::string(511, 'a'));
+    EXPECT_EQ(writeDimensionDrawing(), 0);   // no block to draw
+}
+
+// Blocks in slots 2 and 5: two converter runs, drawings numbered 3 and 6.
+TEST_F(DimensionDrawingTest, ConverterMakesOneDrawingPerBlock) {
+    cellular(2);
+    cellular(5);
+    installConverter();
+    writeDataPath((folder_ / "堤体").string());
+    EXPECT_EQ(writeDimensionDrawing(), 0);
+    EXPECT_TRUE(notifier_.shown.empty()) << notifier_.shown[0].text;
+    EXPECT_TRUE(fs::exists(folder_ / "堤体-寸法図3.DXF"));
+    EXPECT_TRUE(fs::exists(folder_ / "堤体-寸法図6.DXF"));
+    EXPECT_FALSE(fs::exists(folder_ / "堤体-寸法図1.DXF"));
+    // The job file of the last block, its DXF name without a line end.
+    const auto job = platform::readFileBytes(folder_ / "DXF_CONV.TMP");
+    ASSERT_TRUE(job);
+    EXPECT_EQ(platform::cp932ToUtf8(*job), "0.000000\r\n0.000000\r\nＭＳ ゴシック\r\n寸法図.PLT\r\n" +
+                                               (folder_ / "堤体-寸法図6.DXF").string());
+}
+
+// A converter that is missing or fails: the user is told that the drawing was not made,
+// and the run goes on.
+TEST_F(DimensionDrawingTest, MissingOrFailingConverterIsTold) {
+    cellular(0);
+    writeDataPath("堤体");
+    EXPECT_EQ(writeDimensionDrawing(), 0);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    EXPECT_EQ(notifier_.shown[0].caption, "寸法図");
+    EXPECT_NE(notifier_.shown[0].text.find("寸法図 (堤体-寸法図1.DXF) が作成できませんでした。"), std::string::npos);
+    EXPECT_NE(notifier_.shown[0].text.find("Drawout"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder_ / "寸法図.PLT"));
+
+    {
+        std::ofstream fake(folder_ / "drawout");
+        fake << "#!/bin/sh\nexit 3\n";
+    }
+    fs::permissions(folder_ / "drawout", fs::perms::owner_all);
+    notifier_.shown.clear();
+    EXPECT_EQ(writeDimensionDrawing(), 0);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    EXPECT_NE(notifier_.shown[0].text.find("終了コード 3"), std::string::npos) << notifier_.shown[0].text;
+
+    // A converter that ends with 0 without making the drawing is not taken for success.
+    {
+        std::ofstream fake(folder_ / "drawout");
+        fake << "#!/bin/sh\nexit 0\n";
+    }
+    notifier_.shown.clear();
+    EXPECT_EQ(writeDimensionDrawing(), 0);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
