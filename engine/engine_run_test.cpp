@@ -90,6 +90,9 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
         for (const auto& e : fs::directory_iterator(folder.path())) {
             if (!e.is_regular_file()) continue;
             if (e.path().filename() == "drawout") continue;   // the converter itself
+            // The converter job ends with the DXF name without a line end, as its reader
+            // expects.
+            if (e.path().filename() == "DXF_CONV.TMP") continue;
             const auto bytes = platform::readFileBytes(e.path());
             ASSERT_TRUE(bytes);
             std::string why;
@@ -199,7 +202,11 @@ TEST(EngineRun, CellularBlockQuantitiesOfTheExample) {
                                            ",,内側  横断側, 5.300× 3.000×4,63.600",
                                            ",,垂直ハンチ,√2× 0.150× 3.000×16,10.182"};
     for (const auto& r : rows) EXPECT_NE(std::find(csv.begin(), csv.end(), r), csv.end()) << r;
-    EXPECT_TRUE(folder.exists("20KTWAKU.PDT"));
+    // The page under page number 23 (no page-number table in the program folder).
+    const auto page = folder.read("23KTWAKU.PDT");
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page.front(), "型枠の算定");
+    EXPECT_EQ(page.back(), "$E");
 }
 
 }  // namespace
