@@ -211,3 +211,82 @@ TEST_F(FormworkTest, CounterfortBlockIsToldNotListed) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class SlopingFormworkTest : public test::BodyTest {};
+
+// A sloping-top caisson 10.0 x 10.0 x 8.0 m with its slope of 3.0 m at 45 degrees, a
+// footing on the land side only (type 6: 1.0 long, 0.5 high, haunch 0.3), 2 x 2 rooms,
+// the first partition up to the top (p1 = 0). Lengths are rounded to 0.001 before the
+// area is formed. By hand:
+//   bottom (10.0 + 1.0) x 8.0 = 88.0 (page only); front wall vertical 8.0 x (10 - 3) = 56.0;
+//   sloped 8.0 x 3 / sin 45 = 8.0 x 4.243 = 33.944; back wall 8.0 x (10 - 0.5 - 0.3) = 73.6;
+//   side walls 10.0 x 7.0 x 2 = 140.0, 1/2 x 3.0 x 3.0 x 2 = 9.0, 7.0 x 3.0 x 2 = 42.0;
+//   footing 8.0 x 0.5 = 4.0, 1.0 x 0.5 x 2 = 1.0, sqrt2 x 0.3 x 8.0 = 3.394,
+//   1/2 x 0.3 x 0.3 x 2 = 0.09; haunches of the first partition and of room B on over
+//   10 - 0.6 - 0.2 = 9.2 m.
+TEST_F(SlopingFormworkTest, RowsByHand) {
+    BlockRecord& b = block(0);
+    b.kind = kBlockSlopingTopCaisson;
+    b.name = "傾斜堤";
+    b.footingType = 6;
+    b.footingLength = 1.0;
+    b.footingHeight = 0.5;
+    b.footingHaunch = 0.3;
+    b.caissonHeight = 10;
+    b.bottomSlabThickness = 0.6;
+    b.slopeHeight = 3;
+    b.caissonWidth = 10;
+    b.frontWallThickness = 0.6;
+    b.rearWallThickness = 0.5;
+    b.partitionThicknessAcross = 0.25;
+    b.slopedWallThickness = 0.8;
+    b.caissonLength = 8;
+    b.sideWallThicknessAlong = 0.4;
+    b.partitionThicknessAlong = 0.3;
+    b.haunchLeg = 0.2;
+    b.slopeAngle = 45;
+    b.roomsAcross = 2;
+    b.roomsAlong = 2;
+    b.roomWidths[0] = 4.5;
+    b.roomWidths[1] = 4.15;
+    b.roomLengths[0] = b.roomLengths[1] = 3.45;
+    FormworkOutput out;
+    writeSlopingTopCaissonFormwork(b, 0, out);
+
+    auto it = std::find(out.csv.begin(), out.csv.end(), ",,名称,計算式,数量 (m2)");
+    ASSERT_NE(it, out.csv.end());
+    std::vector<std::string> rows;
+    for (++it; it != out.csv.end() && it->rfind(",,合計,,", 0) != 0; ++it) rows.push_back(*it);
+    ASSERT_NE(it, out.csv.end());
+    const std::string total = *it;
+    for (const std::string want :
+         {",,前壁 鉛直部, 8.000× 7.000,56.000", ",,前壁 傾斜部, 8.000× 4.243,33.944", ",,後壁, 8.000× 9.200,73.600",
+          ",,側壁 (四角),10.000× 7.000×2,140.000", ",,側壁 (三角),1/2× 3.000× 3.000×2,9.000",
+          ",,側壁 (四角), 7.000× 3.000×2,42.000", ",,フーチング縦断側, 8.000× 0.500,4.000",
+          ",,フーチング横断側, 1.000× 0.500×2,1.000", ",,フーチングハンチ縦断側,√2× 0.300× 8.000,3.394",
+          ",,フーチングハンチ横断側,1/2× 0.300× 0.300×2,0.090", ",,鉛直ハンチ 第1隔壁部,√2× 0.200× 9.200×4,10.409",
+          ",,鉛直ハンチ B室～,√2× 0.200× 9.200×8,20.817"})
+        EXPECT_NE(std::find(rows.begin(), rows.end(), want), rows.end()) << want;
+    // With the first partition up to the top: one trapezoid of room A, no rows of the
+    // lowered partition; two rooms across: nothing of a third room or a second partition.
+    auto named = [&](const std::string& name) {
+        int n = 0;
+        for (const auto& r : rows) n += r.rfind(",," + name + ",", 0) == 0;
+        return n;
+    };
+    EXPECT_EQ(named("内側 横断側 A室台形"), 1);
+    for (const char* absent : {"内側 横断側 A,B室台形", "内側 横断側 A,B室四角", "鉛直ハンチ B室港内側", "鉛直ハンチ C室～",
+                               "内側 縦断側 第2隔壁～", "内側 横断側 C室～", "底面積"})
+        EXPECT_EQ(named(absent), 0) << absent;
+    double sum = 0;
+    for (const auto& r : rows) sum += platform::atofC(r.substr(r.rfind(',') + 1));
+    EXPECT_NEAR(platform::atofC(total.substr(total.rfind(',') + 1)), sum, 1e-9);
+    EXPECT_NE(std::find(out.page.begin(), out.page.end(), "02  11.000× 8.000"), out.page.end());
+    EXPECT_NE(std::find(out.page.begin(), out.page.end(), "03  88.000"), out.page.end());
+}
+
+}  // namespace
+}  // namespace engine
