@@ -122,3 +122,49 @@ TEST(DimensionChains, ZeroSegmentIsSkipped) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The plan of a sloping-top caisson in figure units. Views 10 + 8 wide and 10 + 8 high:
+// s = 3000 / 18 = 166.67. Section y = 1666 + 300 + 600 = 2566, plan y = 2566 + 300 + 1333
+// + 300 = 4499. The slope foot D = 3 / tan 45 + 0.8 / sin 45 = 4.131371 m lies at
+// E = 200 + 688 = 888. The near side of room (0, 0), x 0.8 to 4.9 at y 0.4, runs from 333
+// to 1016 at 4499 - 66 = 4433 and is cut at E, the part left of it hidden.
+TEST_F(BlockFiguresTest, SlopingTopPlanIsCutAtTheSlopeFoot) {
+    BlockRecord& b = block(0);
+    b.kind = kBlockSlopingTopCaisson;
+    b.footingType = 5;
+    b.caissonHeight = 10;
+    b.bottomSlabThickness = 0.6;
+    b.slopeHeight = 3;
+    b.caissonWidth = 10;
+    b.frontWallThickness = 0.6;
+    b.rearWallThickness = 0.5;
+    b.partitionThicknessAcross = 0.25;
+    b.slopedWallThickness = 0.8;
+    b.caissonLength = 8;
+    b.sideWallThicknessAlong = 0.4;
+    b.partitionThicknessAlong = 0.3;
+    b.haunchLeg = 0.2;
+    b.slopeAngle = 45;
+    b.roomsAcross = 2;
+    b.roomsAlong = 2;
+    b.roomWidths[0] = 4.5;
+    b.roomWidths[1] = 4.15;
+    b.roomLengths[0] = b.roomLengths[1] = 3.45;
+    ASSERT_EQ(buildEngineBlockOutline(0), 0);
+    FigureList fig;
+    writeBlockFigure(fig, b, 0);
+    const auto& lines = fig.lines();
+    const std::vector<std::string> cut = {"L  333 4433  888 4433 1 2", "L  888 4433 1016 4433 0 2"};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), cut.begin(), cut.end()), lines.end());
+    // The full-length line at x = D, from the plan's near edge (4499) to its far edge
+    // (4499 - 1333).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "L  888 4499  888 3166 0 2"), lines.end());
+    // The slope angle mark and its label.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "45.00度"), lines.end());
+}
+
+}  // namespace
+}  // namespace engine

@@ -148,3 +148,52 @@ TEST_F(DimensionDrawingTest, MissingOrFailingConverterIsTold) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The plan of a sloping-top caisson: room sides under the sloped wall (x < D) are hidden
+// lines, a side that crosses x = D is cut there, the hidden part first. D = 3.0 / tan 45
+// + 0.8 / sin 45 = 4.131371 m from the body's sea-side face, plotted at 10 + 41.313708.
+class SlopingPlotTest : public test::BodyTest {};
+
+TEST_F(SlopingPlotTest, PlanSidesAreCutAtTheSlopeFoot) {
+    BlockRecord& b = block(0);
+    b.kind = kBlockSlopingTopCaisson;
+    b.footingType = 5;
+    b.caissonHeight = 10;
+    b.bottomSlabThickness = 0.6;
+    b.slopeHeight = 3;
+    b.caissonWidth = 10;
+    b.frontWallThickness = 0.6;
+    b.rearWallThickness = 0.5;
+    b.partitionThicknessAcross = 0.25;
+    b.slopedWallThickness = 0.8;
+    b.caissonLength = 8;
+    b.sideWallThicknessAlong = 0.4;
+    b.partitionThicknessAlong = 0.3;
+    b.haunchLeg = 0.2;
+    b.slopeAngle = 45;
+    b.roomsAcross = 2;
+    b.roomsAlong = 2;
+    b.roomWidths[0] = 4.5;
+    b.roomWidths[1] = 4.15;
+    b.roomLengths[0] = b.roomLengths[1] = 3.45;
+    ASSERT_EQ(buildEngineBlockOutline(0), 0);
+    const auto lines = dimensionPlotLines(b);
+    // Room (0, 0): its near side from (0.8, 0.4) to (4.9, 0.4) crosses D; plotted from
+    // x = 18 to 59 at y = 14, cut at 51.313708.
+    const std::vector<std::string> cut = {"DL0,1,-1,2,-1,18.000000,14.000000,51.313708,14.000000",
+                                          "DL0,1,-1,-1,-1,51.313708,14.000000,59.000000,14.000000"};
+    auto at = std::search(lines.begin(), lines.end(), cut.begin(), cut.end());
+    EXPECT_NE(at, lines.end());
+    // Its left side (x = 0.6, from y = 3.65 back to 0.6) lies wholly under the slope: one
+    // hidden record.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DL0,1,-1,2,-1,16.000000,46.500000,16.000000,16.000000"), lines.end());
+    // The full-length lines at x = D and x = D - C (C = 1.131371).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DL0,1,-1,-1,-1,51.313708,10.000000,51.313708,90.000000"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DL0,1,-1,-1,-1,40.000000,10.000000,40.000000,90.000000"), lines.end());
+}
+
+}  // namespace
+}  // namespace engine
