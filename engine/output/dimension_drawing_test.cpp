@@ -197,3 +197,43 @@ TEST_F(SlopingPlotTest, PlanSidesAreCutAtTheSlopeFoot) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class BandPlotTest : public test::BodyTest {};
+
+// A one-room caisson with a top band: its plan room octagon (8 sides) is drawn hidden
+// (line type 2), every other line with the layer's line type.
+TEST_F(BandPlotTest, PlanRoomOfABandedCaissonIsHidden) {
+    BlockRecord& b = block(0);
+    b.kind = kBlockCaisson;
+    b.footingType = 5;
+    b.caissonHeight = 5;
+    b.bottomSlabThickness = 0.5;
+    b.caissonWidth = 4;
+    b.caissonLength = 6;
+    b.sideWallThicknessAcross = b.sideWallThicknessAlong = 0.4;
+    b.verticalHaunch = b.horizontalHaunch = 0.2;
+    b.roomsAcross = b.roomsAlong = 1;
+    b.roomWidths[0] = 3.2;
+    b.roomLengths[0] = 5.2;
+    b.topBandOn = 1;
+    b.bandHeight = 0.5;
+    b.bandDepthFromCrown = 0.3;
+    b.bandHaunchHeight = 0.1;
+    b.bandSideWallWidening = 0.2;
+    ASSERT_EQ(buildEngineBlockOutline(0), 0);
+    int hidden = 0, solid = 0;
+    for (const auto& l : dimensionPlotLines(b)) {
+        if (l.rfind("DL0,1,-1,2,-1,", 0) == 0) ++hidden;
+        if (l.rfind("DL0,1,-1,-1,-1,", 0) == 0) ++solid;
+    }
+    EXPECT_EQ(hidden, 8);
+    // Section outline and 13 room segments, side rectangle and 13, plan rectangle, band
+    // opening octagon.
+    EXPECT_EQ(solid, static_cast<int>(b.outerOutlineCount) + 13 + 4 + 13 + 4 + 8);
+}
+
+}  // namespace
+}  // namespace engine
