@@ -19,7 +19,8 @@ void splitDataPath(CurrentFile& f, const std::string& path) {
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     f.folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const auto dot = path.rfind('.');
-    const bool hasExtension = dot != std::string::npos && dot >= nameStart;
+    // A name that only starts with a dot has no extension.
+    const bool hasExtension = dot != std::string::npos && dot > nameStart;
     f.stem = hasExtension ? path.substr(0, dot) : path;
     f.name = f.stem.substr(nameStart);
 }

@@ -468,10 +468,7 @@ void MainWindow::load() {
         file_.folder = (folder / "DATA").string();
     }
     file_.name = std::string(kUntitled);
-    ds.working.DataFilePath = file_.path;
-    ds.working.DataPathStem = file_.stem;
-    ds.working.DataFolder = file_.folder;
-    ds.working.DataName = file_.name;
+    syncFileValues();
     subTabClicked(0, 0);                                             // 13
     for (auto& list : frames_)                                       // 14
         for (QFrame* f : list) f->setFrameShape(QFrame::NoFrame);
@@ -764,6 +761,14 @@ void MainWindow::setCaptionForData() { setWindowTitle(qs(windowTitle_ + " - " + 
 // ---------------------------------------------------------------------------------------
 // Data-file commands
 
+void MainWindow::syncFileValues() {
+    DataSet& ds = design::data();
+    ds.working.DataFilePath = file_.path;
+    ds.working.DataPathStem = file_.stem;
+    ds.working.DataFolder = file_.folder;
+    ds.working.DataName = file_.name;
+}
+
 bool MainWindow::writeWorkCopy(const char* name) {
     auto r = saveProjectData(design::data(), name, kSaveWorkCopy);
     if (r.ok()) return true;
@@ -797,19 +802,13 @@ int MainWindow::askSaveChanges() {
         splitDataPath(file_, path);
         chosen = true;
     }
-    ds.working.DataFilePath = file_.path;
-    ds.working.DataPathStem = file_.stem;
-    ds.working.DataFolder = file_.folder;
-    ds.working.DataName = file_.name;
+    syncFileValues();
     if (chosen) ds.header.DataTitle = file_.name;
     auto r = saveProjectData(ds, file_.stem, kSaveDataFile);
     if (!r.ok()) {
         file_ = before;
         ds.header.DataTitle = titleBefore;
-        ds.working.DataFilePath = file_.path;
-        ds.working.DataPathStem = file_.stem;
-        ds.working.DataFolder = file_.folder;
-        ds.working.DataName = file_.name;
+        syncFileValues();
         showSaveFailure(r.path.string());
         return 2;
     }
@@ -846,13 +845,13 @@ void MainWindow::newData(bool prompt) {
     if (prompt && askSaveChanges() == 2) return;
     DataSet& ds = design::data();
     splitDataPath(file_, "");
-    ds.working.DataName = file_.name;
     resetDataToDefaults(ds);
+    syncFileValues();
     const fs::path tpl = platform::resolveNoCase(env_.programFolder, "初期値.QJ3");
     std::error_code ec;
     if (fs::is_regular_file(tpl, ec)) {
         file_.stem = (env_.programFolder / "初期値").string();
-        ds.working.DataPathStem = file_.stem;
+        syncFileValues();
         auto r = loadProjectData(ds, tpl, &notifier_);
         if (!r.ok())
             box(std::string(kAppTitle), "初期値ファイルを読み込めません。\n" + r.describe(), platform::Buttons::Ok,
@@ -877,18 +876,12 @@ bool MainWindow::saveDataFile(bool saveAs) {
         splitDataPath(file_, path);
         ds.header.DataTitle = file_.name;
     }
-    ds.working.DataFilePath = file_.path;
-    ds.working.DataPathStem = file_.stem;
-    ds.working.DataFolder = file_.folder;
-    ds.working.DataName = file_.name;
+    syncFileValues();
     auto r = saveProjectData(ds, file_.stem, kSaveDataFile);
     if (!r.ok()) {
         file_ = before;
         ds.header.DataTitle = titleBefore;
-        ds.working.DataFilePath = file_.path;
-        ds.working.DataPathStem = file_.stem;
-        ds.working.DataFolder = file_.folder;
-        ds.working.DataName = file_.name;
+        syncFileValues();
         return showSaveFailure(r.path.string());
     }
     if (!oldStem.empty() && oldStem != file_.stem) copySideFiles(oldStem, file_.stem);
@@ -905,35 +898,57 @@ bool MainWindow::saveDataFile(bool saveAs) {
 // Commands
 
 void MainWindow::runCommand(const std::string& name) {
-    if (name == "end") {
-        close();
-        return;
-    }
-    if (name == "mnuHelpNewver") {
+    WindowServices& ws = windowServices();
+    // A window or operation of another subsystem: run it, or say that it is not built.
+    auto run = [&](const std::function<void()>& f, const std::string& caption) {
+        if (f)
+            f();
+        else
+            notBuilt(caption);
+    };
+    if (name == "end") close();
+    else if (name == "new") newData(true);
+    else if (name == "open") openDataFile({}, 0);
+    else if (name == "save") saveDataFile(false);
+    else if (name == "add_save") saveDataFile(true);
+    else if (name == "mnuFileOpenVEYBLK") importWallComposition();
+    else if (name == "mnuFileBlkXY") run(ws.writeSectionPlot, "ブロック構成点の取り出し");
+    else if (name == "mnuNewDataOUT") saveTemplate();
+    else if (name == "printout") run(ws.printReport, "帳票印刷");
+    else if (name.rfind("mnuRecentFile_", 0) == 0) openRecentFile(std::stoi(name.substr(14)));
+    else if (name.rfind("mnuRecentDir_", 0) == 0) openRecentDir(std::stoi(name.substr(13)));
+    else if (name == "mnuFileRecentClear_1") {
+        recentFiles_.clear();
+        refreshRecentMenus();
+    } else if (name == "mnuFileRecentDirClear_1") {
+        recentDirs_.clear();
+        refreshRecentMenus();
+    } else if (name == "mnuOpt") showCaseTitles();
+    else if (name == "zentai") run(ws.showAll, "全表示");
+    else if (name == "kakudai1") run(ws.zoomIn, "拡大");
+    else if (name == "syukusyou1") run(ws.zoomOut, "縮小");
+    else if (name == "mnuDataMov") settlementMove();
+    else if (name == "sakusei") run(ws.runCalculation, "計算・帳票作成");
+    else if (name == "kekka") showResultsCommand();
+    else if (name == "mnuCalWTrial") run(ws.runTsunamiTrial, "水位トライアル計算");
+    else if (name == "mnuCalWTrialDisp") showTsunamiTrialResults();
+    else if (name == "MnuFuyuji") floatingStabilityCommand();
+    else if (name == "henshin") eccentricLoadCommand(false);
+    else if (name == "henshin_OLD") eccentricLoadCommand(true);
+    else if (name == "mnuSuberi") straightSlipCommand();
+    else if (name == "matome") summaryCommand();
+    else if (name == "mnuCalL") run(ws.showWaveLength, "波長の計算");
+    else if (name == "help") openHelpDocument("Kestrune6操作説明.pdf");
+    else if (name == "helpB") openHelpDocument("Kestrune6商品概説.pdf");
+    else if (name == "helpC") openFaqPage();
+    else if (name == "ver") showAbout();
+    else if (name == "mnuHelpRevrec") openUpdateHistory();
+    else if (name == "mnuHelpUpdate") runUpdateCheck();
+    else if (name == "mnuHelpNewver") {
         verCheckFlag_ = !verCheckFlag_;
         actions_["mnuHelpNewver"]->setChecked(verCheckFlag_);
-        return;
-    }
-    if (name == "save") {
-        saveDataFile(false);
-        return;
-    }
-    if (name == "add_save") {
-        saveDataFile(true);
-        return;
-    }
-    if (name == "new") {
-        newData(true);
-        return;
-    }
-    QAction* a = menuAction(name);
-    std::string caption = a ? a->text().toStdString() : name;
-    if (name == "CmdSpTrial") caption = "寸法トライアル";
-    if (name == "threeJs") caption = "壁体の3次元表示";
-    if (name == "mnuOpt") caption = "オプション";
-    const auto amp = caption.find("(&");
-    if (amp != std::string::npos) caption = caption.substr(0, amp);
-    notBuilt(caption);
+    } else if (name == "CmdSpTrial") dimensionTrialCommand();
+    else if (name == "threeJs") run(ws.writeThreeJsScene, "壁体の3次元表示");
 }
 
 }  // namespace design

@@ -6,6 +6,7 @@
 #include "design/shell/layout.h"
 #include "design/shell/settings.h"
 #include "design/shell/shell_notifier.h"
+#include "platform/notifier.h"
 
 #include <QMainWindow>
 
@@ -39,6 +40,7 @@ public:
         ShellNotifier* notifier = nullptr;
         std::string versionText;
         std::function<void()> closeSplash;   // closes the splash window (load step 15)
+        platform::Clock* clock = nullptr;    // the date of time stamps (the system clock when null)
     };
 
     explicit MainWindow(Environment env);
@@ -91,6 +93,37 @@ public:
     void newData(bool prompt);
     bool saveDataFile(bool saveAs);             // false when nothing was saved
 
+    // Opens a data file: mode 0 asks starting in DataFolder, 1 opens `path`, 2 asks
+    // starting in `folder`.
+    void openDataFile(const std::string& path, int mode, const std::string& folder = {});
+    void openRecentFile(int index);             // mnuRecentFile(1..8)
+    void openRecentDir(int index);              // mnuRecentDir(1..8)
+    void saveTemplate();                        // mnuNewDataOUT
+    void settlementMove();                      // mnuDataMov
+    void importWallComposition();               // mnuFileOpenVEYBLK
+
+    // Help, update and about.
+    void openHelpDocument(const std::string& fileName);
+    void openFaqPage();
+    void openUpdateHistory();
+    void runUpdateCheck();
+    void showAbout();
+    std::string timeStamp() const;              // "?yyyymmdd-hhnnss"
+
+    // Result and examination commands (also run by buttons of the trial pages).
+    void showResultsCommand();                  // kekka
+    void summaryCommand();                      // matome
+    void floatingStabilityCommand();            // MnuFuyuji
+    void eccentricLoadCommand(bool fishingPort);  // henshin, henshin_OLD
+    void straightSlipCommand();                 // mnuSuberi
+    void showTsunamiTrialResults();             // Cmd_TuTrl(1)
+    void exportTrialBishopData();               // Cmd_TuTrlBsp
+    void showWaveForceTrialResult(int index);   // Cmd_HtTrlDisp(0..3)
+    void dimensionTrialCommand();               // CmdSpTrial
+
+    // The case-title dialog (Custom1), modal.
+    void showCaseTitles();
+
     // Runs a command by the name of its menu item (as a click does).
     void runCommand(const std::string& name);
 
@@ -118,6 +151,11 @@ private:
     platform::Answer box(const std::string& caption, const std::string& text,
                          platform::Buttons buttons, platform::Icon icon, int defaultButton = 0);
     bool writeWorkCopy(const char* name);
+    void syncFileValues();
+    void changeWarning(const std::string& firstLine);
+    bool programFileExists(const std::string& name) const;
+    bool dataSetNamed();
+    std::string localAddress(const std::string& address) const;
     bool showSaveFailure(const std::string& path);
 
     Environment env_;

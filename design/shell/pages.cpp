@@ -8,3 +8,12 @@ PageServices& pageServices() {
 }
 
 }  // namespace design
+
+namespace design {
+
+WindowServices& windowServices() {
+    static WindowServices s;
+    return s;
+}
+
+}  // namespace design

@@ -3,6 +3,7 @@
 // installed does nothing.
 #pragma once
 #include <functional>
+#include <string>
 
 namespace design {
 
@@ -28,5 +29,32 @@ template <class F, class... A>
 void callPage(const F& f, A... args) {
     if (f) f(args...);
 }
+
+}  // namespace design
+
+namespace design {
+
+// The windows and operations of other subsystems that the main window's commands open or
+// run. A window not installed is told in a box to be not built yet.
+struct WindowServices {
+    std::function<void()> showResults;               // frmDispResult
+    std::function<void()> showSummary;               // frmSettle
+    std::function<void()> showFloatingStability;     // FrmFU
+    std::function<void(int)> showHarbors;            // frmHarbors with its TRL_Mode
+    std::function<void()> showFishingPort;           // frmFishingPort
+    std::function<void()> showStraightSlip;          // frmSuberi
+    std::function<void()> showWaveLength;            // FrmCalL
+    std::function<void()> showTsunamiTrialResults;   // FrmTuWtlRes
+    std::function<void()> showDimensionTrial;        // FrmTrialSp
+    std::function<void()> showSettlementMove;        // FrmMovXY
+    // Reads the wall blocks of a quay-wall data file into the reset data set; false on error.
+    std::function<bool(const std::string&)> importWallBlocks;
+    std::function<void()> writeSectionPlot;          // the cross-section plot and DXF export
+    std::function<void()> writeThreeJsScene;         // the three-dimensional view
+    std::function<void()> showAll, zoomIn, zoomOut;  // the section view's view commands
+    std::function<void()> runCalculation, runTsunamiTrial, printReport;
+};
+
+WindowServices& windowServices();
 
 }  // namespace design

@@ -66,7 +66,8 @@ bool SingleInstanceGuard::acquire() {
     return lock_->tryLock(0);
 }
 
-StartupResult startProgram(const std::filesystem::path& programFolder, ShellNotifier& notifier) {
+StartupResult startProgram(const std::filesystem::path& programFolder, ShellNotifier& notifier,
+                           platform::Clock* clock) {
     StartupResult result;
     // 1. The companion programs.
     if (auto missing = firstMissingCompanion(programFolder)) {
@@ -105,6 +106,7 @@ StartupResult startProgram(const std::filesystem::path& programFolder, ShellNoti
     env.programFolder = programFolder;
     env.notifier = &notifier;
     env.versionText = version;
+    env.clock = clock;
     SplashWindow* splash = result.splash.get();
     env.closeSplash = [splash] { splash->close(); };
     result.window = std::make_unique<MainWindow>(env);

@@ -41,6 +41,7 @@ struct StartupResult {
 
 // Runs the start-up in the program folder; the boxes go through `notifier`. On success the
 // main window is loaded and shown.
-StartupResult startProgram(const std::filesystem::path& programFolder, ShellNotifier& notifier);
+StartupResult startProgram(const std::filesystem::path& programFolder, ShellNotifier& notifier,
+                           platform::Clock* clock = nullptr);
 
 }  // namespace design
