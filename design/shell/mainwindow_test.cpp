@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -422,6 +424,16 @@ TEST_F(MainWindowTest, TheUpdateCheckerGetsTheSavedFlagAndItsCodeThreeEndsTheSta
     ASSERT_TRUE(r.window);
     EXPECT_EQ(test::readFile(folder.path() / "uprelay_args.txt"), "True\n");
     EXPECT_TRUE(r.window->menuAction("mnuHelpNewver")->isChecked());
+}
+
+TEST_F(MainWindowTest, AKeyClosesTheSplashWindow) {
+    SplashWindow splash("1.2");
+    splash.show();
+    EXPECT_EQ(splash.findChild<QLabel*>("lblVersion")->text().toStdString(), "ﾊﾞｰｼﾞｮﾝ 1.2");
+    EXPECT_EQ(splash.findChild<QLabel*>("lblProductName")->text().toStdString(), "Morvane6");
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(&splash, &key);
+    EXPECT_FALSE(splash.isVisible());
 }
 
 TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltSaySo) {

@@ -2,7 +2,9 @@
 // the section view's operations. The page subsystems install them; a procedure not
 // installed does nothing.
 #pragma once
+#include <array>
 #include <functional>
+#include <vector>
 #include <string>
 
 namespace design {
@@ -56,5 +58,13 @@ struct WindowServices {
 };
 
 WindowServices& windowServices();
+
+// The six formula lists of the tsunami-trial page (Cmb_TrialFc(0..5)): each entry with the
+// code of its formula, in list order.
+struct TrialFormulaEntry {
+    const char* caption;
+    int code;
+};
+const std::array<std::vector<TrialFormulaEntry>, 6>& trialFormulaLists();
 
 }  // namespace design

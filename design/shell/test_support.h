@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QApplication>
+#include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,8 +55,18 @@ inline fs::path makeTemp(const char* stem) {
 inline void ensureApplication() {
     static QApplication* app = nullptr;
     if (app) return;
-    static const fs::path config = detail::makeTemp("kz_cfg_");
-    static const fs::path runtime = detail::makeTemp("kz_run_");
+    // Both folders go when the test process ends.
+    static struct Folders {
+        fs::path config = detail::makeTemp("kz_cfg_");
+        fs::path runtime = detail::makeTemp("kz_run_");
+        ~Folders() {
+            std::error_code ec;
+            fs::remove_all(config, ec);
+            fs::remove_all(runtime, ec);
+        }
+    } folders;
+    const fs::path& config = folders.config;
+    const fs::path& runtime = folders.runtime;
     fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
@@ -64,6 +75,8 @@ inline void ensureApplication() {
     static char name[] = "kz_test";
     static char* argv[] = {name, nullptr};
     app = new QApplication(argc, argv);
+    // As the program does: number text in the "C" locale whatever Qt took from the system.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 inline TempFolder::TempFolder() : path_(detail::makeTemp("kz_shell_")) {}
