@@ -593,12 +593,8 @@ void MainWindow::enterPage(int n) {
         break;
     case 4: {
         showPicture(true);
-        if (tab->currentIndex() != 0) {
-            switchingTabs_ = true;
-            tab->setCurrentIndex(0);
-            switchingTabs_ = false;
-            lastSubTab_[4] = 0;
-        }
+        // Selecting the first sub-tab runs its switch (it ends a pending edit mode).
+        tab->setCurrentIndex(0);
         tab->setTabVisible(2, design::data().waves.slopingTopFormula != 0);
         callPage(ps.fillCheckPointsPage);
         enableSelectedFrame(4);

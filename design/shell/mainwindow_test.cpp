@@ -313,6 +313,22 @@ TEST_F(MainWindowTest, CheckPointSlopeSubTabOnlyWithASlopingTopFormula) {
     EXPECT_TRUE(w.page(4)->isTabVisible(2));
 }
 
+TEST_F(MainWindowTest, CheckPointPageComesBackOnItsFirstSubTab) {
+    MainWindow& w = start();
+    w.pageButton(4)->click();
+    recordPages();
+    w.page(4)->setCurrentIndex(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"cpSubTab1"}));
+    EXPECT_TRUE(w.subTabFrame(4, 1)->isEnabled());
+    EXPECT_FALSE(w.subTabFrame(4, 0)->isEnabled());
+    calls.clear();
+    w.pageButton(0)->click();
+    w.pageButton(4)->click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"store4", "fill0", "store0", "cpSubTab0", "fill4", "fit", "paint"}));
+    EXPECT_EQ(w.page(4)->currentIndex(), 0);
+    EXPECT_TRUE(w.subTabFrame(4, 0)->isEnabled());
+}
+
 TEST_F(MainWindowTest, StoreAllPagesInOrderAndEndEditModes) {
     MainWindow& w = start();
     w.pageButton(3)->click();
