@@ -236,6 +236,40 @@ TEST_F(ShapeFiles, RemoveUnusedShapeRenumbersReferences)
     EXPECT_EQ(ds->shapes.shapeCount, 3);
 }
 
+// A path that is a folder opens but cannot be read: the reader's own failure, never an
+// abort; SHDTPATH then gives the program folder, as when it is missing.
+TEST_F(ShapeFiles, FolderInPlaceOfAFileIsAReadFailure)
+{
+    fs::create_directories(dir / "形状A.CSV");
+    BlockShape record;
+    EXPECT_FALSE(readBlockShapeFile(*ds, record, "形状A"));
+    fs::create_directories(dir / "SHDTPATH");
+    ds->working.ShapeFolder = "/elsewhere/";
+    readShapeFolderSetting(*ds);
+    EXPECT_EQ(ds->working.ShapeFolder, dir.string() + "/");
+}
+
+// A number beyond the range of a double ("1e999") is no value: the file is refused.
+TEST_F(ShapeFiles, NumbersBeyondTheRangeOfARealAreRefused)
+{
+    struct Case { std::size_t line; const char* text; };
+    // Lines of shapeLines(2, 1, 2, 1): size line 4, layer row 6, point rows 8-9, centroids 12.
+    const Case cases[] = {{3, "1e999,3,1.5,5.25,1,1.2"}, {5, "0.5,-1e999,0.2"}, {8, "1,1E400"}, {11, "1,1e309"}};
+    {
+        write("基準", shapeLines(2, 1, 2, 1));
+        BlockShape ok;
+        ASSERT_TRUE(readBlockShapeFile(*ds, ok, "基準"));   // the unchanged file reads
+    }
+    for (const Case& c : cases) {
+        auto lines = shapeLines(2, 1, 2, 1);
+        ASSERT_LT(c.line, lines.size());
+        lines[c.line] = c.text;
+        write("形状B", lines);
+        BlockShape record;
+        EXPECT_FALSE(readBlockShapeFile(*ds, record, "形状B")) << c.text;
+    }
+}
+
 TEST_F(ShapeFiles, ShapeFolderSetting)
 {
     readShapeFolderSetting(*ds);

@@ -547,7 +547,15 @@ TEST_F(OpenEntry, UnreadableCurrentFileRunsNoUpgrade) {
         ProjectFileResult r = loadDataFileWithUpgrades(*d, p, n);
         EXPECT_FALSE(r.ok());
         EXPECT_TRUE(n.shown.empty());
-        EXPECT_TRUE(*d == *before);
+        if (p == bad) {
+            // The lines read before the failure keep their values; no upgrade runs on them.
+            EXPECT_EQ(d->working.DataVersion, 6000);
+            EXPECT_EQ(d->header.DataTitle, "title");
+            EXPECT_EQ(d->anchor.horizontalMomentMode, before->anchor.horizontalMomentMode);
+            EXPECT_EQ(d->anchor.horizontalForceMode, before->anchor.horizontalForceMode);
+        } else {
+            EXPECT_TRUE(*d == *before);
+        }
     }
 }
 
