@@ -86,5 +86,43 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
     }
 }
 
+// The caisson example as the user gets it: its run weighs the caisson, the lid concrete, the
+// sand under it and the crown concrete as worked out by hand (kN/m, at H.W.L. +1.8 m):
+//   caisson concrete 1269.405 m3 x 24 / 20 m = 1523.286 (the member table of the caisson);
+//   lid 0.5 m at the crown: (3.6 x 3.68 x 0.5 x 20 - 0.2 x 0.2 x 0.5 x 80 / 2) x 22.6 / 20
+//     = 131.68 x 22.6 / 20 = 148.798;
+//   sand 16.7 m on the slab (top +1.5 m, under water: saturated 20): (4424.832 - 26.72 - 2.56
+//     - 2.624 - 0.213) x 20 / 20 = 4392.715;
+//   crown concrete 16.0 x 3.5 x 22.6 = 1265.600.
+TEST(EngineRun, CaissonExampleWeighsAsWorkedOut) {
+    test::ScratchFolder folder;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
+        if (e.is_regular_file()) fs::copy_file(e.path(), folder.path() / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", folder.path() / "VEXJKN.CAL",
+                  fs::copy_options::overwrite_existing);
+    test::EngineRun run;
+    ASSERT_EQ(run.run(folder), 0);
+    const auto lines = folder.read("壁体重量.CSV");
+    std::vector<std::string> elements, perMetre;
+    for (const std::string& l : lines) {
+        if (l.rfind(",,〈", 0) == 0) elements.push_back(l.substr(5, l.find("〉") - 5));
+        if (l.rfind(",,,m換算", 0) == 0) {
+            // ",,,m換算(L=...),,,,,,,,<W per metre>,,,,"
+            std::size_t at = 0;
+            for (int comma = 0; comma < 11; ++comma) at = l.find(',', at) + 1;
+            perMetre.push_back(l.substr(at, l.find(',', at) - at));
+        }
+    }
+    const std::vector<std::string> names = {"ケーソン", "蓋コンクリート", "中詰砂", "上部工"};
+    const std::vector<std::string> weights = {"1523.286", "148.798", "4392.715", "1265.600"};
+    ASSERT_GE(elements.size(), 4u);
+    ASSERT_GE(perMetre.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(elements[i], names[i]) << i;
+        EXPECT_EQ(perMetre[i], weights[i]) << names[i];
+    }
+}
+
 }  // namespace
 }  // namespace engine
