@@ -86,6 +86,60 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
     }
 }
 
+// The example data sets hold what their README says, as an engineer enters it.
+TEST(Examples, HoldWhatTheirReadmeSays) {
+    struct Expected { const char* file; double mound; bool fishingPort; };
+    const Expected examples[] = {{"caisson_breakwater.QJ3", 4.0, false}, {"block_wall.QJ3", 2.0, true}};
+    for (const Expected& x : examples) {
+        SCOPED_TRACE(x.file);
+        design::DataSet ds;
+        const auto loaded = design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / x.file);
+        ASSERT_TRUE(loaded.ok()) << loaded.describe();
+        // The rubble mound's thickness on both sides (DS1, DS2).
+        const auto& g = ds.groundSections.sections[0];
+        EXPECT_DOUBLE_EQ(g.embedment[0], x.mound);
+        EXPECT_DOUBLE_EQ(g.embedment[1], x.mound);
+        // hb five wave heights offshore on the sea-bed slope 1/n: h - 5 H1/3 / n, to 0.001.
+        const auto& w = ds.waves;
+        for (int t = 0; t < 2; ++t) {
+            const double hb = w.frontGroundLevel[t] - 5 * w.significantWaveHeight[t] / w.seaBedSlope;
+            EXPECT_NEAR(w.offshoreGroundLevel[t], hb, 0.0005) << t;
+        }
+        // Entered bearing factors only where they are used (the fishing-port standard).
+        EXPECT_EQ(g.bearing.factorSource, x.fishingPort ? 0 : 1);
+        if (!x.fishingPort) {
+            EXPECT_EQ(g.bearing.nGamma, 0.0);
+            EXPECT_EQ(g.bearing.nQ, 0.0);
+        } else {
+            EXPECT_EQ(ds.conditions.upliftFishingPortRule, 1);   // the fishing-port uplift rule
+        }
+        for (int slot = 0; slot < design::kBlockSlotsUsed; ++slot) {
+            const auto& b = ds.blocks.slots[static_cast<std::size_t>(slot)];
+            const std::string* name = nullptr;
+            switch (b.blockType) {
+            case design::kBlockCaisson:
+            case design::kBlockCellular: name = &b.caisson.name; break;
+            case design::kBlockRectangle:
+            case design::kBlockArbitrary: name = &b.polygon.name; break;
+            case design::kBlockUpright: {
+                name = &b.upright.name;
+                // Apparent unit weights: W / (B H L) and (W - 10.1 V) / (B H L).
+                const auto& u = b.upright;
+                const double box = u.width * u.height * u.length;
+                EXPECT_NEAR(u.unitWeights[0], u.actualWeight / box, 0.0005) << slot;
+                EXPECT_NEAR(u.unitWeights[1], (u.actualWeight - 10.1 * u.concreteVolume) / box, 0.0005) << slot;
+                break;
+            }
+            default: break;
+            }
+            // Names that the pages show whole (23 bytes).
+            if (name) {
+                EXPECT_LE(platform::utf8ToCp932(*name).size(), 23u) << *name;
+            }
+        }
+    }
+}
+
 // The caisson example as the user gets it: its run weighs the caisson, the lid concrete, the
 // sand under it and the crown concrete as worked out by hand (kN/m, at H.W.L. +1.8 m):
 //   caisson concrete 1269.405 m3 x 24 / 20 m = 1523.286 (the member table of the caisson);
