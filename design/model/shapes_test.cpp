@@ -177,7 +177,8 @@ TEST_F(ShapeFiles, AddDetectsDuplicatesWithinTolerance)
         std::string text;
         int16_t expected;
     };
-    // Line 3 holds the dimensions, 5-7 the layers, 9-12 the points, 14-17 the lines.
+    // Line 3 holds the dimensions, 5-7 the layers, 9-12 the points, 14-17 the lines, 18 the
+    // per-layer centroid switch and the centroid of each layer.
     const std::vector<Case> cases = {
         {"identical", 3, base[3], 0},
         {"width 0.00005 larger", 3, "2.00005,3,1.5,5.25,1,1.2", 0},
@@ -186,6 +187,8 @@ TEST_F(ShapeFiles, AddDetectsDuplicatesWithinTolerance)
         {"last line dotted", 17, "1,2,1", 2},
         {"other name", 1, "別名,", 3},
         {"layer volume 0.001 larger", 7, "0.5,0.1,0.201", 4},
+        {"centroid of layer 2 0.001 larger", 18, "1,0.7,0.701,0.7", 5},
+        {"no centroid per layer", 18, "0,0.7,0.7,0.7", 6},
     };
     for (const Case& c : cases) {
         auto lines = base;
@@ -193,10 +196,10 @@ TEST_F(ShapeFiles, AddDetectsDuplicatesWithinTolerance)
         write("VARIANT", lines);
         EXPECT_EQ(addShapeFromFile(*ds, "VARIANT"), c.expected) << c.what;
     }
-    EXPECT_EQ(ds->shapes.shapeCount, 5);
+    EXPECT_EQ(ds->shapes.shapeCount, 7);
     // Adding the last variant again finds it.
-    EXPECT_EQ(addShapeFromFile(*ds, "VARIANT"), 4);
-    EXPECT_EQ(ds->shapes.shapeCount, 5);
+    EXPECT_EQ(addShapeFromFile(*ds, "VARIANT"), 6);
+    EXPECT_EQ(ds->shapes.shapeCount, 7);
 
     // A file that cannot be read changes nothing.
     const ShapeTable before = ds->shapes;
