@@ -55,6 +55,9 @@ TEST(NumText, FormatReal15ShortestAndStable) {
         {10.1, "10.1"}, {100.0, "100"}, {0.00001, "0.00001"}, {1.0 / 3.0, "0.333333333333333"},
         {0.1 + 0.2, "0.3"}, {-123456.789, "-123456.789"}, {1e-20, "1E-20"},
         {123456789012345678.0, "1.23456789012346E+17"}, {99999999999999.9, "99999999999999.9"},
+        // Rounded to 15 digits the largest double would pass itself (1.79769313486232E+308
+        // reads as an infinity): its 15th digit is cut instead.
+        {1.7976931348623157e308, "1.79769313486231E+308"}, {-1.7976931348623157e308, "-1.79769313486231E+308"},
     };
     for (const auto& c : cases) {
         std::string once = formatReal15(c.value);
