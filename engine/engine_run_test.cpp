@@ -209,5 +209,97 @@ TEST(EngineRun, CellularBlockQuantitiesOfTheExample) {
     EXPECT_EQ(page.back(), "$E");
 }
 
+// The example data sets hold what their README says, as an engineer enters it.
+TEST(Examples, HoldWhatTheirReadmeSays) {
+    struct Expected { const char* file; double mound; bool fishingPort; };
+    const Expected examples[] = {{"caisson_breakwater.QJ3", 4.0, false}, {"block_wall.QJ3", 2.0, true}};
+    for (const Expected& x : examples) {
+        SCOPED_TRACE(x.file);
+        design::DataSet ds;
+        const auto loaded = design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / x.file);
+        ASSERT_TRUE(loaded.ok()) << loaded.describe();
+        // The rubble mound's thickness on both sides (DS1, DS2).
+        const auto& g = ds.groundSections.sections[0];
+        EXPECT_DOUBLE_EQ(g.embedment[0], x.mound);
+        EXPECT_DOUBLE_EQ(g.embedment[1], x.mound);
+        // hb five wave heights offshore on the sea-bed slope 1/n: h - 5 H1/3 / n, to 0.001.
+        const auto& w = ds.waves;
+        for (int t = 0; t < 2; ++t) {
+            const double hb = w.frontGroundLevel[t] - 5 * w.significantWaveHeight[t] / w.seaBedSlope;
+            EXPECT_NEAR(w.offshoreGroundLevel[t], hb, 0.0005) << t;
+        }
+        // Entered bearing factors only where they are used (the fishing-port standard).
+        EXPECT_EQ(g.bearing.factorSource, x.fishingPort ? 0 : 1);
+        if (!x.fishingPort) {
+            EXPECT_EQ(g.bearing.nGamma, 0.0);
+            EXPECT_EQ(g.bearing.nQ, 0.0);
+        } else {
+            EXPECT_EQ(ds.conditions.upliftFishingPortRule, 1);   // the fishing-port uplift rule
+        }
+        for (int slot = 0; slot < design::kBlockSlotsUsed; ++slot) {
+            const auto& b = ds.blocks.slots[static_cast<std::size_t>(slot)];
+            const std::string* name = nullptr;
+            switch (b.blockType) {
+            case design::kBlockCaisson:
+            case design::kBlockCellular: name = &b.caisson.name; break;
+            case design::kBlockRectangle:
+            case design::kBlockArbitrary: name = &b.polygon.name; break;
+            case design::kBlockUpright: {
+                name = &b.upright.name;
+                // Apparent unit weights: W / (B H L) and (W - 10.1 V) / (B H L).
+                const auto& u = b.upright;
+                const double box = u.width * u.height * u.length;
+                EXPECT_NEAR(u.unitWeights[0], u.actualWeight / box, 0.0005) << slot;
+                EXPECT_NEAR(u.unitWeights[1], (u.actualWeight - 10.1 * u.concreteVolume) / box, 0.0005) << slot;
+                break;
+            }
+            default: break;
+            }
+            // Names that the pages show whole (23 bytes).
+            if (name) {
+                EXPECT_LE(platform::utf8ToCp932(*name).size(), 23u) << *name;
+            }
+        }
+    }
+}
+
+// The caisson example as the user gets it: its run weighs the caisson, the lid concrete, the
+// sand under it and the crown concrete as worked out by hand (kN/m, at H.W.L. +1.8 m):
+//   caisson concrete 1269.405 m3 x 24 / 20 m = 1523.286 (the member table of the caisson);
+//   lid 0.5 m at the crown: (3.6 x 3.68 x 0.5 x 20 - 0.2 x 0.2 x 0.5 x 80 / 2) x 22.6 / 20
+//     = 131.68 x 22.6 / 20 = 148.798;
+//   sand 16.7 m on the slab (top +1.5 m, under water: saturated 20): (4424.832 - 26.72 - 2.56
+//     - 2.624 - 0.213) x 20 / 20 = 4392.715;
+//   crown concrete 16.0 x 3.5 x 22.6 = 1265.600.
+TEST(EngineRun, CaissonExampleWeighsAsWorkedOut) {
+    test::ScratchFolder folder;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
+        if (e.is_regular_file()) fs::copy_file(e.path(), folder.path() / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", folder.path() / "VEXJKN.CAL",
+                  fs::copy_options::overwrite_existing);
+    test::EngineRun run;
+    ASSERT_EQ(run.run(folder), 0);
+    const auto lines = folder.read("壁体重量.CSV");
+    std::vector<std::string> elements, perMetre;
+    for (const std::string& l : lines) {
+        if (l.rfind(",,〈", 0) == 0) elements.push_back(l.substr(5, l.find("〉") - 5));
+        if (l.rfind(",,,m換算", 0) == 0) {
+            // ",,,m換算(L=...),,,,,,,,<W per metre>,,,,"
+            std::size_t at = 0;
+            for (int comma = 0; comma < 11; ++comma) at = l.find(',', at) + 1;
+            perMetre.push_back(l.substr(at, l.find(',', at) - at));
+        }
+    }
+    const std::vector<std::string> names = {"ケーソン", "蓋コンクリート", "中詰砂", "上部工"};
+    const std::vector<std::string> weights = {"1523.286", "148.798", "4392.715", "1265.600"};
+    ASSERT_GE(elements.size(), 4u);
+    ASSERT_GE(perMetre.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(elements[i], names[i]) << i;
+        EXPECT_EQ(perMetre[i], weights[i]) << names[i];
+    }
+}
+
 }  // namespace
 }  // namespace engine
