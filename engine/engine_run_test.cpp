@@ -272,12 +272,11 @@ TEST(Examples, HoldWhatTheirReadmeSays) {
 //     - 2.624 - 0.213) x 20 / 20 = 4392.715;
 //   crown concrete 16.0 x 3.5 x 22.6 = 1265.600.
 TEST(EngineRun, CaissonExampleWeighsAsWorkedOut) {
+    const fs::path example = fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3";
+    design::DataSet ds;
+    ASSERT_TRUE(design::loadProjectData(ds, example).ok());
     test::ScratchFolder folder;
-    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
-        if (e.is_regular_file()) fs::copy_file(e.path(), folder.path() / e.path().filename(),
-                          fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", folder.path() / "VEXJKN.CAL",
-                  fs::copy_options::overwrite_existing);
+    prepareRunFolder(folder, ds, example);
     test::EngineRun run;
     ASSERT_EQ(run.run(folder), 0);
     const auto lines = folder.read("壁体重量.CSV");
