@@ -164,16 +164,20 @@ std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const st
                     r.line = *lc;
                     r.fill = fill;
                     r.fillColour = *fc;
+                    // The vertex lines belong to the record even when one is damaged; a
+                    // polygon cut short by "$E" leaves the "$E" to end the figure.
                     ok = true;
-                    for (int p = 0; p < count && ok; ++p) {
+                    std::size_t used = 0;
+                    for (; used < static_cast<std::size_t>(count); ++used) {
+                        const std::string& v = lines[i + used];
+                        if (trimmed(v) == "$E") break;
                         int xy[2];
-                        ok = ints(recordFields(lines[i + static_cast<std::size_t>(p)]), 0, 2, xy);
-                        if (ok) r.points.push_back({xy[0], xy[1]});
+                        if (ints(recordFields(v), 0, 2, xy)) r.points.push_back({xy[0], xy[1]});
+                        else ok = false;
                     }
-                    if (ok) {
-                        i += static_cast<std::size_t>(count);
-                        fig.records.emplace_back(std::move(r));
-                    }
+                    ok = ok && used == static_cast<std::size_t>(count);
+                    i += used;
+                    if (ok) fig.records.emplace_back(std::move(r));
                 }
             } else if (k == "K") {
                 int v[6];
