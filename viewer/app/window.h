@@ -42,6 +42,8 @@ public:
     void zoomBy(double factor);
     void print();
     void saveAsPdf();
+    QListWidget* pageList() const { return pages_; }
+    SheetView* sheetView() const { return view_; }
 private:
     const Report& report_;
     platform::Notifier& boxes_;
