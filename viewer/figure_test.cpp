@@ -31,7 +31,7 @@ TEST(ViewerFigure, EveryRecordKind) {
          "L 12345  -5    1    2 1 1", "D  3  1  1  0xFFFFFF 1  0x 3 2 1 1", "1100 2250", "1100 2184", "1158 2184",
          "K  570  438   60   60    0 2", "   +5.500", "K  100  200   50   50   90 2", "  L.W.L.", "K 10 20 60 60   0  2",
          "[]", "Y 1100 2300 2600 2300   40   20 2", "P  160  100  100  100  142  142  2", "A 1234  567   12 2", "$E",
-         "EMPTY.PZK", "46  5", "$E"},
+         "EMPTY.PZK", "46 5", "$E"},
         "08JIJYU.PZA");
     ASSERT_EQ(figs.size(), 2u);
     const Figure& f = figs[0];
@@ -65,7 +65,7 @@ TEST(ViewerFigure, EveryRecordKind) {
     EXPECT_EQ(p.vertex.x, 100);
     EXPECT_EQ(p.b.y, 142);
     EXPECT_EQ(std::get<CircleRecord>(f.records[9]).radius, 12);
-    // A figure without records still is a figure.
+    // A figure without records still is a figure; its height line has one blank here.
     EXPECT_EQ(figs[1].name, "EMPTY.PZK");
     EXPECT_TRUE(figs[1].records.empty());
     EXPECT_EQ(figs[1].heightUnits, 500);

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QStatusBar>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +94,40 @@ TEST_F(WindowTest, ShowsPagesSheetsAndMissingFigures) {
     EXPECT_EQ(view->width(), 793);
     window.zoomBy(2.0);
     EXPECT_EQ(view->width(), 1587);
+}
+
+TEST_F(WindowTest, CharactersStayOnTheByteGrid) {
+    // Rows whose characters the font draws wider ("∑"), narrower ("×") or as wide as their
+    // cells: the bar after eight cells stands in the same column in each.
+    Report report;
+    PageFile page;
+    page.title = "grid";
+    report.pages.push_back(page);
+    Sheet sheet;
+    const char* rows[] = {"∑∑∑∑|", "××××|", "日本語の|", "ｱｲｳｴｵｶｷｸ|", "12345678|", "γ$SWL$Z xyz|"};
+    int row = 0;
+    for (const char* text : rows) sheet.texts.push_back(PlacedText{row++, 0, RowStyle::Body, pageTextCells(text)});
+    report.sheets.push_back(sheet);
+    constexpr double kPxPerMm = 10;
+    QImage image(static_cast<int>(SheetGeometry::kWidth * kPxPerMm), static_cast<int>(SheetGeometry::kHeight * kPxPerMm),
+                 QImage::Format_RGB32);
+    {
+        QPainter p(&image);
+        setSheetTransform(p, kPxPerMm);
+        paintSheet(p, report, 0);
+    }
+    // The bar fills cell 8: from 15 + 8 x 1.8 = 29.4 mm to 31.2 mm, its stroke near the
+    // middle at 30.3 mm.
+    for (int r = 0; r < row; ++r) {
+        const int top = static_cast<int>((SheetGeometry::kBodyTop + r * SheetGeometry::kRowPitch) * kPxPerMm);
+        const int bottom = static_cast<int>((SheetGeometry::kBodyTop + (r + 1) * SheetGeometry::kRowPitch) * kPxPerMm);
+        int right = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128) right = std::max(right, x);
+        EXPECT_GE(right, 294) << rows[r];
+        EXPECT_LE(right, 312) << rows[r];
+    }
 }
 
 }  // namespace
