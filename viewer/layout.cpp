@@ -261,7 +261,8 @@ private:
             b.rows.push_back(std::move(r));
             return b;
         }
-        const Form* form = head && head->kind == LineKind::Form ? forms_.find(head->name, report_.notes) : nullptr;
+        const bool named = head && (head->kind == LineKind::Form || head->kind == LineKind::RunningHeader);
+        const Form* form = named ? forms_.find(head->name, report_.notes) : nullptr;
         if (form) {
             for (const std::string& line : form->lines) {
                 Row r;

@@ -111,6 +111,8 @@ TEST(ViewerLayout, NewSheetsAndHeadings) {
 
 TEST(ViewerLayout, RunningHeaderOnContinuations) {
     ScratchFolder f;
+    // The header's form file holds two lines; its content line 01 fills the second.
+    f.write("VEZ_BK00.PFM", {"VEZ_BK00.PFM", "2", "  No.", ""});
     std::vector<std::string> body = {"$0  VEZ_BK00.PFM", "01  head", "$H  VEZ_BK00.PFM", "01  head"};
     const int n = SheetGeometry::kBodyRows + 10;
     auto rowsAll = numbered("VEZ_BK01.PFM", 0, n);
@@ -122,12 +124,14 @@ TEST(ViewerLayout, RunningHeaderOnContinuations) {
     const Report r = buildReport(f.path());
     ASSERT_EQ(r.sheets.size(), 3u);
     const auto s0 = rows(r, 0), s1 = rows(r, 1), s2 = rows(r, 2);
-    EXPECT_EQ(s0.front(), "head");
-    EXPECT_EQ(s0.back(), "row " + std::to_string(SheetGeometry::kBodyRows - 2));
-    EXPECT_EQ(s1.front(), "head");
-    EXPECT_EQ(s1[1], "row " + std::to_string(SheetGeometry::kBodyRows - 1));
+    EXPECT_EQ(s0[0], "  No.");
+    EXPECT_EQ(s0[1], "head");
+    EXPECT_EQ(s0.back(), "row " + std::to_string(SheetGeometry::kBodyRows - 3));
+    EXPECT_EQ(s1[0], "  No.");
+    EXPECT_EQ(s1[1], "head");
+    EXPECT_EQ(s1[2], "row " + std::to_string(SheetGeometry::kBodyRows - 2));
     // After "$H  " the header is no longer repeated.
-    EXPECT_NE(s2.front(), "head");
+    EXPECT_NE(s2[0], "  No.");
 }
 
 TEST(ViewerLayout, BlockSizeKeepsATableTogether) {
