@@ -212,6 +212,23 @@ TEST(ViewerLayout, TallFigureFitsASheet) {
     EXPECT_LE(fig.row + fig.rows, SheetGeometry::kBodyRows);
 }
 
+TEST(ViewerLayout, DamagedFilesPrintWhatTheyHold) {
+    ScratchFolder f;
+    f.write("08JIJYU.PZA", {"BDV00.PZK", "46  abc", "L 1 2 3 4 0 1", "$E", "BDV01.PZK", "46  2", "D  4  1  1  0xFFFFFF 1"});
+    f.page("08JIJYU.PDT", {"00  before any form", "$", "$M", "$0", "$9  1行.PFM", "00  nine", "$R  x",
+                           "$0                  BDV00.PZK", "$0                  BDV01.PZK"});
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 1u);
+    EXPECT_EQ(rows(r, 0), (std::vector<std::string>{"before any form", "$", "$M", "$0", "nine", "$R  x"}));
+    // BDV00 has no height line, so it is no figure; BDV01 is drawn without its damaged
+    // polygon, which is told.
+    EXPECT_EQ(r.missingFigures, std::vector<std::string>{"BDV00.PZK"});
+    ASSERT_EQ(r.sheets[0].figures.size(), 1u);
+    EXPECT_TRUE(r.sheets[0].figures[0].figure->records.empty());
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_NE(r.notes[0].find("BDV01.PZK"), std::string::npos);
+}
+
 TEST(ViewerLayout, NoPages) {
     ScratchFolder f;
     const Report r = buildReport(f.path());
