@@ -38,8 +38,15 @@ int main(int argc, char** argv) {
         // "/PDTOPEN" (the design program's call) and other arguments: show the pages.
     }
 
-    // Writing a PDF needs no display.
-    if (pdfMode && !std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Writing a PDF needs no display; the window does.
+    const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
+    if (pdfMode && !platformChosen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!pdfMode && !platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        platform::ConsoleNotifier console;
+        console.show(kCaption, "帳票を表示する画面がありません。PDF には --pdf FILE で出力できます。",
+                     platform::Buttons::Ok, platform::Icon::Warning);
+        return 1;
+    }
     std::unique_ptr<QGuiApplication> app;
     if (pdfMode) app = std::make_unique<QGuiApplication>(argc, argv);
     else app = std::make_unique<QApplication>(argc, argv);

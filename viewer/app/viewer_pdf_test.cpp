@@ -315,6 +315,16 @@ TEST(ViewerPdf, WithoutPagesOrWritableFileTheViewerFails) {
               1);
     EXPECT_EQ(platform::runAndWait(program("viewplk2007"), {"--pdf", pdf.string()}, dir.path()), 0);
     EXPECT_TRUE(fs::exists(pdf));
+
+    // Started as the design program starts it, on a machine without a screen: it says so
+    // and ends with 1.
+    std::map<std::string, std::string> saved;
+    for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(v)) saved[v] = value;
+        unsetenv(v);
+    }
+    EXPECT_EQ(platform::runAndWait(program("viewplk2007"), {"/PDTOPEN"}, dir.path()), 1);
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace
