@@ -1,6 +1,11 @@
 // Page forms: the lines that a form instance prints, filled by the content lines of the
 // page. The generic forms are built in; every other form is read from its form file in
 // the program folder ("NAME.PFM": its own name, the line count n, then n lines).
+//
+// Content line NN of an instance is laid over printed line firstContentLine + NN from its
+// first cell: its characters replace the form's, its blanks let the form's text show; a
+// number beyond the form's lines adds lines. A form's own text is printed as it stands
+// (the marks "$S", "$U", "$Z" are read in the page's lines only).
 #pragma once
 #include <filesystem>
 #include <map>
