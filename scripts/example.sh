@@ -69,4 +69,13 @@ echo
 echo "Files written in $program_dir:"
 find "$program_dir" -maxdepth 1 -type f -newer "$stamp" ! -name '.example-start' -printf '  %f\n' | sort
 rm -f "$stamp"
+
+# The report as the viewer lays it out, written as PDF into the build folder.
+if [ "$status" -eq 0 ]; then
+    cmake --build "$build_dir" -j"$jobs" --target viewplk2007
+    report_pdf="$(cd "$build_dir" && pwd)/$example-report.pdf"
+    (cd "$program_dir" && ./viewplk2007 --pdf "$report_pdf") || status=$?
+    echo
+    if [ "$status" -eq 0 ]; then echo "Report (PDF): $report_pdf"; else echo "Report (PDF) not written"; fi
+fi
 exit "$status"
