@@ -211,6 +211,43 @@ TEST_F(GodaTest, StandingWaveWorkedByHand) {
     EXPECT_DOUBLE_EQ(r.unitP1, r.p1);
 }
 
+// Sato's sloping-top caisson with λ per part: λ = 1 above the slope toe, λ1 below it.
+TEST_F(GodaTest, SatoCompositeDistribution) {
+    GodaInputs in = standingCase();
+    in.enteredLambda[0] = in.enteredLambda[2] = 0.8;
+    in.enteredLambda[1] = 0;
+    in.satoComposite = 1;
+    in.slopeToeLevel = 3.0;   // above T0 = 1
+    WavePressureResult r;
+    ASSERT_EQ(godaPressure(in, r, r.front), nullptr);
+    EXPECT_DOUBLE_EQ(r.unitEtaStar, 6.0);   // 0.75 × 2 × 4
+    EXPECT_DOUBLE_EQ(r.etaStar, 4.8);       // × 0.8
+    ASSERT_EQ(r.front.segmentCount(), 3);
+    const auto& s = r.front.segments;
+    EXPECT_EQ(r.overtopping, 0);
+    EXPECT_DOUBLE_EQ(s[0].topLevel, 7.0);
+    EXPECT_DOUBLE_EQ(s[0].topPressure, 0.0);
+    EXPECT_DOUBLE_EQ(s[0].bottomLevel, 3.0);
+    EXPECT_NEAR(s[0].bottomPressure, r.unitP1 * 4 / 6, 0.0005);
+    EXPECT_NEAR(s[1].topPressure, r.p1 * 2.8 / 4.8, 0.0005);
+    EXPECT_DOUBLE_EQ(s[1].bottomLevel, 1.0);
+    EXPECT_DOUBLE_EQ(s[1].bottomPressure, r.p1);
+    EXPECT_DOUBLE_EQ(s[2].bottomPressure, r.p3);
+
+    in.slopeToeLevel = -2.0;  // below T0: the unit line down to the toe, then the λ line
+    in.crestLevel = 5.0;      // and the crest below E1 = 7
+    r = WavePressureResult{};
+    ASSERT_EQ(godaPressure(in, r, r.front), nullptr);
+    ASSERT_EQ(r.front.segmentCount(), 3);
+    EXPECT_EQ(r.overtopping, 1);
+    EXPECT_NEAR(s[0].topPressure, r.unitP1 * 2 / 6, 0.0005);
+    EXPECT_DOUBLE_EQ(s[0].bottomPressure, r.unitP1);
+    EXPECT_DOUBLE_EQ(s[1].bottomLevel, -2.0);
+    EXPECT_NEAR(s[1].bottomPressure, r.unitP1 + (r.unitP3 - r.unitP1) * 0.3, 0.0005);
+    EXPECT_NEAR(s[2].topPressure, r.p1 + (r.p3 - r.p1) * 0.3, 0.0005);
+    EXPECT_DOUBLE_EQ(s[2].bottomLevel, -9.0);
+}
+
 TEST_F(GodaTest, ZeroDepthsThatLeaveADivisionUndefinedAreNamed) {
     GodaInputs in = standingCase();
     WavePressureResult r;
