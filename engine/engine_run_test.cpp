@@ -95,7 +95,6 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
                     EXPECT_TRUE(r.front.segments.empty()) << t << d;
                     continue;
                 }
-                if (condition.designStandard != 1) continue;
                 EXPECT_FALSE(r.front.segments.empty()) << t << d;
                 EXPECT_GT(r.forces[static_cast<std::size_t>(checkPointCount - 1)].totalForce, 0) << t << d;
                 EXPECT_GT(r.uplift[static_cast<std::size_t>(checkPointCount - 1)].totalForce, 0) << t << d;

@@ -36,9 +36,6 @@ void partitionSlopingTopForces(int tide, int, WavePressureResult&) {
     stopOnMissingFormula(slopingTopName(), 0, tide, 0);
 }
 
-// Work in progress: the fishing-port records stay cleared, as before the wave step.
-int computeFishingPortWavePressure(int, int, int) { return 0; }
-
 int computeTsunamiPressure(int tide, int side) {
     stopOnMissingFormula("津波波圧式", 1, tide, side);
 }
