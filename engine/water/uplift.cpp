@@ -98,7 +98,8 @@ const char* upliftForces(const UpliftSettings& s, int direction, WavePressureRes
         u.frontEnd[1] = p.frontToeY;
         if (r.formulaCode == 1) {
             r.upliftBaseWidth = base;
-            if (r.upliftWidthLimit < base) {
+            // With h' = 0 the formula gives no limit.
+            if (std::fabs(r.depthHPrime) >= kTol && r.upliftWidthLimit < base) {
                 width = r.upliftWidthLimit;
                 u.widthLimited = 1;
             }

@@ -131,6 +131,7 @@ TEST_F(UpliftTest, TanimotoKojimaWidthLimit) {
     s.upliftOption = 1;
     r.formulaCode = 1;
     r.upliftWidthLimit = 6;
+    r.depthHPrime = 3;
     upliftIntensity(s, 1, r, points);
     ASSERT_EQ(upliftForces(s, 1, r, points), nullptr);
     EXPECT_EQ(r.uplift[1].widthLimited, 1);
@@ -141,6 +142,16 @@ TEST_F(UpliftTest, TanimotoKojimaWidthLimit) {
     // Direction 1: lever from the negative check point at x = 0: 6 / 3 = 2.
     EXPECT_DOUBLE_EQ(r.uplift[1].partLever[0], 2);
     EXPECT_DOUBLE_EQ(r.uplift[1].totalForce, 90);
+
+    // h' = 0: no limit, the whole base.
+    WavePressureResult full = r;
+    full.uplift = {};
+    full.depthHPrime = 0;
+    full.upliftWidthLimit = 0;
+    upliftIntensity(s, 1, full, points);
+    ASSERT_EQ(upliftForces(s, 1, full, points), nullptr);
+    EXPECT_EQ(full.uplift[1].widthLimited, 0);
+    EXPECT_DOUBLE_EQ(full.uplift[1].partWidth[0], 10);
 }
 
 }  // namespace
