@@ -395,6 +395,30 @@ TEST_F(WaveStepTest, GivenIntensitiesServeBothDirections) {
     }
 }
 
+TEST_F(WaveStepTest, SlopingTopCaissonTakesItsOwnForces) {
+    setCase(kCases[0]);
+    condition.activeCases[0][0] = condition.activeCases[0][1] = 1;
+    waveConditions.slopingTopFormula = 2;
+    waveConditions.slopingTopPointA[0] = 0;
+    waveConditions.slopingTopPointA[1] = 3.0;
+    waveConditions.slopingTopPointB[0] = 3.0;
+    waveConditions.slopingTopPointB[1] = 6.0;
+    computeWavePressures();
+    const WavePressureResult& crest = wavePressureResult(0, 0, 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(crest.forces[static_cast<std::size_t>(k)].pieceCount(), 0);
+    EXPECT_GT(crest.slopingTop[2].horizontalForce, 0);
+    EXPECT_GT(crest.slopingTop[2].verticalForce, 0);
+    // The trough record has ordinary force pieces.
+    EXPECT_GT(wavePressureResult(0, 0, 1).forces[2].pieceCount(), 0);
+
+    // A slope without height: switched off for the rest of the run.
+    waveConditions.slopingTopPointB[1] = 3.0;
+    computeWavePressures();
+    EXPECT_EQ(waveConditions.slopingTopFormula, 0);
+    EXPECT_GT(wavePressureResult(0, 0, 0).forces[2].pieceCount(), 0);
+    EXPECT_EQ(wavePressureResult(0, 0, 0).slopingTop[2].pieceCount(), 0);
+}
+
 TEST_F(WaveStepTest, AZeroDepthHbStopsTheRunNamingIt) {
     setCase(kCases[1]);
     waveConditions.perTide[0].groundLevelAtHb = 1.8;   // hb = 0 with d = 16.3
