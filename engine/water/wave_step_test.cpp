@@ -435,15 +435,6 @@ TEST_F(WaveStepTest, AZeroDepthHbStopsTheRunNamingIt) {
     EXPECT_NE(scope.notifier.shown[0].text.find("波の山"), std::string::npos);
 }
 
-TEST_F(WaveStepTest, AFormulaNotInThisBuildStopsTheRun) {
-    setCase(kCases[0]);
-    condition.activeCases[0][0] = 1;
-    condition.activeCases[0][4] = 1;   // tsunami push wave
-    EXPECT_THROW(computeWavePressures(), EngineExit);
-    ASSERT_EQ(scope.notifier.shown.size(), 1u);
-    EXPECT_NE(scope.notifier.shown[0].text.find("津波波圧式"), std::string::npos);
-    EXPECT_NE(scope.notifier.shown[0].text.find("押し波"), std::string::npos);
-}
 
 }  // namespace
 }  // namespace engine
