@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine_data.h"
@@ -203,6 +204,38 @@ TEST_F(TsunamiTest, FisheriesFormulaUpliftWithCrestValues) {
     tsunamiUpliftIntensity(0, true, 8.0, t, points);
     EXPECT_EQ(t.uplift[0].upliftStatus, 4);
     EXPECT_EQ(t.uplift[0].frontToeIntensity, 0);
+}
+
+// Codes 2, 3 and 4 in both directions: the front pressure carries the sign of the case's
+// direction, the back pressure the opposite one; only code 3 has an uplift.
+TEST_F(TsunamiTest, HydrostaticFamilyInBothDirections) {
+    for (int formula : {2, 3, 4}) {
+        for (int direction : {0, 1}) {
+            SCOPED_TRACE(std::to_string(formula) + " " + std::to_string(direction));
+            WavePressureResult r;
+            FlagAndLevel top;
+            ASSERT_EQ(tsunamiPressure(inputs(formula), direction, r, top), nullptr);
+            const double sign = direction == 0 ? 1.0 : -1.0;
+            ASSERT_EQ(r.front.segmentCount(), 1);
+            ASSERT_EQ(r.back.segmentCount(), 1);
+            EXPECT_DOUBLE_EQ(r.front.segments[0].bottomPressure, sign * 141.46);
+            EXPECT_DOUBLE_EQ(r.back.segments[0].bottomPressure, -sign * 101.043);
+            EXPECT_EQ(top.flag, 0);
+            operations(direction, r);
+            tsunamiUpliftIntensity(direction, false, 8.0, r, points);
+            tsunamiUpliftForces(direction, r, points);
+            if (formula == 3) {
+                // The uplift acts upward in both directions: front toe 141.46, rear 101.043.
+                EXPECT_EQ(r.uplift[0].upliftStatus, 0);
+                EXPECT_DOUBLE_EQ(r.uplift[0].frontToeIntensity, 141.46);
+                EXPECT_DOUBLE_EQ(r.uplift[0].rearIntensity, 101.043);
+                EXPECT_NEAR(r.uplift[0].totalForce, 0.5 * 10 * (141.46 + 101.043), 0.002);
+            } else {
+                EXPECT_EQ(r.uplift[0].upliftStatus, 3);
+                EXPECT_EQ(r.uplift[0].totalForce, 0);
+            }
+        }
+    }
 }
 
 TEST_F(TsunamiTest, GivenIntensitiesOfBothFaces) {
