@@ -358,5 +358,25 @@ TEST_F(DynamicPressureTest, SubmergedCrestWithANegativeDepthStopsTheRun) {
     EXPECT_EQ(dynamicPressureTable[0].records[0][0].points[0].force[1], 0.0);
 }
 
+// MARUME.DAT widening the unit: every rounded value comes out at 0.01.
+TEST_F(DynamicPressureTest, WidenedRoundingUnit) {
+    RoundingWideningSwitch = 1;
+    condition.designSeismicCoefficient = 0.1;
+    condition.h19Factors[kDynamicPressureFactorRow][5] = 1.234;   // khd 0.1234 -> 0.12
+    condition.dynamicPressureBaseMode = 2;
+    condition.dynamicPressureBaseFront = -8.5;
+    condition.dynamicPressureBaseBack = -8.5;
+    tide(0, 0.0, true, false);
+    point(0, -8.5, -8.5, -9.0, -9.0);
+    run();
+    EXPECT_NEAR(dynamicPressureTable[0].coefficient[1].khd, 0.12, 1e-12);
+    const DynamicPressurePoint& p = dynamicPressureTable[0].records[0][0].points[0];
+    // 42.5672917 -> 42.57; p = 7/8 x 0.1 x 10.1 x 8.5 = 7.511875 -> 7.51; h = 5.1
+    EXPECT_NEAR(p.force[0], 42.57, 1e-9);
+    EXPECT_NEAR(p.pressure[0], 7.51, 1e-9);
+    // moment 42.57 x (-5.1 + 8.5) = 144.738 -> 144.74
+    EXPECT_NEAR(p.moment[0], 144.74, 1e-9);
+}
+
 }  // namespace
 }  // namespace engine
