@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
+#include <stdlib.h>
 #include <limits>
 #include <vector>
 
@@ -28,28 +30,32 @@ void incrementDigits(std::string& digits) {
 
 // Integer digits and `decimals` fraction digits of |value| rounded to `decimals` places,
 // an exact tie away from zero. The rounding works on the exact decimal expansion of the
-// double: glibc's printf prints every digit of it when asked for enough of them.
+// double, which std::to_chars gives (in every process locale) when asked for enough digits.
 void roundedDigits(double value, int decimals, std::string& intPart, std::string& fracPart) {
     double a = std::fabs(value);
     int exp2 = 0;
     std::frexp(a, &exp2);
     // A double has at most 53 - exp2 fraction digits (1074 for the smallest subnormals).
     int exact = std::max(decimals + 1, std::min(1100, 53 - exp2));
-    std::vector<char> buf(static_cast<std::size_t>(exact) + 400);
-    std::snprintf(buf.data(), buf.size(), "%.*f", exact, a);
-    std::string s(buf.data());
-    std::size_t point = s.find('.');
-    intPart = s.substr(0, point);
-    std::string frac = point == std::string::npos ? std::string() : s.substr(point + 1);
-    bool up = static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
-    frac.resize(static_cast<std::size_t>(decimals), '0');
+    // At most 309 integer digits, the point and the fraction digits.
+    const std::size_t size = static_cast<std::size_t>(exact) + 400;
+    char local[1536];
+    std::vector<char> large(size > sizeof local ? size : 0);
+    char* buf = size > sizeof local ? large.data() : local;
+    auto res = std::to_chars(buf, buf + size, a, std::chars_format::fixed, exact);
+    const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t point = s.find('.');
+    intPart.assign(s.substr(0, point));
+    const std::string_view frac = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    const bool up = static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
+    fracPart.assign(frac.substr(0, std::min(frac.size(), static_cast<std::size_t>(decimals))));
+    fracPart.resize(static_cast<std::size_t>(decimals), '0');
     if (up) {
-        std::string all = intPart + frac;
+        std::string all = intPart + fracPart;
         incrementDigits(all);
-        intPart = all.substr(0, all.size() - frac.size());
-        frac = all.substr(all.size() - frac.size());
+        intPart = all.substr(0, all.size() - fracPart.size());
+        fracPart = all.substr(all.size() - fracPart.size());
     }
-    fracPart = frac;
 }
 
 bool allZero(const std::string& a, const std::string& b) {
@@ -123,13 +129,17 @@ std::string formatReal15(double value) {
     if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
     // The shortest form of at most 15 significant digits that reads back to the same
     // double; a value that needs more digits keeps 15.
+    // std::to_chars and std::from_chars: the same text in every process locale.
     char buf[64];
+    char* end = buf;
     for (int prec = 1; prec <= 15; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*e", prec - 1, value);
-        if (prec == 15 || std::strtod(buf, nullptr) == value) break;
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, prec - 1).ptr;
+        double back = 0;
+        std::from_chars(buf, end, back);
+        if (prec == 15 || back == value) break;
     }
     // buf: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
-    std::string s(buf);
+    std::string s(buf, end);
     bool neg = s[0] == '-';
     if (neg) s.erase(0, 1);
     std::size_t e = s.find('e');
@@ -193,8 +203,10 @@ double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed)
     double v = 0.0;
     auto res = std::from_chars(num.data(), num.data() + num.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        // Too large: the nearest infinity; too small: zero with its sign.
-        v = std::strtod(num.c_str(), nullptr);
+        // Too large: the nearest infinity; too small: zero with its sign (strtod in the
+        // "C" locale, whatever the process locale).
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        v = strtod_l(num.c_str(), nullptr, cLocale);
     }
     if (ok) *ok = true;
     if (consumed) *consumed = i;
