@@ -53,6 +53,14 @@ Converter& fromUtf8() {
     return c;
 }
 
+// ASCII text is the same in CP932 and UTF-8 (0x00-0x7F map to U+0000-U+007F both ways):
+// it needs no converter.
+bool isAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 // Length of the UTF-8 sequence that starts with `b` (1 for a stray byte).
 std::size_t utf8SeqLength(std::string_view s, std::size_t i) {
     unsigned char b = static_cast<unsigned char>(s[i]);
@@ -82,6 +90,7 @@ int charWidth(std::string_view ch) {
 }  // namespace
 
 std::string cp932ToUtf8(std::string_view bytes) {
+    if (isAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
     while (!bytes.empty()) {
@@ -96,11 +105,16 @@ std::string cp932ToUtf8(std::string_view bytes) {
 
 bool cp932ToUtf8Strict(std::string_view bytes, std::string& out) {
     out.clear();
+    if (isAscii(bytes)) {
+        out.assign(bytes);
+        return true;
+    }
     std::size_t used = 0;
     return toUtf8().convert(bytes, out, used) == 0;
 }
 
 std::string utf8ToCp932(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
