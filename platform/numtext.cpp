@@ -1,6 +1,8 @@
 #include "platform/numtext.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,11 +30,36 @@ void incrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
+// True when |a| lies exactly halfway between two numbers of `decimals` fraction digits. A
+// double K * 2^-b with K odd and b > 0 has exactly b fraction digits, the last a 5: it is a
+// tie exactly when b = decimals + 1.
+bool isExactTie(double a, int decimals) {
+    if (a == 0 || !std::isfinite(a)) return false;
+    int exp2 = 0;
+    const double m = std::frexp(a, &exp2);   // a = m * 2^exp2, 0.5 <= m < 1
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
+    const int lowestBit = exp2 - 53 + std::countr_zero(mantissa);
+    return lowestBit < 0 && -lowestBit == decimals + 1;
+}
+
 // Integer digits and `decimals` fraction digits of |value| rounded to `decimals` places,
 // an exact tie away from zero. The rounding works on the exact decimal expansion of the
 // double, which std::to_chars gives (in every process locale) when asked for enough digits.
 void roundedDigits(double value, int decimals, std::string& intPart, std::string& fracPart) {
     double a = std::fabs(value);
+    if (!isExactTie(a, decimals)) {
+        // Not a tie: the nearest number of `decimals` fraction digits, which to_chars gives,
+        // is the one rounding the exact expansion gives.
+        char local[400];
+        auto res = std::to_chars(local, local + sizeof local, a, std::chars_format::fixed, decimals);
+        if (res.ec == std::errc()) {
+            const std::string_view s(local, static_cast<std::size_t>(res.ptr - local));
+            const std::size_t point = s.find('.');
+            intPart.assign(s.substr(0, point));
+            fracPart.assign(point == std::string_view::npos ? std::string_view() : s.substr(point + 1));
+            return;
+        }
+    }
     int exp2 = 0;
     std::frexp(a, &exp2);
     // A double has at most 53 - exp2 fraction digits (1074 for the smallest subnormals).
