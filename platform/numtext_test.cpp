@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -74,8 +76,12 @@ TEST(NumText, FormatsIgnoreTheProcessLocale) {
     std::string saved = old ? old : "C";
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
     EXPECT_EQ(formatFixed(1.5, 2), "1.50");
+    EXPECT_EQ(formatFixed(-2.5625, 3), "-2.563");   // exact tie away from zero
     EXPECT_EQ(formatReal15(40.1), "40.1");
+    EXPECT_EQ(formatReal15(-1.5e20), "-1.5E+20");
     EXPECT_DOUBLE_EQ(readLeadingNumber("2.5"), 2.5);
+    EXPECT_EQ(readLeadingNumber("1.5e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(readLeadingNumber("-1.5e-999"), 0.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

@@ -7,6 +7,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/deps.sh
 
 ensure_packages
+# Number text must not follow the process locale: one test runs under a German one.
+ensure_locale de_DE.UTF-8
 
 build_dir="${KZ_BUILD_DIR:-build}"
 jobs="$(build_jobs)"

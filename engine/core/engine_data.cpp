@@ -28,9 +28,9 @@ WaveForceTrialSettings waveForceTrial;
 AnchorProductTable anchorProducts;
 HatchColourTable hatchColours;
 
-std::array<SectionPolygon, 20> SectionOutlineTable;
-std::array<SectionPolygon, 20> ShapeOutlineTable;
-std::array<SectionPolygon, kFillPieces> FillPieceTable;
+GrowingTable<SectionPolygon, 20> SectionOutlineTable;
+GrowingTable<SectionPolygon, 20> ShapeOutlineTable;
+GrowingTable<SectionPolygon, kFillPieces> FillPieceTable;
 
 int RunMode = 0;
 RunStampValues RunStamp;
@@ -90,9 +90,9 @@ void resetEngineData() {
     resetValue(waveForceTrial);
     anchorProducts = AnchorProductTable{};
     hatchColours = HatchColourTable{};
-    resetValue(SectionOutlineTable);
-    resetValue(ShapeOutlineTable);
-    resetValue(FillPieceTable);
+    SectionOutlineTable.clear();
+    ShapeOutlineTable.clear();
+    FillPieceTable.clear();
 
     RunMode = 0;
     RunStamp = RunStampValues{};

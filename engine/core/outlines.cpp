@@ -582,9 +582,9 @@ int buildSlopingTopCaissonFillPieces(int slot, int& counter) {
 }
 
 int buildBlockOutlines() {
-    for (auto& p : SectionOutlineTable) clearPolygon(p);
-    for (auto& p : ShapeOutlineTable) clearPolygon(p);
-    for (auto& p : FillPieceTable) clearPolygon(p);
+    SectionOutlineTable.clear();
+    ShapeOutlineTable.clear();
+    FillPieceTable.clear();
     g_pieceOverflowTold = false;
     for (int slot = 0; slot < kBlockSlots; ++slot) buildEngineBlockOutline(slot);
     for (int slot = 0; slot < kBlockSlots; ++slot) buildSectionOutline(slot);
