@@ -9,7 +9,9 @@
 #include "design/model/dataset.h"
 #include "design/model/outline.h"
 #include "design/model/projectfile.h"
+#include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
+#include "engine/water/wave_results.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -100,6 +102,20 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
             ++files;
         }
         EXPECT_GT(files, 4);
+
+        // Every active wave case has its pressures; the input conditions figure shows
+        // the design wave of each tide level.
+        for (int t = 0; t < kTideCount; ++t)
+            for (int d = 0; d < kDirectionCount; ++d) {
+                const WavePressureResult& r = wavePressureResult(0, t, d);
+                if (condition.activeCases[t][d] != 1) {
+                    EXPECT_TRUE(r.front.segments.empty()) << t << d;
+                    continue;
+                }
+                EXPECT_FALSE(r.front.segments.empty()) << t << d;
+                EXPECT_GT(r.forces[static_cast<std::size_t>(checkPointCount - 1)].totalForce, 0) << t << d;
+                EXPECT_GT(r.uplift[static_cast<std::size_t>(checkPointCount - 1)].totalForce, 0) << t << d;
+            }
     }
 }
 
@@ -207,6 +223,36 @@ TEST(EngineRun, CellularBlockQuantitiesOfTheExample) {
     ASSERT_FALSE(page.empty());
     EXPECT_EQ(page.front(), "型枠の算定");
     EXPECT_EQ(page.back(), "$E");
+}
+
+// The caisson example: H_D = 1.8 H1/3 = 10.8 m at both tide levels; L from T = 11 s at
+// h = 21.8 m (H.W.L. +1.8) and h = 20.0 m (L.W.L.): 141.359 m and 136.931 m (the
+// dispersion relation solved by bisection).
+TEST(EngineRun, InputConditionsFigureShowsTheDesignWaves) {
+    design::DataSet ds;
+    ASSERT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3").ok());
+    test::ScratchFolder folder;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+    folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
+    test::EngineRun run;
+    ASSERT_EQ(run.run(folder), 0);
+    std::vector<std::string> figure;
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        if (platform::wildcardMatchNoCase("??SKJKN.PZA", e.path().filename().string())) figure = folder.read(e.path().filename().string());
+    ASSERT_FALSE(figure.empty());
+    auto textAfter = [&figure](const std::string& tideText) {
+        std::vector<std::string> values;
+        for (std::size_t i = 0; i + 7 < figure.size(); ++i)
+            if (figure[i] == tideText) {
+                values = {figure[i + 4], figure[i + 6]};
+                break;
+            }
+        return values;
+    };
+    EXPECT_EQ(textAfter("H.W.L."), (std::vector<std::string>{"   10.800", "  141.359"}));
+    EXPECT_EQ(textAfter("L.W.L."), (std::vector<std::string>{"   10.800", "  136.931"}));
 }
 
 }  // namespace
