@@ -235,6 +235,7 @@ TEST(EngineRun, InputConditionsFigureShowsTheDesignWaves) {
     for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
         if (e.is_regular_file())
             fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+    folder.write("DT_PATH", {(folder.path() / "caisson_breakwater").string()});
     folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
     test::EngineRun run;
     ASSERT_EQ(run.run(folder), 0);

@@ -64,6 +64,8 @@ TEST(LoadsRun, ExamplesComputeDynamicPressureAndOtherForces) {
         for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
             if (e.is_regular_file())
                 fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout", fs::copy_options::overwrite_existing);
+        folder.write("DT_PATH", {(folder.path() / fs::path(ex.file).stem()).string()});
         folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
 
         test::EngineRun run;
