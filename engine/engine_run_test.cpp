@@ -116,6 +116,18 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
                 EXPECT_GT(r.forces[static_cast<std::size_t>(checkPointCount - 1)].totalForce, 0) << t << d;
                 EXPECT_GT(r.uplift[static_cast<std::size_t>(checkPointCount - 1)].totalForce, 0) << t << d;
             }
+        for (int t = 0; t < kTideCount; ++t)
+            for (int d = 0; d < kDirectionCount; ++d) {
+                const WavePressureResult& r = wavePressureResult(1, t, d);
+                if (condition.activeCases[t][4 + d] != 1) {
+                    EXPECT_TRUE(r.front.segments.empty()) << t << d;
+                    continue;
+                }
+                const double total = r.forces[static_cast<std::size_t>(checkPointCount - 1)].totalForce;
+                EXPECT_FALSE(r.front.segments.empty()) << t << d;
+                // Push and pull act in the direction of their case.
+                EXPECT_GT(total, 0) << t << d;
+            }
     }
 }
 

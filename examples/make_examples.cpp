@@ -316,6 +316,42 @@ void buildBlockWall(DataSet& d) {
     addPoint(dim, 4, 7.0, -5.0);
 }
 
+// The caisson breakwater under a tsunami at H.W.L.: the push wave by Tanimoto's formula
+// (amplitude 3.0 m) and the pull wave by the hydrostatic difference (the water in front
+// 2.0 m below the still water level, the harbour side at it).
+void buildCaissonTsunami(DataSet& d) {
+    buildCaissonBreakwater(d);
+    d.working.DataName = "caisson_tsunami";
+    d.header.DataTitle = "caisson_tsunami";
+    d.header.DataComment = "例題港 沖防波堤（ケーソン式）標準断面 津波時安定計算";
+    d.activeCases.caseSwitch[0][2][0] = 1;  // push wave
+    d.activeCases.caseSwitch[0][2][1] = 1;  // pull wave
+    TsunamiConditions& ts = d.tsunami;
+    ts.formula[0] = {0, 2};                  // 谷本式, 静水圧差式
+    ts.amplitude[0] = 3.0;
+    ts.frontRise[0] = {0.0, -2.0};
+    ts.backRise[0] = {0.0, 0.0};
+    ts.frontCorrection[0] = {1.0, 1.0};
+    ts.backCorrection[0] = {1.0, 1.0};
+}
+
+// The block wall under Goda's formula of the 2015 fishing-port standard, without the wave
+// absorber: H = λ0 H1/3 = 1.8 × 3.5 m, λ1 by h/Ho' with Ho' = 4.0 m (normal section).
+void buildFishingPortGoda(DataSet& d) {
+    buildBlockWall(d);
+    d.working.DataName = "fishing_port_goda";
+    d.header.DataTitle = "fishing_port_goda";
+    d.header.DataComment = "例題漁港 東防波堤（直立消波ブロック式）標準断面 安定計算（合田式）";
+    WaveConditions& w = d.waves;
+    w.fishingPortGoda = 1;
+    w.fishingPortOptions = {2, 2, 2, 0, 0, 0, 0};
+    for (int t = 0; t < 2; ++t) {
+        w.lambda0[t] = 1.8;
+        w.lambdaCalculation[t] = 1;
+        w.equivalentDeepWaterHeight[t] = 4.0;
+    }
+}
+
 bool write(const std::filesystem::path& folder, const char* name, void (*build)(DataSet&)) {
     auto d = std::make_unique<DataSet>();
     resetDataToDefaults(*d);
@@ -335,5 +371,7 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     bool ok = write(folder, "caisson_breakwater", buildCaissonBreakwater);
     ok = write(folder, "block_wall", buildBlockWall) && ok;
+    ok = write(folder, "caisson_tsunami", buildCaissonTsunami) && ok;
+    ok = write(folder, "fishing_port_goda", buildFishingPortGoda) && ok;
     return ok ? 0 : 1;
 }

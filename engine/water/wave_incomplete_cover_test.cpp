@@ -117,5 +117,42 @@ TEST_F(IncompleteCoverTest, AbsorberRatioAtTheRuleBoundary) {
     EXPECT_DOUBLE_EQ(r.incompleteCover.lambda2, 0.714);   // 1 − 0.2/0.7
 }
 
+TEST_F(IncompleteCoverTest, LambdaRules) {
+    struct Case {
+        double groundH, absorberCrest;   // h = 1 − groundH, hB = absorberCrest − 1
+        double lambda10;
+        int rule10;
+        double lambda11;
+        int rule11;
+        double lambda1, lambda2;
+        int rule2;
+    };
+    // H_D = 5.4: h = 20 → 0.27 (rule 1), h = 12 → 0.45 (rule 2), h = 8 → 0.675 (rule 3);
+    // hB = 2 → 0.370, hB = 4 → 0.741 (λ2 rule 3), hB = −1 → −0.185 (rules 1).
+    const Case cases[] = {
+        {-19.0, 3.0, 1.0, 1, 1.0, 3, 1.0, 0.471, 2},
+        {-11.0, 3.0, 0.9, 2, 1.0, 3, 0.9, 0.471, 2},
+        {-7.0, 3.0, 0.8, 3, 1.0, 3, 0.8, 0.471, 2},
+        {-11.0, 5.0, 0.9, 2, 1.0, 3, 0.9, 0.0, 3},
+        {-7.0, 0.0, 0.8, 3, 1.25, 1, 1.0, 1.0, 1},
+    };
+    for (const Case& c : cases) {
+        IncompleteCoverInputs in = inputs();
+        in.groundLevelAtH = c.groundH;
+        in.groundLevelAtHb = c.groundH - 0.5;
+        in.absorberCrestLevel = c.absorberCrest;
+        WavePressureResult r;
+        ASSERT_EQ(incompleteCoverPressure(in, r, r.front), nullptr);
+        const IncompleteCoverValues& v = r.incompleteCover;
+        EXPECT_DOUBLE_EQ(v.lambda10, c.lambda10) << c.groundH << " " << c.absorberCrest;
+        EXPECT_EQ(v.lambda10Rule, c.rule10) << c.groundH;
+        EXPECT_DOUBLE_EQ(v.lambda11, c.lambda11) << c.groundH << " " << c.absorberCrest;
+        EXPECT_EQ(v.lambda11Rule, c.rule11) << c.absorberCrest;
+        EXPECT_DOUBLE_EQ(v.lambda1, c.lambda1) << c.groundH << " " << c.absorberCrest;
+        EXPECT_DOUBLE_EQ(v.lambda2, c.lambda2) << c.absorberCrest;
+        EXPECT_EQ(v.lambda2Rule, c.rule2) << c.absorberCrest;
+    }
+}
+
 }  // namespace
 }  // namespace engine

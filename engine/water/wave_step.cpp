@@ -93,12 +93,6 @@ void stopOnZeroQuantity(const std::string& quantity, int kind, int tide, int dir
                kCaption);
 }
 
-void stopOnMissingFormula(const std::string& formula, int kind, int tide, int direction) {
-    fatalError(waveCaseText(kind, tide, direction) + "\n" + formula +
-                   "による波圧は、このバージョンでは計算できません。",
-               kCaption);
-}
-
 int resetWavePressureResults() {
     for (auto& byTide : WavePressureResults)
         for (auto& byDirection : byTide)

@@ -44,10 +44,6 @@ std::span<const CheckPointRecord> runCheckPoints();
 // the run ends with status -1.
 [[noreturn]] void stopOnZeroQuantity(const std::string& quantity, int kind, int tide, int direction);
 
-// Shown when a formula that the data set selects is not part of this build; ends the run
-// with status -1.
-[[noreturn]] void stopOnMissingFormula(const std::string& formula, int kind, int tide, int direction);
-
 // The case text of a box: "波圧時 H.W.L. +1.800m 波の山".
 std::string waveCaseText(int kind, int tide, int direction);
 

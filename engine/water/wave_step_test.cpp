@@ -419,6 +419,31 @@ TEST_F(WaveStepTest, SlopingTopCaissonTakesItsOwnForces) {
     EXPECT_EQ(wavePressureResult(0, 0, 0).slopingTop[2].pieceCount(), 0);
 }
 
+TEST_F(WaveStepTest, TsunamiPushTopGoesToTheBuoyancyStep) {
+    setCase(kCases[0]);   // T0 = 1.8, crest 25, wall bottom −20
+    condition.activeCases[0][4] = condition.activeCases[0][5] = 1;
+    TsunamiSet& push = tsunamiConditions.sets[0][0];
+    push.tsunamiFormula = 0;
+    push.tsunamiAmplitude = 3.0;   // top 1.8 + 6 = 7.8 below the crest
+    tsunamiConditions.sets[0][1].tsunamiFormula = 0;
+    computeWavePressures();
+    EXPECT_EQ(TsunamiPressureTop[0].flag, 1);
+    EXPECT_DOUBLE_EQ(TsunamiPressureTop[0].level, 7.8);
+    EXPECT_EQ(waveResultsForBuoyancy.tsunamiNoOverflow[0], 1);
+    EXPECT_DOUBLE_EQ(waveResultsForBuoyancy.frontTsunamiActionHeight[0], 7.8);
+    const WavePressureResult& r = wavePressureResult(1, 0, 0);
+    EXPECT_DOUBLE_EQ(r.tsunami.frontPressure, 66.688);   // 2.2 × 10.1043 × 3
+    EXPECT_GT(r.forces[2].totalForce, 0);
+    EXPECT_TRUE(wavePressureResult(1, 0, 1).front.segments.empty());
+    EXPECT_TRUE(wavePressureResult(0, 0, 0).front.segments.empty());   // no wave case
+
+    // Overtopping push wave: no entry.
+    push.tsunamiAmplitude = 12.0;
+    computeWavePressures();
+    EXPECT_EQ(TsunamiPressureTop[0].flag, 0);
+    EXPECT_EQ(waveResultsForBuoyancy.tsunamiNoOverflow[0], 0);
+}
+
 TEST_F(WaveStepTest, AZeroDepthHbStopsTheRunNamingIt) {
     setCase(kCases[1]);
     waveConditions.perTide[0].groundLevelAtHb = 1.8;   // hb = 0 with d = 16.3
@@ -435,15 +460,6 @@ TEST_F(WaveStepTest, AZeroDepthHbStopsTheRunNamingIt) {
     EXPECT_NE(scope.notifier.shown[0].text.find("波の山"), std::string::npos);
 }
 
-TEST_F(WaveStepTest, AFormulaNotInThisBuildStopsTheRun) {
-    setCase(kCases[0]);
-    condition.activeCases[0][0] = 1;
-    condition.activeCases[0][4] = 1;   // tsunami push wave
-    EXPECT_THROW(computeWavePressures(), EngineExit);
-    ASSERT_EQ(scope.notifier.shown.size(), 1u);
-    EXPECT_NE(scope.notifier.shown[0].text.find("津波波圧式"), std::string::npos);
-    EXPECT_NE(scope.notifier.shown[0].text.find("押し波"), std::string::npos);
-}
 
 }  // namespace
 }  // namespace engine
