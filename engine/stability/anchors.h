@@ -48,8 +48,8 @@ struct AnchorCheckInput {
     double actFactor = 1;          // γS
 };
 
-// The closed-form tension N / D (not rounded); false when |D| < 0.0001... or D ≤ 0 (the
-// anchor cannot help the check); `denominator` returns D.
+// The closed form of the required tension is N / D: N the shortfall of the check without
+// anchors, D the gain of the check per unit of tension (by handling and direction).
 double anchorTensionNumerator(const AnchorCheckInput& in);
 double anchorTensionDenominator(const AnchorCheckInput& in);
 // The ratio of the check with tension T and whether it passes.
