@@ -82,11 +82,11 @@ void eccentricLines(std::vector<std::string>& lines, int i) {
         lines.push_back(",《偏心傾斜荷重(部分係数法)》");
         if (e.hasPassiveResistance == 1)
             lines.push_back(cformat(", 2b' = 2(∑V・x - ∑H・y + Rm)/∑V = 2.0*(%1.3f - %1.3f + %1.3f)/%1.3f = %1.3f (m)",
-                                    {e.momentV, e.momentH, e.passiveMoment, e.meanV, e.loadedWidth}));
+                                    {e.momentV, e.momentH, e.passiveMoment, e.meanV, e.twiceDistance}));
         else
             lines.push_back(cformat(", 2b' = 2(∑V・x - ∑H・y)/∑V = 2.0*(%1.3f - %1.3f)/%1.3f = %1.3f (m)",
-                                    {e.momentV, e.momentH, e.meanV, e.loadedWidth}));
-        lines.push_back(cformat(", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)", {e.meanV, e.adoptedWidth, e.load}));
+                                    {e.momentV, e.momentH, e.meanV, e.twiceDistance}));
+        lines.push_back(cformat(", q   = ∑V/2b' = %1.3f/%1.3f = %1.3f (kN/m2)", {e.meanV, e.loadedWidth, e.load}));
         lines.push_back(cformat(", qd  = γq・q = %1.3f * %1.3f = %1.3f (kN/m2)", {e.loadFactor, e.load, e.designLoad}));
         lines.push_back(cformat(", Hd  = %1.3f (kN/m)", {e.designHorizontal}));
         lines.push_back("");

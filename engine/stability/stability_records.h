@@ -125,21 +125,25 @@ struct EccentricLoadCase {
     double horizontalLessPassive = 0;   // H - R
 };
 
-// The eccentric inclined load of the 2007 partial-factor method.
+// The eccentric inclined load of the 2007 partial-factor method (mean-value column,
+// anchor included).
 struct EccentricLoad2007 {
-    double momentV = 0, momentH = 0;      // MV, MH (kN·m/m)
-    double meanV = 0, meanH = 0;          // V, H of the mean-value column
-    double passiveMoment = 0;             // Rm
+    double momentV = 0, momentH = 0;      // MV', MH' (kN·m/m)
+    double meanV = 0, meanH = 0;          // V', H' (kN/m)
+    double passive = 0, passiveMoment = 0;   // R, MR
     int hasPassiveResistance = 0;
-    double baseWidth = 0;
-    double inclination = 0;               // (H - R) / V rounded down to 0.001
-    double loadedWidth = 0;               // 2b' as computed
-    double adoptedWidth = 0;              // 2b' adopted (0 < 2b' <= B)
-    int eccentricDirection = 0;           // 0 toward the sea side, 1 the other way, 2 at/over the edge
-    double load = 0;                      // q = V / 2b'
-    double loadFactor = 0;                // γq
-    double designLoad = 0;                // qd = γq q
+    double inclination = 0;               // (H' - R) / V' rounded down to 0.001
+    double twiceDistance = 0;             // 2x
+    double baseWidth = 0;                 // B
+    double distance = 0;                  // x
+    double rearDistance = 0;              // B - x (set when x >= B/2)
+    double loadedWidth = 0;               // 2b'
+    int widthRule = 0;                    // 0 2b' = 2x, 1 2(B - x), 2 B
+    double load = 0;                      // q = V' / 2b'
+    double loadFactor = 0;                // γ (Bishop factor of the action)
+    double designLoad = 0;                // qd = γ q
     double designHorizontal = 0;          // Hd
+    double waveH = 0, inertiaH = 0, dynamicPressure = 0, otherH = 0, passiveDesign = 0;   // column 4
 };
 
 struct StabilityForces {
