@@ -196,6 +196,7 @@ void buildCaissonBreakwater(DataSet& d) {
     // 1:1.5 on the harbour side, on sand of phi = 30 degrees (N gamma 15.67, N q 18.40).
     d.groundSections.GroundSectionCount = 1;
     setSandyGround(d.groundSections.sections[0], 30, 15.67, 18.40, 10.0, 8.0, 5.0, 6.0);
+    d.groundSections.sections[0].embedment = {4.0, 0.0, 0.0, 0.0};  // DS1: the mound, 4 m
 
     DimensionPointTable& dim = d.dimensionPoints;
     addPoint(dim, 0, 1.0, 5.5);
