@@ -117,18 +117,10 @@ void assembleRawValues(int t, int a, int d, StabilityForces& rec) {
                 f.buoyancyMoment[ki] = -(d == 0 ? br->sumMomentX1 : br->sumMomentX2);
             }
             if (a == 1) {
-                const auto& set = dynamicPressureTable[static_cast<std::size_t>(t)];
-                const int code = set.status[ki];
-                int side = -1;
-                if (code == 1 || code == 3) side = 0;
-                else if (code == 2) side = 1;
-                else if (code == 4) side = d;
-                if (side >= 0) {
-                    const DynamicPressureResult& dp = set.records[ki][static_cast<std::size_t>(side)];
-                    if (ji < dp.points.size()) {
-                        f.dynamicPressure[ki] = dp.points[ji].totalForce;
-                        f.dynamicPressureMoment[ki] = dp.points[ji].totalMoment;
-                    }
+                const DynamicPressureResult* dp = dynamicPressureFor(t, k, d);
+                if (dp && ji < dp->points.size()) {
+                    f.dynamicPressure[ki] = dp->points[ji].totalForce;
+                    f.dynamicPressureMoment[ki] = dp->points[ji].totalMoment;
                 }
             }
             f.otherV[ki] = other.vertical.sumForce[ki];
