@@ -57,6 +57,24 @@ TEST(StabilityRun, CaissonExampleCrownJointUnderTheEarthquake) {
             EXPECT_EQ(s.overturningVerdict[0], kVerdictOk);
         }
 
+    // Check point b, the caisson bottom at -16.0 m, wave crest at H.W.L. +1.8 m, by Goda's
+    // formula (w0 = 1.03 x 9.81 = 10.1043, the coefficients to 0.001 as the wave page gives
+    // them): h = 21.8, hb = 22.4, h' = 17.8, d = 16.3, Hmax = 10.8, T = 11 s, L = 141.359 m;
+    //   α1 = 0.6 + 0.5 (4πh/L / sinh 4πh/L)² = 0.762, α2 = (hb - d)/(3 hb) (H/d)² = 0.040,
+    //   α3 = 1 - h'/h (1 - 1/cosh 2πh/L) = 0.725
+    //   p1 = (0.762 + 0.040) x 10.1043 x 10.8 = 87.519, p3 = 0.725 p1 = 63.451,
+    //   η* = 16.2, crest 3.7 m above the still water: p4 = p1 (1 - 3.7/16.2) = 67.530
+    //   P = (p1 + p3)/2 x 17.8 + (p1 + p4)/2 x 3.7 = 1343.633 + 286.841 = 1630.474
+    //   pu = 0.762 x 0.725 x 10.1043 x 10.8 = 60.287, U = pu x 18.0 / 2 = 542.583,
+    //   its moment U x 12.0 = 6510.996 (taken negative in the sums).
+    {
+        const CheckPointForces& f = stabilityCase(caseIndex(0, 0, 0)).checkPoints[1];
+        EXPECT_NEAR(f.waveH[0], 1630.474, 0.002);
+        EXPECT_NEAR(f.uplift[0], -542.583, 0.001);
+        EXPECT_NEAR(f.upliftMoment[0], -6510.996, 0.002);
+        EXPECT_DOUBLE_EQ(f.inertiaH[0], 0.0);
+    }
+
     // The caisson bottom on the 4 m mound: every active case has a valid reaction, and the
     // reaction is spread over the mound's depth to the sand below.
     for (int c = 0; c < kCaseCount; ++c) {
