@@ -219,6 +219,8 @@ void computeH30Point(int caseIdx, int j) {
     EccentricityCheck e;
     const double mh = overturningActionTerm(mm, d, s, an, 1.0);
     const double width = mh < 0.00001 ? 0.0 : wallBaseWidthAtLevel(j, d);
+    if (mh >= 0.00001 && width < 0.0001)
+        fatalError("底面幅が計算できません。処理を中止します。", "error", platform::Icon::Error);
     const int action = (caseIdx % 6) / 2;
     if (!eccentricityCheck(hm, mm, d, s, an, width, condition.eccentricityLimitChoice[action], e))
         fatalError("偏心量の計算で鉛直力が 0 です(" + caseName(caseIdx) + " " + checkPointName(j) +

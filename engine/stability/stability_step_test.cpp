@@ -9,6 +9,7 @@
 #include "engine/body/checkpoint_loads.h"
 #include "engine/body/weight_step.h"
 #include "engine/core/engine_data.h"
+#include "engine/core/engine_test_support.h"
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
 #include "engine/stability/other_forces.h"
@@ -22,7 +23,8 @@ namespace {
 
 class StabilityStepTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { fill(); }
+    void fill() {
         resetEngineData();
         resetCheckPointLoads();
         resetDynamicWaterPressure();
@@ -176,6 +178,48 @@ TEST_F(StabilityStepTest, FrictionToThreeDecimalsAndResistanceRoundingOfThe2007M
     condition.calculationMethod = 0;
     checkStabilityWithAnchors();
     EXPECT_NEAR(crest.checkPoints[0].slidingResistance[0], 1200.0004, 1e-9);
+}
+
+TEST_F(StabilityStepTest, PartialFactorsOfThe2018Standard) {
+    test::ScratchFolder folder;
+    test::EngineContextScope scope(folder.path());
+    fill();   // the context starts from empty tables
+    // A 12 m wide base at the check point (-10.0 m).
+    for (int slot = 0; slot < kBlockSlots; ++slot) block(slot).kind = -1;
+    BlockRecord& b = block(0);
+    b.kind = kBlockArbitrary;
+    b.vertexCount = 4;
+    const double xs[4] = {0, 12, 12, 0}, ys[4] = {0, 0, 10, 10};
+    for (int i = 0; i < 4; ++i) {
+        b.vertexX[i] = xs[i];
+        b.vertexY[i] = ys[i];
+    }
+    b.placementY = -10;
+    checkPoints[0].checkLevel = -10;
+    checkPoints[0].memberFlags[0] = 1;
+    condition.calculationMethod = 2;
+    condition.h30StabilityFactors[0][0] = {0.9, 1.1, 1.0};   // sliding γR, γS, m
+    condition.h30StabilityFactors[0][1] = {1.0, 1.0, 1.0};   // overturning
+    assembleStabilityForces();
+    computeH30Stability();
+    const H30StabilityResult& h = stabilityCase(0).h30[0];
+    // Rd = 0.9 (1950 × 0.6 + 30) = 1080, Sd = 1.1 × 1000 = 1100: 1.0185 → 1.019, OUT.
+    EXPECT_DOUBLE_EQ(h.resistanceS, 1080);
+    EXPECT_DOUBLE_EQ(h.actionS, 1100);
+    EXPECT_NEAR(h.ratioS, 1.019, 1e-9);
+    EXPECT_EQ(h.verdictS, kVerdictOut);
+    // Rd = 16300 + 60, Sd = 8000: 0.48900 → 0.489, OK.
+    EXPECT_NEAR(h.ratioO, 0.489, 1e-9);
+    EXPECT_EQ(h.verdictO, kVerdictOk);
+    // d = (16360 − 8000) / (1950 + 30) = 4.222, e = 6 − 4.222 = 1.778 ≤ 12/6: OK.
+    EXPECT_NEAR(h.resultantDistance, 4.222, 1e-9);
+    EXPECT_NEAR(h.baseWidth, 12, 1e-9);
+    EXPECT_NEAR(h.eccentricity, 1.778, 1e-9);
+    EXPECT_NEAR(h.eccLimit, 2.0, 1e-9);
+    EXPECT_EQ(h.eccVerdict, 0);
+    // The safety-factor fields stay as reset; the 2018 table is written.
+    EXPECT_DOUBLE_EQ(stabilityCase(0).safety[0].slidingFactor[0], 0.0);
+    EXPECT_TRUE(folder.exists("各ケースの外力(H30港湾).CSV"));
 }
 
 }  // namespace
