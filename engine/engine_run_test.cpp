@@ -81,9 +81,21 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
 
         test::EngineRun run;
         EXPECT_EQ(run.run(folder), 0);
-        for (const auto& box : run.notifier.shown)
-            if (box.caption != "END") ADD_FAILURE() << "[" << box.caption << "] " << box.text;
-        EXPECT_TRUE(run.boxWith("END", "安定計算 正常終了しました。"));
+        // The block wall without its wave absorber overturns under the 2015 fishing-port
+        // Goda pressure of the wave crest: the resultant lies in front of the base, which the
+        // run tells instead of its closing box.
+        const bool overturns = example.stem() == "fishing_port_goda";
+        for (const auto& box : run.notifier.shown) {
+            if (box.caption == "END") continue;
+            if (overturns && box.caption == "支持力・偏心傾斜荷重" &&
+                box.text.rfind("偏心位置が堤体幅より前(偏心方向)", 0) == 0)
+                continue;
+            ADD_FAILURE() << "[" << box.caption << "] " << box.text;
+        }
+        EXPECT_EQ(run.boxWith("END", "安定計算 正常終了しました。"), !overturns);
+        if (overturns) {
+            EXPECT_TRUE(run.boxWith("支持力・偏心傾斜荷重", "偏心位置が堤体幅より前"));
+        }
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"0"});
         EXPECT_EQ(fs::last_write_time(folder.path() / "VEXJKN.CAL"), before);
         EXPECT_TRUE(folder.exists("PSF.CSV"));
