@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ TEST(ConsoleRun, ExamplesEndNormallyWithinSixteenMebibytes) {
             fs::copy_file(e.path(), folder / e.path().filename());
         }
         fs::copy_file(example, folder / "VEXJKN.CAL");
+        // The converter that draws the dimension drawings, and the data path they go beside
+        // (an ASCII path: CP932 and UTF-8 agree on it).
+        fs::copy_file(programDir / "drawout", folder / "drawout");
+        {
+            std::ofstream dtPath(folder / "DT_PATH", std::ios::binary);
+            dtPath << (folder / example.stem()).string() << "\r\n";
+        }
 
         const ChildResult r = runInFolder(engine, folder);
         EXPECT_EQ(r.exitCode, 0);

@@ -176,11 +176,11 @@ TEST_F(FileCommandsTest, AFailedSaveIsToldAndKeepsThePreviousFile) {
     EXPECT_EQ(w.currentFile().path, original.string()) << "the current file stays the old one";
     EXPECT_EQ(w.windowTitle().toStdString(), "Morvane6 Ver.0.1.0 - caisson_breakwater");
     EXPECT_EQ(readSetting("Recent Files2", "RecentFile1"), original.string());
-    // A folder stands where the save writes its temporary file: the file itself is kept.
-    const fs::path temp = original.string() + ".~" + std::to_string(static_cast<long>(::getpid()));
-    fs::create_directory(temp);
+    // The file itself is write-protected: the save is refused and the file is kept.
+    fs::permissions(original, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::size_t before = notifier.boxes.shown.size();
     w.menuAction("save")->trigger();
+    fs::permissions(original, fs::perms::owner_write, fs::perm_options::add);
     ASSERT_EQ(notifier.boxes.shown.size(), before + 1);
     EXPECT_EQ(lastBox().caption, "保存エラー");
     EXPECT_EQ(test::readFile(original), originalBytes);

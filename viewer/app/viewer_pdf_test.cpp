@@ -49,8 +49,18 @@ fs::path program(const char* name) { return fs::path(KZ_PROGRAM_DIR) / name; }
 
 // The engine's run on an example in a fresh program folder.
 void runExample(const std::string& example, const fs::path& dir) {
-    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
-        if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+    // The installation files the build laid out (not its programs), the converter, and the
+    // data path that the run's drawings and exports go beside (an ASCII path).
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_PROGRAM_DIR))) {
+        if (!e.is_regular_file()) continue;
+        if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
+        fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    fs::copy_file(program("drawout"), dir / "drawout", fs::copy_options::overwrite_existing);
+    {
+        std::ofstream dtPath(dir / "DT_PATH", std::ios::binary);
+        dtPath << (dir / example).string() << "\r\n";
+    }
     fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"), dir / "VEXJKN.CAL");
     ASSERT_EQ(platform::runAndWait(program("qmscal"), {}, dir), 0) << example;
 }
@@ -109,9 +119,13 @@ std::vector<std::string> printedLines(const fs::path& page, const fs::path& dir)
     const auto lines = platform::readTextLines(page);
     EXPECT_TRUE(lines);
     if (!lines) return out;
+    // The lines of a running header ("$H") stand on the continuation sheets only.
+    bool inRunningHeader = false;
     for (std::size_t i = 2; i < lines->size(); ++i) {
         const std::string& l = (*lines)[i];
         if (l == "$E") break;
+        if (!l.empty() && l[0] == '$') inRunningHeader = l.rfind("$H", 0) == 0;
+        if (inRunningHeader) continue;
         if (l.size() >= 3 && l[0] == '$' && (l[1] == 'M' || l[1] == 'N')) {
             out.push_back(l.substr(3));
         } else if (l.size() >= 2 && l[0] >= '0' && l[0] <= '9' && l[1] >= '0' && l[1] <= '9') {
