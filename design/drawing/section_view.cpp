@@ -58,7 +58,7 @@ DrawTransform sectionDrawTransform(const SectionViewState& v, int32_t innerHeigh
     return t;
 }
 
-void fitSectionView(const DataSet& ds, SectionViewState& v)
+void fitSectionExtents(const DataSet& ds, SectionViewState& v)
 {
     v.xMin = v.yMin = 9999.9;
     v.xMax = v.yMax = -9999.9;
@@ -92,6 +92,11 @@ void fitSectionView(const DataSet& ds, SectionViewState& v)
         v.yMax = v.yMax + 0.15 * (v.yMax - v.yMin);
         v.yMin = v.yMin - 0.15 * (v.yMax - v.yMin);
     }
+}
+
+void fitSectionView(const DataSet& ds, SectionViewState& v)
+{
+    fitSectionExtents(ds, v);
     computeSectionScale(ds, v);
 }
 
@@ -108,12 +113,17 @@ int16_t longestTideNameBytes(const DataSet& ds)
     return n;
 }
 
+int16_t sectionLabelRoom(const DataSet& ds)
+{
+    const int16_t n = longestTideNameBytes(ds);
+    return static_cast<int16_t>((n + 7) * 90 + 180 + 240);
+}
+
 void computeSectionScale(const DataSet& ds, SectionViewState& v)
 {
     const double cx = v.xMin + (v.xMax - v.xMin) / 2;
     const double cy = v.yMin + (v.yMax - v.yMin) / 2;
-    const int16_t n = longestTideNameBytes(ds);
-    const int16_t labelRoom = static_cast<int16_t>((n + 7) * 90 + 180 + 240);
+    const int16_t labelRoom = sectionLabelRoom(ds);
     const double usable = static_cast<double>(v.pictureWidth) - labelRoom - 240;
     const double fx = usable / (v.xMax - v.xMin);
     const double fy = static_cast<double>(v.pictureHeight) / (v.yMax - v.yMin);

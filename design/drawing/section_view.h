@@ -27,11 +27,16 @@ SectionViewState& sectionView();
 // Recomputes the extents of all blocks, adds the margins and fits the scale.
 void fitSectionView(const DataSet& ds, SectionViewState& v);
 void fitSectionView();  // data() and sectionView()
+// Steps of the fit before the scale: the block bounding box and the extents with margins.
+void fitSectionExtents(const DataSet& ds, SectionViewState& v);
 // Fits the current extents into the picture (leaving room for the tide labels on the left).
 void computeSectionScale(const DataSet& ds, SectionViewState& v);
 
 // The longest CP932 byte length of the names of the tide levels in use, at least 8.
 int16_t longestTideNameBytes(const DataSet& ds);
+
+// The band kept free for the tide labels on the left of the picture, in twips.
+int16_t sectionLabelRoom(const DataSet& ds);
 
 // A real truncated towards zero to picture twips (held within +-2^30, NaN as 0).
 int32_t truncTwips(double value);

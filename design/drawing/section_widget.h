@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "design/drawing/section_drawing.h"
+#include "design/drawing/section_paint.h"
 
 namespace design {
 

@@ -1,4 +1,4 @@
-#include "design/drawing/section_drawing.h"
+#include "design/drawing/section_paint.h"
 
 #include <algorithm>
 #include <cmath>
