@@ -45,7 +45,11 @@ inline QApplication& testApplication()
         namespace fs = std::filesystem;
         char pattern[] = "/tmp/kz-drawing-test-XXXXXX";
         const char* dir = mkdtemp(pattern);
-        const fs::path base = dir ? fs::path(dir) : fs::temp_directory_path();
+        static const fs::path base = dir ? fs::path(dir) : fs::temp_directory_path() / "kz-drawing-test";
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(base, ec);
+        });
         fs::create_directories(base / "config");
         fs::create_directories(base / "runtime");
         fs::permissions(base / "runtime", fs::perms::owner_all);
