@@ -28,16 +28,18 @@ void incrementDigits(std::string& digits) {
 
 // Integer digits and `decimals` fraction digits of |value| rounded to `decimals` places,
 // an exact tie away from zero. The rounding works on the exact decimal expansion of the
-// double: glibc's printf prints every digit of it when asked for enough of them.
+// double: printed with enough digits, every digit of it is exact.
 void roundedDigits(double value, int decimals, std::string& intPart, std::string& fracPart) {
     double a = std::fabs(value);
     int exp2 = 0;
     std::frexp(a, &exp2);
     // A double has at most 53 - exp2 fraction digits (1074 for the smallest subnormals).
     int exact = std::max(decimals + 1, std::min(1100, 53 - exp2));
+    // to_chars prints every digit asked for, as printf does, with a point whatever the
+    // process locale is.
     std::vector<char> buf(static_cast<std::size_t>(exact) + 400);
-    std::snprintf(buf.data(), buf.size(), "%.*f", exact, a);
-    std::string s(buf.data());
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, exact);
+    std::string s(buf.data(), r.ptr);
     std::size_t point = s.find('.');
     intPart = s.substr(0, point);
     std::string frac = point == std::string::npos ? std::string() : s.substr(point + 1);
@@ -123,13 +125,18 @@ std::string formatReal15(double value) {
     if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
     // The shortest form of at most 15 significant digits that reads back to the same
     // double; a value that needs more digits keeps 15.
+    // (to_chars and from_chars: the point is a point whatever the process locale is.)
     char buf[64];
+    std::size_t len = 0;
     for (int prec = 1; prec <= 15; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*e", prec - 1, value);
-        if (prec == 15 || std::strtod(buf, nullptr) == value) break;
+        const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, prec - 1);
+        len = static_cast<std::size_t>(r.ptr - buf);
+        double back = 0;
+        std::from_chars(buf, buf + len, back);
+        if (prec == 15 || back == value) break;
     }
     // buf: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
-    std::string s(buf);
+    std::string s(buf, len);
     bool neg = s[0] == '-';
     if (neg) s.erase(0, 1);
     std::size_t e = s.find('e');
