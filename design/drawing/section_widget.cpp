@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace design {
 
 SectionViewWidget::SectionViewWidget(QWidget* parent) : QWidget(parent)
@@ -16,15 +18,15 @@ SectionViewWidget::SectionViewWidget(QWidget* parent) : QWidget(parent)
 
 QSize SectionViewWidget::sizeHint() const
 {
-    // The picture's usable size at start-up: 6795 x 6375 twips.
-    return QSize(6795 / kTwipsPerPixel, 6375 / kTwipsPerPixel);
+    // The picture of the main window: 6855 x 6435 twips, 6795 x 6375 inside the border.
+    return QSize(6855 / kTwipsPerPixel, 6435 / kTwipsPerPixel);
 }
 
 void SectionViewWidget::refresh()
 {
     SectionViewState& v = sectionView();
-    v.pictureWidth = width() * kTwipsPerPixel;
-    v.pictureHeight = height() * kTwipsPerPixel;
+    v.pictureWidth = std::max(1, width() - 2 * kBorder) * kTwipsPerPixel;
+    v.pictureHeight = std::max(1, height() - 2 * kBorder) * kTwipsPerPixel;
     fitSectionView(design::data(), v);
     update();
 }
@@ -39,7 +41,24 @@ void SectionViewWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    PainterCanvas canvas(painter, width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    // The sunken border: grey and dark grey outside, dark and light inside.
+    const int w = width(), h = height();
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(0, 0, w - 2, 0);
+    painter.drawLine(0, 0, 0, h - 2);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(0, h - 1, w - 1, h - 1);
+    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(1, 1, w - 3, 1);
+    painter.drawLine(1, 1, 1, h - 3);
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(1, h - 2, w - 2, h - 2);
+    painter.drawLine(w - 2, 1, w - 2, h - 2);
+    const int innerW = std::max(1, w - 2 * kBorder), innerH = std::max(1, h - 2 * kBorder);
+    painter.setClipRect(kBorder, kBorder, innerW, innerH);
+    painter.translate(kBorder, kBorder);
+    PainterCanvas canvas(painter, innerW * kTwipsPerPixel, innerH * kTwipsPerPixel);
     paintSection(design::data(), sectionView(), paintModes, canvas);
 }
 

@@ -1,5 +1,7 @@
 // The section view of the main window: the cross-section of the current data set
-// (design::data()) with the view state sectionView(), drawn on a black picture.
+// (design::data()) with the view state sectionView(), drawn on a black picture inside a
+// sunken border of 2 pixels (30 twips), so that the usable picture is the widget's size
+// less 60 twips each way.
 #pragma once
 
 #include <QImage>
@@ -20,6 +22,9 @@ public:
     SectionPaintModes paintModes;
 
     QSize sizeHint() const override;
+
+    // The border around the picture, in pixels.
+    static constexpr int kBorder = 2;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

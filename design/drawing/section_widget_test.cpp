@@ -85,15 +85,23 @@ TEST(SectionViewWidget, ShowsTheCurrentDataSet)
     SectionViewWidget w;
     w.resize(w.sizeHint());
     w.refresh();
+    // The main window's picture of 6855 x 6435 twips, 60 twips less inside its border.
+    EXPECT_EQ(w.width() * 15, 6855);
     EXPECT_EQ(sectionView().pictureWidth, 6795);
     EXPECT_EQ(sectionView().pictureHeight, 6375);
     EXPECT_DOUBLE_EQ(sectionView().blockYMax, 5.5);
+    // The widget shows the same picture as the off-screen render, inside its border.
     const QImage shot = w.grab().toImage();
-    int white = 0;
-    for (int y = 16; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            if (shot.pixel(x, y) == qRgb(255, 255, 255)) ++white;
+    const QImage render = renderSectionImage(ds, sectionView());
+    ASSERT_EQ(shot.width(), render.width() + 4);
+    int white = 0, differ = 0;
+    for (int y = 0; y < render.height(); ++y)
+        for (int x = 0; x < render.width(); ++x) {
+            if (render.pixel(x, y) == qRgb(255, 255, 255)) ++white;
+            if (shot.pixel(x + 2, y + 2) != render.pixel(x, y)) ++differ;
+        }
     EXPECT_GT(white, 100);
+    EXPECT_EQ(differ, 0);
 
     // A larger picture fits again at a larger scale.
     const double scale = sectionView().scale;
