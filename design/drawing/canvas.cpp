@@ -104,7 +104,7 @@ std::vector<DrawOp> RecordingCanvas::dots() const { return ofKind(ops, DrawOp::D
 // ---------------------------------------------------------------------------
 
 namespace {
-double px(int twips) { return static_cast<double>(twips) / kTwipsPerPixel; }
+double px(int twips) { return static_cast<double>(twips) / kPictureTwipsPerPixel; }
 QColor qcolour(Rgb c) { return QColor(c.r, c.g, c.b); }
 }  // namespace
 

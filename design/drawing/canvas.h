@@ -26,7 +26,7 @@ Rgb standardColour(int index);
 enum class PenStyle { Solid, Dotted };
 enum class DrawMode { CopyPen, Other };
 
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kPictureTwipsPerPixel = 15;
 
 class Canvas {
 public:

@@ -19,14 +19,14 @@ SectionViewWidget::SectionViewWidget(QWidget* parent) : QWidget(parent)
 QSize SectionViewWidget::sizeHint() const
 {
     // The picture of the main window: 6855 x 6435 twips, 6795 x 6375 inside the border.
-    return QSize(6855 / kTwipsPerPixel, 6435 / kTwipsPerPixel);
+    return QSize(6855 / kPictureTwipsPerPixel, 6435 / kPictureTwipsPerPixel);
 }
 
 void SectionViewWidget::refresh()
 {
     SectionViewState& v = sectionView();
-    v.pictureWidth = std::max(1, width() - 2 * kBorder) * kTwipsPerPixel;
-    v.pictureHeight = std::max(1, height() - 2 * kBorder) * kTwipsPerPixel;
+    v.pictureWidth = std::max(1, width() - 2 * kBorder) * kPictureTwipsPerPixel;
+    v.pictureHeight = std::max(1, height() - 2 * kBorder) * kPictureTwipsPerPixel;
     fitSectionView(design::data(), v);
     update();
 }
@@ -58,14 +58,14 @@ void SectionViewWidget::paintEvent(QPaintEvent*)
     const int innerW = std::max(1, w - 2 * kBorder), innerH = std::max(1, h - 2 * kBorder);
     painter.setClipRect(kBorder, kBorder, innerW, innerH);
     painter.translate(kBorder, kBorder);
-    PainterCanvas canvas(painter, innerW * kTwipsPerPixel, innerH * kTwipsPerPixel);
+    PainterCanvas canvas(painter, innerW * kPictureTwipsPerPixel, innerH * kPictureTwipsPerPixel);
     paintSection(design::data(), sectionView(), paintModes, canvas);
 }
 
 QImage renderSectionImage(DataSet& ds, const SectionViewState& v, const SectionPaintModes& modes)
 {
-    const int w = std::max(1, v.pictureWidth / kTwipsPerPixel);
-    const int h = std::max(1, v.pictureHeight / kTwipsPerPixel);
+    const int w = std::max(1, v.pictureWidth / kPictureTwipsPerPixel);
+    const int h = std::max(1, v.pictureHeight / kPictureTwipsPerPixel);
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
