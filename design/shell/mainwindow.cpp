@@ -4,8 +4,10 @@
 #include "design/model/defaults.h"
 #include "design/model/projectfile.h"
 #include "design/model/shapes.h"
+#include "design/drawing/section_plot.h"
 #include "design/shell/installation.h"
 #include "design/shell/pages.h"
+#include "design/shell/runner.h"
 #include "design/shell/section_view_factory.h"
 #include "platform/files.h"
 
@@ -902,13 +904,26 @@ void MainWindow::runCommand(const std::string& name) {
         else
             notBuilt(caption);
     };
+    // The section export's converter shares the job file with the engine's drawings: the
+    // commands that write it wait until the converter has ended.
+    if (sectionPlotExportRunning() &&
+        (name == "mnuFileBlkXY" || name == "sakusei" || name == "mnuCalWTrial" || name == "CmdSpTrial"))
+        return;
     if (name == "end") close();
     else if (name == "new") newData(true);
     else if (name == "open") openDataFile({}, 0);
     else if (name == "save") saveDataFile(false);
     else if (name == "add_save") saveDataFile(true);
     else if (name == "mnuFileOpenVEYBLK") importWallComposition();
-    else if (name == "mnuFileBlkXY") run(ws.writeSectionPlot, "ブロック構成点の取り出し");
+    else if (name == "mnuFileBlkXY") {
+        if (ws.writeSectionPlot)
+            ws.writeSectionPlot();
+        else
+            writeSectionPlot(design::data(), notifier_, [](const fs::path& folder) {
+                const int code = runChildProgram(folder, std::string(kConverterProgram), 0);
+                return ConverterRun{code != -1, code};
+            });
+    }
     else if (name == "mnuNewDataOUT") saveTemplate();
     else if (name == "printout") run(ws.printReport, "帳票印刷");
     else if (name.rfind("mnuRecentFile_", 0) == 0) openRecentFile(std::stoi(name.substr(14)));

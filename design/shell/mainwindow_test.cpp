@@ -1,3 +1,5 @@
+#include "design/drawing/section_plot.h"
+#include "design/drawing/section_widget.h"
 #include "design/model/dataset.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -362,6 +364,25 @@ TEST_F(MainWindowTest, ResizeFollowsTheLayoutRules) {
     calls.clear();
     w.applyLayout(12120, 9225);
     EXPECT_TRUE(calls.empty()) << "with a wide page nothing is drawn";
+}
+
+TEST_F(MainWindowTest, TheSectionPictureIsTheSectionViewAndExportsThroughTheConverter) {
+    MainWindow& w = start();
+    ASSERT_NE(dynamic_cast<SectionViewWidget*>(w.sectionPicture()), nullptr);
+    // "全表示" fits the view to the data set's blocks (none: the default 10 m).
+    w.runCommand("zentai");
+    EXPECT_EQ(sectionView().blockXMax, 10);
+    // The view's picture is the main window's section drawing size (the picture less 60).
+    EXPECT_EQ(sectionView().pictureWidth, w.sectionDrawingSize().width);
+    EXPECT_EQ(sectionView().pictureHeight, w.sectionDrawingSize().height);
+    notifier.boxes.shown.clear();
+    w.runCommand("mnuFileBlkXY");
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].caption, "Morvane6");
+    EXPECT_EQ(notifier.boxes.shown[0].text, "DXF-Make END");
+    EXPECT_TRUE(fs::exists(folder.path() / "Morvane断面図.PLT"));
+    EXPECT_TRUE(fs::exists(folder.path() / "DXF_CONV.TMP"));
+    EXPECT_FALSE(sectionPlotExportRunning());
 }
 
 TEST_F(MainWindowTest, ClosesWithoutAQuestionWhenNothingChanged) {

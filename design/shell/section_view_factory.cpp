@@ -1,18 +1,28 @@
 #include "design/shell/section_view_factory.h"
 
-#include <QPalette>
+#include <QPointer>
 #include <QWidget>
+
+#include "design/drawing/section_widget.h"
+#include "design/shell/pages.h"
 
 namespace design {
 
 QWidget* createSectionView(QWidget* parent) {
-    // A black picture until the drawn section view takes its place.
-    auto* w = new QWidget(parent);
+    auto* w = new SectionViewWidget(parent);
     w->setObjectName("pic_gm");
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    // The main window fits and repaints the section through the page services; "全表示"
+    // fits it anew. A window that has gone leaves them doing nothing.
+    const QPointer<SectionViewWidget> view(w);
+    pageServices().fitSectionView = [view] {
+        if (view) view->refresh();
+    };
+    pageServices().repaintSection = [view] {
+        if (view) view->update();
+    };
+    windowServices().showAll = [view] {
+        if (view) view->refresh();
+    };
     return w;
 }
 

@@ -1,0 +1,131 @@
+// The drawing surface of the design program's pictures (section view, sketches).
+//
+// Coordinates are twips (15 to a pixel) with the origin at the top-left corner of the
+// picture and y downwards. The canvas keeps the state of a window picture: foreground
+// colour, pen style, pen width in pixels, draw mode and the current position; the drawing
+// operations use that state. Two backends: a QPainter one for the screen and off-screen
+// images, and a recording one that keeps every operation for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace design {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The 16 standard colour indices (0 black ... 15 white).
+Rgb standardColour(int index);
+
+enum class PenStyle { Solid, Dotted };
+enum class DrawMode { CopyPen, Other };
+
+inline constexpr int kPictureTwipsPerPixel = 15;
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    void setForeColour(Rgb c) { fore_ = c; }
+    void setForeColourIndex(int index) { fore_ = standardColour(index); }
+    Rgb foreColour() const { return fore_; }
+    void setPenStyle(PenStyle s) { style_ = s; }
+    PenStyle penStyle() const { return style_; }
+    void setPenWidth(int pixels) { width_ = pixels; }
+    int penWidth() const { return width_; }
+    void setDrawMode(DrawMode m) { mode_ = m; }
+    DrawMode drawMode() const { return mode_; }
+    void setCurrentPosition(int x, int y) { curX_ = x; curY_ = y; }
+    int currentX() const { return curX_; }
+    int currentY() const { return curY_; }
+
+    // A line in the foreground colour and pen; the current position moves to its end.
+    void line(int x1, int y1, int x2, int y2);
+    // A line from the current position to (x, y).
+    void lineTo(int x, int y) { line(curX_, curY_, x, y); }
+    // A point of the current pen width in the given colour; the current position moves there.
+    void dot(int x, int y, Rgb colour);
+    // A circle in the foreground colour.
+    void circle(int x, int y, int radius);
+    // Text (UTF-8) with its top-left corner at the current position, in the foreground colour.
+    void print(const std::string& text);
+
+    // The drawable area in twips.
+    virtual int innerWidth() const = 0;
+    virtual int innerHeight() const = 0;
+
+protected:
+    virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
+    virtual void drawDot(int x, int y, Rgb colour) = 0;
+    virtual void drawCircle(int x, int y, int radius) = 0;
+    virtual void drawText(int x, int y, const std::string& text) = 0;
+
+private:
+    Rgb fore_{255, 255, 255};
+    PenStyle style_ = PenStyle::Solid;
+    int width_ = 1;
+    DrawMode mode_ = DrawMode::CopyPen;
+    int curX_ = 0, curY_ = 0;
+};
+
+// One recorded operation with the state it was drawn in.
+struct DrawOp {
+    enum Kind { Line, Dot, Circle, Text } kind = Line;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Dot/Text: (x1, y1); Circle: centre and x2 radius
+    Rgb colour;
+    PenStyle style = PenStyle::Solid;
+    int penWidth = 1;
+    DrawMode mode = DrawMode::CopyPen;
+    std::string text;
+};
+
+class RecordingCanvas : public Canvas {
+public:
+    RecordingCanvas(int innerWidth, int innerHeight) : w_(innerWidth), h_(innerHeight) {}
+    int innerWidth() const override { return w_; }
+    int innerHeight() const override { return h_; }
+    std::vector<DrawOp> ops;
+
+    std::vector<DrawOp> lines() const;
+    std::vector<DrawOp> texts() const;
+    std::vector<DrawOp> dots() const;
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawDot(int x, int y, Rgb colour) override;
+    void drawCircle(int x, int y, int radius) override;
+    void drawText(int x, int y, const std::string& text) override;
+
+private:
+    DrawOp op(DrawOp::Kind k) const;
+    int w_, h_;
+};
+
+// Draws on a QPainter whose device is in pixels; twips are divided by 15. No
+// antialiasing, as on a window picture. Text is set in a Japanese Gothic font whose
+// half-width character is about 90 twips wide and whose line is about 180 twips high.
+class PainterCanvas : public Canvas {
+public:
+    PainterCanvas(QPainter& painter, int innerWidthTwips, int innerHeightTwips);
+    int innerWidth() const override { return w_; }
+    int innerHeight() const override { return h_; }
+
+protected:
+    void drawLine(int x1, int y1, int x2, int y2) override;
+    void drawDot(int x, int y, Rgb colour) override;
+    void drawCircle(int x, int y, int radius) override;
+    void drawText(int x, int y, const std::string& text) override;
+
+private:
+    void applyPen(Rgb colour) const;
+    QPainter& p_;
+    int w_, h_;
+};
+
+}  // namespace design

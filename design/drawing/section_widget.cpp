@@ -1,0 +1,78 @@
+#include "design/drawing/section_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace design {
+
+SectionViewWidget::SectionViewWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pic_gm"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+    setMinimumSize(60, 60);
+}
+
+QSize SectionViewWidget::sizeHint() const
+{
+    // The picture of the main window: 6855 x 6435 twips, 6795 x 6375 inside the border.
+    return QSize(6855 / kPictureTwipsPerPixel, 6435 / kPictureTwipsPerPixel);
+}
+
+void SectionViewWidget::refresh()
+{
+    SectionViewState& v = sectionView();
+    v.pictureWidth = std::max(1, width() - 2 * kBorder) * kPictureTwipsPerPixel;
+    v.pictureHeight = std::max(1, height() - 2 * kBorder) * kPictureTwipsPerPixel;
+    fitSectionView(design::data(), v);
+    update();
+}
+
+void SectionViewWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    refresh();
+}
+
+void SectionViewWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // The sunken border: grey and dark grey outside, dark and light inside.
+    const int w = width(), h = height();
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(0, 0, w - 2, 0);
+    painter.drawLine(0, 0, 0, h - 2);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(0, h - 1, w - 1, h - 1);
+    painter.drawLine(w - 1, 0, w - 1, h - 1);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawLine(1, 1, w - 3, 1);
+    painter.drawLine(1, 1, 1, h - 3);
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(1, h - 2, w - 2, h - 2);
+    painter.drawLine(w - 2, 1, w - 2, h - 2);
+    const int innerW = std::max(1, w - 2 * kBorder), innerH = std::max(1, h - 2 * kBorder);
+    painter.setClipRect(kBorder, kBorder, innerW, innerH);
+    painter.translate(kBorder, kBorder);
+    PainterCanvas canvas(painter, innerW * kPictureTwipsPerPixel, innerH * kPictureTwipsPerPixel);
+    paintSection(design::data(), sectionView(), paintModes, canvas);
+}
+
+QImage renderSectionImage(DataSet& ds, const SectionViewState& v, const SectionPaintModes& modes)
+{
+    const int w = std::max(1, v.pictureWidth / kPictureTwipsPerPixel);
+    const int h = std::max(1, v.pictureHeight / kPictureTwipsPerPixel);
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter, v.pictureWidth, v.pictureHeight);
+    paintSection(ds, v, modes, canvas);
+    painter.end();
+    return image;
+}
+
+}  // namespace design

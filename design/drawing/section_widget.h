@@ -1,0 +1,39 @@
+// The section view of the main window: the cross-section of the current data set
+// (design::data()) with the view state sectionView(), drawn on a black picture inside a
+// sunken border of 2 pixels (30 twips), so that the usable picture is the widget's size
+// less 60 twips each way.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "design/drawing/section_paint.h"
+
+namespace design {
+
+class SectionViewWidget : public QWidget {
+public:
+    explicit SectionViewWidget(QWidget* parent = nullptr);
+
+    // Fits the view to the blocks of the data set and repaints.
+    void refresh();
+
+    // The editing state of the section page that the picture follows.
+    SectionPaintModes paintModes;
+
+    QSize sizeHint() const override;
+
+    // The border around the picture, in pixels.
+    static constexpr int kBorder = 2;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// Paints the section of a data set into a new image of the view's picture size (one pixel
+// for 15 twips), black background. Changes the data set only as the paint does (the crest
+// height in automatic mode).
+QImage renderSectionImage(DataSet& ds, const SectionViewState& v, const SectionPaintModes& modes = {});
+
+}  // namespace design
