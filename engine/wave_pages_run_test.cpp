@@ -1,0 +1,219 @@
+// Whole engine runs on the example data sets: the wave and tsunami force pages. Every line
+// of a page must be one of the page's line kinds, and the numbers of the force and uplift
+// tables and of the pressure intensities are read back and compared with the wave-pressure
+// records that the run leaves behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "design/model/dataset.h"
+#include "design/model/projectfile.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/engine_test_support.h"
+#include "engine/core/run_values.h"
+#include "engine/core/steps.h"
+#include "engine/water/wave_page.h"
+#include "engine/water/wave_results.h"
+#include "platform/files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using StepFunction = int (*)();
+StepFunction volatile linkedSteps[] = {&writeWavePressureOutputs, &computeWavePressures};
+
+std::vector<fs::path> exampleFiles() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "examples"))
+        if (platform::wildcardMatchNoCase("*.QJ3", e.path().filename().string())) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The kinds of line a force page may hold after its title and stamp line.
+const std::regex kLineKinds[] = {
+    std::regex(R"(\$M[0-9] \S.*)"),                           // heading
+    std::regex(R"(\$[012]  \S+\.PFM( +\S+\.PZK)?)"),          // form, optionally with its figure
+    std::regex(R"(\$0 {18}\S+\.PZK)"),                        // figure line
+    std::regex(R"(\$R  ?[0-9]+)"),                            // block size
+    std::regex(R"([0-9]{2}  .*)"),                            // numbered line of a form
+    std::regex(R"(\$E)"),
+};
+
+bool knownLine(const std::string& l) {
+    return std::any_of(std::begin(kLineKinds), std::end(kLineKinds), [&](const std::regex& r) { return std::regex_match(l, r); });
+}
+
+// The number that a numbered line "NN  value" carries.
+double lineValue(const std::string& l) { return std::stod(l.substr(4)); }
+
+struct CaseRef {
+    int kind = 0, tide = 0, direction = 0;
+};
+
+// The case of a case heading of the run (case order 0 without heading 1: tide name, level, case title).
+bool caseOfHeading(const std::string& line, int pageKind, CaseRef& out) {
+    for (int t = 0; t < 4; ++t)
+        for (int d = 0; d < 2; ++d) {
+            const std::string head = "$M1 " + condition.tideNames[static_cast<std::size_t>(t)];
+            const std::string tail = " " + waveCaseHeading(pageKind == 0 ? 0 : 2, d);
+            if (line.rfind(head, 0) == 0 && line.size() >= tail.size() &&
+                line.compare(line.size() - tail.size(), tail.size(), tail) == 0 &&
+                condition.activeCases[t][(pageKind == 0 ? 0 : 4) + d] == 1) {
+                out = {pageKind, t, d};
+                return true;
+            }
+        }
+    return false;
+}
+
+// Walks one page: every line of a known kind; per case the force totals, the uplift and the
+// Goda intensities equal the record. Returns the number of cases seen.
+int walkPage(const std::vector<std::string>& page, int pageKind, const std::string& title) {
+    EXPECT_GE(page.size(), 5u);
+    if (page.size() < 5) return 0;
+    EXPECT_EQ(page[0], title);
+    EXPECT_EQ(page[2], "$M0 " + title);
+    EXPECT_EQ(page[3], "$1  1行.PFM");
+    EXPECT_EQ(page.back(), "$E");
+    int cases = 0, totalsChecked = 0;
+    CaseRef current;
+    bool inCase = false;
+    std::string form;
+    int checkPointIndex = -1;
+    for (std::size_t i = 2; i < page.size(); ++i) {
+        const std::string& l = page[i];
+        EXPECT_TRUE(knownLine(l)) << "line " << i + 1 << ": " << l;
+        if (l.rfind("$M1 ", 0) == 0) {
+            if (!caseOfHeading(l, pageKind, current)) {
+                ADD_FAILURE() << "no case for " << l;
+                return cases;
+            }
+            inCase = true;
+            ++cases;
+            checkPointIndex = -1;
+            continue;
+        }
+        if (l.size() > 4 && l[0] == '$' && l[2] == ' ' && l[3] == ' ' && l[1] != 'R') {
+            form = l.substr(4, l.find(".PFM") == std::string::npos ? std::string::npos : l.find(".PFM") - 4 + 4);
+            if (form == "VEZ_HTB03.PFM" || form == "VEZ_HTB06.PFM") ++checkPointIndex;
+            continue;
+        }
+        if (l.rfind("$M", 0) == 0 && l.find("揚圧力およびモーメント") != std::string::npos) checkPointIndex = -1;
+        if (l.rfind("$M", 0) == 0 && l.find("波圧合力") != std::string::npos) checkPointIndex = -1;
+        if (!inCase || l.size() < 5 || !std::isdigit(static_cast<unsigned char>(l[0]))) continue;
+        const WavePressureResult& r = wavePressureResult(current.kind, current.tide, current.direction);
+        const std::string code = l.substr(0, 2);
+        if (checkPointIndex >= 0 && checkPointIndex < checkPointCount) {
+            const auto k = static_cast<std::size_t>(checkPointIndex);
+            if (code == "01" && (form == "VEZ_HTB03.PFM" || form == "VEZ_HTB06.PFM")) {
+                const int dir = current.direction;
+                const double level = dir == 0 ? checkPoints[k].checkLevel : checkPoints[k].negativePressureLevel;
+                const auto open = l.find('(');
+                EXPECT_NE(open, std::string::npos) << l;
+                if (open != std::string::npos) { EXPECT_NEAR(std::stod(l.substr(open + 1)), level, 0.0005) << l; }
+            }
+            if (form == "VEZ_HTB06.PFM" && code == "03") {
+                EXPECT_NEAR(lineValue(l), r.uplift[k].partForce[0], 0.0005) << l;
+                ++totalsChecked;
+            }
+            if (form == "VEZ_HTB06.PFM" && code == "05") { EXPECT_NEAR(lineValue(l), r.uplift[k].partMoment[0], 0.0005) << l; }
+        }
+        if (form == "VEX_SH01.PFM" && code == "00") { EXPECT_NEAR(lineValue(l), r.bermWidthRatio, 0.0005) << l; }
+        if ((form == "VEZ_HT07.PFM" || form == "VEZ_HT09.PFM")) {
+            if (code == "12") { EXPECT_NEAR(lineValue(l), r.p1, 0.0005) << l; }
+            if (code == "13") { EXPECT_NEAR(lineValue(l), r.p2, 0.0005) << l; }
+            if (code == "14") { EXPECT_NEAR(lineValue(l), r.p3, 0.0005) << l; }
+            if (code == "02") { EXPECT_NEAR(lineValue(l), r.etaStar, 0.0005) << l; }
+        }
+        if (form == "VEZ_HT10.PFM" && code == "01") { EXPECT_NEAR(lineValue(l), r.troughPressure, 0.0005) << l; }
+        if (form == "VEZ_HTB39.PFM" && code == "03") { EXPECT_NEAR(lineValue(l), r.tsunami.frontPressure, 0.0005) << l; }
+        if ((form == "VEZ_HTB49.PFM" || form == "VEZ_HTB46.PFM") && code == "03") {
+            EXPECT_NEAR(lineValue(l), r.tsunami.frontPressure, 0.0005) << l;
+        }
+    }
+    (void)totalsChecked;
+    return cases;
+}
+
+// The force-table totals of every case, read in the order the table prints them.
+void expectForceTotals(const std::vector<std::string>& page, int pageKind) {
+    CaseRef current;
+    int k = -1;
+    bool inForceTable = false;
+    for (std::size_t i = 0; i + 3 < page.size(); ++i) {
+        const std::string& l = page[i];
+        if (l.rfind("$M1 ", 0) == 0) {
+            ASSERT_TRUE(caseOfHeading(l, pageKind, current));
+            k = -1;
+        }
+        if (l.rfind("$M", 0) == 0) inForceTable = l.find("波圧合力およびモーメント") != std::string::npos;
+        if (inForceTable && l == "$0  VEZ_HTB03.PFM") {
+            ++k;
+            const WavePressureResult& r = wavePressureResult(current.kind, current.tide, current.direction);
+            ASSERT_LT(k, checkPointCount);
+            const auto& f = r.forces[static_cast<std::size_t>(k)];
+            ASSERT_EQ(page[i + 2].substr(0, 4), "03  ");
+            EXPECT_NEAR(lineValue(page[i + 2]), f.totalForce, 0.0005) << page[i + 2];
+            ASSERT_EQ(page[i + 3].substr(0, 4), "05  ");
+            EXPECT_NEAR(lineValue(page[i + 3]), f.totalMoment, 0.0005) << page[i + 3];
+        }
+    }
+}
+
+class WavePagesRun : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(WavePagesRun, PagesMatchTheRecords) {
+    ASSERT_NE(linkedSteps[0], nullptr);
+    design::DataSet ds;
+    const auto loaded = design::loadProjectData(ds, GetParam());
+    ASSERT_TRUE(loaded.ok()) << loaded.describe();
+    test::ScratchFolder folder;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+    for (const char* name : {"drawout", "NAMI"})
+        fs::copy_file(fs::path(KZ_PROGRAM_DIR) / name, folder.path() / name, fs::copy_options::overwrite_existing);
+    folder.write("DT_PATH", {(folder.path() / GetParam().stem()).string()});
+    folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
+    test::EngineRun run;
+    EXPECT_EQ(run.run(folder), 0);
+    for (const auto& box : run.notifier.shown)
+        if (box.caption != "END") ADD_FAILURE() << "[" << box.caption << "] " << box.text;
+    ASSERT_EQ(condition.headingPrint, 0);
+    ASSERT_EQ(condition.headingOrder, 0);
+
+    const std::string wavePage = pageFileName(kPageWavePressure, "HAATSU");
+    const std::string tsunamiPage = pageFileName(kPageWavePressure, "TSUNAMI");
+    EXPECT_EQ(folder.exists(wavePage), ActiveActions.any[0] != 0);
+    EXPECT_EQ(folder.exists(tsunamiPage), ActiveActions.any[2] != 0);
+    int expectedWave = 0, expectedTsunami = 0;
+    for (int t = 0; t < 4; ++t)
+        for (int d = 0; d < 2; ++d) {
+            expectedWave += condition.activeCases[t][d] == 1;
+            expectedTsunami += condition.activeCases[t][4 + d] == 1;
+        }
+    if (ActiveActions.any[0] != 0) {
+        const auto page = folder.read(wavePage);
+        EXPECT_EQ(walkPage(page, 0, "波力の算定"), expectedWave);
+        expectForceTotals(page, 0);
+    }
+    if (ActiveActions.any[2] != 0) {
+        const auto page = folder.read(tsunamiPage);
+        EXPECT_EQ(walkPage(page, 1, "津波波力の算定"), expectedTsunami);
+        expectForceTotals(page, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, WavePagesRun, ::testing::ValuesIn(exampleFiles()),
+                         [](const ::testing::TestParamInfo<fs::path>& info) { return info.param.stem().string(); });
+
+}  // namespace
+}  // namespace engine
