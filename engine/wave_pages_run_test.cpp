@@ -19,7 +19,9 @@
 #include "engine/core/steps.h"
 #include "engine/water/wave_page.h"
 #include "engine/water/wave_results.h"
+#include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 namespace engine {
 namespace {
@@ -168,6 +170,110 @@ void expectForceTotals(const std::vector<std::string>& page, int pageKind) {
     }
 }
 
+std::vector<std::string> splitCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::string cell;
+    for (char ch : line) {
+        if (ch == ',') {
+            cells.push_back(cell);
+            cell.clear();
+        } else {
+            cell += ch;
+        }
+    }
+    cells.push_back(cell);
+    return cells;
+}
+
+// The CSV tables: CP932, one block per active wave and tsunami case in the order tide,
+// action, direction; the front profile rows, the totals and the uplift rows equal the records.
+void expectCsvTables(const test::ScratchFolder& folder) {
+    for (const char* name : {"検討点毎の波圧.CSV", "検討点毎の揚圧力.CSV"}) {
+        const auto bytes = platform::readFileBytes(folder.path() / name);
+        ASSERT_TRUE(bytes) << name;
+        std::string utf8;
+        EXPECT_TRUE(platform::cp932ToUtf8Strict(*bytes, utf8)) << name;
+    }
+    const auto pressure = folder.read("検討点毎の波圧.CSV");
+    const auto uplift = folder.read("検討点毎の揚圧力.CSV");
+    std::size_t p = 0, u = 0;
+    for (int t = 0; t < 4; ++t)
+        for (int a : {0, 2})
+            for (int d = 0; d < 2; ++d) {
+                if (condition.activeCases[t][a * 2 + d] != 1) continue;
+                const WavePressureResult& r = wavePressureResult(a == 0 ? 0 : 1, t, d);
+                SCOPED_TRACE(std::to_string(t) + "/" + std::to_string(a) + "/" + std::to_string(d));
+                ASSERT_LT(p + 3, pressure.size());
+                EXPECT_EQ(splitCells(pressure[p]).size(), 1u) << pressure[p];
+                EXPECT_EQ(pressure[p + 1], ",【波圧強度 - 前面】");
+                EXPECT_EQ(pressure[p + 2], ",,3or4,KntNo,Lv,p");
+                p += 3;
+                for (const PressureSegment& s : r.front.segments) {
+                    ASSERT_LT(p + 1, pressure.size());
+                    const auto top = splitCells(pressure[p]), bottom = splitCells(pressure[p + 1]);
+                    ASSERT_EQ(top.size(), 6u) << pressure[p];
+                    ASSERT_EQ(bottom.size(), 6u) << pressure[p + 1];
+                    EXPECT_EQ(std::stoi(top[2]), s.segmentKind);
+                    EXPECT_EQ(std::stoi(top[3]), s.ownerCheckPoint);
+                    EXPECT_NEAR(std::stod(top[4]), s.topLevel, 0.0005);
+                    EXPECT_NEAR(std::stod(top[5]), s.topPressure, 0.0005);
+                    EXPECT_NEAR(std::stod(bottom[4]), s.bottomLevel, 0.0005);
+                    EXPECT_NEAR(std::stod(bottom[5]), s.bottomPressure, 0.0005);
+                    p += 2;
+                }
+                // Back profile and force header, then the pieces and totals.
+                ASSERT_LT(p + 3, pressure.size());
+                EXPECT_EQ(pressure[p + 1], ",【波圧強度 - 背面】");
+                p += 3 + 2 * static_cast<std::size_t>(r.back.segmentCount());
+                ASSERT_LT(p + 2, pressure.size());
+                EXPECT_EQ(pressure[p + 2], ",no,,p,h,P,y,M");
+                p += 3;
+                for (int k = 0; k < checkPointCount; ++k) {
+                    const auto& f = r.forces[static_cast<std::size_t>(k)];
+                    for (const ForcePiece& piece : f.pieces) {
+                        ASSERT_LT(p, pressure.size());
+                        const auto cells = splitCells(pressure[p++]);
+                        ASSERT_EQ(cells.size(), 8u);
+                        EXPECT_EQ(std::stoi(cells[1]), piece.pieceNumber);
+                        EXPECT_NEAR(std::stod(cells[5]), piece.pieceForce, 0.0005);
+                        EXPECT_NEAR(std::stod(cells[7]), piece.pieceMoment, 0.0005);
+                    }
+                    ASSERT_LT(p, pressure.size());
+                    const auto total = splitCells(pressure[p++]);
+                    ASSERT_EQ(total.size(), 8u) << pressure[p - 1];
+                    EXPECT_NE(total[1].find("m 面>"), std::string::npos);
+                    EXPECT_NEAR(std::stod(total[5]), f.totalForce, 0.0005);
+                    EXPECT_NEAR(std::stod(total[7]), f.totalMoment, 0.0005);
+                    if (k < checkPointCount - 1) {
+                        const auto transfer = splitCells(pressure[p++]);
+                        ASSERT_EQ(transfer.size(), 8u);
+                        EXPECT_NEAR(std::stod(transfer[6]), f.leverToNext, 0.0005);
+                        EXPECT_NEAR(std::stod(transfer[7]), f.transferMoment, 0.0005);
+                    }
+                }
+                ASSERT_LT(p + 1, pressure.size());
+                EXPECT_EQ(pressure[p], "");
+                EXPECT_EQ(pressure[p + 1], "");
+                p += 2;
+
+                ASSERT_LT(u + 2, uplift.size());
+                EXPECT_EQ(uplift[u + 2], ",検討点,式,pu,x,pu・x");
+                u += 3;
+                for (int k = 0; k < checkPointCount; ++k) {
+                    ASSERT_LT(u, uplift.size());
+                    const auto cells = splitCells(uplift[u++]);
+                    ASSERT_EQ(cells.size(), 6u);
+                    const CheckPointUplift& up = r.uplift[static_cast<std::size_t>(k)];
+                    EXPECT_NEAR(std::stod(cells[3]), up.partForce[0], 0.0005);
+                    EXPECT_NEAR(std::stod(cells[4]), up.partLever[0], 0.0005);
+                    EXPECT_NEAR(std::stod(cells[5]), up.partMoment[0], 0.0005);
+                }
+                u += 2;
+            }
+    EXPECT_EQ(p, pressure.size());
+    EXPECT_EQ(u, uplift.size());
+}
+
 class WavePagesRun : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(WavePagesRun, PagesMatchTheRecords) {
@@ -210,6 +316,7 @@ TEST_P(WavePagesRun, PagesMatchTheRecords) {
         EXPECT_EQ(walkPage(page, 1, "津波波力の算定"), expectedTsunami);
         expectForceTotals(page, 1);
     }
+    expectCsvTables(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WavePagesRun, ::testing::ValuesIn(exampleFiles()),

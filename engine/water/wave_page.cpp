@@ -6,6 +6,7 @@
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
+#include "engine/water/wave_csv.h"
 #include "platform/cp932.h"
 
 namespace engine {
@@ -261,6 +262,8 @@ int writeTsunamiForcePage() {
 int writeWavePressureOutputs() {
     writeWaveForcePage();
     writeTsunamiForcePage();
+    writeCheckPointPressureCsv();
+    writeCheckPointUpliftCsv();
     return 0;
 }
 
