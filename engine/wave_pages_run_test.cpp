@@ -17,6 +17,7 @@
 #include "engine/core/engine_test_support.h"
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
+#include "engine/water/dynamic_pressure.h"
 #include "engine/water/wave_page.h"
 #include "engine/water/wave_results.h"
 #include "platform/cp932.h"
@@ -274,6 +275,79 @@ void expectCsvTables(const test::ScratchFolder& folder) {
     EXPECT_EQ(u, uplift.size());
 }
 
+// The dynamic water pressure page and table: every page line of a known kind, and each
+// check point's total force and moment (page: VEZ_DS07 block; table: the "合計" line or
+// "作用せず") equal the records in the order the page walks them.
+void expectDynamicPressureOutputs(const test::ScratchFolder& folder) {
+    bool any = false;
+    for (const auto& set : dynamicPressureTable) any = any || set.tideStatus != 0;
+    const std::string pageName = pageFileName(kPageDynamicPressure, "DOSUI");
+    ASSERT_EQ(folder.exists(pageName), any);
+    const auto csvBytes = platform::readFileBytes(folder.path() / "検討点毎の動水圧.CSV");
+    ASSERT_TRUE(csvBytes);
+    std::string utf8;
+    EXPECT_TRUE(platform::cp932ToUtf8Strict(*csvBytes, utf8));
+    if (!any) {
+        EXPECT_TRUE(csvBytes->empty());
+        return;
+    }
+    // The records in page order.
+    std::vector<std::pair<const DynamicPressureResult*, int>> records;
+    for (int t = 0; t < 4; ++t) {
+        const auto& set = dynamicPressureTable[static_cast<std::size_t>(t)];
+        if (set.tideStatus != 1) continue;
+        for (int v = 0; v < (condition.calculationMethod != 0 ? 5 : 1); ++v) {
+            if (set.status[0] == 0 || (v != 0 && set.coefficient[v].differsFromCharacteristic == 0)) continue;
+            if (set.status[0] != 2) records.push_back({&set.records[v][0], 0});
+            if (set.status[0] == 2 || set.status[0] == 4) records.push_back({&set.records[v][1], 1});
+        }
+    }
+    ASSERT_FALSE(records.empty());
+    const auto page = folder.read(pageName);
+    ASSERT_GT(page.size(), 6u);
+    EXPECT_EQ(page[0], "動水圧の算定");
+    EXPECT_EQ(page[2], "$M0 動水圧の算定");
+    EXPECT_EQ(page.back(), "$E");
+    std::size_t rec = 0;
+    int k = 0;
+    for (std::size_t i = 2; i < page.size(); ++i) {
+        EXPECT_TRUE(knownLine(page[i]) || std::regex_match(page[i], std::regex(R"(\$M1  \S.*)"))) << page[i];
+        if (page[i] == "$0  VEZ_DS02.PFM" && i > 2) {
+            if (k > 0) ++rec;
+            k = 0;
+        }
+        if (page[i] != "$0  VEZ_DS07.PFM") continue;
+        ASSERT_LT(rec, records.size());
+        ASSERT_LT(i + 3, page.size());
+        const auto& p = records[rec].first->points[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(lineValue(page[i + 2]), p.totalForce, 0.0005) << page[i + 2];
+        EXPECT_NEAR(lineValue(page[i + 3]), p.totalMoment, 0.0005) << page[i + 3];
+        const double level = records[rec].second == 0 ? checkPoints[static_cast<std::size_t>(k)].checkLevel
+                                                       : checkPoints[static_cast<std::size_t>(k)].negativePressureLevel;
+        EXPECT_NEAR(std::stod(page[i + 1].substr(page[i + 1].find('(') + 1)), level, 0.0005) << page[i + 1];
+        ++k;
+    }
+    EXPECT_EQ(rec + 1, records.size());
+
+    std::vector<std::pair<double, double>> totals;
+    for (const std::string& l : folder.read("検討点毎の動水圧.CSV")) {
+        const auto cells = splitCells(l);
+        if (cells.size() == 10 && cells[2] == "合計") totals.push_back({std::stod(cells[5]), std::stod(cells[9])});
+        if (cells.size() == 3 && cells[2] == "作用せず") totals.push_back({0.0, 0.0});
+    }
+    std::size_t j = 0;
+    for (const auto& [r, d] : records)
+        for (const auto& p : r->points) {
+            ASSERT_LT(j, totals.size());
+            if (p.totalForce >= 0.0001) {
+                EXPECT_NEAR(totals[j].first, p.totalForce, 0.0000005);
+                EXPECT_NEAR(totals[j].second, p.totalMoment, 0.0000005);
+            }
+            ++j;
+        }
+    EXPECT_EQ(j, totals.size());
+}
+
 class WavePagesRun : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(WavePagesRun, PagesMatchTheRecords) {
@@ -317,6 +391,7 @@ TEST_P(WavePagesRun, PagesMatchTheRecords) {
         expectForceTotals(page, 1);
     }
     expectCsvTables(folder);
+    expectDynamicPressureOutputs(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WavePagesRun, ::testing::ValuesIn(exampleFiles()),
