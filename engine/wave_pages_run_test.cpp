@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <regex>
@@ -18,6 +19,7 @@
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
 #include "engine/water/dynamic_pressure.h"
+#include "engine/water/wave_figures.h"
 #include "engine/water/wave_page.h"
 #include "engine/water/wave_results.h"
 #include "platform/cp932.h"
@@ -348,6 +350,88 @@ void expectDynamicPressureOutputs(const test::ScratchFolder& folder) {
     EXPECT_EQ(j, totals.size());
 }
 
+// The figure list of a page: one figure per active case, named on the page; every record
+// inside the figure's height; each front segment's top line drawn at the list's scale, so
+// that the largest pressure of the list (profiles and uplift) is 500 units long (400 with a
+// back diagram in the tsunami list).
+void expectPressureFigures(const test::ScratchFolder& folder, int mode, const std::vector<std::string>& page) {
+    const std::string name = pageFileName(kPageWavePressure, mode == 0 ? "HAATSU" : "TSUNAMI", ".PZA");
+    ASSERT_TRUE(folder.exists(name)) << name;
+    const auto list = folder.read(name);
+    const int action = mode == 0 ? 0 : 2;
+    double pmax = 0, profileMax = 0;
+    bool backSide = false;
+    int figures = 0;
+    for (int t = 0; t < 4; ++t)
+        for (int d = 0; d < 2; ++d) {
+            const WavePressureResult& r = wavePressureResult(mode, t, d);
+            if (mode == 1 && r.back.segmentCount() > 0) backSide = true;
+            if (condition.activeCases[t][action * 2 + d] != 1) continue;
+            ++figures;
+            for (const PressureProfile* p : {&r.front, &r.back})
+                for (const PressureSegment& s : p->segments)
+                    for (double v : {s.topPressure, s.bottomPressure, s.unreducedPressure[0], s.unreducedPressure[1]})
+                        profileMax = std::max(profileMax, std::fabs(v));
+            pmax = std::max(pmax, profileMax);
+            for (int k = 0; k < checkPointCount; ++k) {
+                const CheckPointUplift& u = r.uplift[static_cast<std::size_t>(k)];
+                if (u.partWidth[0] >= 0.0001) pmax = std::max(pmax, u.partIntensity[0]);
+            }
+        }
+    // The Part's evaluation: trunc((|p| - 0) · (S / (Pmax - 0))), which floating point may
+    // leave one unit short of S for p = Pmax.
+    const int fullLength = backSide ? 400 : 500;
+    const int scaleLength = pmax > 0 ? static_cast<int>(pmax * (fullLength / pmax)) : 0;
+    // The longest pressure line: a horizontal one from a front base line when the largest
+    // pressure lies on a profile, else a vertical side of an uplift polygon.
+    const bool onProfile = profileMax >= pmax;
+    int seen = 0;
+    bool scaleDrawn = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].rfind("HZU", 0) != 0) continue;
+        ++seen;
+        EXPECT_NE(std::find(page.begin(), page.end(), "$0                  " + list[i]), page.end()) << list[i];
+        const int index = std::stoi(list[i].substr(3, 2));
+        const WavePressureResult& r = wavePressureResult(mode, (index % 8) / 2, index % 2);
+        const int xF = r.back.segmentCount() > 0 ? 1000 : 1100;
+        ASSERT_LT(i + 1, list.size());
+        ASSERT_EQ(list[i + 1].rfind("46  ", 0), 0u);
+        const int height = std::stoi(list[i + 1].substr(4)) * 100;
+        std::size_t segment = 0;
+        for (std::size_t j = i + 2; j < list.size() && list[j] != "$E"; ++j) {
+            const std::string& l = list[j];
+            if (l.size() < 2 || (l[0] != 'L' && l[0] != 'Y' && l[0] != 'K') || l[1] != ' ') continue;
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0, a = 0, b = 0;
+            ASSERT_GE(std::sscanf(l.c_str() + 2, "%d %d %d %d %d %d", &x1, &y1, &x2, &y2, &a, &b), 4) << l;
+            EXPECT_GE(x1, 0) << list[i] << ": " << l;
+            EXPECT_GE(y1, 0) << list[i] << ": " << l;
+            EXPECT_LE(y1, height) << list[i] << ": " << l;
+            if (l[0] == 'L') {
+                EXPECT_GE(x2, 0) << list[i] << ": " << l;
+                EXPECT_GE(y2, 0) << list[i] << ": " << l;
+                EXPECT_LE(y2, height) << list[i] << ": " << l;
+                if (b == 3 && a == 0) {
+                    if (onProfile && y1 == y2 && std::abs(x2 - x1) == scaleLength &&
+                        (x1 == xF || r.back.segmentCount() > 0))
+                        scaleDrawn = true;
+                    if (!onProfile && x1 == x2 && y2 - y1 == scaleLength) scaleDrawn = true;
+                    EXPECT_FALSE(x1 == xF && y1 == y2 && xF - x2 > scaleLength) << l;
+                }
+                // The top line of a front segment: from the base line out to the pressure.
+                if (b == 3 && a == 0 && x1 == xF && y1 == y2 && x2 < xF && segment < r.front.segments.size() && pmax > 0) {
+                    const double pt = std::fabs(r.front.segments[segment].topPressure);
+                    EXPECT_EQ(xF - x2, static_cast<int>(pt * (fullLength / pmax))) << list[i] << ": " << l;
+                    ++segment;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(seen, figures);
+    if (pmax > 0) {
+        EXPECT_TRUE(scaleDrawn) << name;
+    }
+}
+
 class WavePagesRun : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(WavePagesRun, PagesMatchTheRecords) {
@@ -384,14 +468,61 @@ TEST_P(WavePagesRun, PagesMatchTheRecords) {
         const auto page = folder.read(wavePage);
         EXPECT_EQ(walkPage(page, 0, "波力の算定"), expectedWave);
         expectForceTotals(page, 0);
+        expectPressureFigures(folder, 0, page);
     }
     if (ActiveActions.any[2] != 0) {
         const auto page = folder.read(tsunamiPage);
         EXPECT_EQ(walkPage(page, 1, "津波波力の算定"), expectedTsunami);
         expectForceTotals(page, 1);
+        expectPressureFigures(folder, 1, page);
     }
     expectCsvTables(folder);
     expectDynamicPressureOutputs(folder);
+
+    // The same wall with every pressure and uplift at 0: the diagrams are empty, the
+    // figures keep their section and frame, and nothing fails.
+    if (ActiveActions.any[0] != 0) {
+        for (auto& tide : WavePressureResults[0])
+            for (auto& r : tide) {
+                for (auto& s : r.front.segments) s.topPressure = s.bottomPressure = s.unreducedPressure[0] = s.unreducedPressure[1] = 0;
+                for (auto& u : r.uplift) {
+                    u.frontToeIntensity = u.rearIntensity = 0;
+                    u.partIntensity[0] = 0;
+                }
+            }
+        // Opening a context clears the run's data: keep what the figures read.
+        const ConditionData savedCondition = condition;
+        const BlockTable savedBlocks = blockTable;
+        const auto savedShapes = blockShapes;
+        const int savedShapeCount = blockShapeCount;
+        const auto savedPoints = checkPoints;
+        const int savedPointCount = checkPointCount;
+        const auto savedWaves = waveConditions;
+        const auto savedResults = WavePressureResults;
+        test::EngineContextScope scope(folder.path());
+        condition = savedCondition;
+        blockTable = savedBlocks;
+        blockShapes = savedShapes;
+        blockShapeCount = savedShapeCount;
+        checkPoints = savedPoints;
+        checkPointCount = savedPointCount;
+        waveConditions = savedWaves;
+        WavePressureResults = savedResults;
+        EXPECT_EQ(writeWavePressureFigures(), 0);
+        EXPECT_TRUE(scope.notifier.shown.empty());
+        const auto list = folder.read(pageFileName(kPageWavePressure, "HAATSU", ".PZA"));
+        int figures = 0, pressureLines = 0;
+        for (const std::string& l : list) {
+            if (l.rfind("HZU", 0) == 0) ++figures;
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (l.rfind("L ", 0) == 0 && std::sscanf(l.c_str() + 2, "%d %d %d %d", &x1, &y1, &x2, &y2) == 4 &&
+                (x1 == 1100 || x1 == 1000) && y1 == y2 && x2 < x1)
+                ++pressureLines;
+        }
+        EXPECT_EQ(figures, expectedWave);
+        EXPECT_EQ(pressureLines, 0);
+        EXPECT_GT(list.size(), 10u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WavePagesRun, ::testing::ValuesIn(exampleFiles()),

@@ -7,6 +7,7 @@
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
 #include "engine/water/wave_csv.h"
+#include "engine/water/wave_figures.h"
 #include "platform/cp932.h"
 
 namespace engine {
@@ -262,6 +263,8 @@ int writeTsunamiForcePage() {
 int writeWavePressureOutputs() {
     writeWaveForcePage();
     writeTsunamiForcePage();
+    writeWavePressureFigures();
+    writeTsunamiPressureFigures();
     writeCheckPointPressureCsv();
     writeCheckPointUpliftCsv();
     return 0;
