@@ -331,6 +331,31 @@ void expectDynamicPressureOutputs(const test::ScratchFolder& folder) {
     }
     EXPECT_EQ(rec + 1, records.size());
 
+    // The figures: every one the page names is in the list, every record lies inside its
+    // figure, and the largest check-point pressure is drawn 300 units from its base line.
+    const auto list = folder.read(pageFileName(kPageDynamicPressure, "DOSUI", ".PZA"));
+    for (const std::string& l : page)
+        if (l.rfind("$0                  DSU", 0) == 0) {
+            EXPECT_NE(std::find(list.begin(), list.end(), l.substr(20)), list.end()) << l;
+        }
+    double pmax = 0;
+    for (const auto& [r, d] : records)
+        for (const auto& p : r->points) pmax = std::max({pmax, std::fabs(p.pressure[0]), std::fabs(p.pressure[1])});
+    const int scale = pmax > 0 ? static_cast<int>(pmax * (300.0 / pmax)) : 0;
+    bool scaleDrawn = false;
+    int height = 0;
+    for (const std::string& l : list) {
+        if (l.rfind("46  ", 0) == 0) height = std::stoi(l.substr(4)) * 100;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        if (l.rfind("L ", 0) == 0 && std::sscanf(l.c_str() + 2, "%d %d %d %d", &x1, &y1, &x2, &y2) == 4) {
+            EXPECT_TRUE(x1 >= 0 && x2 >= 0 && y1 >= 0 && y2 >= 0 && y1 <= height && y2 <= height) << l;
+            if (y1 == y2 && (x2 == 900 || x1 == 900) && std::abs(x2 - x1) == scale) scaleDrawn = true;
+        }
+    }
+    if (pmax > 0) {
+        EXPECT_TRUE(scaleDrawn);
+    }
+
     std::vector<std::pair<double, double>> totals;
     for (const std::string& l : folder.read("検討点毎の動水圧.CSV")) {
         const auto cells = splitCells(l);

@@ -9,6 +9,7 @@
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
 #include "engine/water/dynamic_pressure.h"
+#include "engine/water/dynamic_pressure_figures.h"
 #include "engine/water/wave_page.h"
 #include "platform/textfile.h"
 
@@ -227,7 +228,7 @@ int writeDynamicWaterPressurePage() {
             w.end();
         }
     }
-    // The figure list of the page's diagrams is not written by this build.
+    writeDynamicPressureFigures();
     return 0;
 }
 
