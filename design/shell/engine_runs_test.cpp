@@ -1,8 +1,15 @@
 #include "design/shell/engine_runs.h"
 
 #include "design/shell/check_test_data.h"
+#include "design/shell/mainwindow.h"
+#include "design/shell/pages.h"
+#include "design/shell/startup.h"
 #include "design/shell/test_support.h"
 #include "platform/textfile.h"
+
+#include "platform/files.h"
+
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +313,57 @@ TEST_F(EngineRunsTest, PrintingNeedsPagesAndWarnsAfterChanges) {
     test::writeFile(folder.path() / "00hakou.pdt", "page");
     runs.printReport();
     EXPECT_EQ(commands.size(), 3u);
+}
+
+}  // namespace
+}  // namespace design
+
+namespace design {
+namespace {
+
+// The whole path on the built programs: the caisson example opened in the design program
+// and calculated from the menu by the engine of the program folder.
+class CalculationFromTheMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ensureApplication();
+        windowServices() = WindowServices{};
+        pageServices() = PageServices{};
+        test::copyProgramFolder(folder.path());
+        fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", data.path() / "caisson_breakwater.QJ3");
+    }
+    void TearDown() override { windowServices() = WindowServices{}; }
+
+    test::TempFolder folder, data;
+    ScriptedShellNotifier notifier;
+};
+
+TEST_F(CalculationFromTheMenu, TheEngineEndsWithZeroAndLeavesItsPages) {
+    StartupResult started = startProgram(folder.path(), notifier);
+    ASSERT_TRUE(started.window);
+    MainWindow& w = *started.window;
+    w.openDataFile((data.path() / "caisson_breakwater.QJ3").string(), 1);
+    ASSERT_EQ(w.currentFile().name, "caisson_breakwater");
+    bool resultsShown = false;
+    windowServices().showResults = [&] { resultsShown = true; };
+    const std::size_t before = notifier.boxes.shown.size();
+    w.menuAction("sakusei")->trigger();
+    EXPECT_TRUE(resultsShown) << "exit code 0 opens the results window";
+    for (std::size_t i = before; i < notifier.boxes.shown.size(); ++i)
+        ADD_FAILURE() << "box " << notifier.boxes.shown[i].caption << ": " << notifier.boxes.shown[i].text;
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(test::readFile(folder.path() / "mode.flg"), "0\r\n") << "the engine ended with status 0";
+    EXPECT_FALSE(platform::globNoCase(folder.path(), "*.PDT").empty()) << "the run's pages lie in the program folder";
+    EXPECT_EQ(test::readFile(folder.path() / "DT_PATH"), (data.path() / "caisson_breakwater").string() + "\r\n");
+    auto formpos = platform::readTextLines(folder.path() / "FORMPOS.DAT");
+    ASSERT_TRUE(formpos);
+    EXPECT_EQ(formpos->size(), 4u);
+    // With the result files written, the results command finds them.
+    if (platform::findFileNoCase(folder.path(), "VEXRES.DAT")) {
+        notifier.boxes.shown.clear();
+        w.menuAction("kekka")->trigger();
+        for (const auto& b : notifier.boxes.shown) EXPECT_EQ(b.text.find("計算結果データがありません"), std::string::npos);
+    }
 }
 
 }  // namespace
