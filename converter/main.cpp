@@ -1,13 +1,20 @@
 // Drawout: turns the plot files listed in the job file of its current folder into DXF
 // drawings. It has no window of its own; failures are told in message boxes.
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "converter/drawout.h"
+#include "platform/desktop_loader.h"
+#include "platform/files.h"
 #include "platform/notifier.h"
 
 int main() {
-    platform::ConsoleNotifier notifier;
+    // On a desktop the boxes are windows; in a console, a script or a test they are text.
+    std::unique_ptr<platform::Notifier> desktop;
+    if (platform::desktopWanted()) desktop = platform::loadDesktopNotifier(platform::executableFolder());
+    platform::ConsoleNotifier console;
+    platform::Notifier& notifier = desktop ? *desktop : console;
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     return converter::convertPlotFiles(ec ? std::filesystem::path(".") : folder, notifier);

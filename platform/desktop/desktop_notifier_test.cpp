@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/desktop_loader.h"
+
+namespace platform {
+namespace {
+
+// The box the module shows, as seen by a timer that then presses one of its buttons.
+struct Seen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+void pressWhenShown(Seen& seen, QMessageBox::StandardButton press)
+{
+    QTimer::singleShot(50, [&seen, press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->standardButton(box->defaultButton());
+        if (press == QMessageBox::NoButton) box->reject();
+        else box->button(press)->click();
+    });
+}
+
+TEST(DesktopNotifier, OwnerLessBoxesWithTheirButtons)
+{
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("kz-desktop-test-" + std::to_string(::getpid()));
+    fs::create_directories(base / "config");
+    fs::create_directories(base / "runtime");
+    fs::permissions(base / "runtime", fs::perms::owner_all);
+    setenv("XDG_CONFIG_HOME", (base / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (base / "runtime").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    std::unique_ptr<Notifier> n = loadDesktopNotifier(KZ_PROGRAM_DIR);
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(QApplication::instance(), nullptr);
+
+    Seen seen;
+    pressWhenShown(seen, QMessageBox::Ok);
+    EXPECT_EQ(n->show("error", "error not found dxf_conv.tmp"), Answer::Ok);
+    EXPECT_EQ(seen.title, "error");
+    EXPECT_EQ(seen.text, "error not found dxf_conv.tmp");
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    Seen question;
+    pressWhenShown(question, QMessageBox::Yes);
+    EXPECT_EQ(n->show("確認", "続けますか？", Buttons::YesNo, Icon::Question, 1), Answer::Yes);
+    EXPECT_EQ(question.text, "続けますか？");
+    EXPECT_EQ(question.icon, QMessageBox::Question);
+    EXPECT_EQ(question.defaultButton, QMessageBox::No);
+
+    Seen closed;
+    pressWhenShown(closed, QMessageBox::NoButton);
+    EXPECT_EQ(n->show("Warning", "x", Buttons::OkCancel, Icon::Warning), Answer::Cancel);
+    EXPECT_EQ(closed.icon, QMessageBox::Warning);
+
+    std::error_code ec;
+    fs::remove_all(base, ec);
+}
+
+}  // namespace
+}  // namespace platform
