@@ -35,6 +35,9 @@ bool askContinue(InputCheckContext& c, const std::string& caption, const std::st
 
 bool inUse(const CheckPointRecord& r) { return r.index >= 0; }
 
+// The check points in use, held within the table.
+int checkPointCount(const DataSet& ds) { return std::clamp<int>(ds.checkPoints.CheckPointCount, 0, kCheckPointsUsed); }
+
 // An action is in use when one of its eight cases is on.
 bool actionInUse(const DataSet& ds, int action) {
     for (int t = 0; t < kTideLevelsUsed; ++t)
@@ -50,7 +53,7 @@ std::string groundLetter(int s) { return std::string(1, static_cast<char>('A' + 
 bool anchorCrossing(const InputCheckContext& c, double& x, double& y) {
     const DataSet& ds = c.ds;
     const AnchorConditions& a = ds.anchor;
-    const double level = ds.checkPoints.records[ds.checkPoints.CheckPointCount - 1].pointLevel[0];
+    const double level = ds.checkPoints.records[checkPointCount(ds) - 1].pointLevel[0];
     double x0 = 0, x1 = 0;
     c.section.wallBottomExtentAtLastCheckPoint(x0, x1);
     const double t = std::tan(a.anchorAngle * kPi / 180.0);
@@ -65,7 +68,7 @@ bool anchorCrossing(const InputCheckContext& c, double& x, double& y) {
 void checkPointGroup(InputCheckContext& c, int16_t& result) {
     const DataSet& ds = c.ds;
     const CheckPointTable& cp = ds.checkPoints;
-    const int n = std::clamp<int>(cp.CheckPointCount, 0, kCheckPointsUsed);
+    const int n = checkPointCount(ds);
     if (n < 1) {                                                                      // C1
         errorBox(c, "検討点", "検討点が未設定です。\n検討位置、前趾／後趾点（揚圧力作用）の設定を行ってください。");
         result = 1;
@@ -143,7 +146,7 @@ void anchorChecks(InputCheckContext& c, int16_t& result) {
     DataSet& ds = c.ds;
     AnchorConditions& a = ds.anchor;
     if (a.anchorCheck != 1) return;
-    const int n = ds.checkPoints.CheckPointCount;
+    const int n = checkPointCount(ds);
     for (int k = 0; k < n; ++k) {                                                     // A1
         if (ds.checkPoints.records[k].provisionalBackfillMethod != 1) {
             errorBox(c, "アンカー、暫定裏込",
@@ -182,7 +185,7 @@ void anchorChecks(InputCheckContext& c, int16_t& result) {
 void backfillTops(InputCheckContext& c, int16_t& result) {                            // B1
     const DataSet& ds = c.ds;
     std::string entries;
-    for (int k = 0; k < ds.checkPoints.CheckPointCount; ++k) {
+    for (int k = 0; k < checkPointCount(ds); ++k) {
         const CheckPointRecord& r = ds.checkPoints.records[k];
         const int m = r.provisionalBackfillMethod;
         if (m != 2 && m != 3 && m != 5) continue;
@@ -211,7 +214,7 @@ void limitStateCut(InputCheckContext& c, int16_t& result) {                     
 
 void questions(InputCheckContext& c, int16_t& result) {
     const DataSet& ds = c.ds;
-    const int n = ds.checkPoints.CheckPointCount;
+    const int n = checkPointCount(ds);
     auto ask = [&](const std::string& caption, const std::string& text) {
         if (!askContinue(c, caption, text)) result = 1;
     };
