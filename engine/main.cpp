@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         desktopNotifier = platform::loadDesktopNotifier(platform::executableFolder());
         if (desktopNotifier) desktopProgress = engine::loadDesktopProgress(platform::executableFolder(), placement);
     }
-    platform::ConsoleNotifier consoleNotifier(false);
+    platform::ConsoleNotifier consoleNotifier;
     platform::ConsoleProgress consoleProgress;
     platform::Notifier& notifier = desktopNotifier ? *desktopNotifier : consoleNotifier;
     platform::Progress& progress = desktopProgress ? *desktopProgress : consoleProgress;

@@ -1,16 +1,36 @@
 #include "platform/numtext.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <vector>
 
+#include <locale.h>
+
 namespace platform {
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The "C" locale for this thread while it lives: printf and strtod below then write and
+// read a point, whatever locale the process has set.
+class CLocaleScope {
+public:
+    CLocaleScope() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        previous_ = c ? uselocale(c) : static_cast<locale_t>(nullptr);
+    }
+    ~CLocaleScope() {
+        if (previous_) uselocale(previous_);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+private:
+    locale_t previous_;
+};
 
 // Adds one unit in the last place to a string of decimal digits (which may carry into
 // a new leading digit).
@@ -36,6 +56,7 @@ void roundedDigits(double value, int decimals, std::string& intPart, std::string
     // A double has at most 53 - exp2 fraction digits (1074 for the smallest subnormals).
     int exact = std::max(decimals + 1, std::min(1100, 53 - exp2));
     std::vector<char> buf(static_cast<std::size_t>(exact) + 400);
+    CLocaleScope cLocale;
     std::snprintf(buf.data(), buf.size(), "%.*f", exact, a);
     std::string s(buf.data());
     std::size_t point = s.find('.');
@@ -67,7 +88,7 @@ std::string formatFixed(double value, int decimals) {
     std::string ip, fp;
     roundedDigits(value, decimals, ip, fp);
     std::string out;
-    if (std::signbit(value) && !allZero(ip, fp)) out += '-';
+    if (std::signbit(value)) out += '-';
     out += ip;
     if (decimals > 0) {
         out += '.';
@@ -123,10 +144,21 @@ std::string formatReal15(double value) {
     if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
     // The shortest form of at most 15 significant digits that reads back to the same
     // double; a value that needs more digits keeps 15.
+    CLocaleScope cLocale;
     char buf[64];
     for (int prec = 1; prec <= 15; ++prec) {
         std::snprintf(buf, sizeof buf, "%.*e", prec - 1, value);
         if (prec == 15 || std::strtod(buf, nullptr) == value) break;
+    }
+    if (!std::isfinite(std::strtod(buf, nullptr))) {
+        // Rounded to 15 digits, a value near the largest double passes it and would read
+        // back as an infinity: cut the 15th digit instead of rounding it.
+        char wide[64];
+        std::snprintf(wide, sizeof wide, "%.16e", value);
+        std::string w(wide);
+        const std::size_t e = w.find('e');
+        const std::size_t point = w.find('.');
+        std::snprintf(buf, sizeof buf, "%s%s", w.substr(0, point + 15).c_str(), w.substr(e).c_str());
     }
     // buf: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
     std::string s(buf);
@@ -194,6 +226,7 @@ double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed)
     auto res = std::from_chars(num.data(), num.data() + num.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
         // Too large: the nearest infinity; too small: zero with its sign.
+        CLocaleScope cLocale;
         v = std::strtod(num.c_str(), nullptr);
     }
     if (ok) *ok = true;

@@ -57,6 +57,7 @@ int DirectionsUsed = 0;
 std::array<int, 4> DirectionsUsedByTide{};
 int RockSeatedSwitch = 0;
 std::array<std::string, 4> TideLevelLabel;
+std::array<DesignWaveValues, 4> DesignWaveByTide{};
 
 namespace {
 // Large tables are reset from a heap temporary to keep the stack small.
@@ -118,6 +119,7 @@ void resetEngineData() {
     DirectionsUsedByTide = {};
     RockSeatedSwitch = 0;
     TideLevelLabel = {};
+    DesignWaveByTide = {};
 }
 
 }  // namespace engine

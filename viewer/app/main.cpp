@@ -1,0 +1,84 @@
+// viewplk2007: the report viewer. Started by the design program as "VIEWPLK2007.EXE
+// /PDTOPEN" in the program folder, it shows the report pages of its current folder in a
+// window, prints them and saves them as PDF. "--pdf FILE" writes the PDF without a window.
+#include <QApplication>
+#include <QGuiApplication>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "platform/notifier.h"
+#include "viewer/app/paint.h"
+#include "viewer/app/window.h"
+#include "viewer/layout.h"
+
+namespace {
+
+constexpr const char* kCaption = "帳票ビューア";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string pdf;
+    bool pdfMode = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--pdf") {
+            if (i + 1 >= argc) {
+                std::cerr << "viewplk2007: --pdf needs a file name\n";
+                return 2;
+            }
+            pdfMode = true;
+            pdf = argv[++i];
+        }
+        // "/PDTOPEN" (the design program's call) and other arguments: show the pages.
+    }
+
+    // Writing a PDF needs no display; the window does.
+    const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
+    if (pdfMode && !platformChosen) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!pdfMode && !platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        platform::ConsoleNotifier console;
+        console.show(kCaption, "帳票を表示する画面がありません。PDF には --pdf FILE で出力できます。",
+                     platform::Buttons::Ok, platform::Icon::Warning);
+        return 1;
+    }
+    std::unique_ptr<QGuiApplication> app;
+    if (pdfMode) app = std::make_unique<QGuiApplication>(argc, argv);
+    else app = std::make_unique<QApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+
+    platform::ConsoleNotifier console;
+    viewer::QtNotifier windowBoxes;
+    platform::Notifier& boxes = pdfMode ? static_cast<platform::Notifier&>(console) : windowBoxes;
+
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::current_path(ec);
+    viewer::Report report = viewer::buildReport(folder);
+    bool fontFound = false;
+    viewer::reportFont(&fontFound);
+    if (!fontFound) report.notes.push_back("IPAGothic が見つからないため代替フォントで表示しています");
+
+    if (report.pages.empty()) {
+        boxes.show(kCaption, "未計算の為、印刷する帳票はありません。", platform::Buttons::Ok, platform::Icon::Warning);
+        return 1;
+    }
+    const std::string status = viewer::statusText(report);
+    if (pdfMode) {
+        if (!viewer::writePdf(report, QString::fromStdString(pdf))) {
+            boxes.show(kCaption, "PDFファイル (" + pdf + ") が作成できません。", platform::Buttons::Ok,
+                       platform::Icon::Warning);
+            return 1;
+        }
+        if (!status.empty()) std::cerr << status << "\n";
+        return 0;
+    }
+    viewer::ViewerWindow window(report, boxes);
+    window.show();
+    app->exec();
+    return 0;
+}

@@ -1,0 +1,328 @@
+#include "viewer/app/paint.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cmath>
+
+namespace viewer {
+
+namespace {
+
+using G = SheetGeometry;
+constexpr double kU = 100;   // painter units per millimetre
+
+QColor qcolour(const Colour& c) { return QColor(c.r, c.g, c.b); }
+
+// Pen widths in millimetres for the width codes of the records.
+double penMm(int code) {
+    switch (code) {
+    case 0: return 0.05;
+    case 1: return 0.13;
+    case 2: return 0.2;
+    case 3: return 0.4;
+    case 4: return 0.5;
+    default: return std::clamp(0.12 * code, 0.05, 1.0);
+    }
+}
+
+// Line types: 0 solid, 1 dashed, 2 dash-dot, 3 dash-dot-dot (lengths in millimetres).
+void setLineType(QPen& pen, int type, double widthMm) {
+    QVector<qreal> mm;
+    if (type == 1) mm = {2.0, 1.0};
+    else if (type == 2) mm = {3.0, 0.8, 0.4, 0.8};
+    else if (type == 3) mm = {3.0, 0.8, 0.4, 0.8, 0.4, 0.8};
+    if (mm.isEmpty()) {
+        pen.setStyle(Qt::SolidLine);
+        return;
+    }
+    for (qreal& v : mm) v /= widthMm;   // dash patterns count in pen widths
+    pen.setDashPattern(mm);
+}
+
+// Draws cells on the grid: cell i of a line starts at x0 + i * cell; the font's pixel
+// size is two cells. Characters whose glyph is as wide as their cells are drawn in runs;
+// a narrower glyph is centred in its cells and a wider one squeezed into them.
+// Subscripts and superscripts are smaller and shifted, in their own cells.
+void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell, const std::vector<Cell>& cells) {
+    const int em = std::max(1, static_cast<int>(std::lround(2 * cell)));
+    font.setPixelSize(em);
+    font.setKerning(false);
+    QFont small = font;
+    small.setPixelSize(std::max(1, static_cast<int>(std::lround(em * 0.7))));
+    const QFontMetricsF fm(font, p.device());
+    const QFontMetricsF sfm(small, p.device());
+    QString run;
+    double runX = 0;
+    auto flush = [&] {
+        if (run.isEmpty()) return;
+        p.setFont(font);
+        p.drawText(QPointF(runX, baseline), run);
+        run.clear();
+    };
+    double x = x0;
+    for (const Cell& c : cells) {
+        const double space = c.width * cell;
+        const QString ch = QString::fromUtf8(c.ch.data(), static_cast<int>(c.ch.size()));
+        if (c.ch == " ") {
+            flush();
+        } else if (c.shift != Shift::None) {
+            flush();
+            p.setFont(small);
+            const double dy = c.shift == Shift::Super ? -0.38 * em : 0.18 * em;
+            const double adv = sfm.horizontalAdvance(ch);
+            p.save();
+            p.translate(x, baseline + dy);
+            if (adv > space) p.scale(space / adv, 1);
+            p.drawText(QPointF(0, 0), ch);
+            p.restore();
+        } else {
+            const double adv = fm.horizontalAdvance(ch);
+            if (std::fabs(adv - space) <= 0.02 * cell) {
+                if (run.isEmpty()) runX = x;
+                run += ch;
+            } else {
+                flush();
+                p.setFont(font);
+                if (adv <= space) {
+                    p.drawText(QPointF(x + (space - adv) / 2, baseline), ch);
+                } else {
+                    p.save();
+                    p.translate(x, baseline);
+                    p.scale(space / adv, 1);
+                    p.drawText(QPointF(0, 0), ch);
+                    p.restore();
+                }
+            }
+        }
+        x += space;
+    }
+    flush();
+}
+
+// A text line of the sheet at (x, top of its row), squeezed when it is wider than the
+// text width.
+void drawTextLine(QPainter& p, const QFont& font, double xMm, double topMm, double heightMm, double cellMm,
+                  int columns, const std::vector<Cell>& cells) {
+    const int n = cellCount(cells);
+    QFont f = font;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(2 * cellMm * kU))));
+    const QFontMetricsF fm(f, p.device());
+    const double baseline = topMm * kU + (heightMm * kU - (fm.ascent() + fm.descent())) / 2 + fm.ascent();
+    p.save();
+    p.translate(xMm * kU, 0);
+    if (n > columns && columns > 0) p.scale(static_cast<double>(columns) / n, 1);
+    drawCells(p, font, 0, baseline, cellMm * kU, cells);
+    p.restore();
+}
+
+void drawArrowHead(QPainter& p, QPointF tip, QPointF from, double length, double width) {
+    const QPointF d = tip - from;
+    const double len = std::hypot(d.x(), d.y());
+    if (len <= 0 || length <= 0) return;
+    const QPointF u = d / len, n(-u.y(), u.x());
+    const QPointF base = tip - u * length;
+    QPolygonF head;
+    head << tip << base + n * (width / 2) << base - n * (width / 2);
+    p.drawPolygon(head);
+}
+
+}  // namespace
+
+QFont reportFont(bool* found) {
+    static int state = -1;   // -1 not tried, 0 substitute, 1 IPAGothic
+    static QString family;
+    if (state < 0) {
+        state = 0;
+        for (const char* path : {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                                 "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"}) {
+            if (!QFile::exists(path)) continue;
+            const int id = QFontDatabase::addApplicationFont(path);
+            const QStringList fams = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+            if (!fams.isEmpty()) {
+                family = fams.front();
+                state = 1;
+                break;
+            }
+        }
+        if (state == 0 && QFontDatabase::families().contains("IPAGothic")) {
+            family = "IPAGothic";
+            state = 1;
+        }
+    }
+    if (found) *found = state == 1;
+    QFont f(state == 1 ? family : QString("Monospace"));
+    f.setStyleHint(QFont::TypeWriter);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void setSheetTransform(QPainter& painter, double pixelsPerMm) {
+    painter.scale(pixelsPerMm / kU, pixelsPerMm / kU);
+}
+
+void paintFigure(QPainter& p, const Figure& figure, double mmPerUnit) {
+    p.save();
+    p.scale(mmPerUnit * kU, mmPerUnit * kU);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double unitsPerMm = 1.0 / mmPerUnit;
+    auto pen = [&](const Colour& c, int widthCode, int type) {
+        const double mm = penMm(widthCode);
+        QPen pen(qcolour(c), mm * unitsPerMm);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        setLineType(pen, type, mm);
+        return pen;
+    };
+    const QFont font = reportFont();
+    for (const FigureRecord& rec : figure.records) {
+        if (auto l = std::get_if<LineRecord>(&rec)) {
+            p.setPen(pen(l->colour, l->width, l->type));
+            p.drawLine(QPointF(l->a.x, l->a.y), QPointF(l->b.x, l->b.y));
+        } else if (auto d = std::get_if<PolygonRecord>(&rec)) {
+            QPolygonF poly;
+            for (Point q : d->points) poly << QPointF(q.x, q.y);
+            p.setPen(pen(d->line, d->lineWidth, d->lineType));
+            p.setBrush(d->fill != 0 ? QBrush(qcolour(d->fillColour)) : Qt::NoBrush);
+            p.drawPolygon(poly);
+            p.setBrush(Qt::NoBrush);
+        } else if (auto t = std::get_if<TextRecord>(&rec)) {
+            if (t->h <= 0 || t->w <= 0) continue;
+            p.save();
+            p.setPen(Qt::black);
+            p.translate(t->at.x, t->at.y);
+            p.rotate(-t->angle);
+            p.scale(static_cast<double>(t->w) / t->h, 1);
+            // The text stands above y: the bottom of its h-high cell sits on y.
+            QFont f = font;
+            f.setPixelSize(t->h);
+            const double baseline = -QFontMetricsF(f, p.device()).descent();
+            drawCells(p, font, 0, baseline, t->h / 2.0, figureTextCells(t->text));
+            p.restore();
+        } else if (auto a = std::get_if<ArrowRecord>(&rec)) {
+            const QPointF pa(a->a.x, a->a.y), pb(a->b.x, a->b.y);
+            p.setPen(pen(Colour{}, 2, 0));
+            p.drawLine(pa, pb);
+            p.setBrush(Qt::black);
+            p.setPen(Qt::NoPen);
+            drawArrowHead(p, pb, pa, a->headLength, a->headWidth);
+            if (a->style != 1) drawArrowHead(p, pa, pb, a->headLength, a->headWidth);
+            p.setBrush(Qt::NoBrush);
+        } else if (auto g = std::get_if<AngleRecord>(&rec)) {
+            const double r = std::hypot(g->a.x - g->vertex.x, g->a.y - g->vertex.y);
+            if (r <= 0) continue;
+            const double a1 = std::atan2(-(g->a.y - g->vertex.y), g->a.x - g->vertex.x) * 180 / M_PI;
+            const double a2 = std::atan2(-(g->b.y - g->vertex.y), g->b.x - g->vertex.x) * 180 / M_PI;
+            double span = a2 - a1;
+            while (span > 180) span -= 360;
+            while (span <= -180) span += 360;
+            p.setPen(pen(Colour{}, 2, 0));
+            const QRectF box(g->vertex.x - r, g->vertex.y - r, 2 * r, 2 * r);
+            p.drawArc(box, static_cast<int>(std::lround(a1 * 16)), static_cast<int>(std::lround(span * 16)));
+        } else if (auto c = std::get_if<CircleRecord>(&rec)) {
+            p.setPen(pen(Colour{}, 2, 0));
+            p.setBrush(c->style == 2 ? QBrush(Qt::black) : Qt::NoBrush);
+            p.drawEllipse(QPointF(c->centre.x, c->centre.y), c->radius, c->radius);
+            p.setBrush(Qt::NoBrush);
+        }
+    }
+    p.restore();
+}
+
+void paintSheet(QPainter& p, const Report& report, std::size_t index) {
+    const Sheet& sheet = report.sheets[index];
+    const PageFile& page = report.pages[sheet.page];
+    const QFont font = reportFont();
+    p.save();
+    p.fillRect(QRectF(0, 0, G::kWidth * kU, G::kHeight * kU), Qt::white);
+    p.setPen(Qt::black);
+
+    // Header: page title and run stamp, data title, rule.
+    const auto title = cellsOf(page.title);
+    drawTextLine(p, font, G::kLeft, G::kTop, G::kRowPitch, G::kCell, G::kColumns, title);
+    const auto stamp = cellsOf(page.stamp.display());
+    const int stampAt = std::max(0, G::kColumns - cellCount(stamp));
+    drawTextLine(p, font, G::kLeft + stampAt * G::kCell, G::kTop, G::kRowPitch, G::kCell, G::kColumns - stampAt,
+                 stamp);
+    if (page.stamp.valid)
+        drawTextLine(p, font, G::kLeft, G::kTop + G::kRowPitch, G::kRowPitch, G::kCell, G::kColumns,
+                     cellsOf(page.stamp.dataTitle));
+    const double ruleY = (G::kTop + 2 * G::kRowPitch + 1) * kU;
+    p.setPen(QPen(Qt::black, 0.2 * kU));
+    p.drawLine(QPointF(G::kLeft * kU, ruleY), QPointF((G::kWidth - G::kRight) * kU, ruleY));
+
+    // Body.
+    for (const PlacedText& t : sheet.texts) {
+        const double top = G::kBodyTop + t.row * G::kRowPitch;
+        QFont f = font;
+        if (t.style != RowStyle::Body) f.setBold(true);
+        if (t.style == RowStyle::MainHeading) {
+            const double cell = G::kCell * 1.4;
+            const int n = cellCount(t.cells);
+            const double width = std::min(G::kTextWidth, n * cell);
+            const double x = G::kLeft + (G::kTextWidth - width) / 2;
+            const int columns = static_cast<int>(G::kTextWidth / cell);
+            drawTextLine(p, f, x, top, 2 * G::kRowPitch, cell, columns, t.cells);
+        } else {
+            drawTextLine(p, f, G::kLeft + t.column * G::kCell, top, G::kRowPitch, G::kCell,
+                         G::kColumns - t.column, t.cells);
+        }
+    }
+    p.setPen(QPen(Qt::black, 0.2 * kU));
+    for (int row : sheet.rules) {
+        const double y = (G::kBodyTop + row * G::kRowPitch) * kU;
+        p.drawLine(QPointF(G::kLeft * kU, y), QPointF((G::kWidth - G::kRight) * kU, y));
+    }
+    for (const PlacedFigure& f : sheet.figures) {
+        p.save();
+        p.translate(G::kLeft * kU, (G::kBodyTop + f.row * G::kRowPitch) * kU);
+        paintFigure(p, *f.figure, f.mmPerUnit);
+        p.restore();
+    }
+
+    // Footer: the sheet number.
+    const auto number = cellsOf("- " + std::to_string(index + 1) + " -");
+    const int at = (G::kColumns - cellCount(number)) / 2;
+    drawTextLine(p, font, G::kLeft + at * G::kCell, G::kHeight - G::kBottom - G::kRowPitch, G::kRowPitch, G::kCell,
+                 G::kColumns, number);
+    p.restore();
+}
+
+bool paintSheets(const Report& report, QPagedPaintDevice& device, std::size_t from, std::size_t to) {
+    QPainter p;
+    if (!p.begin(&device)) return false;
+    const QRectF full = device.pageLayout().fullRectPixels(device.logicalDpiX());
+    const double pxPerMm = std::min(full.width() / G::kWidth, full.height() / G::kHeight);
+    for (std::size_t i = from; i <= to && i < report.sheets.size(); ++i) {
+        if (i > from) device.newPage();
+        p.save();
+        setSheetTransform(p, pxPerMm);
+        paintSheet(p, report, i);
+        p.restore();
+    }
+    return p.end();
+}
+
+bool writePdf(const Report& report, const QString& file) {
+    if (report.sheets.empty()) return false;
+    {
+        QPdfWriter writer(file);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(1200);
+        writer.setCreator("viewplk2007");
+        writer.setTitle(QString::fromUtf8(report.pages.front().title.c_str()));
+        if (!paintSheets(report, writer, 0, report.sheets.size() - 1)) return false;
+    }
+    QFile out(file);
+    return out.exists() && out.size() > 0;
+}
+
+}  // namespace viewer

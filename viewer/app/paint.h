@@ -1,0 +1,37 @@
+// Painting of laid-out sheets with Qt: text on the CP932 byte grid in IPAGothic, figures
+// from their records. Painter coordinates are hundredths of a millimetre from the sheet's
+// top-left corner (see setSheetTransform).
+#pragma once
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "viewer/layout.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace viewer {
+
+// The report font (IPAGothic, loaded from fonts-ipafont-gothic); `found` false when the
+// font is not installed and a substitute is used.
+QFont reportFont(bool* found = nullptr);
+
+// Scales the painter so that one unit is 0.01 mm, for a device of `pixelsPerMm`.
+void setSheetTransform(QPainter& painter, double pixelsPerMm);
+
+// Paints one sheet (white background included).
+void paintSheet(QPainter& painter, const Report& report, std::size_t sheet);
+
+// Paints one figure with its top-left corner at the painter's origin, `mmPerUnit`
+// millimetres per drawing unit.
+void paintFigure(QPainter& painter, const Figure& figure, double mmPerUnit);
+
+// Writes every sheet into a PDF file (A4 portrait, one sheet a page); false when the file
+// cannot be written.
+bool writePdf(const Report& report, const QString& file);
+
+// Paints sheets [from, to] onto a printer or PDF writer that is already set up.
+bool paintSheets(const Report& report, QPagedPaintDevice& device, std::size_t from, std::size_t to);
+
+}  // namespace viewer

@@ -1,0 +1,56 @@
+// The viewer's window: page list, sheet view with zoom, Print and Save as PDF.
+#pragma once
+#include <QMainWindow>
+#include <QWidget>
+
+#include "platform/notifier.h"
+#include "viewer/layout.h"
+
+class QListWidget;
+class QLabel;
+class QScrollArea;
+
+namespace viewer {
+
+// Message boxes of the viewer's window (owner-less QMessageBox).
+class QtNotifier : public platform::Notifier {
+public:
+    using platform::Notifier::show;
+    platform::Answer show(const platform::MessageBoxRequest& box) override;
+};
+
+class SheetView : public QWidget {
+public:
+    SheetView(const Report& report, QWidget* parent = nullptr);
+    void setSheet(std::size_t sheet);
+    void setZoom(double zoom);   // 1.0: 1 mm is 96/25.4 screen pixels
+    std::size_t sheet() const { return sheet_; }
+    double zoom() const { return zoom_; }
+    QSize sizeHint() const override;
+protected:
+    void paintEvent(QPaintEvent*) override;
+private:
+    const Report& report_;
+    std::size_t sheet_ = 0;
+    double zoom_ = 1.0;
+};
+
+class ViewerWindow : public QMainWindow {
+public:
+    ViewerWindow(const Report& report, platform::Notifier& boxes);
+    void showSheet(std::size_t sheet);
+    void zoomBy(double factor);
+    void print();
+    void saveAsPdf();
+    QListWidget* pageList() const { return pages_; }
+    SheetView* sheetView() const { return view_; }
+private:
+    const Report& report_;
+    platform::Notifier& boxes_;
+    QListWidget* pages_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    SheetView* view_ = nullptr;
+    QLabel* position_ = nullptr;
+};
+
+}  // namespace viewer

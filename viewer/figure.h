@@ -1,0 +1,105 @@
+// Figures: the records of figure lists (*.PZA) and figure files (*.PZK) in drawing units
+// (integers, x to the right, y downwards).
+#pragma once
+#include <filesystem>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace viewer {
+
+namespace fs = std::filesystem;
+
+struct Colour {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+// "L x1 y1 x2 y2 type width [0xBBGGRR]"
+struct LineRecord {
+    Point a, b;
+    int type = 0, width = 1;
+    Colour colour;
+};
+
+// "D n lineType lineWidth 0xBBGGRR fill 0xBBGGRR closing" and n vertex lines "x y"
+struct PolygonRecord {
+    std::vector<Point> points;
+    int lineType = 0, lineWidth = 0;
+    Colour line;
+    int fill = 1;
+    Colour fillColour;
+};
+
+// "K x y w h angle style" and the text line
+struct TextRecord {
+    Point at;
+    int w = 0, h = 0, angle = 0, style = 0;
+    std::string text;
+};
+
+// "Y x1 y1 x2 y2 headLength headWidth style"
+struct ArrowRecord {
+    Point a, b;
+    int headLength = 0, headWidth = 0, style = 0;
+};
+
+// "P x1 y1 x2 y2 x3 y3 style": the angle mark at the second point between the rays to
+// the first and third points, with the radius of the first.
+struct AngleRecord {
+    Point a, vertex, b;
+    int style = 0;
+};
+
+// "A x y r style"
+struct CircleRecord {
+    Point centre;
+    int radius = 0, style = 0;
+};
+
+using FigureRecord = std::variant<LineRecord, PolygonRecord, TextRecord, ArrowRecord, AngleRecord, CircleRecord>;
+
+struct Figure {
+    std::string name;
+    std::string source;     // file it was read from
+    int kind = 0;           // first number of the height line
+    int heightUnits = 0;    // the height line's hundreds, times 100
+    std::vector<FigureRecord> records;
+    int unreadRecords = 0;  // record lines that could not be read
+};
+
+// "0x" and six hexadecimal digits blue, green, red; blanks stand for zeros ("0x 3 2 1").
+// nullopt when there are not six digits and blanks after "0x".
+std::optional<Colour> parseColour(std::string_view text);
+
+// The figures of a list or file (UTF-8 lines). A figure begins with a name line and a
+// height line and ends with "$E" (or the end of the file).
+std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const std::string& source);
+
+// The extent of the records: the greatest x and y (at least 0).
+Point figureExtent(const Figure& figure);
+
+// Every figure of the figure lists and figure files of a folder, by name.
+class FigureIndex {
+public:
+    // Reads *.PZA and *.PZK of the folder. A file that cannot be read is told in `notes`.
+    void load(const fs::path& folder, std::vector<std::string>& notes);
+    void add(const Figure& figure);
+    // The figure of that name (ignoring ASCII case); where several files hold it, the one
+    // of `preferredSource` (the page's own list) wins, else the first read.
+    const Figure* find(const std::string& name, const std::string& preferredSource = {}) const;
+    std::size_t size() const { return figures_.size(); }
+
+private:
+    std::deque<Figure> figures_;   // stable addresses for find()
+    std::multimap<std::string, std::size_t> byName_;
+};
+
+}  // namespace viewer

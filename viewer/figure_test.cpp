@@ -1,0 +1,104 @@
+#include "viewer/figure.h"
+
+#include <gtest/gtest.h>
+
+namespace viewer {
+namespace {
+
+TEST(ViewerFigure, ColoursAreBlueGreenRed) {
+    struct Case {
+        const char* text;
+        Colour colour;
+    } cases[] = {
+        {"0x 3 2 1", {1, 2, 3}},          // red 1, green 2, blue 3 from a colour table
+        {"0xb4d5fc", {0xfc, 0xd5, 0xb4}},
+        {"0xFF0000", {0, 0, 0xff}},       // blue
+        {"0x0000FF", {0xff, 0, 0}},       // red
+        {"0xFFFFFF", {255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        const auto got = parseColour(c.text);
+        ASSERT_TRUE(got) << c.text;
+        EXPECT_EQ(*got, c.colour) << c.text;
+    }
+    EXPECT_FALSE(parseColour("0xFFFF"));
+    EXPECT_FALSE(parseColour("0xGG0000"));
+}
+
+TEST(ViewerFigure, EveryRecordKind) {
+    const auto figs = parseFigures(
+        {"BDV00.PZK", "46  27", "#断面図-本体", "L  900  450  570  450 0 2", "L  100  100 4100  100 0 1 0xFF0000",
+         "L 12345  -5    1    2 1 1", "D  3  1  1  0xFFFFFF 1  0x 3 2 1 1", "1100 2250", "1100 2184", "1158 2184",
+         "K  570  438   60   60    0 2", "   +5.500", "K  100  200   50   50   90 2", "  L.W.L.", "K 10 20 60 60   0  2",
+         "[]", "Y 1100 2300 2600 2300   40   20 2", "P  160  100  100  100  142  142  2", "A 1234  567   12 2", "$E",
+         "EMPTY.PZK", "46 5", "$E"},
+        "08JIJYU.PZA");
+    ASSERT_EQ(figs.size(), 2u);
+    const Figure& f = figs[0];
+    EXPECT_EQ(f.name, "BDV00.PZK");
+    EXPECT_EQ(f.kind, 46);
+    EXPECT_EQ(f.heightUnits, 2700);
+    EXPECT_EQ(f.unreadRecords, 0);
+    ASSERT_EQ(f.records.size(), 10u);
+    const auto& l = std::get<LineRecord>(f.records[0]);
+    EXPECT_EQ(l.a.x, 900);
+    EXPECT_EQ(l.b.x, 570);
+    EXPECT_EQ(l.width, 2);
+    EXPECT_EQ(l.colour, (Colour{0, 0, 0}));
+    EXPECT_EQ(std::get<LineRecord>(f.records[1]).colour, (Colour{0, 0, 255}));
+    EXPECT_EQ(std::get<LineRecord>(f.records[2]).a.x, 12345);
+    EXPECT_EQ(std::get<LineRecord>(f.records[2]).a.y, -5);
+    const auto& d = std::get<PolygonRecord>(f.records[3]);
+    ASSERT_EQ(d.points.size(), 3u);
+    EXPECT_EQ(d.points[2].x, 1158);
+    EXPECT_EQ(d.line, (Colour{255, 255, 255}));
+    EXPECT_EQ(d.fillColour, (Colour{1, 2, 3}));
+    const auto& k = std::get<TextRecord>(f.records[4]);
+    EXPECT_EQ(k.text, "   +5.500");
+    EXPECT_EQ(k.w, 60);
+    EXPECT_EQ(std::get<TextRecord>(f.records[5]).angle, 90);
+    EXPECT_EQ(std::get<TextRecord>(f.records[6]).text, "[]");
+    const auto& y = std::get<ArrowRecord>(f.records[7]);
+    EXPECT_EQ(y.headLength, 40);
+    EXPECT_EQ(y.headWidth, 20);
+    const auto& p = std::get<AngleRecord>(f.records[8]);
+    EXPECT_EQ(p.vertex.x, 100);
+    EXPECT_EQ(p.b.y, 142);
+    EXPECT_EQ(std::get<CircleRecord>(f.records[9]).radius, 12);
+    // A figure without records still is a figure; its height line has one blank here.
+    EXPECT_EQ(figs[1].name, "EMPTY.PZK");
+    EXPECT_TRUE(figs[1].records.empty());
+    EXPECT_EQ(figs[1].heightUnits, 500);
+}
+
+TEST(ViewerFigure, DamagedRecordsAreCountedNotDrawn) {
+    const auto figs = parseFigures({"X.PZK", "46  10", "L 1 2 3", "D  5  1  0  0xFFFFFF 1  0xFFFFFF 1", "1 1", "2 2",
+                                    "$E", "Y.PZK", "46  3", "D 99999999  1  0  0xFFFFFF 1  0xFFFFFF 1", "L 1 2 3 4 0 1",
+                                    "Q 1 2", "K 1 2 3 4 0 2"},
+                                   "X.PZA");
+    ASSERT_EQ(figs.size(), 2u);
+    EXPECT_EQ(figs[0].unreadRecords, 2);   // the short line and the polygon cut by "$E"
+    EXPECT_TRUE(figs[0].records.empty());
+    // A figure file may end without "$E"; a text record whose text line is missing is
+    // damaged; a vertex count beyond the file is damaged.
+    EXPECT_EQ(figs[1].records.size(), 1u);
+    EXPECT_EQ(figs[1].unreadRecords, 3);
+}
+
+TEST(ViewerFigure, IndexPrefersThePagesOwnList) {
+    FigureIndex index;
+    Figure a;
+    a.name = "HZU00.PZK";
+    a.source = "06HAATSU.PZA";
+    Figure b = a;
+    b.source = "06TSUNAMI.PZA";
+    index.add(a);
+    index.add(b);
+    ASSERT_TRUE(index.find("hzu00.pzk"));
+    EXPECT_EQ(index.find("HZU00.PZK")->source, "06HAATSU.PZA");
+    EXPECT_EQ(index.find("HZU00.PZK", "06TSUNAMI.PZA")->source, "06TSUNAMI.PZA");
+    EXPECT_EQ(index.find("NONE.PZK"), nullptr);
+}
+
+}  // namespace
+}  // namespace viewer

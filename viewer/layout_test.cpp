@@ -1,0 +1,240 @@
+#include "viewer/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "platform/textfile.h"
+
+namespace viewer {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        static int counter = 0;
+        path_ = fs::temp_directory_path() /
+                ("kz_viewer_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    // A page: title, stamp, the markup lines and "$E".
+    void page(const std::string& name, std::vector<std::string> body) const {
+        std::vector<std::string> lines = {"表題", "  26   4   3   9   5   7        データ"};
+        lines.insert(lines.end(), body.begin(), body.end());
+        lines.push_back("$E");
+        write(name, lines);
+    }
+    void write(const std::string& name, const std::vector<std::string>& lines) const {
+        ASSERT_TRUE(platform::writeTextLines(path_ / name, lines)) << name;
+    }
+private:
+    fs::path path_;
+};
+
+// The text of every body row of a sheet ("" for rows without text).
+std::vector<std::string> rows(const Report& r, std::size_t sheet) {
+    std::vector<std::string> out(static_cast<std::size_t>(SheetGeometry::kBodyRows));
+    for (const PlacedText& t : r.sheets.at(sheet).texts)
+        if (t.row >= 0 && t.row < SheetGeometry::kBodyRows) out[static_cast<std::size_t>(t.row)] = plainText(t.cells);
+    while (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+}
+
+std::vector<std::string> numbered(const std::string& form, int from, int count) {
+    std::vector<std::string> lines;
+    for (int i = from; i < from + count; ++i) {
+        lines.push_back("$0  " + form);
+        lines.push_back("01  row " + std::to_string(i));
+    }
+    return lines;
+}
+
+TEST(ViewerLayout, SheetGeometry) {
+    // A4 less margins of 10 mm, a header of two 4.6 mm rows and a 2 mm rule, a footer of
+    // one row and 1 mm: 260.2 mm, 56 whole rows; 100 cells of 1.8 mm across 180 mm.
+    EXPECT_EQ(SheetGeometry::kBodyRows, 56);
+    EXPECT_DOUBLE_EQ(SheetGeometry::kCell, 1.8);
+}
+
+TEST(ViewerLayout, FormsAndContentLines) {
+    ScratchFolder f;
+    f.write("CHKLST0.PFM", {"CHKLST0.PFM", "3", "", "【設計条件－基本】", " ◎ 業務名称"});
+    f.write("VEZ_OWN.PFM", {"VEZ_OWN.PFM", "2", "  滑動", "  転倒        計"});
+    f.page("00CHKLST.PDT", {"$N0 入力チェックリスト", "$0  CHKLST0.PFM", "$0  VEZ_BK05.PFM", "01  底  版", "03    1",
+                            "02  16.000×20.000", "$0  2行Z.PFM", "00  《A:ケーソン》", "$0  3行.PFM", "02  c",
+                            "$0  1行.PFM", "00  a", "01  b", "$0  VEZ_OWN.PFM", "00              1.200",
+                            "01                    9", "ただの行", "$0  VEZ_SUM.PFM /F", "01  計"});
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 1u);
+    EXPECT_EQ(rows(r, 0), (std::vector<std::string>{
+                              "入力チェックリスト", "",                       // main heading: two rows
+                              "", "【設計条件－基本】", " ◎ 業務名称",        // the check-list form
+                              "底  版", "  1", "16.000×20.000",                // no form file: in order
+                              "", "《A:ケーソン》",                          // heading form: title below a blank
+                              "", "", "c",                                     // three lines, 02 filled
+                              "a", "b",                                        // more lines than the form
+                              "  滑動      1.200", "  転倒        計  9",       // laid over the form
+                              "ただの行", "計"}));
+    EXPECT_EQ(r.sheets[0].rules, std::vector<int>{18});   // total row
+    EXPECT_TRUE(r.notes.empty());
+    EXPECT_EQ(r.sheets[0].texts[0].style, RowStyle::MainHeading);
+}
+
+TEST(ViewerLayout, NewSheetsAndHeadings) {
+    ScratchFolder f;
+    std::vector<std::string> body = {"$M0 浮力の算定", "$1  1行.PFM", "$M1 H.W.L.", "$0  1行.PFM", "00  first"};
+    body.push_back("$2  2行.PFM");
+    body.push_back("$M1 L.W.L.");
+    body.push_back("$1  1行.PFM");
+    body.push_back("00  second");
+    f.page("09FURYOKU.PDT", body);
+    f.page("08JIJYU.PDT", {"$M0 自重の算定", "$0  1行.PFM", "00  w"});
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 3u);
+    ASSERT_EQ(r.pages.size(), 2u);
+    EXPECT_EQ(r.pages[0].fileName, "08JIJYU.PDT");
+    EXPECT_EQ(r.firstSheet, (std::vector<std::size_t>{0, 1}));
+    // "$1" at the top of a page opens no empty sheet; a later "$1" takes its heading along.
+    EXPECT_EQ(rows(r, 1), (std::vector<std::string>{"浮力の算定", "", "", "H.W.L.", "first"}));
+    EXPECT_EQ(rows(r, 2), (std::vector<std::string>{"L.W.L.", "second"}));
+    EXPECT_EQ(r.sheets[2].page, 1u);
+    EXPECT_EQ(r.sheets[2].sheetOfPage, 1);
+}
+
+TEST(ViewerLayout, RunningHeaderOnContinuations) {
+    ScratchFolder f;
+    // The header's form file holds two lines; its content line 01 fills the second.
+    f.write("VEZ_BK00.PFM", {"VEZ_BK00.PFM", "2", "  No.", ""});
+    std::vector<std::string> body = {"$0  VEZ_BK00.PFM", "01  head", "$H  VEZ_BK00.PFM", "01  head"};
+    const int n = SheetGeometry::kBodyRows + 10;
+    auto rowsAll = numbered("VEZ_BK01.PFM", 0, n);
+    body.insert(body.end(), rowsAll.begin(), rowsAll.end());
+    body.push_back("$H  ");
+    auto more = numbered("VEZ_BK01.PFM", n, SheetGeometry::kBodyRows);
+    body.insert(body.end(), more.begin(), more.end());
+    f.page("08JIJYU.PDT", body);
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 3u);
+    const auto s0 = rows(r, 0), s1 = rows(r, 1), s2 = rows(r, 2);
+    EXPECT_EQ(s0[0], "  No.");
+    EXPECT_EQ(s0[1], "head");
+    EXPECT_EQ(s0.back(), "row " + std::to_string(SheetGeometry::kBodyRows - 3));
+    EXPECT_EQ(s1[0], "  No.");
+    EXPECT_EQ(s1[1], "head");
+    EXPECT_EQ(s1[2], "row " + std::to_string(SheetGeometry::kBodyRows - 2));
+    // After "$H  " the header is no longer repeated.
+    EXPECT_NE(s2[0], "  No.");
+}
+
+TEST(ViewerLayout, BlockSizeKeepsATableTogether) {
+    for (bool keep : {false, true}) {
+        ScratchFolder f;
+        std::vector<std::string> body = numbered("1行.PFM", 0, SheetGeometry::kBodyRows - 4);
+        for (auto& l : body)
+            if (l.rfind("01", 0) == 0) l[1] = '0';   // content line 00 of "1行.PFM"
+        if (keep) body.push_back("$R  8");
+        body.push_back("$M1 表");
+        for (int i = 0; i < 8; ++i) {
+            body.push_back("$0  VEZ_BV06.PFM");
+            body.push_back("01  t" + std::to_string(i));
+        }
+        f.page("08JIJYU.PDT", body);
+        const Report r = buildReport(f.path());
+        ASSERT_EQ(r.sheets.size(), 2u) << keep;
+        // Kept: the heading and the eight rows all move to the second sheet; else the
+        // sheet is filled and the table breaks.
+        EXPECT_EQ(rows(r, 1).front(), keep ? "表" : "t3") << keep;
+    }
+}
+
+TEST(ViewerLayout, ClosingSpacerOpensNoSheet) {
+    ScratchFolder f;
+    std::vector<std::string> body;
+    for (int i = 0; i < SheetGeometry::kBodyRows; ++i) {
+        body.push_back("$0  1行.PFM");
+        body.push_back("00  r" + std::to_string(i));
+    }
+    body.push_back("$2  2行.PFM");
+    body.push_back("$2  1行.PFM");
+    body.push_back("00  note");
+    f.page("08JIJYU.PDT", body);
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 2u);
+    EXPECT_EQ(rows(r, 1), std::vector<std::string>{"note"});
+}
+
+TEST(ViewerLayout, Figures) {
+    ScratchFolder f;
+    f.write("08JIJYU.PZA", {"BDV00.PZK", "46  27", "L  100  100 2000 2000 0 1", "$E"});
+    f.write("B_SH00.PZK", {"B_SH00.PZK", "46  30", "L  0  0 5000 100 0 1"});
+    f.page("08JIJYU.PDT", {"$0  1行.PFM", "00  above", "$0                  BDV00.PZK", "$0  VEZ_HT08.PFM    VEZ_HT08.PZK",
+                           "00  h", "$0  VEX_SH00.PFM    B_SH00.PZK", "$0  VEZ_HT08.PFM    VEZ_HT08.PZK"});
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 1u);
+    ASSERT_EQ(r.sheets[0].figures.size(), 2u);
+    const PlacedFigure& fig = r.sheets[0].figures[0];
+    EXPECT_EQ(fig.figure->name, "BDV00.PZK");
+    EXPECT_EQ(fig.row, 1);
+    // 4200 units across 180 mm; 2700 units high: 115.7 mm, 26 rows of 4.6 mm.
+    EXPECT_NEAR(fig.mmPerUnit, 180.0 / 4200, 1e-12);
+    EXPECT_EQ(fig.rows, 26);
+    EXPECT_EQ(rows(r, 0).at(27), "h");
+    // A figure file wider than 4200 units is drawn smaller (5100 units across the width):
+    // 3000 units high, 105.9 mm, 24 rows, after its form's lines (none here).
+    const PlacedFigure& chart = r.sheets[0].figures[1];
+    EXPECT_EQ(chart.figure->name, "B_SH00.PZK");
+    EXPECT_NEAR(chart.mmPerUnit, 180.0 / 5100, 1e-12);
+    EXPECT_EQ(chart.row, 28);
+    EXPECT_EQ(chart.rows, 24);
+    // A figure nobody writes is told once.
+    EXPECT_EQ(r.missingFigures, std::vector<std::string>{"VEZ_HT08.PZK"});
+    EXPECT_EQ(statusText(r), "図の無いもの(表示を省略): VEZ_HT08.PZK");
+}
+
+TEST(ViewerLayout, TallFigureFitsASheet) {
+    ScratchFolder f;
+    f.write("01SKJKNS.PZA", {"BLKSNP00.PZK", "46  65", "L  100  100 4000 6000 0 3", "$E"});
+    f.page("01SKJKN.PDT", {"$N1 寸法図", "$1                  BLKSNP00.PZK"});
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 1u);
+    ASSERT_EQ(r.sheets[0].figures.size(), 1u);
+    const PlacedFigure& fig = r.sheets[0].figures[0];
+    // 6500 units in the body less three rows: (260.2 - 13.8) / 6500 mm per unit.
+    EXPECT_NEAR(fig.mmPerUnit, (260.2 - 13.8) / 6500, 1e-9);
+    EXPECT_LE(fig.row + fig.rows, SheetGeometry::kBodyRows);
+}
+
+TEST(ViewerLayout, DamagedFilesPrintWhatTheyHold) {
+    ScratchFolder f;
+    f.write("08JIJYU.PZA", {"BDV00.PZK", "46  abc", "L 1 2 3 4 0 1", "$E", "BDV01.PZK", "46  2", "D  4  1  1  0xFFFFFF 1"});
+    f.page("08JIJYU.PDT", {"00  before any form", "$", "$M", "$0", "$9  1行.PFM", "00  nine", "$R  x",
+                           "$0                  BDV00.PZK", "$0                  BDV01.PZK"});
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 1u);
+    EXPECT_EQ(rows(r, 0), (std::vector<std::string>{"before any form", "$", "$M", "$0", "nine", "$R  x"}));
+    // BDV00 has no height line, so it is no figure; BDV01 is drawn without its damaged
+    // polygon, which is told.
+    EXPECT_EQ(r.missingFigures, std::vector<std::string>{"BDV00.PZK"});
+    ASSERT_EQ(r.sheets[0].figures.size(), 1u);
+    EXPECT_TRUE(r.sheets[0].figures[0].figure->records.empty());
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_NE(r.notes[0].find("BDV01.PZK"), std::string::npos);
+}
+
+TEST(ViewerLayout, NoPages) {
+    ScratchFolder f;
+    const Report r = buildReport(f.path());
+    EXPECT_TRUE(r.pages.empty());
+    EXPECT_TRUE(r.sheets.empty());
+}
+
+}  // namespace
+}  // namespace viewer
