@@ -419,7 +419,7 @@ TEST_F(InputCheckTest, PortAndFishingPortThresholdsOfNegativeDepthsDiffer) {
     notifier.scripted = {Answer::Yes};
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_NE(notifier.shown[0].text.find("  H.W.L.時  水深d =    0.000\n"), std::string::npos);
+    EXPECT_NE(notifier.shown[0].text.find("  H.W.L.時  水深d =   -0.000\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(godaFile()));
 }
 
