@@ -475,10 +475,8 @@ TEST_F(MainWindowTest, AKeyClosesTheSplashWindow) {
 
 TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltSaySo) {
     MainWindow& w = start();
-    w.menuAction("sakusei")->trigger();
-    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
-    EXPECT_EQ(notifier.boxes.shown[0].text, "「計算・帳票作成」はまだ作られていません。");
     w.toolbarButton(16)->trigger();
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
     EXPECT_EQ(notifier.boxes.shown.back().text, "「壁体の3次元表示」はまだ作られていません。");
 }
 

@@ -55,6 +55,9 @@ struct WindowServices {
     std::function<void()> writeThreeJsScene;         // the three-dimensional view
     std::function<void()> showAll, zoomIn, zoomOut;  // the section view's view commands
     std::function<void()> runCalculation, runTsunamiTrial, printReport;
+    // The trial pages' run buttons: the tsunami trial with its test of the time history
+    // (Cmd_TuTrl(0)) and the wave-force trial (Cmd_HtTrlCal).
+    std::function<void()> runTsunamiTrialFromPage, runWaveForceTrial;
 };
 
 WindowServices& windowServices();

@@ -1,5 +1,7 @@
 #include "design/shell/startup.h"
 
+#include "design/shell/engine_runs.h"
+
 #include "design/shell/installation.h"
 #include "design/shell/runner.h"
 #include "design/shell/settings.h"
@@ -110,6 +112,7 @@ StartupResult startProgram(const std::filesystem::path& programFolder, ShellNoti
     SplashWindow* splash = result.splash.get();
     env.closeSplash = [splash] { splash->close(); };
     result.window = std::make_unique<MainWindow>(env);
+    installRunCommands(*result.window, notifier, programFolder);
     result.window->load();
     result.window->show();
     return result;

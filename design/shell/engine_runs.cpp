@@ -1,0 +1,308 @@
+#include "design/shell/engine_runs.h"
+
+#include "design/model/projectfile.h"
+#include "design/shell/installation.h"
+#include "design/shell/mainwindow.h"
+#include "design/shell/pages.h"
+#include "design/shell/runner.h"
+#include "platform/files.h"
+#include "platform/textfile.h"
+
+#include <QWidget>
+
+#include <fstream>
+#include <memory>
+
+namespace design {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+const std::string kTitle(kAppTitle);
+
+// Twips to pixels at the fixed 15 twips a pixel, taken to the next lower whole number.
+int floorPixels(int twips) {
+    const int q = twips / kTwipsPerPixel;
+    return (twips % kTwipsPerPixel != 0 && twips < 0) ? q - 1 : q;
+}
+
+}  // namespace
+
+std::array<std::string, 4> formPositionLines(const WindowRectTwips& r) {
+    return {std::to_string(floorPixels(r.top)), std::to_string(floorPixels(r.left)),
+            std::to_string(floorPixels(r.height)), std::to_string(floorPixels(r.width))};
+}
+
+std::string trialFileStem(const CurrentFile& file, const fs::path& programFolder) {
+    if (file.name == kUntitled) return (programFolder / "untitled").string();
+    return file.stem;
+}
+
+int probeFileAccess(const fs::path& given) {
+    const fs::path path = platform::resolvePathNoCase(given);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return 1;
+    if (!fs::is_regular_file(path, ec)) return 2;
+    std::ifstream in(path, std::ios::binary);
+    return in.is_open() ? 0 : 2;
+}
+
+EngineRuns::EngineRuns(RunHost& host, DataSet& ds, platform::Notifier& notifier, fs::path programFolder)
+    : host_(host), ds_(ds), notifier_(notifier), folder_(std::move(programFolder)) {}
+
+std::string EngineRuns::stem() const { return trialFileStem(host_.currentFile(), folder_); }
+
+int EngineRuns::child(std::string_view commandLine, int pauseMs) {
+    const int code = runChild ? runChild(commandLine, pauseMs) : runChildProgram(folder_, commandLine, pauseMs);
+    if (code == -1) {
+        // The program was found at start-up; without it the run cannot be made.
+        const std::string name(commandLine.substr(0, commandLine.find(' ')));
+        notifier_.show(kTitle, "実行ファイル[" + name + "]を起動できません。\n [" + folder_.string() + "]",
+                       Buttons::Ok, Icon::Error);
+    }
+    return code;
+}
+
+bool EngineRuns::saveWorkCopy(const char* name) {
+    auto r = saveProjectData(ds_, name, kSaveWorkCopy);
+    if (r.ok()) return true;
+    notifier_.show(kTitle, std::string("作業ファイル[VEXJKN.") + name + "]を書き込めません。\n" + r.path.string(),
+                   Buttons::Ok, Icon::Error);
+    return false;
+}
+
+void EngineRuns::enable() { host_.setMainWindowEnabled(true); }
+
+bool EngineRuns::writeFormPositionFile() {
+    const auto lines = formPositionLines(host_.windowRect());
+    return platform::writeTextLines(platform::resolveNoCase(folder_, "FORMPOS.DAT"), {lines.begin(), lines.end()});
+}
+
+bool EngineRuns::writeDataPathFile() {
+    const fs::path path = platform::resolveNoCase(folder_, "DT_PATH");
+    if (platform::writeTextLines(path, {stem()})) return true;
+    notifier_.show(kTitle, "ファイル[DT_PATH]を書き込めません。\n [" + path.string() + "]", Buttons::Ok, Icon::Error);
+    return false;
+}
+
+bool EngineRuns::prepareEngineRun(const std::function<bool()>& extraChecks) {
+    std::error_code ec;
+    fs::current_path(folder_, ec);                                          // 1
+    // The engine centres its window on the main window; without the file it centres on
+    // the screen, so a failed write is no reason to stop.
+    writeFormPositionFile();                                                // 2
+    host_.storeAllPages();                                                  // 3
+    DataSetSectionQueries fromData(ds_);
+    InputCheckContext check{ds_, notifier_, section_ ? *section_ : fromData, folder_,
+                            host_.incompleteCoverAnyCrest(), [this] { host_.troughCasesSwitchedOff(); }};
+    if (checkInputBeforeRun(check) == 1) return false;                      // 4
+    if (extraChecks && !extraChecks()) return false;                        // 5
+    if (host_.askSaveChanges() == 2) return false;                          // 6
+    fs::current_path(folder_, ec);                                          // 7
+    if (!writeDataPathFile()) return false;                                 // 8
+    if (!saveWorkCopy("CAL")) return false;                                 // 9
+    deleteOldResults(folder_);                                              // 10
+    host_.setMainWindowEnabled(false);                                      // 11
+    return true;
+}
+
+void EngineRuns::runCalculation() {
+    if (!prepareEngineRun()) return;
+    const int code = child("QMSCAL.EXE", 0);
+    enable();
+    if (code == 0 && showResults) showResults();
+}
+
+void EngineRuns::runTsunamiTrialFromPage() {
+    if (ds_.waterLevelHistory.rowCount == 0) {
+        notifier_.show("エラー", "時刻歴水位データが選択されていません。\n計算を中止します。", Buttons::Ok, Icon::None);
+        return;
+    }
+    runTsunamiTrial();
+}
+
+void EngineRuns::runTsunamiTrial() {
+    if (!prepareEngineRun()) return;
+    const int b = backupTrialResults();
+    if (b == 2) {
+        enable();
+        return;
+    }
+    const int code = child("QMSCAL.EXE TRIAL", 0);
+    if (code == 0) {
+        enable();
+        if (showTsunamiTrialResults) showTsunamiTrialResults();
+        return;
+    }
+    deleteTrialResults();
+    if (b == 1 &&
+        notifier_.show(kTitle,
+                       "トライアル計算はキャンセルされました。\n前回のトライアル結果はBAKファイルとして保存されています。\n"
+                       "ファイルを復元しますか？",
+                       Buttons::YesNo, Icon::None) == Answer::Yes)
+        restoreTrialResults();
+    enable();
+}
+
+void EngineRuns::runWaveForceTrial() {
+    DataSetSectionQueries fromData(ds_);
+    auto extra = [&] {
+        InputCheckContext check{ds_, notifier_, section_ ? *section_ : fromData, folder_,
+                                host_.incompleteCoverAnyCrest(), {}};
+        if (checkWaveForceTrialData(check) == 1) return false;
+        if (ds_.conditions.DesignStandard != 2 || ds_.waves.fishingPortGoda != 1) {
+            notifier_.show(kTitle, "波力トライアルは、漁港基準-合田式における計算となります。\n設定を確認して下さい。",
+                           Buttons::Ok, Icon::None);
+            return false;
+        }
+        return true;
+    };
+    if (!prepareEngineRun(extra)) return;
+    child("QMSCAL.EXE TRIAL_HAT", 0);
+    enable();
+}
+
+void EngineRuns::printReport() {
+    std::error_code ec;
+    fs::current_path(folder_, ec);                                          // 1
+    host_.storeAllPages();                                                  // 2
+    saveWorkCopy("EDT");
+    const bool pages = platform::findFileNoCase(folder_, "VEXRES.DAT").has_value() ||   // 3
+                       ds_.working.FloatingPagesWritten != 0 || !platform::globNoCase(folder_, "*TRIAL.PDT").empty() ||
+                       !platform::globNoCase(folder_, "*HAKOU.PDT").empty();
+    if (!pages) {
+        notifier_.show("帳票印刷", "未計算の為、印刷する帳票はありません。", Buttons::Ok, Icon::Information);
+        return;
+    }
+    // Without a condition file no calculation was made since start-up (only pages of the
+    // examinations exist): there is no earlier calculation the data could differ from.
+    if (platform::findFileNoCase(folder_, "VEXJKN.CAL") && workFilesDiffer(folder_, "CAL", "EDT"))   // 4
+        notifier_.show("帳票印刷", "前回の計算よりデータが更新されています。\n前回の計算結果の印刷を行います。", Buttons::Ok,
+                       Icon::Information);
+    host_.setMainWindowEnabled(false);                                      // 5
+    child("VIEWPLK2007.EXE /PDTOPEN", 10);
+    enable();
+}
+
+int EngineRuns::backupTrialResults() {
+    int result = 0;
+    const std::string s = stem();
+    for (const TrialFile& f : kTsunamiTrialFiles) {
+        const fs::path file = platform::resolvePathNoCase(fs::path(s + f.suffix));
+        const int probe = probeFileAccess(file);
+        if (probe == 1) continue;
+        if (probe == 2) {
+            notifier_.show(kTitle,
+                           std::string("トライアル結果ファイル(") + f.word + ")にアクセスできません。\n [" + file.string() +
+                               "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
+                           Buttons::Ok, Icon::None);
+            return 2;
+        }
+        // A result file that cannot be kept as its backup is not run over: the trial would
+        // replace it while no copy of it exists.
+        const fs::path backup = platform::resolvePathNoCase(fs::path(s + f.backupSuffix));
+        std::error_code ec;
+        if (!fs::copy_file(file, backup, fs::copy_options::overwrite_existing, ec) || ec) {
+            notifier_.show(kTitle,
+                           std::string("トライアル結果ファイル(") + f.word + ")をBAKファイルとして保存できません。\n [" +
+                               backup.string() + "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
+                           Buttons::Ok, Icon::None);
+            return 2;
+        }
+        result = 1;
+    }
+    return result;
+}
+
+void EngineRuns::deleteTrialResults() {
+    const std::string s = stem();
+    for (const TrialFile& f : kTsunamiTrialFiles) {
+        const fs::path file = platform::resolvePathNoCase(fs::path(s + f.suffix));
+        std::error_code ec;
+        if (probeFileAccess(file) == 0) fs::remove(file, ec);
+    }
+}
+
+void EngineRuns::restoreTrialResults() {
+    const std::string s = stem();
+    std::string failed;
+    for (const TrialFile& f : kTsunamiTrialFiles) {
+        const fs::path backup = platform::resolvePathNoCase(fs::path(s + f.backupSuffix));
+        if (probeFileAccess(backup) != 0) continue;
+        const fs::path file = platform::resolvePathNoCase(fs::path(s + f.suffix));
+        std::error_code ec;
+        if (!fs::copy_file(backup, file, fs::copy_options::overwrite_existing, ec) || ec)
+            failed += "\n [" + backup.string() + "]";
+    }
+    // The backups stay in place whatever happened; the user can copy them by hand.
+    if (!failed.empty())
+        notifier_.show(kTitle, "トライアル結果ファイルを復元できませんでした。\nBAKファイルはそのまま残っています。" + failed,
+                       Buttons::Ok, Icon::Warning);
+}
+
+// ---- The main window as the host of the runs ------------------------------------------
+
+namespace {
+
+class MainWindowHost : public RunHost {
+public:
+    explicit MainWindowHost(MainWindow& w) : w_(w) {}
+    WindowRectTwips windowRect() const override {
+        const QRect g = w_.frameGeometry();
+        return {g.top() * kTwipsPerPixel, g.left() * kTwipsPerPixel, g.height() * kTwipsPerPixel,
+                g.width() * kTwipsPerPixel};
+    }
+    void storeAllPages() override { w_.storeCurrentPage(-1); }
+    int askSaveChanges() override { return w_.askSaveChanges(); }
+    CurrentFile currentFile() const override { return w_.currentFile(); }
+    void setMainWindowEnabled(bool enabled) override {
+        w_.setEnabled(enabled);
+        if (enabled) {
+            w_.activateWindow();
+            w_.setFocus();
+        }
+    }
+    void troughCasesSwitchedOff() override { callPage(pageServices().fillDesignConditionsPage); }
+    bool incompleteCoverAnyCrest() const override { return featureSwitches().incompleteCoverAnyCrest; }
+private:
+    MainWindow& w_;
+};
+
+struct RunCommands {
+    MainWindowHost host;
+    EngineRuns runs;
+    RunCommands(MainWindow& w, ShellNotifier& n, const fs::path& folder) : host(w), runs(host, data(), n, folder) {}
+};
+
+}  // namespace
+
+void installRunCommands(MainWindow& window, ShellNotifier& notifier, const fs::path& programFolder) {
+    auto commands = std::make_shared<RunCommands>(window, notifier, programFolder);
+    // The windows opened after a run are looked up when the run ends.
+    auto windowOrNotBuilt = [&notifier](std::function<void()> WindowServices::*member, const char* what) {
+        return [&notifier, member, what] {
+            const auto& f = windowServices().*member;
+            if (f)
+                f();
+            else
+                notifier.show(kTitle, std::string("「") + what + "」はまだ作られていません。", Buttons::Ok,
+                              Icon::Information);
+        };
+    };
+    commands->runs.showResults = windowOrNotBuilt(&WindowServices::showResults, "結果表示");
+    commands->runs.showTsunamiTrialResults =
+        windowOrNotBuilt(&WindowServices::showTsunamiTrialResults, "結果表示(水位トライアル)");
+    WindowServices& ws = windowServices();
+    ws.runCalculation = [commands] { commands->runs.runCalculation(); };
+    ws.runTsunamiTrial = [commands] { commands->runs.runTsunamiTrial(); };
+    ws.runTsunamiTrialFromPage = [commands] { commands->runs.runTsunamiTrialFromPage(); };
+    ws.runWaveForceTrial = [commands] { commands->runs.runWaveForceTrial(); };
+    ws.printReport = [commands] { commands->runs.printReport(); };
+}
+
+}  // namespace design

@@ -1,0 +1,370 @@
+#include "design/shell/engine_runs.h"
+
+#include "design/shell/check_test_data.h"
+#include "design/shell/mainwindow.h"
+#include "design/shell/pages.h"
+#include "design/shell/startup.h"
+#include "design/shell/test_support.h"
+#include "platform/textfile.h"
+
+#include "platform/files.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace design {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+TEST(FormPosition, TwipsToPixelsTakenToTheNextLowerWholeNumber) {
+    const auto lines = formPositionLines({-70, -15, 6000, 9014});
+    EXPECT_EQ(lines[0], "-5") << "-70 / 15 = -4.67";
+    EXPECT_EQ(lines[1], "-1");
+    EXPECT_EQ(lines[2], "400");
+    EXPECT_EQ(lines[3], "600") << "9014 / 15 = 600.93";
+    EXPECT_EQ(formPositionLines({-1, 0, 14, 15})[0], "-1");
+    EXPECT_EQ(formPositionLines({-1, 0, 14, 15})[2], "0");
+}
+
+TEST(TrialFileStem, UntitledDataSetsUseTheProgramFolder) {
+    CurrentFile f{"/d/wall.QJ3", "/d/wall", "/d/", "wall"};
+    EXPECT_EQ(trialFileStem(f, "/prog"), "/d/wall");
+    f.name = "無題";
+    EXPECT_EQ(trialFileStem(f, "/prog"), "/prog/untitled");
+}
+
+class FakeHost : public RunHost {
+public:
+    WindowRectTwips windowRect() const override { return rect; }
+    void storeAllPages() override { ++stores; }
+    int askSaveChanges() override {
+        ++saveAsks;
+        return saveAnswer;
+    }
+    CurrentFile currentFile() const override { return file; }
+    void setMainWindowEnabled(bool e) override {
+        enabled = e;
+        enableCalls.push_back(e);
+    }
+    WindowRectTwips rect{-70, 300, 9000, 12000};
+    CurrentFile file;
+    int stores = 0, saveAsks = 0, saveAnswer = 1;
+    bool enabled = true;
+    std::vector<bool> enableCalls;
+};
+
+class EngineRunsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ds->working.ProgramFolder = folder.path().string();
+        host.file = {(data.path() / "wall.QJ3").string(), (data.path() / "wall").string(), data.path().string() + "/",
+                     "wall"};
+        runs.runChild = [this](std::string_view line, int pause) {
+            commands.push_back(std::string(line));
+            pauses.push_back(pause);
+            enabledDuringRun = host.enabled;
+            if (duringRun) duringRun();
+            return exitCode;
+        };
+        runs.showResults = [this] { ++resultsShown; };
+        runs.showTsunamiTrialResults = [this] { ++trialResultsShown; };
+    }
+    fs::path trial(const char* suffix) const { return data.path() / (std::string("wall") + suffix); }
+
+    test::TempFolder folder, data;
+    std::unique_ptr<DataSet> ds = test::validDataSet();
+    FakeHost host;
+    platform::RecordingNotifier notifier;
+    EngineRuns runs{host, *ds, notifier, folder.path()};
+    std::vector<std::string> commands;
+    std::vector<int> pauses;
+    int exitCode = 0;
+    bool enabledDuringRun = true;
+    std::function<void()> duringRun;
+    int resultsShown = 0, trialResultsShown = 0;
+};
+
+TEST_F(EngineRunsTest, CalculationHandsOverItsFilesAndShowsTheResults) {
+    test::writeFile(folder.path() / "01ABC.PDT", "old page");
+    duringRun = [this] {
+        EXPECT_FALSE(fs::exists(folder.path() / "01ABC.PDT")) << "the outputs of the last run are gone";
+        EXPECT_TRUE(fs::exists(folder.path() / "VEXJKN.CAL"));
+    };
+    runs.runCalculation();
+    EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE"});
+    EXPECT_EQ(pauses, std::vector<int>{0});
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_TRUE(host.enabled);
+    EXPECT_EQ(resultsShown, 1);
+    EXPECT_EQ(test::readFile(folder.path() / "FORMPOS.DAT"), "-5\r\n20\r\n600\r\n800\r\n");
+    EXPECT_EQ(test::readFile(folder.path() / "DT_PATH"), (data.path() / "wall").string() + "\r\n");
+    EXPECT_EQ(host.stores, 1);
+    EXPECT_TRUE(notifier.shown.empty());
+
+    exitCode = 1;
+    runs.runCalculation();
+    EXPECT_EQ(resultsShown, 1) << "a failed run shows no results";
+    EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(EngineRunsTest, InputErrorsAndACancelledSaveStopBeforeTheEngine) {
+    ds->checkPoints.CheckPointCount = 0;
+    runs.runCalculation();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_TRUE(fs::exists(folder.path() / "FORMPOS.DAT"));
+    EXPECT_FALSE(fs::exists(folder.path() / "DT_PATH"));
+    EXPECT_EQ(host.saveAsks, 0);
+    EXPECT_TRUE(host.enableCalls.empty()) << "the window was never disabled";
+
+    ds = test::validDataSet();
+    EngineRuns again{host, *ds, notifier, folder.path()};
+    again.runChild = runs.runChild;
+    host.saveAnswer = 2;
+    again.runCalculation();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_FALSE(fs::exists(folder.path() / "DT_PATH")) << "a cancelled save prompt ends before DT_PATH";
+}
+
+TEST_F(EngineRunsTest, AProgramThatCannotStartIsToldAndTheWindowEnabled) {
+    exitCode = -1;
+    runs.runCalculation();
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text.substr(0, notifier.shown[0].text.find('\n')), "実行ファイル[QMSCAL.EXE]を起動できません。");
+    EXPECT_TRUE(host.enabled);
+    EXPECT_EQ(resultsShown, 0);
+}
+
+// Trial backups: the user's earlier trial files are never lost.
+TEST_F(EngineRunsTest, TrialWithoutEarlierFilesDeletesTheNewOnesOnFailureWithoutAsking) {
+    exitCode = 1;
+    duringRun = [this] {
+        for (const char* s : {"_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV"}) test::writeFile(trial(s), "new");
+    };
+    runs.runTsunamiTrial();
+    EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL"});
+    for (const char* s : {"_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV", "_TURES.BAK"}) EXPECT_FALSE(fs::exists(trial(s))) << s;
+    EXPECT_TRUE(notifier.shown.empty()) << "no restore offered without backups";
+    EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(EngineRunsTest, FailedTrialAfterABackupOffersTheRestore) {
+    for (Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        test::writeFile(trial("_TURES.CSV"), "earlier results");
+        test::writeFile(trial("_TUTRL.CSV"), "earlier history");
+        fs::remove(trial("_TUBSP.CSV"));
+        exitCode = 1;
+        duringRun = [this] {
+            EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results");
+            test::writeFile(trial("_TURES.CSV"), "half written");
+            test::writeFile(trial("_TUBSP.CSV"), "new");
+        };
+        notifier = platform::RecordingNotifier{};
+        notifier.scripted = {answer};
+        runs.runTsunamiTrial();
+        ASSERT_EQ(notifier.shown.size(), 1u);
+        EXPECT_EQ(notifier.shown[0].caption, "Morvane6");
+        EXPECT_EQ(notifier.shown[0].text,
+                  "トライアル計算はキャンセルされました。\n前回のトライアル結果はBAKファイルとして保存されています。\n"
+                  "ファイルを復元しますか？");
+        EXPECT_FALSE(fs::exists(trial("_TUBSP.CSV"))) << "the new file is deleted";
+        EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results") << "the backup stays";
+        EXPECT_EQ(test::readFile(trial("_TUTRL.BAK")), "earlier history");
+        if (answer == Answer::Yes) {
+            EXPECT_EQ(test::readFile(trial("_TURES.CSV")), "earlier results");
+            EXPECT_EQ(test::readFile(trial("_TUTRL.CSV")), "earlier history");
+        } else {
+            EXPECT_FALSE(fs::exists(trial("_TURES.CSV")));
+        }
+        EXPECT_TRUE(host.enabled);
+    }
+}
+
+TEST_F(EngineRunsTest, AResultFileThatCannotBeOpenedRefusesTheTrial) {
+    test::writeFile(trial("_TURES.CSV"), "earlier results");
+    fs::create_directories(trial("_TUTRL.CSV"));   // cannot be opened as a file
+    runs.runTsunamiTrial();
+    EXPECT_TRUE(commands.empty()) << "the engine is not started";
+    EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results") << "files before it stay copied";
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text, "トライアル結果ファイル(TUTRL)にアクセスできません。\n [" + trial("_TUTRL.CSV").string() +
+                                          "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。");
+    EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(EngineRunsTest, ABackupThatCannotBeWrittenRefusesTheTrial) {
+    test::writeFile(trial("_TURES.CSV"), "earlier results");
+    fs::create_directories(trial("_TURES.BAK") / "held");   // the backup cannot be replaced
+    runs.runTsunamiTrial();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(test::readFile(trial("_TURES.CSV")), "earlier results");
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text.substr(0, notifier.shown[0].text.find('\n')),
+              "トライアル結果ファイル(TURES)をBAKファイルとして保存できません。");
+    EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(EngineRunsTest, ARestoreThatFailsKeepsTheBackups) {
+    test::writeFile(trial("_TURES.CSV"), "earlier results");
+    exitCode = 1;
+    duringRun = [this] {
+        fs::remove(trial("_TURES.CSV"));
+        fs::create_directories(trial("_TURES.CSV") / "held");   // the restore cannot write here
+    };
+    notifier.scripted = {Answer::Yes};
+    runs.runTsunamiTrial();
+    ASSERT_EQ(notifier.shown.size(), 2u);
+    EXPECT_EQ(notifier.shown[1].text, "トライアル結果ファイルを復元できませんでした。\nBAKファイルはそのまま残っています。\n [" +
+                                          trial("_TURES.BAK").string() + "]");
+    EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results");
+    EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(EngineRunsTest, SuccessfulTrialKeepsTheBackupsAndShowsItsResults) {
+    test::writeFile(trial("_TURES.CSV"), "earlier results");
+    duringRun = [this] { test::writeFile(trial("_TURES.CSV"), "new results"); };
+    runs.runTsunamiTrial();
+    EXPECT_EQ(trialResultsShown, 1);
+    EXPECT_EQ(test::readFile(trial("_TURES.CSV")), "new results");
+    EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results");
+}
+
+TEST_F(EngineRunsTest, UntitledTrialUsesTheUntitledStemOfTheProgramFolder) {
+    host.file = {"", "", "", "無題"};
+    test::writeFile(folder.path() / "untitled_TURES.CSV", "earlier");
+    exitCode = 1;
+    runs.runTsunamiTrial();
+    EXPECT_EQ(test::readFile(folder.path() / "DT_PATH"), (folder.path() / "untitled").string() + "\r\n");
+    EXPECT_EQ(test::readFile(folder.path() / "untitled_TURES.BAK"), "earlier");
+}
+
+TEST_F(EngineRunsTest, TrialButtonNeedsATimeHistory) {
+    ds->waterLevelHistory.rowCount = 0;
+    runs.runTsunamiTrialFromPage();
+    EXPECT_TRUE(commands.empty());
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].caption, "エラー");
+    EXPECT_EQ(notifier.shown[0].text, "時刻歴水位データが選択されていません。\n計算を中止します。");
+    WaterLevelHistory& h = ds->waterLevelHistory;
+    h.rowCount = 3;
+    for (auto* v : {&h.times, &h.frontLevels, &h.backLevels, &h.frontMinusBack, &h.backMinusFront}) v->assign(4, 0.0);
+    notifier = platform::RecordingNotifier{};
+    runs.runTsunamiTrialFromPage();
+    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL"});
+}
+
+TEST_F(EngineRunsTest, WaveForceTrialOnlyWithTheFishingPortGodaFormula) {
+    WaveForceTrialSettings& w = ds->waveForceTrial;
+    w.deepWaterHeight = 3;
+    w.deepWaterPeriod = 8;
+    w.tideStep = 0.1;
+    w.depthStep = 0.1;
+    w.waveLengthMode = 0;
+    w.wavePeriod = 8;
+    w.startTideLevel = 2;
+    w.endTideLevel = 0;
+    w.frontGroundLevel = -10;
+    w.hbEntered = 0;
+    runs.runWaveForceTrial();
+    EXPECT_TRUE(commands.empty());
+    EXPECT_EQ(host.saveAsks, 0) << "the box comes before the save prompt";
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text, "波力トライアルは、漁港基準-合田式における計算となります。\n設定を確認して下さい。");
+    ds->conditions.DesignStandard = 2;
+    ds->waves.fishingPortGoda = 1;
+    exitCode = 1;
+    runs.runWaveForceTrial();
+    EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL_HAT"});
+    EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(EngineRunsTest, PrintingNeedsPagesAndWarnsAfterChanges) {
+    runs.printReport();
+    EXPECT_TRUE(commands.empty());
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].caption, "帳票印刷");
+    EXPECT_EQ(notifier.shown[0].text, "未計算の為、印刷する帳票はありません。");
+
+    // Only the floating-stability pages, no calculation since start-up: no warning.
+    notifier = platform::RecordingNotifier{};
+    ds->working.FloatingPagesWritten = -1;
+    runs.printReport();
+    EXPECT_EQ(commands, std::vector<std::string>{"VIEWPLK2007.EXE /PDTOPEN"});
+    EXPECT_EQ(pauses, std::vector<int>{10});
+    EXPECT_FALSE(enabledDuringRun);
+    EXPECT_TRUE(host.enabled);
+    EXPECT_TRUE(notifier.shown.empty());
+
+    // A calculation on other data: the pages of that run are printed after a notice.
+    ds->working.FloatingPagesWritten = 0;
+    test::writeFile(folder.path() / "VEXRES.DAT", "results");
+    test::writeFile(folder.path() / "VEXJKN.CAL", "other data\r\n");
+    runs.printReport();
+    EXPECT_EQ(commands.size(), 2u);
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text, "前回の計算よりデータが更新されています。\n前回の計算結果の印刷を行います。");
+
+    // Tide-level trial pages alone are pages too.
+    fs::remove(folder.path() / "VEXRES.DAT");
+    test::writeFile(folder.path() / "00hakou.pdt", "page");
+    runs.printReport();
+    EXPECT_EQ(commands.size(), 3u);
+}
+
+}  // namespace
+}  // namespace design
+
+namespace design {
+namespace {
+
+// The whole path on the built programs: the caisson example opened in the design program
+// and calculated from the menu by the engine of the program folder.
+class CalculationFromTheMenu : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ensureApplication();
+        windowServices() = WindowServices{};
+        pageServices() = PageServices{};
+        test::copyProgramFolder(folder.path());
+        fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", data.path() / "caisson_breakwater.QJ3");
+    }
+    void TearDown() override { windowServices() = WindowServices{}; }
+
+    test::TempFolder folder, data;
+    ScriptedShellNotifier notifier;
+};
+
+TEST_F(CalculationFromTheMenu, TheEngineEndsWithZeroAndLeavesItsPages) {
+    StartupResult started = startProgram(folder.path(), notifier);
+    ASSERT_TRUE(started.window);
+    MainWindow& w = *started.window;
+    w.openDataFile((data.path() / "caisson_breakwater.QJ3").string(), 1);
+    ASSERT_EQ(w.currentFile().name, "caisson_breakwater");
+    bool resultsShown = false;
+    windowServices().showResults = [&] { resultsShown = true; };
+    const std::size_t before = notifier.boxes.shown.size();
+    w.menuAction("sakusei")->trigger();
+    EXPECT_TRUE(resultsShown) << "exit code 0 opens the results window";
+    for (std::size_t i = before; i < notifier.boxes.shown.size(); ++i)
+        ADD_FAILURE() << "box " << notifier.boxes.shown[i].caption << ": " << notifier.boxes.shown[i].text;
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_EQ(test::readFile(folder.path() / "mode.flg"), "0\r\n") << "the engine ended with status 0";
+    EXPECT_FALSE(platform::globNoCase(folder.path(), "*.PDT").empty()) << "the run's pages lie in the program folder";
+    EXPECT_EQ(test::readFile(folder.path() / "DT_PATH"), (data.path() / "caisson_breakwater").string() + "\r\n");
+    auto formpos = platform::readTextLines(folder.path() / "FORMPOS.DAT");
+    ASSERT_TRUE(formpos);
+    EXPECT_EQ(formpos->size(), 4u);
+    // With the result files written, the results command finds them.
+    if (platform::findFileNoCase(folder.path(), "VEXRES.DAT")) {
+        notifier.boxes.shown.clear();
+        w.menuAction("kekka")->trigger();
+        for (const auto& b : notifier.boxes.shown) EXPECT_EQ(b.text.find("計算結果データがありません"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace design
