@@ -43,14 +43,14 @@ double reduction(double d, double steepness, int slope) {
 }  // namespace
 
 double attenuationDepth(double steepness, int slope) {
-    // The deepest depth on a 0.1 grid from 15 H0' down where the ratio is at most 0.98, then
-    // bisection between it and the grid depth above.
+    // The deepest depth on a 0.25 grid from 15 H0' down where the ratio is at most 0.98,
+    // then bisection between it and the grid depth above.
     double upper = 15.0;
-    for (int i = 149; i >= 1; --i) {
-        const double d = 0.1 * i;
+    for (int i = 59; i >= 1; --i) {
+        const double d = 0.25 * i;
         if (reduction(d, steepness, slope) <= 0.98) {
             double lo = d, hi = upper;
-            for (int k = 0; k < 30; ++k) {
+            for (int k = 0; k < 32; ++k) {
                 const double mid = 0.5 * (lo + hi);
                 if (reduction(mid, steepness, slope) <= 0.98) lo = mid;
                 else hi = mid;
