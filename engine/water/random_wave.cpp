@@ -23,7 +23,7 @@ constexpr double kSurfBeatFactor = 0.01;
 constexpr double kDensityCutOff = 1e-37;
 constexpr double kExponentFloor = -82.0;
 constexpr int kGridIntervals = 100;
-constexpr int kGridNodes = kGridIntervals + 1;
+constexpr int kGridNodes = kHeightGridNodes;
 
 // Surf-beat level: a discrete normal distribution of 8 points.
 constexpr std::array<double, 8> kSurfBeatZ{3.2831, 2.3158, 1.3832, 0.4599, -0.4599, -1.3832, -2.3158, -3.2831};
@@ -62,9 +62,9 @@ double trapezoidMoment(double top, double width, double pu, double pl) {
     return (top - offset) * trapezoidArea(width, pu, pl);
 }
 
-// Mean of the highest 1/N of the heights of the grid density p (node 0 the top, nodes
-// spaced by delta downward from xTop).
-double highestWavesMean(const std::array<double, kGridNodes>& x, const std::array<double, kGridNodes>& p,
+}  // namespace
+
+double highestWavesMean(const std::array<double, kHeightGridNodes>& x, const std::array<double, kHeightGridNodes>& p,
                         double delta, int n) {
     const double target = 1.0 - 1.0 / n;
     double cumulative = 0;
@@ -96,8 +96,6 @@ double highestWavesMean(const std::array<double, kGridNodes>& x, const std::arra
     moment += trapezoidMoment(x[k], y, pu, pStar);
     return n * moment;
 }
-
-}  // namespace
 
 double solveWaveNumber(double depthToWavelength) {
     requirePositive(depthToWavelength, "h/L0");

@@ -12,6 +12,7 @@
 // arithmetic that the inputs make undefined, throws RandomWaveError; the calling step
 // turns it into its fatal box.
 #pragma once
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,14 @@ struct RandomBreakingResult {
     double maximumHeightRatio = 0;       // Hmax / H0' (mean of the highest 1/250 waves)
     double reductionRatio = 0;           // (H1/3 / H0') / Ks, Ks of Shuto at the depth
 };
+
+// Nodes of the numerical height distribution (100 intervals).
+inline constexpr int kHeightGridNodes = 101;
+
+// Mean of the highest 1/n of the heights of a density given on the nodes `heights` (node 0
+// the top, equal spacing delta downward) and linear between them, area 1.
+double highestWavesMean(const std::array<double, kHeightGridNodes>& heights,
+                        const std::array<double, kHeightGridNodes>& density, double delta, int n);
 
 // kh of linear theory for h/L0 = depthToWavelength (> 0): the root of kh tanh(kh) = 2 pi h/L0.
 double solveWaveNumber(double depthToWavelength);

@@ -93,6 +93,22 @@ TEST(RandomWave, BreakingModelAgreesWithGodasDesignFormulaInsideTheSurfZone) {
     }
 }
 
+TEST(RandomWave, HighestWaveMeansOfSimpleDensities) {
+    // Uniform density on [0, 1] (equal densities: the linear root): the highest third lies
+    // above 2/3, its mean is 5/6; the highest 1/250 lies above 0.996, mean 0.998.
+    std::array<double, kHeightGridNodes> x{}, uniform{}, triangle{};
+    for (int i = 0; i < kHeightGridNodes; ++i) {
+        x[i] = 1.0 - 0.01 * i;
+        uniform[i] = 1.0;
+        triangle[i] = 2.0 * x[i];
+    }
+    EXPECT_NEAR(highestWavesMean(x, uniform, 0.01, 3), 5.0 / 6.0, 1e-12);
+    EXPECT_NEAR(highestWavesMean(x, uniform, 0.01, 250), 0.998, 1e-12);
+    // p = 2x: 1 - x*^2 = 1/3 gives x* = sqrt(2/3); mean above = 3 * (2/3) (1 - x*^3).
+    const double xs = std::sqrt(2.0 / 3.0);
+    EXPECT_NEAR(highestWavesMean(x, triangle, 0.01, 3), 2.0 * (1.0 - xs * xs * xs), 1e-12);
+}
+
 TEST(RandomWave, DeepWaterIsNotReduced) {
     // Outside the surf zone the heights follow Rayleigh: H1/3 = Ks H0', Hmax about 1.8 H1/3.
     const RandomBreakingResult r = computeRandomWaveBreaking(4.0, 0.02, 100);
