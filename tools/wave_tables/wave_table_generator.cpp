@@ -140,7 +140,7 @@ std::vector<std::string> slopeAttenuationTable() {
             if (d <= 0) continue;
             const double q = sigma * d;
             const double ks = engine::nonlinearShoalingCoefficient(q, sigma);
-            if (q < 0.004 || ks > kKsTop) continue;   // outside the diagram
+            if (q < 0.004 || q > 0.1 || ks > kKsTop) continue;   // outside the diagram
             rows.push_back(fx(q, 6) + "," + fx(ks, 4));
         }
         out.push_back(std::to_string(slope));
