@@ -474,8 +474,16 @@ TEST_P(WavePagesRun, PagesMatchTheRecords) {
     folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
     test::EngineRun run;
     EXPECT_EQ(run.run(folder), 0);
-    for (const auto& box : run.notifier.shown)
-        if (box.caption != "END") ADD_FAILURE() << "[" << box.caption << "] " << box.text;
+    // The block wall without its wave absorber overturns under the wave crest: the run
+    // tells that the resultant lies in front of the base.
+    const bool overturns = GetParam().stem() == "fishing_port_goda";
+    for (const auto& box : run.notifier.shown) {
+        if (box.caption == "END") continue;
+        if (overturns && box.caption == "支持力・偏心傾斜荷重" &&
+            box.text.rfind("偏心位置が堤体幅より前(偏心方向)", 0) == 0)
+            continue;
+        ADD_FAILURE() << "[" << box.caption << "] " << box.text;
+    }
     ASSERT_EQ(condition.headingPrint, 0);
     ASSERT_EQ(condition.headingOrder, 0);
 
