@@ -73,6 +73,19 @@ TEST(StabilityRun, CaissonExampleCrownJointUnderTheEarthquake) {
         EXPECT_NEAR(f.uplift[0], -542.583, 0.001);
         EXPECT_NEAR(f.upliftMoment[0], -6510.996, 0.002);
         EXPECT_DOUBLE_EQ(f.inertiaH[0], 0.0);
+
+        // The sliding factor there from independent inputs: the weights worked out by hand
+        // for the weight page (caisson 1523.286, lid 148.798, sand 4392.715, crown 1265.600:
+        // W = 7330.399), the caisson's buoyancy at H.W.L. worked out by hand (2893.549), the
+        // uplift and wave force above, friction 0.6:
+        //   0.6 x (7330.399 - 2893.549 - 542.583) / 1630.474 = 0.6 x 3894.267 / 1630.474
+        //   = 1.43306 -> 1.433 (required 1.2): OK
+        EXPECT_NEAR(f.weight[0], 7330.399, 1e-6);
+        EXPECT_NEAR(f.buoyancy[0], -2893.549, 1e-6);
+        EXPECT_NEAR(f.sumV[0], 3894.267, 1e-6);
+        const SafetyFactorResult& s = stabilityCase(caseIndex(0, 0, 0)).safety[1];
+        EXPECT_NEAR(s.slidingFactor[0], 1.433, 1e-9);
+        EXPECT_EQ(s.slidingVerdict[0], kVerdictOk);
     }
 
     // The caisson bottom on the 4 m mound: every active case has a valid reaction, and the
