@@ -1,1 +1,17 @@
-int main() { return 0; }
+// kzpn_v6, the design program.
+#include "design/shell/startup.h"
+#include "platform/files.h"
+
+#include <QApplication>
+#include <clocale>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // Number text is read and written in the "C" locale.
+    std::setlocale(LC_NUMERIC, "C");
+    design::QtShellNotifier notifier;
+    auto started = design::startProgram(platform::executableFolder(), notifier);
+    if (!started.window) return started.exitCode;
+    notifier.setParent(started.window.get());
+    return app.exec();
+}

@@ -25,6 +25,9 @@ done
 # folder, and the engine runs there as the design program starts it.
 example="${1:-caisson_breakwater}"
 cp "examples/$example.QJ3" "$program_dir/VEXJKN.CAL"
+# DT_PATH as the design program writes it: the data path without extension, here a name
+# in the program folder, so that the drawings and exports land there and not in examples/.
+printf '%s\r\n' "$(cd "$program_dir" && pwd)/$example" > "$program_dir/DT_PATH"
 stamp="$program_dir/.example-start"
 touch "$stamp"
 echo

@@ -474,9 +474,8 @@ void readWallBlocks(CalReader& r) {
             r.scan({&b.topBandOn, &b.partitionsLowered});
             r.scan({&b.bandHeight, &b.bandDepthFromCrown, &b.bandHaunchHeight, &b.bandSideWallWidening,
                     &b.bandPartitionWidening});
-            r.scan({skip});
-            double eight[8] = {};
-            r.reals(eight, 8);
+            b.constructionSectionCount = r.count(kConstructionSections);
+            r.reals(b.constructionSectionHeights, kConstructionSections);
             break;
         }
         case kBlockUprightByDimensions: {

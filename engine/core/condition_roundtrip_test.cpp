@@ -258,8 +258,8 @@ void linkCaisson(Pairs& p, design::DataSet& ds, int slot, int16_t kind, int laye
     p.link(what + ".topBandHaunchHeight", d.topBandHaunchHeight, e.bandHaunchHeight);
     p.link(what + ".topBandSideWallThickness", d.topBandSideWallThickness, e.bandSideWallWidening);
     p.link(what + ".topBandPartitionThickness", d.topBandPartitionThickness, e.bandPartitionWidening);
-    p.send(d.constructionPitchCount);
-    for (int i = 0; i < 8; ++i) p.send(d.constructionPitches[i]);
+    p.linkValue(what + ".constructionPitchCount", d.constructionPitchCount, e.constructionSectionCount, 8);
+    p.links(what + ".constructionPitches", d.constructionPitches.data(), e.constructionSectionHeights, 8);
 }
 
 void linkSlopingTopCaisson(Pairs& p, design::DataSet& ds, int slot, int layers) {

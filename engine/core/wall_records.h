@@ -12,6 +12,7 @@ namespace engine {
 inline constexpr int kBlockSlots = 20;
 inline constexpr int kMaxVertices = 118;        // polygon block vertices
 inline constexpr int kMaxFillLayers = 8;
+inline constexpr int kConstructionSections = 8;   // caisson construction pitches
 inline constexpr int kMaxRooms = 10;
 inline constexpr int kMaxOutlinePoints = 200;   // built outline of kinds 2, 3, 9
 inline constexpr int kBlockShapes = 20;
@@ -101,6 +102,10 @@ struct BlockRecord {
     int topBandOn = 0, partitionsLowered = 0;
     double bandHeight = 0, bandDepthFromCrown = 0, bandHaunchHeight = 0,
            bandSideWallWidening = 0, bandPartitionWidening = 0;
+    // Caisson construction sections (pitch heights from the bottom up; count 0 or 1: one
+    // section of the whole height).
+    int constructionSectionCount = 0;
+    double constructionSectionHeights[kConstructionSections] = {};
 
     // Kind 9 only (SlopingTopCaissonData)
     double slopeHeight = 0, firstPartitionDrop = 0;

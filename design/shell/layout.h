@@ -1,0 +1,59 @@
+// The main window's frame layout: where the pages, the section picture and its scroll bars
+// go for a given outer window size. All values are twips (15 to a pixel).
+#pragma once
+#include <optional>
+
+namespace design {
+
+struct TwipRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    friend bool operator==(const TwipRect&, const TwipRect&) = default;
+};
+
+struct TwipSize {
+    int width = 0, height = 0;
+    friend bool operator==(const TwipSize&, const TwipSize&) = default;
+};
+
+// The other-forces page: one of its twelve sub-tabs.
+struct OtherForcesLayout {
+    TwipSize subTabFrame;
+    TwipRect upperGridFrame, lowerGridFrame;
+    TwipSize grid;       // both grids
+    int noteTop = 0;     // the note label's top
+    friend bool operator==(const OtherForcesLayout&, const OtherForcesLayout&) = default;
+};
+
+// The waves page: its four sub-tab frames and what moves in them.
+struct WavesLayout {
+    TwipSize designFrame, tsunamiFrame, limitFrame, fatigueFrame;
+    int designGrid0Width = 0, designGrid2Width = 0;
+    int limitGrid0Width = 0, limitGrid2Width = 0;
+    int fatigueGridWidth = 0, fatigueGridHeight = 0;
+    int fatigueButtonTop = 0, fatigueLabelTop = 0, fatigueNoteTop = 0;
+    int tsunamiReadOnlyGridLeft = 0, tsunamiGridWidth = 0, tsunamiLevelLabelLeft = 0;
+    friend bool operator==(const WavesLayout&, const WavesLayout&) = default;
+};
+
+struct FrameLayout {
+    TwipRect widePage;     // pages 0, 1, 2, 6, 7, 8
+    TwipRect narrowPage;   // pages 3, 4, 5
+    TwipRect picture;      // pic_gm
+    TwipRect vScroll;      // vsb_gm
+    TwipRect hScroll;      // hsb_gm
+    TwipSize sectionDrawing;  // the section view's drawing size
+    OtherForcesLayout otherForces;
+    WavesLayout waves;
+    friend bool operator==(const FrameLayout&, const FrameLayout&) = default;
+};
+
+// The layout for the window's outer width W and height H; nullopt when the window is
+// too small (H <= 2800 or W <= 5200): then nothing moves.
+std::optional<FrameLayout> frameLayout(int W, int H);
+
+// The design size of the window (808 x 615 pixels).
+inline constexpr int kInitialWidthPixels = 808;
+inline constexpr int kInitialHeightPixels = 615;
+inline constexpr int kTwipsPerPixel = 15;
+
+}  // namespace design

@@ -1,0 +1,70 @@
+// What the main window asks of its pages: the fill and store procedures of each page and
+// the section view's operations. The page subsystems install them; a procedure not
+// installed does nothing.
+#pragma once
+#include <array>
+#include <functional>
+#include <vector>
+#include <string>
+
+namespace design {
+
+struct PageServices {
+    std::function<void()> fillDesignConditionsPage, storeDesignConditionsPage;
+    std::function<void()> fillGroundSectionTypes, storeGroundSectionTypes;
+    std::function<void(int)> fillGroundSection, storeGroundSection, layoutGroundSection;
+    std::function<void()> fillOtherForcesPage, storeOtherForcesPage;
+    std::function<void()> fillCheckPointsPage, storeCheckPointsPage;
+    std::function<void(int)> switchCheckPointsSubTab;
+    std::function<void()> fillWaveConditionsPage, storeWaveConditionsPage;
+    std::function<void()> fillTsunamiTrialPage, storeTsunamiTrialPage;
+    std::function<void()> fillWaveForceTrialPage, storeWaveForceTrialPage;
+    std::function<void()> updateBlockEditModes;
+    // The section view (fit to the picture, repaint).
+    std::function<void()> fitSectionView, repaintSection;
+};
+
+PageServices& pageServices();
+
+// Calls a procedure when it is installed.
+template <class F, class... A>
+void callPage(const F& f, A... args) {
+    if (f) f(args...);
+}
+
+}  // namespace design
+
+namespace design {
+
+// The windows and operations of other subsystems that the main window's commands open or
+// run. A window not installed is told in a box to be not built yet.
+struct WindowServices {
+    std::function<void()> showResults;               // frmDispResult
+    std::function<void()> showSummary;               // frmSettle
+    std::function<void()> showFloatingStability;     // FrmFU
+    std::function<void(int)> showHarbors;            // frmHarbors with its TRL_Mode
+    std::function<void()> showFishingPort;           // frmFishingPort
+    std::function<void()> showStraightSlip;          // frmSuberi
+    std::function<void()> showWaveLength;            // FrmCalL
+    std::function<void()> showTsunamiTrialResults;   // FrmTuWtlRes
+    std::function<void()> showDimensionTrial;        // FrmTrialSp
+    std::function<void()> showSettlementMove;        // FrmMovXY
+    // Reads the wall blocks of a quay-wall data file into the reset data set; false on error.
+    std::function<bool(const std::string&)> importWallBlocks;
+    std::function<void()> writeSectionPlot;          // the cross-section plot and DXF export
+    std::function<void()> writeThreeJsScene;         // the three-dimensional view
+    std::function<void()> showAll, zoomIn, zoomOut;  // the section view's view commands
+    std::function<void()> runCalculation, runTsunamiTrial, printReport;
+};
+
+WindowServices& windowServices();
+
+// The six formula lists of the tsunami-trial page (Cmb_TrialFc(0..5)): each entry with the
+// code of its formula, in list order.
+struct TrialFormulaEntry {
+    const char* caption;
+    int code;
+};
+const std::array<std::vector<TrialFormulaEntry>, 6>& trialFormulaLists();
+
+}  // namespace design

@@ -1,0 +1,92 @@
+#include "design/shell/shell_notifier.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStringList>
+#include <QUrl>
+
+namespace design {
+
+namespace {
+
+QMessageBox::StandardButton toQt(platform::Answer a) {
+    switch (a) {
+    case platform::Answer::Ok: return QMessageBox::Ok;
+    case platform::Answer::Cancel: return QMessageBox::Cancel;
+    case platform::Answer::Yes: return QMessageBox::Yes;
+    case platform::Answer::No: return QMessageBox::No;
+    case platform::Answer::Retry: return QMessageBox::Retry;
+    case platform::Answer::Abort: return QMessageBox::Abort;
+    case platform::Answer::Ignore: return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+std::vector<platform::Answer> answersOf(platform::Buttons b) {
+    using platform::Answer;
+    switch (b) {
+    case platform::Buttons::Ok: return {Answer::Ok};
+    case platform::Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case platform::Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case platform::Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case platform::Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    case platform::Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    }
+    return {Answer::Ok};
+}
+
+}  // namespace
+
+platform::Answer QtShellNotifier::show(const platform::MessageBoxRequest& box) {
+    QMessageBox mb(parent_);
+    mb.setWindowTitle(QString::fromStdString(box.caption));
+    mb.setText(QString::fromStdString(box.text));
+    switch (box.icon) {
+    case platform::Icon::Information: mb.setIcon(QMessageBox::Information); break;
+    case platform::Icon::Warning: mb.setIcon(QMessageBox::Warning); break;
+    case platform::Icon::Error: mb.setIcon(QMessageBox::Critical); break;
+    case platform::Icon::Question: mb.setIcon(QMessageBox::Question); break;
+    case platform::Icon::None: break;
+    }
+    auto answers = answersOf(box.buttons);
+    QMessageBox::StandardButtons buttons;
+    for (auto a : answers) buttons |= toQt(a);
+    mb.setStandardButtons(buttons);
+    const std::size_t def = static_cast<std::size_t>(box.defaultButton);
+    if (def < answers.size()) mb.setDefaultButton(toQt(answers[def]));
+    const int result = mb.exec();
+    for (auto a : answers)
+        if (result == toQt(a)) return a;
+    // Closed without a button: the cancel button where there is one, else the default.
+    for (auto a : answers)
+        if (a == platform::Answer::Cancel || a == platform::Answer::No) return a;
+    return platform::defaultAnswer(box);
+}
+
+std::string QtShellNotifier::chooseFile(const FileDialogRequest& request) {
+    QStringList filters;
+    for (const auto& f : request.filters) filters << QString::fromStdString(f);
+    QString start = QString::fromStdString(request.folder);
+    if (!request.fileName.empty())
+        start = QDir(start).filePath(QString::fromStdString(request.fileName));
+    QString chosen;
+    if (request.save)
+        chosen = QFileDialog::getSaveFileName(parent_, QString::fromStdString(request.title), start,
+                                              filters.join(";;"));
+    else
+        chosen = QFileDialog::getOpenFileName(parent_, QString::fromStdString(request.title), start,
+                                              filters.join(";;"));
+    return chosen.toStdString();
+}
+
+bool QtShellNotifier::openDocument(const std::string& target) {
+    QString t = QString::fromStdString(target);
+    QUrl url(t);
+    if (url.scheme().isEmpty() || url.scheme().size() == 1) url = QUrl::fromLocalFile(t);
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace design

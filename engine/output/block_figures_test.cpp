@@ -1,0 +1,170 @@
+#include "engine/output/block_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/body/body_test_fixture.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/section_polygons.h"
+#include "platform/textfile.h"
+
+namespace engine {
+namespace {
+
+class BlockFiguresTest : public test::BodyTest {
+protected:
+    void cellular(int slot, const char* name) {
+        BlockRecord& b = block(slot);
+        b.kind = kBlockCellular;
+        b.name = name;
+        b.footingType = 5;
+        b.caissonHeight = 3.0;
+        b.caissonWidth = 7.0;
+        b.caissonLength = 5.0;
+        b.sideWallThicknessAcross = b.sideWallThicknessAlong = 0.4;
+        b.partitionThicknessAcross = b.partitionThicknessAlong = 0.3;
+        b.verticalHaunch = 0.15;
+        b.roomsAcross = b.roomsAlong = 2;
+        b.roomWidths[0] = b.roomWidths[1] = 2.95;
+        b.roomLengths[0] = b.roomLengths[1] = 1.95;
+        ASSERT_EQ(buildEngineBlockOutline(slot), 0);
+    }
+};
+
+TEST_F(BlockFiguresTest, NoCaissonLikeBlockWritesNothing) {
+    std::vector<std::string> names;
+    EXPECT_EQ(writeBlockFigures(names), -1);
+    EXPECT_TRUE(names.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "01SKJKNS.PZA"));
+}
+
+TEST_F(BlockFiguresTest, OneFigurePerBlockNamedBySlot) {
+    cellular(0, "セル1");
+    cellular(3, "セル2");
+    std::vector<std::string> names;
+    ASSERT_EQ(writeBlockFigures(names), 0);
+    EXPECT_EQ(names, (std::vector<std::string>{"BLKSNP00.PZK", "BLKSNP03.PZK"}));
+    const auto lines = platform::readTextLines(folder_ / "01SKJKNS.PZA");
+    ASSERT_TRUE(lines);
+    const std::vector<std::string> head = {"BLKSNP00.PZK",
+                                           "46  65",
+                                           "L  100  100 4000  100 0 3",
+                                           "L 4000  100 4000 6000 0 3",
+                                           "L 4000 6000  100 6000 0 3",
+                                           "L  100 6000  100  100 0 3",
+                                           "L  100  300 4000  300 0 3",
+                                           "K  300  250  100  100    0 2",
+                                           " 〈 セル1 〉",
+                                           "#断面図-本体"};
+    ASSERT_GT(lines->size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(lines->begin(), lines->begin() + static_cast<long>(head.size())), head);
+    int ends = 0;
+    for (const auto& l : *lines) ends += l == "$E";
+    EXPECT_EQ(ends, 2);
+    EXPECT_NE(std::find(lines->begin(), lines->end(), "BLKSNP03.PZK"), lines->end());
+}
+
+// Views 7.0 + 5.0 wide and 3.0 + 5.0 high: 3000 / 12 = 250 against 4200 / 8 = 525, so the
+// width sets the scale; the section stands at y = 3.0 x 250 + 300 + 600.
+TEST_F(BlockFiguresTest, LayoutTakesTheSmallerScale) {
+    ViewExtents e;
+    e.section = {0, 7, -5, -2};
+    e.side = {0, 5, 0, 3};
+    e.plan = {0, 7, 0, 5};
+    const FigureLayout l = layoutBlockFigure(e, "x");
+    EXPECT_DOUBLE_EQ(l.s, 250);
+    EXPECT_EQ(l.sectionX, 200);
+    EXPECT_EQ(l.sectionY, 750 + 300 + 600);
+    EXPECT_EQ(l.sideX, 200 + 1750 + 300 + 100);
+    EXPECT_EQ(l.sideY, l.sectionY);
+    EXPECT_EQ(l.planY, l.sectionY + 300 + 1250 + 300);
+}
+
+TEST_F(BlockFiguresTest, ZeroSizedViewsAreAnInputError) {
+    ViewExtents e;
+    e.section = {0, 0, 0, 0};
+    e.side = {0, 0, 0, 0};
+    e.plan = {0, 0, 0, 0};
+    const EngineExit end = expectRunEnds([&] { layoutBlockFigure(e, "ケーソン"); });
+    EXPECT_EQ(end.status, -1);
+}
+
+// Labels by hand, scale 100 units per metre, m = 50, labels 5 characters (125 units):
+//   2.000 fits its 200 units: centred (1000 + 1200) / 2 - 62 = 1038, above (480);
+//   0.100 (10 units) does not fit; next 0.5 gives 60, the previous counts as 210: it goes
+//   before its end, 1210 - 125 = 1085, below (570);
+//   0.500 (50 units): next counts as 250, so it starts at the previous end 1210, above.
+TEST(DimensionChains, LabelsGoWhereTheyFit) {
+    FigureLayout l;
+    l.s = 100;
+    FigureList fig;
+    writeDimensionChain(fig, l, 1000, 500, {2.0, 0.1, 0.5}, -1);
+    const std::vector<std::string> expected = {
+        "L 1200  490 1200  510 0 2", "K 1038  480   50   50    0 2", "2.000", "L 1210  490 1210  510 0 2",
+        "K 1085  570   50   50    0 2", "0.100",                        "K 1210  480   50   50    0 2", "0.500"};
+    EXPECT_EQ(fig.lines(), expected);
+}
+
+// A zero segment gets neither tick nor label and does not flip the side: 1.000 (100 units)
+// does not fit, its neighbour counts 100, the previous 300: it ends at 1100 - 125 = 975;
+// the last 1.000 then starts at 1100, below the line.
+TEST(DimensionChains, ZeroSegmentIsSkipped) {
+    FigureLayout l;
+    l.s = 100;
+    FigureList fig;
+    writeDimensionChain(fig, l, 1000, 500, {1.0, 0, 1.0}, -1);
+    const std::vector<std::string> expected = {"L 1100  490 1100  510 0 2", "K  975  480   50   50    0 2", "1.000",
+                                               "K 1100  570   50   50    0 2", "1.000"};
+    EXPECT_EQ(fig.lines(), expected);
+    FigureList up;
+    writeVerticalDimensionChain(up, l, 300, 2000, {0.5}, -1);
+    EXPECT_EQ(up.lines(), (std::vector<std::string>{"K  280 2000   50   50   90 2", "0.500"}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The plan of a sloping-top caisson in figure units. Views 10 + 8 wide and 10 + 8 high:
+// s = 3000 / 18 = 166.67. Section y = 1666 + 300 + 600 = 2566, plan y = 2566 + 300 + 1333
+// + 300 = 4499. The slope foot D = 3 / tan 45 + 0.8 / sin 45 = 4.131371 m lies at
+// E = 200 + 688 = 888. The near side of room (0, 0), x 0.8 to 4.9 at y 0.4, runs from 333
+// to 1016 at 4499 - 66 = 4433 and is cut at E, the part left of it hidden.
+TEST_F(BlockFiguresTest, SlopingTopPlanIsCutAtTheSlopeFoot) {
+    BlockRecord& b = block(0);
+    b.kind = kBlockSlopingTopCaisson;
+    b.footingType = 5;
+    b.caissonHeight = 10;
+    b.bottomSlabThickness = 0.6;
+    b.slopeHeight = 3;
+    b.caissonWidth = 10;
+    b.frontWallThickness = 0.6;
+    b.rearWallThickness = 0.5;
+    b.partitionThicknessAcross = 0.25;
+    b.slopedWallThickness = 0.8;
+    b.caissonLength = 8;
+    b.sideWallThicknessAlong = 0.4;
+    b.partitionThicknessAlong = 0.3;
+    b.haunchLeg = 0.2;
+    b.slopeAngle = 45;
+    b.roomsAcross = 2;
+    b.roomsAlong = 2;
+    b.roomWidths[0] = 4.5;
+    b.roomWidths[1] = 4.15;
+    b.roomLengths[0] = b.roomLengths[1] = 3.45;
+    ASSERT_EQ(buildEngineBlockOutline(0), 0);
+    FigureList fig;
+    writeBlockFigure(fig, b, 0);
+    const auto& lines = fig.lines();
+    const std::vector<std::string> cut = {"L  333 4433  888 4433 1 2", "L  888 4433 1016 4433 0 2"};
+    EXPECT_NE(std::search(lines.begin(), lines.end(), cut.begin(), cut.end()), lines.end());
+    // The full-length line at x = D, from the plan's near edge (4499) to its far edge
+    // (4499 - 1333).
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "L  888 4499  888 3166 0 2"), lines.end());
+    // The slope angle mark and its label.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "45.00度"), lines.end());
+}
+
+}  // namespace
+}  // namespace engine
