@@ -1,0 +1,33 @@
+// The engine's run on an example data set in a fresh program folder, for the report tests:
+// the installation files as the build lays them out, the drawing converter, DT_PATH naming
+// the data set inside the folder, and the example as the condition file.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/process.h"
+#include "platform/textfile.h"
+
+namespace viewer::test {
+
+inline void runExample(const std::string& example, const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    const fs::path programDir(KZ_PROGRAM_DIR);
+    // The installation files of the source tree, taken from where the build laid them
+    // (the page forms of program/forms lie in the program folder itself).
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(KZ_SOURCE_DIR) / "program")) {
+        if (!e.is_regular_file() || e.path().extension() == ".md") continue;
+        const fs::path name = e.path().filename();
+        ASSERT_TRUE(fs::exists(programDir / name)) << name;
+        fs::copy_file(programDir / name, dir / name, fs::copy_options::overwrite_existing);
+    }
+    fs::copy_file(programDir / "drawout", dir / "drawout", fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"), dir / "VEXJKN.CAL",
+                  fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(platform::writeTextLines(dir / "DT_PATH", {(dir / example).string()}));
+    ASSERT_EQ(platform::runAndWait(programDir / "qmscal", {}, dir), 0) << example;
+}
+
+}  // namespace viewer::test
