@@ -12,7 +12,9 @@
 
 namespace viewer::test {
 
-inline void runExample(const std::string& example, const std::filesystem::path& dir) {
+// `method` >= 0 runs the example under another design method (line 5 of the data file:
+// 0 safety factors, 1 and 2 the partial factors of the 2007 and 2018 standards).
+inline void runExample(const std::string& example, const std::filesystem::path& dir, int method = -1) {
     namespace fs = std::filesystem;
     const fs::path programDir(KZ_PROGRAM_DIR);
     // The installation files of the source tree, taken from where the build laid them
@@ -26,8 +28,15 @@ inline void runExample(const std::string& example, const std::filesystem::path& 
     fs::copy_file(programDir / "drawout", dir / "drawout", fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"), dir / "VEXJKN.CAL",
                   fs::copy_options::overwrite_existing);
+    if (method >= 0) {
+        auto lines = platform::readTextLines(dir / "VEXJKN.CAL");
+        ASSERT_TRUE(lines && lines->size() > 5);
+        std::string& line = (*lines)[4];
+        line = std::to_string(method) + line.substr(line.find(','));
+        ASSERT_TRUE(platform::writeTextLines(dir / "VEXJKN.CAL", *lines));
+    }
     ASSERT_TRUE(platform::writeTextLines(dir / "DT_PATH", {(dir / example).string()}));
-    ASSERT_EQ(platform::runAndWait(programDir / "qmscal", {}, dir), 0) << example;
+    ASSERT_EQ(platform::runAndWait(programDir / "qmscal", {}, dir), 0) << example << " " << method;
 }
 
 }  // namespace viewer::test

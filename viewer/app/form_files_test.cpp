@@ -12,8 +12,8 @@
 //  3. Build (the build copies the form into the program folder) and run this test and
 //     ViewerPdf (which renders each example's report into build/test-artefacts/).
 //
-// The check is driven by the example runs: every form name their pages use must have a
-// form (built in, written by the engine like the check list's, or a file of ours with
+// The check is driven by the example runs (each example as it is and under the
+// partial-factor methods): every form name their pages use must have a form (built in, written by the engine like the check list's, or a file of ours with
 // fields); in a form of ours every content line that a page fills must have a field as
 // wide as its text, and every field must be filled by some page.
 #include <gtest/gtest.h>
@@ -163,9 +163,18 @@ std::vector<std::string> checkForm(const FormUse& use, const fs::path& runFolder
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
     std::map<std::string, FormUse> uses;
     std::vector<std::unique_ptr<Scratch>> runs;
-    for (const char* example : {"caisson_breakwater", "block_wall"}) {
+    // Each example as it is and under the two partial-factor methods, whose pages show
+    // the design values in tables of their own.
+    struct Run {
+        const char* example;
+        int method;
+    };
+    for (const Run run : {Run{"caisson_breakwater", -1}, Run{"block_wall", -1}, Run{"caisson_breakwater", 1},
+                          Run{"block_wall", 1}, Run{"caisson_breakwater", 2}, Run{"block_wall", 2}}) {
+        const std::string example =
+            std::string(run.example) + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "");
         runs.push_back(std::make_unique<Scratch>());
-        test::runExample(example, runs.back()->path());
+        test::runExample(run.example, runs.back()->path(), run.method);
         if (HasFatalFailure()) return;
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
