@@ -70,6 +70,11 @@ int convertPlotFiles(const fs::path& programFolder, platform::Notifier& notifier
 
     try {
         PlotConverter converter(run, notifier);
+        // Every plot file of the job, so that a shifted pair never turns one into a drawing.
+        std::vector<fs::path> plotFiles;
+        for (std::size_t p = 3; p + 1 < lines.size() && lines[p].ended; p += 2)
+            if (!text(p).empty()) plotFiles.push_back(resolveJobPath(programFolder, text(p)));
+        converter.setJobPlotFiles(std::move(plotFiles));
         std::size_t k = 3;
         while (true) {
             // The end of the job: no further line, or a last line without its line end.

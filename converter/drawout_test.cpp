@@ -592,6 +592,46 @@ TEST_F(DrawoutTest, DxfPathNamingThePlotFileLeavesThePlotFileAlone) {
     EXPECT_TRUE(fs::exists(dir_ / "b.dxf"));
 }
 
+// A job whose pairs are shifted (a DXF line missing) names plot files in the places of
+// drawings: no drawing is written over a plot file of the job, wherever the job names it.
+TEST_F(DrawoutTest, NoDrawingOverAnyPlotFileOfTheJob) {
+    struct Case { const char* what; std::vector<std::string> job; const char* spared; const char* written; };
+    const std::vector<Case> cases = {
+        // b.dxf is missing: b.plt is paired with c.plt, and c.dxf is left without a DXF.
+        {"dxf line missing", {"a.plt", "a.dxf", "b.plt", "c.plt", "c.dxf"}, "c.plt", "a.dxf"},
+        // The drawing of a.plt would replace b.plt, the plot file of the next pair.
+        {"plot file of a later pair", {"a.plt", "b.plt", "b.plt", "b.dxf"}, "b.plt", "b.dxf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notifier_.shown.clear();
+        for (const char* name : {"a.dxf", "b.dxf", "c.dxf"}) fs::remove(dir_ / name);
+        copyFixture("lines.plt", "a.plt");
+        copyFixture("arcs.plt", "b.plt");
+        copyFixture("lines.plt", "c.plt");
+        const std::string before = converter::test::readBytes(dir_ / c.spared);
+        std::vector<std::string> job = {"0.000000", "0.000000", kGothic};
+        job.insert(job.end(), c.job.begin(), c.job.end());
+        writeJob(job);
+        EXPECT_EQ(run(), 0);
+        EXPECT_TRUE(converter::test::readBytes(dir_ / c.spared) == before);
+        EXPECT_TRUE(notifier_.anyTextContains(std::string("error dxf path is the plot file ") + c.spared));
+        EXPECT_TRUE(fs::exists(dir_ / c.written));
+    }
+}
+
+// A drawing that cannot be written whole (a full disk) is told, and the run ends failed.
+TEST_F(DrawoutTest, FailedWriteIsToldAndEndsTheRunFailed) {
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    copyFixture("lines.plt", "a.plt");
+    writeJob({"0.000000", "0.000000", kGothic, "a.plt", "/dev/full", "a.plt", "b.dxf"});
+    EXPECT_EQ(run(), -1);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    EXPECT_EQ(notifier_.shown[0].caption, "error");
+    EXPECT_EQ(notifier_.shown[0].text, "can not write /dev/full");
+    EXPECT_FALSE(fs::exists(dir_ / "b.dxf"));
+}
+
 TEST_F(DrawoutTest, PlotFilesWithoutTheirFrameOrOutOfOrderAreRefused) {
     struct Case {
         const char* what;
@@ -604,6 +644,8 @@ TEST_F(DrawoutTest, PlotFilesWithoutTheirFrameOrOutOfOrderAreRefused) {
         {"no extent", {"SC100,0,0", "SZ420,297", dl}},
         {"no sheet size", {"SC100,0,0", "EM0,0,420,297", dl}},
         {"sheet size before extent", {"SC100,0,0", "SZ420,297", "EM0,0,420,297", dl}},
+        {"extent after the sheet size", {"SC100,0,0", "EM0,0,420,297", "SZ420,297", "EM0,0,100,100", dl}},
+        {"two extents", {"SC100,0,0", "EM0,0,420,297", "EM0,0,100,100", "SZ420,297", dl}},
         {"extent after a drawing record", {"SC100,0,0", dl, "EM0,0,420,297", "SZ420,297"}},
         {"layer before a line type", {"SC100,0,0", "EM0,0,420,297", "SZ420,297", "LY7,0,25,1,A", "LT1,1,1,1,D"}},
         {"layer after a drawing record", {"SC100,0,0", "EM0,0,420,297", "SZ420,297", dl, "LY7,0,25,1,A"}},

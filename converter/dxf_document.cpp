@@ -648,7 +648,7 @@ void writeFixedTablesAndBlocks(DxfConversionState& st) {
     if (st.D == 0) st.groups("0 ENDSEC|0 SECTION|2 ENTITIES");
 }
 
-void writeDxfObjectsAndClose(DxfConversionState& st) {
+bool writeDxfObjectsAndClose(DxfConversionState& st) {
     const long long H = st.H;
     st.groups("0 ENDSEC|0 SECTION|2 OBJECTS");
     st.groups("0 DICTIONARY|5 %1|100 AcDbDictionary|280 0|281 1|3 ACAD_GROUP|350 %2|"
@@ -688,8 +688,15 @@ void writeDxfObjectsAndClose(DxfConversionState& st) {
     owned("DICTIONARY", H + 0x20, H + 0x17);
     st.groups("100 AcDbDictionary|280 0|281 1");
     st.groups("0 ENDSEC|0 EOF");
-    if (st.file.is_open()) st.file.close();
+    bool written = true;
+    if (st.file.is_open()) {
+        st.file.flush();
+        written = st.file.good();
+        st.file.close();
+        written = written && !st.file.fail();
+    }
     st.out = nullptr;
+    return written;
 }
 
 }  // namespace converter

@@ -94,7 +94,8 @@ void writeLayer(DxfConversionState& st, int j, int colour, int lineTypeNumber, i
                 const std::string& name);
 void writeFixedTablesAndBlocks(DxfConversionState& st);
 // Ends ENTITIES, writes OBJECTS and the end of file, closes the file.
-void writeDxfObjectsAndClose(DxfConversionState& st);
+// false when the drawing could not be written whole (a full disk, a write error).
+bool writeDxfObjectsAndClose(DxfConversionState& st);
 
 // The longest a layer or line-type name may be, in CP932 bytes.
 constexpr int kMaxNameBytes = 63;

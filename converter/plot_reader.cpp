@@ -310,7 +310,12 @@ bool PlotConverter::countingPass(const fs::path& plotPath, Counted& result) {
         const RecordCode code = recordCode(line);
         switch (code) {
         case RecordCode::EM:
-            if (phase == Header) seenExtent = true;
+            // One extent, before the sheet size: the header pass writes the drawing's head
+            // at the extent and closes it at the sheet size.
+            if (phase == Header) {
+                if (seenExtent || seenSheet) result.problem = "header";
+                seenExtent = true;
+            }
             break;
         case RecordCode::SZ:
             if (phase == Header) {
@@ -582,9 +587,32 @@ int PlotConverter::convert(const fs::path& plotPath, const std::string& plotText
         notifier_.show("error", "error invalid plot file " + plotText);
         return 0;
     }
-    // Writing the drawing over the plot file it is read from would destroy the plot file.
-    std::error_code ec;
-    if (fs::equivalent(plotPath, dxfPath, ec)) {
+    // Writing the drawing over the plot file it is read from, or over another plot file
+    // of the job (a job whose pairs are shifted), would destroy that plot file.
+    auto samePath = [&](const fs::path& a, const fs::path& b) {
+        std::error_code ec1, ec2;
+        if (fs::equivalent(a, b, ec1)) return true;
+        const fs::path ca = fs::weakly_canonical(a, ec1), cb = fs::weakly_canonical(b, ec2);
+        return !ec1 && !ec2 && ca == cb;
+    };
+    // A file that is there and opens with the frame records of a plot file (after its
+    // title line) is a plot file wherever the job names it: a missing DXF line moves the
+    // plot files into the places of the drawings.
+    auto holdsPlotRecords = [&](const fs::path& p) {
+        std::error_code e;
+        if (!fs::is_regular_file(p, e)) return false;
+        PlotFile f;
+        if (!f.open(p)) return false;
+        std::string line;
+        for (int k = 0; k < 4 && f.next(line); ++k) {
+            const RecordCode code = recordCode(line);
+            if (code == RecordCode::SC || code == RecordCode::EM || code == RecordCode::SZ) return true;
+        }
+        return false;
+    };
+    bool plotFile = samePath(plotPath, dxfPath) || holdsPlotRecords(dxfPath);
+    for (const fs::path& p : jobPlotFiles_) plotFile = plotFile || samePath(p, dxfPath);
+    if (plotFile) {
         notifier_.show("error", "error dxf path is the plot file " + dxfText);
         return 0;
     }
@@ -600,7 +628,11 @@ int PlotConverter::convert(const fs::path& plotPath, const std::string& plotText
     entityPass(plotPath);
     st_.lineTypeNames.clear();
     st_.layerNames.clear();
-    writeDxfObjectsAndClose(st_);
+    if (!writeDxfObjectsAndClose(st_)) {
+        // A drawing cut short (a full disk) is no drawing: the run ends as failed.
+        notifier_.show("error", "can not write " + dxfText);
+        return -1;
+    }
     return 0;
 }
 

@@ -70,6 +70,8 @@ public:
     int convert(const fs::path& plotPath, const std::string& plotText, const fs::path& dxfPath,
                 const std::string& dxfText);
     const DxfConversionState& state() const { return st_; }
+    // The plot files that the whole job names: no drawing is ever written over one of them.
+    void setJobPlotFiles(std::vector<fs::path> plotFiles) { jobPlotFiles_ = std::move(plotFiles); }
 private:
     struct Counted;
     bool countingPass(const fs::path& plotPath, Counted& result);
@@ -82,6 +84,7 @@ private:
     RunValues run_;
     platform::Notifier& notifier_;
     DxfConversionState st_;
+    std::vector<fs::path> jobPlotFiles_;
     std::vector<double> hatchX_, hatchY_;
     std::size_t hatchCount_ = 0;
 };

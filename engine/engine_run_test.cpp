@@ -9,7 +9,9 @@
 #include "design/model/dataset.h"
 #include "design/model/outline.h"
 #include "design/model/projectfile.h"
+#include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
+#include "engine/water/wave_results.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -79,9 +81,21 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
 
         test::EngineRun run;
         EXPECT_EQ(run.run(folder), 0);
-        for (const auto& box : run.notifier.shown)
-            if (box.caption != "END") ADD_FAILURE() << "[" << box.caption << "] " << box.text;
-        EXPECT_TRUE(run.boxWith("END", "安定計算 正常終了しました。"));
+        // The block wall without its wave absorber overturns under the 2015 fishing-port
+        // Goda pressure of the wave crest: the resultant lies in front of the base, which the
+        // run tells instead of its closing box.
+        const bool overturns = example.stem() == "fishing_port_goda";
+        for (const auto& box : run.notifier.shown) {
+            if (box.caption == "END") continue;
+            if (overturns && box.caption == "支持力・偏心傾斜荷重" &&
+                box.text.rfind("偏心位置が堤体幅より前(偏心方向)", 0) == 0)
+                continue;
+            ADD_FAILURE() << "[" << box.caption << "] " << box.text;
+        }
+        EXPECT_EQ(run.boxWith("END", "安定計算 正常終了しました。"), !overturns);
+        if (overturns) {
+            EXPECT_TRUE(run.boxWith("支持力・偏心傾斜荷重", "偏心位置が堤体幅より前"));
+        }
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"0"});
         EXPECT_EQ(fs::last_write_time(folder.path() / "VEXJKN.CAL"), before);
         EXPECT_TRUE(folder.exists("PSF.CSV"));
@@ -100,6 +114,32 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
             ++files;
         }
         EXPECT_GT(files, 4);
+
+        // Every active wave case has its pressures; the input conditions figure shows
+        // the design wave of each tide level.
+        for (int t = 0; t < kTideCount; ++t)
+            for (int d = 0; d < kDirectionCount; ++d) {
+                const WavePressureResult& r = wavePressureResult(0, t, d);
+                if (condition.activeCases[t][d] != 1) {
+                    EXPECT_TRUE(r.front.segments.empty()) << t << d;
+                    continue;
+                }
+                EXPECT_FALSE(r.front.segments.empty()) << t << d;
+                EXPECT_GT(r.forces[static_cast<std::size_t>(checkPointCount - 1)].totalForce, 0) << t << d;
+                EXPECT_GT(r.uplift[static_cast<std::size_t>(checkPointCount - 1)].totalForce, 0) << t << d;
+            }
+        for (int t = 0; t < kTideCount; ++t)
+            for (int d = 0; d < kDirectionCount; ++d) {
+                const WavePressureResult& r = wavePressureResult(1, t, d);
+                if (condition.activeCases[t][4 + d] != 1) {
+                    EXPECT_TRUE(r.front.segments.empty()) << t << d;
+                    continue;
+                }
+                const double total = r.forces[static_cast<std::size_t>(checkPointCount - 1)].totalForce;
+                EXPECT_FALSE(r.front.segments.empty()) << t << d;
+                // Push and pull act in the direction of their case.
+                EXPECT_GT(total, 0) << t << d;
+            }
     }
 }
 
@@ -207,6 +247,124 @@ TEST(EngineRun, CellularBlockQuantitiesOfTheExample) {
     ASSERT_FALSE(page.empty());
     EXPECT_EQ(page.front(), "型枠の算定");
     EXPECT_EQ(page.back(), "$E");
+}
+
+// The example data sets hold what their README says, as an engineer enters it.
+TEST(Examples, HoldWhatTheirReadmeSays) {
+    struct Expected { const char* file; double mound; bool fishingPort; };
+    const Expected examples[] = {{"caisson_breakwater.QJ3", 4.0, false}, {"block_wall.QJ3", 2.0, true}};
+    for (const Expected& x : examples) {
+        SCOPED_TRACE(x.file);
+        design::DataSet ds;
+        const auto loaded = design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / x.file);
+        ASSERT_TRUE(loaded.ok()) << loaded.describe();
+        // The rubble mound's thickness on both sides (DS1, DS2).
+        const auto& g = ds.groundSections.sections[0];
+        EXPECT_DOUBLE_EQ(g.embedment[0], x.mound);
+        EXPECT_DOUBLE_EQ(g.embedment[1], x.mound);
+        // hb five wave heights offshore on the sea-bed slope 1/n: h - 5 H1/3 / n, to 0.001.
+        const auto& w = ds.waves;
+        for (int t = 0; t < 2; ++t) {
+            const double hb = w.frontGroundLevel[t] - 5 * w.significantWaveHeight[t] / w.seaBedSlope;
+            EXPECT_NEAR(w.offshoreGroundLevel[t], hb, 0.0005) << t;
+        }
+        // Entered bearing factors only where they are used (the fishing-port standard).
+        EXPECT_EQ(g.bearing.factorSource, x.fishingPort ? 0 : 1);
+        if (!x.fishingPort) {
+            EXPECT_EQ(g.bearing.nGamma, 0.0);
+            EXPECT_EQ(g.bearing.nQ, 0.0);
+        } else {
+            EXPECT_EQ(ds.conditions.upliftFishingPortRule, 1);   // the fishing-port uplift rule
+        }
+        for (int slot = 0; slot < design::kBlockSlotsUsed; ++slot) {
+            const auto& b = ds.blocks.slots[static_cast<std::size_t>(slot)];
+            const std::string* name = nullptr;
+            switch (b.blockType) {
+            case design::kBlockCaisson:
+            case design::kBlockCellular: name = &b.caisson.name; break;
+            case design::kBlockRectangle:
+            case design::kBlockArbitrary: name = &b.polygon.name; break;
+            case design::kBlockUpright: {
+                name = &b.upright.name;
+                // Apparent unit weights: W / (B H L) and (W - 10.1 V) / (B H L).
+                const auto& u = b.upright;
+                const double box = u.width * u.height * u.length;
+                EXPECT_NEAR(u.unitWeights[0], u.actualWeight / box, 0.0005) << slot;
+                EXPECT_NEAR(u.unitWeights[1], (u.actualWeight - 10.1 * u.concreteVolume) / box, 0.0005) << slot;
+                break;
+            }
+            default: break;
+            }
+            // Names that the pages show whole (23 bytes).
+            if (name) {
+                EXPECT_LE(platform::utf8ToCp932(*name).size(), 23u) << *name;
+            }
+        }
+    }
+}
+
+// The caisson example as the user gets it: its run weighs the caisson, the lid concrete, the
+// sand under it and the crown concrete as worked out by hand (kN/m, at H.W.L. +1.8 m):
+//   caisson concrete 1269.405 m3 x 24 / 20 m = 1523.286 (the member table of the caisson);
+//   lid 0.5 m at the crown: (3.6 x 3.68 x 0.5 x 20 - 0.2 x 0.2 x 0.5 x 80 / 2) x 22.6 / 20
+//     = 131.68 x 22.6 / 20 = 148.798;
+//   sand 16.7 m on the slab (top +1.5 m, under water: saturated 20): (4424.832 - 26.72 - 2.56
+//     - 2.624 - 0.213) x 20 / 20 = 4392.715;
+//   crown concrete 16.0 x 3.5 x 22.6 = 1265.600.
+TEST(EngineRun, CaissonExampleWeighsAsWorkedOut) {
+    const fs::path example = fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3";
+    design::DataSet ds;
+    ASSERT_TRUE(design::loadProjectData(ds, example).ok());
+    test::ScratchFolder folder;
+    prepareRunFolder(folder, ds, example);
+    test::EngineRun run;
+    ASSERT_EQ(run.run(folder), 0);
+    const auto lines = folder.read("壁体重量.CSV");
+    std::vector<std::string> elements, perMetre;
+    for (const std::string& l : lines) {
+        if (l.rfind(",,〈", 0) == 0) elements.push_back(l.substr(5, l.find("〉") - 5));
+        if (l.rfind(",,,m換算", 0) == 0) {
+            // ",,,m換算(L=...),,,,,,,,<W per metre>,,,,"
+            std::size_t at = 0;
+            for (int comma = 0; comma < 11; ++comma) at = l.find(',', at) + 1;
+            perMetre.push_back(l.substr(at, l.find(',', at) - at));
+        }
+    }
+    const std::vector<std::string> names = {"ケーソン", "蓋コンクリート", "中詰砂", "上部工"};
+    const std::vector<std::string> weights = {"1523.286", "148.798", "4392.715", "1265.600"};
+    ASSERT_GE(elements.size(), 4u);
+    ASSERT_GE(perMetre.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(elements[i], names[i]) << i;
+        EXPECT_EQ(perMetre[i], weights[i]) << names[i];
+    }
+}
+
+// The caisson example: H_D = 1.8 H1/3 = 10.8 m at both tide levels; L from T = 11 s at
+// h = 21.8 m (H.W.L. +1.8) and h = 20.0 m (L.W.L.): 141.359 m and 136.931 m (the
+// dispersion relation solved by bisection).
+TEST(EngineRun, InputConditionsFigureShowsTheDesignWaves) {
+    design::DataSet ds;
+    ASSERT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3").ok());
+    test::ScratchFolder folder;
+    prepareRunFolder(folder, ds, fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3");
+    test::EngineRun run;
+    ASSERT_EQ(run.run(folder), 0);
+    std::vector<std::string> figure;
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        if (platform::wildcardMatchNoCase("??SKJKN.PZA", e.path().filename().string())) figure = folder.read(e.path().filename().string());
+    ASSERT_FALSE(figure.empty());
+    auto textAfter = [&figure](const std::string& tideText) {
+        std::vector<std::string> values;
+        for (std::size_t i = 0; i + 7 < figure.size(); ++i)
+            if (figure[i] == tideText) {
+                values = {figure[i + 4], figure[i + 6]};
+                break;
+            }
+        return values;
+    };
+    EXPECT_EQ(textAfter("H.W.L."), (std::vector<std::string>{"   10.800", "  141.359"}));
+    EXPECT_EQ(textAfter("L.W.L."), (std::vector<std::string>{"   10.800", "  136.931"}));
 }
 
 }  // namespace

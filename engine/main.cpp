@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    platform::ConsoleNotifier notifier(false);
+    platform::ConsoleNotifier notifier;
     platform::ConsoleProgress progress;
     platform::SystemClock clock;
     std::error_code ec;

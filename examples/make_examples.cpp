@@ -82,14 +82,20 @@ void setCheckPoint(DataSet& d, int r, double level, double frontX, double rearX,
     }
 }
 
-void setSandyGround(GroundSection& g, double phi, double nGamma, double nQ, double l1, double s1, double l2,
-                    double s2) {
+// Sandy ground under a rubble mound `mound` m thick (DS1 = DS2, the mound thickness on
+// both sides of the wall). Without factors the port standard's formula gives N gamma and
+// N q from phi; with them (the fishing-port standard) they are entered.
+void setSandyGround(GroundSection& g, double phi, double mound, double l1, double s1, double l2, double s2,
+                    double nGamma = 0, double nQ = 0) {
     g.groundKind = 1;  // sandy ground
+    g.embedment[0] = mound;
+    g.embedment[1] = mound;
     g.bearing.frictionAngle = phi;
+    const bool entered = nGamma > 0;
     g.bearing.nGamma = nGamma;
     g.bearing.nQ = nQ;
-    g.bearing.factorSource = 1;  // port-standard formula
-    g.bearing.phiFormula = 6;    // entered phi
+    g.bearing.factorSource = entered ? 0 : 1;  // 0 entered, 1 port-standard formula
+    g.bearing.phiFormula = 6;                 // entered phi
     g.moundGeometry = {l1, s1, l2, s2, 0, 0, 0, 0};
     g.bearingMethod = {1, 0};
 }
@@ -193,9 +199,10 @@ void buildCaissonBreakwater(DataSet& d) {
     setCheckPoint(d, 1, -16.0, 0.0, 18.0, 0.6, {0, 1});
 
     // The rubble mound: 4 m thick, 10 m shoulder and 1:2 slope on the sea side, 5 m and
-    // 1:1.5 on the harbour side, on sand of phi = 30 degrees (N gamma 15.67, N q 18.40).
+    // 1:1.5 on the harbour side, on sand of phi = 30 degrees (bearing factors by the port
+    // standard's formula).
     d.groundSections.GroundSectionCount = 1;
-    setSandyGround(d.groundSections.sections[0], 30, 15.67, 18.40, 10.0, 8.0, 5.0, 6.0);
+    setSandyGround(d.groundSections.sections[0], 30, 4.0, 10.0, 8.0, 5.0, 6.0);
 
     DimensionPointTable& dim = d.dimensionPoints;
     addPoint(dim, 0, 1.0, 5.5);
@@ -227,6 +234,10 @@ void setUprightBlock(DataSet& d, int slot, const char* name, double x, double y)
     // 2.5 x 2.5 x 2.0 m with 45 % voids: V = 12.5 x 0.55 = 6.875 m3, W = 6.875 x 22.6 kN.
     u.concreteVolume = 6.875;
     u.actualWeight = 155.375;
+    // Apparent unit weights over the box of 12.5 m3: 155.375 / 12.5 = 12.43 and, submerged,
+    // (155.375 - 10.1 x 6.875) / 12.5 = 6.875 kN/m3.
+    u.unitWeights[0] = 12.43;
+    u.unitWeights[1] = 6.875;
     u.centroidX = x + 1.25;
     u.centroidY = y + 1.25;
 }
@@ -242,6 +253,9 @@ void buildBlockWall(DataSet& d) {
     d.header.DataComment = "例題漁港 東防波堤（直立消波ブロック式）標準断面 安定計算";
     d.conditions.DesignStandard = 2;     // fishing-port standard
     d.conditions.CalculationMethod = 0;  // safety factors
+    // Uplift by the fishing-port rule: front-wall intensity for standing waves, pu for
+    // breaking waves.
+    d.conditions.upliftFishingPortRule = 1;
     // Crown height in automatic mode: the section drawing sets it to the top of the wall.
     d.conditions.waveUpperLimitLevel = 3.0;
 
@@ -250,7 +264,8 @@ void buildBlockWall(DataSet& d) {
     examineWaveAndEarthquake(d, 2);
 
     WaveConditions& w = d.waves;
-    for (int t = 0; t < 2; ++t) setWave(w, t, 3.5, 6.3, 8.0, -7.0, -7.4);
+    // hb five wave heights (17.5 m) offshore on the 1/30 sea bed: -7.0 - 17.5 / 30 = -7.583 m.
+    for (int t = 0; t < 2; ++t) setWave(w, t, 3.5, 6.3, 8.0, -7.0, -7.583);
     w.depthHPrimeLevel = -5.0;
     w.depthDLevel = -4.0;
     w.moundShoulderWidth = 5.0;
@@ -289,8 +304,9 @@ void buildBlockWall(DataSet& d) {
     c.fillingMaterialClass[0] = kMaterialFillingSand;
 
     // B, C: upright wave-dissipating blocks; D, E: concrete blocks behind them.
-    setUprightBlock(d, 1, "直立消波ブロック（下段）", 0.0, -2.0);
-    setUprightBlock(d, 2, "直立消波ブロック（上段）", 0.0, 0.5);
+    // Names within the 23 bytes that the pages show.
+    setUprightBlock(d, 1, "消波ブロック（下段）", 0.0, -2.0);
+    setUprightBlock(d, 2, "消波ブロック（上段）", 0.0, 0.5);
     setRectangle(d, 3, "方塊ブロック（下段）", 2.5, -2.0, 4.5, 2.5);
     setRectangle(d, 4, "方塊ブロック（上段）", 2.5, 0.5, 4.5, 2.5);
     finishBlocks(d);
@@ -302,9 +318,10 @@ void buildBlockWall(DataSet& d) {
     setCheckPoint(d, 1, -2.0, 0.0, 7.0, 0.5, {1, 2, 3, 4});
     setCheckPoint(d, 2, -5.0, 0.0, 7.0, 0.6, {0, 1, 2, 3, 4});
 
-    // Mound 2 m thick on sand of phi = 35 degrees (N gamma 37.15, N q 33.30).
+    // Mound 2 m thick on sand of phi = 35 degrees, bearing factors entered as the
+    // fishing-port standard has them (N gamma 37.15, N q 33.30).
     d.groundSections.GroundSectionCount = 1;
-    setSandyGround(d.groundSections.sections[0], 35, 37.15, 33.30, 5.0, 4.0, 3.0, 3.0);
+    setSandyGround(d.groundSections.sections[0], 35, 2.0, 5.0, 4.0, 3.0, 3.0, 37.15, 33.30);
 
     DimensionPointTable& dim = d.dimensionPoints;
     addPoint(dim, 0, 0.0, 3.0);
@@ -314,6 +331,42 @@ void buildBlockWall(DataSet& d) {
     addPoint(dim, 1, 7.0, -5.0);
     addPoint(dim, 4, 7.0, 3.0);
     addPoint(dim, 4, 7.0, -5.0);
+}
+
+// The caisson breakwater under a tsunami at H.W.L.: the push wave by Tanimoto's formula
+// (amplitude 3.0 m) and the pull wave by the hydrostatic difference (the water in front
+// 2.0 m below the still water level, the harbour side at it).
+void buildCaissonTsunami(DataSet& d) {
+    buildCaissonBreakwater(d);
+    d.working.DataName = "caisson_tsunami";
+    d.header.DataTitle = "caisson_tsunami";
+    d.header.DataComment = "例題港 沖防波堤（ケーソン式）標準断面 津波時安定計算";
+    d.activeCases.caseSwitch[0][2][0] = 1;  // push wave
+    d.activeCases.caseSwitch[0][2][1] = 1;  // pull wave
+    TsunamiConditions& ts = d.tsunami;
+    ts.formula[0] = {0, 2};                  // 谷本式, 静水圧差式
+    ts.amplitude[0] = 3.0;
+    ts.frontRise[0] = {0.0, -2.0};
+    ts.backRise[0] = {0.0, 0.0};
+    ts.frontCorrection[0] = {1.0, 1.0};
+    ts.backCorrection[0] = {1.0, 1.0};
+}
+
+// The block wall under Goda's formula of the 2015 fishing-port standard, without the wave
+// absorber: H = λ0 H1/3 = 1.8 × 3.5 m, λ1 by h/Ho' with Ho' = 4.0 m (normal section).
+void buildFishingPortGoda(DataSet& d) {
+    buildBlockWall(d);
+    d.working.DataName = "fishing_port_goda";
+    d.header.DataTitle = "fishing_port_goda";
+    d.header.DataComment = "例題漁港 東防波堤（直立消波ブロック式）標準断面 安定計算（合田式）";
+    WaveConditions& w = d.waves;
+    w.fishingPortGoda = 1;
+    w.fishingPortOptions = {2, 2, 2, 0, 0, 0, 0};
+    for (int t = 0; t < 2; ++t) {
+        w.lambda0[t] = 1.8;
+        w.lambdaCalculation[t] = 1;
+        w.equivalentDeepWaterHeight[t] = 4.0;
+    }
 }
 
 bool write(const std::filesystem::path& folder, const char* name, void (*build)(DataSet&)) {
@@ -335,5 +388,7 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = argc > 1 ? argv[1] : ".";
     bool ok = write(folder, "caisson_breakwater", buildCaissonBreakwater);
     ok = write(folder, "block_wall", buildBlockWall) && ok;
+    ok = write(folder, "caisson_tsunami", buildCaissonTsunami) && ok;
+    ok = write(folder, "fishing_port_goda", buildFishingPortGoda) && ok;
     return ok ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -53,6 +55,49 @@ Converter& fromUtf8() {
     return c;
 }
 
+// ASCII text is the same in CP932 and UTF-8 (0x00-0x7F map to U+0000-U+007F both ways):
+// it needs no converter.
+bool isAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The code point of the well-formed two- or three-byte UTF-8 sequence at s[i] (no
+// overlong form, no surrogate) and its length; 0 when there is none there.
+std::size_t decodeBmp(std::string_view s, std::size_t i, char32_t& code) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    auto cont = [&](std::size_t k) { return i + k < s.size() && (byte(k) & 0xC0) == 0x80; };
+    const unsigned char b0 = byte(0);
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        if (!cont(1)) return 0;
+        code = (static_cast<char32_t>(b0 & 0x1F) << 6) | (byte(1) & 0x3F);
+        return 2;
+    }
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (!cont(1) || !cont(2)) return 0;
+        if (b0 == 0xE0 && byte(1) < 0xA0) return 0;
+        if (b0 == 0xED && byte(1) >= 0xA0) return 0;
+        code = (static_cast<char32_t>(b0 & 0x0F) << 12) | (static_cast<char32_t>(byte(1) & 0x3F) << 6) |
+               (byte(2) & 0x3F);
+        return 3;
+    }
+    return 0;
+}
+
+// The CP932 bytes of one character (its well-formed UTF-8 sequence and code point), empty
+// when the code page has none. The converter is asked once per character and thread: CP932
+// has no shift states, so a character's bytes do not depend on the text around it.
+const std::string& cp932OfChar(std::string_view utf8Char, char32_t code) {
+    thread_local std::unordered_map<char32_t, std::string> known;
+    auto it = known.find(code);
+    if (it != known.end()) return it->second;
+    std::string out;
+    std::size_t used = 0;
+    if (fromUtf8().convert(utf8Char, out, used) != 0) out.clear();
+    return known.emplace(code, std::move(out)).first->second;
+}
+
 // Length of the UTF-8 sequence that starts with `b` (1 for a stray byte).
 std::size_t utf8SeqLength(std::string_view s, std::size_t i) {
     unsigned char b = static_cast<unsigned char>(s[i]);
@@ -73,6 +118,11 @@ int charWidth(std::string_view ch) {
         unsigned char b1 = static_cast<unsigned char>(ch[1]), b2 = static_cast<unsigned char>(ch[2]);
         if (b == 0xEF && ((b1 == 0xBD && b2 >= 0xA1) || (b1 == 0xBE && b2 <= 0x9F))) return 1;
     }
+    char32_t code = 0;
+    if (decodeBmp(ch, 0, code) == ch.size()) {
+        const std::string& bytes = cp932OfChar(ch, code);
+        return bytes.empty() ? 1 : static_cast<int>(bytes.size());
+    }
     std::string out;
     std::size_t used = 0;
     if (fromUtf8().convert(ch, out, used) != 0 || out.empty()) return 1;
@@ -82,6 +132,7 @@ int charWidth(std::string_view ch) {
 }  // namespace
 
 std::string cp932ToUtf8(std::string_view bytes) {
+    if (isAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
     while (!bytes.empty()) {
@@ -96,13 +147,43 @@ std::string cp932ToUtf8(std::string_view bytes) {
 
 bool cp932ToUtf8Strict(std::string_view bytes, std::string& out) {
     out.clear();
+    if (isAscii(bytes)) {
+        out.assign(bytes);
+        return true;
+    }
     std::size_t used = 0;
     return toUtf8().convert(bytes, out, used) == 0;
 }
 
 std::string utf8ToCp932(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
+    // Character by character from the bytes each character had before; text with a
+    // sequence that is not a well-formed character of the basic plane, or with a character
+    // the code page lacks, goes through the converter whole.
+    bool whole = false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out += utf8[i++];
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t n = decodeBmp(utf8, i, code);
+        if (n == 0) {
+            whole = true;
+            break;
+        }
+        const std::string& bytes = cp932OfChar(utf8.substr(i, n), code);
+        if (bytes.empty()) {
+            whole = true;
+            break;
+        }
+        out += bytes;
+        i += n;
+    }
+    if (!whole) return out;
+    out.clear();
     while (!utf8.empty()) {
         std::size_t used = 0;
         int err = fromUtf8().convert(utf8, out, used);

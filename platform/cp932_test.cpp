@@ -64,6 +64,10 @@ TEST_F(Cp932File, FileRoundTripKeepsCp932Bytes) {
 TEST(Cp932, UnmappableAndInvalid) {
     // A character outside the code page is written as "?" and counts one byte.
     EXPECT_EQ(utf8ToCp932("a\xF0\x9F\x98\x80" "b"), "a?b");
+    // A sequence cut short by ASCII text: each of its bytes is a "?"; the text around it,
+    // ASCII or not, converts as usual.
+    EXPECT_EQ(utf8ToCp932("a\xE6\x9C" "b"), "a??b");
+    EXPECT_EQ(utf8ToCp932("ケ\xE3" "A ⊿"), "\x83\x50?A \x87\x99");
     EXPECT_EQ(cp932Width("\xF0\x9F\x98\x80"), 1);
     // A lone lead byte at the end, or a bad byte, decodes as U+FFFD; strict refuses.
     EXPECT_EQ(cp932ToUtf8("A\x82"), "A\xEF\xBF\xBD");

@@ -31,10 +31,11 @@ public:
 Answer defaultAnswer(const MessageBoxRequest& box);
 
 // Console: caption and text on standard error; a question takes its default answer unless
-// standard input is a terminal or pipe that answers it ("y"/"n"/"c"/"o"/"r"/"a"/"i").
+// standard input answers it with a line ("y"/"n"/"c"/"o"/"r"/"a"/"i"); an empty line or the
+// end of the input takes the default. `readAnswersFromStdin` false never reads.
 class ConsoleNotifier : public Notifier {
 public:
-    explicit ConsoleNotifier(bool readAnswersFromStdin = false) : readStdin_(readAnswersFromStdin) {}
+    explicit ConsoleNotifier(bool readAnswersFromStdin = true) : readStdin_(readAnswersFromStdin) {}
     using Notifier::show;
     Answer show(const MessageBoxRequest& box) override;
 private:

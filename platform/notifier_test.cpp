@@ -41,7 +41,7 @@ TEST(Notifier, RecorderKeepsBoxesAndScriptedAnswers) {
 TEST(Notifier, ConsoleTakesDefaultOrReadsStdin) {
     std::stringstream err;
     auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-    ConsoleNotifier quiet;
+    ConsoleNotifier quiet(false);
     EXPECT_EQ(quiet.show("Warning", "データが不正です", Buttons::YesNo, Icon::Warning, 1), Answer::No);
     EXPECT_NE(err.str().find("Warning"), std::string::npos);
     EXPECT_NE(err.str().find("データが不正です"), std::string::npos);
@@ -55,6 +55,19 @@ TEST(Notifier, ConsoleTakesDefaultOrReadsStdin) {
     EXPECT_EQ(asking.show("Q", "?", Buttons::OkCancel, Icon::Question, 1), Answer::Cancel);  // end of input
     std::cin.rdbuf(oldIn);
     std::cerr.rdbuf(oldErr);
+}
+
+// The programs' console notifier, as they construct it, lets standard input answer.
+TEST(Notifier, ConsoleReadsStdinByDefault) {
+    std::stringstream err;
+    auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+    std::istringstream in("n\n");
+    auto* oldIn = std::cin.rdbuf(in.rdbuf());
+    ConsoleNotifier console;
+    const Answer a = console.show("Q", "?", Buttons::YesNo, Icon::Question, 0);
+    std::cin.rdbuf(oldIn);
+    std::cerr.rdbuf(oldErr);
+    EXPECT_EQ(a, Answer::No);
 }
 
 TEST(ConsoleProgressTest, InterruptPressesTheVisibleCancelButton) {

@@ -1,11 +1,17 @@
 #include "platform/numtext.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
+#include <stdlib.h>
 #include <limits>
 #include <vector>
+
+#include <locale.h>
 
 namespace platform {
 namespace {
@@ -26,30 +32,59 @@ void incrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
+// True when |a| lies exactly halfway between two numbers of `decimals` fraction digits. A
+// double K * 2^-b with K odd and b > 0 has exactly b fraction digits, the last a 5: it is a
+// tie exactly when b = decimals + 1.
+bool isExactTie(double a, int decimals) {
+    if (a == 0 || !std::isfinite(a)) return false;
+    int exp2 = 0;
+    const double m = std::frexp(a, &exp2);   // a = m * 2^exp2, 0.5 <= m < 1
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
+    const int lowestBit = exp2 - 53 + std::countr_zero(mantissa);
+    return lowestBit < 0 && -lowestBit == decimals + 1;
+}
+
 // Integer digits and `decimals` fraction digits of |value| rounded to `decimals` places,
 // an exact tie away from zero. The rounding works on the exact decimal expansion of the
-// double: glibc's printf prints every digit of it when asked for enough of them.
+// double, which std::to_chars gives (in every process locale) when asked for enough digits.
 void roundedDigits(double value, int decimals, std::string& intPart, std::string& fracPart) {
     double a = std::fabs(value);
+    if (!isExactTie(a, decimals)) {
+        // Not a tie: the nearest number of `decimals` fraction digits, which to_chars gives,
+        // is the one rounding the exact expansion gives.
+        char local[400];
+        auto res = std::to_chars(local, local + sizeof local, a, std::chars_format::fixed, decimals);
+        if (res.ec == std::errc()) {
+            const std::string_view s(local, static_cast<std::size_t>(res.ptr - local));
+            const std::size_t point = s.find('.');
+            intPart.assign(s.substr(0, point));
+            fracPart.assign(point == std::string_view::npos ? std::string_view() : s.substr(point + 1));
+            return;
+        }
+    }
     int exp2 = 0;
     std::frexp(a, &exp2);
     // A double has at most 53 - exp2 fraction digits (1074 for the smallest subnormals).
     int exact = std::max(decimals + 1, std::min(1100, 53 - exp2));
-    std::vector<char> buf(static_cast<std::size_t>(exact) + 400);
-    std::snprintf(buf.data(), buf.size(), "%.*f", exact, a);
-    std::string s(buf.data());
-    std::size_t point = s.find('.');
-    intPart = s.substr(0, point);
-    std::string frac = point == std::string::npos ? std::string() : s.substr(point + 1);
-    bool up = static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
-    frac.resize(static_cast<std::size_t>(decimals), '0');
+    // At most 309 integer digits, the point and the fraction digits.
+    const std::size_t size = static_cast<std::size_t>(exact) + 400;
+    char local[1536];
+    std::vector<char> large(size > sizeof local ? size : 0);
+    char* buf = size > sizeof local ? large.data() : local;
+    auto res = std::to_chars(buf, buf + size, a, std::chars_format::fixed, exact);
+    const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
+    const std::size_t point = s.find('.');
+    intPart.assign(s.substr(0, point));
+    const std::string_view frac = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    const bool up = static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
+    fracPart.assign(frac.substr(0, std::min(frac.size(), static_cast<std::size_t>(decimals))));
+    fracPart.resize(static_cast<std::size_t>(decimals), '0');
     if (up) {
-        std::string all = intPart + frac;
+        std::string all = intPart + fracPart;
         incrementDigits(all);
-        intPart = all.substr(0, all.size() - frac.size());
-        frac = all.substr(all.size() - frac.size());
+        intPart = all.substr(0, all.size() - fracPart.size());
+        fracPart = all.substr(all.size() - fracPart.size());
     }
-    fracPart = frac;
 }
 
 bool allZero(const std::string& a, const std::string& b) {
@@ -67,7 +102,7 @@ std::string formatFixed(double value, int decimals) {
     std::string ip, fp;
     roundedDigits(value, decimals, ip, fp);
     std::string out;
-    if (std::signbit(value) && !allZero(ip, fp)) out += '-';
+    if (std::signbit(value)) out += '-';
     out += ip;
     if (decimals > 0) {
         out += '.';
@@ -123,13 +158,26 @@ std::string formatReal15(double value) {
     if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
     // The shortest form of at most 15 significant digits that reads back to the same
     // double; a value that needs more digits keeps 15.
+    // std::to_chars and std::from_chars: the same text in every process locale.
     char buf[64];
+    char* end = buf;
     for (int prec = 1; prec <= 15; ++prec) {
-        std::snprintf(buf, sizeof buf, "%.*e", prec - 1, value);
-        if (prec == 15 || std::strtod(buf, nullptr) == value) break;
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, prec - 1).ptr;
+        double back = 0;
+        std::from_chars(buf, end, back);
+        if (prec == 15 || back == value) break;
     }
-    // buf: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
-    std::string s(buf);
+    std::string s(buf, end);
+    double back = 0;
+    const auto readBack = std::from_chars(s.data(), s.data() + s.size(), back);
+    if (readBack.ec == std::errc::result_out_of_range || !std::isfinite(back)) {
+        // Rounded to 15 digits, a value near the largest double passes it and would read
+        // back as an infinity: cut the 15th digit instead of rounding it.
+        char wide[64];
+        const std::string w(wide, std::to_chars(wide, wide + sizeof wide, value, std::chars_format::scientific, 16).ptr);
+        s = w.substr(0, w.find('.') + 15) + w.substr(w.find('e'));
+    }
+    // s: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
     bool neg = s[0] == '-';
     if (neg) s.erase(0, 1);
     std::size_t e = s.find('e');
@@ -193,8 +241,10 @@ double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed)
     double v = 0.0;
     auto res = std::from_chars(num.data(), num.data() + num.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
-        // Too large: the nearest infinity; too small: zero with its sign.
-        v = std::strtod(num.c_str(), nullptr);
+        // Too large: the nearest infinity; too small: zero with its sign (strtod in the
+        // "C" locale, whatever the process locale).
+        static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        v = strtod_l(num.c_str(), nullptr, cLocale);
     }
     if (ok) *ok = true;
     if (consumed) *consumed = i;

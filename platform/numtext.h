@@ -8,8 +8,8 @@
 namespace platform {
 
 // Fixed-decimal text of a double ("%.3f"), an exact tie rounded away from zero
-// (2.5625 -> "2.563"; glibc would give "2.562"). A negative value that formats as zero
-// keeps no minus sign ("-0.0001" to 3 decimals -> "0.000").
+// (2.5625 -> "2.563"; glibc would give "2.562"). As printf, a negative value keeps its minus
+// sign also when it formats as zero ("-0.0001" to 3 decimals -> "-0.000").
 std::string formatFixed(double value, int decimals);
 
 // printf-style "%W.Df": formatFixed padded with blanks on the left to `width` characters.
@@ -24,6 +24,8 @@ std::string formatPattern(double value, std::string_view pattern);
 
 // Reals of the project data file: at most 15 significant digits, trailing zeros dropped,
 // no exponent for ordinary magnitudes ("40.1", "0", "-1.5", "1E-20" style only when needed).
+// A finite value always reads back as a finite value (near the largest double the 15th digit
+// is cut rather than rounded up).
 std::string formatReal15(double value);
 
 // The leading number of a field as the system reads it: leading blanks skipped, then an

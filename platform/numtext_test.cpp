@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -17,8 +19,9 @@ TEST(NumText, FormatFixedRoundsExactTiesAwayFromZero) {
         {2.5625, 3, "2.563"},   {-2.5625, 3, "-2.563"}, {0.125, 2, "0.13"},
         {1.0005, 3, "1.000"},   {0.9995, 3, "1.000"},   {9.9995, 3, "9.999"},
         {2.675, 2, "2.67"},     {0.5, 0, "1"},          {-0.5, 0, "-1"},
-        {1.5, 0, "2"},          {2.5, 0, "3"},          {-0.0001, 3, "0.000"},
-        {-0.0, 2, "0.00"},      {0.0, 3, "0.000"},      {999.9996, 3, "1000.000"},
+        {1.5, 0, "2"},          {2.5, 0, "3"},          {-0.0001, 3, "-0.000"},
+        {-0.0, 2, "-0.00"},     {0.0, 3, "0.000"},      {999.9996, 3, "1000.000"},
+        {-0.4, 0, "-0"},        {-0.00049, 3, "-0.000"}, {0.0004, 3, "0.000"},
         {1e20, 2, "100000000000000000000.00"},          {123.4, 0, "123"},
         {0.0005, 3, "0.001"},   {-9.99951, 3, "-10.000"},
     };
@@ -54,6 +57,9 @@ TEST(NumText, FormatReal15ShortestAndStable) {
         {10.1, "10.1"}, {100.0, "100"}, {0.00001, "0.00001"}, {1.0 / 3.0, "0.333333333333333"},
         {0.1 + 0.2, "0.3"}, {-123456.789, "-123456.789"}, {1e-20, "1E-20"},
         {123456789012345678.0, "1.23456789012346E+17"}, {99999999999999.9, "99999999999999.9"},
+        // Rounded to 15 digits the largest double would pass itself (1.79769313486232E+308
+        // reads as an infinity): its 15th digit is cut instead.
+        {1.7976931348623157e308, "1.79769313486231E+308"}, {-1.7976931348623157e308, "-1.79769313486231E+308"},
     };
     for (const auto& c : cases) {
         std::string once = formatReal15(c.value);
@@ -70,8 +76,12 @@ TEST(NumText, FormatsIgnoreTheProcessLocale) {
     std::string saved = old ? old : "C";
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no de_DE locale";
     EXPECT_EQ(formatFixed(1.5, 2), "1.50");
+    EXPECT_EQ(formatFixed(-2.5625, 3), "-2.563");   // exact tie away from zero
     EXPECT_EQ(formatReal15(40.1), "40.1");
+    EXPECT_EQ(formatReal15(-1.5e20), "-1.5E+20");
     EXPECT_DOUBLE_EQ(readLeadingNumber("2.5"), 2.5);
+    EXPECT_EQ(readLeadingNumber("1.5e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(readLeadingNumber("-1.5e-999"), 0.0);
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

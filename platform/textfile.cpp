@@ -7,11 +7,19 @@
 namespace platform {
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    // A folder opens as a stream but cannot be read; the file buffer reports a failed read
+    // (a folder, an I/O error midway) by throwing. Either is a file that cannot be read.
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return std::nullopt;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {

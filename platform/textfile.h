@@ -11,7 +11,8 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-// Reads the whole file as raw bytes; nullopt when it cannot be opened.
+// Reads the whole file as raw bytes; nullopt when it cannot be opened or read (a folder, a
+// read that fails midway).
 std::optional<std::string> readFileBytes(const fs::path& path);
 
 // Splits file bytes into lines: LF ends a line, a trailing CR is stripped; every other byte

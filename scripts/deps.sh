@@ -36,6 +36,39 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# Usage: ensure_locale de_DE.UTF-8
+# Generates the locale (with locale-gen, from the locales package) when it is not installed
+# yet, so that the tests of number text under a foreign process locale run. Needs root (or
+# sudo); does nothing when the locale is there already.
+ensure_locale() {
+    local name="$1" charset="${1#*.}"
+    local wanted
+    wanted="$(printf '%s' "$name" | tr 'A-Z' 'a-z' | tr -d '-')"
+    if locale -a 2>/dev/null | tr 'A-Z' 'a-z' | tr -d '-' | grep -qxF "$wanted"; then
+        return 0
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            sudo=(sudo)
+        else
+            echo "Locale $name is missing. Run as root or generate it first." >&2
+            return 1
+        fi
+    fi
+    echo "Generating locale: $name"
+    if command -v locale-gen >/dev/null 2>&1 && [ -f /etc/locale.gen ]; then
+        if grep -qE "^# *${name//./\\.} ${charset}\$" /etc/locale.gen; then
+            "${sudo[@]}" sed -i -E "s/^# *(${name//./\\.} ${charset})\$/\\1/" /etc/locale.gen
+        elif ! grep -qE "^${name//./\\.} ${charset}\$" /etc/locale.gen; then
+            echo "$name $charset" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        fi
+        "${sudo[@]}" locale-gen
+    else
+        "${sudo[@]}" localedef -i "${name%%.*}" -f "$charset" "$name"
+    fi
+}
+
 build_jobs() {
     nproc 2>/dev/null || echo 2
 }

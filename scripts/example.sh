@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Quick start: installs what is missing, builds the three programs, lays out the program
 # folder build/program and runs the calculation on an example data set.
+#   ./scripts/example.sh [example]   (default: caisson_breakwater; examples/<example>.QJ3)
 #   KZ_BUILD_DIR  build folder (default: build)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# The example to run, checked before anything is installed or built.
+example="${1:-caisson_breakwater}"
+if [ ! -f "examples/$example.QJ3" ]; then
+    echo "example.sh: there is no example \"$example\". The examples are:" >&2
+    for f in examples/*.QJ3; do echo "  $(basename "$f" .QJ3)" >&2; done
+    exit 2
+fi
+
 source scripts/deps.sh
 
 ensure_packages
@@ -21,9 +31,29 @@ for p in kzpn_v6 qmscal drawout; do
     if [ -x "$program_dir/$p" ]; then echo "  $p"; else echo "  $p (missing)"; fi
 done
 
+# The outputs of the previous run go first, as the design program removes them before
+# every engine run: a run that fails must not leave older pages and tables looking current.
+# The patterns and their order are the design program's; names match without regard to case.
+delete_old_results() {
+    local dir="$1" pattern
+    local patterns=(
+        "*.PDT" "B*.PFM" "F*.PFM" "B_*.PZK" "M_*.PZK" "CHKLST*.pfm" "CHKCNT.TMP" "CHKLIST.TMP"
+        "VEXRES.DAT" "VEXHSK.DAT" "VEXSBL.DAT" "VEXMTM.DAT"
+        "*SKJKN.PZA" "*SKJKNS.PZA" "*HAATSU.PZA" "*TSUNAMI.PZA" "*JIJYU.PZA" "*FURYOKUA.PZA"
+        "*FURYOKUB.PZA" "*FURYOKUC.PZA" "*FURYOKUD.PZA" "*DOSUI.PZA" "*URAGOME.PZA" "*SHIJI.PZA"
+        "*KEKA.PZA" "*KEKB.PZA" "*GENKAI.PZA" "*SUBERIL.PZA" "*HSKKJ.PZA" "*SNAKA.PZA" "*TRIAL.PZA"
+        "地盤反力図構成点*.CSV" "合成地盤反力図構成点*.CSV" "裏込抵抗計算結果*.CSV"
+    )
+    shopt -s nocaseglob nullglob
+    for pattern in "${patterns[@]}"; do
+        rm -f -- "$dir"/$pattern
+    done
+    shopt -u nocaseglob nullglob
+}
+delete_old_results "$program_dir"
+
 # The main job: the example data set becomes the condition file VEXJKN.CAL in the program
 # folder, and the engine runs there as the design program starts it.
-example="${1:-caisson_breakwater}"
 cp "examples/$example.QJ3" "$program_dir/VEXJKN.CAL"
 # DT_PATH as the design program writes it: the data path without extension, here a name
 # in the program folder, so that the drawings and exports land there and not in examples/.

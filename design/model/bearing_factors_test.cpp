@@ -69,6 +69,17 @@ protected:
     std::string fixture_;
 };
 
+TEST_F(BearingTableFiles, FolderInPlaceOfTheTableCannotBeOpened) {
+    fs::create_directories(dir_ / kBearingTableFile);
+    double g = 1.5, q = 2.5;
+    platform::RecordingNotifier n;
+    EXPECT_FALSE(bearingFactorsFromTable(dir_, 30, g, q, n));
+    ASSERT_EQ(n.shown.size(), 1u);
+    EXPECT_EQ(n.shown[0].caption, "OpenError");
+    EXPECT_DOUBLE_EQ(g, 1.5);
+    EXPECT_DOUBLE_EQ(q, 2.5);
+}
+
 TEST_F(BearingTableFiles, RecordsRunAcrossLineBreaks) {
     // The same records without line breaks of their own (18 characters each), then one
     // final line break: every byte after the header belongs to a record.

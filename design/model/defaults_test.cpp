@@ -408,7 +408,17 @@ TEST(Defaults, GlobalInstanceAndLetters)
     EXPECT_EQ(blockLetter(data(), 2), "C");
     data().blocks.BlockLetterIndex[2] = 27;
     EXPECT_EQ(blockLetter(data(), 2), "B");
-    EXPECT_EQ(&data(), &data());
+    // One global data set: what is set through one call is seen through the next, and the
+    // reset without argument clears that very data set.
+    data().blocks.BlockCount = 3;
+    data().header.DataTitle = "試験";
+    const DataSet& seen = data();
+    EXPECT_EQ(seen.blocks.BlockCount, 3);
+    EXPECT_EQ(seen.header.DataTitle, "試験");
+    resetDataToDefaults();
+    EXPECT_EQ(data().blocks.BlockCount, 0);
+    EXPECT_EQ(data().header.DataTitle, "");
+    EXPECT_EQ(data().blocks.BlockLetterIndex[2], 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(FixedText, FormatNumberFixed) {
         {123456.7, 4, 1, 0, 0, "123456.7"},  // wider than the width: whole
         {2.5625, 0, 3, 0, 0, "2.563"},       // an exact tie goes away from zero
         {-2.5625, 7, 3, 0, 0, " -2.563"},
-        {-0.0001, 6, 3, 0, 0, " 0.000"},     // a negative zero shows no minus sign
+        {-0.0001, 6, 3, 0, 0, "-0.000"},     // negative: the minus sign stays, as printf keeps it
         {0.75, 5, 0, 0, 0, "    1"},         // no point without decimals
         {5.0, 4, 1, 2, 1, "5.0 "},           // the plus flag is on only when exactly 1
     };

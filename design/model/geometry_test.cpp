@@ -72,6 +72,12 @@ TEST(DesignGeometry, FunAtn2) {
     };
     for (const auto& c : cases) EXPECT_NEAR(funAtn2(c.dx, c.dy, n), c.angle, 1e-13) << c.dx << "," << c.dy;
     EXPECT_TRUE(n.shown.empty());
+    // The constants as written: pi = 3.14159265358979 and pi/2 = 1.570796326794895, not the
+    // double nearest to pi (which differs in the last digits).
+    EXPECT_EQ(funAtn2(-1, 0, n), 3.14159265358979);
+    EXPECT_EQ(funAtn2(0, 1, n), 1.570796326794895);
+    EXPECT_EQ(funAtn2(0, -1, n), 1.570796326794895 - 3.14159265358979);
+    EXPECT_NE(3.14159265358979, 3.14159265358979323846);
 
     EXPECT_EQ(funAtn2(0.0005, -0.0009, n), -100);
     ASSERT_EQ(n.shown.size(), 1u);

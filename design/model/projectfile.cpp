@@ -99,13 +99,40 @@ std::vector<std::string> projectDataLines(DataSet& ds, int16_t mode) {
     return writer.lines();
 }
 
-ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mode) {
+ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mode,
+                                  platform::Notifier* notifier) {
     ProjectFileResult result;
     result.path = projectDataPath(ds, name, mode);
+    // A symbolic link is written through: the file it names is replaced, the link stays.
+    std::error_code ec;
+    fs::path target = result.path;
+    if (fs::is_symlink(target, ec)) {
+        const fs::path real = fs::weakly_canonical(target, ec);
+        if (ec) {
+            result.error = FileError::CannotOpen;
+            return result;
+        }
+        target = real;
+    }
+    // A file that may not be written is left as it was, also where the folder would let
+    // a new file take its place (and for the superuser, who may write anything).
+    const fs::file_status st = fs::status(target, ec);
+    const bool exists = !ec && fs::exists(st);
+    if (exists) {
+        constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        if (!fs::is_regular_file(st) || (st.permissions() & anyWrite) == fs::perms::none ||
+            ::access(target.c_str(), W_OK) != 0) {
+            result.error = FileError::CannotOpen;
+            result.detail = target.string();
+            return result;
+        }
+    }
     // The new file is written beside the target and replaces it only when complete, so a
-    // failed save never leaves a half-written data file behind.
-    fs::path temp = result.path;
-    temp += ".~" + std::to_string(static_cast<long>(::getpid()));
+    // failed save never leaves a half-written data file behind. Its name is short, so that
+    // a target whose name is as long as the system allows still saves.
+    static int saves = 0;
+    const fs::path temp = target.parent_path() / (".kz~" + std::to_string(static_cast<long>(::getpid())) +
+                                                   "~" + std::to_string(++saves));
     platform::TextWriter out;
     if (!out.open(temp)) {
         result.error = FileError::CannotOpen;
@@ -123,14 +150,20 @@ ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mo
     try {
         lines = projectDataLines(ds, mode);
     } catch (const FileFailure& f) {
-        return discard(f.error, f.detail);
+        if (!f.field.empty() && notifier)
+            notifier->show("SaveError",
+                           "数値として保存できない値 (" + f.detail.substr(f.detail.rfind(' ') + 1) +
+                               ") があります。\n項目：" + f.field + "\nデータを確認して下さい。",
+                           platform::Buttons::Ok, platform::Icon::Warning);
+        result.line = f.line;
+        return discard(f.error, f.field.empty() ? f.detail : f.field);
     } catch (const std::exception& e) {
         return discard(FileError::WriteFailed, e.what());
     }
     for (const auto& l : lines) out.line(l);
     if (!out.close()) return discard(FileError::WriteFailed, temp.string());
-    std::error_code ec;
-    fs::rename(temp, result.path, ec);
+    if (exists) fs::permissions(temp, st.permissions(), ec);
+    fs::rename(temp, target, ec);
     if (ec) {
         fs::remove(temp, ec);
         result.error = FileError::WriteFailed;
@@ -139,15 +172,16 @@ ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mo
     return result;
 }
 
-ProjectFileResult saveProjectData(std::string_view name, int16_t mode) {
-    return saveProjectData(data(), name, mode);
+ProjectFileResult saveProjectData(std::string_view name, int16_t mode, platform::Notifier* notifier) {
+    return saveProjectData(data(), name, mode, notifier);
 }
 
 ProjectFileResult readProjectDataLines(DataSet& ds, std::vector<std::string> lines,
                                        platform::Notifier* notifier) {
     ProjectFileResult result;
-    // Read into a copy of the caller's (reset) data set; it replaces the caller's data set
-    // only when the whole file has been read.
+    // Read into a copy of the caller's (reset) data set. A read error ends the reading: the
+    // fields read before it keep their new values, the rest what the reset gave them, and
+    // the block outlines are not rebuilt.
     auto scratch = std::make_unique<DataSet>(ds);
     ItemReader reader(std::move(lines));
     try {
@@ -156,6 +190,7 @@ ProjectFileResult readProjectDataLines(DataSet& ds, std::vector<std::string> lin
         result.error = f.error;
         result.line = f.line;
         result.detail = f.detail;
+        ds = std::move(*scratch);
         return result;
     }
     for (int s = 0; s < kBlockSlotsUsed; ++s) buildBlockOutline(*scratch, s);

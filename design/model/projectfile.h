@@ -7,9 +7,8 @@
 // fixed order. The writer always writes data version 6013; the reader reads the sections
 // that the version of the file has and keeps the defaults of the others.
 //
-// Failures are reported to the caller. Reading goes into a scratch copy that replaces the
-// caller's data set only when the whole file was read; writing goes to a temporary file
-// that replaces the target only when it is complete.
+// Failures are reported to the caller. Writing goes to a temporary file that replaces the
+// target only when it is complete.
 #pragma once
 #include "design/model/dataset.h"
 #include "design/model/projectfile_io.h"
@@ -49,13 +48,20 @@ std::filesystem::path projectDataPath(const DataSet& ds, std::string_view name, 
 // Writes the data set. Mode 0 and 2: to name + ".QJ3"; mode 1: to the program folder +
 // "VEXJKN." + name ("CAL", "ORG", "EDT", "STR"). Outside mode 2 the title becomes the data
 // name (or stays empty and is written "untitled") and the job name is trimmed, in memory
-// as in the file. An existing file is replaced only by a complete new one.
-ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mode);
-ProjectFileResult saveProjectData(std::string_view name, int16_t mode);  // on data()
+// as in the file. An existing file is replaced only by a complete new one; a file that may
+// not be written (no write permission) is left as it was, and a symbolic link is written
+// through to the file it names. A value that has no text (NaN, an infinity) is not saved:
+// the save fails, and with a notifier a box names where the value stands.
+ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mode,
+                                  platform::Notifier* notifier = nullptr);
+ProjectFileResult saveProjectData(std::string_view name, int16_t mode,
+                                  platform::Notifier* notifier = nullptr);  // on data()
 
 // Reads a project data file over the data set (which the caller has reset to the
-// defaults). On failure the data set is left exactly as it was. A read error inside
-// "#H30港湾基準" also shows the system's box through `notifier` when one is given.
+// defaults). A file that cannot be opened or read leaves the data set as it was; a read
+// error inside the file keeps the fields read before it (the rest keeps the reset's
+// values, the block outlines are not rebuilt). A read error inside "#H30港湾基準" also
+// shows the system's box through `notifier` when one is given.
 ProjectFileResult loadProjectData(DataSet& ds, const std::filesystem::path& path,
                                   platform::Notifier* notifier = nullptr);
 ProjectFileResult loadProjectData(const std::filesystem::path& path,

@@ -49,6 +49,7 @@ void ItemWriter::item(const std::string& text) {
     if (open_) current_ += ',';
     current_ += text;
     open_ = true;
+    ++items_;
 }
 
 void ItemWriter::text(std::string& s) { textConst(s); }
@@ -56,17 +57,30 @@ void ItemWriter::text(std::string& s) { textConst(s); }
 void ItemWriter::textConst(std::string_view s) {
     // A whole-text line never shares a line with items.
     if (open_) throw std::logic_error("project file: text line inside an item line");
+    if (!s.empty() && s[0] == '#') section_ = std::string(s);
     lines_.emplace_back(s);
 }
 
 void ItemWriter::i16(int16_t& v) { item(std::to_string(v)); }
 void ItemWriter::i32(int32_t& v) { item(std::to_string(v)); }
-void ItemWriter::real(double& v) { item(platform::formatReal15(v)); }
+void ItemWriter::real(double& v) {
+    // NaN and the infinities have no text that the reader takes back: such a value is not
+    // written, and the failure names where it stands.
+    if (!std::isfinite(v)) {
+        const int line = currentLine();
+        throw FileFailure{FileError::BadNumber, line, "real item " + platform::formatReal15(v),
+                          (section_.empty() ? std::string("ヘッダー") : section_) + " (" +
+                              std::to_string(line) + " 行目の " + std::to_string(items_ + 1) +
+                              " 番目の値)"};
+    }
+    item(platform::formatReal15(v));
+}
 
 void ItemWriter::endLine() {
     lines_.push_back(std::move(current_));
     current_.clear();
     open_ = false;
+    items_ = 0;
 }
 
 // ---------------------------------------------------------------------------------------

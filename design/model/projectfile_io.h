@@ -33,6 +33,7 @@ struct FileFailure {
     FileError error = FileError::None;
     int line = 0;            // 1-based line of the file where the failure lies
     std::string detail;      // what was expected there (for the user's message)
+    std::string field = {};  // writing: where a value that cannot be written stands
 };
 
 class SectionIO {
@@ -97,6 +98,8 @@ private:
     std::vector<std::string> lines_;
     std::string current_;
     bool open_ = false;   // an item line has been started
+    int items_ = 0;       // items of the current line so far
+    std::string section_; // marker line of the section being written
 };
 
 // Reads the walk from the lines of a file.

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1092,7 +1094,7 @@ struct BrokenCase {
     bool h30;
 };
 
-TEST_F(ProjectFileTest, BrokenFilesFailAtTheRightLineAndLeaveTheDataSetAlone) {
+TEST_F(ProjectFileTest, BrokenFilesFailAtTheRightLineAndKeepWhatWasReadBefore) {
     auto full = fullDataSet();
     auto lines = projectDataLines(*full, kSaveDataFile);
     auto at = markerLines(lines);
@@ -1152,6 +1154,7 @@ TEST_F(ProjectFileTest, BrokenFilesFailAtTheRightLineAndLeaveTheDataSetAlone) {
         d->blocks.BlockCount = 7;
         d->checkPoints.records[3].frictionCoefficient = 0.45;
         auto before = projectDataLines(*d, kSaveDataFile);
+        const std::string titleBefore = d->header.DataTitle;
         platform::RecordingNotifier boxes;
         auto r = readProjectDataLines(*d, m.lines, &boxes);
         EXPECT_FALSE(r.ok()) << m.c.what;
@@ -1164,10 +1167,16 @@ TEST_F(ProjectFileTest, BrokenFilesFailAtTheRightLineAndLeaveTheDataSetAlone) {
             EXPECT_EQ(boxes.shown[0].text, "設計条件その３(H30部分係数法)読み込み時エラー。設定を見直して下さい。");
             EXPECT_EQ(boxes.shown[0].icon, platform::Icon::Warning);
         }
-        // Nothing of the file reached the caller's data set.
-        EXPECT_EQ(d->working.DataVersion, 0) << m.c.what;
-        EXPECT_EQ(d->blocks.BlockCount, 7) << m.c.what;
-        EXPECT_EQ(projectDataLines(*d, kSaveDataFile), before) << m.c.what;
+        // The fields read before the error keep their new values; the rest keeps what the
+        // caller's reset gave them.
+        const bool headerStarted = m.c.line > 1;
+        EXPECT_EQ(d->working.DataVersion, headerStarted ? 6013 : 0) << m.c.what;
+        EXPECT_EQ(d->header.DataTitle, m.c.line > 2 ? full->header.DataTitle : titleBefore) << m.c.what;
+        // The block count is the first line after the marker of section 5.
+        EXPECT_EQ(d->blocks.BlockCount, m.c.line > at[4] + 1 ? full->blocks.BlockCount : 7) << m.c.what;
+        if (!headerStarted) {
+            EXPECT_EQ(projectDataLines(*d, kSaveDataFile), before) << m.c.what;
+        }
     }
 }
 
@@ -1246,6 +1255,99 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndFailedOpenChangesNothing) {
     auto r4 = loadProjectData(*d, target);  // "old contents" is not a version number
     EXPECT_EQ(r4.error, FileError::BadNumber);
     EXPECT_EQ(r4.line, 1);
+    EXPECT_EQ(projectDataLines(*d, kSaveDataFile), before);
+}
+
+// A data file that may not be written is left as it was; a symbolic link is written
+// through to its file and stays a link; a name as long as a file name may be still saves.
+TEST_F(ProjectFileTest, SavingRespectsWritePermissionLinksAndLongNames) {
+    auto d = newDataSet();
+    const auto expected = projectDataLines(*d, kSaveDataFile);
+    {
+        const fs::path target = dir_ / "protected.QJ3";
+        { std::ofstream(target) << "old contents"; }
+        fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        auto r = saveProjectData(*d, (dir_ / "protected").string(), kSaveDataFile);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(bytesOf(target), "old contents");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);   // no file left over
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+        fs::remove(target);
+    }
+    {
+        fs::create_directories(dir_ / "real");
+        const fs::path real = dir_ / "real" / "data.QJ3";
+        { std::ofstream(real) << "old contents"; }
+        fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        const fs::path link = dir_ / "link.QJ3";
+        fs::create_symlink(real, link);
+        auto r = saveProjectData(*d, (dir_ / "link").string(), kSaveDataFile);
+        ASSERT_TRUE(r.ok()) << r.describe();
+        EXPECT_TRUE(fs::is_symlink(link));
+        auto lines = platform::readTextLines(real);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(*lines, expected);
+        // The file keeps its permissions.
+        EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    {
+        // 251 bytes and ".QJ3": 255, the longest name the file system takes.
+        const std::string name(251, 'a');
+        auto r = saveProjectData(*d, (dir_ / name).string(), kSaveDataFile);
+        ASSERT_TRUE(r.ok()) << r.describe();
+        EXPECT_TRUE(fs::exists(dir_ / (name + ".QJ3")));
+    }
+}
+
+// A value that has no text the reader takes back is not saved: the old file stays and the
+// box names where the value stands. Large finite values are written so that they read back.
+TEST_F(ProjectFileTest, NonFiniteValuesAreNotSavedAndLargeOnesReadBack) {
+    const fs::path target = dir_ / "keep.QJ3";
+    { std::ofstream(target) << "old contents"; }
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()}) {
+        auto d = newDataSet();
+        d->conditions.SeawaterUnitWeight = bad;   // header line 40
+        platform::RecordingNotifier boxes;
+        auto r = saveProjectData(*d, (dir_ / "keep").string(), kSaveDataFile, &boxes);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.line, 40);
+        EXPECT_EQ(bytesOf(target), "old contents");
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find("ヘッダー (40 行目の 1 番目の値)"), std::string::npos) << boxes.shown[0].text;
+    }
+    {
+        auto d = newDataSet();
+        d->blocks.slots[0].blockType = kBlockArbitrary;
+        d->blocks.slots[0].polygon.vertexCount = 3;
+        d->blocks.slots[0].polygon.vertexX[2] = std::numeric_limits<double>::infinity();
+        platform::RecordingNotifier boxes;
+        auto r = saveProjectData(*d, (dir_ / "keep").string(), kSaveDataFile, &boxes);
+        EXPECT_FALSE(r.ok());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_NE(boxes.shown[0].text.find("#壁体構成"), std::string::npos) << boxes.shown[0].text;
+    }
+    auto d = newDataSet();
+    d->conditions.SeawaterUnitWeight = std::numeric_limits<double>::max();
+    d->conditions.designSeismicCoefficients[0] = -std::numeric_limits<double>::max();
+    d->conditions.designSeismicCoefficients[1] = std::numeric_limits<double>::denorm_min();
+    ASSERT_TRUE(saveProjectData(*d, (dir_ / "large").string(), kSaveDataFile).ok());
+    auto back = newDataSet();
+    auto r = loadProjectData(*back, dir_ / "large.QJ3");
+    ASSERT_TRUE(r.ok()) << r.describe();
+    EXPECT_TRUE(std::isfinite(back->conditions.SeawaterUnitWeight));
+    EXPECT_GT(back->conditions.SeawaterUnitWeight, 1.797e308);
+    EXPECT_LT(back->conditions.designSeismicCoefficients[0], -1.797e308);
+    EXPECT_GT(back->conditions.designSeismicCoefficients[1], 0.0);
+}
+
+// A data file that cannot be read (a folder in its place) is that reader's own failure.
+TEST_F(ProjectFileTest, FolderInPlaceOfTheDataFileCannotBeOpened) {
+    fs::create_directories(dir_ / "folder.QJ3");
+    auto d = newDataSet();
+    const auto before = projectDataLines(*d, kSaveDataFile);
+    auto r = loadProjectData(*d, dir_ / "folder.QJ3");
+    EXPECT_EQ(r.error, FileError::CannotOpen);
     EXPECT_EQ(projectDataLines(*d, kSaveDataFile), before);
 }
 

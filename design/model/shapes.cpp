@@ -87,7 +87,14 @@ private:
     std::size_t itemPos_ = 0;
 };
 
-double fieldReal(std::string_view field) { return platform::readLeadingNumber(field); }
+// A real: the leading number; one beyond the range of a double ("1e999") is no value.
+bool fieldReal(std::string_view field, double& out)
+{
+    const double v = platform::readLeadingNumber(field);
+    if (!std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
 
 // A count, point number or switch: the leading number rounded to a 16-bit integer.
 bool fieldInt16(std::string_view field, int16_t& out)
@@ -148,21 +155,21 @@ bool readBlockShapeFromPath(BlockShape& record, const fs::path& path)
 
     std::vector<std::string_view> f;
     if (!in.nextFields(6, f)) return false;
-    record.width = fieldReal(f[0]);
-    record.height = fieldReal(f[1]);
-    record.depth = fieldReal(f[2]);
-    record.volume = fieldReal(f[3]);
-    record.centroidX = fieldReal(f[4]);
-    record.centroidY = fieldReal(f[5]);
+    if (!fieldReal(f[0], record.width)) return false;
+    if (!fieldReal(f[1], record.height)) return false;
+    if (!fieldReal(f[2], record.depth)) return false;
+    if (!fieldReal(f[3], record.volume)) return false;
+    if (!fieldReal(f[4], record.centroidX)) return false;
+    if (!fieldReal(f[5], record.centroidY)) return false;
 
     int16_t layers = 0;
     if (!readCount(in, kShapeLayerMax, layers)) return false;
     record.layerCount = layers;
     for (int i = 0; i < layers; ++i) {
         if (!in.nextFields(3, f)) return false;
-        record.layerHeight[i] = fieldReal(f[0]);
-        record.layerDeltaVolume[i] = fieldReal(f[1]);
-        record.layerVolume[i] = fieldReal(f[2]);
+        if (!fieldReal(f[0], record.layerHeight[i])) return false;
+        if (!fieldReal(f[1], record.layerDeltaVolume[i])) return false;
+        if (!fieldReal(f[2], record.layerVolume[i])) return false;
     }
 
     int16_t points = 0;
@@ -170,8 +177,8 @@ bool readBlockShapeFromPath(BlockShape& record, const fs::path& path)
     record.pointCount = points;
     for (int i = 1; i <= points; ++i) {
         if (!in.nextFields(2, f)) return false;
-        record.pointX[i] = fieldReal(f[0]);
-        record.pointY[i] = fieldReal(f[1]);
+        if (!fieldReal(f[0], record.pointX[i])) return false;
+        if (!fieldReal(f[1], record.pointY[i])) return false;
     }
 
     int16_t segments = 0;
@@ -198,7 +205,7 @@ bool readBlockShapeFromPath(BlockShape& record, const fs::path& path)
         record.centroidPerLayer = perLayer;
         for (int i = 0; i < layers; ++i) {
             if (!in.nextItem(item)) return false;
-            record.layerCentroidX[i] = fieldReal(item);
+            if (!fieldReal(item, record.layerCentroidX[i])) return false;
         }
     }
     return true;

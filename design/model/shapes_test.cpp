@@ -177,7 +177,8 @@ TEST_F(ShapeFiles, AddDetectsDuplicatesWithinTolerance)
         std::string text;
         int16_t expected;
     };
-    // Line 3 holds the dimensions, 5-7 the layers, 9-12 the points, 14-17 the lines.
+    // Line 3 holds the dimensions, 5-7 the layers, 9-12 the points, 14-17 the lines, 18 the
+    // per-layer centroid switch and the centroid of each layer.
     const std::vector<Case> cases = {
         {"identical", 3, base[3], 0},
         {"width 0.00005 larger", 3, "2.00005,3,1.5,5.25,1,1.2", 0},
@@ -186,6 +187,8 @@ TEST_F(ShapeFiles, AddDetectsDuplicatesWithinTolerance)
         {"last line dotted", 17, "1,2,1", 2},
         {"other name", 1, "別名,", 3},
         {"layer volume 0.001 larger", 7, "0.5,0.1,0.201", 4},
+        {"centroid of layer 2 0.001 larger", 18, "1,0.7,0.701,0.7", 5},
+        {"no centroid per layer", 18, "0,0.7,0.7,0.7", 6},
     };
     for (const Case& c : cases) {
         auto lines = base;
@@ -193,10 +196,10 @@ TEST_F(ShapeFiles, AddDetectsDuplicatesWithinTolerance)
         write("VARIANT", lines);
         EXPECT_EQ(addShapeFromFile(*ds, "VARIANT"), c.expected) << c.what;
     }
-    EXPECT_EQ(ds->shapes.shapeCount, 5);
+    EXPECT_EQ(ds->shapes.shapeCount, 7);
     // Adding the last variant again finds it.
-    EXPECT_EQ(addShapeFromFile(*ds, "VARIANT"), 4);
-    EXPECT_EQ(ds->shapes.shapeCount, 5);
+    EXPECT_EQ(addShapeFromFile(*ds, "VARIANT"), 6);
+    EXPECT_EQ(ds->shapes.shapeCount, 7);
 
     // A file that cannot be read changes nothing.
     const ShapeTable before = ds->shapes;
@@ -234,6 +237,40 @@ TEST_F(ShapeFiles, RemoveUnusedShapeRenumbersReferences)
     removeUnusedShape(*ds, 3);   // not in use
     removeUnusedShape(*ds, -1);
     EXPECT_EQ(ds->shapes.shapeCount, 3);
+}
+
+// A path that is a folder opens but cannot be read: the reader's own failure, never an
+// abort; SHDTPATH then gives the program folder, as when it is missing.
+TEST_F(ShapeFiles, FolderInPlaceOfAFileIsAReadFailure)
+{
+    fs::create_directories(dir / "形状A.CSV");
+    BlockShape record;
+    EXPECT_FALSE(readBlockShapeFile(*ds, record, "形状A"));
+    fs::create_directories(dir / "SHDTPATH");
+    ds->working.ShapeFolder = "/elsewhere/";
+    readShapeFolderSetting(*ds);
+    EXPECT_EQ(ds->working.ShapeFolder, dir.string() + "/");
+}
+
+// A number beyond the range of a double ("1e999") is no value: the file is refused.
+TEST_F(ShapeFiles, NumbersBeyondTheRangeOfARealAreRefused)
+{
+    struct Case { std::size_t line; const char* text; };
+    // Lines of shapeLines(2, 1, 2, 1): size line 4, layer row 6, point rows 8-9, centroids 12.
+    const Case cases[] = {{3, "1e999,3,1.5,5.25,1,1.2"}, {5, "0.5,-1e999,0.2"}, {8, "1,1E400"}, {11, "1,1e309"}};
+    {
+        write("基準", shapeLines(2, 1, 2, 1));
+        BlockShape ok;
+        ASSERT_TRUE(readBlockShapeFile(*ds, ok, "基準"));   // the unchanged file reads
+    }
+    for (const Case& c : cases) {
+        auto lines = shapeLines(2, 1, 2, 1);
+        ASSERT_LT(c.line, lines.size());
+        lines[c.line] = c.text;
+        write("形状B", lines);
+        BlockShape record;
+        EXPECT_FALSE(readBlockShapeFile(*ds, record, "形状B")) << c.text;
+    }
 }
 
 TEST_F(ShapeFiles, ShapeFolderSetting)

@@ -112,6 +112,12 @@ TEST(GravitationalUnits, UnitWeightsForcesAndGround) {
     b[2].upright.actualWeight = 1.5;                 // by itself: 14.7 -> 15
     b[3].blockType = kBlockLayered;
     b[3].layered.unitWeights = {2.3, 1.3, 2.3};      // not converted
+    // The class boundary: a test value of exactly 2 is light (9.8, whole numbers), above 2
+    // heavy (9.81, tenths).
+    b[4].blockType = kBlockRectangle;
+    b[4].polygon.unitWeights = {2.0, 1.0, 2.0};      // 19.6 -> 20, 9.8 -> 10
+    b[5].blockType = kBlockRectangle;
+    b[5].polygon.unitWeights = {2.01, 1.01, 2.01};   // 19.7181 -> 19.7, 9.9081 -> 9.9
     auto& g = d->groundSections.sections[0];
     g.unitWeights = {{{1.8, 1.0}, {2.0, 1.1}, {1.6, 0.9}}};
     g.cohesion = {0.5, 2.0, -3.0};                   // 4.903325 -> 4.903, 19.6133 -> 19.613
@@ -143,6 +149,12 @@ TEST(GravitationalUnits, UnitWeightsForcesAndGround) {
     EXPECT_DOUBLE_EQ(b[2].upright.unitWeights[0], 22.6);
     EXPECT_DOUBLE_EQ(b[2].upright.actualWeight, 15);
     EXPECT_DOUBLE_EQ(b[3].layered.unitWeights[0], 2.3);
+    EXPECT_DOUBLE_EQ(b[4].polygon.unitWeights[0], 20);
+    EXPECT_DOUBLE_EQ(b[4].polygon.unitWeights[1], 10);
+    EXPECT_DOUBLE_EQ(b[4].polygon.unitWeights[2], 20);
+    EXPECT_DOUBLE_EQ(b[5].polygon.unitWeights[0], 19.7);
+    EXPECT_DOUBLE_EQ(b[5].polygon.unitWeights[1], 9.9);
+    EXPECT_DOUBLE_EQ(b[5].polygon.unitWeights[2], 19.7);
     const double ground[3][2] = {{18, 10}, {20, 11}, {16, 9}};  // 10.78 -> 11, 8.82 -> 9
     for (int p = 0; p < 3; ++p)
         for (int w = 0; w < 2; ++w) EXPECT_DOUBLE_EQ(g.unitWeights[p][w], ground[p][w]);
@@ -547,7 +559,15 @@ TEST_F(OpenEntry, UnreadableCurrentFileRunsNoUpgrade) {
         ProjectFileResult r = loadDataFileWithUpgrades(*d, p, n);
         EXPECT_FALSE(r.ok());
         EXPECT_TRUE(n.shown.empty());
-        EXPECT_TRUE(*d == *before);
+        if (p == bad) {
+            // The lines read before the failure keep their values; no upgrade runs on them.
+            EXPECT_EQ(d->working.DataVersion, 6000);
+            EXPECT_EQ(d->header.DataTitle, "title");
+            EXPECT_EQ(d->anchor.horizontalMomentMode, before->anchor.horizontalMomentMode);
+            EXPECT_EQ(d->anchor.horizontalForceMode, before->anchor.horizontalForceMode);
+        } else {
+            EXPECT_TRUE(*d == *before);
+        }
     }
 }
 

@@ -88,6 +88,10 @@ bool readHistory(const DataSet& ds, const fs::path& path, WaterLevelHistory& h) 
         // The running time is carried unrounded; each row shows it to 0.01 s.
         h.times[i] = roundNearest(ds, t, 0.01);
         t += h.timeStep;
+        // A level that rounds past the largest double, a difference or a running time
+        // that overflows cannot be kept (nor saved and read again).
+        for (double v : {h.frontLevels[i], h.backLevels[i], h.frontMinusBack[i], h.backMinusFront[i], h.times[i]})
+            if (!std::isfinite(v)) return false;
     }
     return true;
 }

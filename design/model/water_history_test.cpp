@@ -6,6 +6,7 @@
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
 #include "platform/notifier.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,52 @@ TEST(WaterLevelHistoryImport, UnreadableFilesKeepTheHistory) {
         EXPECT_TRUE(d->waterLevelHistory == before);
         EXPECT_TRUE(d->waterLevelTrial == trialBefore);
     }
+}
+
+// A folder in place of the file, a level that rounds past the largest double, a running
+// time that overflows: the import's own message, and the history the user had stays.
+TEST(WaterLevelHistoryImport, FoldersAndValuesBeyondTheRangeOfARealAreRefused) {
+    const fs::path dir = fs::temp_directory_path() / ("kz_history_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.txt");
+    struct Case { const char* name; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"folder.txt", {}},
+        {"huge_level.txt", {"2,0.5", "1.7976931348623157e308,0", "0,0"}},
+        {"huge_difference.txt", {"2,0.5", "1e308,-1e308", "0,0"}},
+        {"huge_time.txt", {"3,1e308", "0,0", "0,0", "0,0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.lines.empty()) {
+            ASSERT_TRUE(platform::writeTextLines(dir / c.name, c.lines));
+        }
+        auto d = newDataSet();
+        platform::RecordingNotifier first;
+        ASSERT_EQ(importWaterLevelHistory(*d, kHistoryFolder / "wellformed.txt", first), 0);
+        const WaterLevelHistory before = d->waterLevelHistory;
+        platform::RecordingNotifier n;
+        EXPECT_EQ(importWaterLevelHistory(*d, dir / c.name, n), 1);
+        ASSERT_EQ(n.shown.size(), 1u);
+        EXPECT_EQ(n.shown[0].text, "データが正しく読めない！");
+        EXPECT_TRUE(d->waterLevelHistory == before);
+    }
+    fs::remove_all(dir);
+}
+
+// The running time is carried unrounded and only each row's time is rounded to 0.01 s:
+// with a step of 0.005 s the sums 0, 0.005, 0.01, 0.015, 0.02, 0.025 show as 0, 0.01, 0.01,
+// 0.02, 0.02, 0.03 (halves away from zero). Carrying the rounded time would give 0, 0.01,
+// 0.02, 0.03, 0.04, 0.05.
+TEST(WaterLevelHistoryImport, RunningTimeIsCarriedUnrounded) {
+    const fs::path file = fs::temp_directory_path() / ("kz_history_step_" + std::to_string(::getpid()) + ".txt");
+    ASSERT_TRUE(platform::writeTextLines(file, {"6,0.005", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0"}));
+    auto d = newDataSet();
+    platform::RecordingNotifier n;
+    ASSERT_EQ(importWaterLevelHistory(*d, file, n), 0);
+    const double expected[] = {0, 0.01, 0.01, 0.02, 0.02, 0.03};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(d->waterLevelHistory.times[static_cast<std::size_t>(i)], expected[i], 1e-12) << i;
+    fs::remove(file);
 }
 
 TEST(WaterLevelHistoryImport, CancelledDialogChangesNothing) {

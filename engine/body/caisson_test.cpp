@@ -734,8 +734,10 @@ TEST_F(CaissonTest, ExampleBreakwaterCaissonPerMetre) {
     // The caisson of the example breakwater (examples/caisson_breakwater.QJ3): 16 m wide,
     // 18 m high, 20 m long, slab 0.8, outer walls 0.5 / 0.4, partitions 0.2, haunches 0.2,
     // horizontal footings 1.0 x 0.8 with a 0.3 haunch on both sides, 4 x 5 rooms of
-    // 3.6 x 3.68, concrete 24 kN/m3; layer 1 sand 16.7 m from the crown (20 kN/m3), layer 2
-    // lid concrete 0.5 m from 1.3 m down to the slab (22.6 kN/m3); m-equivalent length 0.
+    // 3.6 x 3.68, concrete 24 kN/m3; filling layers from the crown down as the file lists
+    // them: layer 1 lid concrete 0.5 m (22.6 kN/m3), layer 2 sand 16.7 m down to the slab
+    // (saturated 20 kN/m3; at H.W.L. +1.8 m the sand, whose top is at +1.5 m, lies below the
+    // water); m-equivalent length 0.
     //
     // Concrete rows (V to 0.001, W = 24 V), walls hw = 18 - 0.8 = 17.2:
     //   slab 16*20*0.8 = 256; side walls 0.5*20*17.2*2 = 344; end walls 15*0.4*17.2*2 = 206.4
@@ -744,12 +746,13 @@ TEST_F(CaissonTest, ExampleBreakwaterCaissonPerMetre) {
     //   horizontal along 0.2*16.4*0.2*8/2 = 2.624; across 12.8*0.2*0.2*10/2 = 2.56
     //   corner 0.2^3*80/3 = 0.21333 -> 0.213; footings 1*20*0.8*2 = 32; haunch 0.3*20*0.3*2/2 = 1.8
     //   V 1269.405, W 30465.72 kN -> 1523.286 kN/m
-    // Sand (case 1, 1.3 m above the haunch zone): 3.6*3.68*16.7*20 = 4424.832,
-    //   vertical haunches -0.2*0.2*16.7*80/2 = -26.72; V 4398.112, W 87962.24 -> 4398.112 kN/m
-    // Lid (case 4, on the slab): 3.6*3.68*0.5*20 = 132.48 (W 2994.048),
-    //   vertical haunches -0.2*0.2*0.5*80/2 = -0.8 (-18.08),
-    //   across -3.2*0.2*0.2*40/2 = -2.56 (-57.856), along -0.2*3.28*0.2*40/2 = -2.624 (-59.302),
-    //   corners -0.2^3*80/3 -> -0.213 (-4.814); V 126.283, W 2853.996 -> 142.6998 -> 142.700 kN/m
+    // Lid (at the crown, 1.3 m and more above the haunch zone): 3.6*3.68*0.5*20 = 132.48
+    //   (W 2994.048), vertical haunches -0.2*0.2*0.5*80/2 = -0.8 (-18.08);
+    //   V 131.68, W 2975.968 -> 148.7984 -> 148.798 kN/m
+    // Sand (on the slab): 3.6*3.68*16.7*20 = 4424.832 (W 88496.64),
+    //   vertical haunches -0.2*0.2*16.7*80/2 = -26.72 (-534.4),
+    //   across -3.2*0.2*0.2*40/2 = -2.56 (-51.2), along -0.2*3.28*0.2*40/2 = -2.624 (-52.48),
+    //   corners -0.2^3*80/3 -> -0.213 (-4.26); V 4392.715, W 87854.3 -> 4392.715 kN/m
     // The three volumes add up to the outline: 16*20*18 + 32 + 1.8 = 5793.8.
     BlockRecord b;
     b.kind = kBlockCaisson;
@@ -778,12 +781,12 @@ TEST_F(CaissonTest, ExampleBreakwaterCaissonPerMetre) {
     b.placementX = 0.0;
     b.placementY = -16.0;
     b.fillLayerCount = 2;
-    b.fillLayers[0] = sandLayer("中詰砂", {16.7, 16.7, 16.7, 16.7});
-    b.fillLayers[1] = sandLayer("蓋コンクリート", {0.5, 0.5, 0.5, 0.5});
-    b.fillLayers[1].saturatedUnitWeight = 22.6;
-    b.fillLayers[1].wetUnitWeight = 22.6;
-    b.fillLayers[1].submergedUnitWeight = 12.5;
-    b.fillLayers[1].partialFactorClass = 1;
+    b.fillLayers[0] = sandLayer("蓋コンクリート", {0.5, 0.5, 0.5, 0.5});
+    b.fillLayers[0].saturatedUnitWeight = 22.6;
+    b.fillLayers[0].wetUnitWeight = 22.6;
+    b.fillLayers[0].submergedUnitWeight = 12.5;
+    b.fillLayers[0].partialFactorClass = 1;
+    b.fillLayers[1] = sandLayer("中詰砂", {16.7, 16.7, 16.7, 16.7});
 
     auto list = std::make_unique<ElementList>();
     computeCaissonWeight(0, b, *list, 1.8, 0);
@@ -792,8 +795,8 @@ TEST_F(CaissonTest, ExampleBreakwaterCaissonPerMetre) {
     struct Expected { const char* name; int rows; double volume, weight, perMetre; };
     const Expected expected[] = {
         {"ケーソン", 11, 1269.405, 30465.72, 1523.286},
-        {"中詰砂", 2, 4398.112, 87962.24, 4398.112},
-        {"蓋コンクリート", 5, 126.283, 2853.996, 142.700},
+        {"蓋コンクリート", 2, 131.68, 2975.968, 148.798},
+        {"中詰砂", 5, 4392.715, 87854.3, 4392.715},
     };
     double volume = 0, perMetre = 0;
     for (int e = 0; e < 3; ++e) {
@@ -810,7 +813,7 @@ TEST_F(CaissonTest, ExampleBreakwaterCaissonPerMetre) {
         perMetre += el.weightPerMetre;
     }
     EXPECT_NEAR(volume, 5793.8, 1e-9);
-    EXPECT_NEAR(perMetre, 6064.098, 1e-9);
+    EXPECT_NEAR(perMetre, 6064.799, 1e-9);
 }
 
 TEST_F(CaissonTest, ElementsOrderNamesAndUnitWeightsByMode) {

@@ -28,21 +28,9 @@ double seismicFactor(int column) {
     return condition.h19Factors[kFactorRowSeismic][column];
 }
 
-void resetEntry(CheckPointLoadEntry& e) {
-    e.blockSlot = -1;
-    e.materialClass = -1;
-    e.deductFlag = 0;
-    e.letter.clear();
-    e.name.clear();
-    e.reserved = 0;
-    e.weightChar = e.unitFactor = e.weightBase = e.factor = e.weightDesign = e.inertia = 0;
-    e.armX1 = e.armX2 = e.momentX1 = e.momentX2 = 0;
-    e.armY1 = e.armY2 = e.momentY1 = e.momentY2 = 0;
-}
-
 void resetRecord(CheckPointLoadRecord& r) {
     r.count = 0;
-    for (CheckPointLoadEntry& e : r.entries) resetEntry(e);
+    r.entries.clear();
     r.kh = 0;
     r.khFactor = 1.0;
     r.khDesign = 0;
@@ -189,9 +177,7 @@ void computeCheckPointWeights() {
     }
 }
 
-void resetCheckPointLoadGroup(CheckPointLoadGroup& group) {
-    for (CheckPointLoadRecord& r : group) resetRecord(r);
-}
+void resetCheckPointLoadGroup(CheckPointLoadGroup& group) { group.clear(); }
 
 void resetCheckPointLoads() {
     for (CheckPointLoadTable& t : checkPointLoadTables()) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/body/elements.h"
+#include "engine/core/growing_table.h"
 #include "engine/core/wall_records.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ struct CheckPointLoadEntry {
 
 struct CheckPointLoadRecord {
     int count = 0;
-    std::array<CheckPointLoadEntry, kMaxLoadEntries> entries;
+    GrowingTable<CheckPointLoadEntry, kMaxLoadEntries> entries;
     double kh = 0, khFactor = 1.0, khDesign = 0;
     double sumWeight = 0, sumInertia = 0;
     double sumMomentX1 = 0, sumMomentX2 = 0;
@@ -46,7 +47,9 @@ struct CheckPointLoadRecord {
     double carryMomentY1 = 0, carryMomentY2 = 0;
 };
 
-using CheckPointLoadGroup = std::array<CheckPointLoadRecord, kCheckPoints>;
+// The records of one group, one per check point; a check point beyond those in use reads
+// as a cleared record.
+using CheckPointLoadGroup = GrowingTable<CheckPointLoadRecord, kCheckPoints>;
 
 // The loads of one tide level.
 struct CheckPointLoadTable {
@@ -69,7 +72,7 @@ struct CheckPointLoadTable {
     std::array<CheckPointLoadGroup, kTsunamiColumns> fillDeductedPullGroups;
 };
 
-// One table per tide level; large, so made on the heap on first use.
+// One table per tide level, made on the heap on first use.
 std::array<CheckPointLoadTable, kTideCount>& checkPointLoadTables();
 
 // For check point i and block slot k: the check point whose sums first take the block (i,

@@ -43,7 +43,7 @@ protected:
         RelatedBlockCheckResult = c.chained;
         for (int i = 0; i < c.points; ++i) {
             CheckPointRecord& cp = checkPoints[static_cast<std::size_t>(i)];
-            cp.checkLevel = -1.0 * i;
+            cp.checkLevel = i == 0 ? 0.0 : -static_cast<double>(i);   // a plain zero first, not -0
             cp.negativePressureLevel = c.levelsDiffer ? cp.checkLevel - 0.5 : cp.checkLevel + 0.00005;
             CheckPointLoadRecord& r = (*group)[static_cast<std::size_t>(i)];
             r.count = c.entries;

@@ -182,6 +182,33 @@ Moments pieceMoments(const BlockDivision& d) {
     return m;
 }
 
+// True when two edges that are not neighbours meet (cross, touch or overlap): the outline
+// is not a simple polygon.
+bool selfCrossing(const std::vector<double>& x, const std::vector<double>& y) {
+    const std::size_t n = x.size();
+    auto orient = [&](std::size_t a, std::size_t b, std::size_t c) {
+        const double v = (x[b] - x[a]) * (y[c] - y[a]) - (y[b] - y[a]) * (x[c] - x[a]);
+        return std::fabs(v) < 1e-9 ? 0 : (v > 0 ? 1 : -1);
+    };
+    auto within = [&](std::size_t a, std::size_t b, std::size_t c) {   // c on segment a-b (collinear)
+        return std::min(x[a], x[b]) - 1e-9 <= x[c] && x[c] <= std::max(x[a], x[b]) + 1e-9 &&
+               std::min(y[a], y[b]) - 1e-9 <= y[c] && y[c] <= std::max(y[a], y[b]) + 1e-9;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t i2 = (i + 1) % n;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const std::size_t j2 = (j + 1) % n;
+            if (j == i2 || j2 == i) continue;   // neighbours share a vertex
+            const int o1 = orient(i, i2, j), o2 = orient(i, i2, j2), o3 = orient(j, j2, i), o4 = orient(j, j2, i2);
+            if (o1 != o2 && o3 != o4 && o1 * o2 <= 0 && o3 * o4 <= 0) return true;
+            if ((o1 == 0 && within(i, i2, j)) || (o2 == 0 && within(i, i2, j2)) ||
+                (o3 == 0 && within(j, j2, i)) || (o4 == 0 && within(j, j2, i2)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Divides the polygon; false when the division error ended the run (a permitted outcome).
 bool tryDivide(const std::vector<double>& x, const std::vector<double>& y, int direction,
                BlockDivision& d, platform::RecordingNotifier& notifier) {
@@ -227,6 +254,8 @@ TEST_F(DivisionTest, PiecesCoverRandomPolygons) {
         const int direction = trial % 2;
         SCOPED_TRACE("trial " + std::to_string(trial));
 
+        // A simple clockwise polygon is always divided.
+        ASSERT_FALSE(selfCrossing(x, y));
         if (tryDivide(x, y, direction, *d, notifier_)) {
             const Moments p = pieceMoments(*d);
             EXPECT_NEAR(p.area, whole.area, tolA);
@@ -234,7 +263,7 @@ TEST_F(DivisionTest, PiecesCoverRandomPolygons) {
             EXPECT_NEAR(p.my, whole.my, tolM);
             ++divided;
         } else {
-            ++refused;
+            ADD_FAILURE() << "a simple clockwise polygon of " << n << " vertices was refused";
         }
 
         // A line across the polygon (possibly sloping) cuts it in two parts.
@@ -253,6 +282,9 @@ TEST_F(DivisionTest, PiecesCoverRandomPolygons) {
             py.resize(static_cast<std::size_t>(count));
             if (count < 3) continue;
             if (!tryDivide(px, py, direction, *d, notifier_)) {
+                // Only a part that is no simple clockwise polygon may be refused: one whose
+                // outline meets itself along the cut, or that runs counter-clockwise.
+                EXPECT_TRUE(selfCrossing(px, py) || polygonMoments(px, py).area <= 0) << "side " << side;
                 complete = false;
                 ++refused;
                 continue;
@@ -272,8 +304,6 @@ TEST_F(DivisionTest, PiecesCoverRandomPolygons) {
             EXPECT_NEAR(sum.my, whole.my, tolM);
         }
     }
-    // The division must succeed on the great majority of sound shapes.
-    EXPECT_GT(divided, 300);
     std::cout << "divided " << divided << " polygons whole; refused " << refused << " divisions\n";
 }
 

@@ -14,17 +14,6 @@ namespace {
 
 double round3(double v) { return roundToUnit(v, 0.001, 0); }
 
-void resetRow(ElementRow& r) {
-    r.name.clear();
-    r.subName.clear();
-    r.divisor = 0;
-    r.base = r.height = r.length = 0;
-    r.pieces = 0;
-    r.volume = r.unitWeight = r.weight = 0;
-    r.x = r.y = 0;
-    r.momentX = r.momentY = 0;
-}
-
 }  // namespace
 
 ElementListFamilies& elementListFamilies() {
@@ -87,7 +76,7 @@ void resetElement(ElementRecord& e) {
     e.name.clear();
     e.part = 0;
     e.rowCount = 0;
-    for (ElementRow& r : e.rows) resetRow(r);
+    e.rows.clear();
     e.sumVolume = e.sumWeight = e.sumMomentX = e.sumMomentY = 0;
     e.centreX = e.centreY = 0;
     e.caltype = 0;
@@ -95,7 +84,7 @@ void resetElement(ElementRecord& e) {
     e.meterLength = 1.0;
     e.weightPerMetre = 0;
     e.lineCount = 0;
-    e.lines.fill(DivisionLine{});
+    e.lines.clear();
 }
 
 void resetElementList(ElementList& list) {
@@ -104,7 +93,7 @@ void resetElementList(ElementList& list) {
     list.baseLevel = 0;
     list.designLevel = 0;
     list.lineFrontX = list.lineFrontY = list.lineBackX = list.lineBackY = 0;
-    for (ElementRecord& e : list.elements) resetElement(e);
+    list.elements.clear();
 }
 
 int resetElementLists() {
@@ -138,7 +127,7 @@ ElementRow& appendRow(ElementRecord& element) {
         fatalError("壁体要素の部材数が上限(" + std::to_string(kMaxElementRows) +
                    ")を超えました。\n[" + element.name + "]\nブロック構成を確認して下さい。");
     ElementRow& r = element.rows[static_cast<std::size_t>(element.rowCount)];
-    resetRow(r);
+    r = ElementRow{};
     ++element.rowCount;
     return r;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/condition_data.h"
+#include "engine/core/growing_table.h"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ struct ElementRecord {
     std::string name;        // block or part name (UTF-8, at most 23 CP932 bytes)
     int part = 0;            // 0 the block's body, 1 a filling layer
     int rowCount = 0;
-    std::array<ElementRow, kMaxElementRows> rows;
+    GrowingTable<ElementRow, kMaxElementRows> rows;
     double sumVolume = 0, sumWeight = 0, sumMomentX = 0, sumMomentY = 0;
     double centreX = 0, centreY = 0;
     int caltype = 0;         // ElementCalcType
@@ -71,12 +72,12 @@ struct ElementRecord {
     double meterLength = 1.0;
     double weightPerMetre = 0;   // kN/m: the value every later step uses
     int lineCount = 0;
-    std::array<DivisionLine, kMaxDivisionLines> lines;
+    GrowingTable<DivisionLine, kMaxDivisionLines> lines;
 };
 
 struct ElementList {
     int count = 0;
-    std::array<ElementRecord, kMaxElements> elements;
+    GrowingTable<ElementRecord, kMaxElements> elements;
     double levelFactor = 1.0;    // partial factor on the water level of a buoyancy list
     double baseLevel = 0;        // water level before the factor (m)
     double designLevel = 0;      // water level the list was computed with (m)

@@ -7,6 +7,7 @@
 #include "engine/body/division.h"
 #include "engine/body/outline_cut.h"
 #include "engine/core/engine_data.h"
+#include "engine/core/entry.h"
 #include "engine/core/geometry.h"
 #include "engine/core/rounding.h"
 #include "engine/core/run_setup.h"
@@ -70,6 +71,9 @@ int isLineOffOutline(double x1, double y1, double x2, double y2, const double ox
 int computePolygonBlockWeight(int slot, ElementList& list, double x1, double y1, double x2,
                               double y2, int mode) {
     const BlockRecord& b = block(slot);
+    // The weight per metre divides by the m-equivalent length.
+    if (std::fabs(b.meterLength) < 0.0001)
+        fatalError("ブロック[" + b.name + "]のｍ換算長が 0 です。\n重量を算定できません。データを確認して下さい。");
     std::vector<double> ox, oy;
     const auto [first, end] = blockOutlineRange(slot);
     for (int i = first; i < end; ++i) {

@@ -119,6 +119,26 @@ TEST_F(PolygonBlockTest, LengthsOtherThanOneMetreAreMarked) {
     }
 }
 
+// The weight per metre divides by the m-equivalent length: 0 is an input error, never "inf".
+TEST_F(PolygonBlockTest, ZeroMetreLengthIsAnInputError) {
+    for (int kind : {kBlockRectangle, kBlockArbitrary}) {
+        BlockRecord& b = rectangle(18.0, 18.0);
+        b.kind = kind;
+        if (kind == kBlockArbitrary) {
+            b.vertexCount = 4;
+            for (int i = 0; i < 4; ++i) {
+                b.vertexX[i] = b.vertexX[10 + i];
+                b.vertexY[i] = b.vertexY[10 + i];
+            }
+        }
+        b.meterLength = 0;
+        notifier_.shown.clear();
+        const EngineExit x = expectRunEnds([&] { run(10.0, 0); });
+        EXPECT_EQ(x.status, -1) << kind;
+        EXPECT_TRUE(notifier_.anyTextContains("ブロック[上部工]のｍ換算長が 0 です。")) << kind;
+    }
+}
+
 // Closure: a block wholly above or below the water line weighs its unit weight times its
 // area (times weight length over metre length), whatever the division.
 TEST_F(PolygonBlockTest, WholeBlockWeighsUnitWeightTimesArea) {

@@ -17,6 +17,9 @@ int waterPosition(double level, double bottom, double top) {
 
 int computeDissipatingBlockWeight(int slot, ElementList& list, double level, int mode) {
     BlockRecord& b = block(slot);
+    // The apparent unit weights divide by the volume of the box B x H x L.
+    if (std::fabs(b.dimB) < 0.0001 || std::fabs(b.dimH) < 0.0001 || std::fabs(b.dimL) < 0.0001)
+        fatalError("ブロック[" + b.name + "]の寸法 (B, H, L) に 0 があります。\n重量を算定できません。データを確認して下さい。");
     const double box = b.dimB * b.dimH * b.dimL;
     b.apparentUnitWeight = roundToUnit(b.blockWeight / box, 0.001, 0);
     b.apparentSubmergedUnitWeight =
@@ -55,6 +58,9 @@ int computeDissipatingBlockWeight(int slot, ElementList& list, double level, int
 
 int computeLayerVolumeBlockWeight(int slot, ElementList& list, double level, int mode) {
     const BlockRecord& b = block(slot);
+    // The weight per metre divides the block's volume by its length L.
+    if (std::fabs(b.dimL) < 0.0001)
+        fatalError("ブロック[" + b.name + "]の長さ L が 0 です。\n重量を算定できません。データを確認して下さい。");
     if (b.shapeIndex < 0 || b.shapeIndex >= blockShapeCount || b.shapeIndex >= kBlockShapes)
         fatalError("ブロック[" + b.name + "]の形状データ(" + std::to_string(b.shapeIndex) +
                    ")がありません。\nデータを確認して下さい。");

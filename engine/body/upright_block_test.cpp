@@ -147,6 +147,28 @@ TEST_F(UprightBlockTest, LayerVolumesKeepTheirUnitWhenRoundingIsWidened) {
     EXPECT_DOUBLE_EQ(e.rows[0].volume, 0.704);
 }
 
+// The apparent unit weights divide by the box B x H x L, the layer-volume weight by L: a
+// zero among them is an input error, never "inf".
+TEST_F(UprightBlockTest, ZeroDimensionsAreInputErrors) {
+    struct Case { int slot; double BlockRecord::*field; const char* text; };
+    const Case cases[] = {
+        {1, &BlockRecord::dimB, "ブロック[消波ブロック]の寸法 (B, H, L) に 0 があります。"},
+        {1, &BlockRecord::dimH, "ブロック[消波ブロック]の寸法 (B, H, L) に 0 があります。"},
+        {1, &BlockRecord::dimL, "ブロック[消波ブロック]の寸法 (B, H, L) に 0 があります。"},
+        {4, &BlockRecord::dimL, "ブロック[層積み]の長さ L が 0 です。"},
+    };
+    for (const Case& c : cases) {
+        const double kept = block(c.slot).*c.field;
+        block(c.slot).*c.field = 0;
+        notifier_.shown.clear();
+        const EngineExit x = expectRunEnds([&] { run(c.slot, 0.0, 0); });
+        EXPECT_EQ(x.status, -1) << c.text;
+        EXPECT_TRUE(notifier_.anyTextContains(c.text)) << c.text;
+        block(c.slot).*c.field = kept;
+    }
+    EXPECT_EQ(list->count, 0);
+}
+
 TEST_F(UprightBlockTest, MissingShapeIsAnInputError) {
     block(4).shapeIndex = 3;
     const EngineExit x = expectRunEnds([&] { run(4, 0.0, 0); });

@@ -1,5 +1,6 @@
 #include "engine/core/anchor_tables.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/core/engine_data.h"
@@ -32,6 +33,44 @@ int scanReals(const std::string& line, double* out, int n) {
     return n;
 }
 
+// "%d,%d,%d" style reading: integers (blanks, an optional sign, digits) separated by single
+// commas. As the C library's "%d", a value ends at its last digit ("1e300" is 1). Reading
+// stops at the first value that does not parse; a value beyond the int range is not taken
+// either, and `tooLarge` is set.
+int scanInts(const std::string& line, int* out, int n, bool* tooLarge = nullptr) {
+    std::size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) {
+            if (pos >= line.size() || line[pos] != ',') return i;
+            ++pos;
+        }
+        std::size_t p = pos;
+        while (p < line.size() && (line[p] == ' ' || line[p] == '\t')) ++p;
+        bool negative = false;
+        if (p < line.size() && (line[p] == '+' || line[p] == '-')) negative = line[p++] == '-';
+        const std::size_t digits = p;
+        long long v = 0;
+        bool overflow = false;
+        while (p < line.size() && line[p] >= '0' && line[p] <= '9') {
+            v = v * 10 + (line[p] - '0');
+            if (v > static_cast<long long>(INT_MAX) + 1) {
+                overflow = true;
+                v = static_cast<long long>(INT_MAX) + 1;
+            }
+            ++p;
+        }
+        if (p == digits) return i;
+        if (negative) v = -v;
+        if (overflow || v > INT_MAX || v < INT_MIN) {
+            if (tooLarge) *tooLarge = true;
+            return i;
+        }
+        out[i] = static_cast<int>(v);
+        pos = p;
+    }
+    return n;
+}
+
 [[noreturn]] void anchorTableError(bool ehd, const std::string& what) {
     fatalError(std::string(ehd ? "EHDアンカーファイル (EHDANK.DAT)" : "タイブルアンカーファイル (TIBULANK.DAT)") +
                " の内容が正しくありません。\n" + what);
@@ -50,9 +89,11 @@ int readAnchorTables() {
     }
     const auto& l = *lines;
     if (l.size() < 3) anchorTableError(ehd, "製品数の行がありません。");
-    double countValue = 0;
-    scanReals(l[2], &countValue, 1);
-    const long long count = static_cast<long long>(countValue);
+    int countValue = 0;
+    bool tooLarge = false;
+    scanInts(l[2], &countValue, 1, &tooLarge);
+    if (tooLarge) anchorTableError(ehd, "製品数 " + l[2] + " が範囲を超えています。");
+    const long long count = countValue;
     // Two lines per product follow the count line.
     if (count < 0 || count > kMaxAnchorProducts ||
         static_cast<std::size_t>(count) * 2 > l.size() - 3)
@@ -107,12 +148,16 @@ int readHatchColours() {
     std::string last;
     for (std::size_t entry = 1; entry <= 10; ++entry) {
         if (entry - 1 < lines->size()) last = (*lines)[entry - 1];
-        double v[3] = {};
+        // A colour value outside 0-255 is not a colour: it is not taken, and the entry
+        // keeps what it held, as for a value that does not parse.
+        int v[3] = {};
         HatchColour& c = hatchColours.colours[entry];
-        const int n = scanReals(last, v, 3);
-        if (n > 0) c.r = static_cast<int>(v[0]);
-        if (n > 1) c.g = static_cast<int>(v[1]);
-        if (n > 2) c.b = static_cast<int>(v[2]);
+        const int n = scanInts(last, v, 3);
+        int* fields[3] = {&c.r, &c.g, &c.b};
+        for (int i = 0; i < n; ++i) {
+            if (v[i] < 0 || v[i] > 255) break;
+            *fields[i] = v[i];
+        }
     }
     return 0;
 }

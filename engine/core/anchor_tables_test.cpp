@@ -68,6 +68,49 @@ TEST(AnchorTables, MissingOrShortTableEndsTheRun) {
     EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
 }
 
+// The product count is an integer ("%d"): "1e300" is the count 1 followed by text, and an
+// integer beyond the int range is refused with the table's box.
+TEST(AnchorTables, ProductCountIsReadAsAnInteger) {
+    ScratchFolder folder;
+    {
+        folder.write("TIBULANK.DAT", {"製品表", "見出し", "1e300", "試験品A", "300,100,0,0,50.3,0,90"});
+        EngineContextScope scope(folder.path());
+        condition.calculationMethod = 0;
+        for (double& f : condition.allowableLoadSafetyFactors) f = 2.0;
+        EXPECT_EQ(readAnchorTables(), 0);
+        EXPECT_EQ(anchorProducts.anchorProductCount, 1);
+        EXPECT_EQ(anchorProducts.products[0].productName, "試験品A");
+    }
+    for (const char* count : {"99999999999", "-99999999999", "2147483648"}) {
+        folder.write("TIBULANK.DAT", {"製品表", "見出し", count, "試験品A", "300,100,0,0,50.3,0,90"});
+        EngineContextScope scope(folder.path());
+        EXPECT_THROW(readAnchorTables(), EngineExit) << count;
+        ASSERT_EQ(scope.notifier.shown.size(), 1u) << count;
+        EXPECT_NE(scope.notifier.shown[0].text.find("TIBULANK.DAT"), std::string::npos);
+        EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
+    }
+}
+
+// Colours are integers 0-255 ("%d,%d,%d"): "3e22" is 3, the value stops the line at its
+// exponent; a value outside 0-255 is not taken and leaves the entry and the rest of the line.
+TEST(HatchColours, ColoursAreIntegersOfAByte) {
+    ScratchFolder folder;
+    folder.write("HATCHCLR.DAT", {"3e22,5,6", "1.9,2,3", "10,99999999999,30", "10,20,256", "-1,2,3",
+                                  "11,12,13", "11,12,13", "11,12,13", "11,12,13", "11,12,13"});
+    EngineContextScope scope(folder.path());
+    EXPECT_EQ(readHatchColours(), 0);
+    struct Expected { int entry, r, g, b; };
+    // Entries start at zero (black) before the file is read.
+    const Expected cases[] = {{1, 3, 0, 0}, {2, 1, 0, 0}, {3, 10, 0, 0}, {4, 10, 20, 0}, {5, 0, 0, 0},
+                              {6, 11, 12, 13}};
+    for (const Expected& e : cases) {
+        const HatchColour& c = hatchColours.colours[static_cast<std::size_t>(e.entry)];
+        EXPECT_EQ(c.r, e.r) << e.entry;
+        EXPECT_EQ(c.g, e.g) << e.entry;
+        EXPECT_EQ(c.b, e.b) << e.entry;
+    }
+}
+
 TEST(HatchColours, DefaultsAndShortFile) {
     ScratchFolder folder;
     {

@@ -1,7 +1,8 @@
 #include "engine/core/checklist_format.h"
 
 #include <cmath>
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "platform/cp932.h"
 #include "platform/numtext.h"
@@ -30,16 +31,15 @@ double argReal(const FmtArg* a) {
     return 0;
 }
 
-// Pads a number text (sign already in front) to the width; "0" pads after the sign.
-std::string padNumber(std::string sign, std::string body, const Conversion& sp) {
+// Appends a number text with its sign, padded to the width; "0" pads after the sign.
+void appendNumber(std::string& out, std::string_view sign, std::string_view body, const Conversion& sp) {
     const int len = static_cast<int>(sign.size() + body.size());
-    if (sp.width > len) {
-        const auto fill = static_cast<std::size_t>(sp.width - len);
-        if (sp.left) return sign + body + std::string(fill, ' ');
-        if (sp.zero) return sign + std::string(fill, '0') + body;
-        return std::string(fill, ' ') + sign + body;
-    }
-    return sign + body;
+    const std::size_t fill = sp.width > len ? static_cast<std::size_t>(sp.width - len) : 0;
+    if (fill > 0 && !sp.left && !sp.zero) out.append(fill, ' ');
+    out.append(sign);
+    if (fill > 0 && !sp.left && sp.zero) out.append(fill, '0');
+    out.append(body);
+    if (fill > 0 && sp.left) out.append(fill, ' ');
 }
 
 std::string padText(const std::string& text, const Conversion& sp) {
@@ -50,12 +50,11 @@ std::string padText(const std::string& text, const Conversion& sp) {
 }  // namespace
 
 std::string cformat(std::string_view format, std::initializer_list<FmtArg> args) {
-    std::vector<const FmtArg*> list;
-    for (const FmtArg& a : args) list.push_back(&a);
-    std::size_t next = 0;
-    auto take = [&]() -> const FmtArg* { return next < list.size() ? list[next++] : nullptr; };
+    const FmtArg* next = args.begin();
+    auto take = [&]() -> const FmtArg* { return next != args.end() ? next++ : nullptr; };
 
     std::string out;
+    out.reserve(format.size() + 32);
     for (std::size_t p = 0; p < format.size(); ++p) {
         const char c = format[p];
         if (c != '%') {
@@ -119,10 +118,10 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'i':
         case 'u': {
             const long long v = argInt(take());
-            std::string sign = v < 0 ? "-" : (sp.plus ? "+" : (sp.space ? " " : ""));
+            const char* sign = v < 0 ? "-" : (sp.plus ? "+" : (sp.space ? " " : ""));
             const unsigned long long mag =
                 v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-            out += padNumber(sign, std::to_string(mag), sp);
+            appendNumber(out, sign, std::to_string(mag), sp);
             break;
         }
         case 'x':
@@ -137,14 +136,15 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
                 body.insert(body.begin(), digits[m % 16]);
                 m /= 16;
             } while (m != 0);
-            out += padNumber("", body, sp);
+            appendNumber(out, "", body, sp);
             break;
         }
         case 'c': {
             const long long v = argInt(take());
             Conversion cs = sp;
             cs.zero = false;
-            out += padNumber("", std::string(1, static_cast<char>(v)), cs);
+            const char ch = static_cast<char>(v);
+            appendNumber(out, "", std::string_view(&ch, 1), cs);
             break;
         }
         case 's': {
@@ -158,22 +158,24 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'F': {
             const double v = argReal(take());
             const int decimals = sp.precision < 0 ? 6 : sp.precision;
-            std::string body;
-            std::string sign;
+            std::string text;
+            std::string_view body;
+            std::string_view sign;
             if (std::isnan(v)) {
                 body = "nan";
             } else if (std::isinf(v)) {
                 body = "inf";
                 if (v < 0) sign = "-";
             } else {
-                body = platform::formatFixed(v, decimals);
+                text = platform::formatFixed(v, decimals);
+                body = text;
                 if (!body.empty() && body[0] == '-') {
                     sign = "-";
-                    body.erase(0, 1);
+                    body.remove_prefix(1);
                 }
             }
             if (sign.empty()) sign = sp.plus ? "+" : (sp.space ? " " : "");
-            out += padNumber(sign, body, sp);
+            appendNumber(out, sign, body, sp);
             break;
         }
         default:

@@ -59,7 +59,15 @@ public:
 
     int lineNumber() const { return static_cast<int>(pos_); }
 
+    // A fault found here often lies further up: a count that took too many or too few
+    // lines shifts every later line. When a row of a count held no number at all, the
+    // error names the line of that count.
     [[noreturn]] void fail(const std::string& what) const {
+        if (suspectCountLine_ > 0)
+            throw ConditionFileError{static_cast<int>(suspectCountLine_),
+                                     "件数 " + std::to_string(suspectCount_) + " の行が合いません (" +
+                                         std::to_string(suspectRowLine_) + " 行目が数値の行ではありません。" +
+                                         std::to_string(pos_) + " 行目：" + what + ")"};
         throw ConditionFileError{static_cast<int>(pos_), what};
     }
 
@@ -69,6 +77,16 @@ public:
             fail("ファイルが途中で終わっています。");
         }
         return lines_[pos_++];
+    }
+
+    // A one-line row of the count read last: read as any formatted line; a line without
+    // any number marks that count as the likely fault.
+    void row(std::initializer_list<Target> targets) {
+        if (scan(targets) == 0 && suspectCountLine_ == 0) {
+            suspectCountLine_ = lastCountLine_;
+            suspectCount_ = lastCount_;
+            suspectRowLine_ = pos_;
+        }
     }
 
     void marker() { next(); }
@@ -82,46 +100,77 @@ public:
 
     // A formatted line: "%d" and "%lf" conversions separated by single commas. Reading stops
     // at the first value that does not match; its field and the later ones keep their values.
-    void scan(std::initializer_list<Target> targets) {
+    // Returns the count of values read.
+    int scan(std::initializer_list<Target> targets) {
         const std::string& s = next();
         std::size_t pos = 0;
-        bool first = true;
+        int read = 0;
         for (const Target& t : targets) {
-            if (!first) {
-                if (pos >= s.size() || s[pos] != ',') return;
+            if (read > 0) {
+                if (pos >= s.size() || s[pos] != ',') return read;
                 ++pos;
             }
-            first = false;
             if (auto pi = std::get_if<int*>(&t)) {
                 int v = 0;
-                if (!scanInt(s, pos, v)) return;
+                if (!scanInt(s, pos, v)) return read;
                 **pi = v;
             } else if (auto pd = std::get_if<double*>(&t)) {
                 double v = 0;
-                if (!scanReal(s, pos, v)) return;
+                if (!scanReal(s, pos, v)) return read;
                 requireFinite(v);
                 **pd = v;
             } else {
                 // A value read and not kept: either kind of number is accepted.
                 double v = 0;
-                if (!scanReal(s, pos, v)) return;
+                if (!scanReal(s, pos, v)) return read;
             }
+            ++read;
         }
+        return read;
     }
 
-    int scanInt1() {
-        int v = 0;
+    // A "%d" line of one value; a line that does not parse leaves `old`.
+    int scanInt1(int old = 0) {
+        int v = old;
         scan({&v});
         return v;
     }
 
-    // A count line: the count must fit its table.
-    int count(int capacity) {
-        int v = 0;
+    // A block kind line of a section after the wall section: the design program writes
+    // the same kind there as in the wall section, so another kind means a damaged file.
+    void sameKind(int slot, int kindRead) {
+        const int wallKind = block(slot).kind;
+        if (kindRead != wallKind)
+            fail("ブロック " + std::to_string(slot + 1) + " の種類 " + std::to_string(kindRead) +
+                 " が壁体構成の種類 " + std::to_string(wallKind) + " と異なります。");
+    }
+
+    // A block's letter number: 0 is "A", 19 is "T".
+    void letterNumber(int order) {
+        if (order < 0 || order >= kBlockSlots)
+            fail("ブロック番号 " + std::to_string(order) + " が範囲 (0～" +
+                 std::to_string(kBlockSlots - 1) + ") を超えています。");
+    }
+
+    // After the last section only empty lines may follow.
+    void atEnd() {
+        while (pos_ < lines_.size()) {
+            const std::string& s = lines_[pos_++];
+            if (s.find_first_not_of(" \t\r") != std::string::npos)
+                fail("最後の項目の後に余分な行があります。");
+        }
+    }
+
+    // A count line: the count must fit its table. A line that does not parse leaves `old`
+    // (a count read again in a later section keeps the earlier one).
+    int count(int capacity, int old = 0) {
+        int v = old;
         scan({&v});
         if (v < 0 || v > capacity)
             fail("件数 " + std::to_string(v) + " が範囲 (0～" + std::to_string(capacity) +
                  ") を超えています。");
+        lastCountLine_ = pos_;
+        lastCount_ = v;
         return v;
     }
 
@@ -152,6 +201,10 @@ public:
 private:
     const std::vector<std::string>& lines_;
     std::size_t pos_ = 0;
+    std::size_t lastCountLine_ = 0;
+    int lastCount_ = 0;
+    std::size_t suspectCountLine_ = 0, suspectRowLine_ = 0;
+    int suspectCount_ = 0;
 };
 
 // Per-set list lines of the wave sets: one line per field with the values of all sets.
@@ -258,7 +311,7 @@ void readHeader(CalReader& r) {
         c.pullOutLoadCount = n;
         for (int i = 0; i < n; ++i) {
             PullOutLoad& l = c.pullOutLoads[i];
-            r.scan({&l.top, &l.bottom, &l.unitWeightAbove, &l.unitWeightBelow});
+            r.row({&l.top, &l.bottom, &l.unitWeightAbove, &l.unitWeightBelow});
         }
     }
     r.scan({&c.arbitraryBlockSplitDirection, &c.caissonBuoyancyMethod});
@@ -369,7 +422,7 @@ void readPressureIntensities(CalReader& r) {
                 s.intensityRowCount[side] = n;
                 for (int i = 0; i < n; ++i) {
                     IntensityRow& row = s.rows[side][i];
-                    r.scan({&row.upperLevel, &row.lowerLevel, &row.upperIntensity, &row.lowerIntensity});
+                    r.row({&row.upperLevel, &row.lowerLevel, &row.upperIntensity, &row.lowerIntensity});
                 }
             }
             for (auto& u : s.upliftIntensity) r.scan({&u[0], &u[1], &u[2], &u[3]});
@@ -411,7 +464,7 @@ void readWallBlocks(CalReader& r) {
     for (int slot = 0; slot < kBlockSlots; ++slot) {
         BlockRecord& b = block(slot);
         int& order = blockTable.drawingOrder[static_cast<std::size_t>(slot)];
-        b.kind = r.scanInt1();
+        b.kind = r.scanInt1(b.kind);
         double six[6] = {};
         switch (b.kind) {
         case kBlockArbitrary:
@@ -424,11 +477,12 @@ void readWallBlocks(CalReader& r) {
             r.scan({&b.placementX, &b.placementY, &b.labelX, &b.labelY, skip, skip});
             r.scan({&b.weightLength, &b.meterLength});
             r.scan({&b.partialFactorClass, &order});
+            r.letterNumber(order);
             r.scan({skip, skip});
-            // Only an arbitrary shape's count sizes its vertex table. A rectangle has one
-            // vertex line (its width and height) whatever its count holds, and the count
-            // is kept as read.
-            b.vertexCount = b.kind == kBlockArbitrary ? r.count(kMaxVertices) : r.scanInt1();
+            // A rectangle has one vertex line (its width and height) whatever its count
+            // holds; its count is still bounded by the vertex table, as every use of a
+            // count is.
+            b.vertexCount = r.count(kMaxVertices);
             const int vertexLines = b.kind == kBlockArbitrary ? b.vertexCount : 1;
             for (int j = 0; j < vertexLines; ++j) r.scan({&b.vertexX[j], &b.vertexY[j]});
             break;
@@ -442,6 +496,7 @@ void readWallBlocks(CalReader& r) {
             b.caissonSubmergedUnitWeight = six[1];
             r.scan({&b.placementX, &b.placementY, &b.labelX, &b.labelY, skip, skip});
             r.scan({&b.partialFactorClass, &order});
+            r.letterNumber(order);
             double four[4] = {};
             r.reals(four, 4);
             b.caissonHeight = four[0];
@@ -487,6 +542,7 @@ void readWallBlocks(CalReader& r) {
             r.scan({&b.blockWeight, &b.concreteVolume});
             r.scan({&b.dimB, &b.dimH, &b.dimL, &b.verticalFaceSlope});
             r.scan({&b.partialFactorClass, &order});
+            r.letterNumber(order);
             break;
         }
         case kBlockUprightByLayers: {
@@ -498,6 +554,7 @@ void readWallBlocks(CalReader& r) {
             r.scan({skip, &b.concreteVolume});
             r.scan({&b.dimB, &b.dimH, &b.dimL, skip});
             r.scan({&b.partialFactorClass, &order});
+            r.letterNumber(order);
             r.scan({&b.facing, &b.shapeIndex});
             break;
         }
@@ -515,14 +572,14 @@ void readWallBlocks(CalReader& r) {
         s.layerCount = r.count(kShapeLayers);
         for (int i = 0; i < s.layerCount; ++i) {
             ShapeLayerRow& l = s.layers[i];
-            r.scan({&l.height, &l.deltaVolume, &l.volume, &l.centroidX});
+            r.row({&l.height, &l.deltaVolume, &l.volume, &l.centroidX});
         }
         s.shapePointCount = r.count(kShapePoints);
-        for (int i = 1; i <= s.shapePointCount; ++i) r.scan({&s.pointX[i], &s.pointY[i]});
+        for (int i = 1; i <= s.shapePointCount; ++i) r.row({&s.pointX[i], &s.pointY[i]});
         s.shapeRowCount = r.count(kShapeRows);
         for (int i = 1; i <= s.shapeRowCount; ++i) {
             ShapeRow& row = s.shapeRows[i];
-            r.scan({&row.segmentStart, &row.segmentEnd, &row.segmentKind});
+            r.row({&row.segmentStart, &row.segmentEnd, &row.segmentKind});
         }
     }
 }
@@ -531,7 +588,7 @@ void readCheckPoints(CalReader& r) {
     r.marker();
     checkPointCount = r.count(kCheckPoints);
     for (CheckPointRecord& p : checkPoints) {
-        p.state = r.scanInt1();
+        p.state = r.scanInt1(p.state);
         if (p.state < 0) continue;
         r.scan({&p.checkX, &p.checkLevel, &p.negativePressureX, &p.negativePressureLevel,
                 &p.frictionCoefficient});
@@ -564,7 +621,7 @@ void readGroundConditions(CalReader& r) {
         g.layerCount = r.count(kGroundLayers);
         for (int i = 0; i < g.layerCount; ++i) {
             double* v = g.layers[i].values;
-            r.scan({&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]});
+            r.row({&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]});
         }
         double* a = g.averagingValues;
         r.scan({&g.averagingMode, &a[0], &a[1], &a[2]});
@@ -592,7 +649,7 @@ void readDimensionPoints(CalReader& r) {
     for (int s = 0; s < kDimensionSets; ++s) {
         const int n = r.count(kDimensionPoints);
         dimensionPoints.count[static_cast<std::size_t>(s)] = n;
-        for (int i = 0; i < n; ++i) r.scan({&dimensionPoints.x[s][i], &dimensionPoints.y[s][i]});
+        for (int i = 0; i < n; ++i) r.row({&dimensionPoints.x[s][i], &dimensionPoints.y[s][i]});
     }
 }
 
@@ -615,7 +672,7 @@ void readWaterLevelTrial(CalReader& r) {
     h.historyFront.assign(static_cast<std::size_t>(n) + 1, 0.0);
     h.historyBack.assign(static_cast<std::size_t>(n) + 1, 0.0);
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-        r.scan({&h.historyTime[i], &h.historyFront[i], &h.historyBack[i]});
+        r.row({&h.historyTime[i], &h.historyFront[i], &h.historyBack[i]});
 }
 
 void readWaterLevelTrial2(CalReader& r) {
@@ -643,7 +700,7 @@ void readPullOutSafetyFactors(CalReader& r) {
 
 void readGroundConditions2(CalReader& r) {
     r.marker();
-    groundSectionCount = r.count(kGroundSections);
+    groundSectionCount = r.count(kGroundSections, groundSectionCount);
     for (int k = 0; k < groundSectionCount; ++k) {
         GroundSection& g = groundSections[static_cast<std::size_t>(k)];
         r.scan({&g.rockBearing[1], &g.rockBearing[2]});
@@ -760,10 +817,10 @@ void readSatoLambdaSwitch(CalReader& r) {
 template <class Table>
 void readPassiveModes(CalReader& r, Table& table, int cases, int capacity) {
     for (int c = 0; c < cases; ++c) {
-        const int n = r.count(capacity);
+        const int n = r.count(capacity, table.rowCount[static_cast<std::size_t>(c)]);
         table.rowCount[static_cast<std::size_t>(c)] = n;
         for (int i = 0; i < n; ++i)
-            r.scan({&table.rows[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)].passiveMode});
+            r.row({&table.rows[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)].passiveMode});
     }
 }
 
@@ -786,11 +843,11 @@ void readAddedRooms(CalReader& r) {
     r.marker();
     for (int slot = 0; slot < kBlockSlots; ++slot) {
         BlockRecord& b = block(slot);
-        b.kind = r.scanInt1();
+        r.sameKind(slot, r.scanInt1(b.kind));
         if (b.kind != kBlockCaisson) continue;
         r.scan({&b.roomWidths[8], &b.roomWidths[9]});
         r.scan({&b.roomLengths[8], &b.roomLengths[9]});
-        b.fillLayerCount = r.count(kMaxFillLayers);
+        b.fillLayerCount = r.count(kMaxFillLayers, b.fillLayerCount);
         for (int j = 0; j < b.fillLayerCount; ++j)
             r.scan({&b.fillLayers[j].layerThickness[8], &b.fillLayers[j].layerThickness[9]});
     }
@@ -807,7 +864,7 @@ void readSlopingTopCaissons(CalReader& r) {
     r.marker();
     for (int slot = 0; slot < kBlockSlots; ++slot) {
         BlockRecord& b = block(slot);
-        b.kind = r.scanInt1();
+        r.sameKind(slot, r.scanInt1(b.kind));
         if (b.kind != kBlockSlopingTopCaisson) continue;
         b.name = r.text(kBlockNameBytes);
         r.scan({&b.footingType});
@@ -817,6 +874,7 @@ void readSlopingTopCaissons(CalReader& r) {
         b.caissonSubmergedUnitWeight = six[1];
         r.scan({&b.placementX, &b.placementY, &b.labelX, &b.labelY, skip, skip});
         r.scan({&b.partialFactorClass, &blockTable.drawingOrder[static_cast<std::size_t>(slot)]});
+        r.letterNumber(blockTable.drawingOrder[static_cast<std::size_t>(slot)]);
         double v[5] = {};
         r.reals(v, 4);
         b.caissonHeight = v[0];
@@ -898,6 +956,7 @@ void readConditionLines(const std::vector<std::string>& lines) {
     readAddedRooms(r);
     readEccentricityCheck(r);
     readSlopingTopCaissons(r);
+    r.atEnd();
 }
 
 int readConditionFile() {

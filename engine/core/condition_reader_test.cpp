@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "design/model/dataset.h"
@@ -370,23 +371,36 @@ TEST(ConditionReader, ImpossibleCountsAreInputErrors) {
         EngineContextScope scope(folder.path());
         EXPECT_THROW(readConditionLines(lines), ConditionFileError) << c.name;
     }
-    // A vertex count beyond the table: refused for an arbitrary shape, whose vertex lines
-    // it counts; a rectangle has its one vertex line whatever its count holds.
+    // A vertex count beyond the table of 118 vertices, for an arbitrary shape and for a
+    // rectangle (which has its one vertex line whatever its count holds, but whose count
+    // is still a count of that table).
     for (const char* kind : {"0", "1"}) {
+        for (const char* count : {"119", "200", "-1"}) {
+            auto lines = base;
+            const std::size_t at = findLine(lines, "根固方塊");
+            lines[at - 1] = kind;
+            lines[at + 6] = count;
+            ScratchFolder folder;
+            EngineContextScope scope(folder.path());
+            try {
+                readConditionLines(lines);
+                ADD_FAILURE() << "kind " << kind << " with " << count << " vertices was accepted";
+            } catch (const ConditionFileError& e) {
+                EXPECT_EQ(e.lineNumber, static_cast<int>(at) + 7) << kind << " " << count;
+            }
+        }
+    }
+    {
+        // A rectangle's count within the table is kept as read; its one line is vertex 0.
         auto lines = base;
         const std::size_t at = findLine(lines, "根固方塊");
-        lines[at - 1] = kind;
-        lines[at + 6] = "119";
+        lines[at + 6] = "118";
         ScratchFolder folder;
         EngineContextScope scope(folder.path());
-        if (kind[0] == '0') {
-            EXPECT_THROW(readConditionLines(lines), ConditionFileError) << "vertices";
-        } else {
-            EXPECT_NO_THROW(readConditionLines(lines)) << "rectangle";
-            EXPECT_EQ(block(1).vertexCount, 119);
-            EXPECT_DOUBLE_EQ(block(1).vertexX[0], 2);   // width
-            EXPECT_DOUBLE_EQ(block(1).vertexY[0], 1);   // height
-        }
+        EXPECT_NO_THROW(readConditionLines(lines));
+        EXPECT_EQ(block(1).vertexCount, 118);
+        EXPECT_DOUBLE_EQ(block(1).vertexX[0], 2);   // width
+        EXPECT_DOUBLE_EQ(block(1).vertexY[0], 1);   // height
     }
     // The fatigue count above 25 (the design program allows 26).
     auto lines = base;
@@ -397,13 +411,225 @@ TEST(ConditionReader, ImpossibleCountsAreInputErrors) {
     EXPECT_THROW(readConditionLines(lines), ConditionFileError);
 }
 
+// A count that takes the wrong number of lines shifts every later line, and reading stops
+// far below it; a row of the count that holds no number at all points back to the count,
+// and the error names the count's line.
+TEST(ConditionReader, ErrorAfterACountThatTookTooManyLinesNamesTheCount) {
+    for (const char* count : {"45", "20"}) {
+        auto lines = test::fixtureLines();
+        const std::size_t at = findLine(lines, "#寸法") + 1;
+        ASSERT_EQ(lines[at], "2");
+        lines[at] = count;
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        try {
+            readConditionLines(lines);
+            ADD_FAILURE() << count << " dimension points were read";
+        } catch (const ConditionFileError& e) {
+            EXPECT_EQ(e.lineNumber, static_cast<int>(at) + 1) << count << ": " << e.what;
+            EXPECT_NE(e.what.find("件数 " + std::string(count)), std::string::npos) << e.what;
+        }
+    }
+}
+
+// Lines after the last section: a damaged file, refused at the first such line; empty
+// lines at the end are no content.
+TEST(ConditionReader, LinesAfterTheLastSectionAreAnInputError) {
+    const auto base = test::fixtureLines();
+    struct Case { std::vector<std::string> tail; int errorAt; };   // 0: accepted
+    const int n = static_cast<int>(base.size());
+    const Case cases[] = {
+        {{}, 0},
+        {{""}, 0},
+        {{"", "  ", ""}, 0},
+        {{"-1"}, n + 1},
+        {{"", "", "0"}, n + 3},
+        {{"#上部斜面ケーソン"}, n + 1},
+    };
+    for (const Case& c : cases) {
+        auto lines = base;
+        lines.insert(lines.end(), c.tail.begin(), c.tail.end());
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        try {
+            readConditionLines(lines);
+            EXPECT_EQ(c.errorAt, 0) << "accepted " << c.tail.size() << " lines more";
+        } catch (const ConditionFileError& e) {
+            EXPECT_EQ(e.lineNumber, c.errorAt) << c.tail.size() << " lines more";
+        }
+    }
+    // Through the engine: the box names the file and the line, the status is -1.
+    ScratchFolder folder;
+    auto lines = base;
+    lines.push_back("-1");
+    folder.write("VEXJKN.CAL", lines);
+    EngineRun run;
+    EXPECT_EQ(run.run(folder), 1);
+    EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
+    EXPECT_TRUE(run.boxWith("error", std::to_string(n + 1) + " 行目"));
+    EXPECT_FALSE(run.boxWith("END", "正常終了しました。"));
+}
+
+// The kind lines of the added-room and sloping-top sections repeat the kinds of the wall
+// section (the design program writes the same kind everywhere); another kind is a damaged
+// file. A kind line that does not parse keeps the kind, as any field that does not parse.
+TEST(ConditionReader, BlockKindsOfTheLaterSectionsMustAgree) {
+    const auto base = test::fixtureLines();
+    struct Case { const char* section; int slot; const char* kind; bool refused; };
+    const Case cases[] = {
+        {"#ケーソン室数増加分", 1, "0", true},     // rectangle read as an arbitrary block
+        {"#ケーソン室数増加分", 3, "1", true},     // an empty slot read as a rectangle
+        {"#ケーソン室数増加分", 2, "-1", true},    // a layer-volume block that vanishes
+        {"#ケーソン室数増加分", 1, "x", false},    // does not parse: the kind stays
+        {"#ケーソン室数増加分", 1, "1", false},
+        {"#上部斜面ケーソン", 1, "0", true},
+        {"#上部斜面ケーソン", 19, "9", true},
+        {"#上部斜面ケーソン", 2, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " slot " + std::to_string(c.slot) + " kind " + c.kind);
+        auto lines = base;
+        // Slot 0 is the caisson, whose added-room section has 5 lines more than its kind
+        // line (widths, lengths, the layer count, two fill layers).
+        const std::size_t marker = findLine(lines, c.section);
+        const bool addedRooms = std::string(c.section) == "#ケーソン室数増加分";
+        const std::size_t line = marker + 1 + static_cast<std::size_t>(c.slot) + (addedRooms && c.slot > 0 ? 5 : 0);
+        // The fixture's kinds: a caisson, a rectangle, a layer-volume block, then empty slots.
+        const char* const written[] = {"2", "1", "8"};
+        ASSERT_EQ(lines[line], c.slot < 3 ? written[c.slot] : "-1");
+        lines[line] = c.kind;
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        try {
+            readConditionLines(lines);
+            EXPECT_FALSE(c.refused) << "accepted";
+        } catch (const ConditionFileError& e) {
+            EXPECT_TRUE(c.refused) << e.what;
+            EXPECT_EQ(e.lineNumber, static_cast<int>(line) + 1);
+        }
+    }
+}
+
+// A block's letter number is 0 ("A") to 19 ("T"); outside, the block would drop out of
+// the wall table and the weight page.
+TEST(ConditionReader, BlockLetterOutsideAToTIsAnInputError) {
+    const auto base = test::fixtureLines();
+    struct Case { const char* anchor; int offset; const char* prefix; };
+    // The "%d,%d" line of material class and letter number of each kind in the fixture.
+    const Case kinds[] = {
+        {"ケーソン", 4, ""},            // caisson: name, footing, weights, placement, class
+        {"根固方塊", 4, "3,"},          // rectangle
+        {"消波ブロック", 5, "1,"},      // layer-volume block
+    };
+    for (const Case& k : kinds) {
+        for (const char* letter : {"-1", "20", "25"}) {
+            SCOPED_TRACE(std::string(k.anchor) + " letter " + letter);
+            auto lines = base;
+            const std::size_t at = findLine(lines, k.anchor) + static_cast<std::size_t>(k.offset);
+            const std::string original = lines[at];
+            ASSERT_EQ(original.find(','), original.size() - 2) << original;   // "c,n"
+            lines[at] = original.substr(0, original.find(',') + 1) + letter;
+            ScratchFolder folder;
+            EngineContextScope scope(folder.path());
+            try {
+                readConditionLines(lines);
+                ADD_FAILURE() << "accepted";
+            } catch (const ConditionFileError& e) {
+                EXPECT_EQ(e.lineNumber, static_cast<int>(at) + 1);
+            }
+        }
+    }
+}
+
+// The wall as read: what the weights and their pages are made of.
+std::vector<std::string> wallRecords() {
+    std::vector<std::string> out;
+    auto add = [&](const std::string& what, double v) { out.push_back(what + "=" + std::to_string(v)); };
+    for (int slot = 0; slot < kBlockSlots; ++slot) {
+        const BlockRecord& b = block(slot);
+        const std::string k = "slot " + std::to_string(slot) + " ";
+        out.push_back(k + b.name);
+        add(k + "kind", b.kind);
+        add(k + "letter", blockTable.drawingOrder[static_cast<std::size_t>(slot)]);
+        for (double v : {b.placementX, b.placementY, b.wetUnitWeight, b.submergedUnitWeight,
+                         b.saturatedUnitWeight, b.aboveWaterUnitWeight, b.caissonSubmergedUnitWeight,
+                         b.caissonHeight, b.caissonWidth, b.caissonLength, b.meterLength, b.weightLength,
+                         b.bottomSlabThickness, b.sideWallThicknessAcross, b.partitionThicknessAcross})
+            add(k + "value", v);
+        add(k + "vertices", b.vertexCount);
+        for (int i = 0; i < std::clamp(b.vertexCount, 0, kMaxVertices); ++i) {
+            add(k + "x", b.vertexX[i]);
+            add(k + "y", b.vertexY[i]);
+        }
+        add(k + "layers", b.fillLayerCount);
+        for (int j = 0; j < std::clamp(b.fillLayerCount, 0, kMaxFillLayers); ++j)
+            for (int room = 0; room < 10; ++room) add(k + "thickness", b.fillLayers[j].layerThickness[room]);
+    }
+    add("check points", checkPointCount);
+    for (const CheckPointRecord& p : checkPoints) {
+        add("state", p.state);
+        add("x", p.checkX);
+        add("level", p.checkLevel);
+        for (int f : p.memberFlags) add("member", f);
+    }
+    return out;
+}
+
+// One line taken out of the caisson example, or one line doubled, anywhere: the reader
+// must not come out at the end of the file with its values shifted. Such a file is a fatal
+// input error where the lines no longer meet the end of the last section, where the block
+// kinds of the later sections no longer agree with the wall section, or where a count, a
+// letter or a kind read from the wrong line does not fit. Marker lines are not compared
+// and a count line that holds no number keeps its count, so a shift inside the sections
+// after the check points can still come out even (a marker read as a count of 0): such a
+// file is read, but the wall and its check points are always those of the example.
+TEST(ConditionReader, OneLineMoreOrLessInTheCaissonExampleIsAnInputError) {
+    auto read = platform::readTextLines(std::filesystem::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3");
+    ASSERT_TRUE(read);
+    const std::vector<std::string>& lines = *read;
+    std::vector<std::string> wall;
+    {
+        // The example itself is read to its last line.
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        ASSERT_NO_THROW(readConditionLines(lines));
+        wall = wallRecords();
+    }
+    const std::size_t groundSection = findLine(lines, "#地盤条件");
+    int refused = 0, tried = 0;
+    auto expectRefused = [&](const std::vector<std::string>& changed, const std::string& what, std::size_t at) {
+        ++tried;
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        try {
+            readConditionLines(changed);
+            EXPECT_GE(at, groundSection) << what << " was read as a whole file";
+            EXPECT_EQ(wallRecords(), wall) << what << " was read with another wall";
+        } catch (const ConditionFileError& e) {
+            ++refused;
+            EXPECT_GE(e.lineNumber, 1) << what;
+            EXPECT_LE(e.lineNumber, static_cast<int>(changed.size()) + 1) << what;
+        }
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto less = lines;
+        less.erase(less.begin() + static_cast<std::ptrdiff_t>(i));
+        expectRefused(less, "line " + std::to_string(i + 1) + " deleted", i);
+        auto more = lines;
+        more.insert(more.begin() + static_cast<std::ptrdiff_t>(i), lines[i]);
+        expectRefused(more, "line " + std::to_string(i + 1) + " doubled", i);
+    }
+    EXPECT_EQ(tried, 2 * static_cast<int>(lines.size()));
+    EXPECT_GT(refused, 0);
+}
+
 // Random damage to the file: the engine ends with a status, never a crash or a hang.
 TEST(ConditionReader, MutatedFilesNeverCrash) {
     const auto raw = platform::readFileBytes(test::fixturePath("basic.CAL"));
     ASSERT_TRUE(raw);
     std::mt19937 random(20260403);
     const char replacements[] = {'0', '9', '-', ',', '\n', 'x', '.', ' ', '\x81', 'e'};
-    int failures = 0;
+    int failures = 0, done = 0;
     for (int round = 0; round < 300; ++round) {
         std::string bytes = *raw;
         const int edits = 1 + static_cast<int>(random() % 4);
@@ -420,12 +646,24 @@ TEST(ConditionReader, MutatedFilesNeverCrash) {
         EngineRun run;
         const int code = run.run(folder);
         EXPECT_TRUE(code == 0 || code == 1) << round;
-        if (code == 1) ++failures;
         const auto flag = folder.read("mode.flg");
         ASSERT_EQ(flag.size(), 1u) << round;
         EXPECT_EQ(flag[0], code == 0 ? "0" : "-1") << round;
+        if (code == 1) {
+            ++failures;
+            EXPECT_FALSE(run.boxWith("END", "正常終了しました。")) << round;
+            continue;
+        }
+        ++done;
+        // A run that ends with 0 went all the way: its closing box and its tables, and no
+        // box of a refused file.
+        EXPECT_TRUE(run.boxWith("END", "正常終了しました。")) << round;
+        EXPECT_TRUE(folder.exists("PSF.CSV")) << round;
+        EXPECT_FALSE(run.boxWith("error", "VEXJKN.CAL")) << round;
     }
+    // Damage inside a value is often harmless; a damaged line structure mostly is not.
     EXPECT_GT(failures, 0);
+    EXPECT_GT(done, 0);
 }
 
 }  // namespace

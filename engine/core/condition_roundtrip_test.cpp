@@ -218,7 +218,8 @@ void linkCaisson(Pairs& p, design::DataSet& ds, int slot, int16_t kind, int laye
     p.send(d.centroidX);
     p.send(d.centroidY);
     p.link(what + ".materialClass", d.materialClass, e.partialFactorClass);
-    p.link(what + ".letter", ds.blocks.BlockLetterIndex[slot], blockTable.drawingOrder[static_cast<std::size_t>(slot)]);
+    p.linkValue(what + ".letter", ds.blocks.BlockLetterIndex[slot], blockTable.drawingOrder[static_cast<std::size_t>(slot)],
+                static_cast<int16_t>(kBlockSlots - 1 - slot));   // a letter A-T of its own
     p.link(what + ".height", d.height, e.caissonHeight);
     p.link(what + ".bottomSlabThickness", d.bottomSlabThickness, e.bottomSlabThickness);
     p.link(what + ".footingHeight", d.footingHeight, e.footingHeight);
@@ -280,7 +281,8 @@ void linkSlopingTopCaisson(Pairs& p, design::DataSet& ds, int slot, int layers) 
     p.send(d.centroidX);
     p.send(d.centroidY);
     p.link(what + ".materialClass", d.materialClass, e.partialFactorClass);
-    p.link(what + ".letter", ds.blocks.BlockLetterIndex[slot], blockTable.drawingOrder[static_cast<std::size_t>(slot)]);
+    p.linkValue(what + ".letter", ds.blocks.BlockLetterIndex[slot], blockTable.drawingOrder[static_cast<std::size_t>(slot)],
+                static_cast<int16_t>(kBlockSlots - 1 - slot));   // a letter A-T of its own
     p.link(what + ".height", d.height, e.caissonHeight);
     p.link(what + ".bottomSlabThickness", d.bottomSlabThickness, e.bottomSlabThickness);
     p.link(what + ".slopeHeight", d.slopeHeight, e.slopeHeight);
@@ -623,10 +625,11 @@ void fillDataSet(design::DataSet& ds, Pairs& p) {
             p.link(what + ".weightLength", d.weightLength, e.weightLength);
             p.link(what + ".mEquivalentLength", d.mEquivalentLength, e.meterLength);
             p.link(what + ".materialClass", d.materialClass, e.partialFactorClass);
-            p.link(what + ".letter", ds.blocks.BlockLetterIndex[slot], blockTable.drawingOrder[static_cast<std::size_t>(slot)]);
+            p.linkValue(what + ".letter", ds.blocks.BlockLetterIndex[slot], blockTable.drawingOrder[static_cast<std::size_t>(slot)],
+                static_cast<int16_t>(kBlockSlots - 1 - slot));   // a letter A-T of its own
             p.send(d.spareValue);
             p.send(d.spareFlag);
-            const int16_t vertices = slot == 0 ? 118 : 119;
+            const int16_t vertices = slot == 0 ? 118 : 4;   // a rectangle: its one line
             p.linkValue(what + ".vertexCount", d.vertexCount, e.vertexCount, vertices);
             const int lines = slot == 0 ? vertices : 1;
             for (int j = 0; j < lines; ++j) {
@@ -659,7 +662,7 @@ void fillDataSet(design::DataSet& ds, Pairs& p) {
             p.link("slot4.length", d.length, e.dimL);
             p.link("slot4.faceSlope", d.faceSlope, e.verticalFaceSlope);
             p.link("slot4.materialClass", d.materialClass, e.partialFactorClass);
-            p.link("slot4.letter", ds.blocks.BlockLetterIndex[4], blockTable.drawingOrder[4]);
+            p.linkValue("slot4.letter", ds.blocks.BlockLetterIndex[4], blockTable.drawingOrder[4], static_cast<int16_t>(kBlockSlots - 1 - 4));
         }
         // Kind 8, on library shape 1.
         {
@@ -684,7 +687,7 @@ void fillDataSet(design::DataSet& ds, Pairs& p) {
             p.link("slot5.length", d.length, e.dimL);
             p.send(d.faceSlope);
             p.link("slot5.materialClass", d.materialClass, e.partialFactorClass);
-            p.link("slot5.letter", ds.blocks.BlockLetterIndex[5], blockTable.drawingOrder[5]);
+            p.linkValue("slot5.letter", ds.blocks.BlockLetterIndex[5], blockTable.drawingOrder[5], static_cast<int16_t>(kBlockSlots - 1 - 5));
             p.link("slot5.facingRight", d.facingRight, e.facing);
             p.linkValue("slot5.shapeIndex", d.shapeIndex, e.shapeIndex, 1);
         }

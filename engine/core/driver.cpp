@@ -9,6 +9,9 @@
 #include "engine/core/steps.h"
 #include "platform/files.h"
 
+#include <filesystem>
+#include <string>
+
 namespace engine {
 
 void removeOldOutputs() {
@@ -23,7 +26,16 @@ void removeOldOutputs() {
         "14SUBERIL.PZA",  "15GENKAI.PZA",   "16HSKKJ.PZA",    "19SNAKA.PZA",
         "地盤反力図構成点*.CSV", "合成地盤反力図構成点*.CSV", "裏込抵抗計算結果*.CSV",
     };
-    for (const char* name : names) platform::removeMatching(programFolder(), name);
+    // One listing of the folder; each file that matches one of the names goes.
+    for (const auto& file : platform::globNoCase(programFolder(), "*")) {
+        const std::string entry = file.filename().string();
+        for (const char* name : names) {
+            if (!platform::wildcardMatchNoCase(name, entry)) continue;
+            std::error_code ec;
+            std::filesystem::remove(file, ec);
+            break;
+        }
+    }
 }
 
 namespace {

@@ -28,9 +28,9 @@ WaveForceTrialSettings waveForceTrial;
 AnchorProductTable anchorProducts;
 HatchColourTable hatchColours;
 
-std::array<SectionPolygon, 20> SectionOutlineTable;
-std::array<SectionPolygon, 20> ShapeOutlineTable;
-std::array<SectionPolygon, kFillPieces> FillPieceTable;
+GrowingTable<SectionPolygon, 20> SectionOutlineTable;
+GrowingTable<SectionPolygon, 20> ShapeOutlineTable;
+GrowingTable<SectionPolygon, kFillPieces> FillPieceTable;
 
 int RunMode = 0;
 RunStampValues RunStamp;
@@ -57,6 +57,7 @@ int DirectionsUsed = 0;
 std::array<int, 4> DirectionsUsedByTide{};
 int RockSeatedSwitch = 0;
 std::array<std::string, 4> TideLevelLabel;
+std::array<DesignWaveValues, 4> DesignWaveByTide{};
 
 namespace {
 // Large tables are reset from a heap temporary to keep the stack small.
@@ -89,9 +90,9 @@ void resetEngineData() {
     resetValue(waveForceTrial);
     anchorProducts = AnchorProductTable{};
     hatchColours = HatchColourTable{};
-    resetValue(SectionOutlineTable);
-    resetValue(ShapeOutlineTable);
-    resetValue(FillPieceTable);
+    SectionOutlineTable.clear();
+    ShapeOutlineTable.clear();
+    FillPieceTable.clear();
 
     RunMode = 0;
     RunStamp = RunStampValues{};
@@ -118,6 +119,7 @@ void resetEngineData() {
     DirectionsUsedByTide = {};
     RockSeatedSwitch = 0;
     TideLevelLabel = {};
+    DesignWaveByTide = {};
 }
 
 }  // namespace engine

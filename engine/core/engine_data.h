@@ -1,6 +1,14 @@
 // The engine's data model as process-wide tables: filled once per run by the condition
 // file reader, read by every step. resetEngineData() returns all of them to zero (the
 // state at start-up), so that one process can run the engine more than once.
+//
+// Result tables of the steps (lists, per-case or per-check-point records) are filled and
+// reset once per tide level, case or trial step, and a dimension trial runs the chain up
+// to a hundred times: hold them in a GrowingTable (engine/core/growing_table.h), whose
+// records come into use as they are written and whose clear() touches only those, never
+// in a std::array of records sized by the capacity. Give the record default member
+// values equal to its cleared state, keep the capacity as the check of the producer (a
+// full table is a fatal input error) and reset with clear().
 #pragma once
 #include <array>
 

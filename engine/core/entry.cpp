@@ -21,7 +21,6 @@ struct EngineContext {
     platform::Progress* progress = nullptr;
     platform::Clock* clock = nullptr;
     void (*tsunamiCancelHook)() = nullptr;
-    bool cancelDeclined = false;
 };
 
 EngineContext g_context;
@@ -155,17 +154,14 @@ void setTsunamiTrialCancelHook(void (*closeFiles)()) { g_context.tsunamiCancelHo
 
 void processPendingMessages() {
     if (RunMode != kModeTsunamiTrial && RunMode != kModeTideTrial) return;
-    // The console's cancel stays pressed once pressed: after a "No" the trial runs to its end.
-    if (g_context.cancelDeclined || !progress().cancelRequested()) return;
+    // Every press of the cancel button asks; after a "No" the trial goes on until the next.
+    if (!progress().cancelRequested()) return;
     const bool tsunami = RunMode == kModeTsunamiTrial;
     const auto answer = showBox(tsunami ? "津波検討" : "波圧時検討",
                                 tsunami ? "水位トライアル　計算を中止しますか？"
                                         : "潮位トライアル　計算を中止しますか？",
                                 platform::Icon::None, platform::Buttons::YesNo);
-    if (answer != platform::Answer::Yes) {
-        g_context.cancelDeclined = true;
-        return;
-    }
+    if (answer != platform::Answer::Yes) return;
     if (tsunami) {
         if (g_context.tsunamiCancelHook) g_context.tsunamiCancelHook();
     } else {

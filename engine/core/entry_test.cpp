@@ -70,18 +70,37 @@ TEST(EngineRun, DimensionTrialStepShowsNoClosingBox) {
     EXPECT_TRUE(folder.exists("PSF.CSV"));
 }
 
+// A progress that remembers whether its cancel button was ever shown.
+struct CancelWatch : platform::NullProgress {
+    bool everShown = false;
+    void setCancelVisible(bool visible) override {
+        everShown = everShown || visible;
+        NullProgress::setCancelVisible(visible);
+    }
+};
+
 // Until the trials are built a trial run says so and ends as cancelled, never as done.
 TEST(EngineRun, TrialModesWithoutTheTrials) {
-    for (const char* word : {"TRIAL", "TRIAL_HAT"}) {
+    for (const char* word : {"TRIAL", "TRIAL_HAT", ""}) {
         ScratchFolder folder;
         folder.write("VEXJKN.CAL", test::fixtureLines());
+        if (word[0] == 0) {
+            // A normal run shows no cancel button.
+            EngineRun run;
+            CancelWatch watch;
+            EXPECT_EQ(runEngine({}, folder.path(), run.notifier, watch, run.clock), 0);
+            EXPECT_FALSE(watch.everShown);
+            continue;
+        }
         EngineRun run;
-        EXPECT_EQ(run.run(folder, {word}), 1) << word;
+        CancelWatch watch;
+        EXPECT_EQ(runEngine({word}, folder.path(), run.notifier, watch, run.clock), 1) << word;
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"1"});
         EXPECT_FALSE(run.notifier.anyTextContains("正常終了しました。"));
         EXPECT_TRUE(run.notifier.anyTextContains("このバージョンでは実行できません。"));
         EXPECT_FALSE(folder.exists("PSF.CSV"));
-        EXPECT_TRUE(run.progress.cancelVisible || run.progress.closed);
+        EXPECT_TRUE(watch.everShown) << word;
+        EXPECT_FALSE(watch.cancelVisible) << word;   // hidden again at the end
     }
 }
 
@@ -104,6 +123,12 @@ TEST(CancelButton, AsksAndEndsWithStatusOne) {
     EXPECT_EQ(scope.notifier.shown[0].caption, "津波検討");
     EXPECT_EQ(scope.notifier.shown[0].text, "水位トライアル　計算を中止しますか？");
     EXPECT_EQ(g_hookCalls, 0);
+    // Every later press asks again.
+    scope.notifier.scripted = {platform::Answer::No, platform::Answer::No};
+    processPendingMessages();
+    processPendingMessages();
+    EXPECT_EQ(scope.notifier.shown.size(), 3u);
+    EXPECT_EQ(g_hookCalls, 0);
 
     test::EngineContextScope again(folder.path());
     RunMode = kModeTsunamiTrial;
@@ -121,12 +146,20 @@ TEST(CancelButton, AsksAndEndsWithStatusOne) {
     EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"1"});
 }
 
+// A run that would end normally but cannot write its status file: the user is told, and the
+// exit code still follows the status (0 for a finished run, 1 for a fatal one).
 TEST(EngineRun, StatusFileThatCannotBeWritten) {
-    ScratchFolder folder;
-    std::filesystem::create_directory(folder.path() / "mode.flg");   // blocks the file
-    EngineRun run;
-    EXPECT_EQ(run.run(folder), 1);   // the exit code still follows the status
-    EXPECT_TRUE(run.boxWith("error", "mode.flg"));
+    for (bool complete : {true, false}) {
+        ScratchFolder folder;
+        auto lines = test::fixtureLines();
+        if (!complete) lines.resize(100);
+        folder.write("VEXJKN.CAL", lines);
+        std::filesystem::create_directory(folder.path() / "mode.flg");   // blocks the file
+        EngineRun run;
+        EXPECT_EQ(run.run(folder), complete ? 0 : 1);
+        EXPECT_TRUE(run.boxWith("error", "ファイル (mode.flg) が作成できません。")) << complete;
+        EXPECT_EQ(run.boxWith("END", "正常終了しました。"), complete);
+    }
 }
 
 }  // namespace

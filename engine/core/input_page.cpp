@@ -20,11 +20,7 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-// Until the wave, anchor and drawing steps define them, these stand in for their results.
-__attribute__((weak)) void designWaveOfTide(int, double& height, double& length) {
-    height = 0;
-    length = 0;
-}
+// Until the anchor and drawing steps define them, these stand in for their results.
 __attribute__((weak)) int selectedAnchorProduct() { return -1; }
 __attribute__((weak)) int writeBlockFigures(std::vector<std::string>&) { return -1; }
 __attribute__((weak)) int writeDimensionDrawing() { return 0; }
@@ -176,12 +172,11 @@ void drawTideLevelTable(FigureList& fig) {
         const int b = r - 300;
         fig.line(b, 100, b, 400, 0, 2);
         const int x = r - 275;
-        double height = 0, length = 0;
-        designWaveOfTide(t, height, length);
+        const DesignWaveValues& wave = DesignWaveByTide[static_cast<std::size_t>(t)];
         fig.text(x, 155, 50, 50, condition.tideNames[static_cast<std::size_t>(t)]);
         fig.text(x, 215, 50, 50, cformat("%+9.3f", {condition.tideLevels[t]}));
-        fig.text(x, 275, 50, 50, cformat(" %8.3f", {height}));
-        fig.text(x, 335, 50, 50, cformat(" %8.3f", {length}));
+        fig.text(x, 275, 50, 50, cformat(" %8.3f", {wave.height}));
+        fig.text(x, 335, 50, 50, cformat(" %8.3f", {wave.length}));
         fig.text(x, 395, 50, 50, cformat(" %8.3f", {waveConditions.perTide[static_cast<std::size_t>(t)].incidentAngle}));
         r = b;
     }

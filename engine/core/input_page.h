@@ -39,8 +39,6 @@ void drawAnchorLine(FigureList& fig, int x0, int y0, double s, double xmin, doub
 
 // Results of later steps that the page shows. Each step that computes them defines these
 // functions; until then the page shows what it shows without them.
-// The design wave height and wave length of a tide level (wave-crest direction), m.
-void designWaveOfTide(int tide, double& height, double& length);
 // The anchor product that the anchor calculation chose (index into the product table), or -1.
 int selectedAnchorProduct();
 // The block figures "%02dSKJKNS.PZA": appends the figure names; -1 when no caisson,

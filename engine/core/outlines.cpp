@@ -272,7 +272,7 @@ int buildSectionOutline(int slot) {
     std::vector<Pt> v;
     switch (b.kind) {
     case kBlockArbitrary:
-        for (int i = 0; i < b.vertexCount; ++i) v.push_back({r3(x0 + b.vertexX[i]), r3(y0 + b.vertexY[i])});
+        for (int i = 0; i < std::clamp(b.vertexCount, 0, kMaxVertices); ++i) v.push_back({r3(x0 + b.vertexX[i]), r3(y0 + b.vertexY[i])});
         storePolygon(out, v);
         out.unitWeight = b.wetUnitWeight;
         return 0;
@@ -582,9 +582,9 @@ int buildSlopingTopCaissonFillPieces(int slot, int& counter) {
 }
 
 int buildBlockOutlines() {
-    for (auto& p : SectionOutlineTable) clearPolygon(p);
-    for (auto& p : ShapeOutlineTable) clearPolygon(p);
-    for (auto& p : FillPieceTable) clearPolygon(p);
+    SectionOutlineTable.clear();
+    ShapeOutlineTable.clear();
+    FillPieceTable.clear();
     g_pieceOverflowTold = false;
     for (int slot = 0; slot < kBlockSlots; ++slot) buildEngineBlockOutline(slot);
     for (int slot = 0; slot < kBlockSlots; ++slot) buildSectionOutline(slot);

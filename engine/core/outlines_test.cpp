@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
@@ -130,8 +131,10 @@ TEST_F(FixtureOutlines, CaissonOutlineAndSectionOutline) {
 TEST_F(FixtureOutlines, FillPiecesRoomByRoomFromTheTop) {
     // Room 0 spans x 11.9 to 16.5; the cover layer is 0.5 m from the crown at 2.
     int filled = 0;
-    for (const auto& p : FillPieceTable)
+    for (std::size_t k = 0; k < FillPieceTable.capacity(); ++k) {
+        const SectionPolygon& p = std::as_const(FillPieceTable)[k];
         if (p.owner != -1 && p.count != 0) ++filled;
+    }
     EXPECT_EQ(filled, 4);
     const SectionPolygon& top = FillPieceTable[0];
     EXPECT_DOUBLE_EQ(top.unitWeight, 23);

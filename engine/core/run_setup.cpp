@@ -1,5 +1,6 @@
 #include "engine/core/run_setup.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -87,11 +88,11 @@ void writeCheckPointLabelFile() {
 std::pair<int, int> blockOutlineRange(int slot) {
     const BlockRecord& b = block(slot);
     switch (b.kind) {
-    case kBlockArbitrary: return {0, b.vertexCount};
+    case kBlockArbitrary: return {0, std::clamp(b.vertexCount, 0, kMaxVertices)};
     case kBlockRectangle: return {10, 14};
     case kBlockCaisson:
     case kBlockCellular:
-    case kBlockSlopingTopCaisson: return {0, b.outlineCount};
+    case kBlockSlopingTopCaisson: return {0, std::clamp(b.outlineCount, 0, kMaxOutlinePoints)};
     case kBlockUprightByDimensions:
     case kBlockUprightByLayers: return {0, 4};
     default: return {0, 0};

@@ -74,4 +74,13 @@ extern int RockSeatedSwitch;
 extern std::array<std::string, 4> TideLevelLabel;
 inline constexpr int kTideLabelBytes = 32;
 
+// Per tide level the design wave height and wave length (m) of the wave-pressure step's
+// record of that tide level: the wave-crest case, or the wave-trough case when only that
+// one is active; 0 when the tide level has no active wave case or before the step.
+struct DesignWaveValues {
+    double height = 0;
+    double length = 0;
+};
+extern std::array<DesignWaveValues, 4> DesignWaveByTide;
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/anchor_tables.h"
@@ -389,7 +390,8 @@ int drawHatchedBlocks(FigureList& fig, int x0, int y0, double s, double minX, do
         mapPolygon(m, std::clamp(outline.count, 0, kSectionPolygonVertices), outline.x, outline.y, X, Y);
         fig.outlinePolygon(X, Y, colourOf(outline.unitWeight));
         if (!hasPieces(b.kind)) continue;
-        for (const SectionPolygon& piece : FillPieceTable) {
+        for (std::size_t k = 0; k < FillPieceTable.used(); ++k) {
+            const SectionPolygon& piece = std::as_const(FillPieceTable)[k];
             if (piece.owner != slot || piece.count <= 0) continue;
             mapPolygon(m, std::min(piece.count, kSectionPolygonVertices), piece.x, piece.y, X, Y);
             fig.piecePolygon(X, Y, colourOf(piece.unitWeight));
@@ -424,8 +426,10 @@ int drawHatchedBlocksCut(FigureList& fig, int x0, int y0, double s, double minX,
         }
         if (!cutAndDraw(SectionOutlineTable[static_cast<std::size_t>(slot)])) continue;
         if (!hasPieces(b.kind)) continue;
-        for (const SectionPolygon& piece : FillPieceTable)
+        for (std::size_t k = 0; k < FillPieceTable.used(); ++k) {
+            const SectionPolygon& piece = std::as_const(FillPieceTable)[k];
             if (piece.owner == slot && piece.count > 0) cutAndDraw(piece);
+        }
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // Polygons of the hatched section figures: per block its section outline, per library
 // shape its traced outline, and the fill pieces of rooms and cells.
 #pragma once
-#include <array>
+#include "engine/core/growing_table.h"
 
 namespace engine {
 
@@ -16,9 +16,11 @@ struct SectionPolygon {
     int owner = -1;    // owning block slot, -1 none
 };
 
-extern std::array<SectionPolygon, 20> SectionOutlineTable;
-extern std::array<SectionPolygon, 20> ShapeOutlineTable;
-extern std::array<SectionPolygon, kFillPieces> FillPieceTable;
+// Per block slot / per library shape / per fill piece; a polygon not in use reads as an
+// empty one (count 0, owner -1).
+extern GrowingTable<SectionPolygon, 20> SectionOutlineTable;
+extern GrowingTable<SectionPolygon, 20> ShapeOutlineTable;
+extern GrowingTable<SectionPolygon, kFillPieces> FillPieceTable;
 
 // Builds the outline of every block (the construction shared with the design program),
 // the section outlines, the library-shape outlines and the fill pieces. A library shape
