@@ -4,13 +4,24 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/process.h"
 #include "platform/textfile.h"
 
 namespace viewer::test {
+
+// The example data sets (examples/*.QJ3) by name, in order.
+inline std::vector<std::string> exampleNames() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KZ_SOURCE_DIR) / "examples"))
+        if (e.path().extension() == ".QJ3") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // `method` >= 0 runs the example under another design method (line 5 of the data file:
 // 0 safety factors, 1 and 2 the partial factors of the 2007 and 2018 standards).

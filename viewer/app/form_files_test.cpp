@@ -166,13 +166,15 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
     // Each example as it is and under the two partial-factor methods, whose pages show
     // the design values in tables of their own.
     struct Run {
-        const char* example;
+        std::string example;
         int method;
     };
-    for (const Run run : {Run{"caisson_breakwater", -1}, Run{"block_wall", -1}, Run{"caisson_breakwater", 1},
-                          Run{"block_wall", 1}, Run{"caisson_breakwater", 2}, Run{"block_wall", 2}}) {
-        const std::string example =
-            std::string(run.example) + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "");
+    std::vector<Run> all;
+    for (int method : {-1, 1, 2})
+        for (const std::string& name : test::exampleNames()) all.push_back({name, method});
+    ASSERT_GE(all.size(), 6u);
+    for (const Run& run : all) {
+        const std::string example = run.example + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "");
         runs.push_back(std::make_unique<Scratch>());
         test::runExample(run.example, runs.back()->path(), run.method);
         if (HasFatalFailure()) return;

@@ -304,7 +304,7 @@ TEST(ViewerPdf, ExampleReportsHoldEveryLineAndFigure) {
 // first sheet of the weight page of each example is rendered into test-artefacts for the
 // eye.
 TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
-    for (const char* example : {"caisson_breakwater", "block_wall"}) {
+    for (const std::string& example : test::exampleNames()) {
         SCOPED_TRACE(example);
         Scratch dir;
         runExample(example, dir.path());
@@ -337,7 +337,7 @@ TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
                           0);
                 const fs::path artefacts = fs::path(KZ_BUILD_DIR) / "test-artefacts";
                 fs::create_directories(artefacts);
-                fs::copy_file(png.string() + ".png", artefacts / (std::string(example) + "_weight_sheet.png"),
+                fs::copy_file(png.string() + ".png", artefacts / (example + "_weight_sheet.png"),
                               fs::copy_options::overwrite_existing);
             }
         }
