@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "platform/textfile.h"
+#include "viewer/text.h"
 
 namespace viewer {
 
@@ -18,7 +19,34 @@ std::string upper(const std::string& s) {
 // Form files have at most this many lines; a larger count is a damaged count.
 constexpr long kMaxFormLines = 100000;
 
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// Records the fields "{NN___}" of one line and blanks them.
+void takeFields(std::string& line, int lineIndex, std::vector<FormField>& fields) {
+    for (std::size_t i = 0; i + 3 < line.size(); ++i) {
+        if (line[i] != '{' || !digit(line[i + 1]) || !digit(line[i + 2])) continue;
+        std::size_t j = i + 3;
+        while (j < line.size() && line[j] == '_') ++j;
+        if (j >= line.size() || line[j] != '}') continue;
+        FormField f;
+        f.number = (line[i + 1] - '0') * 10 + (line[i + 2] - '0');
+        f.line = lineIndex;
+        f.column = cellCount(pageTextCells(std::string_view(line).substr(0, i)));
+        f.width = static_cast<int>(j - i + 1);
+        fields.push_back(f);
+        line.replace(i, j - i + 1, j - i + 1, ' ');
+        i = j;
+    }
+}
+
 }  // namespace
+
+std::vector<const FormField*> Form::fieldsOf(int number) const {
+    std::vector<const FormField*> out;
+    for (const FormField& f : fields)
+        if (f.number == number) out.push_back(&f);
+    return out;
+}
 
 std::optional<Form> builtInForm(const std::string& name) {
     const std::string u = upper(name);
@@ -38,6 +66,13 @@ bool parseFormFile(const std::vector<std::string>& lines, const std::string& nam
     }
     std::string count = lines[1];
     while (!count.empty() && (count.back() == ' ' || count.back() == '\t')) count.pop_back();
+    const std::string mark = kFieldFormMark;
+    if (count.size() > mark.size() && count.compare(count.size() - mark.size(), mark.size(), mark) == 0 &&
+        count[count.size() - mark.size() - 1] == ' ') {
+        form.withFields = true;
+        count.resize(count.size() - mark.size());
+        while (!count.empty() && count.back() == ' ') count.pop_back();
+    }
     std::size_t i = 0;
     while (i < count.size() && count[i] == ' ') ++i;
     long n = 0;
@@ -59,6 +94,8 @@ bool parseFormFile(const std::vector<std::string>& lines, const std::string& nam
         return false;
     }
     form.lines.assign(lines.begin() + 2, lines.begin() + 2 + n);
+    if (form.withFields)
+        for (std::size_t k = 0; k < form.lines.size(); ++k) takeFields(form.lines[k], static_cast<int>(k), form.fields);
     return true;
 }
 

@@ -2,10 +2,25 @@
 // page. The generic forms are built in; every other form is read from its form file in
 // the program folder ("NAME.PFM": its own name, the line count n, then n lines).
 //
-// Content line NN of an instance is laid over printed line firstContentLine + NN from its
-// first cell: its characters replace the form's, its blanks let the form's text show; a
-// number beyond the form's lines adds lines. A form's own text is printed as it stands
-// (the marks "$S", "$U", "$Z" are read in the page's lines only).
+// Two kinds of form file:
+//
+// - Overlay forms (the check list's forms, which the engine writes; a count line that
+//   holds the number alone): content line NN of an instance is laid over printed line
+//   firstContentLine + NN from its first cell: its characters replace the form's, its
+//   blanks let the form's text show; a number beyond the form's lines adds lines. The
+//   form's own text is printed as it stands.
+//
+// - Forms with fields (the installation's forms: the count line reads "n {NN}"): each
+//   content line has a field in the form's text, written "{NN}" with the two-digit line
+//   number, widened by underscores to the field's width in cells ("{04______}" is a field
+//   of ten cells for content line 04). The field prints as blanks; content line NN is laid
+//   over it from the field's first cell, so that a value written with its printf width
+//   ("%10.3f") fills its field exactly. A number may have several fields (a column label
+//   that heads two columns); the content line is laid over each. A value wider than its field runs on to the right
+//   over the form's text rather than being cut. A content line whose number has no field
+//   falls back to the overlay rule above, and a field that no content line fills stays
+//   blank. The lines of such a form may carry the page marks "$S", "$U", "$Z" (units
+//   such as "(kN/m$U3$Z)"); field columns count the cells after the marks are read.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -17,20 +32,37 @@ namespace viewer {
 
 namespace fs = std::filesystem;
 
+// A field of a form: where content line `number` goes.
+struct FormField {
+    int number = 0;   // content line number
+    int line = 0;     // printed line of the form (0-based)
+    int column = 0;   // first cell
+    int width = 0;    // cells, braces included
+};
+
 struct Form {
     std::string name;
     std::vector<std::string> lines;   // the form's own text, one entry per printed line
     int firstContentLine = 0;         // printed line that content line 00 fills
+    bool withFields = false;          // fields and page marks (see above)
+    std::vector<FormField> fields;    // in the order they stand in the form
+
+    // The fields of a content line (none when the form has no field for it).
+    std::vector<const FormField*> fieldsOf(int number) const;
 };
+
+// The word on the count line that announces a form with fields.
+inline constexpr const char* kFieldFormMark = "{NN}";
 
 // "1行.PFM" to "7行.PFM" (that many blank lines, filled from line 00) and "1行Z.PFM",
 // "2行Z.PFM" (the heading of an element table: content line 00 on the last line, after a
 // blank spacing line in the two-line form). Names compare ignoring ASCII case.
 std::optional<Form> builtInForm(const std::string& name);
 
-// A form file's lines (UTF-8). False with `why` when the count line is not a number or
-// more lines are announced than the file holds; the form then holds every line after the
-// count line, so that a damaged form loses none of its text.
+// A form file's lines (UTF-8). False with `why` when the count line is not a number (with
+// the optional "{NN}" after blanks) or more lines are announced than the file holds; the
+// form then holds every line after the count line, so that a damaged form loses none of
+// its text. In a form with fields, each field is recorded and blanked in `lines`.
 bool parseFormFile(const std::vector<std::string>& lines, const std::string& name, Form& form, std::string& why);
 
 // The forms of one program folder, read once each.

@@ -50,6 +50,49 @@ TEST(ViewerForms, FormFiles) {
     EXPECT_TRUE(f.lines.empty());
 }
 
+TEST(ViewerForms, FieldsOfAFormWithFields) {
+    // Fields are counted in cells after the page marks are read: a kanji takes two, the
+    // marks none.
+    Form f;
+    std::string why;
+    ASSERT_TRUE(parseFormFile({"VEZ_T.PFM", "3 {NN}", "  名称 {01_______}  W {02______}",
+                               "  (kN/m$U3$Z){03}  {02______}", "{04}"},
+                              "VEZ_T.PFM", f, why))
+        << why;
+    EXPECT_TRUE(f.withFields);
+    ASSERT_EQ(f.lines.size(), 3u);
+    // The fields print as blanks.
+    EXPECT_EQ(f.lines[0], "  名称 " + std::string(11, ' ') + "  W " + std::string(10, ' '));
+    EXPECT_EQ(f.lines[1], "  (kN/m$U3$Z)" + std::string(16, ' '));
+    EXPECT_EQ(f.lines[2], "    ");
+    struct Want {
+        int number, line, column, width;
+    } want[] = {{1, 0, 7, 11}, {2, 0, 22, 10}, {3, 1, 9, 4}, {2, 1, 15, 10}, {4, 2, 0, 4}};
+    ASSERT_EQ(f.fields.size(), std::size(want));
+    for (std::size_t i = 0; i < f.fields.size(); ++i) {
+        EXPECT_EQ(f.fields[i].number, want[i].number) << i;
+        EXPECT_EQ(f.fields[i].line, want[i].line) << i;
+        EXPECT_EQ(f.fields[i].column, want[i].column) << i;
+        EXPECT_EQ(f.fields[i].width, want[i].width) << i;
+    }
+    EXPECT_EQ(f.fieldsOf(2).size(), 2u);
+    EXPECT_TRUE(f.fieldsOf(5).empty());
+
+    // Braces that are not a whole field stay text.
+    ASSERT_TRUE(parseFormFile({"VEZ_U.PFM", "1  {NN}", "{1} {ab} {01 } {01_"}, "VEZ_U.PFM", f, why));
+    EXPECT_TRUE(f.withFields);
+    EXPECT_TRUE(f.fields.empty());
+    EXPECT_EQ(f.lines[0], "{1} {ab} {01 } {01_");
+
+    // Without "{NN}" on the count line a form is an overlay form: its text stands as it
+    // is, a "{01}" in a check-list line included.
+    ASSERT_TRUE(parseFormFile({"CHKLST0.PFM", "1", " ◎ 名称 {01}"}, "CHKLST0.PFM", f, why));
+    EXPECT_FALSE(f.withFields);
+    EXPECT_TRUE(f.fields.empty());
+    EXPECT_EQ(f.lines[0], " ◎ 名称 {01}");
+    EXPECT_FALSE(parseFormFile({"VEZ_V.PFM", "2 {N}", "a", "b"}, "VEZ_V.PFM", f, why));
+}
+
 TEST(ViewerForms, LibraryReadsFilesOnce) {
     const auto dir = std::filesystem::temp_directory_path() / ("kz_viewer_forms_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);

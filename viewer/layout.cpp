@@ -266,13 +266,22 @@ private:
         if (form) {
             for (const std::string& line : form->lines) {
                 Row r;
-                r.cells = cellsOf(line);
+                r.cells = form->withFields ? pageTextCells(line) : cellsOf(line);
                 b.rows.push_back(std::move(r));
             }
             for (const PageLine* c : raw.contents) {
-                const std::size_t at = static_cast<std::size_t>(form->firstContentLine + c->number);
-                if (b.rows.size() <= at) b.rows.resize(at + 1);
-                overlayCells(b.rows[at].cells, pageTextCells(c->text));
+                const std::vector<Cell> text = pageTextCells(c->text);
+                const auto fields = form->withFields ? form->fieldsOf(c->number) : std::vector<const FormField*>{};
+                if (fields.empty()) {
+                    const std::size_t at = static_cast<std::size_t>(form->firstContentLine + c->number);
+                    if (b.rows.size() <= at) b.rows.resize(at + 1);
+                    overlayCells(b.rows[at].cells, text);
+                }
+                for (const FormField* f : fields) {
+                    std::vector<Cell> placed(static_cast<std::size_t>(f->column), Cell{" ", 1, Shift::None});
+                    placed.insert(placed.end(), text.begin(), text.end());
+                    overlayCells(b.rows[static_cast<std::size_t>(f->line)].cells, placed);
+                }
             }
         } else {
             for (const PageLine* c : raw.contents) {

@@ -133,12 +133,16 @@ PageLine parsePageLine(std::string_view line) {
     if (line.size() >= 2 && line[0] >= '0' && line[0] <= '9') {
         std::size_t d = 0;
         while (d < line.size() && line[d] >= '0' && line[d] <= '9') ++d;
-        if (d >= 2 && d <= 3 && (d == line.size() || line[d] == ' ')) {
+        if (d >= 2 && d <= 3 && (d == line.size() || line[d] == ' ' || line[d] == '\t')) {
             p.kind = LineKind::Content;
             p.number = toInt(line.substr(0, d));
             std::string_view rest = line.substr(d);
-            // "NN" and two blanks, then the text (whose own blanks belong to it).
-            for (int b = 0; b < 2 && !rest.empty() && rest.front() == ' '; ++b) rest.remove_prefix(1);
+            // "NN" and two blanks, then the text (whose own blanks belong to it); a few
+            // writers put a tab after the number instead of the two blanks.
+            if (!rest.empty() && rest.front() == '\t')
+                rest.remove_prefix(1);
+            else
+                for (int b = 0; b < 2 && !rest.empty() && rest.front() == ' '; ++b) rest.remove_prefix(1);
             p.text = std::string(rest);
             return p;
         }

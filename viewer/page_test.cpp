@@ -38,6 +38,8 @@ TEST(ViewerPage, MarkupLines) {
         {"01     Aブロック 《ケーソン》", LineKind::Content, 0, 1, "", "", false, "   Aブロック 《ケーソン》"},
         {"38  x", LineKind::Content, 0, 38, "", "", false, "x"},
         {"00", LineKind::Content, 0, 0, "", "", false, ""},
+        // The sliding design table's totals put a tab after the number.
+        {"05\t  7330.399", LineKind::Content, 0, 5, "", "", false, "  7330.399"},
         {"$E", LineKind::End, 0, 0, "", "", false, "$E"},
         {"ただの行", LineKind::Text, 0, 0, "", "", false, "ただの行"},
         {"2026 年", LineKind::Text, 0, 0, "", "", false, "2026 年"},

@@ -14,6 +14,8 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "viewer/app/example_run.h"
+#include "viewer/forms.h"
 #include "viewer/layout.h"
 
 namespace viewer {
@@ -47,23 +49,7 @@ private:
 
 fs::path program(const char* name) { return fs::path(KZ_PROGRAM_DIR) / name; }
 
-// The engine's run on an example in a fresh program folder.
-void runExample(const std::string& example, const fs::path& dir) {
-    // The installation files the build laid out (not its programs), the converter, and the
-    // data path that the run's drawings and exports go beside (an ASCII path).
-    for (const auto& e : fs::directory_iterator(fs::path(KZ_PROGRAM_DIR))) {
-        if (!e.is_regular_file()) continue;
-        if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
-        fs::copy_file(e.path(), dir / e.path().filename(), fs::copy_options::overwrite_existing);
-    }
-    fs::copy_file(program("drawout"), dir / "drawout", fs::copy_options::overwrite_existing);
-    {
-        std::ofstream dtPath(dir / "DT_PATH", std::ios::binary);
-        dtPath << (dir / example).string() << "\r\n";
-    }
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"), dir / "VEXJKN.CAL");
-    ASSERT_EQ(platform::runAndWait(program("qmscal"), {}, dir), 0) << example;
-}
+void runExample(const std::string& example, const fs::path& dir) { test::runExample(example, dir); }
 
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -112,37 +98,95 @@ std::string pdfText(const fs::path& pdf, const fs::path& dir, int sheet = 0) {
     return readAll(txt);
 }
 
-// What a page prints: its headings, content lines and plain lines, and the lines of the
-// form files it names (the check list's forms), in order.
-std::vector<std::string> printedLines(const fs::path& page, const fs::path& dir) {
-    std::vector<std::string> out;
+// What a page prints, row by row, each row as its texts in the order they stand from
+// left to right: headings, plain lines and content lines; the form files it names lay
+// their own text around the content lines (a form with fields: the texts between the
+// fields and the content line of each field; the check list's forms: the form's lines,
+// then its content lines). `labels` receives the fixed texts of the forms with fields.
+std::vector<std::vector<std::string>> printedRows(const fs::path& page, const fs::path& dir,
+                                                  std::vector<std::string>* labels = nullptr) {
+    std::vector<std::vector<std::string>> rows;
     const auto lines = platform::readTextLines(page);
     EXPECT_TRUE(lines);
-    if (!lines) return out;
-    // The lines of a running header ("$H") stand on the continuation sheets only.
-    bool inRunningHeader = false;
+    if (!lines) return rows;
+    FormLibrary forms(dir);
+    std::vector<std::string> notes;
+    const Form* form = nullptr;
+    std::vector<std::vector<std::pair<int, std::string>>> formRows;   // (column, text) per form line
+    auto flush = [&]() {
+        for (auto& r : formRows) {
+            std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            std::vector<std::string> texts;
+            for (const auto& [c, t] : r) texts.push_back(t);
+            rows.push_back(texts);
+        }
+        formRows.clear();
+        form = nullptr;
+    };
+    bool header = false;   // a running header: printed on the continuation sheets only
     for (std::size_t i = 2; i < lines->size(); ++i) {
-        const std::string& l = (*lines)[i];
-        if (l == "$E") break;
-        if (!l.empty() && l[0] == '$') inRunningHeader = l.rfind("$H", 0) == 0;
-        if (inRunningHeader) continue;
-        if (l.size() >= 3 && l[0] == '$' && (l[1] == 'M' || l[1] == 'N')) {
-            out.push_back(l.substr(3));
-        } else if (l.size() >= 2 && l[0] >= '0' && l[0] <= '9' && l[1] >= '0' && l[1] <= '9') {
-            out.push_back(l.substr(2));
-        } else if (l.rfind("$0  ", 0) == 0 || l.rfind("$1  ", 0) == 0 || l.rfind("$2  ", 0) == 0) {
-            std::string name = l.substr(4);
-            name = name.substr(0, name.find(' '));
-            if (auto form = platform::findFileNoCase(dir, name)) {
-                const auto formLines = platform::readTextLines(*form);
-                EXPECT_TRUE(formLines && formLines->size() >= 2) << name;
-                if (formLines) out.insert(out.end(), formLines->begin() + 2, formLines->end());
+        const PageLine p = parsePageLine((*lines)[i]);
+        if (p.kind == LineKind::End) break;
+        if (p.kind == LineKind::Content && header) continue;
+        header = p.kind == LineKind::RunningHeader;
+        if (header) {
+            flush();
+            continue;
+        }
+        if (p.kind == LineKind::Content) {
+            if (form && form->withFields && !form->fieldsOf(p.number).empty()) {
+                for (const FormField* f : form->fieldsOf(p.number))
+                    formRows[static_cast<std::size_t>(f->line)].push_back({f->column, p.text});
+            } else if (form) {
+                formRows.push_back({{0, p.text}});
+            } else {
+                rows.push_back({p.text});
+            }
+            continue;
+        }
+        flush();
+        if (p.kind == LineKind::Heading || p.kind == LineKind::Text) rows.push_back({p.text});
+        if (p.kind == LineKind::Form && !builtInForm(p.name)) {
+            form = forms.find(p.name, notes);
+            if (!form) continue;
+            for (std::size_t k = 0; k < form->lines.size(); ++k) {
+                formRows.emplace_back();
+                if (!form->withFields) {
+                    formRows.back().push_back({0, form->lines[k]});
+                    continue;
+                }
+                // The form's text between its fields, each piece at its column.
+                const std::vector<Cell> cells = pageTextCells(form->lines[k]);
+                std::string piece;
+                int column = 0, start = 0;
+                auto take = [&]() {
+                    if (squeezed(piece).empty()) return;
+                    formRows.back().push_back({start, piece});
+                    if (labels) labels->push_back(piece);
+                };
+                // Raised and lowered characters are left out: pdftotext may set them on a
+                // line of their own.
+                for (const Cell& c : cells) {
+                    if (c.ch == " " || c.shift != Shift::None) {
+                        take();
+                        piece.clear();
+                    } else {
+                        if (piece.empty()) start = column;
+                        piece += c.ch;
+                    }
+                    column += c.width;
+                }
+                take();
             }
         }
     }
-    for (std::string& s : out) s = squeezed(withoutMarks(s, '$', "SUZ"));
-    out.erase(std::remove(out.begin(), out.end(), std::string()), out.end());
-    return out;
+    flush();
+    for (auto& r : rows) {
+        for (std::string& t : r) t = squeezed(withoutMarks(t, '$', "SUZ"));
+        r.erase(std::remove(r.begin(), r.end(), std::string()), r.end());
+    }
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const auto& r) { return r.empty(); }), rows.end());
+    return rows;
 }
 
 struct HeldFigure {
@@ -220,15 +264,17 @@ TEST(ViewerPdf, ExampleReportsHoldEveryLineAndFigure) {
 
         const auto pages = pageFilesInOrder(dir.path());
         ASSERT_GE(pages.size(), 4u);
-        // In order: each line after the one before it (a running header may repeat lines).
+        // In order: each text after the one before it (a running header may repeat rows).
         std::size_t pos = 0;
         int lines = 0, missing = 0;
         for (const fs::path& page : pages) {
-            for (const std::string& line : printedLines(page, dir.path())) {
-                const std::size_t at = text.find(line, pos);
-                if (at == std::string::npos && ++missing <= 10)
-                    ADD_FAILURE() << page.filename().string() << ": " << line;
-                if (at != std::string::npos) pos = at + line.size();
+            for (const auto& row : printedRows(page, dir.path())) {
+                for (const std::string& piece : row) {
+                    const std::size_t at = text.find(piece, pos);
+                    if (at == std::string::npos && ++missing <= 10)
+                        ADD_FAILURE() << page.filename().string() << ": " << piece;
+                    if (at != std::string::npos) pos = at + piece.size();
+                }
                 ++lines;
             }
         }
@@ -251,6 +297,52 @@ TEST(ViewerPdf, ExampleReportsHoldEveryLineAndFigure) {
             }
         }
         EXPECT_GE(drawn, 3);
+    }
+}
+
+// Each page's sheets show the labels, units and column heads of the forms it uses; the
+// first sheet of the weight page of each example is rendered into test-artefacts for the
+// eye.
+TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
+    for (const std::string& example : test::exampleNames()) {
+        SCOPED_TRACE(example);
+        Scratch dir;
+        runExample(example, dir.path());
+        const fs::path pdf = dir.path() / "report.pdf";
+        ASSERT_EQ(platform::runAndWait(program("viewplk2007"), {"--pdf", pdf.string()}, dir.path()), 0);
+        const Report report = buildReport(dir.path());
+        int withLabels = 0;
+        for (std::size_t i = 0; i < report.pages.size(); ++i) {
+            std::vector<std::string> labels;
+            printedRows(report.pages[i].path, dir.path(), &labels);
+            if (labels.empty()) continue;
+            ++withLabels;
+            const std::size_t first = report.firstSheet[i];
+            const std::size_t last = i + 1 < report.pages.size() ? report.firstSheet[i + 1] : report.sheets.size();
+            std::string text;
+            for (std::size_t sh = first; sh < last; ++sh) text += squeezed(pdfText(pdf, dir.path(), static_cast<int>(sh) + 1));
+            int missing = 0;
+            for (const std::string& label : labels) {
+                const std::string l = squeezed(withoutMarks(label, '$', "SUZ"));
+                if (text.find(l) == std::string::npos && ++missing <= 10)
+                    ADD_FAILURE() << report.pages[i].fileName << ": " << label;
+            }
+            EXPECT_EQ(missing, 0) << report.pages[i].fileName;
+            if (report.pages[i].stem == "JIJYU") {
+                const fs::path png = dir.path() / "weights";
+                ASSERT_EQ(platform::runAndWait("/usr/bin/pdftoppm",
+                                               {"-r", "100", "-f", std::to_string(first + 1), "-l", std::to_string(first + 1),
+                                                "-png", "-singlefile", pdf.string(), png.string()},
+                                               dir.path()),
+                          0);
+                const fs::path artefacts = fs::path(KZ_BUILD_DIR) / "test-artefacts";
+                fs::create_directories(artefacts);
+                fs::copy_file(png.string() + ".png", artefacts / (example + "_weight_sheet.png"),
+                              fs::copy_options::overwrite_existing);
+            }
+        }
+        // The check list's wall table, the weights, the buoyancy and the formwork.
+        EXPECT_GE(withLabels, 4);
     }
 }
 

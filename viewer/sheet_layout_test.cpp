@@ -88,6 +88,27 @@ TEST(ViewerLayout, FormsAndContentLines) {
     EXPECT_EQ(r.sheets[0].texts[0].style, RowStyle::MainHeading);
 }
 
+TEST(ViewerLayout, ContentLinesFillTheFieldsOfTheirForm) {
+    ScratchFolder f;
+    f.write("VEZ_F.PFM", {"VEZ_F.PFM", "2 {NN}", "  {01}    W {02______}  W {02______}",
+                          "  計 {03______} (kN/m$U3$Z)"});
+    f.page("08JIJYU.PDT", {"$0  VEZ_F.PFM", "01  B", "02  W$Sk$Z", "03    1523.286", "04  extra",
+                           "$0  VEZ_F.PFM", "03  12345678901234"});
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 1u);
+    EXPECT_EQ(rows(r, 0), (std::vector<std::string>{
+                              "  B       W Wk          W Wk        ",  // a label heading two columns
+                              "  計   1523.286 (kN/m3)",                // the value in its field
+                              "", "", "extra",                          // no field: overlay rule
+                              "          W             W           ",  // fields left empty: blanks
+                              "  計 12345678901234/m3)"}));             // too wide: runs on, not cut
+    // The marks of the form and of the content lines are read.
+    const auto& texts = r.sheets[0].texts;
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0].cells[13].shift, Shift::Sub);   // "k" of W$Sk$Z
+    EXPECT_EQ(texts[1].cells[20].shift, Shift::Super);  // "3" of m$U3$Z
+}
+
 TEST(ViewerLayout, NewSheetsAndHeadings) {
     ScratchFolder f;
     std::vector<std::string> body = {"$M0 浮力の算定", "$1  1行.PFM", "$M1 H.W.L.", "$0  1行.PFM", "00  first"};

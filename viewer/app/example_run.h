@@ -1,0 +1,53 @@
+// The engine's run on an example data set in a fresh program folder, for the report tests:
+// the installation files as the build lays them out, the drawing converter, DT_PATH naming
+// the data set inside the folder, and the example as the condition file.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/process.h"
+#include "platform/textfile.h"
+
+namespace viewer::test {
+
+// The example data sets (examples/*.QJ3) by name, in order.
+inline std::vector<std::string> exampleNames() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(KZ_SOURCE_DIR) / "examples"))
+        if (e.path().extension() == ".QJ3") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// `method` >= 0 runs the example under another design method (line 5 of the data file:
+// 0 safety factors, 1 and 2 the partial factors of the 2007 and 2018 standards).
+inline void runExample(const std::string& example, const std::filesystem::path& dir, int method = -1) {
+    namespace fs = std::filesystem;
+    const fs::path programDir(KZ_PROGRAM_DIR);
+    // The installation files of the source tree, taken from where the build laid them
+    // (the page forms of program/forms lie in the program folder itself).
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(KZ_SOURCE_DIR) / "program")) {
+        if (!e.is_regular_file() || e.path().extension() == ".md") continue;
+        const fs::path name = e.path().filename();
+        ASSERT_TRUE(fs::exists(programDir / name)) << name;
+        fs::copy_file(programDir / name, dir / name, fs::copy_options::overwrite_existing);
+    }
+    fs::copy_file(programDir / "drawout", dir / "drawout", fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"), dir / "VEXJKN.CAL",
+                  fs::copy_options::overwrite_existing);
+    if (method >= 0) {
+        auto lines = platform::readTextLines(dir / "VEXJKN.CAL");
+        ASSERT_TRUE(lines && lines->size() > 5);
+        std::string& line = (*lines)[4];
+        line = std::to_string(method) + line.substr(line.find(','));
+        ASSERT_TRUE(platform::writeTextLines(dir / "VEXJKN.CAL", *lines));
+    }
+    ASSERT_TRUE(platform::writeTextLines(dir / "DT_PATH", {(dir / example).string()}));
+    ASSERT_EQ(platform::runAndWait(programDir / "qmscal", {}, dir), 0) << example << " " << method;
+}
+
+}  // namespace viewer::test

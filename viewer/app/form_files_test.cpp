@@ -1,0 +1,246 @@
+// The page forms of the installation against the pages that use them.
+//
+// How to add a page form (after writing a new page, or when this test names a form
+// without a file):
+//  1. Run the examples (scripts/example.sh) and read the new page in build/program: for
+//     each content line of the form its number and its widest text; the page writer
+//     gives the printf width of each.
+//  2. Write program/forms/NAME.PFM (CP932, CR LF): the name line, "n {NN}" (n printed
+//     lines, a form with fields), then the lines with the labels, units and column heads
+//     in the style of the pages around it, and one field "{NN___}" per content line, as
+//     wide as the widest value (see viewer/forms.h and program/forms/README.md).
+//  3. Build (the build copies the form into the program folder) and run this test and
+//     ViewerPdf (which renders each example's report into build/test-artefacts/).
+//
+// The check is driven by the example runs (each example as it is and under the
+// partial-factor methods): every form name their pages use must have a form (built in, written by the engine like the check list's, or a file of ours with
+// fields); in a form of ours every content line that a page fills must have a field as
+// wide as its text, and every field must be filled by some page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "platform/textfile.h"
+#include "viewer/app/example_run.h"
+#include "viewer/forms.h"
+#include "viewer/layout.h"
+#include "viewer/page.h"
+
+namespace viewer {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Scratch {
+public:
+    Scratch() {
+        static int counter = 0;
+        path_ = fs::temp_directory_path() / ("kz_form_files_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+private:
+    fs::path path_;
+};
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The width of a content text on the grid, without its trailing blanks (which let the
+// form show through).
+int textWidth(const std::string& text) {
+    std::vector<Cell> cells = pageTextCells(text);
+    while (!cells.empty() && cells.back().ch == " ") cells.pop_back();
+    return cellCount(cells);
+}
+
+struct LineUse {
+    int width = 0;
+    std::string sample;   // the widest text, with the page it stands on
+};
+
+struct FormUse {
+    std::string name;
+    std::set<std::string> pages;
+    std::map<int, LineUse> lines;   // by content line number
+};
+
+// The forms that the pages of a folder name, with the content lines filled in each (as
+// the viewer groups them: a form line or a running header opens an instance, its content
+// lines follow; any other line ends it).
+void collectUses(const fs::path& folder, const std::string& example, std::map<std::string, FormUse>& uses) {
+    for (const fs::path& path : pageFilesInOrder(folder)) {
+        const auto page = readPage(path);
+        ASSERT_TRUE(page) << path;
+        const std::string where = example + "/" + page->fileName;
+        FormUse* current = nullptr;
+        for (const PageLine& line : page->lines) {
+            if ((line.kind == LineKind::Form || line.kind == LineKind::RunningHeader) && !line.name.empty()) {
+                current = &uses[upper(line.name)];
+                current->name = line.name;
+                current->pages.insert(where);
+            } else if (line.kind == LineKind::Content) {
+                if (!current) continue;
+                LineUse& use = current->lines[line.number];
+                const int w = textWidth(line.text);
+                if (w > use.width || use.sample.empty()) {
+                    use.width = std::max(use.width, w);
+                    use.sample = where + ": \"" + line.text + "\"";
+                }
+            } else {
+                current = nullptr;
+            }
+        }
+    }
+}
+
+std::optional<Form> readForm(const fs::path& path, const std::string& name, std::string& why) {
+    const auto lines = platform::readTextLines(path);
+    if (!lines) {
+        why = "unreadable";
+        return std::nullopt;
+    }
+    Form form;
+    if (!parseFormFile(*lines, name, form, why)) return std::nullopt;
+    return form;
+}
+
+// What is wrong with one form against its uses; empty when nothing is.
+std::vector<std::string> checkForm(const FormUse& use, const fs::path& runFolder) {
+    std::vector<std::string> faults;
+    const std::string& name = use.name;
+    if (auto built = builtInForm(name)) {
+        const int capacity = static_cast<int>(built->lines.size()) - built->firstContentLine;
+        for (const auto& [n, line] : use.lines)
+            if (n >= capacity) faults.push_back("content line " + std::to_string(n) + " beyond the form's lines, " + line.sample);
+        return faults;
+    }
+    // The run's program folder holds ours (laid out by the build) and those the engine
+    // writes in the run (the check list's forms, which keep the overlay rule).
+    const bool ours = platform::findFileNoCase(fs::path(KZ_SOURCE_DIR) / "program" / "forms", name).has_value();
+    const std::optional<fs::path> path = platform::findFileNoCase(runFolder, name);
+    if (!path) {
+        faults.push_back("no form file (add program/forms/" + name + ")");
+        return faults;
+    }
+    std::string why;
+    const auto form = readForm(*path, name, why);
+    if (!form) {
+        faults.push_back("damaged form file: " + why);
+        return faults;
+    }
+    if (!ours) return faults;
+    if (!form->withFields) {
+        faults.push_back("the count line lacks \"{NN}\": a form of ours places its content lines in fields");
+        return faults;
+    }
+    for (const auto& [n, line] : use.lines) {
+        const auto fields = form->fieldsOf(n);
+        if (fields.empty()) faults.push_back("no field for content line " + std::to_string(n) + ", " + line.sample);
+        for (const FormField* f : fields)
+            if (line.width > f->width)
+                faults.push_back("field {" + std::to_string(n) + "} of " + std::to_string(f->width) +
+                                 " cells is narrower than " + line.sample + " (" + std::to_string(line.width) + ")");
+    }
+    for (const FormField& f : form->fields)
+        if (!use.lines.count(f.number))
+            faults.push_back("field {" + std::to_string(f.number) + "} on line " + std::to_string(f.line + 1) +
+                             " is filled by no content line");
+    return faults;
+}
+
+TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
+    std::map<std::string, FormUse> uses;
+    std::vector<std::unique_ptr<Scratch>> runs;
+    // Each example as it is and under the two partial-factor methods, whose pages show
+    // the design values in tables of their own.
+    struct Run {
+        std::string example;
+        int method;
+    };
+    std::vector<Run> all;
+    for (int method : {-1, 1, 2})
+        for (const std::string& name : test::exampleNames()) all.push_back({name, method});
+    ASSERT_GE(all.size(), 6u);
+    for (const Run& run : all) {
+        const std::string example = run.example + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "");
+        runs.push_back(std::make_unique<Scratch>());
+        test::runExample(run.example, runs.back()->path(), run.method);
+        if (HasFatalFailure()) return;
+        std::map<std::string, FormUse> one;
+        collectUses(runs.back()->path(), example, one);
+        for (auto& [key, use] : one) {
+            // The check list's forms are written by each run: check them in their own run.
+            if (key.rfind("CHKLST", 0) == 0) {
+                for (const std::string& fault : checkForm(use, runs.back()->path()))
+                    ADD_FAILURE() << use.name << " (" << example << "): " << fault;
+                continue;
+            }
+            FormUse& all = uses[key];
+            all.name = use.name;
+            all.pages.insert(use.pages.begin(), use.pages.end());
+            for (const auto& [n, line] : use.lines) {
+                LineUse& u = all.lines[n];
+                if (line.width > u.width || u.sample.empty()) u = line;
+            }
+        }
+    }
+    // The list of forms the example reports use, kept beside the test's output.
+    std::string list;
+    for (const auto& [key, use] : uses) {
+        list += use.name + " (" + std::to_string(use.lines.size()) + " content lines)";
+        for (const std::string& p : use.pages) list += " " + p;
+        list += "\n";
+        for (const std::string& fault : checkForm(use, runs.front()->path())) ADD_FAILURE() << use.name << ": " << fault;
+    }
+    std::cout << "Forms used by the example reports:\n" << list;
+    EXPECT_GE(uses.size(), 30u);
+}
+
+// Every form file of ours is whole: its name line is its file name, its count line
+// announces the lines it holds and fields, each line fits the sheet's width, and each
+// field is "{NN}" or wider.
+TEST(FormFiles, OurFormFilesAreWhole) {
+    int count = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program" / "forms")) {
+        if (e.path().extension() != ".PFM") continue;
+        ++count;
+        const std::string name = e.path().filename().string();
+        SCOPED_TRACE(name);
+        const auto lines = platform::readTextLines(e.path());
+        ASSERT_TRUE(lines);
+        ASSERT_FALSE(lines->empty());
+        EXPECT_EQ((*lines)[0], name);
+        std::string why;
+        const auto form = readForm(e.path(), name, why);
+        ASSERT_TRUE(form) << why;
+        EXPECT_TRUE(form->withFields);
+        EXPECT_EQ(lines->size(), form->lines.size() + 2) << "lines after the announced ones";
+        for (const std::string& l : form->lines) EXPECT_LE(cellCount(pageTextCells(l)), SheetGeometry::kColumns) << l;
+        for (const FormField& f : form->fields) {
+            EXPECT_GE(f.width, 4);
+            EXPECT_LE(f.column + f.width, SheetGeometry::kColumns);
+        }
+        // No stray field marks left in the printed text.
+        for (const std::string& l : form->lines) EXPECT_EQ(l.find('{'), std::string::npos) << l;
+        // The installed copy is this file.
+        const auto installed = platform::readTextLines(fs::path(KZ_PROGRAM_DIR) / name);
+        ASSERT_TRUE(installed);
+        EXPECT_EQ(*installed, *lines);
+    }
+    EXPECT_GT(count, 0);
+}
+
+}  // namespace
+}  // namespace viewer
