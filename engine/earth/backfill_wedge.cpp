@@ -207,4 +207,89 @@ double fishingPortFilledPressure(double fullPressure, double height, double bott
     return rnd(fullPressure * t * ((d4 + d2) * (h - d4 * t) + d4 * d4 * t) / (h * h));
 }
 
+namespace {
+
+// Verdict of a factor against its required value: 0 when it reaches it (within 0.0001).
+int factorVerdict(double f, double required) {
+    return std::fabs(f - required) < 0.0001 || f > required ? 0 : 1;
+}
+
+}  // namespace
+
+FishingPortOutcome fishingPortCheck(const FishingPortInputs& in) {
+    FishingPortOutcome o;
+    const double c = in.fillCrest, l = in.checkLevel, t = in.tideLevel;
+    if (t > c) {
+        o.height = c - l;
+        o.appliedUnitWeight = in.submergedWeight;
+    } else if (t <= l) {
+        o.height = c - l;
+        o.appliedUnitWeight = in.unitWeight;
+    } else if (in.splitNoConversion == 0) {
+        if (!(in.submergedWeight > 0)) return o;
+        o.heightAbove = c - t;
+        o.heightBelow = t - l;
+        o.height = o.heightAbove * in.unitWeight / in.submergedWeight + o.heightBelow;
+        o.appliedUnitWeight = in.submergedWeight;
+        o.heightConverted = 1;
+    } else {
+        o.height = c - l;
+        o.appliedUnitWeight = in.direction == 0 ? in.submergedWeight : in.unitWeight;
+    }
+    if (!(o.height > 0)) return o;
+    o.wallFrictionDeg = in.direction == 0 ? -std::fabs(in.wallFriction) : std::fabs(in.wallFriction);
+    o.seismicAngle = std::atan(in.seismic);
+    o.coefficient = fishingPortCoefficient(in.fillFriction, in.wallFriction, in.seismic, in.direction);
+    if (!o.coefficient.valid) return o;
+    const double h = o.height, tz = o.coefficient.planeTangent;
+    if (std::fabs((in.bottomWidth - in.crestWidth) / h * tz + 1) < 1e-12) return o;
+    o.fullPressure = rnd(o.appliedUnitWeight * h * h * o.coefficient.coefficient / 2);
+    o.pressure = fishingPortFilledPressure(o.fullPressure, h, in.bottomWidth, in.crestWidth, tz, o.wedgeCase,
+                                           o.exitDistance);
+    const double delta = rad(o.wallFrictionDeg);
+    o.resistance = rnd(std::cos(delta) * o.pressure);
+    o.lever = rnd((c - l) / 3);
+    o.moment = rnd(o.resistance * o.lever);
+    if (in.direction == 1 && in.activeVertical == 1) {
+        o.verticalUsed = 1;
+        o.verticalForce = rnd(o.pressure * std::sin(delta));
+        o.verticalLever = in.checkX - in.negativePressureX;
+        o.verticalMoment = rnd(o.verticalForce * o.verticalLever);
+    }
+    if (in.direction == 0 && in.upperLimit == 1 && o.resistance > in.sumH) {
+        o.resistanceBeforeLimit = o.resistance;
+        o.momentBeforeLimit = o.moment;
+        const double s = in.sumH / o.resistance;
+        o.resistance = rnd(s * o.resistance);
+        o.moment = rnd(s * o.moment);
+        o.limitApplied = 1;
+    }
+    double slideNum = 0, slideDen = 0, turnNum = 0, turnDen = 0;
+    if (in.direction == 0) {
+        slideNum = in.friction * in.sumV + o.resistance;
+        slideDen = in.sumH;
+        turnNum = in.sumVMoment + o.moment;
+        turnDen = in.sumHMoment;
+    } else {
+        slideNum = (in.sumV + o.verticalForce) * in.friction;
+        slideDen = in.sumH + o.resistance;
+        turnNum = in.sumVMoment + o.verticalMoment;
+        turnDen = in.sumHMoment + o.moment;
+    }
+    if (std::fabs(slideDen) < 0.00001) {
+        o.slidingVerdict = 2;
+    } else {
+        o.slidingFactor = roundToUnit(slideNum / slideDen, 0.001, 1);
+        o.slidingVerdict = factorVerdict(o.slidingFactor, in.requiredSliding);
+    }
+    if (std::fabs(turnDen) < 0.00001) {
+        o.overturningVerdict = 2;
+    } else {
+        o.overturningFactor = roundToUnit(turnNum / turnDen, 0.001, 1);
+        o.overturningVerdict = factorVerdict(o.overturningFactor, in.requiredOverturning);
+    }
+    o.valid = true;
+    return o;
+}
+
 }  // namespace engine

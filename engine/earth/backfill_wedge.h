@@ -84,3 +84,49 @@ double fishingPortFilledPressure(double fullPressure, double height, double bott
                                  double& exitDistance);
 
 }  // namespace engine
+
+namespace engine {
+
+// The fishing-port earth pressure of one case and check point with its sliding and
+// overturning check. Levels in m, unit weights kN/m3, angles in degrees, forces kN/m,
+// moments kNm/m. Direction 0 (wave crest, push) takes the back fill as passive, 1 (wave
+// trough, pull) as active.
+struct FishingPortInputs {
+    double fillCrest = 0, checkLevel = 0, tideLevel = 0;   // C, L, T
+    double unitWeight = 0, submergedWeight = 0;            // gamma, gamma'
+    double bottomWidth = 0, crestWidth = 0;                // d1, d2
+    double fillFriction = 0, wallFriction = 0;             // phi, |delta|, degrees
+    double seismic = 0;                                    // k' (earthquake cases), else 0
+    int direction = 0;
+    int splitNoConversion = 0;                             // 1: no height conversion at the tide
+    int activeVertical = 0;                                // 1: the vertical component on the active side
+    double checkX = 0, negativePressureX = 0;              // m, lever of the vertical component
+    double sumV = 0, sumH = 0, sumVMoment = 0, sumHMoment = 0;
+    double friction = 0;                                   // mu of the check point
+    double requiredSliding = 0, requiredOverturning = 0;
+    int upperLimit = 0;                                    // cut R at sum H (passive side)
+};
+
+struct FishingPortOutcome {
+    bool valid = false;            // false: no height or no real failure plane
+    int heightConverted = 0;
+    double heightAbove = 0, heightBelow = 0;
+    double height = 0, appliedUnitWeight = 0;
+    double wallFrictionDeg = 0;    // signed
+    double seismicAngle = 0;       // radians
+    EarthPressureCoefficient coefficient;
+    double exitDistance = 0;       // d4
+    double fullPressure = 0, pressure = 0;   // P, P'
+    int wedgeCase = 0;
+    double resistance = 0, lever = 0, moment = 0;   // R, lever, Rm
+    int verticalUsed = 0;
+    double verticalForce = 0, verticalLever = 0, verticalMoment = 0;
+    int limitApplied = 0;
+    double resistanceBeforeLimit = 0, momentBeforeLimit = 0;
+    double slidingFactor = 0, overturningFactor = 0;
+    int slidingVerdict = 0, overturningVerdict = 0;
+};
+
+FishingPortOutcome fishingPortCheck(const FishingPortInputs& in);
+
+}  // namespace engine

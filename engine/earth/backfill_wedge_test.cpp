@@ -254,5 +254,95 @@ TEST(FishingPortFilledPressure, ShareOfTheWedgeInTheFill) {
     EXPECT_EQ(wedgeCase, 1);
 }
 
+// A level dry fill of 5 m, 10 m wide, gamma 18, phi 30, no wall friction, on a check
+// point with sum V 500, sum H 100, sum MV 2000, sum MH 400 and mu 0.6 (worked by hand).
+FishingPortInputs levelFill(int direction) {
+    FishingPortInputs in;
+    in.fillCrest = 5;
+    in.checkLevel = 0;
+    in.tideLevel = -1;
+    in.unitWeight = 18;
+    in.submergedWeight = 10;
+    in.bottomWidth = 10;
+    in.crestWidth = 10;
+    in.fillFriction = 30;
+    in.direction = direction;
+    in.sumV = 500;
+    in.sumH = 100;
+    in.sumVMoment = 2000;
+    in.sumHMoment = 400;
+    in.friction = 0.6;
+    in.requiredSliding = 1.2;
+    in.requiredOverturning = 1.2;
+    return in;
+}
+
+TEST(FishingPortCheck, ActiveSideAddsToTheActingForces) {
+    const FishingPortOutcome o = fishingPortCheck(levelFill(1));
+    ASSERT_TRUE(o.valid);
+    EXPECT_DOUBLE_EQ(o.appliedUnitWeight, 18.0);
+    EXPECT_EQ(o.wedgeCase, 1);                       // plane at 60 deg, fill corner at 26.6
+    EXPECT_NEAR(o.fullPressure, 74.925, 1e-9);       // 18 x 25 x 0.333 / 2
+    EXPECT_NEAR(o.resistance, 74.925, 1e-9);
+    EXPECT_NEAR(o.lever, 1.667, 1e-9);
+    EXPECT_NEAR(o.moment, 124.9, 1e-9);              // 74.925 x 1.667 = 124.899975
+    EXPECT_NEAR(o.slidingFactor, 1.715, 1e-9);       // 300 / 174.925 = 1.71502
+    EXPECT_NEAR(o.overturningFactor, 3.81, 1e-9);    // 2000 / 524.9 = 3.81024
+    EXPECT_EQ(o.slidingVerdict, 0);
+    EXPECT_EQ(o.verticalUsed, 0);
+}
+
+TEST(FishingPortCheck, PassiveSideIsCutAtTheActingForce) {
+    FishingPortInputs in = levelFill(0);
+    in.upperLimit = 1;
+    const FishingPortOutcome o = fishingPortCheck(in);
+    ASSERT_TRUE(o.valid);
+    EXPECT_NEAR(o.fullPressure, 675.0, 1e-9);        // 18 x 25 x 3 / 2
+    EXPECT_EQ(o.limitApplied, 1);
+    EXPECT_NEAR(o.resistanceBeforeLimit, 675.0, 1e-9);
+    EXPECT_NEAR(o.momentBeforeLimit, 1125.225, 1e-9);
+    EXPECT_NEAR(o.resistance, 100.0, 1e-9);
+    EXPECT_NEAR(o.moment, 166.7, 1e-9);              // 1125.225 x 100 / 675
+    EXPECT_NEAR(o.slidingFactor, 4.0, 1e-9);         // (300 + 100) / 100
+    EXPECT_NEAR(o.overturningFactor, 5.416, 1e-9);   // 2166.7 / 400 = 5.41675, down
+}
+
+TEST(FishingPortCheck, TideInsideTheFill) {
+    // C 5, L 0, T 2: 3 m above water, 2 below; h = 3 x 18 / 10 + 2 = 7.4 with gamma'.
+    FishingPortInputs in = levelFill(1);
+    in.tideLevel = 2;
+    FishingPortOutcome o = fishingPortCheck(in);
+    ASSERT_TRUE(o.valid);
+    EXPECT_EQ(o.heightConverted, 1);
+    EXPECT_NEAR(o.height, 7.4, 1e-12);
+    EXPECT_NEAR(o.fullPressure, 91.175, 1e-9);       // 10 x 54.76 x 0.333 / 2 = 91.1754
+    EXPECT_NEAR(o.lever, 1.667, 1e-9);               // the real height 5 / 3
+    // Without the conversion: the real height, gamma' passive and gamma active.
+    in.splitNoConversion = 1;
+    o = fishingPortCheck(in);
+    EXPECT_NEAR(o.height, 5.0, 1e-12);
+    EXPECT_DOUBLE_EQ(o.appliedUnitWeight, 18.0);
+    in.direction = 0;
+    EXPECT_DOUBLE_EQ(fishingPortCheck(in).appliedUnitWeight, 10.0);
+}
+
+TEST(FishingPortCheck, NoHeightOrNoPlaneIsNotAResult) {
+    FishingPortInputs in = levelFill(1);
+    in.fillCrest = 0;
+    EXPECT_FALSE(fishingPortCheck(in).valid);
+    in = levelFill(1);
+    in.fillFriction = 20;
+    in.seismic = 0.5;
+    EXPECT_FALSE(fishingPortCheck(in).valid);
+    in = levelFill(1);
+    in.sumH = 0;
+    in.sumHMoment = 0;
+    in.direction = 0;
+    const FishingPortOutcome o = fishingPortCheck(in);
+    EXPECT_EQ(o.slidingVerdict, 2);
+    EXPECT_EQ(o.overturningVerdict, 2);
+    EXPECT_DOUBLE_EQ(o.slidingFactor, 0.0);
+}
+
 }  // namespace
 }  // namespace engine
