@@ -15,7 +15,7 @@ jobs="$(build_jobs)"
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" -j"$jobs"
-ctest --test-dir "$build_dir" --output-on-failure --timeout 900
+ctest --test-dir "$build_dir" --output-on-failure --timeout 900 -j"$jobs"
 
 # The readers of files that someone else wrote run once more under AddressSanitizer and
 # UBSan: a cut or damaged condition file must never read or write out of bounds.
