@@ -18,6 +18,7 @@
 #include "engine/core/engine_test_support.h"
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
+#include "engine/stability/stability_records.h"
 #include "engine/water/dynamic_pressure.h"
 #include "engine/water/wave_figures.h"
 #include "engine/water/wave_page.h"
@@ -188,6 +189,41 @@ std::vector<std::string> splitCells(const std::string& line) {
     return cells;
 }
 
+// A design-value block of a CSV table: an empty line, the group line, the column line and per
+// check point the label with the fourteen values. The characteristic values equal the
+// case's stability forces of the group (0 PH, 1 PV, 2 PU), the factors those of the case's
+// action in the factor-table row of the group, and every design value is the characteristic
+// value times the factor beside it, to the rounding of the printed values.
+void expectCsvDesignBlock(const std::vector<std::string>& lines, std::size_t& p, int c, int a, int group,
+                          const std::string& columns) {
+    ASSERT_LT(p + 2, lines.size());
+    EXPECT_EQ(lines[p], "");
+    EXPECT_EQ(lines[p + 1], ",,特性値,,滑動,,,転倒,,,平均値,,,支持力");
+    EXPECT_EQ(lines[p + 2], columns);
+    p += 3;
+    for (int k = 0; k < checkPointCount; ++k) {
+        ASSERT_LT(p, lines.size());
+        const auto cells = splitCells(lines[p++]);
+        ASSERT_EQ(cells.size(), 16u) << lines[p - 1];
+        EXPECT_NE(cells[1].find("m 面>"), std::string::npos);
+        const CheckPointForces& f = stabilityCase(c).checkPoints[static_cast<std::size_t>(k)];
+        const ColumnValues& force = group == 0 ? f.waveH : group == 1 ? f.waveV : f.uplift;
+        const ColumnValues& moment = group == 0 ? f.waveHMoment : group == 1 ? f.waveVMoment : f.upliftMoment;
+        const double fk = std::stod(cells[2]), mk = std::stod(cells[3]);
+        EXPECT_NEAR(fk, force[0], 0.0005) << lines[p - 1];
+        EXPECT_NEAR(mk, moment[0], 0.0005) << lines[p - 1];
+        for (int col = 1; col <= 4; ++col) {
+            const double gamma = std::stod(cells[static_cast<std::size_t>(1 + 3 * col)]);
+            EXPECT_NEAR(gamma, condition.h19Factors[group + 1][col + 4 * a], 0.0005) << lines[p - 1];
+            const double tol = 0.0005 + 0.0005 * std::fabs(gamma) + 1e-9;
+            EXPECT_NEAR(std::stod(cells[static_cast<std::size_t>(2 + 3 * col)]), fk * gamma, tol) << lines[p - 1];
+            EXPECT_NEAR(std::stod(cells[static_cast<std::size_t>(3 + 3 * col)]), mk * gamma, tol) << lines[p - 1];
+            EXPECT_NEAR(std::stod(cells[static_cast<std::size_t>(2 + 3 * col)]), force[col], 0.0005);
+            EXPECT_NEAR(std::stod(cells[static_cast<std::size_t>(3 + 3 * col)]), moment[col], 0.0005);
+        }
+    }
+}
+
 // The CSV tables: CP932, one block per active wave and tsunami case in the order tide,
 // action, direction; the front profile rows, the totals and the uplift rows equal the records.
 void expectCsvTables(const test::ScratchFolder& folder) {
@@ -254,6 +290,12 @@ void expectCsvTables(const test::ScratchFolder& folder) {
                         EXPECT_NEAR(std::stod(transfer[7]), f.transferMoment, 0.0005);
                     }
                 }
+                const int c = caseIndex(t, a, d);
+                expectCsvDesignBlock(pressure, p, c, a, 0,
+                                     ",,PHk,PHk・y,γPH,PHd,PHd・y,γPH,PHd,PHd・y,μPH/PHk,PH,PH・y,γPH,PHd,PHd・y");
+                if (waveConditions.slopingTopFormula >= 1 && d == 0)
+                    expectCsvDesignBlock(pressure, p, c, a, 1,
+                                         ",,PVk,PVk・x,γPV,PVd,PVd・x,γPV,PVd,PVd・x,μPV/PVk,PV,PV・x,γPV,PVd,PVd・x");
                 ASSERT_LT(p + 1, pressure.size());
                 EXPECT_EQ(pressure[p], "");
                 EXPECT_EQ(pressure[p + 1], "");
@@ -271,6 +313,11 @@ void expectCsvTables(const test::ScratchFolder& folder) {
                     EXPECT_NEAR(std::stod(cells[4]), up.partLever[0], 0.0005);
                     EXPECT_NEAR(std::stod(cells[5]), up.partMoment[0], 0.0005);
                 }
+                expectCsvDesignBlock(uplift, u, c, a, 2,
+                                     ",,PUk,PUk・x,γPU,PUd,PUd・x,γPU,PUd,PUd・x,μPU/PUk,PU,PU・x,γPU,PUd,PUd・x");
+                ASSERT_LT(u + 1, uplift.size());
+                EXPECT_EQ(uplift[u], "");
+                EXPECT_EQ(uplift[u + 1], "");
                 u += 2;
             }
     EXPECT_EQ(p, pressure.size());
@@ -457,6 +504,68 @@ void expectPressureFigures(const test::ScratchFolder& folder, int mode, const st
     }
 }
 
+// The design-value tables of the 2007 method on a force page: per case the wave-force table
+// (and the uplift table where the case has uplift), each row's characteristic value equal to
+// the case's stability forces, the factor that of the action, the design value the product;
+// the bearing line of the wave force at the last check point likewise. Returns the number of
+// wave-force design tables seen.
+int expectDesignValueTables(const std::vector<std::string>& page, int pageKind) {
+    CaseRef current;
+    int mode = 0, count = 0, tables = 0;
+    const int n = checkPointCount;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const std::string& l = page[i];
+        if (l.rfind("$M1 ", 0) == 0) {
+            EXPECT_TRUE(caseOfHeading(l, pageKind, current)) << l;
+            mode = 0;
+        }
+        if (l.rfind("$M", 0) == 0 && l.rfind("$M1 ", 0) != 0) {
+            mode = l.find("波圧合力およびモーメント(設計用値)") != std::string::npos ? 1
+                 : l.find("揚圧力およびモーメント(設計用値)") != std::string::npos ? 2 : 0;
+            count = 0;
+            tables += mode == 1;
+        }
+        if (mode == 0) continue;
+        const int a = pageKind == 0 ? 0 : 2;
+        const int c = caseIndex(current.tide, a, current.direction);
+        const bool row = l == "$0  VEX_GM02.PFM" || l == "$0  VEX_GM04.PFM";
+        if (row) {
+            if (i + 7 >= page.size()) {
+                ADD_FAILURE() << "design table cut short";
+                return tables;
+            }
+            const int k = count % n, col = count < n ? 1 : 2;
+            ++count;
+            EXPECT_LE(count, 2 * n);
+            const CheckPointForces& f = stabilityCase(c).checkPoints[static_cast<std::size_t>(k)];
+            const bool vertical = l == "$0  VEX_GM02.PFM";
+            for (int g = 0; g < (mode == 1 && vertical ? 2 : 1); ++g) {
+                const int group = mode == 2 ? 2 : g;   // 0 PH, 1 PV, 2 PU
+                const ColumnValues& values = group == 0   ? (col == 1 ? f.waveH : f.waveHMoment)
+                                             : group == 1 ? (col == 1 ? f.waveV : f.waveVMoment)
+                                                          : (col == 1 ? f.uplift : f.upliftMoment);
+                const std::size_t at = i + 2 + 3 * static_cast<std::size_t>(g);
+                const double ck = lineValue(page[at]), gamma = lineValue(page[at + 1]), dv = lineValue(page[at + 2]);
+                EXPECT_NEAR(ck, values[0], 0.0005) << page[at];
+                EXPECT_NEAR(gamma, condition.h19Factors[group + 1][col + 4 * a], 0.005) << page[at + 1];
+                EXPECT_NEAR(dv, values[static_cast<std::size_t>(col)], 0.0005) << page[at + 2];
+                EXPECT_NEAR(dv, ck * gamma, 0.0005 + 0.0005 * std::fabs(gamma) + 1e-9) << page[at + 2];
+            }
+        }
+        const std::string bearing = "01    P$SHd$Z = γ$SPH$Z・P$SHk$Z = ";
+        if (mode == 1 && l.rfind(bearing, 0) == 0) {
+            double gamma = 0, ck = 0, dv = 0;
+            EXPECT_EQ(std::sscanf(l.c_str() + bearing.size(), "%lf ×%lf = %lf", &gamma, &ck, &dv), 3) << l;
+            const CheckPointForces& f = stabilityCase(c).checkPoints[static_cast<std::size_t>(n - 1)];
+            EXPECT_NEAR(ck, f.waveH[0], 0.0005) << l;
+            EXPECT_NEAR(gamma, condition.h19Factors[1][4 + 4 * a], 0.005) << l;
+            EXPECT_NEAR(dv, f.waveH[4], 0.0005) << l;
+            EXPECT_NEAR(dv, ck * gamma, 0.0005 + 0.0005 * std::fabs(gamma) + 1e-9) << l;
+        }
+    }
+    return tables;
+}
+
 class WavePagesRun : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(WavePagesRun, PagesMatchTheRecords) {
@@ -556,6 +665,47 @@ TEST_P(WavePagesRun, PagesMatchTheRecords) {
         EXPECT_EQ(pressureLines, 0);
         EXPECT_GT(list.size(), 10u);
     }
+}
+
+// The example under the 2007 partial-factor method: the design-value tables of both pages and
+// the design-value blocks of both CSV tables print the stability forces of the run.
+TEST_P(WavePagesRun, DesignValuesOfThe2007Method) {
+    ASSERT_NE(linkedSteps[0], nullptr);
+    design::DataSet ds;
+    const auto loaded = design::loadProjectData(ds, GetParam());
+    ASSERT_TRUE(loaded.ok()) << loaded.describe();
+    ds.conditions.CalculationMethod = 1;
+    test::ScratchFolder folder;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+    for (const char* name : {"drawout", "NAMI"})
+        fs::copy_file(fs::path(KZ_PROGRAM_DIR) / name, folder.path() / name, fs::copy_options::overwrite_existing);
+    folder.write("DT_PATH", {(folder.path() / GetParam().stem()).string()});
+    folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
+    test::EngineRun run;
+    EXPECT_EQ(run.run(folder), 0);
+    ASSERT_EQ(condition.calculationMethod, 1);
+    // The factors of the wave-force rows are not all 1: a design value that merely repeated
+    // the characteristic value would be caught.
+    bool someFactor = false;
+    for (int row = 1; row <= 3; ++row)
+        for (int m = 1; m < kFactorColumns; ++m) someFactor |= std::fabs(condition.h19Factors[row][m] - 1.0) > 0.001;
+    EXPECT_TRUE(someFactor);
+
+    int expectedWave = 0, expectedTsunami = 0;
+    for (int t = 0; t < 4; ++t)
+        for (int d = 0; d < 2; ++d) {
+            expectedWave += condition.activeCases[t][d] == 1;
+            expectedTsunami += condition.activeCases[t][4 + d] == 1;
+        }
+    if (ActiveActions.any[0] != 0) {
+        EXPECT_EQ(expectDesignValueTables(folder.read(pageFileName(kPageWavePressure, "HAATSU")), 0), expectedWave);
+    }
+    if (ActiveActions.any[2] != 0) {
+        EXPECT_EQ(expectDesignValueTables(folder.read(pageFileName(kPageWavePressure, "TSUNAMI")), 1), expectedTsunami);
+    }
+    expectCsvTables(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WavePagesRun, ::testing::ValuesIn(exampleFiles()),

@@ -20,6 +20,7 @@
 #include "engine/stability/stability_step.h"
 #include "engine/stability/stability_records.h"
 #include "engine/water/dynamic_pressure.h"
+#include "engine/water/wave_design_values.h"
 #include "engine/water/wave_results.h"
 
 namespace engine {
@@ -248,6 +249,21 @@ void computeH30All() {
 StabilityForces& stabilityCase(int caseIdx) {
     ensureTable();
     return stabilityForces[static_cast<std::size_t>(caseIdx)];
+}
+
+// The wave-force groups of the stability forces, for the wave pages and tables.
+bool waveDesignValues(int caseIdx, int checkPoint, WaveDesignValues& out) {
+    if (caseIdx < 0 || caseIdx >= kCaseCount || checkPoint < 0) return false;
+    const StabilityForces& r = stabilityCase(caseIdx);
+    if (checkPoint >= static_cast<int>(r.checkPoints.size())) return false;
+    const CheckPointForces& f = r.checkPoints[static_cast<std::size_t>(checkPoint)];
+    out.horizontal = f.waveH;
+    out.horizontalMoment = f.waveHMoment;
+    out.vertical = f.waveV;
+    out.verticalMoment = f.waveVMoment;
+    out.uplift = f.uplift;
+    out.upliftMoment = f.upliftMoment;
+    return true;
 }
 
 bool caseActive(int caseIdx) {

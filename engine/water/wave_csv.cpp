@@ -1,11 +1,14 @@
 #include "engine/water/wave_csv.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/run_values.h"
+#include "engine/water/wave_design_values.h"
 #include "engine/water/wave_page.h"
 #include "engine/water/wave_results.h"
 #include "platform/textfile.h"
@@ -61,6 +64,35 @@ void forEachCase(F&& f) {
             }
 }
 
+const char* const kDesignGroupLine = ",,特性値,,滑動,,,転倒,,,平均値,,,支持力";
+
+// The fourteen values of a design-value row: the characteristic force and moment, then per
+// column (sliding, overturning, mean value, bearing capacity) the factor of the factor-table
+// row `factorRow` under the case's action with the force and moment of that column.
+std::string designValueRow(const std::array<double, 5>& force, const std::array<double, 5>& moment,
+                           int factorRow, int action) {
+    std::string s = cformat(",%1.3f,%1.3f", {force[0], moment[0]});
+    for (int k = 1; k <= 4; ++k)
+        s += cformat(",%1.3f,%1.3f,%1.3f", {waveFactor(factorRow, action, k), force[k], moment[k]});
+    return s;
+}
+
+// The design-value rows of a case for one force group (0 PH, 1 PV, 2 PU); false when the
+// stability forces are not there.
+bool designValueRows(std::vector<std::string>& rows, int t, int a, int d, int group) {
+    rows.clear();
+    const int n = pointCount();
+    for (int k = 0; k < n; ++k) {
+        WaveDesignValues v;
+        if (!waveDesignValues(caseIndex(t, a, d), k, v)) return false;
+        const std::array<double, 5>& f = group == 0 ? v.horizontal : group == 1 ? v.vertical : v.uplift;
+        const std::array<double, 5>& m =
+            group == 0 ? v.horizontalMoment : group == 1 ? v.verticalMoment : v.upliftMoment;
+        rows.push_back(pointLabel(k, d) + designValueRow(f, m, group + 1, a));
+    }
+    return true;
+}
+
 void profileRows(CsvFile& out, const PressureProfile& p) {
     for (int i = 0; i < p.segmentCount(); ++i) {
         const PressureSegment& s = p.segments[static_cast<std::size_t>(i)];
@@ -75,7 +107,7 @@ int writeCheckPointPressureCsv() {
     CsvFile out("検討点毎の波圧.CSV");
     if (!out.isOpen()) return 0;
     const int n = pointCount();
-    forEachCase([&](int, int, int d, const std::string& title, const WavePressureResult& r) {
+    forEachCase([&](int t, int a, int d, const std::string& title, const WavePressureResult& r) {
         out.line(title);
         out.line(",【波圧強度 - 前面】");
         out.line(",,3or4,KntNo,Lv,p");
@@ -96,8 +128,19 @@ int writeCheckPointPressureCsv() {
             out.line(pointLabel(k, d) + cformat(",,,,%1.3f,,%1.3f", {f.totalForce, f.totalMoment}));
             if (k < n - 1) out.line(cformat(",,,,,,%1.3f,%1.3f", {f.leverToNext, f.transferMoment}));
         }
-        // The design-value blocks of the horizontal and vertical wave forces read the
-        // stability forces, which this build does not assemble yet.
+        std::vector<std::string> rows;
+        if (designValueRows(rows, t, a, d, 0)) {
+            out.line("");
+            out.line(kDesignGroupLine);
+            out.line(",,PHk,PHk・y,γPH,PHd,PHd・y,γPH,PHd,PHd・y,μPH/PHk,PH,PH・y,γPH,PHd,PHd・y");
+            for (const std::string& row : rows) out.line(row);
+            if (waveConditions.slopingTopFormula >= 1 && d == 0 && designValueRows(rows, t, a, d, 1)) {
+                out.line("");
+                out.line(kDesignGroupLine);
+                out.line(",,PVk,PVk・x,γPV,PVd,PVd・x,γPV,PVd,PVd・x,μPV/PVk,PV,PV・x,γPV,PVd,PVd・x");
+                for (const std::string& row : rows) out.line(row);
+            }
+        }
         out.line("");
         out.line("");
     });
@@ -108,7 +151,7 @@ int writeCheckPointUpliftCsv() {
     CsvFile out("検討点毎の揚圧力.CSV");
     if (!out.isOpen()) return 0;
     const int n = pointCount();
-    forEachCase([&](int, int, int d, const std::string& title, const WavePressureResult& r) {
+    forEachCase([&](int t, int a, int d, const std::string& title, const WavePressureResult& r) {
         out.line(title);
         out.line("");
         out.line(",検討点,式,pu,x,pu・x");
@@ -117,6 +160,13 @@ int writeCheckPointUpliftCsv() {
             out.line(pointLabel(k, d) + "," +
                      cformat("1/2 × %1.3f × %1.3f,%1.3f,%1.3f,%1.3f",
                              {u.partIntensity[0], u.partWidth[0], u.partForce[0], u.partLever[0], u.partMoment[0]}));
+        }
+        std::vector<std::string> rows;
+        if (designValueRows(rows, t, a, d, 2)) {
+            out.line("");
+            out.line(kDesignGroupLine);
+            out.line(",,PUk,PUk・x,γPU,PUd,PUd・x,γPU,PUd,PUd・x,μPU/PUk,PU,PU・x,γPU,PUd,PUd・x");
+            for (const std::string& row : rows) out.line(row);
         }
         out.line("");
         out.line("");

@@ -185,8 +185,7 @@ void writeForcePage(int pageAction) {
         else
             writeWaveForceTable(w, d, rec);
         w.line("$0  2行.PFM");
-        // The design values of the 2007 partial-factor method read the stability forces,
-        // which this build does not assemble yet: the table is left out.
+        if (condition.calculationMethod == 1) writeWaveForceDesignValueTable(w, caseIndex(t, a, d), a, d, sloping);
 
         const int cls = upliftClass(rec);
         const int tkState = LambdaZeroByTide[static_cast<std::size_t>(t)];
@@ -224,6 +223,7 @@ void writeForcePage(int pageAction) {
             if (!tsunamiPage && condition.upliftReductionMode != 0) writeUpliftReductionBlock(w, d, rec);
             writeUpliftForceTable(w, d, rec);
             w.line("$0  2行.PFM");
+            if (condition.calculationMethod == 1) writeUpliftDesignValueTable(w, caseIndex(t, a, d), t, a, d);
         }
         firstCase = false;
     }

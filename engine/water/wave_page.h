@@ -48,6 +48,13 @@ void writeFishingPortUpliftIntensity(PageWriter& w, int tide, int direction, con
 void writeFishingPortGodaUpliftIntensity(PageWriter& w, int tide, int direction, const WavePressureResult& r);
 void writeUpliftForceTable(PageWriter& w, int direction, const WavePressureResult& r);
 
+// The design values of the 2007 partial-factor method, printed from the stability forces
+// of load case `caseIdx` with the partial factors of the case's action. `sloping`: the
+// vertical wave force of a sloping-top caisson is printed too. False (nothing written)
+// when the stability forces are not there.
+bool writeWaveForceDesignValueTable(PageWriter& w, int caseIdx, int action, int direction, bool sloping);
+bool writeUpliftDesignValueTable(PageWriter& w, int caseIdx, int tide, int action, int direction);
+
 // The impulsive-coefficient chart "B_SH%02d.PZK" of a tide level, drawn over the contour
 // curves of the installation file NAMI. Returns false (and writes nothing) when NAMI is
 // missing or unreadable.

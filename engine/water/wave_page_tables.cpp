@@ -1,10 +1,12 @@
 // The force and moment tables and the uplift sections of the wave and tsunami force pages.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
+#include "engine/water/wave_design_values.h"
 #include "engine/water/wave_page.h"
 #include "engine/water/wave_sloping_top.h"
 
@@ -473,6 +475,161 @@ void writeUpliftForceTable(PageWriter& w, int direction, const WavePressureResul
             put(w, "05  %12.3f", {u.partMoment[0]});
         }
     }
+}
+
+namespace {
+
+// The wave-force values of every check point of a case; false when the stability forces
+// are not there.
+bool designValuesOfCase(int caseIdx, std::vector<WaveDesignValues>& out) {
+    out.assign(static_cast<std::size_t>(pointCount()), WaveDesignValues{});
+    for (int k = 0; k < pointCount(); ++k)
+        if (!waveDesignValues(caseIdx, k, out[static_cast<std::size_t>(k)])) return false;
+    return true;
+}
+
+}  // namespace
+
+bool writeWaveForceDesignValueTable(PageWriter& w, int caseIdx, int action, int direction, bool sloping) {
+    std::vector<WaveDesignValues> v;
+    const int n = pointCount();
+    if (n == 0 || !designValuesOfCase(caseIdx, v)) return false;
+    const int g = sloping ? n + 3 : n + 2;
+    const char* head = sloping ? "$0  VEX_GM01.PFM" : "$0  VEX_GM03.PFM";
+    const char* row = sloping ? "$0  VEX_GM02.PFM" : "$0  VEX_GM04.PFM";
+    const auto block = [&](int rows, const char* title, const char* hk, const char* hd, const char* vk,
+                           const char* vd, const char* unit) {
+        put(w, "$R  %2d", {rows});
+        w.line(head);
+        w.line(title);
+        w.line(hk);
+        w.line("03  γ$SPH$Z");
+        w.line(hd);
+        w.line(std::string("09  ") + unit);
+        w.line(vk);
+        w.line("06  γ$SPV$Z");
+        w.line(vd);
+        w.line(std::string("12  ") + unit);
+        w.line("16  水平波力");
+        w.line("19  鉛直波力");
+    };
+
+    put(w, "$R  %2d", {g + 3});
+    put(w, "$M%d 波圧合力およびモーメント(設計用値)", {waveSectionLevel()});
+    w.line("$0  1行.PFM");
+    w.line(head);
+    w.line("01   [滑動用]");
+    w.line("02  P$SHk$Z");
+    w.line("03  γ$SPH$Z");
+    w.line("04  P$SHd$Z");
+    w.line("09  (kN/m)");
+    w.line("05  P$SVk$Z");
+    w.line("06  γ$SPV$Z");
+    w.line("07  P$SVd$Z");
+    w.line("12  (kN/m)");
+    w.line("16  水平波力");
+    w.line("19  鉛直波力");
+    for (int k = 0; k < n; ++k) {
+        const WaveDesignValues& x = v[static_cast<std::size_t>(k)];
+        w.line(row);
+        w.line(labelLine(k, direction));
+        put(w, "02  %10.3f", {x.horizontal[0]});
+        put(w, "03  %4.2f", {waveFactor(1, action, 1)});
+        put(w, "04  %10.3f", {x.horizontal[1]});
+        put(w, "05  %10.3f", {x.vertical[0]});
+        put(w, "06  %4.2f", {waveFactor(2, action, 1)});
+        put(w, "07  %10.3f", {x.vertical[1]});
+    }
+
+    w.line("$0  1行.PFM");
+    block(g + 1, "01   [転倒用]", "02  P$SHk$Z・y", "04  P$SHd$Z・y", "05  P$SVk$Z・x", "07  P$SVd$Z・x", "(kN・m/m)");
+    for (int k = 0; k < n; ++k) {
+        const WaveDesignValues& x = v[static_cast<std::size_t>(k)];
+        w.line(row);
+        w.line(labelLine(k, direction));
+        put(w, "02  %10.3f", {x.horizontalMoment[0]});
+        put(w, "03  %4.2f", {waveFactor(1, action, 2)});
+        put(w, "04  %10.3f", {x.horizontalMoment[2]});
+        put(w, "05  %10.3f", {x.verticalMoment[0]});
+        put(w, "06  %4.2f", {waveFactor(2, action, 2)});
+        put(w, "07  %10.3f", {x.verticalMoment[2]});
+    }
+
+    const WaveDesignValues& last = v[static_cast<std::size_t>(n - 1)];
+    w.line("$0  1行.PFM");
+    w.line("$0  1行.PFM");
+    w.line("00   [支持力用:平均値]");
+    const char* figure = "$2  1行.PFM             VEX_GM99.PZK";
+    w.line(figure);
+    put(w, "00    P$SH$Z    = μ$SPH$Z/P$SHk$Z・P$SHk$Z    = %5.3f ×%10.3f = %10.3f (kN/m)",
+        {waveFactor(1, action, 3), last.horizontal[0], last.horizontal[3]});
+    w.line(figure);
+    put(w, "00    P$SH$Z・y = μ$SPH$Z/P$SHk$Z・P$SHk$Z・y = %5.3f ×%10.3f = %10.3f (kN・m/m)",
+        {waveFactor(1, action, 3), last.horizontalMoment[0], last.horizontalMoment[3]});
+    if (sloping) {
+        w.line(figure);
+        put(w, "00    P$SV$Z    = μ$SPV$Z/P$SVk$Z・P$SVk$Z    = %5.3f ×%10.3f = %10.3f (kN/m)",
+            {waveFactor(2, action, 3), last.vertical[0], last.vertical[3]});
+        w.line(figure);
+        put(w, "00    P$SV$Z・x = μ$SPV$Z/P$SVk$Z・P$SVk$Z・x = %5.3f ×%10.3f = %10.3f (kN・m/m)",
+            {waveFactor(2, action, 3), last.verticalMoment[0], last.verticalMoment[3]});
+    }
+    w.line("$2  1行.PFM");
+    w.line("$0  4行.PFM");
+    w.line("00   [支持力用]");
+    put(w, "01    P$SHd$Z = γ$SPH$Z・P$SHk$Z = %4.2f ×%10.3f = %10.3f (kN/m)",
+        {waveFactor(1, action, 4), last.horizontal[0], last.horizontal[4]});
+    return true;
+}
+
+bool writeUpliftDesignValueTable(PageWriter& w, int caseIdx, int, int action, int direction) {
+    std::vector<WaveDesignValues> v;
+    const int n = pointCount();
+    if (n == 0 || !designValuesOfCase(caseIdx, v)) return false;
+    put(w, "$R  %d", {n + 5});
+    put(w, "$M%d 揚圧力およびモーメント(設計用値)", {waveSectionLevel()});
+    w.line("$0  1行.PFM");
+    w.line("$0  VEX_GM03.PFM");
+    w.line("01   [滑動用]");
+    w.line("02  P$SUk$Z");
+    w.line("03  γ$SPU$Z");
+    w.line("04  P$SUd$Z");
+    w.line("09  (kN/m)");
+    for (int k = 0; k < n; ++k) {
+        const WaveDesignValues& x = v[static_cast<std::size_t>(k)];
+        w.line("$0  VEX_GM04.PFM");
+        w.line(labelLine(k, direction));
+        put(w, "02  %10.3f", {x.uplift[0]});
+        put(w, "03  %4.2f", {waveFactor(3, action, 1)});
+        put(w, "04  %10.3f", {x.uplift[1]});
+    }
+    w.line("$0  1行.PFM");
+    put(w, "$R  %d", {n + 3});
+    w.line("$0  VEX_GM03.PFM");
+    w.line("01   [転倒用]");
+    w.line("02  P$SUk$Z・x");
+    w.line("03  γ$SPU$Z");
+    w.line("04  P$SUd$Z・x");
+    w.line("09  (kN・m/m)");
+    for (int k = 0; k < n; ++k) {
+        const WaveDesignValues& x = v[static_cast<std::size_t>(k)];
+        w.line("$0  VEX_GM04.PFM");
+        w.line(labelLine(k, direction));
+        put(w, "02  %10.3f", {x.upliftMoment[0]});
+        put(w, "03  %4.2f", {waveFactor(3, action, 2)});
+        put(w, "04  %10.3f", {x.upliftMoment[2]});
+    }
+    w.line("$0  1行.PFM");
+    const WaveDesignValues& last = v[static_cast<std::size_t>(n - 1)];
+    w.line("$0  1行.PFM");
+    w.line("00    [支持力用:平均値]");
+    w.line("$2  1行.PFM             VEX_GM99.PZK");
+    put(w, "00    P$SU$Z    = μ$SPU$Z/P$SUk$Z・P$SUk$Z    = %5.3f×%10.3f = %10.3f (kN/m)",
+        {waveFactor(3, action, 3), last.uplift[0], last.uplift[3]});
+    w.line("$2  3行.PFM             VEX_GM99.PZK");
+    put(w, "00    P$SU$Z・x = μ$SPU$Z/P$SUk$Z・P$SUk$Z・x = %5.3f×%10.3f = %10.3f (kN・m/m)",
+        {waveFactor(3, action, 3), last.upliftMoment[0], last.upliftMoment[3]});
+    return true;
 }
 
 }  // namespace engine
