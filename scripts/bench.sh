@@ -19,7 +19,7 @@ runs="${KZ_BENCH_RUNS:-10}"
 jobs="$(build_jobs)"
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build_dir" -j"$jobs" --target qmscal >/dev/null
+cmake --build "$build_dir" -j"$jobs" --target qmscal drawout program_files >/dev/null
 
 # The measuring launcher: runs a command with its standard streams on /dev/null and prints
 # "cpu_us wall_us peak_kib exit_code" from wait4's resource usage of that command alone. It
@@ -85,6 +85,9 @@ for ex in "${examples[@]}"; do
     folder="$work/$ex"
     cp -R "$build_dir/program" "$folder"
     cp "examples/$ex.QJ3" "$folder/VEXJKN.CAL"
+    # DT_PATH as the design program writes it: the drawings meant for beside the data file
+    # stay in this folder.
+    printf '%s\r\n' "$folder/$ex" > "$folder/DT_PATH"
     stamp="$work/$ex.start"
     touch "$stamp"
     sleep 0.01   # outputs written after the stamp are newer than it
