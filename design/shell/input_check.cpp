@@ -3,6 +3,7 @@
 #include "design/model/fixedtext.h"
 #include "design/model/geometry.h"
 #include "design/model/rounding.h"
+#include "design/drawing/section_view.h"
 #include "design/shell/installation.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -356,108 +357,18 @@ double DataSetSectionQueries::wallBottomLevel() const {
     return yMin == 9999.9 ? 0.0 : yMin;
 }
 
+// The vertices and the wall-bottom extent are the section view's own, so that the check
+// and the drawing can never disagree.
 bool DataSetSectionQueries::vertexRange(int slot, int& first, int& end) const {
-    if (slot < 0 || slot >= kBlockSlotsUsed) return false;
-    const BlockRecord& b = ds_.blocks.slots[slot];
-    switch (b.blockType) {
-    case kBlockArbitrary:
-        first = 0;
-        end = std::clamp<int>(b.polygon.vertexCount, 0, kPolygonVertexMax);
-        return true;
-    case kBlockRectangle:
-        first = kRectangleCornerFirst;
-        end = kRectangleCornerFirst + 4;
-        return true;
-    case kBlockCaisson:
-    case kBlockCellular:
-        first = 0;
-        end = std::clamp<int>(b.caisson.outlineCount, 0, 201);
-        return true;
-    case kBlockSlopingTopCaisson:
-        first = 0;
-        end = std::clamp<int>(b.slopingTop.outlineCount, 0, 201);
-        return true;
-    case kBlockUpright:
-        first = 0;
-        end = 4;
-        return true;
-    case kBlockLayered: {
-        const int shape = b.layered.shapeIndex;
-        if (shape < 0 || shape >= static_cast<int>(kShapeTableCapacity)) return false;
-        first = 1;
-        end = std::clamp<int>(ds_.shapes.entries[shape].pointCount, 0, kShapePointMax) + 1;
-        return true;
-    }
-    default:
-        return false;
-    }
+    return blockVertexRange(ds_, slot, first, end);
 }
 
 bool DataSetSectionQueries::vertexCoordinates(int slot, int i, double& x, double& y) const {
-    int first = 0, end = 0;
-    if (!vertexRange(slot, first, end) || i < first || i >= end) return false;
-    const BlockRecord& b = ds_.blocks.slots[slot];
-    switch (b.blockType) {
-    case kBlockArbitrary:
-        if (isUnset(b.polygon.vertexX[i]) || isUnset(b.polygon.vertexY[i])) {
-            x = y = kUnsetCoordinate;
-        } else {
-            x = b.polygon.vertexX[i] + b.polygon.placementX;
-            y = b.polygon.vertexY[i] + b.polygon.placementY;
-        }
-        return true;
-    case kBlockRectangle:
-        if (isUnset(b.polygon.vertexX[i]) || isUnset(b.polygon.vertexY[i])) {
-            x = y = kUnsetCoordinate;
-        } else {
-            x = b.polygon.vertexX[i];
-            y = b.polygon.vertexY[i];
-        }
-        return true;
-    case kBlockCaisson:
-    case kBlockCellular:
-        x = b.caisson.outlineX[i];
-        y = b.caisson.outlineY[i];
-        return true;
-    case kBlockSlopingTopCaisson:
-        x = b.slopingTop.outlineX[i];
-        y = b.slopingTop.outlineY[i];
-        return true;
-    case kBlockUpright:
-        x = b.upright.outlineX[i];
-        y = b.upright.outlineY[i];
-        return true;
-    case kBlockLayered: {
-        const BlockShape& sh = ds_.shapes.entries[b.layered.shapeIndex];
-        x = b.layered.facingRight ? b.layered.placementX + (sh.width - sh.pointX[i]) : b.layered.placementX + sh.pointX[i];
-        y = b.layered.placementY + sh.pointY[i];
-        return true;
-    }
-    default:
-        return false;
-    }
+    return blockVertexCoordinates(ds_, slot, i, x, y);
 }
 
 void DataSetSectionQueries::wallBottomExtentAtLastCheckPoint(double& minX, double& maxX) const {
-    minX = 9999.999;
-    maxX = -9999.999;
-    const int n = ds_.checkPoints.CheckPointCount;
-    if (n < 1 || n > kCheckPointsUsed) return;
-    const CheckPointRecord& r = ds_.checkPoints.records[n - 1];
-    const double level = r.pointLevel[0];
-    for (int s = 0; s < kBlockSlotsUsed; ++s) {
-        if (ds_.blocks.slots[s].blockType < 0 || r.relatedBlocks[s] != 1) continue;
-        int first = 0, end = 0;
-        if (!vertexRange(s, first, end)) continue;
-        for (int i = first; i < end; ++i) {
-            double x = 0, y = 0;
-            if (!vertexCoordinates(s, i, x, y)) continue;
-            if (std::fabs(y - level) < 0.00001) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-            }
-        }
-    }
+    design::wallBottomExtentAtLastCheckPoint(ds_, minX, maxX);
 }
 
 int16_t isOnBlockVertex(const DataSet& ds, const SectionQueries& section, double x, double y) {
