@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <dirent.h>
+#include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -14,6 +17,28 @@ bool equalNoCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (foldAscii(a[i]) != foldAscii(b[i])) return false;
     return true;
+}
+
+// Calls `visit(name, isRegularFile)` for each entry of `dir` but "." and "..". The folder
+// is read with readdir: the run looks names up in the program folder many times, and
+// building a path object per entry cost more than the rest of a lookup.
+template <typename Visit>
+void forEachEntry(const fs::path& dir, Visit visit) {
+    const std::string folder = dir.empty() ? std::string(".") : dir.string();
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        if (name == "." || name == "..") continue;
+        visit(name, [&]() {
+            if (e->d_type == DT_REG) return true;
+            if (e->d_type != DT_UNKNOWN && e->d_type != DT_LNK) return false;
+            struct stat st {};
+            const std::string full = folder + "/" + std::string(name);
+            return ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        });
+    }
+    ::closedir(d);
 }
 
 }  // namespace
@@ -44,17 +69,13 @@ std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view nam
     std::error_code ec;
     fs::path exact = dir / fs::path(std::string(name));
     if (fs::exists(exact, ec)) return exact;
-    std::optional<fs::path> found;
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (equalNoCase(entry, name)) {
-            fs::path p = dir / entry;
-            // Several spellings of one name: take the first in name order, so the choice is stable.
-            if (!found || p.filename().string() < found->filename().string()) found = p;
-        }
-    }
-    return found;
+    std::optional<std::string> found;
+    forEachEntry(dir, [&](std::string_view entry, auto) {
+        // Several spellings of one name: take the first in name order, so the choice is stable.
+        if (equalNoCase(entry, name) && (!found || entry < *found)) found = std::string(entry);
+    });
+    if (!found) return std::nullopt;
+    return dir / *found;
 }
 
 fs::path resolveNoCase(const fs::path& dir, std::string_view name) {
@@ -70,14 +91,9 @@ fs::path resolvePathNoCase(const fs::path& path) {
 
 std::vector<fs::path> globNoCase(const fs::path& dir, std::string_view pattern) {
     std::vector<fs::path> out;
-    std::error_code ec;
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code ec2;
-        if (!it->is_regular_file(ec2)) continue;
-        std::string entry = it->path().filename().string();
-        if (wildcardMatchNoCase(pattern, entry)) out.push_back(dir / entry);
-    }
+    forEachEntry(dir, [&](std::string_view entry, auto isRegularFile) {
+        if (wildcardMatchNoCase(pattern, entry) && isRegularFile()) out.push_back(dir / std::string(entry));
+    });
     std::sort(out.begin(), out.end());
     return out;
 }

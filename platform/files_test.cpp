@@ -54,6 +54,26 @@ TEST_F(FilesFolder, DeletesMatchingPagesOnly) {
     EXPECT_EQ(removeMatching(dir, "*.PDT"), 0);
 }
 
+TEST_F(FilesFolder, FolderScanTakesFilesAndLinksToFilesOnly) {
+    touch("Mode.Flg");
+    touch("MODE.flg");
+    // Neither spelling is exact: the first in name order, whatever the folder's order.
+    EXPECT_EQ(findFileNoCase(dir, "mode.flg")->filename(), "MODE.flg");
+    touch("target.txt");
+    fs::create_directory(dir / "SUB.PDT");
+    fs::create_symlink(dir / "target.txt", dir / "LINK.PDT");
+    fs::create_symlink(dir / "SUB.PDT", dir / "DIRLINK.PDT");
+    fs::create_symlink(dir / "gone.txt", dir / "DANGLING.PDT");
+    touch("00.pdt");
+    auto found = globNoCase(dir, "*.pdt");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], dir / "00.pdt");
+    EXPECT_EQ(found[1], dir / "LINK.PDT");
+    // A folder is still found by name, as before.
+    EXPECT_EQ(findFileNoCase(dir, "sub.pdt")->filename(), "SUB.PDT");
+    EXPECT_EQ(globNoCase(dir / "missing", "*").size(), 0u);
+}
+
 TEST(Wildcard, Table) {
     struct Case { const char* pattern; const char* name; bool match; };
     const Case cases[] = {
