@@ -116,7 +116,7 @@ void writeVerdictLines(PageWriter& w, int code, const char* factorNo, const char
 int safetyRows(const CaseKey& c, int j, const CheckPointForces& f, const SafetyFactorResult& s, bool skipped) {
     const int r = otherForceRowCount(c.tide * 6 + c.action * 2 + c.direction, j);
     const int a = f.anchorOn[0] == 1 ? 1 : 0;
-    const int k = buoyancyKindOf(c) >= 2 ? 2 : 0;
+    const int k = buoyancyKindOf(c) >= 2 ? 2 : 0;   // any kind from 2 up, as the row rule counts
     const bool quake = c.action == 1;
     (void)s;
     return (j == 0 ? 4 : 2) + (quake ? 1 : 2) + 1 + (quake ? 1 : 0) + 1 + r + a + 1 + (skipped ? 3 : 10) + k;
@@ -236,7 +236,7 @@ bool h30Passive(const CheckPointForces& f) {
     return std::fabs(f.passiveResistance[0]) >= 0.0001 || std::fabs(f.passiveResistanceMoment[0]) >= 0.0001;
 }
 
-int h30Rows(const CaseKey& c, int j, const CheckPointForces& f, bool skipped, bool newGroup) {
+int h30Rows(const CaseKey& c, int j, const CheckPointForces& f, bool skipped) {
     const int r = otherForceRowCount(c.tide * 6 + c.action * 2 + c.direction, j);
     const bool anchor = f.anchorOn[0] == 1;
     int rows = 7 + r + (anchor ? 1 : 0);
@@ -254,9 +254,8 @@ int h30Rows(const CaseKey& c, int j, const CheckPointForces& f, bool skipped, bo
             overturning = !anchor ? 4 : mMode == 0 ? 5 : 6;
         }
         rows += sliding + 1 + overturning + 1 + (!anchor && condition.eccentricOverturningCheck == 0 ? 1 : 0);
-        if (condition.eccentricOverturningCheck == 1) rows += 6;
     }
-    (void)newGroup;
+    if (condition.eccentricOverturningCheck == 1) rows += 6;
     return rows;
 }
 
@@ -392,16 +391,16 @@ int writeStabilityPage(Method m) {
                 const int sc = safety ? 0 : kSliding, oc = safety ? 0 : kOverturning;
                 skipped = s.slidingVerdict[sc] == kVerdictNoAction && s.overturningVerdict[oc] == kVerdictNoAction;
             }
-            const int K = kind >= 2 && kind <= 8 ? 2 : 0;
+            const int K = kind >= 2 ? 2 : 0;
             const int F = j == 0 ? 2 : 0;
-            const int G = groupHead ? 2 : 0;
+            const int G = newGroup ? 2 : 0;
             int rows = 0;
             if (m == Method::SafetyFactor)
                 rows = safetyRows(c, j, f, rec.safety[static_cast<std::size_t>(j)], skipped);
             else if (m == Method::H19)
                 rows = 8 + otherForceRowCount(ci, j) + (skipped ? 4 : 12) + G + F + K;
             else
-                rows = h30Rows(c, j, f, skipped, newGroup) + F + K;
+                rows = h30Rows(c, j, f, skipped) + F + K;
             w.blockSize(rows);
             if (groupHead) {
                 if (condition.headingOrder != 0)
@@ -456,8 +455,10 @@ int otherForceRowCount(int caseIndex, int checkPoint) {
     return p ? p->horizontal.count() + p->vertical.count() : 0;
 }
 
+std::optional<BackFillEarthPressureRow> backFillEarthPressureRow(int, int, int, int) { return std::nullopt; }
+
 int writeExternalForceTable(PageWriter& w, int valueColumn, int momentColumn, int tide, int action, int direction,
-                            int checkPoint, const CheckPointForces& f, int buoyancyNote) {
+                            int checkPoint, const CheckPointForces& f, int buoyancyNote, int showBackFill) {
     const int v = valueColumn, mc = momentColumn;
     w.line(v == mc ? "$0  VEY_AN00.PFM" : "$0  VEY_AN10.PFM");
     if (action != 1) {
@@ -480,11 +481,11 @@ int writeExternalForceTable(PageWriter& w, int valueColumn, int momentColumn, in
     if (action == 1) forceRow(w, "壁体慣性力", false, f.inertiaH[v], f.inertiaHMoment[mc]);
     forceRow(w, "浮    力", true, f.buoyancy[v], f.buoyancyMoment[mc]);
     if (const OtherForceCheckPoint* p = pointForces(tide * 6 + action * 2 + direction, checkPoint)) {
-        const int fv = factorColumn(v, action), fm = factorColumn(mc, action);
+        // The other-force rows hold one force and moment per value column.
         for (const OtherForceEntry& e : p->horizontal.entries)
-            forceRow(w, e.name, false, e.designForce[fv], e.designMoment[fm]);
+            forceRow(w, e.name, false, e.designForce[v], e.designMoment[mc]);
         for (const OtherForceEntry& e : p->vertical.entries)
-            forceRow(w, e.name, true, e.designForce[fv], e.designMoment[fm]);
+            forceRow(w, e.name, true, e.designForce[v], e.designMoment[mc]);
     }
     w.line("$0  VEY_AN02.PFM");
     put(w, "01  %10.3f", {f.sumV[v]});
@@ -500,6 +501,21 @@ int writeExternalForceTable(PageWriter& w, int valueColumn, int momentColumn, in
         put(w, "04  %12.3f", {f.anchorVMoment[mc]});
         put(w, "03  %10.3f", {f.anchorH[v]});
         put(w, "05  %12.3f", {f.anchorHMoment[mc]});
+    }
+    if (showBackFill == 1) {
+        if (const auto row = backFillEarthPressureRow(tide, action, direction, checkPoint)) {
+            w.line("$0  VEY_AN01.PFM");
+            w.line("01  裏込め土圧");
+            put(w, "03  %10.3f", {row->horizontal});
+            put(w, "05  %12.3f", {row->horizontalMoment});
+            if (direction == 1 && row->verticalUsed == 1) {
+                put(w, "02  %10.3f", {row->vertical});
+                put(w, "04  %12.3f", {row->verticalMoment});
+            } else {
+                w.line(std::string("02  ") + kForceRule);
+                w.line(std::string("04  ") + kMomentRule);
+            }
+        }
     }
     if (buoyancyNote >= 2 && buoyancyNote <= 8) {
         w.line("$0  2行.PFM");
