@@ -1,0 +1,727 @@
+#include "engine/stability/reaction_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/checklist_format.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/run_values.h"
+#include "engine/core/section_polygons.h"
+#include "engine/stability/anchors.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kText = 50;          // text height and width
+constexpr int kHeadLength = 25, kHeadWidth = 12;
+constexpr int kDimensionOffset = 75;
+constexpr int kLeader = 300;
+constexpr int kCharWidth = 25;     // a character counts as 25 units
+
+int truncUnits(double v) { return drawingUnits(v); }
+
+double baseLevelOf(int direction) {
+    const int n = usedCheckPoints();
+    if (n <= 0) return 0;
+    const CheckPointRecord& p = checkPoints[static_cast<std::size_t>(n - 1)];
+    return direction == 0 ? p.checkLevel : p.negativePressureLevel;
+}
+
+int textUnits(const std::string& text) {
+    // Byte width on the page: a half-width character 1, a full-width one 2, each 25 units
+    // per byte-column pair counted as one character of 25 units.
+    int chars = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        ++chars;
+        i += len;
+    }
+    return chars * kCharWidth;
+}
+
+void label(FigureList& f, int x, int y, const std::string& text, int angle = 0) {
+    f.text(x, y, kText, kText, text, angle);
+}
+
+// A dimension: a double arrow with its text 5 units above it, centred on the arrow, or
+// beside its right end when the text is wider than the arrow.
+void dimension(FigureList& f, int x1, int x2, int y, const std::string& text) {
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    f.arrow(left, y, right, y, kHeadLength, kHeadWidth, 2);
+    const int w = textUnits(text);
+    const int tx = w <= right - left ? left + (right - left - w) / 2 : right + 5;
+    label(f, tx, y - 5, text);
+}
+
+std::string pressureText(const char* name, double p) { return cformat("%s%s kN/m\\U2", {name, cformat("%1.3f", {p})}); }
+
+}  // namespace
+
+int drawReactionArrows(int left, int right, int baseY, int leftY, int rightY, int spacing, FigureList& list) {
+    const int w = right - left;
+    if (static_cast<double>(w) < 1.5 * spacing) return -1;
+    int x = w % spacing < 1 ? left + spacing : left + (spacing + w % spacing) / 2;
+    for (; x < right; x += spacing) {
+        const int edge = leftY + truncUnits(static_cast<double>(rightY - leftY) * (x - left) / w);
+        if (edge - baseY > kHeadLength)
+            list.arrow(x, edge, x, baseY, kHeadLength, kHeadWidth, 1);
+        else
+            list.line(x, baseY, x, edge, 0, 2);
+    }
+    return 0;
+}
+
+ReactionFigureSetup setupReactionFigure(int direction, const BottomReaction& r, const GroundSectionBearing& g) {
+    ReactionFigureSetup st;
+    st.x.assign(18, 0.0);
+    st.level.assign(18, 0.0);
+    const double s = direction == 1 ? 1.0 : -1.0;
+    const double k = r.rawDistributionKind > 2 ? -1.0 : 1.0;
+    const double y = baseLevelOf(direction);
+    const double B = r.baseWidth;
+    const double h = B < 3 ? B : 3.0;
+    auto set = [&](int i, double x, double lv) {
+        st.x[static_cast<std::size_t>(i)] = x;
+        st.level[static_cast<std::size_t>(i)] = lv;
+    };
+    set(0, B, y);
+    set(1, 0, y);
+    set(2, B, y + h);
+    set(3, 0, y + h);
+    set(4, B / 2, y);
+    set(5, B / 2 - s * r.eccentricity, y);
+
+    const double ds1 = g.ds1;
+    const double t2 = g.layer1TopLevel - g.layer2TopLevel;
+    st.layer1 = (std::fabs(g.layer1.pressure1) >= 0.0001 || std::fabs(g.layer1.pressure2) >= 0.0001) && ds1 >= 0.0001;
+    st.layer2 = st.layer1 && (std::fabs(g.layer2.pressure1) >= 0.0001 || std::fabs(g.layer2.pressure2) >= 0.0001) &&
+                t2 >= 0.0001;
+    const double p1 = r.edgePressure1, p2 = r.edgePressure2;
+    double l = p1 / 2 / 0.7;
+    if (st.layer1) l = p1 / ds1 / 0.7;
+    if (st.layer2) l = std::max(p1 / ds1 / 0.7, g.layer1.pressure1 / t2 / 0.7);
+    // A reaction without edge pressure has no height to scale: the diagram is drawn flat.
+    if (!(l > 1e-9) || !std::isfinite(l)) l = 1;
+    st.pressureScale = l;
+
+    st.p1Left = s * k == 1;
+    const double b = r.reactionWidth;
+    if (st.p1Left) {
+        set(6, 0, y);
+        set(7, b, y);
+        set(8, b, y - p2 / l);
+        set(9, 0, y - p1 / l);
+    } else {
+        set(6, B - b, y);
+        set(7, B, y);
+        set(8, B, y - p1 / l);
+        set(9, B - b, y - p2 / l);
+    }
+    const double tan1 = std::tan(r.frontSpreadAngle);
+    // A layer spread from the top corners (i, i+1) of the diagram above, `depth` down.
+    auto spread = [&](int from, int at, double depth, double top, const SpreadReaction& layer) {
+        const double width = layer.spreadWidth;
+        if (direction == 1) {
+            set(at, st.x[static_cast<std::size_t>(from)] - depth * tan1, top);
+            set(at + 1, st.x[static_cast<std::size_t>(at)] + width, top);
+        } else {
+            set(at + 1, st.x[static_cast<std::size_t>(from + 1)] + depth * tan1, top);
+            set(at, st.x[static_cast<std::size_t>(at + 1)] - width, top);
+        }
+        const double left = st.p1Left ? layer.pressure1 : layer.pressure2;
+        const double right = st.p1Left ? layer.pressure2 : layer.pressure1;
+        set(at + 2, st.x[static_cast<std::size_t>(at + 1)], top - right / l);
+        set(at + 3, st.x[static_cast<std::size_t>(at)], top - left / l);
+    };
+    st.count = 10;
+    if (st.layer1) {
+        spread(6, 10, ds1, y - ds1, g.layer1);
+        st.count = 14;
+    }
+    if (st.layer2) {
+        spread(10, 14, t2, y - ds1 - t2, g.layer2);
+        st.count = 18;
+    }
+    st.xmin = st.levelMin = 999;
+    st.xmax = st.levelMax = -999;
+    for (int i = 0; i < st.count; ++i) {
+        st.xmin = std::min(st.xmin, st.x[static_cast<std::size_t>(i)]);
+        st.xmax = std::max(st.xmax, st.x[static_cast<std::size_t>(i)]);
+        st.levelMin = std::min(st.levelMin, st.level[static_cast<std::size_t>(i)]);
+        st.levelMax = std::max(st.levelMax, st.level[static_cast<std::size_t>(i)]);
+    }
+    const double xe = st.xmax - st.xmin, le = st.levelMax - st.levelMin;
+    st.scale = std::min(xe > 0 ? 2500 / xe : 1e9, le > 0 ? 2500 / le : 1e9);
+    if (st.scale >= 1e9) st.scale = 1;
+    st.xOrigin = direction == 1 ? 600 : 400;
+    const int height = truncUnits((st.levelMax - st.levelMin) * st.scale);
+    st.heightLine = height / 100 + 5;
+    st.X.assign(18, 0);
+    st.Y.assign(18, 0);
+    for (int i = 0; i < st.count; ++i) {
+        const auto ii = static_cast<std::size_t>(i);
+        st.X[ii] = truncUnits((st.x[ii] - st.xmin) * st.scale) + st.xOrigin;
+        st.Y[ii] = height + 200 - truncUnits((st.level[ii] - st.levelMin) * st.scale);
+    }
+    return st;
+}
+
+namespace {
+
+void drawReactionFigure(FigureList& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
+                        const ReactionFigureSetup& st) {
+    const auto& X = st.X;
+    const auto& Y = st.Y;
+    const double s = direction == 1 ? 1.0 : -1.0;
+    const double k = r.rawDistributionKind > 2 ? -1.0 : 1.0;
+    auto L = [&](int a, int b, int kind = 0, int width = 2) {
+        f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)], X[static_cast<std::size_t>(b)],
+               Y[static_cast<std::size_t>(b)], kind, width);
+    };
+    // 1. The wall base.
+    L(0, 1);
+    L(1, 3);
+    L(2, 0);
+    const int baseY = Y[1], topY = Y[3];
+
+    // 2. The anchor through the base, when the anchor method holds the wall with uplift.
+    if (condition.anchorCheck == 1 && anchorDesign.tensionInUse == 1 && condition.upliftConsidered == 1) {
+        const double alpha = condition.anchorAngle * kPi / 180;
+        const double t = std::tan(alpha);
+        if (std::fabs(t) > 1e-9) {
+            const int n = usedCheckPoints();
+            const double seaToe = n > 0 ? checkPoints[static_cast<std::size_t>(n - 1)].negativePressureX : 0;
+            const double y = st.level[1];
+            // Where the anchor line from its head crosses the base level, from the sea-side toe.
+            const double xb = condition.anchorX + (condition.anchorY - y) / t - seaToe;
+            const int Xb = truncUnits((xb - st.xmin) * st.scale) + st.xOrigin;
+            const int Xt = Xb - truncUnits((baseY - topY) / t);
+            f.line(Xb, baseY, Xt, topY, 0, 2);
+            f.raw(cformat("K %4d %4d %4d %4d %3d  2", {Xt, topY, kText, kText, 360 - static_cast<int>(condition.anchorAngle)}));
+            f.raw("グラウンドアンカー");
+            f.line(Xb, baseY, Xb + truncUnits(100 / t), baseY + 100, 1, 2);
+        }
+    }
+
+    // 3. The reaction diagram, its arrows and the edge pressures.
+    L(6, 7);
+    L(7, 8);
+    L(8, 9);
+    L(9, 6);
+    drawReactionArrows(X[6], X[7], Y[6], Y[9], Y[8], 100, f);
+    auto pressureLabels = [&](int leftCorner, int rightCorner, const char* n1, const char* n2, double p1, double p2) {
+        const auto l = static_cast<std::size_t>(leftCorner), rr = static_cast<std::size_t>(rightCorner);
+        label(f, X[l] - 5, Y[l] + 25, pressureText(st.p1Left ? n1 : n2, st.p1Left ? p1 : p2), 90);
+        label(f, X[rr] + 55, Y[rr] + 25, pressureText(st.p1Left ? n2 : n1, st.p1Left ? p2 : p1), 90);
+    };
+    pressureLabels(9, 8, "p\\D1=", "p\\D2=", r.edgePressure1, r.edgePressure2);
+
+    // 4. The layers.
+    int rightmost = X[0];
+    auto layer = [&](int from, int at, const SpreadReaction& lr) {
+        L(from, at);
+        L(from + 1, at + 1);
+        L(at, at + 1);
+        L(at + 1, at + 2);
+        L(at + 2, at + 3);
+        L(at + 3, at);
+        const auto a = static_cast<std::size_t>(at);
+        drawReactionArrows(X[a], X[a + 1], Y[a], Y[a + 3], Y[a + 2], 100, f);
+        pressureLabels(at + 3, at + 2, "p\\D1'=", "p\\D2'=", lr.pressure1, lr.pressure2);
+        const int lower = std::max(Y[a + 2], Y[a + 3]) + kDimensionOffset;
+        f.line(X[a], Y[a + 3], X[a], lower + 25, 0, 1);
+        f.line(X[a + 1], Y[a + 2], X[a + 1], lower + 25, 0, 1);
+        dimension(f, X[a], X[a + 1], lower, cformat("%1.3fm", {lr.spreadWidth}));
+        rightmost = X[a + 1];
+    };
+    if (st.layer1) layer(6, 10, g.layer1);
+    if (st.layer2) layer(10, 14, g.layer2);
+
+    // 5. The centre line and the resultant line.
+    const int clTop = topY - 50;
+    f.line(X[4], clTop, X[4], Y[4], 3, 2);
+    f.line(X[5], (baseY + topY) / 2, X[5], Y[5], 1, 2);
+
+    // 6. Dimensions above the base line.
+    const int p1Edge = st.p1Left ? 1 : 0;
+    int row = baseY - 33;
+    const std::string xText = r.rawDistributionKind == 2 ? cformat("x=%1.3fm", {r.resultantPosition})
+                              : k < 0                    ? cformat("x'=%1.3fm", {r.loadHalfWidth})
+                                                         : cformat("x=%1.3fm", {r.loadHalfWidth});
+    dimension(f, X[static_cast<std::size_t>(p1Edge)], X[5], row, xText);
+    row -= 100;
+    dimension(f, X[5], X[4], row, cformat("e=%1.3fm", {r.eccentricity}));
+    if (r.distributionKind == 1 || r.distributionKind == 4) {
+        row -= 100;
+        dimension(f, X[6], X[7], row, cformat("b'=%1.3fm", {r.reactionWidth}));
+        const int inner = st.p1Left ? X[7] : X[6];
+        f.line(inner, baseY, inner, row - 25, 0, 1);
+    }
+    row -= 100;
+    dimension(f, X[1], X[0], row, cformat("b=%1.3fm", {r.baseWidth}));
+
+    // 7. The load inclination.
+    const double theta = r.inclinationDeg;
+    if (std::fabs(theta) > 0.00001) {
+        const double phi = (90 - s * theta) * kPi / 180;
+        const int ex = X[5] + truncUnits(100 * std::cos(phi)), ey = Y[5] - truncUnits(100 * std::sin(phi));
+        f.line(X[5], Y[5], ex, ey, 0, 2);
+        label(f, ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}));
+        const int vx = X[5], vy = Y[5] - kDimensionOffset;
+        const int ax = X[5] + truncUnits(kDimensionOffset * std::cos(phi));
+        const int ay = Y[5] - truncUnits(kDimensionOffset * std::sin(phi));
+        const double chord = std::hypot(ax - vx, ay - vy);
+        if (chord < 25)
+            f.raw(cformat("L %4d %4d %4d %4d 0 2", {vx, vy, ax, ay}));
+        else
+            f.raw(cformat("P %4d %4d %4d %4d %4d %4d 2", {X[5], Y[5], vx, vy, ax, ay}));
+    }
+
+    // 8. Level leaders at the right.
+    const int lx = std::max(X[0], rightmost) + 100;
+    auto leader = [&](int y, double level) {
+        f.line(lx, y, lx + kLeader, y, 0, 1);
+        const std::string t = cformat("%1.3f m", {level});
+        label(f, lx + kLeader - textUnits(t), y - 5, t);
+    };
+    leader(baseY, st.level[1]);
+    if (st.layer1) leader(Y[10], g.layer1TopLevel);
+    if (st.layer2) leader(Y[14], g.layer2TopLevel);
+
+    // 9. The centre-line mark.
+    label(f, X[4], clTop, "C");
+    label(f, X[4] + 10, clTop + 20, "L");
+}
+
+}  // namespace
+
+
+namespace {
+
+// The highest level of the wall's block outlines (m); `fallback` when no block is drawn.
+double wallCrestLevel(double fallback) {
+    double top = -1e30;
+    const auto& table = std::as_const(SectionOutlineTable);
+    for (std::size_t i = 0; i < 20; ++i) {
+        const SectionPolygon& p = table[i];
+        for (int k = 0; k < p.count; ++k) top = std::max(top, p.y[k]);
+    }
+    return top > -1e29 ? top : fallback;
+}
+
+// The mound and excavation of a section around the wall base, in metres: the wall from
+// its base (level y, 0..B) to its crest, the reaction diagram and the layer-1 diagram as in
+// the ordinary figure, the mound top and slopes, the excavation and the sea bed.
+struct MoundFigure {
+    std::vector<double> x, level;
+    std::vector<int> X, Y;
+    std::vector<bool> used;
+    bool layer1 = false, excavation = false, moundSlopes = false;
+    bool p1Left = true;
+    double scale = 1, xmin = 0, levelMin = 0;
+    int xOrigin = 0, height = 0, heightLine = 0;
+    double pressureScale = 1;
+};
+
+enum MoundPoint : int {
+    kBaseRight = 0, kBaseLeft, kCrestRight, kCrestLeft, kCentre, kResultant,
+    kDiagram0, kDiagram1, kDiagram2, kDiagram3,
+    kLayer0, kLayer1, kLayer2, kLayer3,
+    kMoundLeft, kMoundRight, kSlopeFootLeft, kSlopeFootRight,
+    kExcavationLeft, kExcavationRight, kExcavationTopLeft, kExcavationTopRight,
+    kLoadPoint, kMoundPoints
+};
+
+// DS1 below 0.0001 (a wall standing on the sea bed without a mound) gives no layer-1 leg:
+// the figure is drawn without the spread and the layer-1 diagram, its pressure scale taken
+// as in the ordinary figure without a layer (p1 / 2 / 0.9).
+MoundFigure setupMoundFigure(int direction, const BottomReaction& r, const GroundSectionBearing& g, const GroundSection& gs,
+                             int scaleTarget, int xOrigin) {
+    MoundFigure m;
+    m.x.assign(kMoundPoints, 0.0);
+    m.level.assign(kMoundPoints, 0.0);
+    m.used.assign(kMoundPoints, false);
+    auto set = [&](int i, double x, double lv) {
+        m.x[static_cast<std::size_t>(i)] = x;
+        m.level[static_cast<std::size_t>(i)] = lv;
+        m.used[static_cast<std::size_t>(i)] = true;
+    };
+    const double s = direction == 1 ? 1.0 : -1.0;
+    const double k = r.rawDistributionKind > 2 ? -1.0 : 1.0;
+    const double y = baseLevelOf(direction);
+    const double B = r.baseWidth;
+    const double ds1 = g.ds1, ds2 = g.ds2;
+    const double l1 = gs.moundShoulders[0], s1 = gs.moundShoulders[1], l2 = gs.moundShoulders[2], s2 = gs.moundShoulders[3];
+    const double tl1 = gs.moundShoulders[4], ts1 = gs.moundShoulders[5], tl2 = gs.moundShoulders[6], ts2 = gs.moundShoulders[7];
+    const double seabed = y - ds1 + ds2;
+    set(kBaseRight, B, y);
+    set(kBaseLeft, 0, y);
+    const double crest = wallCrestLevel(y + (B < 3 ? B : 3.0));
+    set(kCrestRight, B, crest);
+    set(kCrestLeft, 0, crest);
+    set(kCentre, B / 2, y);
+    set(kResultant, B / 2 - s * r.eccentricity, y);
+    set(kLoadPoint, B / 2 - s * r.loadEccentricity, y);
+
+    m.layer1 = (std::fabs(g.layer1.pressure1) >= 0.0001 || std::fabs(g.layer1.pressure2) >= 0.0001) && ds1 >= 0.0001;
+    const double p1 = r.edgePressure1, p2 = r.edgePressure2;
+    double l = ds1 >= 0.0001 ? p1 / ds1 / 0.9 : p1 / 2 / 0.9;
+    if (!(l > 1e-9) || !std::isfinite(l)) l = 1;
+    m.pressureScale = l;
+    m.p1Left = s * k == 1;
+    const double b = r.reactionWidth;
+    if (m.p1Left) {
+        set(kDiagram0, 0, y);
+        set(kDiagram1, b, y);
+        set(kDiagram2, b, y - p2 / l);
+        set(kDiagram3, 0, y - p1 / l);
+    } else {
+        set(kDiagram0, B - b, y);
+        set(kDiagram1, B, y);
+        set(kDiagram2, B, y - p1 / l);
+        set(kDiagram3, B - b, y - p2 / l);
+    }
+    if (m.layer1) {
+        const double t = std::tan(r.frontSpreadAngle), w = g.layer1.spreadWidth;
+        if (direction == 1) {
+            set(kLayer0, m.x[kDiagram0] - ds1 * t, y - ds1);
+            set(kLayer1, m.x[kLayer0] + w, y - ds1);
+        } else {
+            set(kLayer1, m.x[kDiagram1] + ds1 * t, y - ds1);
+            set(kLayer0, m.x[kLayer1] - w, y - ds1);
+        }
+        const double left = m.p1Left ? g.layer1.pressure1 : g.layer1.pressure2;
+        const double right = m.p1Left ? g.layer1.pressure2 : g.layer1.pressure1;
+        set(kLayer2, m.x[kLayer1], y - ds1 - right / l);
+        set(kLayer3, m.x[kLayer0], y - ds1 - left / l);
+    }
+    m.excavation = ds2 >= 0.0001;
+    if (m.excavation) {
+        set(kExcavationLeft, -tl1, y - ds1);
+        set(kExcavationRight, B + tl2, y - ds1);
+        set(kExcavationTopLeft, -tl1 - ts1, seabed);
+        set(kExcavationTopRight, B + tl2 + ts2, seabed);
+    }
+    if (!m.excavation || ds1 > ds2) {
+        m.moundSlopes = true;
+        const double foot = m.excavation ? seabed : y - ds1;
+        set(kMoundLeft, -l1, y);
+        set(kMoundRight, B + l2, y);
+        set(kSlopeFootLeft, -l1 - s1, foot);
+        set(kSlopeFootRight, B + l2 + s2, foot);
+    } else {
+        // The mound fills the excavation up to the base level; its top meets the slopes.
+        set(kMoundLeft, -tl1 - ds1 * ts1 / ds2, y);
+        set(kMoundRight, B + tl2 + ds1 * ts2 / ds2, y);
+    }
+    double xmin = 999, xmax = -999, lmin = 999, lmax = -999;
+    for (int i = 0; i < kMoundPoints; ++i) {
+        if (!m.used[static_cast<std::size_t>(i)]) continue;
+        xmin = std::min(xmin, m.x[static_cast<std::size_t>(i)]);
+        xmax = std::max(xmax, m.x[static_cast<std::size_t>(i)]);
+        lmin = std::min(lmin, m.level[static_cast<std::size_t>(i)]);
+        lmax = std::max(lmax, m.level[static_cast<std::size_t>(i)]);
+    }
+    const double xe = xmax - xmin, le = lmax - lmin;
+    m.scale = std::min(xe > 0 ? scaleTarget / xe : 1e9, le > 0 ? scaleTarget / le : 1e9);
+    if (m.scale >= 1e9) m.scale = 1;
+    m.xmin = xmin;
+    m.levelMin = lmin;
+    m.xOrigin = xOrigin;
+    m.height = truncUnits(le * m.scale);
+    m.X.assign(kMoundPoints, 0);
+    m.Y.assign(kMoundPoints, 0);
+    for (int i = 0; i < kMoundPoints; ++i) {
+        const auto ii = static_cast<std::size_t>(i);
+        m.X[ii] = truncUnits((m.x[ii] - xmin) * m.scale) + xOrigin;
+        m.Y[ii] = m.height + 200 - truncUnits((m.level[ii] - lmin) * m.scale);
+    }
+    return m;
+}
+
+struct Chain {
+    int from, to;
+    double value;
+};
+
+// A chain of dimensions along one row with vertical extension lines at every end.
+void dimensionChain(FigureList& f, const MoundFigure& m, const std::vector<Chain>& chain, int row) {
+    for (const Chain& c : chain) {
+        const int x1 = m.X[static_cast<std::size_t>(c.from)], x2 = m.X[static_cast<std::size_t>(c.to)];
+        f.line(x1, m.Y[static_cast<std::size_t>(c.from)], x1, row, 0, 1);
+        f.line(x2, m.Y[static_cast<std::size_t>(c.to)], x2, row, 0, 1);
+        dimension(f, x1, x2, row, cformat("%1.3fm", {c.value}));
+    }
+}
+
+// The elements shared by the two mound figures: wall, reaction diagram, the layer-1 spread
+// (shoulder figure), mound and excavation, centre and resultant lines, x, e, b', b, θ and
+// the centre-line mark. Returns the row of the b dimension.
+int drawMoundCommon(FigureList& f, int direction, const BottomReaction& r, const MoundFigure& m, bool thinDiagram) {
+    const auto& X = m.X;
+    const auto& Y = m.Y;
+    auto L = [&](int a, int b, int kind = 0, int width = 2) {
+        f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)], X[static_cast<std::size_t>(b)],
+               Y[static_cast<std::size_t>(b)], kind, width);
+    };
+    // The wall.
+    L(kBaseRight, kBaseLeft);
+    L(kBaseLeft, kCrestLeft);
+    L(kCrestLeft, kCrestRight);
+    L(kCrestRight, kBaseRight);
+    const int baseY = Y[kBaseLeft], topY = Y[kCrestLeft];
+    // The mound top beside the wall and its slopes; the excavation and the sea bed.
+    L(kMoundLeft, kBaseLeft);
+    L(kBaseRight, kMoundRight);
+    if (m.moundSlopes) {
+        L(kMoundLeft, kSlopeFootLeft);
+        L(kMoundRight, kSlopeFootRight);
+    }
+    if (m.excavation) {
+        L(kExcavationLeft, kExcavationRight);
+        L(kExcavationLeft, kExcavationTopLeft);
+        L(kExcavationRight, kExcavationTopRight);
+        const int seaKind = thinDiagram ? 1 : 0;
+        if (m.moundSlopes && thinDiagram) L(kSlopeFootLeft, kSlopeFootRight, 1, 2);
+        f.line(X[kExcavationTopLeft] - 100, Y[kExcavationTopLeft], X[kExcavationTopLeft], Y[kExcavationTopLeft], seaKind, 2);
+        f.line(X[kExcavationTopRight], Y[kExcavationTopRight], X[kExcavationTopRight] + 100, Y[kExcavationTopRight], seaKind, 2);
+    }
+    // The reaction diagram.
+    if (thinDiagram) {
+        L(kDiagram0, kDiagram1, 1, 1);
+        L(kDiagram1, kDiagram2, 1, 1);
+        L(kDiagram2, kDiagram3, 1, 1);
+        L(kDiagram3, kDiagram0, 1, 1);
+    } else {
+        L(kDiagram0, kDiagram1);
+        L(kDiagram1, kDiagram2);
+        L(kDiagram2, kDiagram3);
+        L(kDiagram3, kDiagram0);
+        drawReactionArrows(X[kDiagram0], X[kDiagram1], Y[kDiagram0], Y[kDiagram3], Y[kDiagram2], 100, f);
+        label(f, X[kDiagram3] - 5, Y[kDiagram3] + 25,
+              pressureText(m.p1Left ? "p\\D1=" : "p\\D2=", m.p1Left ? r.edgePressure1 : r.edgePressure2), 90);
+        label(f, X[kDiagram2] + 55, Y[kDiagram2] + 25,
+              pressureText(m.p1Left ? "p\\D2=" : "p\\D1=", m.p1Left ? r.edgePressure2 : r.edgePressure1), 90);
+    }
+    // Centre line and resultant line.
+    const int clTop = topY - 50;
+    f.line(X[kCentre], clTop, X[kCentre], baseY, 3, 2);
+    f.line(X[kResultant], (baseY + topY) / 2, X[kResultant], baseY, 1, 2);
+    label(f, X[kCentre], clTop, "C");
+    label(f, X[kCentre] + 10, clTop + 20, "L");
+    // x, e, b' and b above the base line.
+    const double k = r.rawDistributionKind > 2 ? -1.0 : 1.0;
+    const int p1Edge = m.p1Left ? kBaseLeft : kBaseRight;
+    int row = baseY - 33;
+    const std::string xText = r.rawDistributionKind == 2 ? cformat("x=%1.3fm", {r.resultantPosition})
+                              : k < 0                    ? cformat("x'=%1.3fm", {r.loadHalfWidth})
+                                                         : cformat("x=%1.3fm", {r.loadHalfWidth});
+    dimension(f, X[static_cast<std::size_t>(p1Edge)], X[kResultant], row, xText);
+    row -= 100;
+    dimension(f, X[kResultant], X[kCentre], row, cformat("e=%1.3fm", {r.eccentricity}));
+    if (r.distributionKind == 1 || r.distributionKind == 4) {
+        row -= 100;
+        dimension(f, X[kDiagram0], X[kDiagram1], row, cformat("b'=%1.3fm", {r.reactionWidth}));
+        const int inner = m.p1Left ? X[kDiagram1] : X[kDiagram0];
+        f.line(inner, baseY, inner, row - 25, 0, 1);
+    }
+    row -= 100;
+    dimension(f, X[kBaseLeft], X[kBaseRight], row, cformat("b=%1.3fm", {r.baseWidth}));
+    // θ.
+    const double s = direction == 1 ? 1.0 : -1.0;
+    const double theta = r.inclinationDeg;
+    if (std::fabs(theta) > 0.00001) {
+        const double phi = (90 - s * theta) * kPi / 180;
+        const int x5 = X[kResultant], y5 = Y[kResultant];
+        const int ex = x5 + truncUnits(100 * std::cos(phi)), ey = y5 - truncUnits(100 * std::sin(phi));
+        f.line(x5, y5, ex, ey, 0, 2);
+        label(f, ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}));
+        const int vx = x5, vy = y5 - kDimensionOffset;
+        const int ax = x5 + truncUnits(kDimensionOffset * std::cos(phi)), ay = y5 - truncUnits(kDimensionOffset * std::sin(phi));
+        if (std::hypot(ax - vx, ay - vy) < 25)
+            f.raw(cformat("L %4d %4d %4d %4d 0 2", {vx, vy, ax, ay}));
+        else
+            f.raw(cformat("P %4d %4d %4d %4d %4d %4d 2", {x5, y5, vx, vy, ax, ay}));
+    }
+    return row;
+}
+
+void moundChains(FigureList& f, const MoundFigure& m, const GroundSection& gs, double ds1, double ds2, int bRow,
+                 int excavationRow) {
+    if (ds1 - ds2 > 0.0001 && m.moundSlopes)
+        dimensionChain(f, m,
+                       {{kSlopeFootLeft, kMoundLeft, gs.moundShoulders[1]},
+                        {kMoundLeft, kBaseLeft, gs.moundShoulders[0]},
+                        {kBaseRight, kMoundRight, gs.moundShoulders[2]},
+                        {kMoundRight, kSlopeFootRight, gs.moundShoulders[3]}},
+                       bRow);
+    if (ds2 > 0.0001 && m.excavation) {
+        // The excavation chain at the level of its bottom: ts1, tl1, B, tl2, ts2.
+        MoundFigure e = m;
+        e.X[kBaseLeft] = m.X[kBaseLeft];
+        e.Y[kBaseLeft] = m.Y[kExcavationLeft];
+        e.Y[kBaseRight] = m.Y[kExcavationRight];
+        dimensionChain(f, e,
+                       {{kExcavationTopLeft, kExcavationLeft, gs.moundShoulders[5]},
+                        {kExcavationLeft, kBaseLeft, gs.moundShoulders[4]},
+                        {kBaseLeft, kBaseRight, m.x[kBaseRight] - m.x[kBaseLeft]},
+                        {kBaseRight, kExcavationRight, gs.moundShoulders[6]},
+                        {kExcavationRight, kExcavationTopRight, gs.moundShoulders[7]}},
+                       excavationRow);
+    }
+}
+
+void levelLeader(FigureList& f, int x, int y, double level) {
+    f.line(x, y, x + kLeader, y, 0, 1);
+    const std::string t = cformat("%1.3f m", {level});
+    label(f, x + kLeader - textUnits(t), y - 5, t);
+}
+
+void drawShoulderFigure(FigureList& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
+                        const GroundSection& gs, const MoundFigure& m) {
+    const int bRow = drawMoundCommon(f, direction, r, m, false);
+    const auto& X = m.X;
+    const auto& Y = m.Y;
+    int lower = Y[kBaseLeft];
+    if (m.layer1) {
+        auto L = [&](int a, int b) {
+            f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)], X[static_cast<std::size_t>(b)],
+                   Y[static_cast<std::size_t>(b)], 0, 2);
+        };
+        L(kDiagram0, kLayer0);
+        L(kDiagram1, kLayer1);
+        L(kLayer0, kLayer1);
+        L(kLayer1, kLayer2);
+        L(kLayer2, kLayer3);
+        L(kLayer3, kLayer0);
+        drawReactionArrows(X[kLayer0], X[kLayer1], Y[kLayer0], Y[kLayer3], Y[kLayer2], 100, f);
+        label(f, X[kLayer3] - 5, Y[kLayer3] + 25,
+              pressureText(m.p1Left ? "p\\D1'=" : "p\\D2'=", m.p1Left ? g.layer1.pressure1 : g.layer1.pressure2), 90);
+        label(f, X[kLayer2] + 55, Y[kLayer2] + 25,
+              pressureText(m.p1Left ? "p\\D2'=" : "p\\D1'=", m.p1Left ? g.layer1.pressure2 : g.layer1.pressure1), 90);
+        lower = std::max(Y[kLayer2], Y[kLayer3]);
+        const int row = lower + kDimensionOffset;
+        f.line(X[kLayer0], Y[kLayer3], X[kLayer0], row + 25, 0, 1);
+        f.line(X[kLayer1], Y[kLayer2], X[kLayer1], row + 25, 0, 1);
+        dimension(f, X[kLayer0], X[kLayer1], row, cformat("%1.3fm", {g.layer1.spreadWidth}));
+    }
+    moundChains(f, m, gs, g.ds1, g.ds2, bRow, lower + 200);
+    int right = X[kBaseRight];
+    for (int i : {kMoundRight, kSlopeFootRight, kExcavationTopRight, kLayer1})
+        if (m.used[static_cast<std::size_t>(i)]) right = std::max(right, X[static_cast<std::size_t>(i)]);
+    levelLeader(f, right + 100, Y[kBaseLeft], m.level[kBaseLeft]);
+    if (m.layer1) levelLeader(f, right + 100, Y[kLayer0], g.layer1TopLevel);
+}
+
+// The finite upper layer: three panels stacked downwards, each the mound and excavation
+// with its band: the equivalent load q over 2b' at the base and q' over the spread widths at
+// the top of the lower layer (panel 1), the overburden σ over the reach (panel 2) and the
+// equivalent pressure over the equivalent widths (panel 3).
+void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
+                           const GroundSection& gs, const MoundFigure& m) {
+    const int bRow = drawMoundCommon(f, direction, r, m, true);
+    const auto& X = m.X;
+    const auto& Y = m.Y;
+    const double sc = m.scale, l = m.pressureScale;
+    const int baseY = Y[kBaseLeft];
+    const int layerDepth = truncUnits(g.ds1 * sc);
+    auto band = [&](int left, int right, int y, int depth, const std::string& text) {
+        f.line(left, y, right, y, 0, 2);
+        f.line(right, y, right, y + depth, 0, 2);
+        f.line(right, y + depth, left, y + depth, 0, 2);
+        f.line(left, y + depth, left, y, 0, 2);
+        drawReactionArrows(left, right, y, y + depth, y + depth, 100, f);
+        label(f, right + 55, y + depth + 25, text, 90);
+        return y + depth;
+    };
+    auto unitsX = [&](double x) { return truncUnits((x - m.xmin) * sc) + m.xOrigin; };
+    const FiniteLayer& fl = g.finite;
+    // Panel 1: q over 2b' at the base, the spread to the lower layer, q' there.
+    const double halfWidth = r.equivalentWidth / 2;
+    const double centre = m.x[kLoadPoint];
+    const int qDepth = truncUnits(r.equivalentLoad / l * sc);
+    const int qLeft = unitsX(centre - halfWidth), qRight = unitsX(centre + halfWidth);
+    const int qBottom = band(qLeft, qRight, baseY, qDepth, cformat("ｑ=%1.3f kN/m\\U2", {r.equivalentLoad}));
+    const int lowerTop = baseY + layerDepth;
+    const int sLeft = unitsX(centre - halfWidth - fl.spreadWidth1), sRight = unitsX(centre + halfWidth + fl.spreadWidth2);
+    f.line(qLeft, baseY, sLeft, lowerTop, 0, 2);
+    f.line(qRight, baseY, sRight, lowerTop, 0, 2);
+    const int q1Depth = truncUnits(fl.lowerLoad / l * sc);
+    const int panel1 = band(sLeft, sRight, lowerTop, q1Depth, cformat("ｑ'=%1.3f kN/m\\U2", {fl.lowerLoad}));
+    dimension(f, sLeft, qLeft, panel1 + kDimensionOffset, cformat("%1.3fm", {fl.spreadWidth1}));
+    dimension(f, qRight, sRight, panel1 + kDimensionOffset, cformat("%1.3fm", {fl.spreadWidth2}));
+    (void)qBottom;
+    // Panels 2 and 3: the mound again below, each band on its own top of the lower layer.
+    auto panel = [&](int top, double left, double right, double value, const std::string& text) {
+        const int shift = top - baseY;
+        auto LS = [&](int a, int b, int kind) {
+            f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)] + shift, X[static_cast<std::size_t>(b)],
+                   Y[static_cast<std::size_t>(b)] + shift, kind, 2);
+        };
+        LS(kMoundLeft, kMoundRight, 0);
+        if (m.moundSlopes) {
+            LS(kMoundLeft, kSlopeFootLeft, 0);
+            LS(kMoundRight, kSlopeFootRight, 0);
+        }
+        if (m.excavation) {
+            LS(kExcavationLeft, kExcavationRight, 0);
+            LS(kExcavationLeft, kExcavationTopLeft, 0);
+            LS(kExcavationRight, kExcavationTopRight, 0);
+        }
+        const int bandTop = top + layerDepth;
+        const int xl = unitsX(centre - left), xr = unitsX(centre + right);
+        const int depth = truncUnits(value / l * sc);
+        const int bottom = band(xl, xr, bandTop, depth, text);
+        dimension(f, xl, unitsX(centre), bottom + kDimensionOffset, cformat("%1.3fm", {left}));
+        dimension(f, unitsX(centre), xr, bottom + kDimensionOffset, cformat("%1.3fm", {right}));
+        return bottom;
+    };
+    const int panel2 = panel(panel1, fl.reachOut1, fl.reachOut2, fl.upperOverburden,
+                             cformat("ｑ\\DR=%1.3f kN/m\\U2", {fl.upperOverburden}));
+    const int panel3 = panel(panel2, fl.equivalentWidth1, fl.equivalentWidth2, fl.equivalentPressure,
+                             cformat("ｑ\\DG=%1.3f kN/m\\U2", {fl.equivalentPressure}));
+    // The resultant line down through the panels to 150 units below the last band.
+    f.line(X[kResultant], baseY, X[kResultant], panel3 + 150, 1, 2);
+    moundChains(f, m, gs, g.ds1, g.ds2, bRow, panel1 + 200);
+    int right = X[kBaseRight];
+    for (int i : {kMoundRight, kSlopeFootRight, kExcavationTopRight})
+        if (m.used[static_cast<std::size_t>(i)]) right = std::max(right, X[static_cast<std::size_t>(i)]);
+    levelLeader(f, right + 100, baseY, m.level[kBaseLeft]);
+    levelLeader(f, right + 100, lowerTop, m.level[kBaseLeft] - g.ds1);
+    if (std::fabs(g.ds2) > 0) levelLeader(f, right + 100, lowerTop - truncUnits(g.ds2 * sc), m.level[kBaseLeft] - g.ds1 + g.ds2);
+}
+
+}  // namespace
+
+int writeGroundReactionFigure(FigureList& list, int caseIndex, int direction, int section, const BottomReaction& reaction,
+                              const GroundSectionBearing& bearing) {
+    const int verdict = bearing.limitShoulderVerdict;
+    if (verdict == 1 || verdict == 2 || verdict == 3) {
+        const GroundSection& gs = groundSections[static_cast<std::size_t>(std::clamp(section, 0, kGroundSections - 1))];
+        const bool finite = verdict == 1;
+        const MoundFigure m = setupMoundFigure(direction, reaction, bearing, gs, finite ? 3000 : 2500, finite ? 300 : 200);
+        int heightLine = m.height / 100 + 7;
+        if (finite) heightLine = m.height / 100 + 15 + (bearing.ds2 > 0.0001 ? 1 : 0);
+        list.raw(cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + section)}));
+        list.raw(cformat("46 %d", {heightLine}));
+        if (finite)
+            drawFiniteLayerFigure(list, direction, reaction, bearing, gs, m);
+        else
+            drawShoulderFigure(list, direction, reaction, bearing, gs, m);
+        list.endFigure();
+        return 0;
+    }
+    const ReactionFigureSetup st = setupReactionFigure(direction, reaction, bearing);
+    list.raw(cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + section)}));
+    list.raw(cformat("46 %d", {st.heightLine}));
+    drawReactionFigure(list, direction, reaction, bearing, st);
+    list.endFigure();
+    return 0;
+}
+
+}  // namespace engine

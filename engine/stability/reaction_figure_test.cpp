@@ -1,0 +1,304 @@
+// The ground-reaction figure of each distribution kind, worked out from the drawing rules:
+// points in metres mapped to drawing units by X = trunc(x·s) + origin and
+// Y = trunc(extent·s) + 200 - trunc((level - lowest)·s).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/checklist_format.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/engine_test_support.h"
+#include "engine/stability/reaction_figure.h"
+
+namespace engine {
+namespace {
+
+struct ReactionFigureTest : ::testing::Test {
+    test::ScratchFolder folder;
+    test::EngineContextScope scope{folder.path()};
+    void SetUp() override {
+        resetEngineData();
+        checkPointCount = 1;
+        checkPoints[0].checkLevel = -16.0;
+        checkPoints[0].negativePressureLevel = -16.0;
+        checkPoints[0].checkX = 12.3;
+        checkPoints[0].negativePressureX = 0.0;
+    }
+};
+
+int count(const std::vector<std::string>& lines, const std::string& prefix) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+// The text line that follows the text record at (x, y) rotated by `angle`.
+std::string textAt(const std::vector<std::string>& lines, int x, int y, int angle) {
+    const std::string rec = cformat("K %4d %4d %4d %4d %4d 2", {x, y, 50, 50, angle});
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == rec) return lines[i + 1];
+    return "(no text at " + rec + ")";
+}
+bool hasText(const std::vector<std::string>& lines, const std::string& text) { return has(lines, text); }
+
+// A wall base of 12.3 m at -16.0 m: the x extent governs the scale, 2500 / 12.3 units per
+// metre, so that no mapped value falls on a whole unit.
+TEST_F(ReactionFigureTest, EachDistributionKindOnTheBase) {
+    struct Case {
+        const char* what;
+        int kind, raw, direction;
+        double p1, p2, width, e, loadHalf, resultant;
+        bool p1Left;          // s·k = 1
+        const char* xText;
+        bool triangle;
+    };
+    const Case cases[] = {
+        {"trapezoid, sea side", 0, 0, 0, 210, 90, 12.3, 0.5, 5.65, 5.65, false, "x=5.650m", false},
+        {"triangle, harbour side", 1, 1, 1, 210, 0, 6.0, 4.15, 2.0, 2.0, true, "x=2.000m", true},
+        {"uniform", 2, 2, 1, 150, 150, 12.3, 0.0, 0.0, 6.15, true, "x=6.150m", false},
+        {"trapezoid behind the centre", 3, 3, 1, 210, 90, 12.3, 0.5, 5.65, 5.65, false, "x'=5.650m", false},
+        {"triangle behind the centre", 4, 4, 0, 210, 0, 6.0, 4.15, 2.0, 2.0, true, "x'=2.000m", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BottomReaction r;
+        r.distributionKind = c.kind;
+        r.rawDistributionKind = c.raw;
+        r.edgePressure1 = c.p1;
+        r.edgePressure2 = c.p2;
+        r.reactionWidth = c.width;
+        r.baseWidth = 12.3;
+        r.eccentricity = c.e;
+        r.loadHalfWidth = c.loadHalf;
+        r.resultantPosition = c.resultant;
+        GroundSectionBearing g;   // no layer shown (DS1 = 0)
+        FigureList list;
+        ASSERT_EQ(writeGroundReactionFigure(list, 7, c.direction, 0, r, g), 0);
+        const auto& L = list.lines();
+
+        // By hand: l = p1 / 2 / 0.7 (p1 is drawn 1.4 m deep); levels from -16 - 1.4 to -13.
+        const double s = 2500 / 12.3;
+        const double low = -17.4;
+        const int height = static_cast<int>(4.4 * s);
+        const int origin = c.direction == 1 ? 600 : 400;
+        auto X = [&](double x) { return static_cast<int>(x * s) + origin; };
+        auto Y = [&](double lv) { return height + 200 - static_cast<int>((lv - low) * s); };
+        ASSERT_GE(L.size(), 3u);
+        EXPECT_EQ(L[0], "JIB07A.PZK");
+        EXPECT_EQ(L[1], cformat("46 %d", {height / 100 + 5}));
+        EXPECT_EQ(L.back(), "$E");
+        // The base block, 3 m high: lines 0-1, 1-3, 2-0.
+        EXPECT_EQ(L[2], cformat("L %4d %4d %4d %4d 0 2", {X(12.3), Y(-16), X(0), Y(-16)}));
+        EXPECT_EQ(L[3], cformat("L %4d %4d %4d %4d 0 2", {X(0), Y(-16), X(0), Y(-13)}));
+        EXPECT_EQ(L[4], cformat("L %4d %4d %4d %4d 0 2", {X(12.3), Y(-13), X(12.3), Y(-16)}));
+        // The diagram: p1 1.4 m and p2 (p2 / p1) x 1.4 m below the base.
+        const double d1 = 1.4, d2 = 1.4 * c.p2 / c.p1;
+        const double left = c.p1Left ? 0 : 12.3 - c.width, right = c.p1Left ? c.width : 12.3;
+        const double leftDepth = c.p1Left ? d1 : d2, rightDepth = c.p1Left ? d2 : d1;
+        EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(left), Y(-16), X(right), Y(-16)})));
+        EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(right), Y(-16), X(right), Y(-16 - rightDepth)})));
+        EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(right), Y(-16 - rightDepth), X(left), Y(-16 - leftDepth)})));
+        // The edge pressures, turned by 90°, p1 on its side.
+        const std::string p1 = cformat("p\\D1=%1.3f kN/m\\U2", {c.p1}), p2 = cformat("p\\D2=%1.3f kN/m\\U2", {c.p2});
+        EXPECT_EQ(textAt(L, X(left) - 5, Y(-16 - leftDepth) + 25, 90), c.p1Left ? p1 : p2);
+        EXPECT_EQ(textAt(L, X(right) + 55, Y(-16 - rightDepth) + 25, 90), c.p1Left ? p2 : p1);
+        // Arrows every 100 units over the diagram (where the edge lies deeper than 25 units).
+        const int w = X(right) - X(left);
+        int arrows = 0, strokes = 0;
+        for (int x = w % 100 < 1 ? X(left) + 100 : X(left) + (100 + w % 100) / 2; x < X(right); x += 100) {
+            const int edge = Y(-16 - leftDepth) +
+                             static_cast<int>(static_cast<double>(Y(-16 - rightDepth) - Y(-16 - leftDepth)) * (x - X(left)) / w);
+            if (edge - Y(-16) > 25) {
+                ++arrows;
+                EXPECT_TRUE(has(L, cformat("Y %4d %4d %4d %4d   25   12 1", {x, edge, x, Y(-16)}))) << x;
+            } else {
+                ++strokes;
+            }
+        }
+        EXPECT_EQ(count(L, "Y ") - 3 - (c.triangle ? 1 : 0), arrows);   // less the dimension arrows
+        EXPECT_GT(arrows, 0);
+        // Dimensions: x, e, b' for a triangle, b.
+        EXPECT_TRUE(hasText(L, c.xText));
+        EXPECT_TRUE(hasText(L, cformat("e=%1.3fm", {c.e})));
+        EXPECT_EQ(hasText(L, cformat("b'=%1.3fm", {c.width})), c.triangle);
+        EXPECT_TRUE(hasText(L, "b=12.300m"));
+        // The centre line (kind 3) from 50 above the block top to the base.
+        EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 3 2", {X(6.15), Y(-13) - 50, X(6.15), Y(-16)})));
+        // No inclination: no θ line and no angle mark.
+        EXPECT_EQ(count(L, "P "), 0);
+        EXPECT_FALSE(std::any_of(L.begin(), L.end(), [](const std::string& l) { return l.rfind("θ=", 0) == 0; }));
+        // The base level leader.
+        EXPECT_TRUE(hasText(L, "-16.000 m"));
+    }
+}
+
+// A narrow base (2.4 m, below 3 m) draws a block as high as it is wide; a load inclination
+// draws its line and angle mark; the layers of a section spread from the diagram.
+TEST_F(ReactionFigureTest, NarrowBaseInclinationAndLayers) {
+    BottomReaction r;
+    r.distributionKind = 0;
+    r.rawDistributionKind = 0;
+    r.edgePressure1 = 120;
+    r.edgePressure2 = 80;
+    r.reactionWidth = 2.4;
+    r.baseWidth = 2.4;
+    r.eccentricity = 0.1;
+    r.loadHalfWidth = 1.1;
+    r.inclinationDeg = 30.0;
+    r.frontSpreadAngle = std::atan(0.5);   // tan α1 = 0.5
+    GroundSectionBearing g;
+    g.ds1 = 2.0;
+    g.layer1TopLevel = -18.0;
+    g.layer2TopLevel = -19.0;
+    g.layer1 = {4.4, 70, 50};
+    g.layer2 = {5.4, 63, 40};
+    FigureList list;
+    ASSERT_EQ(writeGroundReactionFigure(list, 3, 1, 1, r, g), 0);
+    const auto& L = list.lines();
+    EXPECT_EQ(L[0], "JIB03B.PZK");
+    // Direction 1, k = 1: p1 at the left. Layer 1 spreads from x = 0 - 2 x 0.5 = -1.0 over
+    // 4.4 m to 3.4, layer 2 from -1.0 - 1 x 0.5 = -1.5 over 5.4 m to 3.9.
+    // l = max(120 / 2 / 0.7, 70 / 1 / 0.7) = 100: depths 1.2, 0.8; 0.7, 0.5; 0.63, 0.4.
+    // Extent x -1.5..3.9 (5.4 m), levels -19.63..-13.6 (6.03 m): the levels govern.
+    const double l = std::max(120.0 / 2 / 0.7, 70.0 / 1.0 / 0.7);
+    const double lowest = (-16.0 - 2.0 - 1.0) - 63.0 / l;
+    const double extent = (-16.0 + 2.4) - lowest;
+    const double s = 2500 / extent;
+    const int height = static_cast<int>(extent * s);
+    EXPECT_EQ(L[1], cformat("46 %d", {height / 100 + 5}));
+    auto X = [&](double x) { return static_cast<int>((x + 1.5) * s) + 600; };
+    auto Y = [&](double lv) { return height + 200 - static_cast<int>((lv - lowest) * s); };
+    // The block is 2.4 m high.
+    EXPECT_EQ(L[3], cformat("L %4d %4d %4d %4d 0 2", {X(0), Y(-16), X(0), Y(-13.6)}));
+    // Spread lines from the diagram's corners to the layer tops, and the layer tops.
+    EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(0), Y(-16), X(-1.0), Y(-18)})));
+    EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(2.4), Y(-16), X(3.4), Y(-18)})));
+    EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(-1.0), Y(-18), X(-1.5), Y(-19)})));
+    EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(-1.5), Y(-19), X(3.9), Y(-19)})));
+    // Layer pressures with p1' at the left.
+    EXPECT_EQ(textAt(L, X(-1.0) - 5, Y(-18.7) + 25, 90), "p\\D1'=70.000 kN/m\\U2");
+    EXPECT_EQ(textAt(L, X(3.9) + 55, Y(-19.4) + 25, 90), "p\\D2'=40.000 kN/m\\U2");
+    EXPECT_EQ(textAt(L, X(-1.5) - 5, Y(-19.63) + 25, 90), "p\\D1'=63.000 kN/m\\U2");
+    EXPECT_TRUE(hasText(L, "4.400m"));
+    EXPECT_TRUE(hasText(L, "5.400m"));
+    EXPECT_TRUE(hasText(L, "-18.000 m"));
+    EXPECT_TRUE(hasText(L, "-19.000 m"));
+    // The inclination: a 100-unit line from the resultant at 90 - 30° from the horizontal,
+    // and the angle mark of radius 75 from the vertical to it (chord 2 x 75 sin 15° = 38.8).
+    const int x5 = X(1.2 - 0.1), y5 = Y(-16);
+    const double phi = (90 - 30.0) * 3.141592653589793 / 180;
+    EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2",
+                               {x5, y5, x5 + static_cast<int>(100 * std::cos(phi)), y5 - static_cast<int>(100 * std::sin(phi))})));
+    EXPECT_TRUE(hasText(L, "θ=30.0ﾟ"));
+    EXPECT_TRUE(has(L, cformat("P %4d %4d %4d %4d %4d %4d 2", {x5, y5, x5, y5 - 75, x5 + static_cast<int>(75 * std::cos(phi)),
+                                                               y5 - static_cast<int>(75 * std::sin(phi))})));
+    EXPECT_EQ(count(L, "P "), 1);
+    // A small inclination (chord below 25 units: 2 x 75 sin 5° = 13.1) draws a plain line.
+    r.inclinationDeg = 10.0;
+    FigureList small;
+    ASSERT_EQ(writeGroundReactionFigure(small, 3, 1, 1, r, g), 0);
+    const double phi10 = 80.0 * 3.141592653589793 / 180;
+    EXPECT_EQ(count(small.lines(), "P "), 0);
+    EXPECT_TRUE(has(small.lines(), cformat("L %4d %4d %4d %4d 0 2", {x5, y5 - 75, x5 + static_cast<int>(75 * std::cos(phi10)),
+                                                                    y5 - static_cast<int>(75 * std::sin(phi10))})));
+}
+
+
+// The mound figures: the limit shoulder verdicts 2 and 3 draw the mound with its shoulders
+// and slopes (chains s1, l1, l2, s2) and the excavation (ts1, tl1, B, tl2, ts2); verdict 1
+// the three panels of the finite upper layer; a section without mound (DS1 = 0) draws no
+// layer leg and divides by nothing.
+TEST_F(ReactionFigureTest, MoundFigures) {
+    GroundSection& gs = groundSections[0];
+    const double shoulders[8] = {10, 20, 5, 7.5, 3, 4, 2, 4};   // l1 s1 l2 s2 tl1 ts1 tl2 ts2
+    std::copy(std::begin(shoulders), std::end(shoulders), gs.moundShoulders);
+    BottomReaction r;
+    r.distributionKind = 0;
+    r.edgePressure1 = 300;
+    r.edgePressure2 = 200;
+    r.reactionWidth = 18;
+    r.baseWidth = 18;
+    r.eccentricity = 0.6;
+    r.loadHalfWidth = 8.4;
+    r.loadEccentricity = 0.6;
+    r.equivalentLoad = 260;
+    r.equivalentWidth = 16.8;
+    r.frontSpreadAngle = std::atan(0.5);
+    struct Case {
+        const char* what;
+        int verdict;
+        double ds1, ds2;
+        int heightExtra;
+        std::vector<std::string> texts, absent;
+    };
+    const std::vector<Case> cases = {
+        {"shoulders with a mound above the excavation", 3, 6, 2, 7,
+         {"20.000m", "10.000m", "5.000m", "7.500m", "4.000m", "3.000m", "18.000m", "2.000m", "p\\D1'=150.000 kN/m\\U2"},
+         {}},
+        {"shoulders without a mound (DS1 = 0)", 2, 0, 0, 7, {"b=18.000m", "p\\D1=300.000 kN/m\\U2"}, {"p\\D1'=150.000 kN/m\\U2"}},
+        {"finite upper layer", 1, 6, 2, 16,
+         {"ｑ=260.000 kN/m\\U2", "ｑ'=120.000 kN/m\\U2", "ｑ\\DR=40.000 kN/m\\U2", "ｑ\\DG=90.000 kN/m\\U2", "6.500m", "7.250m"},
+         {"p\\D1=300.000 kN/m\\U2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroundSectionBearing g;
+        g.limitShoulderVerdict = c.verdict;
+        g.ds1 = c.ds1;
+        g.ds2 = c.ds2;
+        g.layer1TopLevel = -16 - c.ds1;
+        g.layer1 = {24, 150, 100};
+        if (c.ds1 == 0) g.layer1 = {};
+        g.finite.lowerLoad = 120;
+        g.finite.spreadWidth1 = 6.5;
+        g.finite.spreadWidth2 = 7.25;
+        g.finite.upperOverburden = 40;
+        g.finite.reachOut1 = 9;
+        g.finite.reachOut2 = 11;
+        g.finite.equivalentPressure = 90;
+        g.finite.equivalentWidth1 = 12;
+        g.finite.equivalentWidth2 = 13;
+        FigureList list;
+        ASSERT_EQ(writeGroundReactionFigure(list, 2, 1, 0, r, g), 0);
+        const auto& L = list.lines();
+        EXPECT_EQ(L[0], "JIB02A.PZK");
+        ASSERT_EQ(L[1].rfind("46 ", 0), 0u);
+        for (const std::string& t : c.texts) EXPECT_TRUE(has(L, t)) << t;
+        for (const std::string& t : c.absent) EXPECT_FALSE(has(L, t)) << t;
+        for (const std::string& l : L) {
+            EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+            EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+        }
+        // The height line: the level extent in hundreds of units plus 7 (shoulders) or
+        // 15 and one more with an excavation (finite layer); the extent takes the scale
+        // target of 2500 or 3000 units, so the hundreds stay within it.
+        const int h = std::stoi(L[1].substr(3)) - c.heightExtra;
+        EXPECT_GE(h, 0);
+        EXPECT_LE(h, c.verdict == 1 ? 30 : 25);
+    }
+}
+
+// Arrows: none below 1.5 spacings; otherwise centred in the width, one per spacing.
+TEST(ReactionArrows, SpacingAndWidth) {
+    FigureList a;
+    EXPECT_EQ(drawReactionArrows(100, 249, 500, 600, 600, 100, a), -1);
+    EXPECT_TRUE(a.lines().empty());
+    FigureList b;
+    EXPECT_EQ(drawReactionArrows(100, 350, 500, 600, 700, 100, b), 0);
+    // w = 250: first at 100 + (100 + 50) / 2 = 175, then 275; edges 630 and 670.
+    ASSERT_EQ(b.lines().size(), 2u);
+    EXPECT_EQ(b.lines()[0], "Y  175  630  175  500   25   12 1");
+    EXPECT_EQ(b.lines()[1], "Y  275  670  275  500   25   12 1");
+    FigureList c;
+    // w = 300 (a whole number of spacings): 200, 300; an edge within 25 units is a stroke.
+    EXPECT_EQ(drawReactionArrows(100, 400, 500, 520, 520, 100, c), 0);
+    ASSERT_EQ(c.lines().size(), 2u);
+    EXPECT_EQ(c.lines()[0], "L  200  500  200  520 0 2");
+}
+
+}  // namespace
+}  // namespace engine
