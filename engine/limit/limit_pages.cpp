@@ -185,15 +185,15 @@ void writeWaveTable(PageWriter& page, FigureList& list, bool crest, bool harbour
     const int bottom = 200 + 100 * R;
     const std::string name = crest ? "VEX_CHK0.PZK" : "VEX_CHK1.PZK";
     beginFigure(page, list, crest ? 1 : 0, name, 46, R + 3);
-    list.comment("#横線");
+    list.comment("横線");
     list.line(100, 200, 3860, 200, 0, 3);
     list.line(1620, 300, 3860, 300, 0, 3);
     for (int i = 2; i <= R; ++i) list.line(100, 200 + 100 * i, 3860, 200 + 100 * i, 0, 3);
-    list.comment("#縦線");
+    list.comment("縦線");
     const std::pair<int, int> verticals[] = {{100, 200}, {900, 400}, {1220, 400}, {1620, 200},
                                              {2180, 300}, {2740, 200}, {3300, 300}, {3860, 200}};
     for (const auto& [x, from] : verticals) list.line(x, from, x, bottom, 0, 3);
-    list.comment("#定型文字");
+    list.comment("定型文字");
     if (h30Words()) {
         list.text(1860, 290, 80, 80, "安全性(断面破壊)");
         list.text(3180, 290, 80, 80, "使用性");
@@ -218,16 +218,16 @@ void writeCalmTable(PageWriter& page, FigureList& list, bool fatigue) {
     const int right = fatigue ? 2180 : 2740;
     const std::string name = fatigue ? kFatigueCalmFigure : "VEX_CHK2.PZK";
     beginFigure(page, list, 0, name, 46, 17);
-    list.comment("#横線");
+    list.comment("横線");
     for (int i = 0; i <= 14; ++i) list.line(100, 200 + 100 * i, right, 200 + 100 * i, 0, 3);
-    list.comment("#縦線");
+    list.comment("縦線");
     std::vector<std::pair<int, int>> verticals = {{100, 200}, {900, 300}, {1220, 300}};
     if (fatigue)
         verticals.insert(verticals.end(), {{1620, 300}, {2180, 200}});
     else
         verticals.insert(verticals.end(), {{1620, 200}, {2180, 200}, {2740, 200}});
     for (const auto& [x, from] : verticals) list.line(x, from, x, 1600, 0, 3);
-    list.comment("#定型文字");
+    list.comment("定型文字");
     std::vector<const LimitStateCase*> columns;
     if (fatigue) {
         rows[0].name = h30Words() ? "安全性(疲労破壊)：静穏時" : "疲労限界状態：静穏時";
@@ -276,17 +276,17 @@ void writeFatigueTables(PageWriter& page, FigureList& list, bool harbour) {
             list.text(X(u, v), Y(u, v), 70, 70, s, turned ? 90 : 0);
         };
         beginFigure(page, list, 1, fatigueFigureName(c), harbour ? 48 : 46, 6500 / 100 + 1);
-        list.comment("#横線");
+        list.comment("横線");
         for (int k = 0; k <= R; ++k) {
             const bool full = k == 0 || k == 1 || k == B || k == R;
             line(full ? 0 : 140, 80 * k, right, 80 * k, full ? 3 : 1);
         }
-        list.comment("#縦線");
+        list.comment("縦線");
         line(0, 0, 0, 80 * R, 3);
         for (int u : {140, 840, 1120}) line(u, 80, u, 80 * R, 3);
         for (int k = 0; k < m; ++k) line(1470 + 490 * k, 80, 1470 + 490 * k, 80 * R, 3);
         line(right, 0, right, 80 * R, 3);
-        list.comment("#定型文字");
+        list.comment("定型文字");
         static const char* const crestWords[] = {"波", "の", "山", "作", "用", "時"};
         static const char* const troughWords[] = {"波", "の", "谷", "作", "用", "時"};
         for (int i = 0; i < 6; ++i) text(35, 2 + i, crestWords[i]);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
+#include "engine/core/page_file.h"
 #include "engine/core/steps.h"
 #include "engine/limit/caisson_design_file.h"
 #include "engine/limit/limit_cases.h"
@@ -283,6 +286,196 @@ TEST(LimitStateTables, WordsOfTheStandard) {
         // The fatigue table of the harbour form has the Hmax row (here without records).
         EXPECT_NE(std::find(fa.begin(), fa.end(), "最高波高,Ｈmax,(m)"), fa.end());
     }
+}
+
+int endStatus(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EngineExit& e) {
+        return e.status;
+    }
+    return 99;
+}
+
+// The design file's path comes from DT_PATH: a missing file, an over-long line (counted in
+// CP932 bytes) and a file that cannot be created each end the run with their box.
+TEST(CaissonDesignFile, DataPathAndCreationFailures) {
+    test::ScratchFolder folder;
+    test::EngineContextScope scope(folder.path());
+    block(0).kind = kBlockCaisson;
+    caissonSlot = 0;
+    resetLimitStateRecords();
+    EXPECT_EQ(endStatus([] { writeCaissonDesignFile(); }), -1);
+    ASSERT_EQ(scope.notifier.shown.size(), 1u);
+    EXPECT_EQ(scope.notifier.shown[0].caption, "error");
+    EXPECT_EQ(scope.notifier.shown[0].text, "データパスファイル (DT_PATH) がオープンできません。");
+
+    // A stem of 511 CP932 bytes (kanji count 2 each) is accepted, one of 512 is not. The
+    // accepted one names a folder that does not exist, so its file cannot be created.
+    const std::string base = (folder.path() / "nosuch").string() + "/";
+    const int rest = 511 - static_cast<int>(base.size());
+    std::string stem = base;
+    for (int i = 0; i < rest / 2; ++i) stem += "堤";
+    if (rest % 2) stem += "a";
+    ASSERT_EQ(platform::cp932Width(stem), 511);
+    folder.write("DT_PATH", {stem});
+    EXPECT_EQ(endStatus([] { writeLimitStateDesignFile(); }), -1);
+    ASSERT_EQ(scope.notifier.shown.size(), 2u);
+    EXPECT_EQ(scope.notifier.shown[1].text, "ケーソン細部設計用ファイル (" + stem + ".KSN) がオープンできません。");
+    folder.write("DT_PATH", {stem + "a"});
+    EXPECT_EQ(endStatus([] { writeLimitStateDesignFile(); }), -1);
+    ASSERT_EQ(scope.notifier.shown.size(), 3u);
+    EXPECT_NE(scope.notifier.shown[2].text.find("DT_PATH"), std::string::npos);
+
+    folder.write("DT_PATH", {(folder.path() / "堤体").string()});
+    EXPECT_EQ(writeCaissonDesignFile(), 0);
+    EXPECT_TRUE(folder.exists("堤体.KSN"));
+    EXPECT_EQ(folder.read("堤体.KSN").at(2), "1");
+}
+
+// A CSV that cannot be created names itself in the box.
+TEST(LimitStateTables, UncreatableTableNamesItsFile) {
+    test::ScratchFolder folder;
+    test::EngineContextScope scope(folder.path());
+    resetLimitStateRecords();
+    std::filesystem::create_directory(folder.path() / "限界状態外力-疲労.CSV");
+    EXPECT_EQ(endStatus([] { writeFatigueCsv(); }), -1);
+    ASSERT_EQ(scope.notifier.shown.size(), 1u);
+    EXPECT_EQ(scope.notifier.shown[0].text, "ケーソン細部設計用ファイル (限界状態外力-疲労.CSV) がオープンできません。");
+    EXPECT_EQ(writeUltimateServiceabilityCsv(), 0);
+}
+
+// The lines of figure `name` in the figure list, from its name line to its "$E".
+std::vector<std::string> figureOf(const std::vector<std::string>& list, const std::string& name) {
+    const auto from = std::find(list.begin(), list.end(), name);
+    if (from == list.end()) return {};
+    const auto to = std::find(from, list.end(), "$E");
+    return {from, to == list.end() ? to : to + 1};
+}
+
+int countOf(const std::vector<std::string>& lines, const std::string& prefix) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+}
+
+struct PageFixture {
+    test::ScratchFolder folder;
+    test::EngineContextScope scope{folder.path()};
+    std::vector<std::string> list;
+    std::vector<std::string> write() {
+        writeLimitStatePages();
+        list = folder.read(pageFileName(kPageLimitState, "GENKAI", ".PZA"));
+        return folder.read(pageFileName(kPageLimitState, "GENKAI"));
+    }
+};
+
+// Harbour crest table: 38 rows (height 41), grid lines as laid out, 4 x 36 value cells.
+TEST(LimitStatePage, HarbourWaveTablesAndCalmSea) {
+    PageFixture p;
+    condition.designStandard = 1;
+    resetLimitStateRecords();
+    ultimateServiceabilityCaseSet.records[2].tideLevel = 0.5;   // crest, ultimate L.W.L.
+    ultimateServiceabilityCaseSet.records[9].tideLevel = -1.25; // calm, L.W.L.
+    p.write();
+    const auto crest = figureOf(p.list, "VEX_CHK0.PZK");
+    ASSERT_GT(crest.size(), 3u);
+    EXPECT_EQ(crest[1], "46  41");
+    EXPECT_EQ(crest[2], "#横線");
+    EXPECT_EQ(crest[3], "L  100  200 3860  200 0 3");
+    EXPECT_EQ(crest[4], "L 1620  300 3860  300 0 3");
+    EXPECT_EQ(crest[5], "L  100  400 3860  400 0 3");
+    EXPECT_EQ(countOf(crest, "L "), 2 + 37 + 8);
+    EXPECT_NE(std::find(crest.begin(), crest.end(), "L  900  400  900 4000 0 3"), crest.end());
+    EXPECT_NE(std::find(crest.begin(), crest.end(), "L 2180  300 2180 4000 0 3"), crest.end());
+    // Texts: 2 state headers + 4 tide words + 3 x 38 labels + 4 x 36 values.
+    EXPECT_EQ(countOf(crest, "K "), 2 + 4 + 3 * 38 + 4 * 36);
+    // Row 2 (the tide level) of value column 1 at x = 2180, y = 490.
+    const auto tide = std::find(crest.begin(), crest.end(), "K 2180  490   80   80    0 2");
+    ASSERT_NE(tide, crest.end());
+    EXPECT_EQ(*(tide + 1), "        0.500");
+    EXPECT_NE(std::find(crest.begin(), crest.end(), "終局限界状態"), crest.end());
+
+    const auto trough = figureOf(p.list, "VEX_CHK1.PZK");
+    ASSERT_GT(trough.size(), 2u);
+    EXPECT_EQ(trough[1], "46  25");
+    EXPECT_NE(std::find(trough.begin(), trough.end(), "Ｍ\\Dw\\Df"), trough.end());
+
+    const auto calm = figureOf(p.list, "VEX_CHK2.PZK");
+    ASSERT_GT(calm.size(), 2u);
+    EXPECT_EQ(calm[1], "46  17");
+    EXPECT_EQ(countOf(calm, "L "), 15 + 6);
+    EXPECT_EQ(countOf(calm, "K "), 2 + 3 * 14 + 2 * 13);
+    const auto calmTide = std::find(calm.begin(), calm.end(), "K 2180  390   80   80    0 2");
+    ASSERT_NE(calmTide, calm.end());
+    EXPECT_EQ(*(calmTide + 1), "       -1.250");
+
+    // No fatigue waves: one upright fatigue table without values, then the calm-sea table
+    // of record 0.
+    const auto fatigue = figureOf(p.list, "VEX_CHK3.PZK");
+    ASSERT_GT(fatigue.size(), 2u);
+    EXPECT_EQ(fatigue[1], "48  66");
+    EXPECT_EQ(countOf(fatigue, "K "), 6 + 6 + 1 + 3 * 53);
+    EXPECT_EQ(countOf(fatigue, "L "), 55 + 1 + 3 + 5 + 1);
+    EXPECT_EQ(fatigue[3], "L  100  200 4020  200 0 3");
+    EXPECT_EQ(fatigue[4], "L  100  280 4020  280 0 3");
+    EXPECT_EQ(fatigue[5], "L  240  360 4020  360 0 1");
+    const auto fcalm = figureOf(p.list, "VEX_CHK5.PZK");
+    EXPECT_EQ(countOf(fcalm, "K "), 3 * 14 + 13);
+    EXPECT_EQ(p.list.back(), "$E");
+    EXPECT_EQ(p.list[p.list.size() - 2], "$E");
+}
+
+// Six fatigue waves turn the table: (u, v) goes to (100 + v, 6500 - u), texts at 90.
+TEST(LimitStatePage, TurnedFatigueTable) {
+    PageFixture p;
+    condition.designStandard = 1;
+    limitStateWaves.fatigueWaveCount = 6;
+    resetLimitStateRecords();
+    fatigueCaseSet.records[10].tideLevel = 2.5;   // wave 5, crest
+    p.write();
+    const auto f = figureOf(p.list, "VEX_CHK3.PZK");
+    ASSERT_GT(f.size(), 5u);
+    EXPECT_EQ(f[3], "L  100 6500  100  130 0 3");   // row line 0: u 0..6370 at v 0
+    EXPECT_EQ(f[5], "L  260 6360  260  130 0 1");   // row line 2 from u = 140
+    // Title: u 35, row 0 text level v 75.
+    const auto title = std::find(f.begin(), f.end(), "K  175 6465   70   70   90 2");
+    ASSERT_NE(title, f.end());
+    EXPECT_EQ(*(title + 1), "疲労限界状態");
+    // Wave 5 in value column 5 (u = 1470 + 2450 = 3920), row 1 (v = 155).
+    const auto v = std::find(f.begin(), f.end(), "K  255 2580   70   70   90 2");
+    ASSERT_NE(v, f.end());
+    EXPECT_EQ(*(v + 1), "        2.500");
+    // Six waves, 53 value rows each.
+    EXPECT_EQ(countOf(f, "K "), 13 + 3 * 53 + 6 * 53);
+}
+
+// Old fishing-port crest table: dashes by each column's form and the partial-breaking
+// switch.
+TEST(LimitStatePage, FishingPortCrestDashes) {
+    PageFixture p;
+    condition.designStandard = 2;
+    waveConditions.waveSwitches[4] = 1;
+    resetLimitStateRecords();
+    ultimateServiceabilityCaseSet.records[2].fishingPressureForm = 1;
+    p.write();
+    const auto crest = figureOf(p.list, "VEX_CHK0.PZK");
+    ASSERT_GT(crest.size(), 2u);
+    EXPECT_EQ(crest[1], "46  33");
+    // Row 8 (δ0): column 1 (form 1) dashed; rows 11 (pb) dashed in every column; row 12
+    // (p) dashed in columns 0, 2, 3.
+    const auto cellAt = [&](int column, int row) {
+        char head[40];
+        std::snprintf(head, sizeof head, "K %4d %4d   80   80    0 2", 1620 + 560 * column, 290 + 100 * row);
+        const auto it = std::find(crest.begin(), crest.end(), head);
+        return it == crest.end() || it + 1 == crest.end() ? std::string("?") : *(it + 1);
+    };
+    const std::string dash = "     ────", zero = "        0.000";
+    EXPECT_EQ(cellAt(0, 8), zero);
+    EXPECT_EQ(cellAt(1, 8), dash);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(cellAt(c, 11), dash) << c;
+    EXPECT_EQ(cellAt(0, 12), dash);
+    EXPECT_EQ(cellAt(1, 12), zero);
+    EXPECT_EQ(cellAt(2, 12), dash);
 }
 
 }  // namespace
