@@ -467,5 +467,26 @@ TEST(LimitStateRun, ManyFatigueWavesFitTheirTablesAndNames) {
     }
 }
 
+// Under the fishing-port standard the tide slots keep the normal waves' Hmax while the
+// records carry each limit-state and fatigue wave's own; the old fishing-port form fills
+// the fishing fields and leaves the harbour-only ones at 0.
+TEST(LimitStateRun, FishingPortKeepsTheSlotsHmax) {
+    design::DataSet ds = loadExample();
+    ds.conditions.DesignStandard = 2;
+    LimitRun lr(ds);
+    ASSERT_EQ(lr.status, 0) << (lr.run.notifier.shown.empty() ? "" : lr.run.notifier.shown.back().text);
+    for (int t = 0; t < 2; ++t) EXPECT_EQ(waveConditions.perTide[static_cast<std::size_t>(t)].hmax, 10.8) << t;
+    EXPECT_EQ(lr.ultimate.records[0].maximumWaveHeight, 10.8);
+    EXPECT_EQ(lr.ultimate.records[4].maximumWaveHeight, 7.2);
+    EXPECT_EQ(lr.fatigue.records[6].maximumWaveHeight, 1.8 * 2.5);
+    EXPECT_EQ(lr.fatigue.records[6].significantWaveHeight, 2.5);
+    for (int j = 0; j < 8; ++j) {
+        const LimitStateCase& r = lr.ultimate.records[static_cast<std::size_t>(j)];
+        EXPECT_EQ(r.depthHPrime + r.depthHb + r.etaStar + r.alpha1 + r.alpha3 + r.lambda1 + r.waveAngle, 0.0) << j;
+        EXPECT_GT(r.designWaveHeight, 0.0) << j;
+        EXPECT_GT(r.pu, 0.0) << j;
+    }
+}
+
 }  // namespace
 }  // namespace engine
