@@ -260,6 +260,22 @@ TEST(LimitStateRun, EachCaseEqualsAnOrdinaryChainOnTheSubstitutedConditions) {
     EXPECT_EQ(lr.ultimate.records[0].significantWaveHeight, 6.0);
     EXPECT_EQ(lr.ultimate.records[0].maximumWaveHeight, 10.8);
     EXPECT_EQ(lr.ultimate.records[4].maximumWaveHeight, 7.2);
+    // Its Goda values and forces at the caisson bottom, by hand (stability_run_test.cpp):
+    // p1 = (0.762 + 0.040) x 10.1043 x 10.8 = 87.519, p3 = 0.725 p1 = 63.451,
+    // pu = 0.762 x 0.725 x 10.1043 x 10.8 = 60.287, P = 1630.474, U = pu x 18.0 / 2 = 542.583.
+    // The uplift cut to the caisson body (x = 1 .. 17 of the toes 0 .. 18): pu (1 - 1/18)
+    // = 56.938 at x = 1 and pu / 18 = 3.349 at x = 17, over 16 m.
+    {
+        const LimitStateCase& r = lr.ultimate.records[0];
+        EXPECT_NEAR(r.p1, 87.519, 1e-9);
+        EXPECT_NEAR(r.p3, 63.451, 1e-9);
+        EXPECT_NEAR(r.pu, 60.287, 1e-9);
+        EXPECT_NEAR(r.waveForceH, 1630.474, 0.002);
+        EXPECT_NEAR(r.upliftForce, -542.583, 0.001);
+        EXPECT_NEAR(r.upliftFront, 56.938, 1e-9);
+        EXPECT_NEAR(r.upliftBack, 3.349, 1e-9);
+        EXPECT_NEAR(r.upliftWidth, 16.0, 1e-9);
+    }
 
     // Calm sea of both states: the crest cases of slots 0 and 1 without waves.
     onlyCases({{0, 0}, {1, 0}});
