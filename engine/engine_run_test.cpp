@@ -115,6 +115,9 @@ TEST(EngineRun, ExampleDataSetsRunToTheirEnd) {
         }
         EXPECT_GT(files, 4);
 
+        // After a limit-state pass the tables hold its last chain (a calm sea without
+        // waves), not the normal run's.
+        if (condition.limitStateMode != 0) continue;
         // Every active wave case has its pressures; the input conditions figure shows
         // the design wave of each tide level.
         for (int t = 0; t < kTideCount; ++t)

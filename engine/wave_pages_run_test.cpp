@@ -573,6 +573,10 @@ TEST_P(WavePagesRun, PagesMatchTheRecords) {
     design::DataSet ds;
     const auto loaded = design::loadProjectData(ds, GetParam());
     ASSERT_TRUE(loaded.ok()) << loaded.describe();
+    // The pages are compared with the records the run leaves, which a limit-state pass
+    // would overwrite: these runs stop after the normal run.
+    ds.report.caissonDesignMethod = 0;
+    ds.limitStateWaves.caissonDesignMethod = 0;
     test::ScratchFolder folder;
     for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
         if (e.is_regular_file())
@@ -675,6 +679,8 @@ TEST_P(WavePagesRun, DesignValuesOfThe2007Method) {
     const auto loaded = design::loadProjectData(ds, GetParam());
     ASSERT_TRUE(loaded.ok()) << loaded.describe();
     ds.conditions.CalculationMethod = 1;
+    ds.report.caissonDesignMethod = 0;   // no limit-state pass (see above)
+    ds.limitStateWaves.caissonDesignMethod = 0;
     test::ScratchFolder folder;
     for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
         if (e.is_regular_file())

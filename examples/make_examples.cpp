@@ -219,6 +219,51 @@ void buildCaissonBreakwater(DataSet& d) {
     addPoint(dim, 4, 0.0, -16.0);
 }
 
+// One limit-state wave of a set table: a level and the wave at the wall, with the ground
+// levels of the caisson breakwater's waves.
+template <std::size_t N>
+void setLimitWave(WaveSetTable<N>& s, int i, double level, double h13, double hmax, double period) {
+    s.setLevel[i] = level;
+    s.significantWaveHeight[i] = h13;
+    s.maximumWaveHeight[i] = hmax;
+    s.waveLengthMode[i] = 0;  // computed from the period
+    s.wavePeriod[i] = period;
+    s.incidenceAngle[i] = 0;
+    s.frontGroundLevel[i] = -20.0;
+    s.offshoreGroundLevel[i] = -20.6;
+}
+
+// The caisson breakwater handed over to the caisson member design: the same section with
+// the limit-state mode on. Ultimate state H1/3 = 6.0 m (Hmax 10.8 m), serviceability state
+// H1/3 = 4.0 m (Hmax 7.2 m), both T = 11 s at H.W.L. +1.8 m and L.W.L. 0.0 m; six fatigue
+// waves of H1/3 1.0 to 3.5 m (Hmax 1.8 H1/3) at the mean level +0.9 m. The bottom reaction and
+// the uplift are cut to the caisson by its dimensions.
+void buildCaissonLimitState(DataSet& d) {
+    buildCaissonBreakwater(d);
+    d.working.DataName = "caisson_limit_state";
+    d.header.DataTitle = "caisson_limit_state";
+    d.header.DataComment = "例題港 沖防波堤（ケーソン式）標準断面 限界状態時外力";
+    d.report.caissonDesignMethod = 1;
+    d.limitStateWaves.caissonDesignMethod = 1;
+    LimitStateWaveConditions& l = d.limitStateWaves;
+    setLimitWave(l.ultimateSets, 0, 1.8, 6.0, 10.8, 11.0);
+    setLimitWave(l.ultimateSets, 1, 0.0, 6.0, 10.8, 11.0);
+    setLimitWave(l.ultimateSets, 2, 1.8, 4.0, 7.2, 11.0);
+    setLimitWave(l.ultimateSets, 3, 0.0, 4.0, 7.2, 11.0);
+    l.ultimateSets.depthHPrimeLevel = -16.0;
+    l.ultimateSets.depthDLevel = -14.5;
+    l.ultimateSets.moundShoulderWidth = 10.0;
+    l.fatigueSetCount = 6;
+    for (int i = 0; i < 6; ++i) {
+        const double h = 1.0 + 0.5 * i;
+        setLimitWave(l.fatigueSets, i, 0.9, h, 1.8 * h, 7.0 + i);
+    }
+    l.fatigueSets.depthHPrimeLevel = -16.0;
+    l.fatigueSets.depthDLevel = -14.5;
+    l.fatigueSets.moundShoulderWidth = 10.0;
+    d.limitStateForces.caissonRangeCutMode = 1;
+}
+
 void setUprightBlock(DataSet& d, int slot, const char* name, double x, double y) {
     BlockRecord& rec = d.blocks.slots[slot];
     rec.blockType = kBlockUpright;
@@ -410,5 +455,6 @@ int main(int argc, char** argv) {
     ok = write(folder, "caisson_tsunami", buildCaissonTsunami) && ok;
     ok = write(folder, "fishing_port_goda", buildFishingPortGoda) && ok;
     ok = write(folder, "block_wall_back_fill", buildBlockWallBackFill) && ok;
+    ok = write(folder, "caisson_limit_state", buildCaissonLimitState) && ok;
     return ok ? 0 : 1;
 }
