@@ -22,7 +22,7 @@ build_dir="${KZ_BUILD_DIR:-build}"
 jobs="$(build_jobs)"
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" -j"$jobs" --target kzpn_v6 qmscal drawout
+cmake --build "$build_dir" -j"$jobs" --target kzpn_v6 qmscal drawout kz_verdicts
 
 program_dir="$build_dir/program"
 echo
@@ -77,5 +77,12 @@ if [ "$status" -eq 0 ]; then
     (cd "$program_dir" && ./viewplk2007 --pdf "$report_pdf") || status=$?
     echo
     if [ "$status" -eq 0 ]; then echo "Report (PDF): $report_pdf"; else echo "Report (PDF) not written"; fi
+fi
+
+# The verdicts of the run as the engine handed them to the design program (VEXRES.DAT):
+# sliding and overturning per case and check point, toe pressure and bearing capacity.
+if [ -f "$program_dir/VEXRES.DAT" ]; then
+    echo
+    "$build_dir/tools/kz_verdicts" "$program_dir/VEXRES.DAT" || status=$?
 fi
 exit "$status"

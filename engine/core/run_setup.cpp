@@ -125,6 +125,9 @@ void findWallBottomLevel() {
 }
 
 void checkCheckPointLevels() {
+    // Every check (stability, bottom reaction, result files, exports) works at the check
+    // points, the bottom reaction at the last one: a data set without one cannot run.
+    if (checkPointCount < 1) fatalError("検討点が設定されていません。\n検討点を設定してから計算して下さい。\n");
     for (int k = 0; k < checkPointCount; ++k) {
         const CheckPointRecord& p = checkPoints[static_cast<std::size_t>(k)];
         for (double level : {p.checkLevel, p.negativePressureLevel}) {

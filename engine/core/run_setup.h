@@ -20,7 +20,8 @@ void findWallBottomLevel();
 std::pair<int, int> blockOutlineRange(int slot);
 // One outline point (m); kinds 2, 3 and 9 rounded to 0.001.
 std::pair<double, double> blockOutlinePoint(int slot, int index);
-// Stops the run (status -1) when a check point lies below the wall bottom.
+// Stops the run (status -1) when the data set has no check point or a check point lies
+// below the wall bottom.
 void checkCheckPointLevels();
 // Sets CaissonInUse, caissonSlot and CaissonCutRange.
 void findCaissonInUse();

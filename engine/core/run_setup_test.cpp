@@ -79,6 +79,19 @@ TEST(WallBottom, CheckPointLevels) {
     EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
 }
 
+// A data set without a check point is refused once, before any step, as a fatal input
+// error with its box.
+TEST(WallBottom, DataSetWithoutCheckPointIsRefused) {
+    ScratchFolder folder;
+    EngineContextScope scope(folder.path());
+    checkPointCount = 0;
+    EXPECT_THROW(checkCheckPointLevels(), EngineExit);
+    ASSERT_EQ(scope.notifier.shown.size(), 1u);
+    EXPECT_EQ(scope.notifier.shown[0].caption, "error");
+    EXPECT_EQ(scope.notifier.shown[0].text, "検討点が設定されていません。\n検討点を設定してから計算して下さい。\n");
+    EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
+}
+
 TEST(CaissonInUse, LowerSlotAndCutRanges) {
     ScratchFolder folder;
     EngineContextScope scope(folder.path());

@@ -68,6 +68,13 @@ std::string squeezed(const std::string& s) {
             i += 2;
             continue;
         }
+        // The half-width middle dot U+FF65 ("kN･m/m" of the summary figures) comes back from
+        // the PDF's text layer as U+00B7: the font draws both with one glyph.
+        if (s.compare(i, 3, "\xEF\xBD\xA5") == 0) {
+            out += "\xC2\xB7";
+            i += 2;
+            continue;
+        }
         out += c;
     }
     return out;
