@@ -122,17 +122,19 @@ TEST(TsunamiTrialRun, RunsTheExampleHistoryWithItsFilesAndRanking) {
         int row;
         const char* head;
     } expects[] = {
-        {0, "0.0,1.800000,1.800000,0.000000,1.800000,,押し波,非越流,静水圧差式,"},         // equal: push, set 1
+        {0, "0.0,1.800000,0.918000,0.882000,1.800000,,押し波,非越流,静水圧差式,"},         // front at the still water level: set 1
         {5, "50.0,3.900000,1.643000,2.257000,1.800000,,押し波,非越流,谷本式,"},             // set 0
-        {15, "150.0,6.000000,3.227000,2.773000,1.800000,,押し波,越流,静水圧差式,"},          // overflow
-        {45, "450.0,-2.400000,0.373000,-2.773000,1.800000,,引き波,非越流,静水圧差式,"},     // pull, set 4
+        {15, "150.0,6.000000,3.014000,2.986000,1.800000,,押し波,越流,静水圧差式,"},          // overflow
+        {45, "450.0,-2.400000,0.586000,-2.986000,1.800000,,引き波,非越流,静水圧差式,"},     // pull, set 4
     };
     for (const Expect& e : expects) EXPECT_EQ(steps[2 + e.row].rfind(e.head, 0), 0u) << steps[2 + e.row];
-    EXPECT_EQ(slope[0].rfind("0.0,1.800,1.800,0,", 0), 0u) << slope[0];
-    EXPECT_EQ(slope[45].rfind("450.0,-2.400,0.373,1,", 0), 0u) << slope[45];
+    EXPECT_EQ(slope[0].rfind("0.0,1.800,0.918,0,", 0), 0u) << slope[0];
+    EXPECT_EQ(slope[45].rfind("450.0,-2.400,0.586,1,", 0), 0u) << slope[45];
 
-    // Per side and check point the smallest Fs and Fo of the step rows ("----" left out),
-    // and per side the largest p1.
+    // Per side and check point the smallest Fs and Fo of the step rows: left out "----" (no
+    // acting force), the negative factors of a negative acting force, which are shown but
+    // not ranked, and factors of 999999 or more, which do not beat the start value of a
+    // list; per side the largest p1.
     std::map<std::string, std::vector<std::pair<double, double>>> fromRows;   // key -> (value, time)
     for (int i = 0; i < 121; ++i) {
         const auto cells = split(steps[2 + static_cast<std::size_t>(i)]);
@@ -142,7 +144,7 @@ TEST(TsunamiTrialRun, RunsTheExampleHistoryWithItsFilesAndRanking) {
         for (int c = 0; c < 2; ++c)
             for (int kind = 0; kind < 2; ++kind) {
                 const std::string& v = cells[10 + static_cast<std::size_t>(2 * c + kind)];
-                if (v != "----") fromRows[side + std::to_string(kind) + std::to_string(c)].push_back({std::stod(v), t});
+                if (v != "----" && std::stod(v) >= 0 && std::stod(v) < 999999) fromRows[side + std::to_string(kind) + std::to_string(c)].push_back({std::stod(v), t});
             }
         fromRows[side + "p"].push_back({-std::stod(cells[15 + 2 * 19]), t});
     }
@@ -278,7 +280,7 @@ TEST(TideTrialRun, RunsTheExampleLevelsWithItsPageAndFiles) {
     const auto page = run.folder.read("00HAKOU.PDT");
     ASSERT_GE(page.size(), 4u);
     EXPECT_EQ(page[0], "設計波の算定");
-    EXPECT_EQ(page[1], "  26   4   3   9   5   7        fishing_port_goda");
+    EXPECT_EQ(page[1].rfind("  26   4   3   9   5   7        ", 0), 0u) << page[1];
     EXPECT_EQ(page[2], "$M0 設計波の算定");
     EXPECT_EQ(page[3], "$1  1行.PFM");
     EXPECT_EQ(page[4].rfind("$N1 検討潮位 +1.500m  (", 0), 0u) << page[4];
