@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -218,6 +220,33 @@ TEST(TsunamiTrialRun, ACancelInTheMiddleLeavesTheFinishedRowsAndNoSummary) {
     EXPECT_EQ(run.read("_TUBSP.CSV").size(), 10u);
 }
 
+// The console's progress, whose Ctrl-C comes at the given call of cancelRequested.
+class ConsoleCtrlC : public platform::ConsoleProgress {
+public:
+    explicit ConsoleCtrlC(int pressAt) : pressAt_(pressAt) {}
+    void setText(const std::string&) override {}
+    bool cancelRequested() override {
+        if (++calls_ == pressAt_) std::raise(SIGINT);
+        return ConsoleProgress::cancelRequested();
+    }
+
+private:
+    int pressAt_ = 0, calls_ = 0;
+};
+
+TEST(TsunamiTrialRun, CtrlCOnTheConsoleCancelsWithoutAQuestion) {
+    TrialRun run("caisson_tsunami");
+    run.notifier.scripted.push_back(platform::Answer::No);   // not asked: the console answers Yes
+    ConsoleCtrlC progress(12 * 3 + 1);
+    ASSERT_EQ(run.run("TRIAL", progress), 1);
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "津波検討");
+    EXPECT_EQ(run.notifier.shown[0].text, "水位トライアル　計算を中止しますか？\n  -> Yes");
+    EXPECT_EQ(run.notifier.shown[0].buttons, platform::Buttons::Ok);
+    EXPECT_FALSE(run.exists("_TURES.CSV"));
+    EXPECT_EQ(run.read("_TUTRL.CSV").size(), 2u + 3u);
+}
+
 TEST(TsunamiTrialRun, AnAnswerNoGoesOn) {
     TrialRun run("caisson_tsunami");
     run.notifier.scripted.push_back(platform::Answer::No);
@@ -248,6 +277,34 @@ TEST(TsunamiTrialRun, AWindowWithoutStepsWritesHeadingsAndZeroCounts) {
     std::vector<std::string> summary{"#0004", "26,4,3,9,5,7", "2"};
     summary.insert(summary.end(), 4 * 2 + 2, "0");
     EXPECT_EQ(run.read("_TURES.CSV"), summary);
+}
+
+TEST(TsunamiTrialRun, UnderThePartialFactorMethodsTheListsFollowTheirOrder) {
+    // 2007: safety factors of the sliding and overturning columns, smallest first;
+    // 2018: ratios, largest first.
+    for (int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        void (*const edits[])(design::DataSet&) = {
+            [](design::DataSet& ds) { ds.conditions.CalculationMethod = 1; },
+            [](design::DataSet& ds) { ds.conditions.CalculationMethod = 2; }};
+        TrialRun run("caisson_tsunami", edits[method - 1]);
+        PressingProgress progress(0);
+        ASSERT_EQ(run.run("TRIAL", progress), 0);
+        const auto steps = run.read("_TUTRL.CSV");
+        ASSERT_GE(steps.size(), 2u + 121u);
+        const std::size_t columns = split(steps[1]).size();
+        for (int i = 0; i < 121; ++i) EXPECT_EQ(split(steps[2 + static_cast<std::size_t>(i)]).size(), columns) << i;
+        const auto summary = run.read("_TURES.CSV");
+        ASSERT_GE(summary.size(), 4u);
+        const int count = std::stoi(summary[3]);   // push, sliding, check point a
+        EXPECT_GT(count, 1);
+        for (int i = 1; i < count; ++i) {
+            const double before = std::stod(split(summary[3 + static_cast<std::size_t>(i)])[0]);
+            const double after = std::stod(split(summary[4 + static_cast<std::size_t>(i)])[0]);
+            if (method == 2) EXPECT_GE(before, after) << i;
+            else EXPECT_LE(before, after) << i;
+        }
+    }
 }
 
 // ---- Tide-level trial -------------------------------------------------------------------
@@ -333,6 +390,50 @@ TEST(TideTrialRun, RunsTheExampleLevelsWithItsPageAndFiles) {
             EXPECT_NEAR(std::stod(cells[2]), sliding[i].second, 1e-6) << i;
         }
     }
+}
+
+TEST(TideTrialRun, LevelsDeeperThanFourWaveHeightsGetTheShoalingDiagramAlone) {
+    // Ho' 1.5 m: h/Ho' = 7.0 / 1.5 = 4.67 at the lowest level, above 4.0 at every level.
+    TrialRun run("fishing_port_goda", [](design::DataSet& ds) { ds.waveForceTrial.deepWaterHeight = 1.5; });
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run("TRIAL_HAT", progress), 0);
+    const auto hakou = run.read("_HtTrl_Hakou.CSV");
+    ASSERT_EQ(hakou.size(), 2u + 16u);
+    for (int k = 0; k < 16; ++k) {
+        const auto cells = split(hakou[2 + static_cast<std::size_t>(k)]);
+        ASSERT_EQ(cells.size(), 15u) << k;   // the row ends after hb and L - hb
+        const double level = 1.5 - 0.1 * k, h = std::stod(cells[7]), height = std::stod(cells[11]);
+        EXPECT_NEAR(h, level + 7.0, 1e-6);
+        EXPECT_EQ(cells[9], "非砕波");
+        EXPECT_EQ(cells[12], "1.800000");
+        // hb = h + 5 H1/3 / s_hb with s_hb = 30, to two decimals.
+        EXPECT_NEAR(std::stod(cells[13]), std::round((h + 5 * height / 30) * 100) / 100, 1e-9) << k;
+        EXPECT_NEAR(std::stod(cells[14]), level - std::stod(cells[13]), 1e-6) << k;
+    }
+    EXPECT_TRUE(run.read("_HtTrl_Saiha.CSV").empty());
+    EXPECT_TRUE(run.folder.read("00KsZu.PZA").empty());
+    EXPECT_TRUE(run.folder.read("00Ramuda0Zu.PZA").empty());
+    const auto page = run.folder.read("00HAKOU.PDT");
+    EXPECT_EQ(std::count(page.begin(), page.end(),
+                         "00    波高の補正係数λ$S0$Z   h/H$S0$Z'＞4.0のため、λ$S0$Z = 1.80 とする。"),
+              16);
+    std::vector<std::string> figures;
+    for (const auto& l : page)
+        if (l.rfind("$0                  ", 0) == 0) figures.push_back(l.substr(20));
+    ASSERT_EQ(figures.size(), 16u);
+    EXPECT_EQ(figures[0], "KS_ZU000.PZK");
+    EXPECT_EQ(figures[15], "KS_ZU015.PZK");
+}
+
+TEST(TideTrialRun, ALevelPitchNotAboveZeroIsAnInputError) {
+    TrialRun run("fishing_port_goda", [](design::DataSet& ds) { ds.waveForceTrial.tideStep = 0; });
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
+    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "error");
+    EXPECT_NE(run.notifier.shown[0].text.find("潮位ピッチ (0.000m) が 0 以下です。"), std::string::npos);
+    EXPECT_FALSE(run.exists("_HtTrl_ShosaY.CSV"));
 }
 
 TEST(TideTrialRun, ASecondRunWritesTheSameBytes) {

@@ -6,7 +6,8 @@
 #   - the tide-level trial (TRIAL_HAT) of fishing_port_goda over the example's levels.
 # Prints per trial the steps computed, the wall time and the peak memory (maximum resident
 # set) of the median of the runs.
-#   KZ_BENCH_DIR   build folder (default: build-bench)
+#   KZ_BENCH_DIR   build folder (default: build-bench; a new one is configured for Release,
+#                  an existing one keeps its build type)
 #   KZ_BENCH_RUNS  runs per trial (default: 3)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -18,7 +19,7 @@ build_dir="${KZ_BENCH_DIR:-build-bench}"
 runs="${KZ_BENCH_RUNS:-3}"
 jobs="$(build_jobs)"
 
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build_dir" -j"$jobs" --target qmscal program_files wave_tables nami_file >/dev/null
 
 work="$(mktemp -d)"
@@ -61,7 +62,8 @@ run() {
         { w[NR] = $1; k[NR] = $2 } END { i = int((NR + 1) / 2); printf "%-18s %-10s %6d %10.2f %10d\n", n, m, s, w[i], k[i] }'
 }
 
-echo "qmscal (Release, $build_dir): median of $runs runs; $(nproc) cores"
+build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build_dir/CMakeCache.txt")"
+echo "qmscal ($build_type, $build_dir): median of $runs runs; $(nproc) cores"
 printf '%-18s %-10s %6s %10s %10s\n' data mode steps "wall s" "peak KiB"
 run tsunami_1000 "$work/tsunami_1000.QJ3" TRIAL
 run fishing_port_goda examples/fishing_port_goda.QJ3 TRIAL_HAT

@@ -80,7 +80,8 @@ std::string stabilityRow(int side, double level, int n) {
     s += ",";
     for (int c = 0; c < n; ++c) {
         const auto j = static_cast<std::size_t>(c);
-        const CheckPointForces& p = rec.checkPoints[j];
+        static const CheckPointForces kNone{};
+        const CheckPointForces& p = j < rec.checkPoints.size() ? rec.checkPoints[j] : kNone;
         const double friction = j < rec.safety.size() ? rec.safety[j].frictionDesign[0] : 0.0;
         s += "," + f3(p.sumV[0]) + "," + f3(p.sumH[0]) + "," + f3(p.sumVMoment[0]) + "," + f3(p.sumHMoment[0]) + "," +
              f3(friction) + ",";
@@ -248,6 +249,10 @@ std::vector<std::string> tideRankingSections(int side, const std::vector<RankLis
 
 int runTideLevelTrial() {
     closeTideTrialFiles();
+    // The levels step down by the pitch: without a positive pitch there is no series.
+    if (!(waveForceTrial.levelPitch > 0))
+        fatalError("潮位トライアルの潮位ピッチ (" + platform::formatFixed(waveForceTrial.levelPitch, 3) +
+                   "m) が 0 以下です。\nデータを確認して下さい。");
     TideTrialFiles& f = tideTrialFiles();
     try {
         const WaveForceTrialSettings& w = waveForceTrial;

@@ -125,7 +125,8 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
     const StabilityForces& rec = stabilityCase(caseIndex);
     for (int c = 0; c < n; ++c) {
         const auto j = static_cast<std::size_t>(c);
-        const CheckPointForces& p = rec.checkPoints[j];
+        static const CheckPointForces kNone{};
+        const CheckPointForces& p = j < rec.checkPoints.size() ? rec.checkPoints[j] : kNone;
         const double friction = j < rec.safety.size() ? rec.safety[j].frictionDesign[sc] : 0.0;
         s += "," + f3(p.sumV[sc]) + "," + f3(p.sumH[sc]) + "," + f3(p.sumVMoment[oc]) + "," + f3(p.sumHMoment[oc]) +
              "," + f3(friction) + ",";
