@@ -10,6 +10,7 @@
 #include "design/model/outline.h"
 #include "design/model/projectfile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -395,6 +396,33 @@ void buildCaissonTsunami(DataSet& d) {
     ts.backRise[0] = {0.0, 0.0};
     ts.frontCorrection[0] = {1.0, 1.0};
     ts.backCorrection[0] = {1.0, 1.0};
+
+    // The water-level trial at the still water level H.W.L. +1.8 m over a measured-looking
+    // history: 20 minutes every 10 s, the front level a wave of 4.2 m amplitude and 10 minutes
+    // period (its crest +6.0 m overflows the crown at +5.5 m), the harbour side following
+    // one minute later with 1.5 m. Push waves above the still water level by Tanimoto's
+    // formula, every other state by the hydrostatic difference.
+    WaterLevelTrialSettings& wt = d.waterLevelTrial;
+    wt.stillWaterLevel = 1.8;
+    wt.amplitudeIsFullHeight = 0;   // aI = half the rise
+    wt.startTime = 0.0;
+    wt.endTime = 1200.0;
+    wt.patternFormula = {0, 2, 2, 2, 2, 2};
+    WaterLevelHistory& h = d.waterLevelHistory;
+    h.fileTitle = "例題 津波水位時系列";
+    h.rowCount = 121;
+    h.timeStep = 10.0;
+    const double pi = 3.14159265358979323846;
+    auto mm = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    for (auto* v : {&h.times, &h.frontLevels, &h.backLevels, &h.frontMinusBack, &h.backMinusFront})
+        v->assign(static_cast<std::size_t>(h.rowCount) + 1, 0.0);
+    for (int i = 0; i < h.rowCount; ++i) {
+        const double t = 10.0 * i;
+        const auto k = static_cast<std::size_t>(i);
+        h.times[k] = t;
+        h.frontLevels[k] = mm(1.8 + 4.2 * std::sin(2 * pi * t / 600.0));
+        h.backLevels[k] = mm(1.8 + 1.5 * std::sin(2 * pi * (t - 60.0) / 600.0));
+    }
 }
 
 // The block wall under Goda's formula of the 2015 fishing-port standard, without the wave
@@ -412,6 +440,27 @@ void buildFishingPortGoda(DataSet& d) {
         w.lambdaCalculation[t] = 1;
         w.equivalentDeepWaterHeight[t] = 4.0;
     }
+
+    // The wave-force trial from H.W.L. +1.5 m down to L.W.L. 0.0 m every 0.1 m: the deep-water
+    // wave Ho' 4.0 m, To 8.0 s over the 1/30 sea bed, the sea bed at the wall -7.0 m, h' at
+    // -5.0 m and d at -4.0 m as above; λ1 to λ3 computed.
+    WaveForceTrialSettings& wf = d.waveForceTrial;
+    wf.startTideLevel = 1.5;
+    wf.endTideLevel = 0.0;
+    wf.tideStep = 0.1;
+    wf.depthStep = 0.1;
+    wf.deepWaterHeight = 4.0;
+    wf.deepWaterPeriod = 8.0;
+    wf.chartSlope = 30;
+    wf.hbSlope = 30;
+    wf.hbEntered = 0;
+    wf.frontGroundLevel = -7.0;
+    wf.wallBottomLevel = -5.0;
+    wf.footProtectionLevel = -4.0;
+    wf.incidenceAngle = 0.0;
+    wf.waveLengthMode = 0;
+    wf.wavePeriod = 8.0;
+    wf.lambdaMode = 1;
 }
 
 // The block wall with a provisional back fill of rubble against its harbour side at the

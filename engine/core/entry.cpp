@@ -157,11 +157,15 @@ void processPendingMessages() {
     // Every press of the cancel button asks; after a "No" the trial goes on until the next.
     if (!progress().cancelRequested()) return;
     const bool tsunami = RunMode == kModeTsunamiTrial;
-    const auto answer = showBox(tsunami ? "津波検討" : "波圧時検討",
-                                tsunami ? "水位トライアル　計算を中止しますか？"
-                                        : "潮位トライアル　計算を中止しますか？",
-                                platform::Icon::None, platform::Buttons::YesNo);
-    if (answer != platform::Answer::Yes) return;
+    const char* caption = tsunami ? "津波検討" : "波圧時検討";
+    const char* question = tsunami ? "水位トライアル　計算を中止しますか？" : "潮位トライアル　計算を中止しますか？";
+    // On the console Ctrl-C is the button and the answer at once: the question is told,
+    // answered Yes.
+    if (dynamic_cast<platform::ConsoleProgress*>(&progress()) != nullptr) {
+        showBox(caption, std::string(question) + "\n  -> Yes");
+    } else if (showBox(caption, question, platform::Icon::None, platform::Buttons::YesNo) != platform::Answer::Yes) {
+        return;
+    }
     if (tsunami) {
         if (g_context.tsunamiCancelHook) g_context.tsunamiCancelHook();
     } else {

@@ -1,0 +1,439 @@
+#include "engine/trials/tide_trial.h"
+
+#include <filesystem>
+
+#include "engine/core/dt_path.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/entry.h"
+#include "engine/core/figures.h"
+#include "engine/core/page_file.h"
+#include "engine/core/rounding.h"
+#include "engine/core/run_setup.h"
+#include "engine/core/run_values.h"
+#include "engine/core/steps.h"
+#include "engine/stability/bottom_reaction.h"
+#include "engine/stability/stability_records.h"
+#include "engine/trials/trial_records.h"
+#include "engine/water/design_wave.h"
+#include "engine/water/wave_diagrams.h"
+#include "engine/water/wave_tables.h"
+#include "platform/numtext.h"
+
+namespace engine {
+
+namespace {
+
+std::string f6(double v) { return platform::formatFixed(v, 6); }
+std::string f3(double v) { return platform::formatFixed(v, 3); }
+std::string fd(double v, int decimals) { return platform::formatFixed(v, decimals); }
+std::string w7(double v, int decimals) { return platform::formatFixedWidth(v, 7, decimals); }
+// "%+1.3f"
+std::string signed3(double v) {
+    std::string s = platform::formatFixed(v, 3);
+    if (s.empty() || s[0] != '-') s.insert(s.begin(), '+');
+    return s;
+}
+
+
+[[noreturn]] void cannotOpen(const std::filesystem::path& file) {
+    closeTideTrialFiles();
+    fatalError("トライアル結果出力用ファイルがオープンできません。\n  [" + file.string() + "]");
+}
+
+void openOrEnd(platform::TextWriter& w, const std::filesystem::path& file) {
+    if (!w.open(file)) cannotOpen(file);
+}
+
+std::string stabilityHeader(int line, int n) {
+    std::string s;
+    if (line == 1) {
+        s = ",,";
+        for (int c = 0; c < n; ++c) s += trialCheckPointLabel(c) + ",,";
+        s += ",";
+        for (int c = 0; c < n; ++c) s += trialCheckPointLabel(c) + std::string(19, ',');
+    } else if (line == 2) {
+        s = ",波の山or,";
+        for (int c = 0; c < n; ++c) s += "滑動,転倒,";
+        s += ",";
+        for (int c = 0; c < n; ++c)
+            s += "鉛直力,水平力,鉛直力Ｍ,水平力Ｍ,,,波力,他外力,揚圧力,壁体重量,浮力,他外力,波力,他外力,揚圧力,壁体重量,浮力,"
+                 "他外力,,";
+        s += "底面反力,底面反力,分布幅";
+    } else {
+        s = "潮位,波の谷,";
+        for (int c = 0; c < n; ++c) s += "Fs,Fo,";
+        s += ",";
+        for (int c = 0; c < n; ++c) s += "ΣV,ΣH,ΣMV,ΣMH,μ,,PH,TgH,PU,W,Wf,TgV,MPH,MTgH,MPU,MW,MWf,MTgV,,";
+        s += "p1,p2,b";
+    }
+    return s;
+}
+
+std::string stabilityRow(int side, double level, int n) {
+    const StabilityForces& rec = stabilityCase(side);
+    std::string s = f3(level) + (side == 0 ? ",波の山" : ",波の谷");
+    for (int c = 0; c < n; ++c) {
+        const TrialCheckPointResult r = trialCheckPointResult(side, c, 0);
+        s += r.sliding.verdict == kVerdictNoAction ? ",----" : "," + f3(r.sliding.value);
+        s += r.overturning.verdict == kVerdictNoAction ? ",----" : "," + f3(r.overturning.value);
+    }
+    s += ",";
+    for (int c = 0; c < n; ++c) {
+        const auto j = static_cast<std::size_t>(c);
+        static const CheckPointForces kNone{};
+        const CheckPointForces& p = j < rec.checkPoints.size() ? rec.checkPoints[j] : kNone;
+        const double friction = j < rec.safety.size() ? rec.safety[j].frictionDesign[0] : 0.0;
+        s += "," + f3(p.sumV[0]) + "," + f3(p.sumH[0]) + "," + f3(p.sumVMoment[0]) + "," + f3(p.sumHMoment[0]) + "," +
+             f3(friction) + ",";
+        for (double v : {p.waveH[0], p.otherH[0], p.uplift[0], p.weight[0], p.buoyancy[0], p.otherV[0],
+                         p.waveHMoment[0], p.otherHMoment[0], p.upliftMoment[0], p.weightMoment[0],
+                         p.buoyancyMoment[0], p.otherVMoment[0]})
+            s += "," + f3(v);
+        s += ",";
+    }
+    const BottomReaction& r = bearingCase(side).reaction;
+    return s + "," + f3(r.edgePressure1) + "," + f3(r.edgePressure2) + "," + f3(r.reactionWidth) + ",";
+}
+
+std::string rankTail(const TideRankEntry& e) {
+    return std::string(e.breaking == 1 ? ",砕波" : ",非砕波") + "," + f6(e.height) + "," + f6(e.lambda0);
+}
+
+// One figure of the level into its figure list and its line on the page.
+template <class Draw>
+void putFigure(platform::TextWriter& list, platform::TextWriter& page, const std::string& name, Draw draw) {
+    FigureList figure;
+    figure.raw(name);
+    draw(figure);
+    figure.endFigure();
+    for (const std::string& l : figure.lines()) list.line(l);
+    page.line("$0                  " + name);
+}
+
+void ksDiagram(const DesignWavePoint& p, const int* dec, FigureList& f) {
+    if (p.shoalingKind == 1)
+        drawKsBishoDiagram(p.depthToWavelength, p.shoalingCoefficient, dec[4], dec[5], 600, 1800, f);
+    else
+        drawKsDiagram(p.depthToWavelength, p.shoalingCoefficient, dec[4], dec[5], 600, 1900, f);
+}
+
+std::string numbered(int k) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", k);
+    return buf;
+}
+
+// The figures of a level (the table of the design-wave page, top to bottom).
+void writeLevelFigures(int k, int slopeClass, const DesignWavePoint& wall, const DesignWavePoint& hb,
+                       const DesignWavePoint& zone, const int* dec) {
+    TideTrialFiles& f = tideTrialFiles();
+    const std::string num = numbered(k);
+    auto saiha = [&](const DesignWavePoint& p) {
+        return [&, slopeClass](FigureList& fl) {
+            drawKsSaihaDiagram(slopeClass, p.relativeDepth, p.breakingHeightRatio, dec[3], dec[6], 600, 1500, fl);
+        };
+    };
+    auto lambda0 = [&](const DesignWavePoint& p) {
+        return [&, slopeClass](FigureList& fl) {
+            drawLambda0Diagram(slopeClass, p.relativeDepth, p.lambda0, dec[3], dec[8], 600, 1500, fl);
+        };
+    };
+    auto ks = [&](const DesignWavePoint& p) { return [&](FigureList& fl) { ksDiagram(p, dec, fl); }; };
+
+    if (wall.state == kDeepPoint) {
+        putFigure(f.ksSaihaFigures, f.designWavePage, "KS_ZU" + num + ".PZK", ks(wall));
+        return;
+    }
+    if (wall.state == kBreaking) {
+        f.designWavePage.line("$0  2行.PFM");
+        f.designWavePage.line("01    堤前 水深h = " + fd(wall.depth, dec[0]) + "(m)");
+    }
+    putFigure(f.ksFigures, f.designWavePage, "KS_SAIHA" + num + "A.PZK", saiha(wall));
+    if (wall.state == kNotBreaking) {
+        putFigure(f.ksSaihaFigures, f.designWavePage, "KS_ZU" + num + ".PZK", ks(wall));
+        putFigure(f.lambda0Figures, f.designWavePage, "RAMU0_ZU" + num + "A.PZK", lambda0(wall));
+        return;
+    }
+    putFigure(f.lambda0Figures, f.designWavePage, "RAMU0_ZU" + num + "A.PZK", lambda0(wall));
+    f.designWavePage.line("$1  1行.PFM");
+    f.designWavePage.line("00    5波高沖 水深hb = " + fd(hb.depth, dec[0]) + "(m)");
+    putFigure(f.ksFigures, f.designWavePage, "KS_SAIHA" + num + "B.PZK", saiha(hb));
+    if (hb.state == kNotBreaking) putFigure(f.ksSaihaFigures, f.designWavePage, "KS_ZU" + num + "B.PZK", ks(hb));
+    putFigure(f.lambda0Figures, f.designWavePage, "RAMU0_ZU" + num + "B.PZK", lambda0(hb));
+    f.designWavePage.line("$1  1行.PFM");
+    f.designWavePage.line("00    5波高沖区間でλ$S0$Z・H$S1/3$Z最大  水深h = " + fd(zone.depth, dec[0]) + "m");
+    putFigure(f.ksFigures, f.designWavePage, "KS_SAIHA" + num + "C.PZK", saiha(zone));
+    if (zone.state == kNotBreaking) putFigure(f.ksSaihaFigures, f.designWavePage, "KS_ZU" + num + "C.PZK", ks(zone));
+    putFigure(f.lambda0Figures, f.designWavePage, "RAMU0_ZU" + num + "C.PZK", lambda0(zone));
+}
+
+std::string pointLine(const char* head, const DesignWavePoint& p, const int* dec) {
+    return std::string(head) + w7(p.depth, dec[0]) + "  " + w7(p.relativeDepth, dec[3]) + "  " +
+           w7(p.depthToWavelength, dec[4]) + "  " + w7(p.adoptedCoefficient, dec[5]) + "  " +
+           w7(p.significantHeight, dec[7]) + "  " + w7(p.lambda0, dec[8]) + "  " +
+           platform::formatFixedWidth(p.maximumHeight, 8, dec[7] + dec[8]);
+}
+
+struct KeptConditions {
+    int designStandard = 0, anchorCheck = 0, intensitySwitch = 0;
+    double tideLevels[kTideCount] = {};
+    int tideInUse[kTideCount] = {};
+    int activeCases[kTideCount][6] = {};
+    WaveConditions waves;
+};
+
+}  // namespace
+
+std::vector<std::string> designWavePageLines(int k, double level, int breaking, const DesignWavePoint& wall,
+                                             const DesignWaveConstants& c, double deepHeight, double deepPeriod,
+                                             const int* dec) {
+    std::vector<std::string> out;
+    const std::string mark = breaking == 1 ? " (砕波)" : " (非砕波)";
+    out.push_back("$N1 検討潮位 " + signed3(level) + "m " + mark);
+    out.push_back(k == 0 ? "$0  1行.PFM" : "$1  1行.PFM");
+    out.push_back("00  " + std::to_string(k + 1) + ") 検討潮位 " + signed3(level) + "m " + mark);
+    out.push_back("$0  1行.PFM");
+    std::string waves = "00    H$S0$Z'=" + f3(deepHeight) + "(m) , T$S0$Z=" + f3(deepPeriod) + "(s) , L$S0$Z=" +
+                        fd(c.deepWaterWaveLength, dec[1]) + "(m) , ";
+    if (c.steepnessClamped == 1)
+        waves += "H$S0$Z'/L$S0$Z=" + fd(c.computedSteepness, dec[2]) + " ･･･ " + fd(c.adoptedSteepness, dec[2]);
+    else
+        waves += "H$S0$Z'/L$S0$Z=" + fd(c.adoptedSteepness, dec[2]);
+    out.push_back(waves);
+    if (wall.state == kBreaking) return out;   // the table of the three points follows
+    out.push_back("$0  1行.PFM");
+    out.push_back("00    堤前  h=" + fd(wall.depth, dec[0]) + "(m) , h/H$S0$Z'=" + fd(wall.relativeDepth, dec[3]) +
+                  " , h/L$S0$Z=" + fd(wall.depthToWavelength, dec[4]) + " ");
+    out.push_back("$0  1行.PFM");
+    out.push_back("00    H$S1/3$Z = Ks・H$S0$Z' = " + fd(wall.adoptedCoefficient, dec[5]) + "×" + fd(deepHeight, dec[7]) +
+                  " = " + fd(wall.significantHeight, dec[7]) + "(m)");
+    out.push_back("$0  1行.PFM");
+    if (wall.state == kDeepPoint)
+        out.push_back("00    波高の補正係数λ$S0$Z   h/H$S0$Z'＞4.0のため、λ$S0$Z = " + fd(1.8, dec[8]) + " とする。");
+    else
+        out.push_back("00    波高の補正係数λ$S0$Z = " + fd(wall.lambda0, dec[8]));
+    return out;
+}
+
+std::vector<std::string> tideRankingSections(int side, const std::vector<RankList<TideRankEntry>> lists[2],
+                                             const RankList<TideRankEntry>& reactions, int n) {
+    const std::string head = side == 0 ? "【波の山】" : "【波の谷】";
+    std::vector<std::string> out{""};
+    for (int kind = 0; kind < 2; ++kind) {
+        if (kind == 0) out.push_back(head);
+        else out.emplace_back();
+        out.push_back(kind == 0 ? "滑動 最小Fs" : "転倒 最小Fo");
+        out.push_back(std::string("検討点,") + (kind == 0 ? "Fs" : "Fo") + ",潮位,hb標高,hb,砕波,H1/3,λ0");
+        for (int c = 0; c < n; ++c) {
+            const RankList<TideRankEntry>& list = lists[kind][static_cast<std::size_t>(c)];
+            for (int i = 0; i < list.count(10); ++i) {
+                const TideRankEntry& e = list.slots[static_cast<std::size_t>(i)];
+                out.push_back((i == 0 ? trialCheckPointLabel(c) : std::string()) + "," + f6(e.value) + "," +
+                              f6(e.level) + "," + f6(e.hbLevel) + "," + f6(e.level - e.hbLevel) + rankTail(e));
+            }
+        }
+    }
+    out.emplace_back();
+    out.emplace_back();
+    out.push_back(head);
+    out.push_back("地盤反力 最大");
+    out.push_back("p1,p2,b,潮位,hb標高,hb,砕波,H1/3,λ0");
+    for (int i = 0; i < reactions.count(10); ++i) {
+        const TideRankEntry& e = reactions.slots[static_cast<std::size_t>(i)];
+        out.push_back(f6(e.value) + "," + f6(e.second) + "," + f6(e.third) + "," + f6(e.level) + "," + f6(e.hbLevel) +
+                      "," + f6(e.level - e.hbLevel) + rankTail(e));
+    }
+    out.emplace_back();
+    return out;
+}
+
+int runTideLevelTrial() {
+    closeTideTrialFiles();
+    // The levels step down by the pitch: without a positive pitch there is no series.
+    if (!(waveForceTrial.levelPitch > 0))
+        fatalError("潮位トライアルの潮位ピッチ (" + platform::formatFixed(waveForceTrial.levelPitch, 3) +
+                   "m) が 0 以下です。\nデータを確認して下さい。");
+    TideTrialFiles& f = tideTrialFiles();
+    try {
+        const WaveForceTrialSettings& w = waveForceTrial;
+        const int* dec = w.trialDecimals;
+        const int slopeClass = w.seabedSlopeIndex;
+
+        // Set-up.
+        openOrEnd(f.designWavePage, programFile("00HAKOU.PDT"));
+        f.designWavePage.line("設計波の算定");
+        f.designWavePage.line(pageStampLine());
+        f.designWavePage.line("$M0 設計波の算定");
+        f.designWavePage.line("$1  1行.PFM");
+        openOrEnd(f.ksSaihaFigures, programFile("00KsSaihaZu.PZA"));
+        openOrEnd(f.ksFigures, programFile("00KsZu.PZA"));
+        openOrEnd(f.lambda0Figures, programFile("00Ramuda0Zu.PZA"));
+
+        readKsSaihaTable(slopeClass);
+        readKsTables();
+        readLambda0Table();
+        readKsBishoTable();
+        setKsSaihaDiagramLabels(slopeClass);
+        setKsDiagramLabels();
+
+        KeptConditions kept;
+        kept.designStandard = condition.designStandard;
+        kept.anchorCheck = condition.anchorCheck;
+        kept.intensitySwitch = pressureIntensities.intensitySwitch;
+        for (int t = 0; t < kTideCount; ++t) {
+            kept.tideLevels[t] = condition.tideLevels[t];
+            kept.tideInUse[t] = condition.tideInUse[t];
+            for (int c = 0; c < 6; ++c) kept.activeCases[t][c] = condition.activeCases[t][c];
+        }
+        kept.waves = waveConditions;
+        const int keptGoda = waveConditions.fishingPortFormula;
+        condition.anchorCheck = 0;
+        pressureIntensities.intensitySwitch = 0;
+        condition.designStandard = 2;
+        condition.calculationMethod = 0;
+        // Column 0 of the safety-factor method carries unit factors, whatever method the data
+        // set was saved with.
+        applySafetyFactorOverride();
+        waveConditions.fishingPortFormula = 1;
+        for (auto& tide : condition.activeCases)
+            for (int& c : tide) c = 2;
+        condition.activeCases[0][0] = condition.activeCases[0][1] = 1;
+        condition.tideInUse[0] = 1;
+        for (int t = 1; t < kTideCount; ++t) condition.tideInUse[t] = 2;
+
+        const int n = usedCheckPoints();
+        std::vector<RankList<TideRankEntry>> lists[2][2];
+        RankList<TideRankEntry> reactions[2];
+        for (int side = 0; side < 2; ++side) {
+            for (int kind = 0; kind < 2; ++kind) {
+                lists[side][kind].assign(static_cast<std::size_t>(n), {});
+                for (auto& l : lists[side][kind]) l.reset(999.0);
+            }
+            reactions[side].reset(-99999.0);
+        }
+
+        const std::string stem = dataPathStemOrEnd("データパスファイル (DT_PATH) がオープンできません。");
+        openOrEnd(f.designWaveCsv, stem + "_HtTrl_Hakou.CSV");
+        f.designWaveCsv.line(",沖波諸元,,,,,,堤前,,,,,,5波高沖,,,,,,,5波高沖区間最大λ0･Hd位置");
+        f.designWaveCsv.line("潮位,Ho',To,Lo,Ho'/Lo,勾配θ,勾配θ(hb用),水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
+                             "水深hb,水深hbの標高,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
+                             "水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0");
+        openOrEnd(f.breakingCsv, stem + "_HtTrl_Saiha.CSV");
+        for (platform::TextWriter* s : {&f.stabilityYCsv, &f.stabilityTCsv}) {
+            openOrEnd(*s, stem + (s == &f.stabilityYCsv ? "_HtTrl_ShosaY.CSV" : "_HtTrl_ShosaT.CSV"));
+            for (int line = 1; line <= 3; ++line) s->line(stabilityHeader(line, n));
+        }
+        showTideTrialProgress(w.trialStartLevel, w.trialEndLevel, w.levelPitch, 0, 0);
+
+        const std::vector<double> levels = tideTrialLevels(
+            w.trialStartLevel, w.trialEndLevel, w.levelPitch,
+            [](double v, double unit) { return roundToUnit(v, unit, 2); });
+        DesignWavePoint wall, hb, zone;
+        for (std::size_t k = 0; k < levels.size(); ++k) {
+            const double level = levels[k];
+            condition.tideLevels[0] = level;
+            showTideTrialProgress(w.trialStartLevel, w.trialEndLevel, w.levelPitch, level, 1);
+            processPendingMessages();
+            const int breaking = designWaveAtTide(level, wall, hb, zone, f.designWaveCsv, f.breakingCsv);
+            const DesignWavePoint& used = breaking == 1 ? zone : wall;
+
+            WaveSet& set = waveConditions.perTide[0];
+            set.h13 = used.significantHeight;
+            set.lambda0 = used.lambda0;
+            set.groundLevelAtHb = level - hb.depth;
+            set.groundLevelAtH = w.seabedLevel;
+            waveConditions.groundLevelAtHPrime = w.wallBottomLevel;
+            waveConditions.absorberCrestOrDLevel = w.footCrownLevel;
+            set.incidentAngle = w.incidenceAngle;
+            set.waveLengthMode = w.waveLengthMode;
+            set.period = w.trialPeriod;
+            set.waveLength = w.trialWaveLength;
+            set.lambdaCalcMode2 = w.trialLambdaSwitch;
+            for (int i = 0; i < 3; ++i) set.lambdas[i] = w.trialLambdas[i];
+            set.equivalentDeepwaterHeight = w.deepWaterHeight;
+
+            for (const std::string& l : designWavePageLines(static_cast<int>(k), level, breaking, wall,
+                                                            designWaveConstants(), w.deepWaterHeight,
+                                                            w.deepWaterPeriod, dec))
+                f.designWavePage.line(l);
+            if (wall.state == kBreaking) {
+                f.designWavePage.line("$0  5行.PFM");
+                f.designWavePage.line("00                      h or hb   h/H$S0$Z'    h/L$S0$Z    Ks or      "
+                                      "H$S1/3$Z      λ$S0$Z  λ$S0$Z・H$S1/3$Z ");
+                f.designWavePage.line("01                        (m)                     H$S1/3$Z/H$S0$Z'    (m)   "
+                                      "            (m)   ");
+                f.designWavePage.line(pointLine("02    堤前             ", wall, dec));
+                f.designWavePage.line(pointLine("03    5波高沖          ", hb, dec));
+                f.designWavePage.line(pointLine("04    5波高沖区間最大  ", zone, dec));
+            }
+            writeLevelFigures(static_cast<int>(k), slopeClass, wall, hb, zone, dec);
+
+            deriveActiveCases();
+            PassKind = 0;
+            NegativeReactionFound = 0;
+            EccentricPosition = 0;
+            resetRunState();
+            processPendingMessages();
+            for (int (*step)() : {&computeWavePressures, &computeWallWeights, &computeBuoyancy,
+                                  &computeDynamicWaterPressure, &computeOtherForces, &assembleStabilityForces,
+                                  &checkStabilityWithAnchors, &computeBackFillResistance, &computeLoadedWidths}) {
+                step();
+                processPendingMessages();
+            }
+            computeBottomReactions();
+
+            TideRankEntry e;
+            e.level = level;
+            e.height = set.h13;
+            e.lambda0 = set.lambda0;
+            e.breaking = breaking;
+            e.hbLevel = set.groundLevelAtHb;
+            for (int side = 0; side < 2; ++side) {
+                for (int c = 0; c < n; ++c) {
+                    const TrialCheckPointResult r = trialCheckPointResult(side, c, 0);
+                    const auto ci = static_cast<std::size_t>(c);
+                    if (r.sliding.verdict != kVerdictNoAction) {
+                        e.value = r.sliding.value;
+                        lists[side][0][ci].insert(e.value, e, true);
+                    }
+                    if (r.overturning.verdict != kVerdictNoAction) {
+                        e.value = r.overturning.value;
+                        lists[side][1][ci].insert(e.value, e, true);
+                    }
+                }
+                const BottomReaction& r = bearingCase(side).reaction;
+                TideRankEntry re = e;
+                re.value = r.edgePressure1;
+                re.second = r.edgePressure2;
+                re.third = r.reactionWidth;
+                reactions[side].insert(re.value, re, false);
+            }
+            f.stabilityYCsv.line(stabilityRow(0, level, n));
+            f.stabilityTCsv.line(stabilityRow(1, level, n));
+        }
+
+        for (int side = 0; side < 2; ++side) {
+            platform::TextWriter& out = side == 0 ? f.stabilityYCsv : f.stabilityTCsv;
+            for (const std::string& l : tideRankingSections(side, lists[side], reactions[side], n)) out.line(l);
+        }
+        closeTideTrialFiles();
+
+        condition.designStandard = kept.designStandard;
+        condition.anchorCheck = kept.anchorCheck;
+        pressureIntensities.intensitySwitch = kept.intensitySwitch;
+        for (int t = 0; t < kTideCount; ++t) {
+            condition.tideLevels[t] = kept.tideLevels[t];
+            condition.tideInUse[t] = kept.tideInUse[t];
+            for (int c = 0; c < 6; ++c) condition.activeCases[t][c] = kept.activeCases[t][c];
+        }
+        waveConditions = kept.waves;
+        waveConditions.fishingPortFormula = keptGoda;
+        return 0;
+    } catch (...) {
+        // A fatal stop inside the chain or a cancel: the files keep what was written.
+        closeTideTrialFiles();
+        throw;
+    }
+}
+
+}  // namespace engine

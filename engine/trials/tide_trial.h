@@ -1,0 +1,36 @@
+// The tide-level (wave-force) trial: for a series of tide levels the design wave over the
+// sea-bed slope, the stability chain of the wave crest and trough of tide level 0 under
+// Goda's formula of the fishing-port standard, the design-wave page with its diagrams and
+// the design-wave and stability CSV files, the ten smallest safety factors and the ten
+// largest bottom reactions at the end.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/trials/trial_ranking.h"
+
+namespace engine {
+
+struct DesignWavePoint;
+struct DesignWaveConstants;
+
+struct TideRankEntry {
+    double value = 0;             // Fs, Fo, or p1 of the reaction list
+    double second = 0, third = 0; // reaction list: p2, b
+    double level = 0, height = 0, lambda0 = 0;
+    int breaking = 0;
+    double hbLevel = 0;           // level of the hb point (m)
+};
+
+// The ranking sections of one stability file. `lists[kind][checkPoint]`, kind 0 sliding,
+// 1 overturning.
+std::vector<std::string> tideRankingSections(int side, const std::vector<RankList<TideRankEntry>> lists[2],
+                                             const RankList<TideRankEntry>& reactions, int checkPoints);
+
+// The lines of the design-wave page for one level before its figures (k the level counter,
+// `deepHeight`, `deepPeriod` H0' and T0, `decimals` the trial's ten decimal counts).
+std::vector<std::string> designWavePageLines(int k, double level, int breaking, const DesignWavePoint& wall,
+                                             const DesignWaveConstants& constants, double deepHeight,
+                                             double deepPeriod, const int* decimals);
+
+}  // namespace engine

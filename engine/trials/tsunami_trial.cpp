@@ -1,0 +1,479 @@
+#include "engine/trials/tsunami_trial.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/dt_path.h"
+#include "engine/core/engine_data.h"
+#include "engine/core/entry.h"
+#include "engine/core/run_setup.h"
+#include "engine/core/run_values.h"
+#include "engine/core/steps.h"
+#include "engine/stability/bottom_reaction.h"
+#include "engine/stability/stability_records.h"
+#include "engine/trials/trial_records.h"
+#include "engine/water/wave_results.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+namespace engine {
+
+namespace {
+
+std::string f6(double v) { return platform::formatFixed(v, 6); }
+std::string f3(double v) { return platform::formatFixed(v, 3); }
+
+// The two files that stay open over the loop; the cancel closes them.
+struct TsunamiTrialFiles {
+    platform::TextWriter steps;   // _TUTRL.CSV
+    platform::TextWriter slope;   // _TUBSP.CSV
+};
+TsunamiTrialFiles& trialFiles() {
+    static TsunamiTrialFiles files;
+    return files;
+}
+void closeTsunamiTrialFiles() {
+    TsunamiTrialFiles& f = trialFiles();
+    if (f.steps.isOpen()) f.steps.close();
+    if (f.slope.isOpen()) f.slope.close();
+}
+
+[[noreturn]] void cannotOpen(const std::filesystem::path& file) {
+    closeTsunamiTrialFiles();
+    fatalError("トライアル結果ファイルがオープンできません。\n  [" + file.string() + "]");
+}
+
+void openOrEnd(platform::TextWriter& w, const std::string& file) {
+    if (!w.open(std::filesystem::path(file))) cannotOpen(file);
+}
+
+int groundKind(int g) { return groundSections[static_cast<std::size_t>(g)].groundKind; }
+bool twoLayerKind(int kind) { return kind == 2 || kind == 4; }
+bool oneLayerKind(int kind) { return kind == 1 || kind == 3 || kind == 5 || kind == 6; }
+
+std::string headerLine1(int n) {
+    std::string s = ",,,,,,,,,,";
+    for (int c = 0; c < n; ++c) s += trialCheckPointLabel(c) + ",,";
+    s += ",";
+    for (int c = 0; c < n; ++c) s += trialCheckPointLabel(c) + std::string(19, ',');
+    s += "底面反力,,,,";
+    for (int g = 0; g < groundSectionCount; ++g) {
+        const std::string letter(1, static_cast<char>('A' + g));
+        if (oneLayerKind(groundKind(g))) s += "支持層 " + letter + "断面,,,,";
+        else if (twoLayerKind(groundKind(g)))
+            s += "支持層 " + letter + "断面1層目,,,,支持層 " + letter + "断面2層目,,,,";
+    }
+    return s + ",Bishop用,,,";
+}
+
+std::string headerLine2(int n) {
+    std::string s = "時刻,前面水位,背面水位,水位差,静水位,,,,,,";
+    for (int c = 0; c < n; ++c) s += "Fs,Fo,";
+    s += ",";
+    for (int c = 0; c < n; ++c) s += "ΣV,ΣH,ΣMV,ΣMH,μ,,ph,th,pu,wv,wf,tv,mph,mth,mpu,mwv,mwf,mtv,,";
+    s += "p1,p2,b,,";
+    for (int g = 0; g < groundSectionCount; ++g) {
+        if (oneLayerKind(groundKind(g))) s += "p1,p2,b,qa,";
+        else if (twoLayerKind(groundKind(g))) s += "p1,p2,b,qa,p1,p2,b,qa,";
+    }
+    return s + ",H,q,X,B,i";
+}
+
+// H, q, X, B, i of the eccentric inclined load of a case; false when X is below 0.0001.
+struct LoadValues {
+    double h = 0, q = 0, x = 0, b = 0, i = 0;
+};
+bool eccentricLoadValues(int caseIndex, LoadValues& v) {
+    const StabilityForces& rec = stabilityCase(caseIndex);
+    if (condition.calculationMethod == 1) {
+        const EccentricLoad2007& e = rec.eccentric2007;
+        v = {e.meanH - e.passive, e.load, e.loadedWidth, e.baseWidth, e.inclination};
+    } else {
+        const EccentricLoadCase& e = rec.eccentricLoad;
+        v = {e.horizontalLessPassive, e.load, e.loadWidth, e.reaction.baseWidth, e.inclination};
+    }
+    return v.x >= 0.0001;
+}
+
+std::string layerCells(const GroundSectionBearing& s, const SpreadReaction& layer, double qa, bool finite) {
+    if (finite)
+        return "," + f3(s.finite.equivalentPressure) + ",----," +
+               f3(s.finite.equivalentWidth1 + s.finite.equivalentWidth2) + "," + f3(qa);
+    return "," + f3(layer.pressure1) + "," + f3(layer.pressure2) + "," + f3(layer.spreadWidth) + "," + f3(qa);
+}
+
+std::string stepRow(const TsunamiStepKind& kind, double t, double front, double back, double swl, int code, int n) {
+    const int caseIndex = 4 + kind.side;
+    const int method = condition.calculationMethod;
+    const auto sc = static_cast<std::size_t>(slidingColumn(method));
+    const auto oc = static_cast<std::size_t>(overturningColumn(method));
+    std::string s = platform::formatFixed(t, 1);
+    s += "," + f6(front) + "," + f6(back) + "," + f6(front - back) + "," + f6(swl) + ",";
+    s += kind.side == 0 ? ",押し波" : ",引き波";
+    s += kind.overflow ? ",越流" : ",非越流";
+    s += std::string(",") + tsunamiFormulaName(code) + ",";
+    const int dashAbove = method == 2 ? 1 : -1;
+    for (int c = 0; c < n; ++c) {
+        const TrialCheckPointResult r = trialCheckPointResult(caseIndex, c, method);
+        auto cell = [&](const TrialCheckValue& v) {
+            const bool dash = dashAbove > 0 ? v.verdict > 1 : v.verdict == kVerdictNoAction;
+            return dash ? std::string(",----") : "," + f3(v.value);
+        };
+        s += cell(r.sliding) + cell(r.overturning);
+    }
+    s += ",";
+    const StabilityForces& rec = stabilityCase(caseIndex);
+    for (int c = 0; c < n; ++c) {
+        const auto j = static_cast<std::size_t>(c);
+        static const CheckPointForces kNone{};
+        const CheckPointForces& p = j < rec.checkPoints.size() ? rec.checkPoints[j] : kNone;
+        const double friction = j < rec.safety.size() ? rec.safety[j].frictionDesign[sc] : 0.0;
+        s += "," + f3(p.sumV[sc]) + "," + f3(p.sumH[sc]) + "," + f3(p.sumVMoment[oc]) + "," + f3(p.sumHMoment[oc]) +
+             "," + f3(friction) + ",";
+        for (double v : {p.waveH[sc], p.otherH[sc], p.uplift[sc], p.weight[sc], p.buoyancy[sc], p.otherV[sc],
+                         p.waveHMoment[oc], p.otherHMoment[oc], p.upliftMoment[oc], p.weightMoment[oc],
+                         p.buoyancyMoment[oc], p.otherVMoment[oc]})
+            s += "," + f3(v);
+        s += ",";
+    }
+    const BearingResult& bearing = bearingCase(caseIndex);
+    const BottomReaction& r = bearing.reaction;
+    s += "," + f3(r.edgePressure1) + "," + f3(r.edgePressure2) + "," + f3(r.reactionWidth) + ",";
+    for (int g = 0; g < groundSectionCount; ++g) {
+        const int k = groundKind(g);
+        const auto gi = static_cast<std::size_t>(g);
+        if (r.negativeReaction != 0 || gi >= bearing.sections.size()) {
+            if (oneLayerKind(k)) s += ",,,,";
+            else if (twoLayerKind(k)) s += ",,,,,,,,";
+            continue;
+        }
+        const GroundSectionBearing& sec = bearing.sections[gi];
+        if (k == 1 || k == 3)
+            s += layerCells(sec, sec.layer1, sec.allowableBearing, sec.upperLayerFinite != 0);
+        else if (k == 5 || k == 6)
+            s += layerCells(sec, sec.layer1, sec.allowableBearing, false);
+        else if (twoLayerKind(k))
+            s += layerCells(sec, sec.layer1, sec.upperAllowableBearing, false) +
+                 layerCells(sec, sec.layer2, sec.allowableBearing, false);
+    }
+    s += ",";
+    LoadValues lv;
+    if (eccentricLoadValues(caseIndex, lv))
+        s += "," + f3(lv.h) + "," + f3(lv.q) + "," + f3(lv.x) + "," + f3(lv.b) + "," + f3(lv.i);
+    else
+        s += ",,,,,";
+    return s;
+}
+
+std::string slopeRow(const TsunamiStepKind& kind, double t, double front, double back) {
+    std::string s = platform::formatFixed(t, 1) + "," + f3(front) + "," + f3(back) + "," + std::to_string(kind.side);
+    LoadValues lv;
+    if (eccentricLoadValues(4 + kind.side, lv))
+        s += ",1," + f3(lv.h) + "," + f3(lv.q) + "," + f3(lv.x) + "," + f3(lv.b) + "," + f3(lv.i);
+    else
+        s += ",0,0.000,0.000,0.000,0.000,0.000";
+    return s;
+}
+
+std::string entryTail(const TsunamiRankEntry& e) {
+    std::string s = e.overflow ? ",越流" : ",非越流";
+    s += std::string(",") + tsunamiFormulaName(e.formulaCode);
+    for (double v : {e.amplitude, e.etaFront, e.etaRear, e.alphaFront, e.alphaRear, e.alpha, e.lambda}) s += "," + f6(v);
+    return s;
+}
+
+std::string summaryTail(const TsunamiRankEntry& e) {
+    std::string s = "," + std::to_string(e.overflow) + "," + std::to_string(e.formulaCode);
+    for (double v : {e.amplitude, e.etaFront, e.etaRear, e.alphaFront, e.alphaRear, e.alpha, e.lambda}) s += "," + f6(v);
+    return s;
+}
+
+// The condition data the trial rewrites, kept for the restore at its normal end.
+struct KeptConditions {
+    int anchorCheck = 0;
+    double tideLevels[kTideCount] = {};
+    int tideInUse[kTideCount] = {};
+    int activeCases[kTideCount][6] = {};
+    WaveConditions waves;
+    TsunamiConditions tsunami;
+    WaterLevelTrialSettings trial;
+    int intensitySwitch = 0;
+};
+
+void keep(KeptConditions& k) {
+    k.anchorCheck = condition.anchorCheck;
+    for (int t = 0; t < kTideCount; ++t) {
+        k.tideLevels[t] = condition.tideLevels[t];
+        k.tideInUse[t] = condition.tideInUse[t];
+        for (int c = 0; c < 6; ++c) k.activeCases[t][c] = condition.activeCases[t][c];
+    }
+    k.waves = waveConditions;
+    k.tsunami = tsunamiConditions;
+    k.trial = waterLevelTrial;
+    k.intensitySwitch = pressureIntensities.intensitySwitch;
+}
+
+void restore(const KeptConditions& k) {
+    condition.anchorCheck = k.anchorCheck;
+    for (int t = 0; t < kTideCount; ++t) {
+        condition.tideLevels[t] = k.tideLevels[t];
+        condition.tideInUse[t] = k.tideInUse[t];
+        for (int c = 0; c < 6; ++c) condition.activeCases[t][c] = k.activeCases[t][c];
+    }
+    waveConditions = k.waves;
+    tsunamiConditions = k.tsunami;
+    waterLevelTrial = k.trial;
+    pressureIntensities.intensitySwitch = k.intensitySwitch;
+}
+
+int runTsunamiTrialSteps();
+
+}  // namespace
+
+const char* tsunamiFormulaName(int code) {
+    switch (code) {
+    case 0: return "谷本式";
+    case 1: return "修正谷本式";
+    case 2: return "静水圧差式";
+    case 3: return "水工研提案式";
+    case 4: return "静水圧差式(非越流)";
+    default: return "谷本式(消波被覆時)";
+    }
+}
+
+std::vector<std::string> tsunamiRankingSections(const TsunamiRanking& ranking, int n) {
+    std::vector<std::string> out;
+    for (int side = 0; side < 2; ++side) {
+        for (int kind = 0; kind < 2; ++kind) {
+            if (kind == 0) out.push_back(side == 0 ? "押し波時" : "引き波時");
+            out.push_back(kind == 0 ? "滑動 最小Fs" : "転倒 最小Fo");
+            out.push_back(std::string("検討点,") + (kind == 0 ? "Fs" : "Fo") +
+                          ",時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ");
+            for (int c = 0; c < n; ++c) {
+                const RankList<TsunamiRankEntry>& list = ranking.lists[side][kind][static_cast<std::size_t>(c)];
+                for (int i = 0; i < list.count(); ++i) {
+                    const TsunamiRankEntry& e = list.slots[static_cast<std::size_t>(i)];
+                    out.push_back((i == 0 ? trialCheckPointLabel(c) : std::string()) + "," + f6(e.value) + "," +
+                                  f6(e.time) + "," + f6(e.front) + "," + f6(e.back) + "," + entryTail(e));
+                }
+            }
+            out.emplace_back();
+        }
+    }
+    out.emplace_back();
+    for (int side = 0; side < 2; ++side) {
+        out.push_back(side == 0 ? "押し波時" : "引き波時");
+        out.push_back("地盤反力 最大");
+        out.push_back("p1,p2,b,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ");
+        const RankList<TsunamiRankEntry>& list = ranking.reactions[side];
+        for (int i = 0; i < list.count(); ++i) {
+            const TsunamiRankEntry& e = list.slots[static_cast<std::size_t>(i)];
+            out.push_back(f6(e.value) + "," + f6(e.second) + "," + f6(e.third) + "," + f6(e.time) + "," +
+                          f6(e.front) + "," + f6(e.back) + "," + entryTail(e));
+        }
+        out.emplace_back();
+    }
+    return out;
+}
+
+std::vector<std::string> tsunamiSummaryLines(const TsunamiRanking& ranking, int n) {
+    std::vector<std::string> out{"#0004"};
+    const RunStampValues& s = RunStamp;
+    out.push_back(std::to_string(s.year) + "," + std::to_string(s.month) + "," + std::to_string(s.day) + "," +
+                  std::to_string(s.hour) + "," + std::to_string(s.minute) + "," + std::to_string(s.second));
+    out.push_back(std::to_string(n));
+    for (int side = 0; side < 2; ++side)
+        for (int kind = 0; kind < 2; ++kind)
+            for (int c = 0; c < n; ++c) {
+                const RankList<TsunamiRankEntry>& list = ranking.lists[side][kind][static_cast<std::size_t>(c)];
+                out.push_back(std::to_string(list.count()));
+                for (int i = 0; i < list.count(); ++i) {
+                    const TsunamiRankEntry& e = list.slots[static_cast<std::size_t>(i)];
+                    out.push_back(f6(e.value) + "," + f6(0) + "," + f6(e.time) + "," + f6(e.front) + "," +
+                                  f6(e.back) + summaryTail(e));
+                }
+            }
+    for (int side = 0; side < 2; ++side) {
+        const RankList<TsunamiRankEntry>& list = ranking.reactions[side];
+        out.push_back(std::to_string(list.count()));
+        for (int i = 0; i < list.count(); ++i) {
+            const TsunamiRankEntry& e = list.slots[static_cast<std::size_t>(i)];
+            out.push_back(f6(e.value) + "," + f6(e.second) + "," + f6(e.third) + "," + f6(e.time) + "," +
+                          f6(e.front) + "," + f6(e.back) + summaryTail(e));
+        }
+    }
+    return out;
+}
+
+int runTsunamiTrial() {
+    closeTsunamiTrialFiles();
+    try {
+        return runTsunamiTrialSteps();
+    } catch (...) {
+        // A fatal stop inside the chain: the files keep the rows written so far.
+        closeTsunamiTrialFiles();
+        setTsunamiTrialCancelHook(nullptr);
+        throw;
+    }
+}
+
+namespace {
+
+int runTsunamiTrialSteps() {
+    // Set-up.
+    deriveActiveCases();
+    KeptConditions kept;
+    keep(kept);
+    condition.anchorCheck = 0;
+    pressureIntensities.intensitySwitch = 0;
+
+    const WaterLevelTrialSettings& trial = waterLevelTrial;
+    const double swl = trial.trialStillWaterLevel;
+    condition.tideLevels[0] = swl;
+    for (int t = 1; t < kTideCount; ++t) condition.tideLevels[t] = 0;
+    for (auto& tide : condition.activeCases)
+        for (int& c : tide) c = 2;
+    condition.tideInUse[0] = 1;
+    for (int t = 1; t < kTideCount; ++t) condition.tideInUse[t] = 2;
+
+    static_cast<TsunamiCoveredValues&>(tsunamiConditions.sets[0][0]) = tsunamiConditions.trialCoveredValues;
+
+    for (int side = 0; side < 2; ++side) {
+        const auto c = static_cast<std::size_t>(4 + side);
+        const auto s = static_cast<std::size_t>(side);
+        const int rows = std::min(trialForces.rowCount[s], kTrialForceRows);
+        otherForces.rowCount[c] = rows;
+        for (int i = 0; i < rows; ++i) {
+            OtherForceRow& row = otherForces.rows[c][static_cast<std::size_t>(i)];
+            row = trialForces.rows[s][static_cast<std::size_t>(i)];
+            // The safety-factor method's unit factor of column 0, as every other row has it.
+            if (condition.calculationMethod == 0) row.forceFactors[0] = 1.0;
+        }
+    }
+
+    const int method = condition.calculationMethod;
+    const int n = usedCheckPoints();
+    TsunamiRanking ranking;
+    const double startValue = method == 2 ? -999999.0 : 999999.0;
+    for (int side = 0; side < 2; ++side) {
+        for (int kind = 0; kind < 2; ++kind) {
+            ranking.lists[side][kind].assign(static_cast<std::size_t>(n), {});
+            for (auto& list : ranking.lists[side][kind]) list.reset(startValue);
+        }
+        ranking.reactions[side].reset(-99999.0);
+    }
+
+    const std::string stem = dataPathStemOrEnd("データパスファイル (DT_PATH) がオープンできません。");
+    const std::string summaryName = stem + "_TURES.CSV";
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(summaryName), ec);
+    TsunamiTrialFiles& files = trialFiles();
+    setTsunamiTrialCancelHook(&closeTsunamiTrialFiles);
+    openOrEnd(files.steps, stem + "_TUTRL.CSV");
+    files.steps.line(headerLine1(n));
+    files.steps.line(headerLine2(n));
+    showTsunamiTrialProgress(trial.trialStartTime, trial.trialEndTime, 0, 0, 0, 0);
+    openOrEnd(files.slope, stem + "_TUBSP.CSV");
+
+    // Time loop.
+    const WaterLevelHistory& history = waterLevelHistory;
+    for (int k = 0; k < history.historyCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const double t = history.historyTime[i], front = history.historyFront[i], back = history.historyBack[i];
+        const WindowPlace place = trialWindowPlace(t, trial.trialStartTime, trial.trialEndTime);
+        if (place == WindowPlace::Before) continue;
+        if (place == WindowPlace::After) break;
+        showTsunamiTrialProgress(trial.trialStartTime, trial.trialEndTime, t, front, back, 1);
+        processPendingMessages();
+
+        const TsunamiStepKind kind = classifyTsunamiStep(front, back, swl, WorkingPressureTopLevel);
+        const int side = kind.side, other = 1 - side;
+        condition.activeCases[0][4 + side] = 1;
+        const auto set = static_cast<std::size_t>(kind.formulaSet);
+        const int code = trial.trialFormulaSwitches[set];
+        const TsunamiStepValues values = tsunamiStepValues(kind, front, back, swl, trial.riseIsAmplitude, code);
+        TsunamiSet& ts = tsunamiConditions.sets[0][side];
+        ts.tsunamiFormula = code;
+        ts.tsunamiAmplitude = values.amplitude;
+        ts.etaFront = values.etaFront;
+        ts.etaRear = values.etaRear;
+        ts.alphaFront = trial.trialFormulaValueA[set];
+        ts.alphaRear = trial.trialFormulaValueB[set];
+        condition.activeCases[0][4 + other] = 2;
+        TsunamiSet& os = tsunamiConditions.sets[0][other];
+        os.tsunamiFormula = 0;
+        os.tsunamiAmplitude = os.etaFront = os.etaRear = os.alphaFront = os.alphaRear = 0;
+        deriveActiveCases();
+        const int caseIndex = 4 + side;
+
+        PassKind = 0;
+        NegativeReactionFound = 0;
+        EccentricPosition = 0;
+        resetRunState();
+        processPendingMessages();
+        for (int (*step)() : {&computeWavePressures, &computeWallWeights, &computeBuoyancy,
+                              &computeDynamicWaterPressure, &computeOtherForces, &assembleStabilityForces}) {
+            step();
+            processPendingMessages();
+        }
+        if (method == 2) computeH30Stability();
+        else checkStabilityWithAnchors();
+        processPendingMessages();
+        for (int (*step)() : {&computeEccentricLoadReaction, &computeLoadedWidths, &computeBottomReactions}) {
+            step();
+            processPendingMessages();
+        }
+
+        TsunamiRankEntry entry;
+        entry.time = t;
+        entry.front = front;
+        entry.back = back;
+        entry.overflow = kind.overflow;
+        entry.formulaCode = code;
+        entry.amplitude = ts.tsunamiAmplitude;
+        entry.etaFront = ts.etaFront;
+        entry.etaRear = ts.etaRear;
+        entry.alphaFront = ts.alphaFront;
+        entry.alphaRear = ts.alphaRear;
+        if (code == 5) {
+            const WavePressureResult& wp = wavePressureResult(1, 0, side);
+            entry.alpha = wp.tsunami.alpha;
+            entry.lambda = wp.tsunami.lambda;
+        }
+        const bool smallestFirst = method != 2;
+        for (int c = 0; c < n; ++c) {
+            const TrialCheckPointResult r = trialCheckPointResult(caseIndex, c, method);
+            const auto ci = static_cast<std::size_t>(c);
+            if (r.sliding.verdict <= 1) {
+                entry.value = r.sliding.value;
+                ranking.lists[side][0][ci].insert(entry.value, entry, smallestFirst);
+            }
+            if (r.overturning.verdict <= 1) {
+                entry.value = r.overturning.value;
+                ranking.lists[side][1][ci].insert(entry.value, entry, smallestFirst);
+            }
+        }
+        const BottomReaction& reaction = bearingCase(caseIndex).reaction;
+        entry.value = reaction.edgePressure1;
+        entry.second = reaction.edgePressure2;
+        entry.third = reaction.reactionWidth;
+        ranking.reactions[side].insert(entry.value, entry, false);
+
+        files.steps.line(stepRow(kind, t, front, back, swl, code, n));
+        files.slope.line(slopeRow(kind, t, front, back));
+    }
+
+    // End of the run.
+    files.steps.line();
+    for (const std::string& l : tsunamiRankingSections(ranking, n)) files.steps.line(l);
+    closeTsunamiTrialFiles();
+    setTsunamiTrialCancelHook(nullptr);
+    if (!platform::writeTextLines(std::filesystem::path(summaryName), tsunamiSummaryLines(ranking, n)))
+        cannotOpen(summaryName);
+    restore(kept);
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace engine

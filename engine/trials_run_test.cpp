@@ -1,0 +1,475 @@
+// Whole runs of the two trials on the example data sets: each runs to its end with its
+// files, a cancel in the middle leaves the finished rows and no final result, a second
+// run writes the same bytes, and the ranked lists at the end hold the worst values of the
+// step rows (worked out here from the rows themselves).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "design/model/dataset.h"
+#include "design/model/projectfile.h"
+#include "engine/core/engine_test_support.h"
+#include "platform/files.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A progress whose cancel button is pressed at the given call of cancelRequested
+// (0: never).
+class PressingProgress : public platform::Progress {
+public:
+    explicit PressingProgress(int pressAt) : pressAt_(pressAt) {}
+    void setStage(const std::string&) override {}
+    void setText(const std::string&) override {}
+    void setCancelVisible(bool) override {}
+    bool cancelRequested() override { return ++calls_ == pressAt_; }
+    void close() override {}
+    int calls() const { return calls_; }
+
+private:
+    int pressAt_ = 0, calls_ = 0;
+};
+
+struct TrialRun {
+    test::ScratchFolder folder;
+    std::string stem;
+    platform::RecordingNotifier notifier;
+    int exitCode = -99;
+
+    // The run folder as the design program leaves it for the example; `edit` may change
+    // the data set first.
+    explicit TrialRun(const std::string& example, void (*edit)(design::DataSet&) = nullptr) {
+        design::DataSet ds;
+        const auto loaded = design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"));
+        EXPECT_TRUE(loaded.ok()) << loaded.describe();
+        if (edit) edit(ds);
+        for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
+            if (e.is_regular_file())
+                fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+        for (const char* table : {"Ramuda0.csv", "Ks_Saiha.csv", "Ks_Saiha_2P.csv", "Ks_A.csv", "Ks_B.csv",
+                                  "Ks_2PB.csv", "Ks_Bisho.csv"})
+            fs::copy_file(fs::path(KZ_PROGRAM_DIR) / table, folder.path() / table, fs::copy_options::overwrite_existing);
+        stem = example;
+        folder.write("DT_PATH", {(folder.path() / stem).string()});
+        folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
+    }
+    int run(const std::string& mode, platform::Progress& progress) {
+        platform::FixedClock clock{platform::makeTime(2026, 4, 3, 9, 5, 7)};
+        exitCode = runEngine({mode}, folder.path(), notifier, progress, clock);
+        return exitCode;
+    }
+    std::vector<std::string> read(const std::string& suffix) const { return folder.read(stem + suffix); }
+    bool exists(const std::string& suffix) const { return folder.exists(stem + suffix); }
+    std::string bytes(const std::string& name) const {
+        const auto b = platform::readFileBytes(folder.path() / name);
+        return b ? std::string(b->begin(), b->end()) : std::string();
+    }
+};
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cell;
+    for (char ch : line) {
+        if (ch == ',') {
+            out.push_back(cell);
+            cell.clear();
+        } else {
+            cell += ch;
+        }
+    }
+    out.push_back(cell);
+    return out;
+}
+
+// ---- Tsunami water-level trial ----------------------------------------------------------
+
+const std::vector<std::string> kTsunamiFiles{"_TUTRL.CSV", "_TUBSP.CSV", "_TURES.CSV"};
+
+TEST(TsunamiTrialRun, RunsTheExampleHistoryWithItsFilesAndRanking) {
+    TrialRun run("caisson_tsunami");
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run("TRIAL", progress), 0);
+    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"0"});
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "水位トライアル計算");
+    EXPECT_EQ(run.notifier.shown[0].text, "正常終了しました。");
+    // 12 pumps per step over the 121 steps of the window.
+    EXPECT_EQ(progress.calls(), 12 * 121);
+
+    const auto steps = run.read("_TUTRL.CSV");
+    const auto slope = run.read("_TUBSP.CSV");
+    const auto summary = run.read("_TURES.CSV");
+    ASSERT_GE(steps.size(), 2u + 121u + 1u);
+    EXPECT_EQ(steps[0].rfind(",,,,,,,,,,a点,,b点,,,a点", 0), 0u) << steps[0];
+    EXPECT_NE(steps[0].find("底面反力,,,,支持層 A断面,,,,,Bishop用,,,"), std::string::npos) << steps[0];
+    EXPECT_EQ(steps[1].rfind("時刻,前面水位,背面水位,水位差,静水位,,,,,,Fs,Fo,Fs,Fo,,ΣV,", 0), 0u) << steps[1];
+    EXPECT_NE(steps[1].find(",,p1,p2,b,,p1,p2,b,qa,,H,q,X,B,i"), std::string::npos) << steps[1];
+    const std::size_t columns = split(steps[1]).size();
+    ASSERT_EQ(slope.size(), 121u);
+    EXPECT_EQ(steps[2 + 121], "");
+
+    // The classification of some steps, worked out from the history (still water level
+    // +1.8 m, crown +5.5 m): front 1.8 + 4.2 sin(2 pi t / 600), back 1.8 + 1.5 sin(2 pi (t - 60) / 600).
+    struct Expect {
+        int row;
+        const char* head;
+    } expects[] = {
+        {0, "0.0,1.800000,0.918000,0.882000,1.800000,,押し波,非越流,静水圧差式,"},         // front at the still water level: set 1
+        {5, "50.0,3.900000,1.643000,2.257000,1.800000,,押し波,非越流,谷本式,"},             // set 0
+        {15, "150.0,6.000000,3.014000,2.986000,1.800000,,押し波,越流,静水圧差式,"},          // overflow
+        {45, "450.0,-2.400000,0.586000,-2.986000,1.800000,,引き波,非越流,静水圧差式,"},     // pull, set 4
+    };
+    for (const Expect& e : expects) EXPECT_EQ(steps[2 + e.row].rfind(e.head, 0), 0u) << steps[2 + e.row];
+    EXPECT_EQ(slope[0].rfind("0.0,1.800,0.918,0,", 0), 0u) << slope[0];
+    EXPECT_EQ(slope[45].rfind("450.0,-2.400,0.586,1,", 0), 0u) << slope[45];
+
+    // Per side and check point the smallest Fs and Fo of the step rows: left out "----" (no
+    // acting force), the negative factors of a negative acting force, which are shown but
+    // not ranked, and factors of 999999 or more, which do not beat the start value of a
+    // list; per side the largest p1.
+    std::map<std::string, std::vector<std::pair<double, double>>> fromRows;   // key -> (value, time)
+    for (int i = 0; i < 121; ++i) {
+        const auto cells = split(steps[2 + static_cast<std::size_t>(i)]);
+        ASSERT_EQ(cells.size(), columns) << i;
+        const std::string side = cells[6] == "押し波" ? "0" : "1";
+        const double t = std::stod(cells[0]);
+        for (int c = 0; c < 2; ++c)
+            for (int kind = 0; kind < 2; ++kind) {
+                const std::string& v = cells[10 + static_cast<std::size_t>(2 * c + kind)];
+                if (v != "----" && std::stod(v) >= 0 && std::stod(v) < 999999) fromRows[side + std::to_string(kind) + std::to_string(c)].push_back({std::stod(v), t});
+            }
+        fromRows[side + "p"].push_back({-std::stod(cells[15 + 2 * 19]), t});
+    }
+    for (auto& [key, list] : fromRows)
+        std::stable_sort(list.begin(), list.end(), [](auto a, auto b) { return a.first < b.first; });
+    ASSERT_GE(summary.size(), 3u);
+    EXPECT_EQ(summary[0], "#0004");
+    EXPECT_EQ(summary[1], "26,4,3,9,5,7");
+    EXPECT_EQ(summary[2], "2");
+    std::size_t at = 3;
+    auto block = [&](const std::string& key, bool reaction) {
+        ASSERT_LT(at, summary.size());
+        const auto& want = fromRows[key];
+        const int count = std::stoi(summary[at++]);
+        EXPECT_EQ(count, static_cast<int>(std::min<std::size_t>(20, want.size()))) << key;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_LT(at, summary.size());
+            const auto cells = split(summary[at++]);
+            ASSERT_EQ(cells.size(), reaction ? 15u : 14u) << key;
+            const double value = std::stod(cells[0]);
+            const double time = std::stod(cells[reaction ? 3 : 2]);
+            // The rows carry three decimals, the summary six.
+            EXPECT_NEAR(value, reaction ? -want[static_cast<std::size_t>(i)].first : want[static_cast<std::size_t>(i)].first,
+                        0.0005) << key << " " << i;
+            EXPECT_EQ(time, want[static_cast<std::size_t>(i)].second) << key << " " << i;
+        }
+    };
+    for (const char* side : {"0", "1"})
+        for (const char* kind : {"0", "1"})
+            for (const char* c : {"0", "1"}) block(std::string(side) + kind + c, false);
+    block("0p", true);
+    block("1p", true);
+    EXPECT_EQ(at, summary.size());
+
+    // The ranking sections of the step file: the push headings first, every ranked row of
+    // the summary once.
+    EXPECT_EQ(steps[2 + 121 + 1], "押し波時");
+    EXPECT_EQ(steps[2 + 121 + 2], "滑動 最小Fs");
+    EXPECT_EQ(steps[2 + 121 + 3], "検討点,Fs,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ");
+    EXPECT_EQ(steps[2 + 121 + 4].rfind("a点,", 0), 0u);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "地盤反力 最大"), 2);
+}
+
+TEST(TsunamiTrialRun, ASecondRunWritesTheSameBytes) {
+    TrialRun run("caisson_tsunami");
+    PressingProgress first(0), second(0);
+    ASSERT_EQ(run.run("TRIAL", first), 0);
+    std::map<std::string, std::string> before;
+    for (const auto& s : kTsunamiFiles) before[s] = run.bytes(run.stem + s);
+    ASSERT_EQ(run.run("TRIAL", second), 0);
+    for (const auto& s : kTsunamiFiles) {
+        EXPECT_FALSE(before[s].empty()) << s;
+        EXPECT_EQ(run.bytes(run.stem + s), before[s]) << s;
+    }
+}
+
+TEST(TsunamiTrialRun, ACancelInTheMiddleLeavesTheFinishedRowsAndNoSummary) {
+    TrialRun run("caisson_tsunami");
+    run.folder.write(run.stem + "_TURES.CSV", {"#0004", "left from an earlier run"});
+    // The press during step 11 (the first pump of a step comes after its progress line).
+    PressingProgress progress(12 * 10 + 5);
+    ASSERT_EQ(run.run("TRIAL", progress), 1);
+    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"1"});
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "津波検討");
+    EXPECT_EQ(run.notifier.shown[0].text, "水位トライアル　計算を中止しますか？");
+    EXPECT_FALSE(run.exists("_TURES.CSV"));
+    const auto steps = run.read("_TUTRL.CSV");
+    ASSERT_EQ(steps.size(), 2u + 10u);
+    EXPECT_EQ(steps.back().rfind("90.0,", 0), 0u);
+    EXPECT_EQ(run.read("_TUBSP.CSV").size(), 10u);
+}
+
+// The console's progress, whose Ctrl-C comes at the given call of cancelRequested.
+class ConsoleCtrlC : public platform::ConsoleProgress {
+public:
+    explicit ConsoleCtrlC(int pressAt) : pressAt_(pressAt) {}
+    void setText(const std::string&) override {}
+    bool cancelRequested() override {
+        if (++calls_ == pressAt_) std::raise(SIGINT);
+        return ConsoleProgress::cancelRequested();
+    }
+
+private:
+    int pressAt_ = 0, calls_ = 0;
+};
+
+TEST(TsunamiTrialRun, CtrlCOnTheConsoleCancelsWithoutAQuestion) {
+    TrialRun run("caisson_tsunami");
+    run.notifier.scripted.push_back(platform::Answer::No);   // not asked: the console answers Yes
+    ConsoleCtrlC progress(12 * 3 + 1);
+    ASSERT_EQ(run.run("TRIAL", progress), 1);
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "津波検討");
+    EXPECT_EQ(run.notifier.shown[0].text, "水位トライアル　計算を中止しますか？\n  -> Yes");
+    EXPECT_EQ(run.notifier.shown[0].buttons, platform::Buttons::Ok);
+    EXPECT_FALSE(run.exists("_TURES.CSV"));
+    EXPECT_EQ(run.read("_TUTRL.CSV").size(), 2u + 3u);
+}
+
+TEST(TsunamiTrialRun, AnAnswerNoGoesOn) {
+    TrialRun run("caisson_tsunami");
+    run.notifier.scripted.push_back(platform::Answer::No);
+    PressingProgress progress(30);
+    ASSERT_EQ(run.run("TRIAL", progress), 0);
+    EXPECT_TRUE(run.exists("_TURES.CSV"));
+    EXPECT_EQ(run.notifier.shown.size(), 2u);
+}
+
+TEST(TsunamiTrialRun, AWindowWithoutStepsWritesHeadingsAndZeroCounts) {
+    TrialRun run("caisson_tsunami", [](design::DataSet& ds) {
+        ds.waterLevelTrial.startTime = 5000;
+        ds.waterLevelTrial.endTime = 6000;
+    });
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run("TRIAL", progress), 0);
+    EXPECT_TRUE(run.read("_TUBSP.CSV").empty());
+    const auto steps = run.read("_TUTRL.CSV");
+    const std::vector<std::string> ranking{
+        "", "押し波時", "滑動 最小Fs", "検討点,Fs,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "",
+        "転倒 最小Fo", "検討点,Fo,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "",
+        "引き波時", "滑動 最小Fs", "検討点,Fs,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "",
+        "転倒 最小Fo", "検討点,Fo,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "", "",
+        "押し波時", "地盤反力 最大", "p1,p2,b,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "",
+        "引き波時", "地盤反力 最大", "p1,p2,b,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", ""};
+    ASSERT_EQ(steps.size(), 2 + ranking.size());
+    EXPECT_EQ(std::vector<std::string>(steps.begin() + 2, steps.end()), ranking);
+    std::vector<std::string> summary{"#0004", "26,4,3,9,5,7", "2"};
+    summary.insert(summary.end(), 4 * 2 + 2, "0");
+    EXPECT_EQ(run.read("_TURES.CSV"), summary);
+}
+
+TEST(TsunamiTrialRun, UnderThePartialFactorMethodsTheListsFollowTheirOrder) {
+    // 2007: safety factors of the sliding and overturning columns, smallest first;
+    // 2018: ratios, largest first.
+    for (int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        void (*const edits[])(design::DataSet&) = {
+            [](design::DataSet& ds) { ds.conditions.CalculationMethod = 1; },
+            [](design::DataSet& ds) { ds.conditions.CalculationMethod = 2; }};
+        TrialRun run("caisson_tsunami", edits[method - 1]);
+        PressingProgress progress(0);
+        ASSERT_EQ(run.run("TRIAL", progress), 0);
+        const auto steps = run.read("_TUTRL.CSV");
+        ASSERT_GE(steps.size(), 2u + 121u);
+        const std::size_t columns = split(steps[1]).size();
+        for (int i = 0; i < 121; ++i) EXPECT_EQ(split(steps[2 + static_cast<std::size_t>(i)]).size(), columns) << i;
+        const auto summary = run.read("_TURES.CSV");
+        ASSERT_GE(summary.size(), 4u);
+        const int count = std::stoi(summary[3]);   // push, sliding, check point a
+        EXPECT_GT(count, 1);
+        for (int i = 1; i < count; ++i) {
+            const double before = std::stod(split(summary[3 + static_cast<std::size_t>(i)])[0]);
+            const double after = std::stod(split(summary[4 + static_cast<std::size_t>(i)])[0]);
+            if (method == 2) EXPECT_GE(before, after) << i;
+            else EXPECT_LE(before, after) << i;
+        }
+    }
+}
+
+// ---- Tide-level trial -------------------------------------------------------------------
+
+const std::vector<std::string> kTideFiles{"_HtTrl_Hakou.CSV", "_HtTrl_Saiha.CSV", "_HtTrl_ShosaY.CSV",
+                                          "_HtTrl_ShosaT.CSV"};
+const std::vector<std::string> kTidePages{"00HAKOU.PDT", "00KsSaihaZu.PZA", "00KsZu.PZA", "00Ramuda0Zu.PZA"};
+
+TEST(TideTrialRun, RunsTheExampleLevelsWithItsPageAndFiles) {
+    TrialRun run("fishing_port_goda");
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run("TRIAL_HAT", progress), 0);
+    ASSERT_EQ(run.notifier.shown.size(), 1u) << run.notifier.shown[0].text;
+    EXPECT_EQ(run.notifier.shown[0].caption, "潮位トライアル計算");
+    EXPECT_EQ(run.notifier.shown[0].text, "正常終了しました。");
+    EXPECT_EQ(progress.calls(), 11 * 16);
+
+    // +1.5 m down to 0.0 m every 0.1 m: 16 levels.
+    const auto hakou = run.read("_HtTrl_Hakou.CSV");
+    ASSERT_EQ(hakou.size(), 2u + 16u);
+    EXPECT_EQ(hakou[0], ",沖波諸元,,,,,,堤前,,,,,,5波高沖,,,,,,,5波高沖区間最大λ0･Hd位置");
+    for (int k = 0; k < 16; ++k) {
+        const auto cells = split(hakou[2 + static_cast<std::size_t>(k)]);
+        EXPECT_NEAR(std::stod(cells[0]), 1.5 - 0.1 * k, 1e-6) << k;
+        EXPECT_EQ(cells[1], "4.000000");
+        EXPECT_EQ(cells[2], "8.000000");
+        EXPECT_EQ(cells[5], "30");
+    }
+
+    const auto page = run.folder.read("00HAKOU.PDT");
+    ASSERT_GE(page.size(), 4u);
+    EXPECT_EQ(page[0], "設計波の算定");
+    EXPECT_EQ(page[1].rfind("  26   4   3   9   5   7        ", 0), 0u) << page[1];
+    EXPECT_EQ(page[2], "$M0 設計波の算定");
+    EXPECT_EQ(page[3], "$1  1行.PFM");
+    EXPECT_EQ(page[4].rfind("$N1 検討潮位 +1.500m  (", 0), 0u) << page[4];
+    int levels = 0;
+    std::vector<std::string> figures;
+    for (const auto& l : page) {
+        if (l.rfind("$N1 検討潮位 ", 0) == 0) ++levels;
+        if (l.rfind("$0                  ", 0) == 0) figures.push_back(l.substr(20));
+    }
+    EXPECT_EQ(levels, 16);
+    // Every figure of the page stands once in one of the three lists, and nothing else does.
+    std::vector<std::string> listed;
+    for (const char* list : {"00KsSaihaZu.PZA", "00KsZu.PZA", "00Ramuda0Zu.PZA"}) {
+        const auto lines = run.folder.read(list);
+        bool atName = true;
+        for (const auto& l : lines) {
+            if (atName) listed.push_back(l);
+            atName = l == "$E";
+        }
+    }
+    std::sort(figures.begin(), figures.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(figures, listed);
+    EXPECT_NE(std::find(figures.begin(), figures.end(), "KS_SAIHA000A.PZK"), figures.end());
+
+    // The stability files: three header lines, one row per level, the ranking of the ten
+    // smallest safety factors of the rows.
+    for (int side = 0; side < 2; ++side) {
+        const auto rows = run.read(side == 0 ? "_HtTrl_ShosaY.CSV" : "_HtTrl_ShosaT.CSV");
+        ASSERT_GE(rows.size(), 3u + 16u + 2u);
+        EXPECT_EQ(rows[2].rfind("潮位,波の谷,Fs,Fo,Fs,Fo,Fs,Fo,,ΣV,", 0), 0u) << rows[2];
+        std::vector<std::pair<double, double>> sliding;   // (Fs, level) at the bottom check point
+        for (int k = 0; k < 16; ++k) {
+            const auto cells = split(rows[3 + static_cast<std::size_t>(k)]);
+            EXPECT_EQ(cells[1], side == 0 ? "波の山" : "波の谷");
+            if (cells[6] != "----") sliding.push_back({std::stod(cells[6]), std::stod(cells[0])});
+        }
+        std::stable_sort(sliding.begin(), sliding.end(), [](auto a, auto b) { return a.first < b.first; });
+        EXPECT_EQ(rows[3 + 16], "");
+        EXPECT_EQ(rows[3 + 16 + 1], side == 0 ? "【波の山】" : "【波の谷】");
+        auto c = std::find(rows.begin(), rows.end(), "転倒 最小Fo");
+        ASSERT_NE(c, rows.end());
+        auto cPoint = std::find_if(rows.begin() + 3 + 16, c, [](const std::string& l) { return l.rfind("c点,", 0) == 0; });
+        ASSERT_EQ(static_cast<std::size_t>(std::min<std::ptrdiff_t>(10, static_cast<std::ptrdiff_t>(sliding.size()))),
+                  std::min<std::size_t>(10, sliding.size()));
+        for (std::size_t i = 0; i < std::min<std::size_t>(10, sliding.size()); ++i) {
+            ASSERT_NE(cPoint + static_cast<std::ptrdiff_t>(i), c);
+            const auto cells = split(*(cPoint + static_cast<std::ptrdiff_t>(i)));
+            EXPECT_NEAR(std::stod(cells[1]), sliding[i].first, 0.0005) << i;
+            EXPECT_NEAR(std::stod(cells[2]), sliding[i].second, 1e-6) << i;
+        }
+    }
+}
+
+TEST(TideTrialRun, LevelsDeeperThanFourWaveHeightsGetTheShoalingDiagramAlone) {
+    // Ho' 1.5 m: h/Ho' = 7.0 / 1.5 = 4.67 at the lowest level, above 4.0 at every level.
+    TrialRun run("fishing_port_goda", [](design::DataSet& ds) { ds.waveForceTrial.deepWaterHeight = 1.5; });
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run("TRIAL_HAT", progress), 0);
+    const auto hakou = run.read("_HtTrl_Hakou.CSV");
+    ASSERT_EQ(hakou.size(), 2u + 16u);
+    for (int k = 0; k < 16; ++k) {
+        const auto cells = split(hakou[2 + static_cast<std::size_t>(k)]);
+        ASSERT_EQ(cells.size(), 15u) << k;   // the row ends after hb and L - hb
+        const double level = 1.5 - 0.1 * k, h = std::stod(cells[7]), height = std::stod(cells[11]);
+        EXPECT_NEAR(h, level + 7.0, 1e-6);
+        EXPECT_EQ(cells[9], "非砕波");
+        EXPECT_EQ(cells[12], "1.800000");
+        // hb = h + 5 H1/3 / s_hb with s_hb = 30, to two decimals.
+        EXPECT_NEAR(std::stod(cells[13]), std::round((h + 5 * height / 30) * 100) / 100, 1e-9) << k;
+        EXPECT_NEAR(std::stod(cells[14]), level - std::stod(cells[13]), 1e-6) << k;
+    }
+    EXPECT_TRUE(run.read("_HtTrl_Saiha.CSV").empty());
+    EXPECT_TRUE(run.folder.read("00KsZu.PZA").empty());
+    EXPECT_TRUE(run.folder.read("00Ramuda0Zu.PZA").empty());
+    const auto page = run.folder.read("00HAKOU.PDT");
+    EXPECT_EQ(std::count(page.begin(), page.end(),
+                         "00    波高の補正係数λ$S0$Z   h/H$S0$Z'＞4.0のため、λ$S0$Z = 1.80 とする。"),
+              16);
+    std::vector<std::string> figures;
+    for (const auto& l : page)
+        if (l.rfind("$0                  ", 0) == 0) figures.push_back(l.substr(20));
+    ASSERT_EQ(figures.size(), 16u);
+    EXPECT_EQ(figures[0], "KS_ZU000.PZK");
+    EXPECT_EQ(figures[15], "KS_ZU015.PZK");
+}
+
+TEST(TideTrialRun, ALevelPitchNotAboveZeroIsAnInputError) {
+    TrialRun run("fishing_port_goda", [](design::DataSet& ds) { ds.waveForceTrial.tideStep = 0; });
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
+    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "error");
+    EXPECT_NE(run.notifier.shown[0].text.find("潮位ピッチ (0.000m) が 0 以下です。"), std::string::npos);
+    EXPECT_FALSE(run.exists("_HtTrl_ShosaY.CSV"));
+}
+
+TEST(TideTrialRun, ASecondRunWritesTheSameBytes) {
+    TrialRun run("fishing_port_goda");
+    PressingProgress first(0), second(0);
+    ASSERT_EQ(run.run("TRIAL_HAT", first), 0);
+    std::map<std::string, std::string> before;
+    for (const auto& s : kTideFiles) before[s] = run.bytes(run.stem + s);
+    for (const auto& s : kTidePages) before[s] = run.bytes(s);
+    ASSERT_EQ(run.run("TRIAL_HAT", second), 0);
+    for (const auto& s : kTideFiles) {
+        EXPECT_FALSE(before[s].empty()) << s;
+        EXPECT_EQ(run.bytes(run.stem + s), before[s]) << s;
+    }
+    for (const auto& s : kTidePages) {
+        EXPECT_FALSE(before[s].empty()) << s;
+        EXPECT_EQ(run.bytes(s), before[s]) << s;
+    }
+}
+
+TEST(TideTrialRun, ACancelInTheMiddleLeavesTheFinishedLevelsWithoutRanking) {
+    TrialRun run("fishing_port_goda");
+    PressingProgress progress(11 * 5 + 3);   // during the sixth level
+    ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
+    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"1"});
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "波圧時検討");
+    EXPECT_EQ(run.notifier.shown[0].text, "潮位トライアル　計算を中止しますか？");
+    for (const char* s : {"_HtTrl_ShosaY.CSV", "_HtTrl_ShosaT.CSV"}) {
+        const auto rows = run.read(s);
+        EXPECT_EQ(rows.size(), 3u + 5u) << s;
+        EXPECT_EQ(std::count(rows.begin(), rows.end(), "滑動 最小Fs"), 0) << s;
+    }
+    // The design wave of the sixth level was written before the cancel came.
+    EXPECT_EQ(run.read("_HtTrl_Hakou.CSV").size(), 2u + 6u);
+}
+
+}  // namespace
+}  // namespace engine
