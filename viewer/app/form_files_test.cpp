@@ -116,6 +116,14 @@ std::optional<Form> readForm(const fs::path& path, const std::string& name, std:
     return form;
 }
 
+// Fields that a writer fills only on pages that no example run writes yet, each with the
+// writer's case: the check cannot see them filled, so it lets them stand empty. A field
+// here that an example page fills fails the check (take it off the list).
+const std::map<std::string, std::set<int>> kFieldsFilledOutsideTheExamples = {
+    // The sloping-top force table puts the lever of each part's subtotal there.
+    {"VEZ_HTB03.PFM", {4}},
+};
+
 // What is wrong with one form against its uses; empty when nothing is.
 std::vector<std::string> checkForm(const FormUse& use, const fs::path& runFolder) {
     std::vector<std::string> faults;
@@ -153,27 +161,25 @@ std::vector<std::string> checkForm(const FormUse& use, const fs::path& runFolder
                 faults.push_back("field {" + std::to_string(n) + "} of " + std::to_string(f->width) +
                                  " cells is narrower than " + line.sample + " (" + std::to_string(line.width) + ")");
     }
-    for (const FormField& f : form->fields)
-        if (!use.lines.count(f.number))
+    const auto outside = kFieldsFilledOutsideTheExamples.find(upper(name));
+    for (const FormField& f : form->fields) {
+        const bool allowed = outside != kFieldsFilledOutsideTheExamples.end() && outside->second.count(f.number);
+        if (!use.lines.count(f.number) && !allowed)
             faults.push_back("field {" + std::to_string(f.number) + "} on line " + std::to_string(f.line + 1) +
                              " is filled by no content line");
+        if (use.lines.count(f.number) && allowed)
+            faults.push_back("field {" + std::to_string(f.number) + "} is filled by an example page now: take it off "
+                             "kFieldsFilledOutsideTheExamples");
+    }
     return faults;
 }
 
-// Forms of the wave, tsunami, dynamic-pressure and other-force pages and of the 2007
-// design-value tables that are still to be written: until a file of ours exists for one of
-// them, the viewer sets its content lines one under another and this check lets it pass;
-// once the file exists the full check applies. A name here that no example page uses any
-// more fails the check, so the list only ever shrinks.
-const std::set<std::string> kFormsStillToWrite = {
-    "VEX_GM03.PFM",  "VEX_GM04.PFM",  "VEZ_DS00.PFM",  "VEZ_DS02.PFM",  "VEZ_DS05.PFM",
-    "VEZ_DS06.PFM",  "VEZ_DS07.PFM",  "VEZ_HT01.PFM",  "VEZ_HT03.PFM",  "VEZ_HT04.PFM",
-    "VEZ_HT06.PFM",  "VEZ_HT07.PFM",  "VEZ_HT22.PFM",  "VEZ_HT23.PFM",  "VEZ_HT27.PFM",
-    "VEZ_HT31.PFM",  "VEZ_HTB01.PFM", "VEZ_HTB02.PFM", "VEZ_HTB03.PFM", "VEZ_HTB04.PFM",
-    "VEZ_HTB05.PFM", "VEZ_HTB06.PFM", "VEZ_HTB15.PFM", "VEZ_HTB16.PFM", "VEZ_HTB38.PFM",
-    "VEZ_HTB39.PFM", "VEZ_HTB40.PFM", "VEZ_HTB49.PFM", "VEZ_HTG01.PFM", "VEZ_HTG02.PFM",
-    "VEZ_HTG03.PFM", "VEZ_HTG06.PFM", "VEZ_HTG07.PFM", "VEZ_HTG11.PFM",
-};
+// Forms that the example pages name but that are still to be written (a new page whose
+// forms come later): until a file of ours exists for one of them, the viewer sets its
+// content lines one under another and this check lets it pass; once the file exists the
+// full check applies. A name here that no example page uses any more fails the check, so
+// the list only ever shrinks. Empty: every form the example pages name is written.
+const std::set<std::string> kFormsStillToWrite = {};
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
     std::map<std::string, FormUse> uses;

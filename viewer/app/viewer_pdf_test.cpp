@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -307,49 +308,73 @@ TEST(ViewerPdf, ExampleReportsHoldEveryLineAndFigure) {
     }
 }
 
-// Each page's sheets show the labels, units and column heads of the forms it uses; the
-// first sheet of the weight page of each example is rendered into test-artefacts for the
-// eye.
+// Each page's sheets show the labels, units and column heads of the forms it uses, for
+// each example as it is and under the partial-factor method of the 2007 standard (whose
+// design-value tables have forms of their own). The report of each run is kept for the
+// eye in test-artefacts/reports/<run>/: the PDF and every sheet as a PNG; the first sheet
+// of the weight page is also kept as <example>_weight_sheet.png.
 TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
+    // The pages whose forms are all of ours with fields: each must show labels.
+    const std::set<std::string> withForms = {"HAATSU", "TSUNAMI", "JIJYU", "FURYOKU", "DOSUI", "KTWAKU"};
     for (const std::string& example : test::exampleNames()) {
-        SCOPED_TRACE(example);
-        Scratch dir;
-        runExample(example, dir.path());
-        const fs::path pdf = dir.path() / "report.pdf";
-        ASSERT_EQ(platform::runAndWait(program("viewplk2007"), {"--pdf", pdf.string()}, dir.path()), 0);
-        const Report report = buildReport(dir.path());
-        int withLabels = 0;
-        for (std::size_t i = 0; i < report.pages.size(); ++i) {
-            std::vector<std::string> labels;
-            printedRows(report.pages[i].path, dir.path(), &labels);
-            if (labels.empty()) continue;
-            ++withLabels;
-            const std::size_t first = report.firstSheet[i];
-            const std::size_t last = i + 1 < report.pages.size() ? report.firstSheet[i + 1] : report.sheets.size();
-            std::string text;
-            for (std::size_t sh = first; sh < last; ++sh) text += squeezed(pdfText(pdf, dir.path(), static_cast<int>(sh) + 1));
-            int missing = 0;
-            for (const std::string& label : labels) {
-                const std::string l = squeezed(withoutMarks(label, '$', "SUZ"));
-                if (text.find(l) == std::string::npos && ++missing <= 10)
-                    ADD_FAILURE() << report.pages[i].fileName << ": " << label;
+        for (int method : {-1, 1}) {
+            const std::string run = example + (method >= 0 ? "_method" + std::to_string(method) : "");
+            SCOPED_TRACE(run);
+            Scratch dir;
+            test::runExample(example, dir.path(), method);
+            if (HasFatalFailure()) return;
+            const fs::path pdf = dir.path() / "report.pdf";
+            ASSERT_EQ(platform::runAndWait(program("viewplk2007"), {"--pdf", pdf.string()}, dir.path()), 0);
+            const Report report = buildReport(dir.path());
+            std::set<std::string> stemsWithLabels;
+            for (std::size_t i = 0; i < report.pages.size(); ++i) {
+                std::vector<std::string> labels;
+                printedRows(report.pages[i].path, dir.path(), &labels);
+                if (labels.empty()) continue;
+                stemsWithLabels.insert(report.pages[i].stem);
+                const std::size_t first = report.firstSheet[i];
+                const std::size_t last = i + 1 < report.pages.size() ? report.firstSheet[i + 1] : report.sheets.size();
+                std::string text;
+                for (std::size_t sh = first; sh < last; ++sh)
+                    text += squeezed(pdfText(pdf, dir.path(), static_cast<int>(sh) + 1));
+                int missing = 0;
+                for (const std::string& label : labels) {
+                    const std::string l = squeezed(withoutMarks(label, '$', "SUZ"));
+                    if (text.find(l) == std::string::npos && ++missing <= 10)
+                        ADD_FAILURE() << report.pages[i].fileName << ": " << label;
+                }
+                EXPECT_EQ(missing, 0) << report.pages[i].fileName;
+                if (report.pages[i].stem == "JIJYU" && method < 0) {
+                    const fs::path png = dir.path() / "weights";
+                    ASSERT_EQ(platform::runAndWait("/usr/bin/pdftoppm",
+                                                   {"-r", "100", "-f", std::to_string(first + 1), "-l",
+                                                    std::to_string(first + 1), "-png", "-singlefile", pdf.string(),
+                                                    png.string()},
+                                                   dir.path()),
+                              0);
+                    const fs::path artefacts = fs::path(KZ_BUILD_DIR) / "test-artefacts";
+                    fs::create_directories(artefacts);
+                    fs::copy_file(png.string() + ".png", artefacts / (example + "_weight_sheet.png"),
+                                  fs::copy_options::overwrite_existing);
+                }
             }
-            EXPECT_EQ(missing, 0) << report.pages[i].fileName;
-            if (report.pages[i].stem == "JIJYU") {
-                const fs::path png = dir.path() / "weights";
-                ASSERT_EQ(platform::runAndWait("/usr/bin/pdftoppm",
-                                               {"-r", "100", "-f", std::to_string(first + 1), "-l", std::to_string(first + 1),
-                                                "-png", "-singlefile", pdf.string(), png.string()},
-                                               dir.path()),
-                          0);
-                const fs::path artefacts = fs::path(KZ_BUILD_DIR) / "test-artefacts";
-                fs::create_directories(artefacts);
-                fs::copy_file(png.string() + ".png", artefacts / (example + "_weight_sheet.png"),
-                              fs::copy_options::overwrite_existing);
-            }
+            for (const PageFile& page : report.pages)
+                if (withForms.count(page.stem)) EXPECT_TRUE(stemsWithLabels.count(page.stem)) << page.fileName;
+            EXPECT_TRUE(stemsWithLabels.count("HAATSU") || stemsWithLabels.count("TSUNAMI"));
+            EXPECT_TRUE(stemsWithLabels.count("JIJYU"));
+
+            // The whole report for the eye.
+            const fs::path kept = fs::path(KZ_BUILD_DIR) / "test-artefacts" / "reports" / run;
+            fs::remove_all(kept);
+            fs::create_directories(kept);
+            fs::copy_file(pdf, kept / "report.pdf");
+            ASSERT_EQ(platform::runAndWait("/usr/bin/pdftoppm", {"-r", "80", "-png", pdf.string(), (kept / "sheet").string()},
+                                           dir.path()),
+                      0);
+            int sheets = 0;
+            for (const auto& e : fs::directory_iterator(kept)) sheets += e.path().extension() == ".png";
+            EXPECT_EQ(sheets, static_cast<int>(report.sheets.size()));
         }
-        // The check list's wall table, the weights, the buoyancy and the formwork.
-        EXPECT_GE(withLabels, 4);
     }
 }
 
