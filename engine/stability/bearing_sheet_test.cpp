@@ -137,7 +137,7 @@ TEST_F(BearingFixture, SheetResultsFollowFromTheRecords) {
         // Rounded up to 0.001.
         EXPECT_DOUBLE_EQ(resultOf(*lineStarting(lines, ",,p1' = ", i)), std::ceil(p1 * 1000 - 1e-6) / 1000);
         EXPECT_DOUBLE_EQ(resultOf(*lineStarting(lines, ",,p2' = ", i)), std::ceil(p2 * 1000 - 1e-6) / 1000);
-        EXPECT_NE(lineStarting(lines, ",,p1' = ", i)->find("+ 0.000*0.000+10.000*4.000 = "), std::string::npos);
+        EXPECT_NE(lineStarting(lines, ",,p1' = ", i)->find(" + 10.000*4.000+0.000*0.000 = "), std::string::npos);
     }
 
     // Sand: qa = (β γ B' Nγ + γ' D (Nq − 1)) / F + γ' D with Nq, Nγ of φ = 30° (to 0.01).
