@@ -371,7 +371,7 @@ void buildFishingPortGoda(DataSet& d) {
 
 // The caisson breakwater with a rubble berm against its harbour side: crest -12.0 m, wall
 // friction 15 degrees, load-sharing ratio 0.6; at the caisson bottom the berm resists at
-// most 400 kN/m with a friction force of 100 kN/m at both tide levels.
+// most 800 kN/m with a friction force of 100 kN/m at both tide levels.
 void buildCaissonBerm(DataSet& d) {
     buildCaissonBreakwater(d);
     d.working.DataName = "caisson_berm";
@@ -387,7 +387,7 @@ void buildCaissonBerm(DataSet& d) {
     b.wallFrictionAngle = 15.0;
     b.loadSharingRatio = 0.6;
     for (int t = 0; t < 2; ++t) {
-        b.maxResistance[t][1] = 400.0;
+        b.maxResistance[t][1] = 800.0;
         b.frictionForce[t][1] = 100.0;
     }
 }
