@@ -182,5 +182,69 @@ TEST_F(EccentricPageFixture, BlocksKindOffOrSwitchedOffAreOrdinary) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "$0  4行.PFM"), 4);
 }
 
+// The 2007 partial-factor method: the mean-value blocks and the Hd lines of a wave case and
+// of an earthquake case, both with another horizontal force and a passive resistance.
+TEST_F(EccentricPageFixture, PartialFactorBlocksWithTheDesignHorizontalForce) {
+    condition.calculationMethod = 1;
+    condition.bermCheck = 0;
+    for (int t = 0; t < 2; ++t) condition.activeCases[t][0] = condition.activeCases[t][1] = 2;
+    condition.activeCases[0][0] = condition.activeCases[0][2] = 1;
+    condition.caseTitles[0][1] = "波圧作用時";
+    condition.caseTitles[1][1] = "地震動作用時";
+    condition.caseTitles[1][6] = "港外側";
+    stabilityCase(2).checkPoints.assign(1, CheckPointForces{});
+    for (int c : {0, 2}) {
+        EccentricLoad2007& m = stabilityCase(c).eccentric2007;
+        m.meanV = 1000;
+        m.meanH = 130;
+        m.passive = 10;
+        m.hasPassiveResistance = 1;
+        m.inclination = 0.12;
+        m.momentV = 6500;
+        m.momentH = 2300;
+        m.twiceDistance = 8.4;
+        m.loadedWidth = 8.4;
+        m.widthRule = 0;
+        m.load = 119.048;       // 1000 / 8.4
+        m.loadFactor = 1.1;
+        m.designLoad = 130.953; // 1.1 × 119.048
+        m.waveH = 100;
+        m.dynamicPressure = 60;
+        m.inertiaH = 30;
+        m.otherH = c == 0 ? 40 : -5;
+        m.passiveDesign = c == 0 ? 50 : 10;
+        m.designHorizontal = c == 0 ? 90 : 75;   // 100 + 40 − 50; 60 + 30 − 5 − 10
+    }
+    EXPECT_EQ(writeEccentricLoadPage(), 0);
+    const auto lines = page();
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "安定性の照査(偏心傾斜荷重)");
+    EXPECT_EQ(lines[2], "$M0 安定性の照査(偏心傾斜荷重)");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "$M2 平均値の偏りを考慮した各外力の平均値"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "$M2 外力一覧(特性値)"), lines.end());
+    const std::vector<std::string> common = {
+        "$0  4行.PFM", "00    荷重傾斜率 i", "01      i = (H-R)/V = (130.000 - 10.000) / 1000.000 =  0.120"};
+    std::vector<std::string> wave = common;
+    for (const char* l : {"$M2 載荷幅の平均値および載荷重の平均値", "$0  VEZ_HK10.PFM    VEZ_HK10.PZK", "01    6500.000",
+                          "02    2300.000", "03   1000.000", "04   8.400", "05   119.048", "06   8.400", "07      0.000",
+                          "$M2 ビショップ法に用いる設計用値", "$0  VEZ_HK01.PFM    VEZ_HK01.PZK", "01  1.10",
+                          "02   119.048", "03   130.953", "04   8.400", "$2  1行.PFM",
+                          "00     H$Sd$Z  = P$SHd$Z + P$STHd$Z - R$Sd$Z = 100.000 +40.000-50.000 = 90.000 (kN/m)",
+                          "## HSK END    0"})
+        wave.push_back(l);
+    EXPECT_EQ(slice(lines, "$0  4行.PFM", "## HSK END    0"), wave);
+    std::vector<std::string> quake = common;
+    for (const char* l : {"$M2 載荷幅および載荷重", "$0  VEZ_HK10.PFM", "01    6500.000", "02    2300.000",
+                          "03   1000.000", "04   8.400", "05   119.048", "06   8.400", "07      0.000",
+                          "$M2 ビショップ法に用いる設計用値", "$0  VEZ_HK01.PFM", "01  1.10", "02   119.048",
+                          "03   130.953", "04   8.400", "$2  2行.PFM",
+                          "00     H$Sd$Z  = P$Sdwd$Z + P$SFd$Z + P$STHd$Z - R$Sd$Z",
+                          "01         = 60.000 + 30.000 -5.000 - 10.000 = 75.000 (kN/m)", "## HSK END    2"})
+        quake.push_back(l);
+    const auto head2 = std::find(lines.begin(), lines.end(), "$M2 外力一覧(特性値)");
+    ASSERT_NE(head2, lines.end());
+    EXPECT_EQ(slice(lines, "$0  4行.PFM", "## HSK END    2", static_cast<std::size_t>(head2 - lines.begin())), quake);
+}
+
 }  // namespace
 }  // namespace engine
