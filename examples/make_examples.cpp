@@ -482,6 +482,47 @@ void buildBlockWallBackFill(DataSet& d) {
     d.conditions.cellularPullOutCheck = 1;
 }
 
+// The caisson breakwater with a rubble berm against its harbour side: crest -12.0 m, wall
+// friction 15 degrees, load-sharing ratio 0.6; at the caisson bottom the berm resists at
+// most 800 kN/m with a friction force of 100 kN/m at both tide levels.
+void buildCaissonBerm(DataSet& d) {
+    buildCaissonBreakwater(d);
+    d.working.DataName = "caisson_berm";
+    d.header.DataTitle = "caisson_berm";
+    d.header.DataComment = "例題港 沖防波堤（ケーソン式）腹付工断面 安定計算";
+    BermConditions& b = d.berm;
+    b.bermCheck = 1;
+    b.bermKind = 0;             // 割石
+    b.perTideLevel = 1;
+    b.crestWidth = 5.0;
+    b.crestLevel = -12.0;
+    b.slopeGradient = 1.5;
+    b.wallFrictionAngle = 15.0;
+    b.loadSharingRatio = 0.6;
+    for (int t = 0; t < 2; ++t) {
+        b.maxResistance[t][1] = 800.0;
+        b.frictionForce[t][1] = 100.0;
+    }
+}
+
+// The caisson breakwater on clay: the rubble mound 4 m thick (18.0 / 10.0 kN/m3) on clay
+// whose strength is 30 kN/m2 at -20.0 m and grows by 2 kN/m2 per metre (clay 16.0 / 6.0
+// kN/m3 under 4 m of the overburden layer).
+void buildCaissonClay(DataSet& d) {
+    buildCaissonBreakwater(d);
+    d.working.DataName = "caisson_clay";
+    d.header.DataTitle = "caisson_clay";
+    d.header.DataComment = "例題港 沖防波堤（ケーソン式）粘性土地盤 安定計算";
+    GroundSection& g = d.groundSections.sections[0];
+    g = GroundSection{};
+    g.groundKind = 3;  // clayey ground
+    g.unitWeights = {{{18.0, 10.0}, {16.0, 6.0}, {18.0, 10.0}}};
+    g.embedment = {4.0, 4.0, 4.0, 4.0};
+    g.cohesion = {2.0, 30.0, -20.0};
+    g.moundGeometry = {10.0, 8.0, 5.0, 6.0, 0, 0, 0, 0};
+    g.bearingMethod = {0, 0};
+}
+
 bool write(const std::filesystem::path& folder, const char* name, void (*build)(DataSet&)) {
     auto d = std::make_unique<DataSet>();
     resetDataToDefaults(*d);
@@ -505,5 +546,7 @@ int main(int argc, char** argv) {
     ok = write(folder, "fishing_port_goda", buildFishingPortGoda) && ok;
     ok = write(folder, "block_wall_back_fill", buildBlockWallBackFill) && ok;
     ok = write(folder, "caisson_limit_state", buildCaissonLimitState) && ok;
+    ok = write(folder, "caisson_berm", buildCaissonBerm) && ok;
+    ok = write(folder, "caisson_clay", buildCaissonClay) && ok;
     return ok ? 0 : 1;
 }

@@ -114,6 +114,58 @@ bool finiteLayerLoad(double alpha1, double alpha2, double halfWidth, double load
                      double baseWidth, double ds1, double overburden, double shoulder1, double slope1,
                      double shoulder2, double slope2, FiniteLayer& out);
 
+// The weight terms of an overburden as the pages and the sheet show them: up to three
+// products unit weight (kN/m3) × height (m).
+struct OverburdenTerms {
+    int count = 0;
+    double unitWeight[3] = {}, height[3] = {};
+};
+// The terms of a water split: the part above water first, then the part below; a column
+// wholly on one side has one term.
+OverburdenTerms overburdenTerms(const WaterSplit& s);
+
+// The reaction reaching a surface as it was spread: the loaded width and the edge pressures
+// that were spread, the thickness spread through and the overburden added.
+struct SpreadShown {
+    double loadWidth = 0;           // b
+    double edge1 = 0, edge2 = 0;    // p1, p2
+    double thickness = 0;
+    OverburdenTerms overburden;
+};
+
+// The operands of a sandy layer's bearing capacity.
+struct SandShown {
+    double factor = 0;              // F, γR or mB
+    double unitWeight = 0;          // γ1 of the bearing layer
+    double loadWidth = 0;           // B'
+    WaterSplit withNq, plain;       // the column multiplied by Nq, and the one added
+    double bearing = 0;             // qa of the sandy layer
+};
+
+// The operands of a clayey layer's bearing capacity.
+struct ClayShown {
+    double factor = 0;
+    double cohesionIncrease = 0;    // k
+    double loadWidth = 0;           // B
+    double coefficientA = 0, coefficientB = 0;
+    WaterSplit column;
+};
+
+// The operands of SCP-improved ground: the sand-pile part and the clay part.
+struct ImprovedShown {
+    double sandFactor = 0, clayFactor = 0;
+    double replacementRatio = 0;    // αs
+    double pileUnitWeight = 0, pileFrictionAngle = 0;
+    double nGamma = 0, nQ = 0;
+    double loadWidth = 0;           // B'
+    double height[4] = {};          // above and below water over the mound, then over the upper layer
+    double unitWeight[4] = {};
+    double cohesionIncrease = 0;    // k
+    double coefficientA = 0, coefficientB = 0;
+    WaterSplit column;              // the column added to both parts
+    int layout = 0;                 // 1-4 on sand, 5-7 on the mound alone (pairs in use)
+};
+
 // The records of one ground section for one case.
 struct GroundSectionBearing {
     int kind = 0;
@@ -134,6 +186,13 @@ struct GroundSectionBearing {
     double pileBearing = 0, clayBearing = 0, improvedOverburden = 0;
     double allowableBearing = 0;        // qa of the layer checked (layer 2 for kinds 2, 4)
     double upperAllowableBearing = 0;   // qa of the sandy layer 1 for kinds 2 and 4
+    // Operands kept for the bearing page and sheet.
+    SpreadShown spread1, spread2;
+    SandShown sand;
+    ClayShown clay;
+    ImprovedShown improved;
+    WaterSplit finiteOverburden;        // the column over the finite upper layer
+    double finiteShoulders[4] = {};     // l1, s1, l2, s2 as the finite layer took them
 };
 
 // φ from N by formulas 1..5 (sqrt(a N) + b rounded to 0.1); formula 6 the entered φ.

@@ -88,6 +88,12 @@ void sandLayer(const SectionInputs& in, GroundSectionBearing& s, int caseIdx) {
     t.overburdenNq = col1.weight();
     t.overburden = col2.weight();
     s.allowableBearing = rndDown(sandBearing(t));
+    s.sand.factor = t.factor;
+    s.sand.unitWeight = t.unitWeight;
+    s.sand.loadWidth = t.loadWidth;
+    s.sand.withNq = col1;
+    s.sand.plain = col2;
+    s.sand.bearing = s.allowableBearing;
 }
 
 void clayLayer(const SectionInputs& in, GroundSectionBearing& s, const SpreadReaction& layer, int caseIdx) {
@@ -112,6 +118,12 @@ void clayLayer(const SectionInputs& in, GroundSectionBearing& s, const SpreadRea
     if (!v.inRange) clayOutOfRange();
     s.clayFormulaKind = v.formulaKind;
     s.allowableBearing = rndDown(v.bearing);
+    s.clay.factor = t.factor;
+    s.clay.cohesionIncrease = t.cohesionIncrease;
+    s.clay.loadWidth = t.loadWidth;
+    s.clay.coefficientA = v.coefficientA;
+    s.clay.coefficientB = v.coefficientB;
+    s.clay.column = col;
 }
 
 void improvedLayer(const SectionInputs& in, GroundSectionBearing& s, const SpreadReaction& layer, int caseIdx) {
@@ -124,15 +136,16 @@ void improvedLayer(const SectionInputs& in, GroundSectionBearing& s, const Sprea
     const double t1 = y - in.ds1, t2 = t1 - in.dn1;
     const bool onSand = g.groundKind == 4;
     double h[4] = {}, w[4] = {in.ga, in.gaSub, in.gb, in.gbSub};
+    int layout = 0;   // which pairs are in use (the page's overburden line)
     if (onSand) {
-        if (wl > y) { h[1] = in.ds1; h[3] = in.dn1; }
-        else if (wl > t1) { h[0] = y - wl; h[1] = in.ds1 - (y - wl); h[3] = in.dn1; }
-        else if (wl > t2) { h[0] = in.ds1; h[2] = t1 - wl; h[3] = in.dn1 - (t1 - wl); }
-        else { h[0] = in.ds1; h[2] = in.dn1; }
+        if (wl > y) { h[1] = in.ds1; h[3] = in.dn1; layout = 1; }
+        else if (wl > t1) { h[0] = y - wl; h[1] = in.ds1 - (y - wl); h[3] = in.dn1; layout = 2; }
+        else if (wl > t2) { h[0] = in.ds1; h[2] = t1 - wl; h[3] = in.dn1 - (t1 - wl); layout = 3; }
+        else { h[0] = in.ds1; h[2] = in.dn1; layout = 4; }
     } else {
-        if (wl > y) h[1] = in.ds1;
-        else if (wl > t1) { h[0] = y - wl; h[1] = in.ds1 - (y - wl); }
-        else h[0] = in.ds1;
+        if (wl > y) { h[1] = in.ds1; layout = 5; }
+        else if (wl > t1) { h[0] = y - wl; h[1] = in.ds1 - (y - wl); layout = 6; }
+        else { h[0] = in.ds1; layout = 7; }
     }
     double column = 0;
     for (int i = 0; i < 4; ++i) column += h[i] * w[i];
@@ -150,28 +163,71 @@ void improvedLayer(const SectionInputs& in, GroundSectionBearing& s, const Sprea
                                  : splitAtWater(t1, t1 + in.ds2, wl, in.ga, in.gaSub);
     s.improvedOverburden = ob.weight();
     s.allowableBearing = rndDown(s.pileBearing + s.clayBearing + s.improvedOverburden);
+    ImprovedShown& sh = s.improved;
+    sh.sandFactor = fs;
+    sh.clayFactor = fc;
+    sh.replacementRatio = scp[0];
+    sh.pileFrictionAngle = scp[1];
+    sh.pileUnitWeight = scp[2];
+    sh.nGamma = scp[3];
+    sh.nQ = scp[4];
+    sh.loadWidth = b;
+    for (int i = 0; i < 4; ++i) {
+        sh.height[i] = h[i];
+        sh.unitWeight[i] = w[i];
+    }
+    sh.cohesionIncrease = scp[5];
+    sh.coefficientA = v.coefficientA;
+    sh.coefficientB = v.coefficientB;
+    sh.column = ob;
+    sh.layout = layout;
 }
 
 // Layer-2 reaction from the wall base through both layers.
-bool secondLayerFromBase(const SectionInputs& in, const BottomReaction& r, double y, SpreadReaction& out) {
+bool secondLayerFromBase(const SectionInputs& in, const BottomReaction& r, double y, SpreadReaction& out,
+                         OverburdenTerms& terms) {
     const double wl = in.waterLevel, t1 = y - in.ds1, t2 = t1 - in.dn1;
-    double ob;
+    terms = OverburdenTerms{};
+    auto term = [&](double gamma, double h) {
+        terms.unitWeight[terms.count] = gamma;
+        terms.height[terms.count] = h;
+        ++terms.count;
+    };
     if (wl >= y) {
-        ob = std::fabs(in.gaSub - in.gbSub) < 0.0001 ? (in.ds1 + in.dn1) * in.gaSub : in.ds1 * in.gaSub + in.dn1 * in.gbSub;
+        if (std::fabs(in.gaSub - in.gbSub) < 0.0001) term(in.gaSub, in.ds1 + in.dn1);
+        else { term(in.gaSub, in.ds1); term(in.gbSub, in.dn1); }
     } else if (wl > t1) {
-        ob = std::fabs(in.gaSub - in.gbSub) < 0.0001 ? (y - wl) * in.ga + (wl - t2) * in.gaSub
-                                                     : (y - wl) * in.ga + (wl - t1) * in.gaSub + in.dn1 * in.gbSub;
+        if (std::fabs(in.gaSub - in.gbSub) < 0.0001) { term(in.ga, y - wl); term(in.gaSub, wl - t2); }
+        else { term(in.ga, y - wl); term(in.gaSub, wl - t1); term(in.gbSub, in.dn1); }
     } else if (wl > t2) {
-        ob = std::fabs(in.ga - in.gb) < 0.0001 ? (y - wl) * in.ga + (wl - t2) * in.gbSub
-                                               : in.ds1 * in.ga + (t1 - wl) * in.gb + (wl - t2) * in.gbSub;
+        if (std::fabs(in.ga - in.gb) < 0.0001) { term(in.ga, y - wl); term(in.gbSub, wl - t2); }
+        else { term(in.ga, in.ds1); term(in.gb, t1 - wl); term(in.gbSub, wl - t2); }
     } else {
-        ob = std::fabs(in.ga - in.gb) < 0.0001 ? (in.ds1 + in.dn1) * in.ga : in.ds1 * in.ga + in.dn1 * in.gb;
+        if (std::fabs(in.ga - in.gb) < 0.0001) term(in.ga, in.ds1 + in.dn1);
+        else { term(in.ga, in.ds1); term(in.gb, in.dn1); }
     }
+    double ob = 0;
+    for (int i = 0; i < terms.count; ++i) ob += terms.height[i] * terms.unitWeight[i];
     return spreadLoad(r.reactionWidth, r.edgePressure1, r.edgePressure2, in.ds1 + in.dn1, r.frontSpreadAngle,
                       r.backSpreadAngle, ob, out);
 }
 
 }  // namespace
+
+OverburdenTerms overburdenTerms(const WaterSplit& w) {
+    OverburdenTerms t;
+    if (w.waterCase != 0) {
+        t.unitWeight[t.count] = w.unitWeightAbove;
+        t.height[t.count] = w.heightAbove;
+        ++t.count;
+    }
+    if (w.waterCase != 2) {
+        t.unitWeight[t.count] = w.unitWeightBelow;
+        t.height[t.count] = w.heightBelow;
+        ++t.count;
+    }
+    return t;
+}
 
 void checkBearingCapacity(int caseIdx, int j, BearingResult& result) {
     const int tide = caseIdx / 6, action = (caseIdx % 6) / 2, d = caseIdx % 2;
@@ -204,6 +260,7 @@ void checkBearingCapacity(int caseIdx, int j, BearingResult& result) {
         auto layer1 = [&]() {
             const WaterSplit ob = splitAtWater(y - in.ds1, y, in.waterLevel, in.ga, in.gaSub);
             s.overburden1 = ob.weight();
+            s.spread1 = SpreadShown{r.reactionWidth, r.edgePressure1, r.edgePressure2, in.ds1, overburdenTerms(ob)};
             if (!spreadLoad(r.reactionWidth, r.edgePressure1, r.edgePressure2, in.ds1, r.frontSpreadAngle,
                             r.backSpreadAngle, s.overburden1, s.layer1))
                 zeroQuantity("分散幅", caseIdx);
@@ -230,7 +287,12 @@ void checkBearingCapacity(int caseIdx, int j, BearingResult& result) {
             if (s.upperLayerFinite == 1) {
                 const double* m = g.moundShoulders;
                 const WaterSplit ob = splitAtWater(y - in.ds1, y, in.waterLevel, in.ga, in.gaSub);
+                s.finiteOverburden = ob;
                 const bool outsideFirst = d == 1;
+                s.finiteShoulders[0] = outsideFirst ? m[0] : m[2];
+                s.finiteShoulders[1] = outsideFirst ? m[1] : m[3];
+                s.finiteShoulders[2] = outsideFirst ? m[2] : m[0];
+                s.finiteShoulders[3] = outsideFirst ? m[3] : m[1];
                 if (!finiteLayerLoad(r.frontSpreadAngle, r.backSpreadAngle, r.loadHalfWidth, r.equivalentLoad,
                                      r.loadEccentricity, r.baseWidth, in.ds1, ob.weight(),
                                      outsideFirst ? m[0] : m[2], outsideFirst ? m[1] : m[3],
@@ -248,11 +310,14 @@ void checkBearingCapacity(int caseIdx, int j, BearingResult& result) {
             if (condition.secondLayerReactionMode == 0) {
                 const WaterSplit ob = splitAtWater(s.layer2TopLevel, s.layer1TopLevel, in.waterLevel, in.gb, in.gbSub);
                 s.overburden2 = ob.weight();
+                s.spread2 = SpreadShown{s.layer1.spreadWidth, s.layer1.pressure1, s.layer1.pressure2, in.dn1,
+                                        overburdenTerms(ob)};
                 if (!spreadLoad(s.layer1.spreadWidth, s.layer1.pressure1, s.layer1.pressure2, in.dn1,
                                 r.frontSpreadAngle, r.backSpreadAngle, s.overburden2, s.layer2))
                     zeroQuantity("分散幅", caseIdx);
-            } else if (!secondLayerFromBase(in, r, y, s.layer2)) {
-                zeroQuantity("分散幅", caseIdx);
+            } else {
+                s.spread2 = SpreadShown{r.reactionWidth, r.edgePressure1, r.edgePressure2, in.ds1 + in.dn1, {}};
+                if (!secondLayerFromBase(in, r, y, s.layer2, s.spread2.overburden)) zeroQuantity("分散幅", caseIdx);
             }
             if (kind == 2) clayLayer(in, s, s.layer2, caseIdx);
             else improvedLayer(in, s, s.layer2, caseIdx);

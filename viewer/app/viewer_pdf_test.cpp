@@ -133,6 +133,8 @@ std::vector<std::vector<std::string>> printedRows(const fs::path& page, const fs
     };
     bool header = false;   // a running header: printed on the continuation sheets only
     for (std::size_t i = 2; i < lines->size(); ++i) {
+        // Control lines ("## HSK END") are not printed, as the viewer's page reading has it.
+        if ((*lines)[i].rfind("##", 0) == 0) continue;
         const PageLine p = parsePageLine((*lines)[i]);
         if (p.kind == LineKind::End) break;
         if (p.kind == LineKind::Content && header) continue;

@@ -1,0 +1,34 @@
+// The bearing page "%02dSHIJI.PDT" with its figure list "%02dSHIJI.PZA": per active load
+// case the wall's bottom reaction, the allowable toe pressure, and per supporting-ground
+// section the reaction reaching the ground, the critical berm width, the mound-bottom
+// reaction and the bearing capacity by the kind of ground. writeBearingPage is declared
+// with the other steps in engine/core/steps.h.
+#pragma once
+
+#include "engine/core/figures.h"
+#include "engine/core/wall_records.h"
+#include "engine/core/page_file.h"
+#include "engine/stability/bearing.h"
+#include "engine/stability/bottom_reaction.h"
+
+namespace engine {
+
+// The ground-reaction figure "JIB%02d%c.PZK" of a case and section, appended to the figure
+// list. The figure is drawn by the stability figures; until they are joined to this page
+// the hook is empty and the list receives no figure (the page names it all the same).
+using GroundReactionFigureHook = int (*)(FigureList& list, int caseIndex, int direction, int section,
+                                         const BearingResult& result);
+extern GroundReactionFigureHook groundReactionFigureHook;
+
+// The bearing sections of a ground section by its kind.
+void writeSandBearingSection(PageWriter& w, const GroundSection& gs, const GroundSectionBearing& g, int caseIndex,
+                             int section, FigureList& figures);
+void writeClayBearingSection(PageWriter& w, const GroundSectionBearing& g, const SpreadReaction& at);
+void writeImprovedGroundBearingSection(PageWriter& w, const GroundSectionBearing& g, const SpreadReaction& at);
+void writeRockBearingSection(PageWriter& w, const GroundSectionBearing& g);
+
+// The display ratio of line 00 of the clay sections: c0 / (k B) (rules 1, 2) or k B / c0;
+// 0 when its divisor is 0.
+double clayDisplayRatio(int rule, double k, double b, double c0);
+
+}  // namespace engine
