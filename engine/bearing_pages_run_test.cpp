@@ -102,8 +102,9 @@ TEST(BearingPagesRun, BermExampleEccentricLoadPageAndCopy) {
         EXPECT_NEAR(b.bermMoment, b.share2 * 1.333, 0.0005);
         for (std::size_t k = i; k < end; ++k)
             if (page[k].rfind("05  ", 0) == 0 && page[k - 1].rfind("04  ", 0) == 0 && page[k + 1].rfind("06  ", 0) == 0 &&
-                page[k - 5] == (b.triangular ? "$0  VEZ_HK24.PFM" : "$0  VEZ_HK23.PFM    VEZ_HK23.PZK"))
+                page[k - 5] == (b.triangular ? "$0  VEZ_HK24.PFM" : "$0  VEZ_HK23.PFM    VEZ_HK23.PZK")) {
                 EXPECT_EQ(page[k], cformat("05  %6.3f", {b.edgeDistance}));
+            }
     }
     EXPECT_EQ(bermBlocks, 2);
 }
@@ -127,11 +128,13 @@ TEST(BearingPagesRun, ClayExampleSheetFollowsTheRecords) {
         }
         const BearingResult& br = bearingCase(c);
         const BottomReaction& r = br.reaction;
-        if (l.rfind(",, x = ", 0) == 0)
+        if (l.rfind(",, x = ", 0) == 0) {
             EXPECT_DOUBLE_EQ(resultOf(l), std::round((r.resistingMoment - r.overturningMoment + r.passiveMoment) /
                                                      r.verticalForce * 1000) / 1000) << l;
-        if (l.rfind(",, e = ", 0) == 0)
+        }
+        if (l.rfind(",, e = ", 0) == 0) {
             EXPECT_NEAR(resultOf(l), r.baseWidth / 2 - r.resultantPosition, 0.0005) << l;
+        }
         if (l.rfind(",,qa = 1/F(1.018", 0) == 0) {
             ASSERT_EQ(br.sections.size(), 1u);
             const GroundSectionBearing& g = br.sections[0];

@@ -78,7 +78,9 @@ TEST(ConsoleRun, ExamplesEndNormallyWithinSixteenMebibytes) {
             if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
             fs::copy_file(e.path(), folder / e.path().filename());
         }
-        fs::copy_file(example, folder / "VEXJKN.CAL");
+        // (The program folder of a build that ran scripts/example.sh holds a VEXJKN.CAL of
+        // its own.)
+        fs::copy_file(example, folder / "VEXJKN.CAL", fs::copy_options::overwrite_existing);
         // The converter that draws the dimension drawings, and the data path they go beside
         // (an ASCII path: CP932 and UTF-8 agree on it).
         fs::copy_file(programDir / "drawout", folder / "drawout");

@@ -20,6 +20,8 @@
 #include "engine/core/engine_test_support.h"
 #include "engine/core/run_values.h"
 #include "engine/results/pending_records.h"
+#include "engine/stability/backfill_records.h"
+#include "engine/stability/berm.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
 
@@ -60,7 +62,9 @@ void expectReal(const Field& f, double record, const std::string& what) {
 }
 // An integer of "%4d" (or "%d" when width is 0).
 void expectInt(const Field& f, int record, int width, const std::string& what) {
-    if (width > 0) EXPECT_EQ(f.raw.size(), static_cast<std::size_t>(width)) << what << ": \"" << f.raw << "\"";
+    if (width > 0) {
+        EXPECT_EQ(f.raw.size(), static_cast<std::size_t>(width)) << what << ": \"" << f.raw << "\"";
+    }
     EXPECT_EQ(f.text, std::to_string(record)) << what;
 }
 
@@ -88,6 +92,10 @@ struct Reader {
         return f;
     }
 };
+
+// How many case lines of the run just checked carried a back-fill result, a fill pull-out
+// check and the berm columns: the examples with those checks must reach them.
+int backFillCases = 0, fillCases = 0, bermCases = 0;
 
 void checkResultFile(const fs::path& path) {
     Reader r{fileLines(path)};
@@ -148,10 +156,14 @@ void checkResultFile(const fs::path& path) {
             const int backFill = resultBackFillCaseFlag(i);
             expectInt(r.next(1, "back-fill flag")[0], backFill, 4, "back-fill flag");
             if (backFill == 1) {
+                ++backFillCases;
                 for (int k = 0; k < n; ++k) {
                     const ResultBackFill b = resultBackFill(i, k);
                     const std::vector<Field> f = r.next(16, "back-fill line");
                     expectInt(f[0], b.resultKind, 0, "kind");
+                    // straight from the step's table, not through the writer's accessor
+                    EXPECT_EQ(b.resultKind, backFillResult(i, k).resultKind);
+                    expectReal(f[1], backFillResult(i, k).slidingSafetyFactor, "bf sliding (table)");
                     expectReal(f[1], b.slidingSafetyFactor, "bf sliding");
                     expectReal(f[13], b.h30Ratio, "bf 2018");
                     expectReal(f[14], 1.0, "bf 2018 limit");
@@ -159,8 +171,10 @@ void checkResultFile(const fs::path& path) {
             }
             const int fill = resultFillCaseComputed(i);
             expectInt(r.next(1, "fill flag")[0], fill, 4, "fill flag");
-            if (fill == 1)
+            if (fill == 1) {
+                ++fillCases;
                 for (int k = 0; k < n; ++k) r.next(10, "fill line");
+            }
             for (int k = 0; k < n; ++k) {
                 const SafetyFactorResult& s = rec.safety[static_cast<std::size_t>(k)];
                 const H30StabilityResult& h = rec.h30[static_cast<std::size_t>(k)];
@@ -311,6 +325,18 @@ void checkEccentricLoadFile(const fs::path& path) {
             EXPECT_EQ(f[22].raw, "0.000");
             EXPECT_EQ(f[23].raw, "0.000");
         }
+        if (bermOn) {
+            // straight from the berm check's table: switch, PH2, y and PV
+            ++bermCases;
+            const BermCase& b = bermCase(i);
+            EXPECT_EQ(f[24].raw, "1");
+            EXPECT_LE(std::fabs(f[18].number() - b.load), 0.0005);
+            EXPECT_LE(std::fabs(f[19].number() - b.h), 0.0005);
+            EXPECT_LE(std::fabs(f[20].number() - b.loadWidth), 0.0005);
+            EXPECT_LE(std::fabs(f[25].number() - b.share2), 0.0005);
+            EXPECT_LE(std::fabs(f[26].number() - b.leverArm), 0.0005);
+            EXPECT_LE(std::fabs(f[27].number() - b.bermFriction), 0.0005);
+        }
         if (!bermOn) {
             EXPECT_EQ(f[24].raw, "0");
             EXPECT_EQ(f[25].raw, "0.0");
@@ -326,11 +352,16 @@ TEST(ResultsRun, ResultFilesOfEveryExampleEqualTheirRecords) {
     for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "examples"))
         if (e.path().extension() == ".QJ3") examples.push_back(e.path());
     std::sort(examples.begin(), examples.end());
-    ASSERT_EQ(examples.size(), 4u);
+    ASSERT_EQ(examples.size(), 8u);
     for (const fs::path& example : examples) {
         SCOPED_TRACE(example.filename().string());
+        backFillCases = fillCases = bermCases = 0;
         design::DataSet ds;
         ASSERT_TRUE(design::loadProjectData(ds, example).ok());
+        // The files are compared with the records the run leaves, which a limit-state pass
+        // (after the files are written) would overwrite: these runs stop after the normal run.
+        ds.report.caissonDesignMethod = 0;
+        ds.limitStateWaves.caissonDesignMethod = 0;
         test::ScratchFolder folder;
         for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
             if (e.is_regular_file())
@@ -343,6 +374,10 @@ TEST(ResultsRun, ResultFilesOfEveryExampleEqualTheirRecords) {
         ASSERT_EQ(run.run(folder), 0);
         checkResultFile(folder.path() / "VEXRES.DAT");
         checkEccentricLoadFile(folder.path() / "VEXHSK.DAT");
+        const std::string stem = example.stem().string();
+        EXPECT_EQ(backFillCases > 0, stem == "block_wall_back_fill");
+        EXPECT_EQ(fillCases > 0, stem == "block_wall_back_fill");
+        EXPECT_EQ(bermCases > 0, stem == "caisson_berm");
         // the deep-mixing export beside the data file: its header and 16 reaction lines
         const std::vector<std::string> sin = folder.read(example.stem().string() + ".SIN");
         ASSERT_GE(sin.size(), 17u);

@@ -1,12 +1,9 @@
 // The records that the result files read from steps of the chain that other parts of the
 // engine fill: the back-fill resistance per case and check point, the fill earth pressure
-// with the cellular pull-out check, and the harbour-side berm check of a case.
-//
-// STAND-IN ACCESSORS: until those steps keep their records in the engine's tables, each
-// accessor below returns the cleared record (every value 0, every flag 0), which is what
-// the result files hold for a run in which the check did not run. Each is the only place
-// the result writers read these values from; wiring one to its step's table changes
-// nothing else here.
+// with the cellular pull-out check, and the harbour-side berm check of a case. Each
+// accessor below is the only place the result writers read these values from; a case or
+// check point that the check did not reach gives the cleared record (every value 0, every
+// flag 0).
 #pragma once
 
 namespace engine {
@@ -60,15 +57,15 @@ struct ResultBerm {
     double pv = 0;            // PV (kN/m)
 };
 
-// STAND-IN: BackFillCaseFlag of the case (cleared: 0).
+// The back-fill case flag of the case.
 int resultBackFillCaseFlag(int caseIndex);
-// STAND-IN: the back-fill result of a case and check point (cleared record).
+// The back-fill result of a case and check point.
 ResultBackFill resultBackFill(int caseIndex, int checkPoint);
-// STAND-IN: caseComputed of the case's fill pressure result (cleared: 0).
+// 1 when the fill earth pressure was computed for the case.
 int resultFillCaseComputed(int caseIndex);
-// STAND-IN: the pull-out check of a case and check point (cleared record).
+// The pull-out check of a case and check point.
 ResultFillPoint resultFillPoint(int caseIndex, int checkPoint);
-// STAND-IN: the berm record of a case (cleared record).
+// The harbour-side berm record of a case (q, H, 2b', PH2, its lever y and PV).
 ResultBerm resultBerm(int caseIndex);
 
 }  // namespace engine

@@ -10,12 +10,12 @@
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
 #include "engine/stability/eccentric_page.h"
+#include "engine/stability/reaction_figure.h"
 #include "engine/stability/stability_page.h"
 #include "engine/stability/stability_records.h"
 
 namespace engine {
 
-GroundReactionFigureHook groundReactionFigureHook = nullptr;
 
 namespace {
 
@@ -318,7 +318,7 @@ void writeSupportingGroundSection(PageWriter& w, FigureList& figures, int caseIn
             if (kind == 2) writeClayBearingSection(w, g, g.layer2);
             else writeImprovedGroundBearingSection(w, g, g.layer2);
         }
-        if (groundReactionFigureHook) groundReactionFigureHook(figures, caseIndex, direction, i, br);
+        writeGroundReactionFigure(figures, caseIndex, direction, i, br.reaction, g);
         w.figure(cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + i)}));
     }
 }
@@ -348,7 +348,7 @@ void writeBearingCaseSection(PageWriter& w, const CaseKey& c, const BearingResul
         static const CheckPointForces kNone{};
         const CheckPointForces& f =
             k >= 0 && k < static_cast<int>(rec.checkPoints.size()) ? rec.checkPoints[static_cast<std::size_t>(k)] : kNone;
-        writeExternalForceTable(w, 0, 0, c.tide, c.action, c.direction, k, f, 0);
+        writeExternalForceTable(w, 0, 0, c.tide, c.action, c.direction, k, f, 0, 1);
     }
     const BottomReaction& r = br.reaction;
     writeBottomReactionBlock(w, r, 0);
@@ -575,7 +575,7 @@ int writeBearingPage() {
             writeBearingCaseSection(w, c, br, groupChanged, firstCase);
             if (br.reaction.negativeReaction == 1) continue;
             if (sectionCount() == 0) {
-                if (groundReactionFigureHook) groundReactionFigureHook(figures, ci, c.direction, 0, br);
+                writeGroundReactionFigure(figures, ci, c.direction, 0, br.reaction, GroundSectionBearing{});
                 w.figure(cformat("JIB%02d%c.PZK", {ci, 'A'}));
             } else {
                 writeSupportingGroundSection(w, figures, ci, c.direction, firstSupport, br);

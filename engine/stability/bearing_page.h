@@ -13,12 +13,6 @@
 
 namespace engine {
 
-// The ground-reaction figure "JIB%02d%c.PZK" of a case and section, appended to the figure
-// list. The figure is drawn by the stability figures; until they are joined to this page
-// the hook is empty and the list receives no figure (the page names it all the same).
-using GroundReactionFigureHook = int (*)(FigureList& list, int caseIndex, int direction, int section,
-                                         const BearingResult& result);
-extern GroundReactionFigureHook groundReactionFigureHook;
 
 // The bearing sections of a ground section by its kind.
 void writeSandBearingSection(PageWriter& w, const GroundSection& gs, const GroundSectionBearing& g, int caseIndex,

@@ -46,7 +46,7 @@ void externalForces(PageWriter& w, int column, const CaseKey& c, int level, cons
     put(w, "$M%d %s", {level, title});
     w.line("$0  1行.PFM");
     writeExternalForceTable(w, column, column, c.tide, c.action, c.direction, lastCheckPoint(),
-                            wallBottomForces(c.tide * 6 + c.action * 2 + c.direction), 0);
+                            wallBottomForces(c.tide * 6 + c.action * 2 + c.direction), 0, 1);
     w.line("$0  1行.PFM");
 }
 

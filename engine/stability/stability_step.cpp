@@ -12,6 +12,7 @@
 #include "engine/core/entry.h"
 #include "engine/core/rounding.h"
 #include "engine/core/steps.h"
+#include "engine/stability/berm.h"
 #include "engine/stability/anchors.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/case_forces_csv.h"
@@ -294,6 +295,8 @@ int resetStabilityTables() {
     if (stabilityForces.size() != static_cast<std::size_t>(kCaseCount))
         stabilityForces.assign(static_cast<std::size_t>(kCaseCount), StabilityForces{});
     for (auto& r : stabilityForces) sizeRecord(r);
+    // The berm records belong to the pass: a pass without the berm check keeps none.
+    bermResults.assign(static_cast<std::size_t>(kCaseCount), BermCase{});
     ensureTable();
     return 0;
 }

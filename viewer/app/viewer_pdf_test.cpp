@@ -360,8 +360,11 @@ TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
                                   fs::copy_options::overwrite_existing);
                 }
             }
-            for (const PageFile& page : report.pages)
-                if (withForms.count(page.stem)) EXPECT_TRUE(stemsWithLabels.count(page.stem)) << page.fileName;
+            for (const PageFile& page : report.pages) {
+                if (withForms.count(page.stem)) {
+                    EXPECT_TRUE(stemsWithLabels.count(page.stem)) << page.fileName;
+                }
+            }
             EXPECT_TRUE(stemsWithLabels.count("HAATSU") || stemsWithLabels.count("TSUNAMI"));
             EXPECT_TRUE(stemsWithLabels.count("JIJYU"));
 
