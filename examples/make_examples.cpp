@@ -369,6 +369,25 @@ void buildFishingPortGoda(DataSet& d) {
     }
 }
 
+// The block wall with a provisional back fill of rubble against its harbour side at the
+// mound check point (fishing-port earth pressure), and the pull-out check of the cellular
+// block's rubble fill.
+void buildBlockWallBackFill(DataSet& d) {
+    buildBlockWall(d);
+    d.working.DataName = "block_wall_back_fill";
+    d.header.DataTitle = "block_wall_back_fill";
+    d.header.DataComment = "例題漁港 東防波堤（直立消波ブロック式）暫定裏込・中詰め抜け出しの検討";
+    // c (-5.0 m): rubble up to -1.0 m, 12.0 m wide at the bottom and 4.0 m at the crest,
+    // gamma 18.0 / gamma' 10.0 kN/m3, phi 40 degrees, wall friction 15 degrees, k' 0.2.
+    CheckPointRecord& c = d.checkPoints.records[2];
+    c.provisionalBackfillMethod = 2;   // 漁港基準
+    c.provisionalBackfillValues = {-1.0, 12.0, 4.0, 18.0, 10.0, 40.0, 15.0};
+    c.apparentSeismicCoefficient = 0.2;
+    // The rubble of block A may be drawn out of its cells (抜出SW 1).
+    d.blocks.slots[0].caisson.fillingPullOutSwitch[0] = 1;
+    d.conditions.cellularPullOutCheck = 1;
+}
+
 bool write(const std::filesystem::path& folder, const char* name, void (*build)(DataSet&)) {
     auto d = std::make_unique<DataSet>();
     resetDataToDefaults(*d);
@@ -390,5 +409,6 @@ int main(int argc, char** argv) {
     ok = write(folder, "block_wall", buildBlockWall) && ok;
     ok = write(folder, "caisson_tsunami", buildCaissonTsunami) && ok;
     ok = write(folder, "fishing_port_goda", buildFishingPortGoda) && ok;
+    ok = write(folder, "block_wall_back_fill", buildBlockWallBackFill) && ok;
     return ok ? 0 : 1;
 }

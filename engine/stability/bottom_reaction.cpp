@@ -8,6 +8,7 @@
 #include "engine/core/rounding.h"
 #include "engine/core/run_setup.h"
 #include "engine/core/steps.h"
+#include "engine/stability/backfill_records.h"
 
 namespace engine {
 
@@ -145,8 +146,20 @@ int computeBottomReaction(int caseIdx, int j, int k, BottomReaction& out) {
     in.overturningMoment = f.sumHMoment[ki] + s * f.anchorHMoment[ki];
     in.passiveForce = f.passiveResistance[ki];
     in.passiveMoment = f.passiveResistanceMoment[ki];
-    // The fishing-port back-fill earth pressure joins here once the back-fill step fills
-    // its records; until then they hold no force.
+    // The fishing-port back-fill earth pressure, when the bearing check is to count it.
+    const BackFillResult& bf = backFillResult(caseIdx, j);
+    if (bf.resultKind == kBackFillFishingPort && condition.fishingBackFillInBearing == 1) {
+        if (d == 0) {
+            in.resistingMoment += bf.resistanceMoment;
+        } else {
+            in.overturningMoment += bf.resistanceMoment;
+            in.horizontalForce += bf.resistance;
+            if (bf.verticalComponentUsed == 1) {
+                in.verticalForce += bf.verticalComponent;
+                in.resistingMoment += bf.verticalMoment;
+            }
+        }
+    }
     const double width = condition.reactionWidthMode == 1 ? condition.reactionWidth : wallBaseWidthAtLevel(j, d);
     if (width < 0.0001) fatalError("底面幅が計算できません。処理を中止します。", "error", platform::Icon::Error);
     in.baseWidth = rnd(width);

@@ -9,6 +9,8 @@
 
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
+#include "engine/stability/backfill_records.h"
+#include "engine/stability/stability_records.h"
 
 namespace engine {
 namespace {
@@ -130,6 +132,49 @@ TEST_F(BottomReactionTest, ReactionsThatCannotBeFormed) {
     EXPECT_EQ(position, 1);
     bottomReactionFormula(input(1000, -1, 20), out, position);
     EXPECT_EQ(position, 2);
+}
+
+// The fishing-port back fill joins the forces when the bearing switch asks for it: on the
+// passive side its moment resists; on the active side its force and moment act, and its
+// vertical component with its moment resists. Base 10 m entered; V 1000, MV 5000, H 100.
+TEST_F(BottomReactionTest, FishingPortBackFillJoinsWhenTheBearingSwitchAsks) {
+    const struct {
+        int sw, direction;
+        double v, h, mv, mh;
+    } rows[] = {
+        {1, 0, 1000, 100, 5100, 0},     // MV + Rm 100
+        {1, 1, 1020, 150, 5140, 100},   // H + R 50, MH + Rm, V + Rv 20, MV + Rvm 140
+        {0, 1, 1000, 100, 5000, 0},     // not counted
+    };
+    for (const auto& r : rows) {
+        resetEngineData();
+        condition.RoundingRuleSwitch = 1;
+        condition.reactionWidthMode = 1;
+        condition.reactionWidth = 10;
+        condition.negativeEccentricityReaction = 1;
+        condition.fishingBackFillInBearing = r.sw;
+        checkPointCount = 1;
+        CheckPointForces& f = stabilityCase(r.direction).checkPoints[0];
+        f = CheckPointForces{};
+        f.sumV[0] = 1000;
+        f.sumVMoment[0] = 5000;
+        f.sumH[0] = 100;
+        BackFillResult& b = backFillCases[static_cast<std::size_t>(r.direction)].points[0];
+        b = BackFillResult{};
+        b.resultKind = kBackFillFishingPort;
+        b.resistance = 50;
+        b.resistanceMoment = 100;
+        b.verticalComponentUsed = 1;
+        b.verticalComponent = 20;
+        b.verticalMoment = 140;
+        BottomReaction out;
+        ASSERT_EQ(computeBottomReaction(r.direction, 0, 0, out), 0) << r.sw << " " << r.direction;
+        EXPECT_DOUBLE_EQ(out.verticalForce, r.v) << r.sw << " " << r.direction;
+        EXPECT_DOUBLE_EQ(out.horizontalForce, r.h) << r.sw << " " << r.direction;
+        EXPECT_DOUBLE_EQ(out.resistingMoment, r.mv) << r.sw << " " << r.direction;
+        EXPECT_DOUBLE_EQ(out.overturningMoment, r.mh) << r.sw << " " << r.direction;
+        backFillCases[static_cast<std::size_t>(r.direction)].points.clear();
+    }
 }
 
 }  // namespace
