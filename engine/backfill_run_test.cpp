@@ -6,13 +6,18 @@
 // pressure profile and friction worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "design/model/dataset.h"
 #include "design/model/projectfile.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
+#include "engine/core/page_file.h"
 #include "engine/core/rounding.h"
 #include "engine/earth/fill_pressure.h"
 #include "engine/stability/backfill_records.h"
@@ -42,19 +47,24 @@ double coulomb(double phiDeg, double deltaDeg, double k, bool passive) {
     return std::pow(std::cos(phi - th), 2) / (std::cos(th) * std::cos(d - th) * s * s);
 }
 
-TEST(BackFillRun, ExampleWithBackFillAndPullOut) {
+// Lays out the run folder of an example and runs the engine in-process on it.
+void runExample(const std::string& name, test::ScratchFolder& folder, test::EngineRun& run) {
     design::DataSet ds;
-    ASSERT_TRUE(
-        design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / "block_wall_back_fill.QJ3").ok());
-    test::ScratchFolder folder;
+    ASSERT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (name + ".QJ3")).ok());
     for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
         if (e.is_regular_file())
             fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout", fs::copy_options::overwrite_existing);
-    folder.write("DT_PATH", {(folder.path() / "block_wall_back_fill").string()});
+    folder.write("DT_PATH", {(folder.path() / name).string()});
     folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
-    test::EngineRun run;
     ASSERT_EQ(run.run(folder), 0);
+}
+
+TEST(BackFillRun, ExampleWithBackFillAndPullOut) {
+    test::ScratchFolder folder;
+    test::EngineRun run;
+    runExample("block_wall_back_fill", folder, run);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"0"});
     EXPECT_TRUE(run.boxWith("END", "安定計算 正常終了しました。"));
 
@@ -122,6 +132,104 @@ TEST(BackFillRun, ExampleWithBackFillAndPullOut) {
                                          0.001, 1));
         }
     }
+}
+
+std::string f(const char* format, double v) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+// The back-fill page of the example: per active case the fishing-port body of check point
+// c with the record's values in the lines' formats, the worked seismic angle from the
+// printed tangent, the safety factors from the printed operands, and the figure line.
+TEST(BackFillRun, BackFillPageOfTheExample) {
+    test::ScratchFolder folder;
+    test::EngineRun run;
+    runExample("block_wall_back_fill", folder, run);
+    if (HasFatalFailure()) return;
+    const std::string name = pageFileName(kPageBackFill, "URAGOME");
+    ASSERT_TRUE(folder.exists(name));
+    const std::vector<std::string> page = folder.read(name);
+    ASSERT_GT(page.size(), 10u);
+    EXPECT_EQ(page[0], "裏込抵抗の検討");
+    EXPECT_EQ(page[2], "$M0 壁体の安定検討(暫定裏込時)");
+    EXPECT_EQ(page.back(), "$E");
+    int bodies = 0;
+    for (int c = 0; c < kCaseCount; ++c) {
+        if (!caseActive(c)) continue;
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        const BackFillResult& r = backFillResult(c, 2);
+        ASSERT_EQ(r.resultKind, kBackFillFishingPort);
+        const int direction = c % 2;
+        // The body ends with the figure line of the case; find it and walk back to its label.
+        const std::string figure = "$0                  ZAN" + f("%02.0f", c) + "2.PZK";
+        const auto end = std::find(page.begin(), page.end(), figure);
+        ASSERT_NE(end, page.end());
+        const double level = direction == 1 ? checkPoints[2].negativePressureLevel : checkPoints[2].checkLevel;
+        const std::string label = "00   c点 < " + f("%+7.3f", level) + "m 面 >";
+        auto begin = end;
+        while (begin != page.begin() && *begin != label) --begin;
+        ASSERT_EQ(*begin, label);
+        const std::vector<std::string> body(begin + 1, end);
+        ++bodies;
+        auto has = [&](const std::string& line) {
+            EXPECT_NE(std::find(body.begin(), body.end(), line), body.end()) << line;
+        };
+        const double thetaDeg = r.seismicAngle * 180 / kPi;
+        if (c % 6 / 2 == 1) {
+            // θ' = atan k' in degrees, from the tangent as printed (3 decimals).
+            ASSERT_GT(r.seismicAngle, 0.00001);
+            const double printedTangent = std::stod(f("%5.3f", std::tan(r.seismicAngle)));
+            EXPECT_DOUBLE_EQ(printedTangent, 0.2);
+            has("00    θ' = tan$U-1$Zk' = tan$U-1$Z(0.200) = " + f("%6.3f", std::atan(printedTangent) * 180 / kPi) +
+                " (度)");
+        } else {
+            EXPECT_EQ(r.seismicAngle, 0.0);
+        }
+        const bool full = r.wedgeCase == 1;
+        has(std::string("$2  VEX_ZN0") + (direction == 0 ? (full ? "7" : "6") : (full ? "9" : "8")) + ".PFM    VEX_ZN06.PZK");
+        has("00  " + f("%5.2f", r.frictionAngle));
+        has("01  " + f("%5.2f", r.wallFrictionAngle));
+        has("02  " + f("%6.3f", thetaDeg));
+        has("07  " + f("%5.3f", r.planeTangent));
+        has("08  " + f("%6.3f", r.exitDistance));
+        has("09  " + f("%7.3f", r.earthPressureCoefficient));
+        has(direction == 0 ? "17  (" + f("%5.1f", r.wallFrictionAngle) + ")" : "17   " + f("%5.2f", r.wallFrictionAngle) + " ");
+        has(std::string("$0  VEX_ZN4") + (direction == 0 ? (full ? "2" : "1") : (full ? "4" : "3")) + ".PFM");
+        has("10  " + f("%6.3f", r.appliedUnitWeight));
+        has("11  " + f("%8.3f", r.fullWedgePressure));
+        has("12  " + f("%8.3f", r.earthPressure));
+        has("13  " + f("%8.3f", r.resistance));
+        has("14  " + f("%6.3f", r.resistanceLever));
+        has("15  " + f("%8.3f", r.resistanceMoment));
+        if (r.slidingVerdictBF == 2 || r.overturningVerdictBF == 2) {
+            has("01     水平力が作用しないので検討を省略する");
+            continue;
+        }
+        has(direction == 0 ? "$0  VEX_ZN02.PFM" : "$0  VEX_ZN03.PFM");
+        has("00  " + f("%10.3f", r.sumVertical));
+        has("01  " + f("%10.3f", r.sumHorizontal));
+        has("03  " + f("%7.3f", r.slidingSafetyFactor));
+        has("09  " + f("%7.3f", r.overturningSafetyFactor));
+        // Fs from the printed ΣV, ΣH, μ and R: the passive resistance adds to the
+        // resistance, the active pressure to the horizontal force.
+        const double fs = direction == 0 ? (r.frictionCoefficient * r.sumVertical + r.resistance) / r.sumHorizontal
+                                         : r.frictionCoefficient * r.sumVertical / (r.sumHorizontal + r.resistance);
+        EXPECT_EQ(f("%7.3f", std::floor(fs * 1000 + 1e-9) / 1000), f("%7.3f", r.slidingSafetyFactor));
+        has(r.slidingVerdictBF == 0 ? "05  OK " : "05  OUT");
+    }
+    EXPECT_GE(bodies, 6);
+}
+
+// A run without back fill writes neither the page nor its figure list.
+TEST(BackFillRun, NoBackFillNoPage) {
+    test::ScratchFolder folder;
+    test::EngineRun run;
+    runExample("block_wall", folder, run);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(folder.exists(pageFileName(kPageBackFill, "URAGOME")));
+    EXPECT_FALSE(folder.exists(pageFileName(kPageBackFill, "URAGOME", ".PZA")));
 }
 
 }  // namespace

@@ -173,6 +173,9 @@ const std::set<std::string> kFormsStillToWrite = {
     "VEZ_HTB05.PFM", "VEZ_HTB06.PFM", "VEZ_HTB15.PFM", "VEZ_HTB16.PFM", "VEZ_HTB38.PFM",
     "VEZ_HTB39.PFM", "VEZ_HTB40.PFM", "VEZ_HTB49.PFM", "VEZ_HTG01.PFM", "VEZ_HTG02.PFM",
     "VEZ_HTG03.PFM", "VEZ_HTG06.PFM", "VEZ_HTG07.PFM", "VEZ_HTG11.PFM",
+    // The back-fill page of the fishing-port earth pressure.
+    "VEX_ZN00.PFM",  "VEX_ZN01.PFM",  "VEX_ZN02.PFM",  "VEX_ZN03.PFM",  "VEX_ZN04.PFM",
+    "VEX_ZN05.PFM",  "VEX_ZN06.PFM",  "VEX_ZN09.PFM",  "VEX_ZN41.PFM",  "VEX_ZN44.PFM",
 };
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
