@@ -222,7 +222,56 @@ TEST(BackFillRun, BackFillPageOfTheExample) {
     EXPECT_GE(bodies, 6);
 }
 
-// A run without back fill writes neither the page nor its figure list.
+// The pull-out check file and page of the example: per computed case the block of check
+// point c, its friction line from the record, and the safety factor from the printed
+// moments.
+TEST(BackFillRun, PullOutFileAndPageOfTheExample) {
+    test::ScratchFolder folder;
+    test::EngineRun run;
+    runExample("block_wall_back_fill", folder, run);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(folder.exists("中詰め抜け出し.TXT"));
+    const std::vector<std::string> file = folder.read("中詰め抜け出し.TXT");
+    const std::string page = pageFileName(kPageFillPullOut, "SNAKA");
+    ASSERT_TRUE(folder.exists(page));
+    const std::vector<std::string> lines = folder.read(page);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "中詰め抜け出しの検討");
+    EXPECT_EQ(lines[2], "$M0 中詰め抜け出しの検討");
+    int blocks = 0, figures = 0;
+    for (const std::string& l : file)
+        if (l == std::string(90, '=')) ++blocks;
+    for (int c = 0; c < kCaseCount; ++c) {
+        if (fillPressureCases[static_cast<std::size_t>(c)].caseComputed != 1) continue;
+        const FillPressurePoint& p = fillPressurePoint(c, 2);
+        ASSERT_EQ(p.pointComputed, 1);
+        --blocks;
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        const FillFrictionBlock& b = p.frictionBlocks[0];
+        char buf[200];
+        std::snprintf(buf, sizeof buf, "  F = %s × %s = %s (kN/m)", f("%1.3f", b.fillThrust).c_str(),
+                      f("%1.2f", p.wallFrictionCoefficient).c_str(), f("%1.3f", b.frictionForce).c_str());
+        EXPECT_NE(std::find(file.begin(), file.end(), std::string(buf)), file.end()) << buf;
+        if (!caseActive(c)) continue;
+        ++figures;
+        std::snprintf(buf, sizeof buf, "01     F = P・f = %s × %s = %s (kN/m)", f("%1.3f", b.fillThrust).c_str(),
+                      f("%1.2f", p.wallFrictionCoefficient).c_str(), f("%1.3f", b.frictionForce).c_str());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(buf)), lines.end()) << buf;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "$0                  SNAKA" + f("%02.0f", c) + "2.PZK"),
+                  lines.end());
+        if (p.pullOutVerdict != 2) {
+            // F from the printed Wt, sum Mf and Ph, rounded down.
+            const double wt = std::stod(f("%9.3f", p.netVerticalMoment[0]));
+            const double mf = std::stod(f("%9.3f", p.sumFrictionMoment));
+            const double ph = std::stod(f("%9.3f", p.horizontalMoment[0]));
+            EXPECT_EQ(f("%1.3f", std::floor((wt + mf) / ph * 1000 + 1e-9) / 1000), f("%1.3f", p.pullOutSafetyFactor));
+        }
+    }
+    EXPECT_EQ(blocks, 0);
+    EXPECT_GE(figures, 6);
+}
+
+// A run without back fill or pull-out check writes none of their pages or files.
 TEST(BackFillRun, NoBackFillNoPage) {
     test::ScratchFolder folder;
     test::EngineRun run;
@@ -230,6 +279,9 @@ TEST(BackFillRun, NoBackFillNoPage) {
     if (HasFatalFailure()) return;
     EXPECT_FALSE(folder.exists(pageFileName(kPageBackFill, "URAGOME")));
     EXPECT_FALSE(folder.exists(pageFileName(kPageBackFill, "URAGOME", ".PZA")));
+    EXPECT_FALSE(folder.exists(pageFileName(kPageFillPullOut, "SNAKA")));
+    EXPECT_FALSE(folder.exists(pageFileName(kPageFillPullOut, "SNAKA", ".PZA")));
+    EXPECT_FALSE(folder.exists("中詰め抜け出し.TXT"));
 }
 
 }  // namespace
