@@ -18,6 +18,7 @@
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/core/page_file.h"
+#include "engine/core/section_drawing.h"
 #include "engine/core/rounding.h"
 #include "engine/earth/fill_pressure.h"
 #include "engine/stability/backfill_records.h"
@@ -220,6 +221,33 @@ TEST(BackFillRun, BackFillPageOfTheExample) {
         has(r.slidingVerdictBF == 0 ? "05  OK " : "05  OUT");
     }
     EXPECT_GE(bodies, 6);
+
+    // The figure list: one figure per body, at the scale of the widest back fill (12.0 m)
+    // and the section's height range; the force text of the case's side.
+    const std::string listName = pageFileName(kPageBackFill, "URAGOME", ".PZA");
+    ASSERT_TRUE(folder.exists(listName));
+    const std::vector<std::string> list = folder.read(listName);
+    const double zLow = std::min(SectionExtent.minY, 999.0), zHigh = SectionExtent.maxY;
+    const double scale = std::min(2500 / 12.0, 1500 / (zHigh - zLow));
+    const int height = (static_cast<int>((zHigh - zLow) * scale) + 200 + 300) / 100;
+    int figures = 0;
+    for (int c = 0; c < kCaseCount; ++c) {
+        if (!caseActive(c)) continue;
+        SCOPED_TRACE(testing::Message() << "figure of case " << c);
+        const auto at = std::find(list.begin(), list.end(), "ZAN" + f("%02.0f", c) + "2.PZK");
+        ASSERT_NE(at, list.end());
+        ++figures;
+        EXPECT_EQ(*(at + 1), "46  " + std::to_string(height));
+        const auto end = std::find(at, list.end(), "$E");
+        const BackFillResult& r = backFillResult(c, 2);
+        const std::string side = c % 2 == 0 ? "Pp" : "Pa";
+        const std::string force = r.wedgeCase == 1 ? side + " = " + f("%1.3f", r.earthPressure)
+                                                   : side + "'= " + f("%1.3f", r.earthPressure) + "(" +
+                                                         f("%1.3f", r.fullWedgePressure) + ")";
+        EXPECT_NE(std::find(at, end, force), end) << force;
+        EXPECT_NE(std::find(at, end, "y = " + f("%1.3f", r.resistanceLever)), end);
+    }
+    EXPECT_EQ(figures, bodies);
 }
 
 // The pull-out check file and page of the example: per computed case the block of check

@@ -8,6 +8,7 @@
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
+#include "engine/earth/backfill_figure.h"
 #include "engine/stability/stability_page.h"
 #include "engine/stability/stability_records.h"
 
@@ -476,6 +477,7 @@ int writeBackFillPages() {
         }
     }
     w.end();
+    writeBackFillFigures();
     return 0;
 }
 
