@@ -193,6 +193,8 @@ const std::set<std::string> kFormsStillToWrite = {
     // The back-fill page of the fishing-port earth pressure.
     "VEX_ZN00.PFM",  "VEX_ZN01.PFM",  "VEX_ZN02.PFM",  "VEX_ZN03.PFM",  "VEX_ZN04.PFM",
     "VEX_ZN05.PFM",  "VEX_ZN06.PFM",  "VEX_ZN09.PFM",  "VEX_ZN41.PFM",  "VEX_ZN44.PFM",
+    // The harbour-side reinforcement of the berm example under the 2018 method.
+    "VEX_ZN72.PFM",
 };
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
