@@ -122,6 +122,14 @@ std::optional<Form> readForm(const fs::path& path, const std::string& name, std:
 const std::map<std::string, std::set<int>> kFieldsFilledOutsideTheExamples = {
     // The sloping-top force table puts the lever of each part's subtotal there.
     {"VEZ_HTB03.PFM", {4}},
+    // The spread reaction puts the third overburden term there when the spreading crosses
+    // the water level and a layer boundary.
+    {"VEZ_SJ12.PFM", {14}},
+    // The clay bearing puts the below-water part of the overburden there when the column
+    // above the clay crosses the water level.
+    {"VEZ_SJ17.PFM", {8}},
+    {"VEZ_SJ38.PFM", {8}},
+    {"VEZ_SJ48.PFM", {8}},
 };
 
 // What is wrong with one form against its uses; empty when nothing is.
@@ -180,16 +188,6 @@ std::vector<std::string> checkForm(const FormUse& use, const fs::path& runFolder
 // full check applies. A name here that no example page uses any more fails the check, so
 // the list only ever shrinks.
 const std::set<std::string> kFormsStillToWrite = {
-    // The eccentric-load and bearing pages.
-    "VEY_JBK0.PFM", "VEY_JBK1.PFM", "VEY_JBK2.PFM", "VEY_JBK5.PFM", "VEY_JG20.PFM",
-    "VEY_JG21.PFM", "VEY_JG23.PFM", "VEY_JG24.PFM", "VEY_JG25.PFM", "VEY_JG26.PFM",
-    "VEY_JG27.PFM", "VEY_JG28.PFM", "VEY_JG32.PFM", "VEZ_HK00.PFM", "VEZ_HK01.PFM",
-    "VEZ_HK02.PFM", "VEZ_HK03.PFM", "VEZ_HK21.PFM", "VEZ_HK22.PFM", "VEZ_HK24.PFM",
-    "VEZ_HK26.PFM", "VEZ_HK27.PFM", "VEZ_SJ00.PFM", "VEZ_SJ01.PFM", "VEZ_SJ02.PFM",
-    "VEZ_SJ05.PFM", "VEZ_SJ11.PFM", "VEZ_SJ12.PFM", "VEZ_SJ14.PFM", "VEZ_SJ15.PFM",
-    "VEZ_SJ17.PFM", "VEZ_SJ18.PFM", "VEZ_SJ23.PFM", "VEZ_SJ33.PFM", "VEZ_SJ34.PFM",
-    "VEZ_SJ35.PFM", "VEZ_SJ36.PFM", "VEZ_SJ38.PFM", "VEZ_SJ45.PFM", "VEZ_SJ46.PFM",
-    "VEZ_SJ48.PFM", "VEZ_SJ51.PFM", "VEZ_SJ53.PFM", "VEZ_SJ54.PFM", "VEZ_SJ56.PFM",
     // The back-fill page of the fishing-port earth pressure.
     "VEX_ZN00.PFM",  "VEX_ZN01.PFM",  "VEX_ZN02.PFM",  "VEX_ZN03.PFM",  "VEX_ZN04.PFM",
     "VEX_ZN05.PFM",  "VEX_ZN06.PFM",  "VEX_ZN09.PFM",  "VEX_ZN41.PFM",  "VEX_ZN44.PFM",
