@@ -52,14 +52,22 @@ std::optional<Form> builtInForm(const std::string& name) {
     const std::string u = upper(name);
     for (int n = 1; n <= 7; ++n) {
         const std::string k = std::to_string(n) + "行";
-        if (u == k + ".PFM") return Form{name, std::vector<std::string>(static_cast<std::size_t>(n)), 0};
-        if (n <= 2 && u == k + "Z.PFM") return Form{name, std::vector<std::string>(static_cast<std::size_t>(n)), n - 1};
+        const bool plain = u == k + ".PFM";
+        if (plain || (n <= 2 && u == k + "Z.PFM")) {
+            // n blank lines; the "Z" forms fill their last line.
+            Form f;
+            f.name = name;
+            f.lines.assign(static_cast<std::size_t>(n), std::string());
+            f.firstContentLine = plain ? 0 : n - 1;
+            return f;
+        }
     }
     return std::nullopt;
 }
 
 bool parseFormFile(const std::vector<std::string>& lines, const std::string& name, Form& form, std::string& why) {
-    form = Form{name, {}, 0};
+    form = Form{};
+    form.name = name;
     if (lines.size() < 2) {
         why = "行数の行がありません";
         return false;
@@ -107,7 +115,8 @@ const Form* FormLibrary::find(const std::string& name, std::vector<std::string>&
         if (!form) {
             if (auto path = platform::findFileNoCase(folder_, name)) {
                 auto lines = platform::readTextLines(*path);
-                Form f{name, {}, 0};
+                Form f;
+                f.name = name;
                 std::string why = "読み込めません";
                 if (!lines || !parseFormFile(*lines, name, f, why)) notes.push_back("フォーム " + name + ": " + why);
                 if (lines) form = std::move(f);
