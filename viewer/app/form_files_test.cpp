@@ -190,9 +190,6 @@ const std::set<std::string> kFormsStillToWrite = {
     "VEZ_SJ17.PFM", "VEZ_SJ18.PFM", "VEZ_SJ23.PFM", "VEZ_SJ33.PFM", "VEZ_SJ34.PFM",
     "VEZ_SJ35.PFM", "VEZ_SJ36.PFM", "VEZ_SJ38.PFM", "VEZ_SJ45.PFM", "VEZ_SJ46.PFM",
     "VEZ_SJ48.PFM", "VEZ_SJ51.PFM", "VEZ_SJ53.PFM", "VEZ_SJ54.PFM", "VEZ_SJ56.PFM",
-    // The back-fill page of the fishing-port earth pressure.
-    "VEX_ZN00.PFM",  "VEX_ZN01.PFM",  "VEX_ZN02.PFM",  "VEX_ZN03.PFM",  "VEX_ZN04.PFM",
-    "VEX_ZN05.PFM",  "VEX_ZN06.PFM",  "VEX_ZN09.PFM",  "VEX_ZN41.PFM",  "VEX_ZN44.PFM",
 };
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
