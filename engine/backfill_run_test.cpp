@@ -297,6 +297,47 @@ TEST(BackFillRun, PullOutFileAndPageOfTheExample) {
     }
     EXPECT_EQ(blocks, 0);
     EXPECT_GE(figures, 6);
+
+    // The figure list: one figure per computed check point, at the height of the column's
+    // outline and the water level; every figure the page names is in it.
+    const std::string listName = pageFileName(kPageFillPullOut, "SNAKA", ".PZA");
+    ASSERT_TRUE(folder.exists(listName));
+    const std::vector<std::string> list = folder.read(listName);
+    int computed = 0;
+    for (int c = 0; c < kCaseCount; ++c) {
+        if (fillPressureCases[static_cast<std::size_t>(c)].caseComputed != 1) continue;
+        ++computed;
+        SCOPED_TRACE(testing::Message() << "figure of case " << c);
+        const FillPressurePoint& p = fillPressurePoint(c, 2);
+        double xMin = 999, xMax = -999, yMin = 999, yMax = -999;
+        for (int i = 0; i < p.columnBlockCount; ++i) {
+            const BlockRecord& b = block(p.columnBlocks[i]);
+            for (int v = 0; v < b.outerOutlineCount; ++v) {
+                xMin = std::min(xMin, b.outlineX[v]);
+                xMax = std::max(xMax, b.outlineX[v]);
+                yMin = std::min(yMin, b.outlineY[v]);
+                yMax = std::max(yMax, b.outlineY[v]);
+            }
+        }
+        yMin = std::min(yMin, p.pointTideLevel);
+        yMax = std::max(yMax, p.pointTideLevel);
+        const double s = std::min(1300 / (xMax - xMin), 1300 / (yMax - yMin));
+        const auto at = std::find(list.begin(), list.end(), "SNAKA" + f("%02.0f", c) + "2.PZK");
+        ASSERT_NE(at, list.end());
+        EXPECT_EQ(*(at + 1), "46  " + std::to_string((static_cast<int>((yMax - yMin) * s) + 500) / 100));
+        const auto end = std::find(at, list.end(), "$E");
+        ASSERT_NE(end, list.end());
+        // The pressure of the profile's lowest point is written beside the diagram.
+        const int n = p.profile.pointCount;
+        ASSERT_GT(n, 0);
+        EXPECT_NE(std::find(at, end, f("%7.3f", p.profile.pointPressure[n - 1])), end);
+    }
+    EXPECT_EQ(std::count(list.begin(), list.end(), "$E"), computed);
+    for (const std::string& l : lines) {
+        const std::string mark = "$0                  SNAKA";
+        if (l.rfind(mark, 0) != 0) continue;
+        EXPECT_NE(std::find(list.begin(), list.end(), l.substr(20)), list.end()) << l;
+    }
 }
 
 // A run without back fill or pull-out check writes none of their pages or files.

@@ -3,6 +3,7 @@
 // writeFillPullOutCheckFile and writeFillPullOutPages are declared with the other steps in
 // engine/core/steps.h.
 #include "engine/earth/fill_page.h"
+#include "engine/earth/fill_figure.h"
 
 #include <algorithm>
 #include <string>
@@ -484,6 +485,7 @@ int writeFillPullOutPages() {
         }
         w.end();
     }
+    writeFillPullOutFigures();
     return 0;
 }
 

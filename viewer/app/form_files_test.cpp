@@ -188,11 +188,6 @@ std::vector<std::string> checkForm(const FormUse& use, const fs::path& runFolder
 // full check applies. A name here that no example page uses any more fails the check, so
 // the list only ever shrinks.
 const std::set<std::string> kFormsStillToWrite = {
-    // The back-fill page of the fishing-port earth pressure.
-    "VEX_ZN00.PFM",  "VEX_ZN01.PFM",  "VEX_ZN02.PFM",  "VEX_ZN03.PFM",  "VEX_ZN04.PFM",
-    "VEX_ZN05.PFM",  "VEX_ZN06.PFM",  "VEX_ZN09.PFM",  "VEX_ZN41.PFM",  "VEX_ZN44.PFM",
-    // The harbour-side reinforcement of the berm example under the 2018 method.
-    "VEX_ZN72.PFM",
 };
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
