@@ -317,7 +317,8 @@ TEST(ViewerPdf, ExampleReportsHoldEveryLineAndFigure) {
 // of the weight page is also kept as <example>_weight_sheet.png.
 TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
     // The pages whose forms are all of ours with fields: each must show labels.
-    const std::set<std::string> withForms = {"HAATSU", "TSUNAMI", "JIJYU", "FURYOKU", "DOSUI", "KTWAKU", "HENSIN", "SHIJI"};
+    const std::set<std::string> withForms = {"HAATSU", "TSUNAMI", "JIJYU", "FURYOKU", "DOSUI", "KTWAKU",
+                                              "HENSIN", "SHIJI", "SHOUSA", "URAGOME"};
     for (const std::string& example : test::exampleNames()) {
         for (int method : {-1, 1}) {
             const std::string run = example + (method >= 0 ? "_method" + std::to_string(method) : "");
