@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/report_case_order.h"
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
@@ -40,17 +41,9 @@ double checkLevelOf(int k) { return checkPoints[static_cast<std::size_t>(k)].che
 // R as the bodies show it: before the cut when the upper limit applied.
 double shownResistance(const BackFillResult& r) { return r.limitApplied == 1 ? r.resistanceBeforeLimit : r.resistance; }
 
-struct CaseKey {
-    int tide, action, direction;
-};
+using CaseKey = ReportCase;
 
-CaseKey caseAt(int p) {
-    switch (condition.headingOrder) {
-    case 0: return {p / 6, (p % 6) / 2, p % 2};
-    case 1: return {p % 4, p / 8, (p % 8) / 4};
-    default: return {(p % 8) / 2, p / 8, p % 2};
-    }
-}
+CaseKey caseAt(int n) { return reportCaseAt(condition.headingOrder, n); }
 
 bool caseFlagged(int c) { return backFillCases[static_cast<std::size_t>(c)].caseFlag != 0; }
 

@@ -2,6 +2,7 @@
 // report page "%02dSNAKA.PDT" (the method in use), from the fill earth-pressure records.
 // writeFillPullOutCheckFile and writeFillPullOutPages are declared with the other steps in
 // engine/core/steps.h.
+#include "engine/core/report_case_order.h"
 #include "engine/earth/fill_page.h"
 #include "engine/earth/fill_figure.h"
 
@@ -132,17 +133,9 @@ std::string momentSum(const FillPressurePoint& p) {
     return s;
 }
 
-struct CaseKey {
-    int tide, action, direction;
-};
+using CaseKey = ReportCase;
 
-CaseKey caseAt(int n) {
-    switch (condition.headingOrder) {
-    case 0: return {n / 6, (n % 6) / 2, n % 2};
-    case 1: return {n % 4, n / 8, (n % 8) / 4};
-    default: return {(n % 8) / 2, n / 8, n % 2};
-    }
-}
+CaseKey caseAt(int n) { return reportCaseAt(condition.headingOrder, n); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/report_case_order.h"
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
@@ -184,9 +185,8 @@ void writeLines(const char* name, const std::vector<std::string>& lines) {
 }  // namespace
 
 CasePosition reportCasePosition(int headingOrder, int n) {
-    if (headingOrder == 0) return {n / 6, (n % 6) / 2, n % 2};
-    if (headingOrder == 1) return {n % 4, n / 8, (n % 8) / 4};
-    return {(n % 8) / 2, n / 8, n % 2};
+    const ReportCase c = reportCaseAt(headingOrder, n);
+    return {c.tide, c.action, c.direction};
 }
 
 std::vector<std::string> resultFileLines() {

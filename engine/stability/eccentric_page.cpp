@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/report_case_order.h"
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
@@ -20,17 +21,9 @@ void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> a
     w.line(cformat(format, args));
 }
 
-struct CaseKey {
-    int tide, action, direction;
-};
+using CaseKey = ReportCase;
 
-CaseKey caseAt(int n) {
-    switch (condition.headingOrder) {
-    case 0: return {n / 6, (n % 6) / 2, n % 2};
-    case 1: return {n % 4, n / 8, (n % 8) / 4};
-    default: return {(n % 8) / 2, n / 8, n % 2};
-    }
-}
+CaseKey caseAt(int n) { return reportCaseAt(condition.headingOrder, n); }
 
 int lastCheckPoint() { return usedCheckPoints() - 1; }
 

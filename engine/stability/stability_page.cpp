@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/report_case_order.h"
 #include "engine/body/buoyancy.h"
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
@@ -60,17 +61,9 @@ bool hasPassive(const CheckPointForces& f, int column) {
 }
 
 // Page frame shared by the three methods.
-struct CaseKey {
-    int tide, action, direction;
-};
+using CaseKey = ReportCase;
 
-CaseKey caseAt(int n) {
-    switch (condition.headingOrder) {
-    case 0: return {n / 6, (n % 6) / 2, n % 2};
-    case 1: return {n % 4, n / 8, (n % 8) / 4};
-    default: return {(n % 8) / 2, n / 8, n % 2};
-    }
-}
+CaseKey caseAt(int n) { return reportCaseAt(condition.headingOrder, n); }
 
 int buoyancyKindOf(const CaseKey& c) {
     return BuoyancyKindTable[static_cast<std::size_t>(c.tide)][static_cast<std::size_t>(c.action)]
