@@ -34,24 +34,33 @@ TEST(ResultVerdicts, SafetyFactorCase) {
     const std::vector<std::string> expected = {
         "計算結果 (VEXRES.DAT): 試算 1  [安全率法]",
         "潮位1 (+1.800 m)  波圧時－波の谷",
-        "  a点 (-15.750 m)  滑動 安全率 1.433 ≧ 必要値 1.200  OK   転倒 安全率 1.150 ≧ 必要値 1.200  OUT",
-        "  壁体底面  反力 P1 500.001 ≦ 許容端趾圧 500.000  OUT",
+        "  a点 (-15.750 m)  滑動 安全率 1.433 ≧ 必要値 1.200  OK   転倒 安全率 1.150 ＜ 必要値 1.200  OUT",
+        "  壁体底面  反力 P1 500.001 ＞ 許容端趾圧 500.000  OUT",
         "  地盤A 砂質土 (-20.000 m)  反力 700.500 ≦ 許容支持力 qa 700.500  OK",
-        "  地盤A 粘性土 (-25.000 m)  反力 250.001 ≦ 許容支持力 qa 250.000  OUT",
+        "  地盤A 粘性土 (-25.000 m)  反力 250.001 ＞ 許容支持力 qa 250.000  OUT",
     };
     EXPECT_EQ(r.lines, expected);
+}
+
+TEST(ResultVerdicts, ANotJudgedCheckStandsWithoutRelation) {
+    std::vector<std::string> lines = oneCase("   0");
+    lines[3] = "   1.433,   1.200,   2,   0.000,   1.200,   4";
+    const Report r = readVerdicts(lines);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.lines[2], "  a点 (-15.750 m)  滑動 安全率 1.433 / 必要値 1.200  --- (作用なし)   転倒 安全率 0.000 / "
+                          "必要値 1.200  --- (抵抗なし)");
 }
 
 TEST(ResultVerdicts, EachMethodShowsItsOwnLine) {
     Report r = readVerdicts(oneCase("   1"));
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.lines[2],
-              "  a点 (-15.750 m)  滑動 耐力作用比 0.900 ≧ 必要値 1.000  OUT   転倒 耐力作用比 1.100 ≧ 必要値 1.000  OK");
+              "  a点 (-15.750 m)  滑動 耐力作用比 0.900 ＜ 必要値 1.000  OUT   転倒 耐力作用比 1.100 ≧ 必要値 1.000  OK");
     r = readVerdicts(oneCase("   2"));
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.lines[0], "計算結果 (VEXRES.DAT): 試算 1  [H30部分係数法]");
     EXPECT_EQ(r.lines[2],
-              "  a点 (-15.750 m)  滑動 耐力作用比 0.812 ≦ 必要値 1.000  OK   転倒 耐力作用比 1.050 ≦ 必要値 1.000  OUT");
+              "  a点 (-15.750 m)  滑動 耐力作用比 0.812 ≦ 必要値 1.000  OK   転倒 耐力作用比 1.050 ＞ 必要値 1.000  OUT");
 }
 
 TEST(ResultVerdicts, NoCaseAndNoAllowableToePressure) {

@@ -67,6 +67,13 @@ std::string fixed3(double v) {
     return buf;
 }
 
+// The relation printed between a value and its limit: the one the verdict found (a passing
+// value stands on the side of `pass`, a failing one on the other), none where nothing was
+// judged.
+const char* relation(int code, const char* pass, const char* fail) {
+    return code == 0 ? pass : code == 1 ? fail : " / ";
+}
+
 std::string verdictText(int code) {
     switch (code) {
     case 0: return "OK";
@@ -125,11 +132,13 @@ Report readVerdicts(const std::vector<std::string>& fileLines) {
                     if (m != method) continue;
                     const std::string label = std::string(1, static_cast<char>('a' + k)) + "点 (" +
                                               fixed3(levels[static_cast<std::size_t>(k)]) + " m)";
-                    const char* compare = method == 2 ? " ≦ " : " ≧ ";
-                    out.lines.push_back("  " + label + "  滑動 " + ratioName + " " + fixed3(values[0]) + compare +
-                                        "必要値 " + fixed3(values[1]) + "  " + verdictText(codes[0]) + "   転倒 " +
-                                        ratioName + " " + fixed3(values[2]) + compare + "必要値 " + fixed3(values[3]) +
-                                        "  " + verdictText(codes[1]));
+                    const char* pass = method == 2 ? " ≦ " : " ≧ ";
+                    const char* fail = method == 2 ? " ＞ " : " ＜ ";
+                    out.lines.push_back("  " + label + "  滑動 " + ratioName + " " + fixed3(values[0]) +
+                                        relation(codes[0], pass, fail) + "必要値 " + fixed3(values[1]) + "  " +
+                                        verdictText(codes[0]) + "   転倒 " + ratioName + " " + fixed3(values[2]) +
+                                        relation(codes[1], pass, fail) + "必要値 " + fixed3(values[3]) + "  " +
+                                        verdictText(codes[1]));
                 }
             }
             if (integer(in.next(1)[0], in, 0, 1) == 1)
@@ -141,8 +150,11 @@ Report readVerdicts(const std::vector<std::string>& fileLines) {
             const std::vector<std::string> bottom = in.next(5);
             const double p1 = real(bottom[1], in), allowable = real(bottom[3], in);
             std::string toe = "  壁体底面  反力 P1 " + fixed3(p1);
-            if (allowable > 0.0001)
-                toe += " ≦ 許容端趾圧 " + fixed3(allowable) + "  " + (p1 > 0.0001 ? (p1 > allowable ? "OUT" : "OK") : "---");
+            if (allowable > 0.0001) {
+                const int code = p1 > 0.0001 ? (p1 > allowable ? 1 : 0) : 2;
+                toe += std::string(relation(code, " ≦ ", " ＞ ")) + "許容端趾圧 " + fixed3(allowable) + "  " +
+                       (code == 2 ? "---" : verdictText(code));
+            }
             else
                 toe += "  (許容端趾圧なし) ---";
             out.lines.push_back(toe);
@@ -157,8 +169,8 @@ Report readVerdicts(const std::vector<std::string>& fileLines) {
                     out.lines.push_back(std::string("  地盤") + static_cast<char>('A' + s) + " " +
                                         (rock ? "岩盤" : kLayerNames[q]) + " (" +
                                         fixed3(real(g[static_cast<std::size_t>(1 + 5 * q)], in)) + " m)  反力 " +
-                                        fixed3(gp1) + " ≦ 許容支持力 qa " + fixed3(qa) + "  " +
-                                        (qa >= gp1 ? "OK" : "OUT"));
+                                        fixed3(gp1) + (qa >= gp1 ? " ≦ " : " ＞ ") + "許容支持力 qa " + fixed3(qa) +
+                                        "  " + (qa >= gp1 ? "OK" : "OUT"));
                 }
             }
         }
