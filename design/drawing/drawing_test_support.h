@@ -13,6 +13,7 @@
 
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
+#include "design/model/outline.h"
 #include "design/model/projectfile.h"
 
 namespace design::testing {
@@ -25,6 +26,23 @@ inline std::unique_ptr<DataSet> loadDataSet(const std::filesystem::path& path)
     const ProjectFileResult r = loadProjectData(*ds, path);
     EXPECT_TRUE(r.ok()) << path << ": " << r.describe();
     return ds;
+}
+
+// Adds a rectangle block of w x h placed at (x, y) in `slot`: its outline and label point
+// built, the block count raised. Returns how the outline was built.
+inline OutlineStatus addRectangleBlock(DataSet& ds, int slot, double x, double y, double w, double h)
+{
+    BlockRecord& b = ds.blocks.slots[static_cast<std::size_t>(slot)];
+    b.blockType = kBlockRectangle;
+    b.polygon.placementX = x;
+    b.polygon.placementY = y;
+    b.polygon.vertexCount = 4;
+    b.polygon.vertexX[0] = w;
+    b.polygon.vertexY[0] = h;
+    const OutlineStatus built = buildBlockOutline(ds, slot);
+    computeBlockLabelPoint(ds, slot);
+    ds.blocks.BlockCount = static_cast<int16_t>(ds.blocks.BlockCount + 1);
+    return built;
 }
 
 inline std::filesystem::path examplePath(const std::string& name)

@@ -44,16 +44,7 @@ std::unique_ptr<DataSet> emptyDataSet()
 
 void setRectangle(DataSet& ds, int slot, double x, double y, double w, double h)
 {
-    BlockRecord& b = ds.blocks.slots[static_cast<std::size_t>(slot)];
-    b.blockType = kBlockRectangle;
-    b.polygon.placementX = x;
-    b.polygon.placementY = y;
-    b.polygon.vertexCount = 4;
-    b.polygon.vertexX[0] = w;
-    b.polygon.vertexY[0] = h;
-    buildBlockOutline(ds, slot);
-    computeBlockLabelPoint(ds, slot);
-    ds.blocks.BlockCount = static_cast<int16_t>(ds.blocks.BlockCount + 1);
+    design::testing::addRectangleBlock(ds, slot, x, y, w, h);
 }
 
 DrawTransform transform(double scale, double ox, double oy, int offX, int offY)

@@ -55,17 +55,8 @@ protected:
     }
     void rectangle(int slot, double x, double y, double w, double h, int letter)
     {
-        BlockRecord& b = ds->blocks.slots[static_cast<std::size_t>(slot)];
-        b.blockType = kBlockRectangle;
-        b.polygon.placementX = x;
-        b.polygon.placementY = y;
-        b.polygon.vertexCount = 4;
-        b.polygon.vertexX[0] = w;
-        b.polygon.vertexY[0] = h;
-        buildBlockOutline(*ds, slot);
-        computeBlockLabelPoint(*ds, slot);
+        design::testing::addRectangleBlock(*ds, slot, x, y, w, h);
         ds->blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] = static_cast<int16_t>(letter);
-        ++ds->blocks.BlockCount;
     }
     void tide(int i, const std::string& name, double level)
     {

@@ -249,21 +249,32 @@ bool blockVertexCoordinates(const DataSet& ds, int slot, int index, double& x, d
     }
 }
 
-bool blockLabelPoint(const DataSet& ds, int slot, double& x, double& y)
+namespace {
+
+// The part header of the block's kind (its label and placement points); null for a slot
+// without a block or a kind without one.
+const BlockPartHeader* partHeaderOf(const DataSet& ds, int slot)
 {
     const BlockRecord* b = recordOf(ds, slot);
-    if (!b) return false;
-    const BlockPartHeader* h = nullptr;
+    if (!b) return nullptr;
     switch (b->blockType) {
     case kBlockArbitrary:
-    case kBlockRectangle: h = &b->polygon; break;
+    case kBlockRectangle: return &b->polygon;
     case kBlockCaisson:
-    case kBlockCellular: h = &b->caisson; break;
-    case kBlockUpright: h = &b->upright; break;
-    case kBlockLayered: h = &b->layered; break;
-    case kBlockSlopingTopCaisson: h = &b->slopingTop; break;
-    default: return false;
+    case kBlockCellular: return &b->caisson;
+    case kBlockUpright: return &b->upright;
+    case kBlockLayered: return &b->layered;
+    case kBlockSlopingTopCaisson: return &b->slopingTop;
+    default: return nullptr;
     }
+}
+
+}  // namespace
+
+bool blockLabelPoint(const DataSet& ds, int slot, double& x, double& y)
+{
+    const BlockPartHeader* h = partHeaderOf(ds, slot);
+    if (!h) return false;
     x = h->labelX;
     y = h->labelY;
     return true;
@@ -271,19 +282,8 @@ bool blockLabelPoint(const DataSet& ds, int slot, double& x, double& y)
 
 bool blockPlacementPoint(const DataSet& ds, int slot, double& x, double& y)
 {
-    const BlockRecord* b = recordOf(ds, slot);
-    if (!b) return false;
-    const BlockPartHeader* h = nullptr;
-    switch (b->blockType) {
-    case kBlockArbitrary:
-    case kBlockRectangle: h = &b->polygon; break;
-    case kBlockCaisson:
-    case kBlockCellular: h = &b->caisson; break;
-    case kBlockUpright: h = &b->upright; break;
-    case kBlockLayered: h = &b->layered; break;
-    case kBlockSlopingTopCaisson: h = &b->slopingTop; break;
-    default: return false;
-    }
+    const BlockPartHeader* h = partHeaderOf(ds, slot);
+    if (!h) return false;
     x = h->placementX;
     y = h->placementY;
     return true;

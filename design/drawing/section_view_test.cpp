@@ -22,16 +22,7 @@ protected:
     // A rectangle block at (x, y) of w x h.
     void rectangle(int slot, double x, double y, double w, double h)
     {
-        BlockRecord& b = ds->blocks.slots[static_cast<std::size_t>(slot)];
-        b.blockType = kBlockRectangle;
-        b.polygon.placementX = x;
-        b.polygon.placementY = y;
-        b.polygon.vertexCount = 4;
-        b.polygon.vertexX[0] = w;
-        b.polygon.vertexY[0] = h;
-        ASSERT_EQ(buildBlockOutline(*ds, slot), OutlineStatus::Built);
-        computeBlockLabelPoint(*ds, slot);
-        ++ds->blocks.BlockCount;
+        ASSERT_EQ(design::testing::addRectangleBlock(*ds, slot, x, y, w, h), OutlineStatus::Built);
     }
     std::unique_ptr<DataSet> ds;
     SectionViewState v;
