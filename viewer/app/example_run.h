@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "design/model/dataset.h"
+#include "design/model/projectfile.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
 
@@ -23,9 +26,14 @@ inline std::vector<std::string> exampleNames() {
     return names;
 }
 
+// A change to an example's data set, to reach pages that the example itself does not write.
+using DataSetChange = std::function<void(design::DataSet&)>;
+
 // `method` >= 0 runs the example under another design method (line 5 of the data file:
-// 0 safety factors, 1 and 2 the partial factors of the 2007 and 2018 standards).
-inline void runExample(const std::string& example, const std::filesystem::path& dir, int method = -1) {
+// 0 safety factors, 1 and 2 the partial factors of the 2007 and 2018 standards); `change`,
+// when given, is made to the data set before the run.
+inline void runExample(const std::string& example, const std::filesystem::path& dir, int method = -1,
+                       const DataSetChange& change = {}) {
     namespace fs = std::filesystem;
     const fs::path programDir(KZ_PROGRAM_DIR);
     // The installation files of the source tree, taken from where the build laid them
@@ -37,8 +45,15 @@ inline void runExample(const std::string& example, const std::filesystem::path& 
         fs::copy_file(programDir / name, dir / name, fs::copy_options::overwrite_existing);
     }
     fs::copy_file(programDir / "drawout", dir / "drawout", fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"), dir / "VEXJKN.CAL",
-                  fs::copy_options::overwrite_existing);
+    const fs::path source = fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3");
+    if (change) {
+        design::DataSet ds;
+        ASSERT_TRUE(design::loadProjectData(ds, source).ok()) << source;
+        change(ds);
+        ASSERT_TRUE(platform::writeTextLines(dir / "VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy)));
+    } else {
+        fs::copy_file(source, dir / "VEXJKN.CAL", fs::copy_options::overwrite_existing);
+    }
     if (method >= 0) {
         auto lines = platform::readTextLines(dir / "VEXJKN.CAL");
         ASSERT_TRUE(lines && lines->size() > 5);

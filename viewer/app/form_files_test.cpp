@@ -12,10 +12,13 @@
 //  3. Build (the build copies the form into the program folder) and run this test and
 //     ViewerPdf (which renders each example's report into build/test-artefacts/).
 //
-// The check is driven by the example runs (each example as it is and under the
-// partial-factor methods): every form name their pages use must have a form (built in, written by the engine like the check list's, or a file of ours with
-// fields); in a form of ours every content line that a page fills must have a field as
-// wide as its text, and every field must be filled by some page.
+// The check is driven by the example runs (each example as it is, under the
+// partial-factor methods, and with the changes of kVariants that reach pages no example
+// writes as it stands): every form name their pages use must have a form (built in,
+// written by the engine like the check list's, or a file of ours with fields); in a form
+// of ours every content line that a page fills must have a field as wide as its text, and
+// every field must be filled by some page. A page that no example reaches gets a variant
+// here (a change of an example's data set) so that its forms are checked too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -182,12 +185,29 @@ std::vector<std::string> checkForm(const FormUse& use, const fs::path& runFolder
     return faults;
 }
 
+// Changes to the examples that make the engine write pages the examples themselves do
+// not: each runs beside the examples, and its pages' forms are checked like theirs.
+struct Variant {
+    std::string example;
+    std::string label;   // what the change reaches, for the messages
+    test::DataSetChange change;
+};
+
+const std::vector<Variant>& variants() {
+    static const std::vector<Variant> all = {
+        {"caisson_breakwater", "result summary table",
+         [](design::DataSet& ds) { ds.report.resultListTable = 1; }},
+    };
+    return all;
+}
+
 // Forms that the example pages name but that are still to be written (a new page whose
 // forms come later): until a file of ours exists for one of them, the viewer sets its
 // content lines one under another and this check lets it pass; once the file exists the
 // full check applies. A name here that no example page uses any more fails the check, so
 // the list only ever shrinks.
 const std::set<std::string> kFormsStillToWrite = {
+    "VEX_KE00.PFM", "VEX_KE01.PFM", "VEX_KE02.PFM", "VEX_KE03.PFM",
 };
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
@@ -198,15 +218,19 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
     struct Run {
         std::string example;
         int method;
+        const Variant* variant;
     };
     std::vector<Run> all;
     for (int method : {-1, 1, 2})
-        for (const std::string& name : test::exampleNames()) all.push_back({name, method});
+        for (const std::string& name : test::exampleNames()) all.push_back({name, method, nullptr});
     ASSERT_GE(all.size(), 6u);
+    for (const Variant& v : variants()) all.push_back({v.example, -1, &v});
     for (const Run& run : all) {
-        const std::string example = run.example + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "");
+        const std::string example = run.example + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "") +
+                                    (run.variant ? " (" + run.variant->label + ")" : "");
         runs.push_back(std::make_unique<Scratch>());
-        test::runExample(run.example, runs.back()->path(), run.method);
+        test::runExample(run.example, runs.back()->path(), run.method,
+                         run.variant ? run.variant->change : test::DataSetChange{});
         if (HasFatalFailure()) return;
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
