@@ -155,17 +155,18 @@ bool cp932ToUtf8Strict(std::string_view bytes, std::string& out) {
     return toUtf8().convert(bytes, out, used) == 0;
 }
 
-std::string utf8ToCp932(std::string_view utf8) {
-    if (isAscii(utf8)) return std::string(utf8);
-    std::string out;
-    out.reserve(utf8.size());
-    // Character by character from the bytes each character had before; text with a
-    // sequence that is not a well-formed character of the basic plane, or with a character
-    // the code page lacks, goes through the converter whole.
+void appendUtf8AsCp932(std::string& out, std::string_view utf8) {
+    const std::size_t start = out.size();
+    // Character by character from the bytes each character had before (runs of ASCII at
+    // once); text with a sequence that is not a well-formed character of the basic plane,
+    // or with a character the code page lacks, goes through the converter whole.
     bool whole = false;
     for (std::size_t i = 0; i < utf8.size();) {
-        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-            out += utf8[i++];
+        std::size_t j = i;
+        while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+        if (j > i) {
+            out.append(utf8.substr(i, j - i));
+            i = j;
             continue;
         }
         char32_t code = 0;
@@ -182,8 +183,8 @@ std::string utf8ToCp932(std::string_view utf8) {
         out += bytes;
         i += n;
     }
-    if (!whole) return out;
-    out.clear();
+    if (!whole) return;
+    out.resize(start);
     while (!utf8.empty()) {
         std::size_t used = 0;
         int err = fromUtf8().convert(utf8, out, used);
@@ -192,6 +193,13 @@ std::string utf8ToCp932(std::string_view utf8) {
         utf8.remove_prefix(used);
         utf8.remove_prefix(utf8.empty() ? 0 : utf8SeqLength(utf8, 0));
     }
+}
+
+std::string utf8ToCp932(std::string_view utf8) {
+    if (isAscii(utf8)) return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    appendUtf8AsCp932(out, utf8);
     return out;
 }
 

@@ -142,4 +142,43 @@ TEST_F(Cp932File, LineReaderAndWriter) {
     EXPECT_FALSE(bad.isOpen());
 }
 
+// The writer gathers bytes before they go to the file: nothing is lost past the gathering
+// size, when the writer ends without close, when it is moved, or when it opens another file.
+TEST_F(Cp932File, WriterLosesNoBytesItGathers) {
+    std::string expected;
+    {
+        TextWriter w(dir / "big.txt");
+        for (int i = 0; i < 20000; ++i) {
+            w.line("水位 " + std::to_string(i));
+            expected += "\x90\x85\x88\xCA " + std::to_string(i) + "\r\n";
+        }
+        EXPECT_TRUE(w.close());
+    }
+    EXPECT_GT(expected.size(), 3u * 65536u);
+    EXPECT_EQ(readFileBytes(dir / "big.txt").value(), expected);
+
+    {
+        TextWriter w(dir / "unclosed.txt");
+        w.line("a");
+        w.write("b");
+    }
+    EXPECT_EQ(readFileBytes(dir / "unclosed.txt").value(), "a\r\nb");
+
+    {
+        TextWriter first(dir / "first.txt");
+        first.line("1");
+        TextWriter moved(std::move(first));
+        moved.line("2");
+        TextWriter target(dir / "target.txt");
+        target.line("t");
+        target = std::move(moved);   // "target.txt" keeps its line; "first.txt" goes on
+        target.line("3");
+        target.open(dir / "second.txt");   // "first.txt" is finished before the next opens
+        target.line("x");
+    }
+    EXPECT_EQ(readFileBytes(dir / "first.txt").value(), "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(readFileBytes(dir / "target.txt").value(), "t\r\n");
+    EXPECT_EQ(readFileBytes(dir / "second.txt").value(), "x\r\n");
+}
+
 }  // namespace

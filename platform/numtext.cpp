@@ -99,6 +99,14 @@ std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    if (!isExactTie(std::fabs(value), decimals)) {
+        // Not a tie: the nearest number of `decimals` fraction digits, as roundedDigits
+        // takes it, written straight after the sign.
+        char local[400];
+        local[0] = '-';
+        const auto res = std::to_chars(local + 1, local + sizeof local, std::fabs(value), std::chars_format::fixed, decimals);
+        if (res.ec == std::errc()) return std::string(std::signbit(value) ? local : local + 1, res.ptr);
+    }
     std::string ip, fp;
     roundedDigits(value, decimals, ip, fp);
     std::string out;

@@ -63,8 +63,32 @@ bool LineReader::next(std::string& line) {
     return true;
 }
 
+namespace {
+// Bytes gathered before they go to the file.
+constexpr std::size_t kWriteChunk = 1 << 16;
+}  // namespace
+
+TextWriter& TextWriter::operator=(TextWriter&& other) {
+    if (this != &other) {
+        flush();
+        out_ = std::move(other.out_);
+        pending_ = std::move(other.pending_);
+        other.pending_.clear();
+    }
+    return *this;
+}
+
+void TextWriter::flush() {
+    if (!pending_.empty() && out_.is_open()) out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    pending_.clear();
+}
+
 bool TextWriter::open(const fs::path& path) {
-    if (out_.is_open()) out_.close();
+    if (out_.is_open()) {
+        flush();
+        out_.close();
+    }
+    pending_.clear();
     out_.clear();
     out_.open(path, std::ios::binary | std::ios::trunc);
     return out_.is_open();
@@ -72,17 +96,20 @@ bool TextWriter::open(const fs::path& path) {
 
 void TextWriter::write(std::string_view utf8) {
     if (!out_.is_open()) return;
-    std::string bytes = utf8ToCp932(utf8);
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    appendUtf8AsCp932(pending_, utf8);
+    if (pending_.size() >= kWriteChunk) flush();
 }
 
 void TextWriter::line(std::string_view utf8) {
-    write(utf8);
-    if (out_.is_open()) out_.write("\r\n", 2);
+    if (!out_.is_open()) return;
+    appendUtf8AsCp932(pending_, utf8);
+    pending_.append("\r\n", 2);
+    if (pending_.size() >= kWriteChunk) flush();
 }
 
 bool TextWriter::close() {
     if (!out_.is_open()) return false;
+    flush();
     out_.flush();
     bool ok = out_.good();
     out_.close();

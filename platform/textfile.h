@@ -38,10 +38,15 @@ private:
 };
 
 // Writes UTF-8 text as CP932 with CR LF line ends. The file is created when opened.
+// The converted bytes gather in a buffer of the writer's own and go to the file in large
+// pieces (and at close, or when the writer ends).
 class TextWriter {
 public:
     TextWriter() = default;
     explicit TextWriter(const fs::path& path) { open(path); }
+    TextWriter(TextWriter&&) = default;
+    TextWriter& operator=(TextWriter&& other);
+    ~TextWriter() { flush(); }
     bool open(const fs::path& path);
     bool isOpen() const { return out_.is_open(); }
     void write(std::string_view utf8);        // text without a line end
@@ -49,7 +54,9 @@ public:
     bool close();                              // false when writing failed
     bool good() const { return out_.good(); }
 private:
+    void flush();
     std::ofstream out_;
+    std::string pending_;
 };
 
 // Writes all lines (each ended with CR LF); false when the file cannot be written.

@@ -1,5 +1,7 @@
 #include "engine/core/checklist_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -42,11 +44,6 @@ void appendNumber(std::string& out, std::string_view sign, std::string_view body
     if (fill > 0 && sp.left) out.append(fill, ' ');
 }
 
-std::string padText(const std::string& text, const Conversion& sp) {
-    if (sp.width < 0) return text;
-    return platform::padToCp932Width(text, sp.width, sp.left);
-}
-
 }  // namespace
 
 std::string cformat(std::string_view format, std::initializer_list<FmtArg> args) {
@@ -56,9 +53,11 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
     std::string out;
     out.reserve(format.size() + 32);
     for (std::size_t p = 0; p < format.size(); ++p) {
-        const char c = format[p];
-        if (c != '%') {
-            out += c;
+        if (format[p] != '%') {
+            // The fixed text up to the next conversion, at once.
+            const std::size_t end = std::min(format.find('%', p), format.size());
+            out.append(format.substr(p, end - p));
+            p = end - 1;
             continue;
         }
         if (p + 1 < format.size() && format[p + 1] == '%') {
@@ -121,7 +120,9 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
             const char* sign = v < 0 ? "-" : (sp.plus ? "+" : (sp.space ? " " : ""));
             const unsigned long long mag =
                 v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-            appendNumber(out, sign, std::to_string(mag), sp);
+            char digits[24];
+            const auto res = std::to_chars(digits, digits + sizeof digits, mag);
+            appendNumber(out, sign, std::string_view(digits, static_cast<std::size_t>(res.ptr - digits)), sp);
             break;
         }
         case 'x':
@@ -149,9 +150,14 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         }
         case 's': {
             const FmtArg* a = take();
-            std::string text = (a && a->kind == FmtArg::Text) ? a->s : std::string();
-            if (sp.precision >= 0) text = platform::cutToCp932Width(text, sp.precision);
-            out += padText(text, sp);
+            std::string_view text = (a && a->kind == FmtArg::Text) ? a->s : std::string_view();
+            std::string cut;
+            if (sp.precision >= 0) {
+                cut = platform::cutToCp932Width(text, sp.precision);
+                text = cut;
+            }
+            if (sp.width < 0) out.append(text);
+            else out += platform::padToCp932Width(text, sp.width, sp.left);
             break;
         }
         case 'f':

@@ -12,12 +12,14 @@
 
 namespace engine {
 
+// An argument of one formatting call. A text argument is viewed, not copied: it lives as
+// long as the call's full expression (arguments are written in the call itself).
 struct FmtArg {
     enum Kind { Int, Real, Text };
     Kind kind;
     long long i = 0;
     double d = 0;
-    std::string s;
+    std::string_view s;
 
     FmtArg(int v) : kind(Int), i(v) {}
     FmtArg(long v) : kind(Int), i(v) {}
@@ -26,7 +28,7 @@ struct FmtArg {
     FmtArg(char v) : kind(Int), i(static_cast<unsigned char>(v)) {}
     FmtArg(double v) : kind(Real), d(v) {}
     FmtArg(const char* v) : kind(Text), s(v ? v : "") {}
-    FmtArg(std::string v) : kind(Text), s(std::move(v)) {}
+    FmtArg(const std::string& v) : kind(Text), s(v) {}
     FmtArg(std::string_view v) : kind(Text), s(v) {}
 };
 

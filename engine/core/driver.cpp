@@ -9,6 +9,7 @@
 #include "engine/core/steps.h"
 #include "platform/files.h"
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -27,8 +28,17 @@ void removeOldOutputs() {
         "地盤反力図構成点*.CSV", "合成地盤反力図構成点*.CSV", "裏込抵抗計算結果*.CSV",
     };
     // One listing of the folder; each file that matches one of the names goes.
+    // Every name ends in ".PDT", ".PZA" or ".CSV": other entries (most of the folder) are
+    // passed over without trying each name.
+    const auto mayMatch = [](const std::string& entry) {
+        if (entry.size() < 4 || entry[entry.size() - 4] != '.') return false;
+        std::string ext = entry.substr(entry.size() - 3);
+        for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return ext == "PDT" || ext == "PZA" || ext == "CSV";
+    };
     for (const auto& file : platform::globNoCase(programFolder(), "*")) {
         const std::string entry = file.filename().string();
+        if (!mayMatch(entry)) continue;
         for (const char* name : names) {
             if (!platform::wildcardMatchNoCase(name, entry)) continue;
             std::error_code ec;
