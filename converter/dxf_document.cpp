@@ -1,3 +1,4 @@
+#include <charconv>
 #include "converter/dxf_document.h"
 
 #include <cmath>
@@ -391,21 +392,25 @@ const std::string& DxfConversionState::layerName(int k) const {
 
 void DxfConversionState::group(int code, std::string_view value) {
     if (!out) return;
-    std::ostream& o = *out;
-    char buf[16];
-    if (code < 100)
-        std::snprintf(buf, sizeof buf, "%3d", code);
-    else
-        std::snprintf(buf, sizeof buf, "%d", code);
-    o << buf << "\r\n";
+    // The code ("%3d" below 100, "%d" from 100), its value right-aligned in the code's
+    // integer width, each on a line of its own: one write for the pair.
+    char num[16];
+    const auto res = std::to_chars(num, num + sizeof num, code);
+    const std::size_t digits = static_cast<std::size_t>(res.ptr - num);
+    std::string pair;
+    pair.reserve(digits + value.size() + 16);
+    if (code < 100 && digits < 3) pair.append(3 - digits, ' ');
+    pair.append(num, digits);
+    pair += "\r\n";
     const int width = integerWidth(code);
     if (width > 0 && static_cast<int>(value.size()) < width)
-        o << std::string(static_cast<std::size_t>(width) - value.size(), ' ');
+        pair.append(static_cast<std::size_t>(width) - value.size(), ' ');
     if (isAscii(value))
-        o << value;
+        pair.append(value);
     else
-        o << platform::utf8ToCp932(value);
-    o << "\r\n";
+        platform::appendUtf8AsCp932(pair, value);
+    pair += "\r\n";
+    out->write(pair.data(), static_cast<std::streamsize>(pair.size()));
 }
 
 void DxfConversionState::groupInt(int code, long long value) { group(code, std::to_string(value)); }
