@@ -9,6 +9,8 @@
 #include <locale.h>
 #include <stdlib.h>
 #include <limits>
+#include <optional>
+#include <algorithm>
 #include <vector>
 
 #include <locale.h>
@@ -87,6 +89,41 @@ void roundedDigits(double value, int decimals, std::string& intPart, std::string
     }
 }
 
+// The common case of formatFixed without the exact expansion: |value| * 10^decimals is
+// formed in doubles (an error of at most half a unit in its last place) and rounded to an
+// integer; when that product lies further than two units in its last place from every
+// half-integer, the exact product rounds to the same integer, whose digits are the answer.
+// Nothing when the product is too large or too near a half-integer to tell.
+std::optional<std::string> quickFixed(double value, int decimals) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (decimals > 9) return std::nullopt;
+    const double scaled = std::fabs(value) * kPowers[decimals];
+    if (!(scaled < 0x1p50)) return std::nullopt;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;   // exact: both below 2^50
+    const double ulp = std::nextafter(scaled, 0x1p51) - scaled;
+    if (std::fabs(fraction - 0.5) <= 2 * ulp) return std::nullopt;
+    const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    char digits[24];
+    const auto res = std::to_chars(digits, digits + sizeof digits, units);
+    const std::size_t count = static_cast<std::size_t>(res.ptr - digits);
+    const std::size_t d = static_cast<std::size_t>(decimals);
+    std::string out;
+    out.reserve(count + d + 3);
+    if (std::signbit(value)) out += '-';
+    if (count > d) {
+        out.append(digits, count - d);
+    } else {
+        out += '0';
+    }
+    if (d > 0) {
+        out += '.';
+        if (count < d) out.append(d - count, '0');
+        out.append(count > d ? digits + (count - d) : digits, std::min(count, d));
+    }
+    return out;
+}
+
 bool allZero(const std::string& a, const std::string& b) {
     for (char c : a) if (c != '0') return false;
     for (char c : b) if (c != '0') return false;
@@ -102,6 +139,7 @@ std::string formatFixed(double value, int decimals) {
     if (!isExactTie(std::fabs(value), decimals)) {
         // Not a tie: the nearest number of `decimals` fraction digits, as roundedDigits
         // takes it, written straight after the sign.
+        if (auto quick = quickFixed(value, decimals)) return std::move(*quick);
         char local[400];
         local[0] = '-';
         const auto res = std::to_chars(local + 1, local + sizeof local, std::fabs(value), std::chars_format::fixed, decimals);

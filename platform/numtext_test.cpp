@@ -1,6 +1,9 @@
 #include "platform/numtext.h"
 
+#include <charconv>
 #include <clocale>
+#include <random>
+#include <string>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +30,51 @@ TEST(NumText, FormatFixedRoundsExactTiesAwayFromZero) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
+}
+
+// The reference rounds the double's whole exact decimal expansion by hand: up when the
+// first dropped digit is 5 or more (which is half away from zero on the exact value).
+std::string exactFixed(double value, int decimals) {
+    static char buf[1600];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed, 1100);
+    std::string all(buf, res.ptr);
+    const std::size_t point = all.find('.');
+    std::string digits = all.substr(0, point) + all.substr(point + 1, static_cast<std::size_t>(decimals));
+    const bool up = all[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+        if (i == 0) digits.insert(digits.begin(), '1');
+        else ++digits[i - 1];
+    }
+    std::string out = std::signbit(value) ? "-" : "";
+    out += digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+    if (decimals > 0) out += "." + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+    return out;
+}
+
+TEST(NumText, FormatFixedAgreesWithTheExactExpansionOverManyValues) {
+    std::mt19937_64 rng(20261217);
+    std::uniform_real_distribution<double> exponent(-7.0, 12.0), unit(0.0, 1.0);
+    std::uniform_int_distribution<int> places(0, 9);
+    std::uniform_int_distribution<long long> integer(0, 99999999);
+    int checked = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const int d = places(rng);
+        double v = 0;
+        if (i % 2 == 0) {
+            v = std::pow(10.0, exponent(rng)) * unit(rng);
+        } else {
+            // Values a few units in the last place from a half-way point of `d` places.
+            v = (static_cast<double>(integer(rng)) + 0.5) / std::pow(10.0, d);
+            for (int k = static_cast<int>(rng() % 7) - 3; k != 0; k += k > 0 ? -1 : 1)
+                v = std::nextafter(v, k > 0 ? 1e300 : -1e300);
+        }
+        if (rng() % 2) v = -v;
+        ASSERT_EQ(formatFixed(v, d), exactFixed(v, d)) << std::hexfloat << v << " to " << d;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 200000);
 }
 
 TEST(NumText, FixedWidthAndIntegerFields) {
