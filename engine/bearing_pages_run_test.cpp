@@ -1,10 +1,13 @@
 // The eccentric-load page, its hand-over copy and the bearing sheet of the runs of the
 // berm example (sand) and the clay example: one placeholder per active case naming it, the
 // berm block of each wave-crest case printing its berm record, and the sheet's worked
-// results recomputed from the stored records.
+// results recomputed from the stored records. The N-value example: the friction-angle
+// table of its sand section and the chart of φ against level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +151,117 @@ TEST(BearingPagesRun, ClayExampleSheetFollowsTheRecords) {
     }
     EXPECT_GT(cases, 0);
     EXPECT_EQ(clayLines, cases);
+}
+
+std::string fmt(const char* format, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+// Half up to a step, for the positive values of the friction-angle table.
+double halfUp(double v, double step) { return std::floor(v / step + 0.5) * step; }
+
+TEST(BearingPagesRun, NValueExampleFrictionAngleTableAndChart) {
+    test::ScratchFolder folder;
+    runExample(folder, "caisson_n_value");
+    if (HasFatalFailure()) return;
+    const auto page = folder.read(pageFileName(kPageBearing, "SHIJI"));
+    ASSERT_GE(groundSectionCount, 1);
+    const GroundSection& gs = groundSections[0];
+    ASSERT_EQ(gs.phiFormula, 7);
+    const int rows = gs.layerCount;
+    ASSERT_EQ(rows, 7);
+    // The table as the section holds it: thickness = previous level − level, pvo' the running
+    // sum of thickness × unit weight (0.01), φ = 25 + 3.2 √(100 N / (70 + pvo')) (0.1).
+    double pvo = 0, sumN = 0, sumPhi = 0;
+    for (int i = 1; i < rows; ++i) {
+        const double* v = gs.layers[i].values;
+        EXPECT_DOUBLE_EQ(v[2], gs.layers[i - 1].values[0] - v[0]) << i;
+        pvo = halfUp(v[2] * v[3] + pvo, 0.01);
+        EXPECT_NEAR(v[4], pvo, 1e-9) << i;
+        EXPECT_NEAR(v[5], halfUp(25 + 3.2 * std::sqrt(100 * v[1] / (70 + pvo)), 0.1), 1e-9) << i;
+        sumN += v[1];
+        sumPhi += v[5];
+    }
+    EXPECT_DOUBLE_EQ(sumN, 100);   // 8 + 12 + 15 + 18 + 22 + 25
+    EXPECT_NEAR(sumPhi, 221.0, 1e-9);
+
+    // Every active case's sand section prints the table block, rows 1 .. 6 after the level
+    // of row 0, the two totals and the adopted φ, then names its chart.
+    int blocks = 0;
+    for (int c = 0; c < kCaseCount; ++c) {
+        if (!caseActive(c) || bearingCase(c).reaction.negativeReaction == 1) continue;
+        const std::string chart = cformat("JIBF%02dA.PZK", {c});
+        const auto named = std::find(page.begin(), page.end(), "$0                  " + chart);
+        ASSERT_NE(named, page.end()) << chart;
+        std::vector<std::string> expected = {"$0  VEZ_SJ61.PFM    VEZ_SJ61.PZK", "05  許容支持力 **",
+                                             "$0  VEZ_SJ62.PFM", "$0  VEZ_SJ64.PFM",
+                                             "01  " + fmt("%+7.2f", gs.layers[0].values[0])};
+        for (int i = 1; i < rows; ++i) {
+            const double* v = gs.layers[i].values;
+            expected.push_back("$0  VEZ_SJ64.PFM");
+            expected.push_back("01  " + fmt("%+7.2f", v[0]));
+            expected.push_back("02  " + fmt("%7.1f", v[1]));
+            expected.push_back("03  " + fmt("%7.2f", v[2]));
+            expected.push_back("04  " + fmt("%7.2f", v[3]));
+            expected.push_back("05  " + fmt("%7.2f", v[4]));
+            expected.push_back("06  " + fmt("%7.1f", v[5]));
+        }
+        expected.push_back("$0  VEZ_SJ66.PFM");
+        expected.push_back("02  " + fmt("%7.1f", sumN));
+        expected.push_back("06  " + fmt("%7.1f", sumPhi));
+        expected.push_back("$0  2行.PFM");
+        expected.push_back("01     よって、φ=" + fmt("%4.1f", gs.frictionAngle) + " とする。");
+        ASSERT_GE(named - page.begin(), static_cast<long>(expected.size()));
+        EXPECT_EQ(std::vector<std::string>(named - static_cast<long>(expected.size()), named), expected) << chart;
+        // The printed totals are the sums of the printed columns.
+        EXPECT_EQ(*(named - 3), "06    221.0");
+        EXPECT_EQ(*(named - 4), "02    100.0");
+        EXPECT_EQ(*(named - 1), "01     よって、φ=36.0 とする。");
+        ++blocks;
+    }
+    EXPECT_GT(blocks, 0);
+
+    // The chart of case 0: φ 35.1 .. 37.9 gives 32.6 → 30 and 40.4 → 45; levels −28.5 ..
+    // −21.0 give −31.0 → −35 and −18.5 → −15 (multiples of 5 outward).
+    const auto list = folder.read(pageFileName(kPageBearing, "SHIJI", ".PZA"));
+    auto at = std::find(list.begin(), list.end(), "JIBF00A.PZK");
+    ASSERT_NE(at, list.end());
+    auto end = std::find(at, list.end(), "$E");
+    ASSERT_NE(end, list.end());
+    const std::vector<std::string> fig(at, end);
+    ASSERT_GT(fig.size(), 6u);
+    EXPECT_EQ(fig[1], "46 20");
+    EXPECT_EQ(fig[2], "L  700 1800  700  300 0 2");
+    EXPECT_EQ(fig[3], "L  700  300 1800  300 0 2");
+    EXPECT_EQ(fig[4], "L 1800  300 1800 1800 0 2");
+    EXPECT_EQ(fig[5], "L 1800 1800  700 1800 0 2");
+    std::vector<std::string> xLabels, levelLabels;
+    for (std::size_t i = 0; i + 1 < fig.size(); ++i) {
+        if (fig[i].rfind("K ", 0) != 0) continue;
+        int x = 0, y = 0, w = 0, h = 0, angle = 0, style = 0;
+        ASSERT_EQ(std::sscanf(fig[i].c_str(), "K %d %d %d %d %d %d", &x, &y, &w, &h, &angle, &style), 6) << fig[i];
+        if (y == 275) xLabels.push_back(fig[i + 1]);
+        else if (x + 25 + 25 * static_cast<int>(fig[i + 1].size()) == 700) levelLabels.push_back(fig[i + 1]);
+    }
+    EXPECT_EQ(xLabels, (std::vector<std::string>{"30", "35", "40", "45"}));
+    EXPECT_EQ(levelLabels, (std::vector<std::string>{"-35", "-30", "-25", "-20", "-15"}));
+    // Grid lines strictly inside: φ 35 and 40 at 700 + trunc(5 × 1100 / 15) and
+    // 700 + trunc(10 × 1100 / 15); levels −30, −25, −20 at 1800 − 75 × (5, 10, 15).
+    for (const char* grid : {"L 1066 1800 1066  300 0 1", "L 1433 1800 1433  300 0 1", "L  700 1425 1800 1425 0 1",
+                             "L  700 1050 1800 1050 0 1", "L  700  675 1800  675 0 1"})
+        EXPECT_NE(std::find(fig.begin(), fig.end(), grid), fig.end()) << grid;
+    // The point of row 2 (φ 36.4 at −22.5 m): x = 700 + trunc(6.4 × 1100 / 15) = 700 + 469,
+    // y = 1800 − trunc(12.5 × 1500 / 20) = 1800 − 937.
+    EXPECT_NE(std::find(fig.begin(), fig.end(), "A 1169  863   10  1"), fig.end());
+    EXPECT_EQ(std::count_if(fig.begin(), fig.end(), [](const std::string& l) { return l.rfind("A ", 0) == 0; }), 6);
+    // The adopted φ 36.0: a dashed line at 700 + trunc(6 × 1100 / 15) = 1140 and its label
+    // of 11 bytes centred under it (1140 − 137).
+    EXPECT_NE(std::find(fig.begin(), fig.end(), "L 1140 1800 1140  300 1 2"), fig.end());
+    const auto adopted = std::find(fig.begin(), fig.end(), "採用φ=36.0");
+    ASSERT_NE(adopted, fig.end());
+    EXPECT_EQ(*(adopted - 1), "K 1003 1875   50   50    0 2");
 }
 
 }  // namespace

@@ -352,7 +352,7 @@ TEST(ResultsRun, ResultFilesOfEveryExampleEqualTheirRecords) {
     for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "examples"))
         if (e.path().extension() == ".QJ3") examples.push_back(e.path());
     std::sort(examples.begin(), examples.end());
-    ASSERT_EQ(examples.size(), 8u);
+    ASSERT_EQ(examples.size(), 9u);
     for (const fs::path& example : examples) {
         SCOPED_TRACE(example.filename().string());
         backFillCases = fillCases = bermCases = 0;

@@ -523,6 +523,44 @@ void buildCaissonClay(DataSet& d) {
     g.bearingMethod = {0, 0};
 }
 
+// The caisson breakwater whose sand's friction angle comes from N values by layers (the
+// formula with the overburden pressure, φ = 25 + 3.2 √(100 N / (70 + pvo'))): the sand
+// top at -20.0 m and six N values down to -28.5 m under one unit weight of 10 kN/m3; the
+// thicknesses, pvo', φ, sums and means as the friction-angle dialog computes them, and the
+// adopted φ of 36 degrees typed from the mean φ of 36.8 degrees.
+void buildCaissonNValue(DataSet& d) {
+    buildCaissonBreakwater(d);
+    d.working.DataName = "caisson_n_value";
+    d.header.DataTitle = "caisson_n_value";
+    d.header.DataComment = "例題港 沖防波堤（ケーソン式）N値からφを求める砂質土地盤 安定計算";
+    GroundSection& g = d.groundSections.sections[0];
+    const double adopted = 36.0;
+    g.bearing.phiFormula = 7;
+    g.bearing.frictionAngle = adopted;
+    const double level[] = {-20.0, -21.0, -22.5, -24.0, -25.5, -27.0, -28.5};
+    const double nValue[] = {0, 8, 12, 15, 18, 22, 25};
+    const int rows = 7;
+    const double unitWeight = 10.0;
+    auto halfUp = [](double v, double step) { return std::floor(v / step + 0.5) * step; };
+    NValueLayerTable& t = g.nLayers;
+    t.count = rows;
+    double sumN = 0, sumPhi = 0;
+    for (int k = 0; k < rows; ++k) {
+        t.level[k] = level[k];
+        t.nValue[k] = nValue[k];
+        t.unitWeight[k] = unitWeight;
+        if (k == 0) continue;
+        t.thickness[k] = level[k - 1] - level[k];
+        t.overburden[k] = halfUp(t.thickness[k] * unitWeight + t.overburden[k - 1], 0.01);
+        t.frictionAngle[k] = halfUp(3.2 * std::sqrt(100 * nValue[k] / (t.overburden[k] + 70)) + 25, 0.1);
+        sumN += nValue[k];
+        sumPhi += t.frictionAngle[k];
+    }
+    NValueLayerSummary& m = g.nLayerSummary;
+    m.flag = 0;   // one unit weight for all layers
+    m.values = {unitWeight, sumN, halfUp(sumN / (rows - 1), 0.1), sumPhi, halfUp(sumPhi / (rows - 1), 0.1), adopted};
+}
+
 bool write(const std::filesystem::path& folder, const char* name, void (*build)(DataSet&)) {
     auto d = std::make_unique<DataSet>();
     resetDataToDefaults(*d);
@@ -548,5 +586,6 @@ int main(int argc, char** argv) {
     ok = write(folder, "caisson_limit_state", buildCaissonLimitState) && ok;
     ok = write(folder, "caisson_berm", buildCaissonBerm) && ok;
     ok = write(folder, "caisson_clay", buildCaissonClay) && ok;
+    ok = write(folder, "caisson_n_value", buildCaissonNValue) && ok;
     return ok ? 0 : 1;
 }

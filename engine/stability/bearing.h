@@ -7,7 +7,9 @@
 // Units: lengths and levels m, unit weights kN/m3, pressures kN/m2, angles as named.
 // Rounding is the engine's roundToUnit with unit 0.001 unless said.
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -166,6 +168,18 @@ struct ImprovedShown {
     int layout = 0;                 // 1-4 on sand, 5-7 on the mound alone (pairs in use)
 };
 
+// The N-value table of a sandy section as the section holds it, kept for the page's table
+// and chart: per row the level, N value, thickness, unit weight, pvo' and φ (row 0 carries
+// only the level), the unit-weight mode (0 one unit weight, 1 one per layer) that picks the
+// table's forms, the sums of N and of φ over rows 1.., and the φ adopted from the table.
+struct NValueTableShown {
+    int rowCount = 0;
+    std::vector<std::array<double, 6>> rows;   // rowCount rows, at least row 0
+    int formBase = 0;
+    double nValueTotal = 0, phiTotal = 0;
+    double adoptedPhi = 0;
+};
+
 // The records of one ground section for one case.
 struct GroundSectionBearing {
     int kind = 0;
@@ -191,6 +205,7 @@ struct GroundSectionBearing {
     SandShown sand;
     ClayShown clay;
     ImprovedShown improved;
+    NValueTableShown nValueTable;
     WaterSplit finiteOverburden;        // the column over the finite upper layer
     double finiteShoulders[4] = {};     // l1, s1, l2, s2 as the finite layer took them
 };

@@ -383,7 +383,15 @@ void sandOverburden(PageWriter& w, const SandShown& a, double nq, bool formula) 
     w.line(line12);
 }
 
+// The sections whose friction-angle chart was left out on this page ('A' + section).
+std::string chartsLeftOut;
+
 }  // namespace
+
+void noteFrictionAngleChartLeftOut(int section) {
+    const char letter = static_cast<char>('A' + section);
+    if (chartsLeftOut.find(letter) == std::string::npos) chartsLeftOut += letter;
+}
 
 double clayDisplayRatio(int rule, double k, double b, double c0) {
     if (rule == 1 || rule == 2) {
@@ -395,9 +403,6 @@ double clayDisplayRatio(int rule, double k, double b, double c0) {
 
 void writeSandBearingSection(PageWriter& w, const GroundSection& gs, const GroundSectionBearing& g, int caseIndex,
                              int sectionIndex, FigureList& figures) {
-    (void)caseIndex;
-    (void)sectionIndex;
-    (void)figures;
     const bool formula = gs.bearingFactorMode == 1;
     const int phiMethod = gs.phiFormula;
     static const int kPhi[5][2] = {{12, 15}, {12, 20}, {12, 25}, {20, 15}, {15, 15}};
@@ -414,6 +419,31 @@ void writeSandBearingSection(PageWriter& w, const GroundSection& gs, const Groun
         w.line("$0  VEZ_SJ14.PFM");
         put(w, formula ? "04  %4.1f" : "04  %4.0f", {gs.frictionAngle});
         w.line(line05);
+    } else {
+        // φ from the N-value table: the table's forms follow its unit-weight mode.
+        const NValueTableShown& t = g.nValueTable;
+        w.form(0, "VEZ_SJ61.PFM", "VEZ_SJ61.PZK");
+        w.line(line05);
+        auto tableForm = [&](int offset) { put(w, "$0  VEZ_SJ%02d.PFM", {t.formBase + offset}); };
+        tableForm(62);
+        tableForm(64);
+        put(w, "01  %+7.2f", {t.rows.empty() ? 0.0 : t.rows[0][0]});
+        for (int i = 1; i < t.rowCount && i < static_cast<int>(t.rows.size()); ++i) {
+            const auto& row = t.rows[static_cast<std::size_t>(i)];
+            tableForm(64);
+            put(w, "01  %+7.2f", {row[0]});
+            put(w, "02  %7.1f", {row[1]});
+            put(w, "03  %7.2f", {row[2]});
+            put(w, "04  %7.2f", {row[3]});
+            put(w, "05  %7.2f", {row[4]});
+            put(w, "06  %7.1f", {row[5]});
+        }
+        tableForm(66);
+        put(w, "02  %7.1f", {t.nValueTotal});
+        put(w, "06  %7.1f", {t.phiTotal});
+        w.line("$0  2行.PFM");
+        put(w, "01     よって、φ=%4.1f とする。", {t.adoptedPhi});
+        writeFrictionAngleChart(w, t, caseIndex, sectionIndex, figures);
     }
     if (formula) {
         w.line("$0  VEZ_SJ33.PFM");
@@ -550,6 +580,7 @@ void writeRockBearingSection(PageWriter& w, const GroundSectionBearing& g) {
 int writeBearingPage() {
     PageWriter w(kPageBearing, "SHIJI");
     FigureList figures;
+    chartsLeftOut.clear();
     if (w.isOpen()) {
         w.header("支持力の検討");
         w.heading(0, "支持力の検討");
@@ -580,6 +611,12 @@ int writeBearingPage() {
     const std::string name = pageFileName(kPageBearing, "SHIJI", ".PZA");
     if (!figures.save(programFile(name)))
         showBox("error", "図ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+    if (!chartsLeftOut.empty()) {
+        std::string sections;
+        for (char c : chartsLeftOut) sections += std::string(sections.empty() ? "" : "、") + c + "断面";
+        showBox("Warning", sections + "のN値→φの表に図にできる層がないため、内部摩擦角の図は作成しません。",
+                platform::Icon::Warning);
+    }
     return 0;
 }
 

@@ -21,6 +21,15 @@ void writeClayBearingSection(PageWriter& w, const GroundSectionBearing& g, const
 void writeImprovedGroundBearingSection(PageWriter& w, const GroundSectionBearing& g, const SpreadReaction& at);
 void writeRockBearingSection(PageWriter& w, const GroundSectionBearing& g);
 
+// The chart of φ against level of an N-value table: the figure "JIBF%02d%c.PZK" (case
+// index, 'A' + section) appended to the figure list and named on the page. A table
+// without a layer row has no point to draw: nothing is written (see below). Returns 0.
+int writeFrictionAngleChart(PageWriter& w, const NValueTableShown& table, int caseIndex, int section,
+                            FigureList& figures);
+// Notes a chart left out (a table without layer rows, or values that are no ground
+// profile); the bearing page tells the user once, naming the sections.
+void noteFrictionAngleChartLeftOut(int section);
+
 // The display ratio of line 00 of the clay sections: c0 / (k B) (rules 1, 2) or k B / c0;
 // 0 when its divisor is 0.
 double clayDisplayRatio(int rule, double k, double b, double c0);

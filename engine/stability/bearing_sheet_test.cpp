@@ -5,6 +5,7 @@
 // forces and moments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -234,6 +235,51 @@ TEST_F(BearingFixture, MoundBottomLinesCarryTheirUnits) {
     EXPECT_EQ(*lineStarting(lines, ",,限界法肩幅"), ",,限界法肩幅（砂）");
     EXPECT_EQ(*lineStarting(lines, ",,「捨石"), ",,「捨石マウンド底面に作用する地盤反力」より算定する");
     EXPECT_EQ(*lineStarting(lines, ",,合成地盤反力"), ",,合成地盤反力");
+}
+
+// φ from an N-value table (unit weight per layer: the forms of base 1) of three rows: the
+// table shows the level of row 0, then rows 1 and 2, the two totals and the adopted φ, and
+// names the chart; a table without layer rows gets no chart and one box naming the section.
+TEST_F(BearingFixture, NValueTableBlockAndChartName) {
+    groundSectionCount = 1;
+    GroundSection& s = groundSections[0];
+    s.phiFormula = 7;
+    s.layerCount = 3;
+    const double rows[3][6] = {{-20, 0, 0, 0, 0, 0}, {-21, 10, 1, 9, 9, 34.1}, {-23, 20, 2, 9.5, 28, 36.2}};
+    for (int i = 0; i < 3; ++i) std::copy(rows[i], rows[i] + 6, s.layers[i].values);
+    s.averagingMode = 1;
+    const double carried[6] = {9, 30, 15, 70.3, 35.2, 35.0};
+    std::copy(carried, carried + 6, s.averagingValues);
+    computeBottomReactions();
+    EXPECT_EQ(writeBearingPage(), 0);
+    auto page = folder.read(pageFileName(kPageBearing, "SHIJI"));
+    const std::vector<std::string> block = {
+        "$0  VEZ_SJ61.PFM    VEZ_SJ61.PZK", "05  許容支持力 **", "$0  VEZ_SJ63.PFM", "$0  VEZ_SJ65.PFM", "01   -20.00",
+        "$0  VEZ_SJ65.PFM", "01   -21.00", "02     10.0", "03     1.00", "04     9.00", "05     9.00", "06     34.1",
+        "$0  VEZ_SJ65.PFM", "01   -23.00", "02     20.0", "03     2.00", "04     9.50", "05    28.00", "06     36.2",
+        "$0  VEZ_SJ67.PFM", "02     30.0", "06     70.3", "$0  2行.PFM", "01     よって、φ=35.0 とする。",
+        "$0                  JIBF00A.PZK"};
+    auto at = std::find(page.begin(), page.end(), block[0]);
+    ASSERT_LE(block.size(), static_cast<std::size_t>(page.end() - at));
+    EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(block.size())), block);
+    const auto list = folder.read(pageFileName(kPageBearing, "SHIJI", ".PZA"));
+    EXPECT_NE(std::find(list.begin(), list.end(), "JIBF00A.PZK"), list.end());
+    EXPECT_TRUE(scope.notifier.shown.empty());
+
+    // Only row 0: the level line, the totals and φ, no chart, and the box.
+    s.layerCount = 1;
+    computeBottomReactions();
+    EXPECT_EQ(writeBearingPage(), 0);
+    page = folder.read(pageFileName(kPageBearing, "SHIJI"));
+    at = std::find(page.begin(), page.end(), "$0  VEZ_SJ65.PFM");
+    ASSERT_LE(4, page.end() - at);
+    EXPECT_EQ(*(at + 1), "01   -20.00");
+    EXPECT_EQ(*(at + 2), "$0  VEZ_SJ67.PFM");
+    EXPECT_EQ(std::count_if(page.begin(), page.end(), [](const std::string& l) { return l.find("JIBF") != std::string::npos; }),
+              0);
+    ASSERT_EQ(scope.notifier.shown.size(), 1u);
+    EXPECT_EQ(scope.notifier.shown[0].caption, "Warning");
+    EXPECT_NE(scope.notifier.shown[0].text.find("A断面のN値→φの表"), std::string::npos);
 }
 
 TEST(BearingDisplayRatio, ZeroDivisorsPrintZero) {

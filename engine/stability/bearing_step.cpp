@@ -47,6 +47,19 @@ void requireFactor(double f, int caseIdx) {
     if (std::fabs(f) < 0.0001) zeroQuantity("支持力の安全率(係数)", caseIdx);
 }
 
+// The section's N-value table with its sums and adopted φ, as the page shows them.
+void keepNValueTable(const GroundSection& g, NValueTableShown& t) {
+    t.rowCount = std::clamp(g.layerCount, 0, kGroundLayers);
+    t.rows.assign(static_cast<std::size_t>(std::max(t.rowCount, 1)), {});
+    for (std::size_t i = 0; i < t.rows.size(); ++i)
+        std::copy(g.layers[i].values, g.layers[i].values + 6, t.rows[i].begin());
+    t.formBase = g.averagingMode;
+    // The carried lines: common unit weight, sum of N, mean N; sum of φ, mean φ, adopted φ.
+    t.nValueTotal = g.averagingValues[1];
+    t.phiTotal = g.averagingValues[3];
+    t.adoptedPhi = g.averagingValues[5];
+}
+
 // Load of a sandy or fishing-port clayey layer: the finite layer's rectangle or the layer.
 double layerLoadWidth(const GroundSectionBearing& s, const SpreadReaction& layer) {
     if (s.upperLayerFinite == 1) return s.finite.equivalentWidth1 + s.finite.equivalentWidth2;
@@ -58,6 +71,7 @@ void sandLayer(const SectionInputs& in, GroundSectionBearing& s, int caseIdx) {
     s.resistanceFactor = bearingFactor(0, in.action);
     requireFactor(s.resistanceFactor, caseIdx);
     s.phiFromN = phiFromN(g.phiFormula, g.meanN, g.frictionAngle);
+    keepNValueTable(g, s.nValueTable);
     if (g.bearingFactorMode == 1) {
         const BearingFactors f = sandBearingFactors(g.frictionAngle);
         s.nGamma = roundToUnit(f.nGamma, 0.01, 0);
