@@ -2,7 +2,7 @@
 //
 // A GrowingTable<T, N> stands where a fixed table of N records stood: its capacity N is
 // still the limit the producers check (a record beyond it is a fatal input error of the
-// producer, as before), but memory is taken in chunks of a few kilobytes as records come
+// producer, as before), but memory is taken in chunks of about a kilobyte as records come
 // into use, so a run pays for the rows its data has and not for the capacity.
 //
 // - Writing a record (non-const operator[]) brings it and every record before it into use;
@@ -27,7 +27,7 @@
 
 namespace engine {
 
-template <class T, std::size_t N, std::size_t Chunk = std::clamp<std::size_t>(4096 / sizeof(T), 1, N)>
+template <class T, std::size_t N, std::size_t Chunk = std::clamp<std::size_t>(1024 / sizeof(T), 1, N)>
 class GrowingTable {
     static_assert(N > 0 && Chunk > 0);
 
