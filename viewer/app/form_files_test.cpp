@@ -210,13 +210,14 @@ const std::vector<Variant>& variants() {
              ds.conditions.upliftAboveTideMode = 1;
              ds.conditions.upliftAboveTideHeight = 0.1;
          }},
-        {"caisson_breakwater", "Tanimoto-Kojima, upright bottom above L.W.L., crest below H.W.L.",
+        {"caisson_breakwater", "Tanimoto-Kojima, upright bottom above L.W.L.",
          [](design::DataSet& ds) {
              ds.waves.portPressureFormula = 1;
              ds.waves.lambdaMode[0] = ds.waves.lambdaMode[1] = 1;
              ds.waves.depthHPrimeLevel = 1.0;
-             ds.conditions.waveUpperLimitLevel = 1.0;
          }},
+        {"block_wall", "crest below H.W.L. (dynamic water pressure)",
+         [](design::DataSet& ds) { ds.conditions.waveUpperLimitLevel = 1.0; }},
         {"caisson_breakwater", "sloping top by Sato, lambda 1.0 by Hmax/h, uplift by the face, partial factors 2007",
          [](design::DataSet& ds) {
              ds.waves.slopingTopFormula = 3;
