@@ -229,14 +229,14 @@ const std::vector<Variant>& variants() {
              ds.conditions.upliftMode = 2;
              ds.conditions.CalculationMethod = 1;
          }},
-        {"caisson_breakwater", "sloping top by Hosoyamada",
+        {"caisson_breakwater", "sloping top by Hosoyamada: lambda V raised to its lower bound, and 1.0",
          [](design::DataSet& ds) {
              ds.waves.slopingTopFormula = 1;
              ds.waves.slopeLowerEnd = {1.0, 4.0};
              ds.waves.slopeUpperEnd = {4.0, 5.5};
              ds.waves.significantWaveHeight[0] = 8.5;
          }},
-        {"caisson_breakwater", "sloping top by Morihira, impulsive pressure with a deep d",
+        {"caisson_breakwater", "sloping top by Morihira, impulsive pressure with a deep d (alpha I1 < 0)",
          [](design::DataSet& ds) {
              ds.waves.slopingTopFormula = 2;
              ds.waves.slopeLowerEnd = {1.0, 0.5};
