@@ -21,6 +21,7 @@
 // here (a change of an example's data set) so that its forms are checked too.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -133,6 +134,11 @@ const std::map<std::string, std::set<int>> kFieldsFilledOutsideTheExamples = {
     {"VEZ_SJ17.PFM", {8}},
     {"VEZ_SJ38.PFM", {8}},
     {"VEZ_SJ48.PFM", {8}},
+    // (Engine pages outside the wave pages.) The same for the clay of the fishing-port
+    // formula without a strength increase.
+    {"VEZ_SJ16.PFM", {8}},
+    {"VEZ_SJ37.PFM", {8}},
+    {"VEZ_SJ47.PFM", {8}},
 };
 
 // What is wrong with one form against its uses; empty when nothing is.
@@ -193,10 +199,196 @@ struct Variant {
     test::DataSetChange change;
 };
 
+// --- Engine pages outside the wave pages: result table, other forces, eccentric load,
+// bearing and back fill. ---
+
+// An other force of a load case at the check points whose flags are given.
+void addOtherForce(design::DataSet& ds, int loadCase, const std::string& name, double v, double h, double x, double y,
+                   std::initializer_list<int> points, int passive = 0, int momentEntered = 0, double mv = 0,
+                   double mh = 0) {
+    auto& count = ds.otherForces.rowCounts[static_cast<std::size_t>(loadCase)];
+    design::OtherForceRow& r = ds.otherForces.rows[static_cast<std::size_t>(loadCase)][static_cast<std::size_t>(count++)];
+    r = design::OtherForceRow{};
+    r.name = name;
+    r.verticalForce = v;
+    r.horizontalForce = h;
+    r.positionX = x;
+    r.positionY = y;
+    r.passiveResistance = static_cast<int16_t>(passive);
+    r.momentEntered = static_cast<int16_t>(momentEntered);
+    r.verticalMoment = mv;
+    r.horizontalMoment = mh;
+    r.partialFactors = {0, 1.0, 1.0, 1.0, 1.0, 0};
+    for (int k : points) r.checkPointFlags[static_cast<std::size_t>(k)] = 1;
+}
+
+// The caisson breakwater with other forces: under the wave crest a moment that moves the
+// resultant on the caisson bottom behind its middle (with a passive resistance at H.W.L.);
+// under the earthquake at H.W.L. a few loads at both check points.
+void caissonWithOtherForces(design::DataSet& ds) {
+    ds.report.resultListTable = 1;
+    ds.conditions.smallInclinationReport = 1;
+    for (int c : {0, 6}) addOtherForce(ds, c, "偏心荷重", 0, 0, 0, -16.0, {1}, 0, 1, 30000.0, 0);
+    addOtherForce(ds, 0, "受働抵抗", 0, 300.0, 18.0, -15.0, {1}, 1);
+    addOtherForce(ds, 2, "係留力", 0, 50.0, 8.0, 3.0, {0, 1});
+    addOtherForce(ds, 2, "防舷材反力", 0, 30.0, 8.0, 4.0, {1}, 0, 1, 0, 600.0);
+    addOtherForce(ds, 2, "受働抵抗", 0, 100.0, 18.0, -15.0, {1}, 1);
+    addOtherForce(ds, 2, "上載荷重", 100.0, 0, 8.0, 5.5, {1});
+}
+
+void setBackFill(design::DataSet& ds, int point, int method, std::array<double, 7> values) {
+    design::CheckPointRecord& c = ds.checkPoints.records[static_cast<std::size_t>(point)];
+    c.provisionalBackfillMethod = static_cast<int16_t>(method);
+    c.provisionalBackfillValues = values;
+}
+
+// Ground sections for the bearing page's other kinds: clay, SCP-improved ground and sand
+// whose friction angle comes from the mean N value.
+design::GroundSection clayGround(int judged) {
+    design::GroundSection g;
+    g.groundKind = 3;
+    g.unitWeights = {{{18.0, 10.0}, {16.0, 6.0}, {18.0, 10.0}}};
+    g.embedment = {2.0, 2.0, 2.0, 2.0};
+    g.cohesion = {1.0, 40.0, -7.0};
+    g.moundGeometry = {1.0, 1.0, 1.0, 1.0, 0, 0, 0, 0};
+    g.bearingMethod = {static_cast<int16_t>(judged), 0};
+    return g;
+}
+
+design::GroundSection improvedGround(double mound) {
+    design::GroundSection g;
+    g.groundKind = 5;
+    g.unitWeights = {{{18.0, 10.0}, {16.0, 6.0}, {18.0, 10.0}}};
+    g.embedment = {mound, mound, mound, mound};
+    g.scp = {0.7, 30.0, 10.0, 15.0, 18.0, 1.0, 30.0, -7.0};
+    g.moundGeometry = {10.0, 8.0, 5.0, 6.0, 0, 0, 0, 0};
+    return g;
+}
+
+void sandWithEnteredFactors(design::GroundSection& g) {
+    g.bearing.nGamma = 20.0;
+    g.bearing.nQ = 18.0;
+    g.bearing.factorSource = 0;
+}
+
+// The block wall on clay and on sand, both judged by the limit shoulder width, and on sand
+// over SCP-improved ground; with `finite` the mound is thicker than its cut (the upper
+// layer is finite). Under the earthquake from the sea at H.W.L. an uplift at the
+// harbour-side toe moves the resultant behind the middle of the base.
+void blockWallJudgedGround(design::DataSet& ds, int reverseEccentricity, bool finite) {
+    const double cut = finite ? 1.5 : 2.0;
+    design::GroundSection sand = ds.groundSections.sections[0];
+    sand.embedment = {2.0, cut, 2.0, 2.0};
+    ds.groundSections.sections[0] = clayGround(1);
+    ds.groundSections.sections[0].embedment = {2.0, 2.0, 2.0, cut};
+    ds.groundSections.sections[0].cohesion[0] = 0;
+    ds.groundSections.sections[1] = sand;
+    ds.groundSections.sections[2] = improvedGround(2.0);
+    ds.groundSections.sections[2].groundKind = 4;
+    ds.groundSections.sections[2].bearing = sand.bearing;
+    ds.groundSections.sections[2].scp[5] = 0;
+    ds.groundSections.GroundSectionCount = 3;
+    ds.conditions.negativeEccentricityReaction = static_cast<int16_t>(reverseEccentricity);
+    addOtherForce(ds, 2, "揚力", -400.0, 0, 6.9, -5.0, {2});
+}
+
 const std::vector<Variant>& variants() {
     static const std::vector<Variant> all = {
-        {"caisson_breakwater", "result summary table",
-         [](design::DataSet& ds) { ds.report.resultListTable = 1; }},
+        // Engine pages outside the wave pages: the result summary table, other forces,
+        // eccentric load, bearing and back fill.
+        {"caisson_breakwater", "result summary table, other forces, reverse eccentricity",
+         [](design::DataSet& ds) {
+             caissonWithOtherForces(ds);
+             ds.conditions.negativeEccentricityReaction = 1;
+             // Two tide levels more, with no case of their own, for the table's tide lines.
+             ds.tideLevels.names[2] = "M.W.L.";
+             ds.tideLevels.inUse[2] = 1;
+             ds.tideLevels.levels[2] = 0.9;
+             ds.tideLevels.names[3] = "L.L.W.L.";
+             ds.tideLevels.inUse[3] = 1;
+             ds.tideLevels.levels[3] = -0.5;
+         }},
+        {"caisson_breakwater", "2007 method, other forces, reverse eccentricity",
+         [](design::DataSet& ds) {
+             caissonWithOtherForces(ds);
+             ds.conditions.CalculationMethod = 1;
+             ds.conditions.negativeEccentricityReaction = 1;
+             sandWithEnteredFactors(ds.groundSections.sections[0]);
+         }},
+        {"caisson_breakwater", "2007 method, other forces, reverse eccentricity as uniform",
+         [](design::DataSet& ds) {
+             caissonWithOtherForces(ds);
+             ds.conditions.CalculationMethod = 1;
+             ds.conditions.negativeEccentricityReaction = 0;
+         }},
+        {"caisson_tsunami", "2018 method, result summary table, entered bearing factors",
+         [](design::DataSet& ds) {
+             ds.report.resultListTable = 1;
+             ds.conditions.CalculationMethod = 2;
+             sandWithEnteredFactors(ds.groundSections.sections[0]);
+         }},
+        {"caisson_breakwater", "SCP-improved ground, sand with phi from N, reverse eccentricity as uniform, back fill by coefficient",
+         [](design::DataSet& ds) {
+             caissonWithOtherForces(ds);
+             ds.conditions.negativeEccentricityReaction = 0;
+             setBackFill(ds, 1, 5, {-10.0, 12.0, 4.0, 18.0, 10.0, 40.0, 15.0});
+             design::GroundSection& sand = ds.groundSections.sections[0];
+             sand.bearing.phiFormula = 3;
+             sand.bearing.meanN = 20.0;
+             ds.groundSections.sections[1] = improvedGround(4.0);
+             ds.groundSections.GroundSectionCount = 2;
+         }},
+        {"caisson_berm", "high berm that takes the whole wave force",
+         [](design::DataSet& ds) {
+             ds.berm.loadSharingRatio = 0.0;
+             ds.berm.crestLevel = -4.0;
+             for (auto& tide : ds.berm.maxResistance) tide[1] = 2000.0;
+         }},
+        {"block_wall", "finite upper layer over clay and sand, SCP-improved ground, reverse eccentricity as uniform",
+         [](design::DataSet& ds) { blockWallJudgedGround(ds, 0, true); }},
+        {"block_wall", "limit shoulder width under reverse eccentricity",
+         [](design::DataSet& ds) { blockWallJudgedGround(ds, 1, false); }},
+        {"block_wall", "2007 method, clay",
+         [](design::DataSet& ds) {
+             ds.conditions.CalculationMethod = 1;
+             ds.groundSections.sections[0] = clayGround(0);
+             ds.groundSections.sections[0].cohesion[0] = 0;
+         }},
+        {"block_wall", "2018 method, clay",
+         [](design::DataSet& ds) {
+             ds.conditions.CalculationMethod = 2;
+             ds.groundSections.sections[0] = clayGround(0);
+             ds.groundSections.sections[0].cohesion[0] = 0;
+         }},
+        {"block_wall_back_fill", "back fill by trial wedges under water and by blocks",
+         [](design::DataSet& ds) {
+             setBackFill(ds, 0, 3, {2.5, 3.0, 1.0, 18.0, 10.0, 0.8, 15.0});
+             setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
+             setBackFill(ds, 2, 4, {2.0, 1.5, 3.0, 18.0, 10.0, 0.6, 15.0});
+         }},
+        {"block_wall_back_fill", "2007 method, trial wedges split at the tide level",
+         [](design::DataSet& ds) {
+             ds.conditions.CalculationMethod = 1;
+             ds.conditions.backFillWaterSplitH19 = 1;
+             setBackFill(ds, 0, 3, {2.5, 8.0, 6.0, 18.0, 10.0, 0.8, 15.0});
+             setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
+             setBackFill(ds, 2, 3, {-1.0, 12.0, 4.0, 18.0, 10.0, 0.8, 15.0});
+         }},
+        {"block_wall_back_fill", "trial wedge into the mound",
+         [](design::DataSet& ds) {
+             ds.conditions.backFillWaterSplitH19 = 1;
+             setBackFill(ds, 0, 3, {2.5, 4.0, 1.0, 18.0, 10.0, 0.8, 15.0});
+             ds.checkPoints.records[0].moundWidthAtPosition = 20.0;
+             ds.checkPoints.records[0].moundThickness = 3.0;
+         }},
+        {"block_wall_back_fill", "trial wedge through the back slope, fishing-port earth pressure of wide and narrow fills",
+         [](design::DataSet& ds) {
+             ds.conditions.backFillWaterSplitH19 = 1;
+             ds.conditions.backFillVerticalComponent = 1;
+             setBackFill(ds, 0, 3, {4.0, 12.0, 1.0, 18.0, 16.0, 0.8, 15.0});
+             setBackFill(ds, 1, 2, {2.0, 30.0, 25.0, 18.0, 10.0, 40.0, 15.0});
+             setBackFill(ds, 2, 2, {-1.0, 2.0, 1.0, 18.0, 10.0, 40.0, 15.0});
+         }},
     };
     return all;
 }
@@ -207,7 +399,6 @@ const std::vector<Variant>& variants() {
 // full check applies. A name here that no example page uses any more fails the check, so
 // the list only ever shrinks.
 const std::set<std::string> kFormsStillToWrite = {
-    "VEX_KE00.PFM", "VEX_KE01.PFM", "VEX_KE02.PFM", "VEX_KE03.PFM",
 };
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
