@@ -139,6 +139,8 @@ const std::map<std::string, std::set<int>> kFieldsFilledOutsideTheExamples = {
     {"VEZ_SJ16.PFM", {8}},
     {"VEZ_SJ37.PFM", {8}},
     {"VEZ_SJ47.PFM", {8}},
+    // The anchor's uplift tension of the wave trough.
+    {"VEZ_TBL65.PFM", {2}},
 };
 
 // What is wrong with one form against its uses; empty when nothing is.
@@ -197,6 +199,7 @@ struct Variant {
     std::string example;
     std::string label;   // what the change reaches, for the messages
     test::DataSetChange change;
+    std::vector<std::string> fixtures = {};   // files of testdata/ laid into the run folder
 };
 
 // --- Engine pages outside the wave pages: result table, other forces, eccentric load,
@@ -218,7 +221,7 @@ void addOtherForce(design::DataSet& ds, int loadCase, const std::string& name, d
     r.momentEntered = static_cast<int16_t>(momentEntered);
     r.verticalMoment = mv;
     r.horizontalMoment = mh;
-    r.partialFactors = {0, 1.0, 1.0, 1.0, 1.0, 0};
+    r.partialFactors = {1.0, 1.0, 1.0, 1.0, 1.0, 0};
     for (int k : points) r.checkPointFlags[static_cast<std::size_t>(k)] = 1;
 }
 
@@ -241,6 +244,40 @@ void setBackFill(design::DataSet& ds, int point, int method, std::array<double, 
     c.provisionalBackfillMethod = static_cast<int16_t>(method);
     c.provisionalBackfillValues = values;
 }
+
+// The caisson held by anchors of the fictitious products of the engine tests' fixture
+// tables (head at x = 9.0 m, +5.5 m, one every 0.5 m, taken at the crown joint only), of
+// the kind and with the horizontal force and moment modes given; the earthquake asks a
+// sliding factor that the crown joint reaches only with the anchor.
+void anchorTheCaisson(design::DataSet& ds, int kind, int forceMode, int momentMode, double angle) {
+    design::AnchorConditions& a = ds.anchor;
+    a.anchorCheck = 1;
+    a.anchorKind = static_cast<int16_t>(kind);
+    a.anchorAngle = angle;
+    a.anchorX = 9.0;
+    a.anchorY = 5.5;
+    a.anchorSpacing = 0.5;
+    for (std::size_t k = 0; k < 3; ++k) {
+        a.allowableBondStress[k] = 1.0;
+        a.safetyFactor[k] = 2.5;
+        a.allowableLoadFactor[k] = 2.0;
+    }
+    a.peripheralFriction = 0.5;
+    a.lengthRoundingUnit = 0.5;
+    a.minimumLength = 3.0;
+    a.horizontalForceMode = static_cast<int16_t>(forceMode);
+    a.horizontalMomentMode = static_cast<int16_t>(momentMode);
+    a.tensionPerCheckPoint = 1;
+    a.checkPointTension = {};
+    a.checkPointTension[0] = 1;
+    ds.safetyFactors.sliding[1] = 4.3;
+    // A passive resistance at the crown joint under the earthquake from the sea side and,
+    // at H.W.L., under the wave crest.
+    for (int c : {0, 2}) addOtherForce(ds, c, "受働抵抗", 0, 100.0, 17.0, 3.0, {0}, 1);
+}
+
+const std::vector<std::string> kAnchorProducts = {"engine/anchor_products/TIBULANK.DAT",
+                                                  "engine/anchor_products/EHDANK.DAT"};
 
 // Ground sections for the bearing page's other kinds: clay, SCP-improved ground and sand
 // whose friction angle comes from the mean N value.
@@ -360,6 +397,30 @@ const std::vector<Variant>& variants() {
              ds.groundSections.sections[0] = clayGround(0);
              ds.groundSections.sections[0].cohesion[0] = 0;
          }},
+        {"caisson_breakwater", "tie-bar anchor, its horizontal force and moment as loads, passive resistance",
+         [](design::DataSet& ds) { anchorTheCaisson(ds, 0, 0, 0, 85); }, kAnchorProducts},
+        {"caisson_breakwater", "EHD anchor, its horizontal force and moment as resistances, passive resistance",
+         [](design::DataSet& ds) { anchorTheCaisson(ds, 1, 1, 1, 85); }, kAnchorProducts},
+        {"caisson_breakwater", "anchor whose horizontal force is left out, passive resistance",
+         [](design::DataSet& ds) { anchorTheCaisson(ds, 0, 2, 1, 85); }, kAnchorProducts},
+        {"caisson_breakwater", "vertical anchor, passive resistance",
+         [](design::DataSet& ds) { anchorTheCaisson(ds, 0, 0, 0, 90); }, kAnchorProducts},
+        {"caisson_tsunami", "2018 method, tie-bar anchor, uplift, passive resistance",
+         [](design::DataSet& ds) {
+             anchorTheCaisson(ds, 0, 0, 0, 85);
+             ds.anchor.upliftConsidered = 1;
+             ds.conditions.CalculationMethod = 2;
+         }, kAnchorProducts},
+        {"caisson_tsunami", "2018 method, EHD anchor",
+         [](design::DataSet& ds) {
+             anchorTheCaisson(ds, 1, 1, 1, 85);
+             ds.conditions.CalculationMethod = 2;
+         }, kAnchorProducts},
+        {"caisson_tsunami", "2018 method, anchor whose horizontal force is left out",
+         [](design::DataSet& ds) {
+             anchorTheCaisson(ds, 0, 2, 1, 85);
+             ds.conditions.CalculationMethod = 2;
+         }, kAnchorProducts},
         {"block_wall_back_fill", "back fill by trial wedges under water and by blocks",
          [](design::DataSet& ds) {
              setBackFill(ds, 0, 3, {2.5, 3.0, 1.0, 18.0, 10.0, 0.8, 15.0});
@@ -420,8 +481,11 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
         const std::string example = run.example + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "") +
                                     (run.variant ? " (" + run.variant->label + ")" : "");
         runs.push_back(std::make_unique<Scratch>());
+        std::vector<fs::path> extra;
+        if (run.variant)
+            for (const std::string& f : run.variant->fixtures) extra.push_back(fs::path(KZ_SOURCE_DIR) / "testdata" / f);
         test::runExample(run.example, runs.back()->path(), run.method,
-                         run.variant ? run.variant->change : test::DataSetChange{});
+                         run.variant ? run.variant->change : test::DataSetChange{}, extra);
         if (HasFatalFailure()) return;
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
