@@ -344,6 +344,9 @@ const std::vector<Variant>& variants() {
              ds.tideLevels.names[3] = "L.L.W.L.";
              ds.tideLevels.inUse[3] = 1;
              ds.tideLevels.levels[3] = -0.5;
+             // The caisson built in three lifts, for the formwork's table of lifts.
+             ds.blocks.slots[0].caisson.constructionPitchCount = 3;
+             ds.blocks.slots[0].caisson.constructionPitches = {6.0, 6.0, 6.0, 0, 0, 0, 0, 0, 0};
          }},
         {"caisson_breakwater", "2007 method, other forces, reverse eccentricity",
          [](design::DataSet& ds) {
