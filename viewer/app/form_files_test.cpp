@@ -276,6 +276,18 @@ void anchorTheCaisson(design::DataSet& ds, int kind, int forceMode, int momentMo
     for (int c : {0, 2}) addOtherForce(ds, c, "受働抵抗", 0, 100.0, 17.0, 3.0, {0}, 1);
 }
 
+// Only the cases of the actions given stay examined, under the method given.
+void onlyActions(design::DataSet& ds, std::initializer_list<int> actions, int method) {
+    ds.conditions.CalculationMethod = static_cast<int16_t>(method);
+    for (std::size_t a = 0; a < 3; ++a) {
+        bool kept = false;
+        for (int k : actions) kept = kept || static_cast<std::size_t>(k) == a;
+        if (kept) continue;
+        for (auto& tide : ds.activeCases.caseSwitch)
+            for (auto& direction : tide[a]) direction = direction == 1 ? 2 : direction;
+    }
+}
+
 const std::vector<std::string> kAnchorProducts = {"engine/anchor_products/TIBULANK.DAT",
                                                   "engine/anchor_products/EHDANK.DAT"};
 
@@ -424,6 +436,16 @@ const std::vector<Variant>& variants() {
              anchorTheCaisson(ds, 0, 2, 1, 85);
              ds.conditions.CalculationMethod = 2;
          }, kAnchorProducts},
+        {"caisson_breakwater", "2007 method, wave only (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {0}, 1); }},
+        {"caisson_breakwater", "2007 method, earthquake only (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {1}, 1); }},
+        {"caisson_tsunami", "2007 method, tsunami only (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {2}, 1); }},
+        {"caisson_tsunami", "2007 method, wave and tsunami (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {0, 2}, 1); }},
+        {"caisson_tsunami", "2007 method, earthquake and tsunami (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {1, 2}, 1); }},
         {"block_wall_back_fill", "back fill by trial wedges under water and by blocks",
          [](design::DataSet& ds) {
              setBackFill(ds, 0, 3, {2.5, 3.0, 1.0, 18.0, 10.0, 0.8, 15.0});
