@@ -385,8 +385,9 @@ const std::vector<Variant>& variants() {
              ds.conditions.negativeEccentricityReaction = 0;
              setBackFill(ds, 1, 5, {-10.0, 12.0, 4.0, 18.0, 10.0, 40.0, 15.0});
              design::GroundSection& sand = ds.groundSections.sections[0];
-             sand.bearing.phiFormula = 3;
+             sand.bearing.phiFormula = 3;   // phi = sqrt(12 N) + 25
              sand.bearing.meanN = 20.0;
+             sand.bearing.frictionAngle = 40.5;
              ds.groundSections.sections[1] = improvedGround(4.0);
              ds.groundSections.GroundSectionCount = 2;
          }},
