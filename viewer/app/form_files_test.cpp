@@ -203,7 +203,7 @@ struct Variant {
 };
 
 // --- Engine pages outside the wave pages: result table, other forces, eccentric load,
-// bearing and back fill. ---
+// bearing, back fill, anchors, formwork and the check list's factor tables. ---
 
 // An other force of a load case at the check points whose flags are given.
 void addOtherForce(design::DataSet& ds, int loadCase, const std::string& name, double v, double h, double x, double y,
@@ -344,7 +344,8 @@ void blockWallJudgedGround(design::DataSet& ds, int reverseEccentricity, bool fi
 const std::vector<Variant>& variants() {
     static const std::vector<Variant> all = {
         // Engine pages outside the wave pages: the result summary table, other forces,
-        // eccentric load, bearing and back fill.
+        // eccentric load, bearing, back fill, anchors, formwork and the check list's factor
+        // tables.
         {"caisson_breakwater", "result summary table, other forces, reverse eccentricity",
          [](design::DataSet& ds) {
              caissonWithOtherForces(ds);
