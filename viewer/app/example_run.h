@@ -31,9 +31,11 @@ using DataSetChange = std::function<void(design::DataSet&)>;
 
 // `method` >= 0 runs the example under another design method (line 5 of the data file:
 // 0 safety factors, 1 and 2 the partial factors of the 2007 and 2018 standards); `change`,
-// when given, is made to the data set before the run.
+// when given, is made to the data set before the run; `extraFiles` are laid into the
+// folder after the installation files, in place of those of the same name (a fixture
+// product table, say).
 inline void runExample(const std::string& example, const std::filesystem::path& dir, int method = -1,
-                       const DataSetChange& change = {}) {
+                       const DataSetChange& change = {}, const std::vector<std::filesystem::path>& extraFiles = {}) {
     namespace fs = std::filesystem;
     const fs::path programDir(KZ_PROGRAM_DIR);
     // The installation files of the source tree, taken from where the build laid them
@@ -45,6 +47,8 @@ inline void runExample(const std::string& example, const std::filesystem::path& 
         fs::copy_file(programDir / name, dir / name, fs::copy_options::overwrite_existing);
     }
     fs::copy_file(programDir / "drawout", dir / "drawout", fs::copy_options::overwrite_existing);
+    for (const fs::path& extra : extraFiles)
+        ASSERT_TRUE(fs::copy_file(extra, dir / extra.filename(), fs::copy_options::overwrite_existing)) << extra;
     const fs::path source = fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3");
     if (change) {
         design::DataSet ds;
