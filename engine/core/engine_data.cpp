@@ -1,6 +1,7 @@
 #include "engine/core/engine_data.h"
 
 #include <memory>
+#include <new>
 
 namespace engine {
 
@@ -60,11 +61,12 @@ std::array<std::string, 4> TideLevelLabel;
 std::array<DesignWaveValues, 4> DesignWaveByTide{};
 
 namespace {
-// Large tables are reset from a heap temporary to keep the stack small.
+// A table is reset in place to the value of a fresh one (as new T() makes it), with no
+// temporary copy: a large table would otherwise take as much memory again for a moment.
 template <class T>
 void resetValue(T& target) {
-    auto fresh = std::make_unique<T>();
-    target = *fresh;
+    std::destroy_at(&target);
+    ::new (static_cast<void*>(&target)) T();
 }
 }  // namespace
 
