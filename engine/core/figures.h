@@ -56,6 +56,8 @@ public:
     void outlinePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill);
     // A hatch piece: "D %2d  1  0  0x%2x%2x%2x 1  0x%2x%2x%2x 1" (its colour twice) and the vertices.
     void piecePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill);
+    // A vertex line of a polygon record: "%4d %4d".
+    void vertex(int x, int y);
     // "#..." group marks; they carry no drawing.
     void comment(std::string_view text);
     // Any record line as it stands.

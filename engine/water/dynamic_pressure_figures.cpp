@@ -61,7 +61,7 @@ struct FaceDrawing {
             const FigureColour c{hatchColours.colours[7].r, hatchColours.colours[7].g, hatchColours.colours[7].b};
             f.raw("D  4  0  1  " + colourText(c) + " 1  " + colourText(c) + " 1");
             for (const auto& [px, py] : {std::pair{xb, cy}, std::pair{cx, cy}, std::pair{nx, ny}, std::pair{xb, ny}})
-                f.raw(cformat("%4d %4d", {px, py}));
+                f.vertex(px, py);
         } else {
             f.line(cx, cy, nx, ny, 0, 1);
         }

@@ -33,7 +33,7 @@ FigureColour hatch8() {
 void filled(FigureList& f, bool whiteOutline, FigureColour colour, const int (&pts)[4][2]) {
     if (condition.HatchingSwitch != 1) return;
     f.raw(std::string("D  4  1  3  ") + (whiteOutline ? "0xFFFFFF" : "0x000000") + " 1  " + colourText(colour) + " 1");
-    for (const auto& p : pts) f.raw(cformat("%4d %4d", {p[0], p[1]}));
+    for (const auto& p : pts) f.vertex(p[0], p[1]);
 }
 
 void k0(FigureList& f, int x, int y, int s, const std::string& t) { f.text(x, y, s, s, t, 0); }
