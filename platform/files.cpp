@@ -94,7 +94,9 @@ std::vector<fs::path> globNoCase(const fs::path& dir, std::string_view pattern) 
     forEachEntry(dir, [&](std::string_view entry, auto isRegularFile) {
         if (wildcardMatchNoCase(pattern, entry) && isRegularFile()) out.push_back(dir / std::string(entry));
     });
-    std::sort(out.begin(), out.end());
+    // All in one folder: the order of the paths is the order of their names, which a plain
+    // comparison of the texts gives at a fraction of the cost of comparing path elements.
+    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return out;
 }
 
