@@ -90,10 +90,10 @@ void roundedDigits(double value, int decimals, std::string& intPart, std::string
 }
 
 // The common case of formatFixed without the exact expansion: |value| * 10^decimals is
-// formed in doubles (an error of at most half a unit in its last place) and rounded to an
-// integer; when that product lies further than two units in its last place from every
-// half-integer, the exact product rounds to the same integer, whose digits are the answer.
-// Nothing when the product is too large or too near a half-integer to tell.
+// formed in doubles and rounded to an integer. Below 2^50 every half-integer is a double and
+// rounding is monotonic, so the computed product lies on the same side of each half-integer
+// as the exact one, or on it; on it (and only there) the exact product cannot be told, and
+// nothing is returned (as when the product is too large).
 std::optional<std::string> quickFixed(double value, int decimals) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     if (decimals > 9) return std::nullopt;
@@ -101,8 +101,7 @@ std::optional<std::string> quickFixed(double value, int decimals) {
     if (!(scaled < 0x1p50)) return std::nullopt;
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;   // exact: both below 2^50
-    const double ulp = std::nextafter(scaled, 0x1p51) - scaled;
-    if (std::fabs(fraction - 0.5) <= 2 * ulp) return std::nullopt;
+    if (fraction == 0.5) return std::nullopt;
     const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     char digits[24];
     const auto res = std::to_chars(digits, digits + sizeof digits, units);
