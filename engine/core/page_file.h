@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/checklist_format.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -68,5 +69,10 @@ private:
     std::filesystem::path path_;
     platform::TextWriter out_;
 };
+
+// One line of the page formatted like printf (cformat).
+inline void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
+    w.line(cformat(format, args));
+}
 
 }  // namespace engine

@@ -19,10 +19,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    w.line(cformat(format, args));
-}
-
 int titleSet() { return condition.calculationMethod == 1 ? 1 : condition.calculationMethod == 2 ? 2 : 0; }
 
 std::string caseTitle(int action, int direction) {

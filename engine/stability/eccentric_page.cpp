@@ -17,10 +17,6 @@ namespace engine {
 
 namespace {
 
-void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    w.line(cformat(format, args));
-}
-
 using CaseKey = ReportCase;
 
 CaseKey caseAt(int n) { return reportCaseAt(condition.headingOrder, n); }

@@ -15,10 +15,6 @@ namespace engine {
 
 namespace {
 
-void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    w.line(cformat(format, args));
-}
-
 enum Kind { kHorizontal, kVertical, kPassive };
 
 const OtherForceList& listOf(const OtherForceCheckPoint& p, int kind) {

@@ -18,10 +18,6 @@ namespace {
 constexpr const char* kForceRule = "─────";
 constexpr const char* kMomentRule = "──────";
 
-void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    w.line(cformat(format, args));
-}
-
 // One VEY_AN01 row: a vertical or a horizontal force with its moment; the other pair ruled.
 void forceRow(PageWriter& w, std::string_view name, bool vertical, double force, double moment) {
     w.line("$0  VEY_AN01.PFM");

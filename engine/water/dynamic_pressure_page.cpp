@@ -17,10 +17,6 @@ namespace engine {
 
 namespace {
 
-void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    w.line(cformat(format, args));
-}
-
 constexpr const char* kUseLabel[5] = {"", "滑動用", "転倒用", "平均値", "支持力用"};
 constexpr const char* kSymbol[5] = {"", "γ$Skh$Z", "γ$Skh$Z", "μ$SRWL$Z/RWL$Sk$Z", "γ$Skh$Z"};
 constexpr const char* kVariantName[5] = {"特性値", "滑動", "転倒", "平均値", "支持力"};

@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kHeadingBytes = 255;
 
-void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    w.line(cformat(format, args));
-}
-
 // Report position i to (tide, action, direction) by the case order of the data set.
 void decodeCase(int i, int& t, int& a, int& d) {
     switch (condition.headingOrder) {

@@ -11,10 +11,6 @@ namespace engine {
 
 namespace {
 
-void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    w.line(cformat(format, args));
-}
-
 bool givenIntensities() { return pressureIntensities.intensitySwitch == 1; }
 
 const WaveSet& waveOf(int tide) { return waveConditions.perTide[static_cast<std::size_t>(tide)]; }

@@ -14,10 +14,6 @@ namespace engine {
 
 namespace {
 
-void put(PageWriter& w, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    w.line(cformat(format, args));
-}
-
 // "01  a点(+1.000m)" / "01  Sec.1(+1.000m)".
 std::string labelLine(int k, int direction) {
     const double level = checkPointLevelFor(k, direction);
