@@ -101,10 +101,8 @@ void TextWriter::write(std::string_view utf8) {
 }
 
 void TextWriter::line(std::string_view utf8) {
-    if (!out_.is_open()) return;
-    appendUtf8AsCp932(pending_, utf8);
-    pending_.append("\r\n", 2);
-    if (pending_.size() >= kWriteChunk) flush();
+    write(utf8);
+    write("\r\n");
 }
 
 bool TextWriter::close() {

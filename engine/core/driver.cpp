@@ -11,7 +11,9 @@
 
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -28,14 +30,17 @@ void removeOldOutputs() {
         "地盤反力図構成点*.CSV", "合成地盤反力図構成点*.CSV", "裏込抵抗計算結果*.CSV",
     };
     // One listing of the folder; each file that matches one of the names goes.
-    // Every name ends in ".PDT", ".PZA" or ".CSV": other entries (most of the folder) are
-    // passed over without trying each name.
-    const auto mayMatch = [](const std::string& entry) {
-        if (entry.size() < 4 || entry[entry.size() - 4] != '.') return false;
-        std::string ext = entry.substr(entry.size() - 3);
+    // Each name ends in a fixed extension: an entry whose extension none of them has is
+    // passed over without trying each name (most of the folder).
+    const auto extensionOf = [](std::string_view name) {
+        const std::size_t dot = name.rfind('.');
+        std::string ext(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
         for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return ext == "PDT" || ext == "PZA" || ext == "CSV";
+        return ext;
     };
+    std::set<std::string> extensions;
+    for (const char* name : names) extensions.insert(extensionOf(name));
+    const auto mayMatch = [&](const std::string& entry) { return extensions.count(extensionOf(entry)) > 0; };
     for (const auto& file : platform::globNoCase(programFolder(), "*")) {
         const std::string entry = file.filename().string();
         if (!mayMatch(entry)) continue;

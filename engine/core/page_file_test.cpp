@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/driver.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/core/partial_factor_table.h"
@@ -28,6 +29,22 @@ TEST(PageFile, StampLineAndNames) {
     EXPECT_EQ(pageFileName(kPageWeight, "JIJYU"), "100JIJYU.PDT");
     PageNumberTable[kPageBearing] = 3;
     EXPECT_EQ(pageFileName(kPageBearing, "SHIJI", ".PZA"), "03SHIJI.PZA");
+}
+
+// Before a run the outputs of the last one go, by their names in any spelling; every other
+// file of the program folder stays.
+TEST(PageFile, OldOutputsGoAndInstallationFilesStay) {
+    ScratchFolder folder;
+    EngineContextScope scope(folder.path());
+    const std::vector<std::string> outputs = {"01HAATSU.PDT", "11shiji.pdt", "16HSKKJ.PZA", "12Keka.Pza",
+                                              "地盤反力図構成点A01.CSV", "裏込抵抗計算結果.csv"};
+    const std::vector<std::string> kept = {"01HAATSU.PFM", "01HAATSU.PDT.BAK", "11SHIJI.PZK", "外力.CSV",
+                                           "VEXJKN.CAL", "PDT",  "99ZZZ.PDT"};
+    for (const auto& name : outputs) folder.write(name, {"x"});
+    for (const auto& name : kept) folder.write(name, {"x"});
+    removeOldOutputs();
+    for (const auto& name : outputs) EXPECT_FALSE(folder.exists(name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(folder.exists(name)) << name;
 }
 
 TEST(PageFile, WriterLinesInTheMarkup) {
