@@ -349,7 +349,7 @@ std::string dxfHex(long long handle) {
 }
 
 void DxfConversionState::reset() {
-    if (file.is_open()) file.close();
+    file.close();
     out = nullptr;
     n = 0;
     L = 1;
@@ -453,13 +453,12 @@ void writeDxfHeaderStart(DxfConversionState& st, double extMinX, double extMinY,
 
 bool writeDxfHeader(DxfConversionState& st, const std::filesystem::path& path, double extMinX,
                     double extMinY, double extMaxX, double extMaxY) {
-    if (st.file.is_open()) st.file.close();
-    st.file.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!st.file.is_open()) {
+    st.file.close();
+    if (!st.file.open(path)) {
         st.out = nullptr;
         return false;
     }
-    st.out = &st.file;
+    st.out = &st.file.stream();
     writeDxfHeaderStart(st, extMinX, extMinY, extMaxX, extMaxY);
     return true;
 }
@@ -694,12 +693,7 @@ bool writeDxfObjectsAndClose(DxfConversionState& st) {
     st.groups("100 AcDbDictionary|280 0|281 1");
     st.groups("0 ENDSEC|0 EOF");
     bool written = true;
-    if (st.file.is_open()) {
-        st.file.flush();
-        written = st.file.good();
-        st.file.close();
-        written = written && !st.file.fail();
-    }
+    if (st.file.isOpen()) written = st.file.close();
     st.out = nullptr;
     return written;
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/textfile.h"
+
 namespace converter {
 
 struct Point {
@@ -33,7 +35,7 @@ extern const char* const kGothicFontFace;
 // every writer.
 struct DxfConversionState {
     std::ostream* out = nullptr;   // the DXF being written (the file below, or a test stream)
-    std::ofstream file;
+    platform::RewrittenFile file;
 
     int n = 0;                     // line-type records
     int L = 1;                     // layers, layer "0" included

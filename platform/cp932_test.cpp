@@ -181,4 +181,55 @@ TEST_F(Cp932File, WriterLosesNoBytesItGathers) {
     EXPECT_EQ(readFileBytes(dir / "second.txt").value(), "x\r\n");
 }
 
+// A file written again holds the new text and nothing of the old, however the lengths
+// compare and however the writer ends; it is the same file (its other names show the new
+// text, its permissions stay), as when it was cut to nothing before.
+TEST_F(Cp932File, RewritingAFileLeavesNothingOfTheOldText) {
+    const std::string longText(70000, 'x');   // more than the writer gathers before it writes
+    const struct {
+        std::string before, after;
+    } cases[] = {
+        {"the first run wrote more", "less"}, {"short", "a longer second text"}, {"same", "SAME"},
+        {"something", ""},                     {longText, "tail gone"},          {"x", longText},
+    };
+    for (bool closed : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(closed ? "closed, " : "not closed, ") + c.before.substr(0, 10) + " -> " +
+                         c.after.substr(0, 10));
+            const fs::path page = dir / "page.txt";
+            {
+                TextWriter w(page);
+                w.write(c.before);
+            }
+            {
+                TextWriter w(page);
+                ASSERT_TRUE(w.isOpen());
+                w.write(c.after);
+                if (closed) {
+                    EXPECT_TRUE(w.close());
+                }
+            }
+            EXPECT_EQ(readFileBytes(page).value(), c.after);
+        }
+    }
+
+    const fs::path shared = dir / "shared.txt", otherName = dir / "other-name.txt";
+    writeTextLines(shared, {"old text, longer"});
+    fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_hard_link(shared, otherName);
+    ASSERT_TRUE(writeTextLines(shared, {"new"}));
+    EXPECT_EQ(readFileBytes(otherName).value(), "new\r\n");
+    EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    {   // a writer moved into another keeps the file it writes and ends it there
+        writeTextLines(dir / "moved.txt", {"the old text of the moved file"});
+        TextWriter first(dir / "moved.txt");
+        first.line("1");
+        TextWriter target(dir / "other.txt");
+        target = std::move(first);
+        target.line("2");
+    }
+    EXPECT_EQ(readFileBytes(dir / "moved.txt").value(), "1\r\n2\r\n");
+}
+
 }  // namespace

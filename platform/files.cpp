@@ -89,14 +89,18 @@ fs::path resolvePathNoCase(const fs::path& path) {
     return resolveNoCase(path.parent_path(), name);
 }
 
+std::vector<std::string> fileNamesNoCase(const fs::path& dir, std::string_view pattern) {
+    std::vector<std::string> names;
+    forEachEntry(dir, [&](std::string_view entry, auto isRegularFile) {
+        if (wildcardMatchNoCase(pattern, entry) && isRegularFile()) names.emplace_back(entry);
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::vector<fs::path> globNoCase(const fs::path& dir, std::string_view pattern) {
     std::vector<fs::path> out;
-    forEachEntry(dir, [&](std::string_view entry, auto isRegularFile) {
-        if (wildcardMatchNoCase(pattern, entry) && isRegularFile()) out.push_back(dir / std::string(entry));
-    });
-    // All in one folder: the order of the paths is the order of their names, which a plain
-    // comparison of the texts gives at a fraction of the cost of comparing path elements.
-    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    for (const std::string& name : fileNamesNoCase(dir, pattern)) out.push_back(dir / name);
     return out;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,10 @@ fs::path resolvePathNoCase(const fs::path& path);
 // The regular files of `dir` that match a wildcard pattern ("*", "?") ignoring case,
 // sorted by name.
 std::vector<fs::path> globNoCase(const fs::path& dir, std::string_view pattern);
+
+// The names of those files, in the same order: for a caller that looks at many of them,
+// as a name costs less than a path.
+std::vector<std::string> fileNamesNoCase(const fs::path& dir, std::string_view pattern);
 
 // Deletes the files of `dir` that match the pattern; returns how many were deleted.
 int removeMatching(const fs::path& dir, std::string_view pattern);

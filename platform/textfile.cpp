@@ -68,10 +68,66 @@ namespace {
 constexpr std::size_t kWriteChunk = 1 << 16;
 }  // namespace
 
+RewrittenFile::RewrittenFile(RewrittenFile&& other) noexcept
+    : out_(std::move(other.out_)), path_(std::move(other.path_)), oldSize_(other.oldSize_) {
+    other.oldSize_ = 0;
+}
+
+RewrittenFile& RewrittenFile::operator=(RewrittenFile&& other) noexcept {
+    if (this != &other) {
+        close();
+        out_ = std::move(other.out_);
+        path_ = std::move(other.path_);
+        oldSize_ = other.oldSize_;
+        other.oldSize_ = 0;
+    }
+    return *this;
+}
+
+bool RewrittenFile::open(const fs::path& path) {
+    close();
+    out_.clear();
+    path_ = path;
+    oldSize_ = 0;
+    // An existing file opens for update (its bytes stay until written over); a missing one,
+    // or one that cannot be read back, is made or cut as usual.
+    out_.open(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (out_.is_open()) {
+        out_.seekp(0, std::ios::end);
+        oldSize_ = out_.tellp();
+        out_.seekp(0);
+        if (!out_ || oldSize_ < 0) {
+            out_.close();
+            oldSize_ = 0;
+        }
+    }
+    if (!out_.is_open()) {
+        out_.clear();
+        out_.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
+    }
+    return out_.is_open();
+}
+
+bool RewrittenFile::close() {
+    if (!out_.is_open()) return false;
+    out_.flush();
+    const std::streamoff written = out_.tellp();
+    bool ok = out_.good() && written >= 0;
+    out_.close();
+    ok = ok && !out_.fail();
+    if (ok && written < oldSize_) {
+        std::error_code ec;
+        fs::resize_file(path_, static_cast<std::uintmax_t>(written), ec);
+        ok = !ec;
+    }
+    oldSize_ = 0;
+    return ok;
+}
+
 TextWriter& TextWriter::operator=(TextWriter&& other) {
     if (this != &other) {
         flush();
-        out_ = std::move(other.out_);
+        file_ = std::move(other.file_);
         pending_ = std::move(other.pending_);
         other.pending_.clear();
     }
@@ -79,23 +135,23 @@ TextWriter& TextWriter::operator=(TextWriter&& other) {
 }
 
 void TextWriter::flush() {
-    if (!pending_.empty() && out_.is_open()) out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    if (!pending_.empty() && file_.isOpen())
+        file_.stream().write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
     pending_.clear();
 }
 
 bool TextWriter::open(const fs::path& path) {
-    if (out_.is_open()) {
-        flush();
-        out_.close();
-    }
+    flush();
+    file_.close();
     pending_.clear();
-    out_.clear();
-    out_.open(path, std::ios::binary | std::ios::trunc);
-    return out_.is_open();
+    // Room for a whole chunk and the write that completes it, taken once: a buffer that
+    // grew by doubling would take fresh memory at each step.
+    pending_.reserve(kWriteChunk + kWriteChunk / 16);
+    return file_.open(path);
 }
 
 void TextWriter::write(std::string_view utf8) {
-    if (!out_.is_open()) return;
+    if (!file_.isOpen()) return;
     appendUtf8AsCp932(pending_, utf8);
     if (pending_.size() >= kWriteChunk) flush();
 }
@@ -106,12 +162,9 @@ void TextWriter::line(std::string_view utf8) {
 }
 
 bool TextWriter::close() {
-    if (!out_.is_open()) return false;
+    if (!file_.isOpen()) return false;
     flush();
-    out_.flush();
-    bool ok = out_.good();
-    out_.close();
-    return ok && !out_.fail();
+    return file_.close();
 }
 
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines) {

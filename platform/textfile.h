@@ -37,6 +37,30 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A file written anew over the one that stands at its path. The old file's bytes are
+// written over in place and the file is cut to the new length when it is closed, instead
+// of being cut to nothing when it is opened: cutting a file to nothing makes the file
+// system write the new one out at close while the writer waits, and free the old blocks at
+// once, and a run writes again every page and table the last run wrote. The file keeps its
+// permissions and its other names, as a file cut to nothing does.
+class RewrittenFile {
+public:
+    RewrittenFile() = default;
+    RewrittenFile(RewrittenFile&& other) noexcept;
+    RewrittenFile& operator=(RewrittenFile&& other) noexcept;
+    ~RewrittenFile() { close(); }
+    bool open(const fs::path& path);   // binary; false when the file cannot be written
+    bool isOpen() const { return out_.is_open(); }
+    std::ostream& stream() { return out_; }
+    bool good() const { return out_.good(); }
+    // Ends the file at what was written; false when writing failed (or nothing was open).
+    bool close();
+private:
+    std::ofstream out_;
+    fs::path path_;
+    std::streamoff oldSize_ = 0;
+};
+
 // Writes UTF-8 text as CP932 with CR LF line ends. The file is created when opened.
 // The converted bytes gather in a buffer of the writer's own and go to the file in large
 // pieces (and at close, or when the writer ends).
@@ -48,14 +72,14 @@ public:
     TextWriter& operator=(TextWriter&& other);
     ~TextWriter() { flush(); }
     bool open(const fs::path& path);
-    bool isOpen() const { return out_.is_open(); }
+    bool isOpen() const { return file_.isOpen(); }
     void write(std::string_view utf8);        // text without a line end
     void line(std::string_view utf8 = {});     // text followed by "\r\n"
     bool close();                              // false when writing failed
-    bool good() const { return out_.good(); }
+    bool good() const { return file_.good(); }
 private:
     void flush();
-    std::ofstream out_;
+    RewrittenFile file_;
     std::string pending_;
 };
 

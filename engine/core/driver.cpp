@@ -41,13 +41,13 @@ void removeOldOutputs() {
     std::set<std::string> extensions;
     for (const char* name : names) extensions.insert(extensionOf(name));
     const auto mayMatch = [&](const std::string& entry) { return extensions.count(extensionOf(entry)) > 0; };
-    for (const auto& file : platform::globNoCase(programFolder(), "*")) {
-        const std::string entry = file.filename().string();
+    const std::filesystem::path folder = programFolder();
+    for (const std::string& entry : platform::fileNamesNoCase(folder, "*")) {
         if (!mayMatch(entry)) continue;
         for (const char* name : names) {
             if (!platform::wildcardMatchNoCase(name, entry)) continue;
             std::error_code ec;
-            std::filesystem::remove(file, ec);
+            std::filesystem::remove(folder / entry, ec);
             break;
         }
     }

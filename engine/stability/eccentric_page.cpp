@@ -12,6 +12,7 @@
 #include "engine/core/steps.h"
 #include "engine/stability/stability_page.h"
 #include "platform/handover_marks.h"
+#include "platform/textfile.h"
 
 namespace engine {
 
@@ -311,9 +312,11 @@ int writeEccentricLoadPage() {
         }
         w.end();
     }
-    std::error_code ec;
-    std::filesystem::copy_file(pagePath, programFile(pageFileName(kPageEccentricLoad, "HENSIN", ".PPP")),
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (const auto bytes = platform::readFileBytes(pagePath)) {
+        platform::RewrittenFile copy;
+        if (copy.open(programFile(pageFileName(kPageEccentricLoad, "HENSIN", ".PPP"))))
+            copy.stream().write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    }
     return 0;
 }
 
