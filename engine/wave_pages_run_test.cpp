@@ -629,13 +629,13 @@ TEST_P(WavePagesRun, PagesMatchTheRecords) {
     // figures keep their section and frame, and nothing fails.
     if (ActiveActions.any[0] != 0) {
         for (auto& tide : WavePressureResults[0])
-            for (auto& r : tide) {
+            tide.forEachInUse([](WavePressureResult& r) {
                 for (auto& s : r.front.segments) s.topPressure = s.bottomPressure = s.unreducedPressure[0] = s.unreducedPressure[1] = 0;
                 for (auto& u : r.uplift) {
                     u.frontToeIntensity = u.rearIntensity = 0;
                     u.partIntensity[0] = 0;
                 }
-            }
+            });
         // Opening a context clears the run's data: keep what the figures read.
         const ConditionData savedCondition = condition;
         const BlockTable savedBlocks = blockTable;

@@ -7,7 +7,7 @@ namespace engine {
 
 ConditionData condition;
 BlockTable blockTable;
-std::array<BlockShape, kBlockShapes> blockShapes;
+SparseTable<BlockShape, kBlockShapes> blockShapes;
 int blockShapeCount = 0;
 std::array<CheckPointRecord, kCheckPoints> checkPoints;
 int checkPointCount = 0;

@@ -24,7 +24,7 @@ namespace engine {
 extern ConditionData condition;
 
 extern BlockTable blockTable;
-extern std::array<BlockShape, kBlockShapes> blockShapes;
+extern SparseTable<BlockShape, kBlockShapes> blockShapes;
 extern int blockShapeCount;
 extern std::array<CheckPointRecord, kCheckPoints> checkPoints;
 extern int checkPointCount;

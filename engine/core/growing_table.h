@@ -14,12 +14,18 @@
 // - clear() returns the table to the cleared state in time proportional to the records in
 //   use; the chunks are kept for the next fill.
 //
+// A SparseTable<T, N> holds records that come into use one by one, in any order (a record
+// per case or per tide level and direction): writing a record brings only that record into
+// use, reading one that is not in use gives the cleared state, and clear() returns the
+// records in use to the cleared state where they stand (a reference to one stays valid).
+//
 // Tables added to the engine's run state follow the same pattern: records with default
 // member initializers equal to their cleared state, held in a GrowingTable (or a
 // std::vector) rather than a large std::array, and reset with clear() rather than by
 // assigning a fresh copy of the whole table.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -98,6 +104,67 @@ private:
 
     std::vector<std::unique_ptr<T[]>> chunks_;
     std::size_t used_ = 0;
+};
+
+template <class T, std::size_t N>
+class SparseTable {
+    static_assert(N > 0);
+
+public:
+    constexpr SparseTable() = default;
+    SparseTable(const SparseTable& other) { copyFrom(other); }
+    SparseTable& operator=(const SparseTable& other) {
+        if (this != &other) {
+            clear();
+            copyFrom(other);
+        }
+        return *this;
+    }
+    SparseTable(SparseTable&&) noexcept = default;
+    SparseTable& operator=(SparseTable&&) noexcept = default;
+
+    static constexpr std::size_t size() { return N; }
+
+    bool inUse(std::size_t i) const { return i < N && records_[i] != nullptr; }
+
+    T& operator[](std::size_t i) {
+        if (i >= N) throw std::out_of_range("SparseTable: index beyond the capacity");
+        if (!records_[i]) records_[i] = std::make_unique<T>();
+        return *records_[i];
+    }
+
+    const T& operator[](std::size_t i) const {
+        if (i >= N) throw std::out_of_range("SparseTable: index beyond the capacity");
+        return records_[i] ? *records_[i] : cleared();
+    }
+
+    // Calls visit(record) for each record in use, in index order.
+    template <class Visit>
+    void forEachInUse(Visit visit) {
+        for (auto& r : records_)
+            if (r) visit(*r);
+    }
+
+    void clear() {
+        for (auto& r : records_)
+            if (r) {
+                std::destroy_at(r.get());
+                std::construct_at(r.get());
+            }
+    }
+
+private:
+    static const T& cleared() {
+        static const T record{};
+        return record;
+    }
+
+    void copyFrom(const SparseTable& other) {
+        for (std::size_t i = 0; i < N; ++i)
+            if (other.records_[i]) (*this)[i] = *other.records_[i];
+    }
+
+    std::array<std::unique_ptr<T>, N> records_{};
 };
 
 }  // namespace engine

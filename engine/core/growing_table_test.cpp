@@ -101,5 +101,37 @@ TEST(GrowingTable, IndexBeyondTheCapacityIsRefused) {
     EXPECT_EQ(t.used(), 0u);
 }
 
+using Sparse = SparseTable<Rec, 6>;
+
+// Only the records written come into use, in any order; the rest read as cleared. Clearing
+// keeps a record where it stands, in the cleared state; a copy holds the same records.
+TEST(SparseTable, OnlyWrittenRecordsComeIntoUse) {
+    Sparse t;
+    t[4].name = "four";
+    t[1].owner = 1;
+    for (std::size_t i = 0; i < Sparse::size(); ++i) EXPECT_EQ(t.inUse(i), i == 1 || i == 4) << i;
+    expectCleared(std::as_const(t)[0], "never written");
+    EXPECT_FALSE(t.inUse(0));   // reading did not bring it into use
+
+    int visited = 0;
+    t.forEachInUse([&](Rec& r) { r.factor = ++visited; });
+    EXPECT_EQ(visited, 2);
+    EXPECT_EQ(std::as_const(t)[1].factor, 1.0);
+    EXPECT_EQ(std::as_const(t)[4].factor, 2.0);
+
+    Sparse copy = t;
+    Rec& four = t[4];
+    t.clear();
+    expectCleared(four, "record in use after clear");
+    expectCleared(std::as_const(t)[1], "other record after clear");
+    EXPECT_EQ(std::as_const(copy)[4].name, "four");
+    EXPECT_EQ(std::as_const(copy)[1].owner, 1);
+
+    copy = t;   // assigning cleared records leaves nothing of the old ones
+    expectCleared(std::as_const(copy)[4], "assigned over");
+    EXPECT_THROW(t[Sparse::size()], std::out_of_range);
+    EXPECT_THROW(std::as_const(t)[Sparse::size()], std::out_of_range);
+}
+
 }  // namespace
 }  // namespace engine

@@ -47,7 +47,7 @@ std::string signedFixed(double value, int width, int decimals) {
 }  // namespace
 
 void clearBlockShapes() {
-    for (auto& shape : blockShapes) shape = BlockShape{};
+    blockShapes.clear();
     blockShapeCount = 0;
 }
 
@@ -194,8 +194,9 @@ void findCaissonInUse() {
 void applySafetyFactorOverride() {
     if (condition.calculationMethod != 0) return;
     for (auto& row : condition.h19Factors) row[0] = 1.0;
-    for (auto& caseRows : otherForces.rows)
+    otherForces.rows.forEachInUse([](auto& caseRows) {
         for (auto& row : caseRows) row.forceFactors[0] = 1.0;
+    });
 }
 
 void deriveActiveCases() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/condition_data.h"
+#include "engine/core/growing_table.h"
 
 namespace engine {
 
@@ -216,17 +217,17 @@ struct OtherForceRow {
 };
 
 struct OtherForceTable {
-    std::array<std::array<OtherForceRow, kOtherForceRows>, kCaseCount> rows;
+    SparseTable<std::array<OtherForceRow, kOtherForceRows>, kCaseCount> rows;   // a case's rows come into use when written
     std::array<int, kCaseCount> rowCount{};
 };
 
 struct LimitStateForceTable {
-    std::array<std::array<OtherForceRow, kLimitStateForceRows>, kLimitStateForceCases> rows;
+    SparseTable<std::array<OtherForceRow, kLimitStateForceRows>, kLimitStateForceCases> rows;
     std::array<int, kLimitStateForceCases> rowCount{};
 };
 
 struct TrialForceTable {
-    std::array<std::array<OtherForceRow, kTrialForceRows>, kTrialForceCases> rows;
+    SparseTable<std::array<OtherForceRow, kTrialForceRows>, kTrialForceCases> rows;
     std::array<int, kTrialForceCases> rowCount{};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/engine_data.h"
 #include "engine/core/rounding.h"
@@ -100,7 +101,7 @@ int computeCaseOtherForces(int caseIndex, int direction, std::vector<OtherForceC
     const auto c = static_cast<std::size_t>(caseIndex);
     const int rowCount = std::clamp(otherForces.rowCount[c], 0, kOtherForceRows);
     const int pointCount = std::clamp(checkPointCount, 0, kCheckPoints);
-    records = collectOtherForces(std::span<const OtherForceRow>(otherForces.rows[c].data(), static_cast<std::size_t>(rowCount)),
+    records = collectOtherForces(std::span<const OtherForceRow>(std::as_const(otherForces).rows[c].data(), static_cast<std::size_t>(rowCount)),
                                  std::span<const CheckPointRecord>(checkPoints.data(), static_cast<std::size_t>(pointCount)),
                                  direction);
     return 0;

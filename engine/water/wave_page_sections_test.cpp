@@ -26,8 +26,7 @@ struct PageFixture : ::testing::Test {
     void SetUp() override {
         resetEngineData();
         for (auto& kind : WavePressureResults)
-            for (auto& tide : kind)
-                for (auto& r : tide) clearWavePressureResult(r);
+            for (auto& tide : kind) tide.clear();
         ActiveActions = ActiveActionFlags{};
         LambdaZeroByTide = {};
         condition.designStandard = 1;

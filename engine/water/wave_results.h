@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/condition_data.h"
+#include "engine/core/growing_table.h"
 
 namespace engine {
 
@@ -188,8 +189,9 @@ struct WavePressureResult {
 };
 
 // [kind][tide][direction]
+// A record comes into use when it is first written (most runs use a few of them).
 using WavePressureResultTable = std::array<
-    std::array<std::array<WavePressureResult, kDirectionCount>, kTideCount>, kPressureKinds>;
+    std::array<SparseTable<WavePressureResult, kDirectionCount>, kTideCount>, kPressureKinds>;
 extern WavePressureResultTable WavePressureResults;
 
 // The record of a kind (0 wave, 1 tsunami), tide level and direction.

@@ -95,8 +95,7 @@ void stopOnZeroQuantity(const std::string& quantity, int kind, int tide, int dir
 
 int resetWavePressureResults() {
     for (auto& byTide : WavePressureResults)
-        for (auto& byDirection : byTide)
-            for (WavePressureResult& r : byDirection) clearWavePressureResult(r);
+        for (auto& byDirection : byTide) byDirection.clear();
     return 0;
 }
 
