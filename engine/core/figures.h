@@ -63,12 +63,16 @@ public:
     // Any record line as it stands.
     void raw(std::string_view line);
 
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The lines so far (a copy).
+    std::vector<std::string> lines() const;
+    // The lines so far, each with its "\r\n", as the file holds them (in UTF-8).
+    const std::string& contents() const { return text_; }
     // Writes the list (CP932, CR LF); false when the file cannot be written.
     bool save(const std::filesystem::path& path) const;
 
 private:
-    std::vector<std::string> lines_;
+    void add(std::string_view line);
+    std::string text_;
 };
 
 // "0x" and the three components blue, green, red, each "%2x".

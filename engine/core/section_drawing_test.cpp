@@ -35,7 +35,8 @@ protected:
         return b;
     }
     static int count(const FigureList& f, char kind) {
-        return static_cast<int>(std::count_if(f.lines().begin(), f.lines().end(),
+        const auto lines = f.lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(),
                                               [&](const std::string& l) { return !l.empty() && l[0] == kind && l[1] == ' '; }));
     }
 };

@@ -202,7 +202,8 @@ TEST(FillFigure, LevelLabelsOnceEachHighestFirst) {
         "L  800  250  775  250 0 2", "L  775  250  750  270 0 2", "L  750  270  205  270 0 2",
         "K  325  265   50   50    0 2", "   W.L.   +1.500 ",
     };
-    expected.insert(expected.end(), symbol.lines().begin(), symbol.lines().end());
+    const Lines symbolLines = symbol.lines();
+    expected.insert(expected.end(), symbolLines.begin(), symbolLines.end());
     const Lines rest = {
         "L  800  500  525  500 0 2", "K  525  495   50   50    0 2", "  -1.000 ",
         "L  800  525  775  525 0 2", "L  775  525  750  570 0 2", "L  750  570  525  570 0 2",

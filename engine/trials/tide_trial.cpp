@@ -106,7 +106,7 @@ void putFigure(platform::TextWriter& list, platform::TextWriter& page, const std
     figure.raw(name);
     draw(figure);
     figure.endFigure();
-    for (const std::string& l : figure.lines()) list.line(l);
+    list.write(figure.contents());
     page.line("$0                  " + name);
 }
 

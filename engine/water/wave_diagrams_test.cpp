@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 int countLines(const FigureList& f, const std::string& needle) {
-    return static_cast<int>(std::count(f.lines().begin(), f.lines().end(), needle));
+    const auto lines = f.lines();
+    return static_cast<int>(std::count(lines.begin(), lines.end(), needle));
 }
 
 bool has(const FigureList& f, const std::string& l) { return countLines(f, l) > 0; }
