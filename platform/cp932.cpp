@@ -1,62 +1,17 @@
-// CP932 conversion through glibc iconv ("CP932", the Windows code page: it holds
-// "－", "～", "⊿" and "㎡", which plain Shift-JIS lacks).
+// CP932 conversion by the code tables written at build time from iconv's "CP932" (the
+// Windows code page: it holds "－", "～", "⊿" and "㎡", which plain Shift-JIS lacks).
 #include "platform/cp932.h"
 
-#include <cerrno>
-#include <iconv.h>
-#include <stdexcept>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+
+#include "platform/cp932_tables.h"
 
 namespace platform {
 namespace {
 
-// One converter per direction and thread, reset before every use.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts as much as possible. Returns 0 when all input was used, EILSEQ or EINVAL
-    // when it stopped at an invalid or incomplete sequence (`used` bytes consumed).
-    int convert(std::string_view in, std::string& out, std::size_t& used) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        char buf[1024];
-        while (inLeft > 0) {
-            char* outPtr = buf;
-            std::size_t outLeft = sizeof buf;
-            std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buf, static_cast<std::size_t>(outPtr - buf));
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                used = in.size() - inLeft;
-                return errno;
-            }
-        }
-        used = in.size();
-        return 0;
-    }
-private:
-    iconv_t cd_;
-};
-
-Converter& toUtf8() {
-    thread_local Converter c("UTF-8", "CP932");
-    return c;
-}
-Converter& fromUtf8() {
-    thread_local Converter c("CP932", "UTF-8");
-    return c;
-}
-
 // ASCII text is the same in CP932 and UTF-8 (0x00-0x7F map to U+0000-U+007F both ways):
-// it needs no converter.
+// it needs no table.
 bool isAscii(std::string_view s) {
     for (char c : s)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -85,19 +40,6 @@ std::size_t decodeBmp(std::string_view s, std::size_t i, char32_t& code) {
     return 0;
 }
 
-// The CP932 bytes of one character (its well-formed UTF-8 sequence and code point), empty
-// when the code page has none. The converter is asked once per character and thread: CP932
-// has no shift states, so a character's bytes do not depend on the text around it.
-const std::string& cp932OfChar(std::string_view utf8Char, char32_t code) {
-    thread_local std::unordered_map<char32_t, std::string> known;
-    auto it = known.find(code);
-    if (it != known.end()) return it->second;
-    std::string out;
-    std::size_t used = 0;
-    if (fromUtf8().convert(utf8Char, out, used) != 0) out.clear();
-    return known.emplace(code, std::move(out)).first->second;
-}
-
 // Length of the UTF-8 sequence that starts with `b` (1 for a stray byte).
 std::size_t utf8SeqLength(std::string_view s, std::size_t i) {
     unsigned char b = static_cast<unsigned char>(s[i]);
@@ -108,25 +50,54 @@ std::size_t utf8SeqLength(std::string_view s, std::size_t i) {
     return n;
 }
 
+// The CP932 code of a basic-plane character (one byte, or lead << 8 | trail); 0 when the
+// code page has none.
+std::uint16_t codeOf(char32_t code) {
+    if (code > 0xFFFF) return 0;
+    return cp932::kEncode[cp932::kEncodeBlock[code >> 8]][code & 0xFF];
+}
+
+void appendCode(std::string& out, std::uint16_t code) {
+    if (code >= 0x100) out += static_cast<char>(code >> 8);
+    out += static_cast<char>(code & 0xFF);
+}
+
+// The code point of the CP932 character at bytes[i] and its length in bytes; 0 when the
+// bytes there are no character (a byte that is none, a lead byte without a valid second).
+std::size_t decodeAt(std::string_view bytes, std::size_t i, char32_t& code) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const std::uint16_t single = cp932::kSingle[b];
+    if (single < cp932::kLead) {
+        code = single;
+        return 1;
+    }
+    if (single != cp932::kLead || i + 1 >= bytes.size()) return 0;
+    const std::uint16_t pair = cp932::kPairs[cp932::kPairRow[b]][static_cast<unsigned char>(bytes[i + 1])];
+    if (pair == cp932::kNone) return 0;
+    code = pair;
+    return 2;
+}
+
+void appendUtf8Of(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
 // CP932 byte width of one UTF-8 character; a character the code page cannot hold is
 // written as "?" and so counts 1.
 int charWidth(std::string_view ch) {
-    unsigned char b = static_cast<unsigned char>(ch[0]);
-    if (b < 0x80) return 1;
-    if (ch.size() == 3) {
-        // Half-width katakana U+FF61-U+FF9F: EF BD A1..EF BE 9F.
-        unsigned char b1 = static_cast<unsigned char>(ch[1]), b2 = static_cast<unsigned char>(ch[2]);
-        if (b == 0xEF && ((b1 == 0xBD && b2 >= 0xA1) || (b1 == 0xBE && b2 <= 0x9F))) return 1;
-    }
     char32_t code = 0;
-    if (decodeBmp(ch, 0, code) == ch.size()) {
-        const std::string& bytes = cp932OfChar(ch, code);
-        return bytes.empty() ? 1 : static_cast<int>(bytes.size());
-    }
-    std::string out;
-    std::size_t used = 0;
-    if (fromUtf8().convert(ch, out, used) != 0 || out.empty()) return 1;
-    return static_cast<int>(out.size());
+    if (static_cast<unsigned char>(ch[0]) < 0x80 || decodeBmp(ch, 0, code) != ch.size()) return 1;
+    const std::uint16_t c = codeOf(code);
+    return c >= 0x100 ? 2 : 1;
 }
 
 }  // namespace
@@ -135,12 +106,16 @@ std::string cp932ToUtf8(std::string_view bytes) {
     if (isAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
-    while (!bytes.empty()) {
-        std::size_t used = 0;
-        int err = toUtf8().convert(bytes, out, used);
-        if (err == 0) break;
-        out += "\xEF\xBF\xBD";  // U+FFFD for the byte that does not decode
-        bytes.remove_prefix(used + 1);
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t code = 0;
+        const std::size_t n = decodeAt(bytes, i, code);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";  // U+FFFD for the byte that does not decode
+            ++i;
+            continue;
+        }
+        appendUtf8Of(out, code);
+        i += n;
     }
     return out;
 }
@@ -151,16 +126,20 @@ bool cp932ToUtf8Strict(std::string_view bytes, std::string& out) {
         out.assign(bytes);
         return true;
     }
-    std::size_t used = 0;
-    return toUtf8().convert(bytes, out, used) == 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t code = 0;
+        const std::size_t n = decodeAt(bytes, i, code);
+        if (n == 0) return false;
+        appendUtf8Of(out, code);
+        i += n;
+    }
+    return true;
 }
 
 void appendUtf8AsCp932(std::string& out, std::string_view utf8) {
-    const std::size_t start = out.size();
-    // Character by character from the bytes each character had before (runs of ASCII at
-    // once); text with a sequence that is not a well-formed character of the basic plane,
-    // or with a character the code page lacks, goes through the converter whole.
-    bool whole = false;
+    // Runs of ASCII at once; a character the code page lacks, or a sequence that is not a
+    // well-formed character, becomes "?" (the sequence skipped as a whole where it looks
+    // like one).
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t j = i;
         while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
@@ -171,27 +150,14 @@ void appendUtf8AsCp932(std::string& out, std::string_view utf8) {
         }
         char32_t code = 0;
         const std::size_t n = decodeBmp(utf8, i, code);
-        if (n == 0) {
-            whole = true;
-            break;
+        const std::uint16_t c = n == 0 ? 0 : codeOf(code);
+        if (c == 0) {
+            out += '?';
+            i += utf8SeqLength(utf8, i);
+            continue;
         }
-        const std::string& bytes = cp932OfChar(utf8.substr(i, n), code);
-        if (bytes.empty()) {
-            whole = true;
-            break;
-        }
-        out += bytes;
+        appendCode(out, c);
         i += n;
-    }
-    if (!whole) return;
-    out.resize(start);
-    while (!utf8.empty()) {
-        std::size_t used = 0;
-        int err = fromUtf8().convert(utf8, out, used);
-        if (err == 0) break;
-        out += '?';
-        utf8.remove_prefix(used);
-        utf8.remove_prefix(utf8.empty() ? 0 : utf8SeqLength(utf8, 0));
     }
 }
 

@@ -1,9 +1,12 @@
 #include "platform/cp932.h"
 #include "platform/textfile.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <random>
 #include <unistd.h>
 
 using namespace platform;
@@ -74,6 +77,158 @@ TEST(Cp932, UnmappableAndInvalid) {
     std::string out;
     EXPECT_FALSE(cp932ToUtf8Strict("A\x82", out));
     EXPECT_EQ(cp932ToUtf8("\xA0" "B"), "\xEF\xBF\xBD" "B");
+}
+
+// What iconv's CP932 makes of a text, converted as a whole: the measure of the tables the
+// conversion uses. A byte that does not decode becomes U+FFFD and the next byte is tried; a
+// character that cannot be written becomes "?" and its UTF-8 sequence (or the stray byte) is
+// passed over.
+class IconvCp932 {
+public:
+    IconvCp932() : dec_(iconv_open("UTF-8", "CP932")), enc_(iconv_open("CP932", "UTF-8")) {}
+    ~IconvCp932() {
+        iconv_close(dec_);
+        iconv_close(enc_);
+    }
+    bool ready() const { return dec_ != kFailed && enc_ != kFailed; }
+
+    // Converts until the first error; returns false there with `used` the bytes taken.
+    static bool run(iconv_t cd, std::string_view in, std::string& out, std::size_t& used) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char* inPtr = const_cast<char*>(in.data());
+        std::size_t inLeft = in.size();
+        while (inLeft > 0) {
+            char buf[256];
+            char* outPtr = buf;
+            std::size_t outLeft = sizeof buf;
+            const std::size_t rc = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+            out.append(buf, static_cast<std::size_t>(outPtr - buf));
+            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+                used = in.size() - inLeft;
+                return false;
+            }
+        }
+        used = in.size();
+        return true;
+    }
+    std::string decode(std::string_view bytes) const {
+        std::string out;
+        while (!bytes.empty()) {
+            std::size_t used = 0;
+            if (run(dec_, bytes, out, used)) break;
+            out += "\xEF\xBF\xBD";
+            bytes.remove_prefix(used + 1);
+        }
+        return out;
+    }
+    bool decodeStrict(std::string_view bytes, std::string& out) const {
+        std::size_t used = 0;
+        return run(dec_, bytes, out, used);
+    }
+    std::string encode(std::string_view utf8) const {
+        std::string out;
+        while (!utf8.empty()) {
+            std::size_t used = 0;
+            if (run(enc_, utf8, out, used)) break;
+            out += '?';
+            utf8.remove_prefix(used);
+            utf8.remove_prefix(sequenceLength(utf8));
+        }
+        return out;
+    }
+
+private:
+    static inline const iconv_t kFailed = reinterpret_cast<iconv_t>(-1);
+    // A lead byte and as many continuation bytes as it announces, else 1.
+    static std::size_t sequenceLength(std::string_view s) {
+        const auto b = static_cast<unsigned char>(s[0]);
+        const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+        if (n > s.size()) return 1;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80) return 1;
+        return n;
+    }
+    iconv_t dec_, enc_;
+};
+
+std::string utf8Of(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// Every character of the basic plane written, every byte and byte pair read, as iconv's
+// CP932 does; the width of a character is the length of what it is written as.
+TEST(Cp932, EveryCharacterAndEveryBytePairAsIconvConvertsThem) {
+    const IconvCp932 iconvCp932;
+    ASSERT_TRUE(iconvCp932.ready());
+    int mismatches = 0;
+    for (char32_t cp = 1; cp < 0x10000 && mismatches < 20; ++cp) {
+        if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+        const std::string ch = utf8Of(cp);
+        const std::string expected = iconvCp932.encode(ch);
+        if (utf8ToCp932(ch) != expected || cp932Width(ch) != static_cast<int>(expected.size())) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(cp);
+            ++mismatches;
+        }
+    }
+    for (int a = 0; a < 256 && mismatches < 20; ++a) {
+        for (int b = -1; b < 256 && mismatches < 20; ++b) {
+            std::string bytes(1, static_cast<char>(a));
+            if (b >= 0) bytes += static_cast<char>(b);
+            std::string strict, expectedStrict;
+            const bool ok = cp932ToUtf8Strict(bytes, strict);
+            const bool expectedOk = iconvCp932.decodeStrict(bytes, expectedStrict);
+            if (cp932ToUtf8(bytes) != iconvCp932.decode(bytes) || ok != expectedOk || (ok && strict != expectedStrict)) {
+                ADD_FAILURE() << "bytes " << std::hex << a << " " << b;
+                ++mismatches;
+            }
+        }
+    }
+}
+
+// Texts of random bytes, and of characters, some cut or broken, read and written as iconv
+// does.
+TEST(Cp932, MixedAndBrokenTextsAsIconvConvertsThem) {
+    const IconvCp932 iconvCp932;
+    ASSERT_TRUE(iconvCp932.ready());
+    std::mt19937 random(932);
+    const char32_t pieces[] = {U'A', U' ', U'ｱ', U'漢', U'－', U'～', U'⊿', U'㎡', U'€', U'😀', U'\uFFFE', U'é', U'\\', U'~'};
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        const int length = 1 + static_cast<int>(random() % 8);
+        for (int k = 0; k < length; ++k) bytes += static_cast<char>(random() % 256);
+        ASSERT_EQ(cp932ToUtf8(bytes), iconvCp932.decode(bytes)) << round;
+
+        std::string text;
+        for (int k = 0; k < length; ++k) {
+            const auto pick = random() % (std::size(pieces) + 2);
+            if (pick < std::size(pieces)) {
+                text += utf8Of(pieces[pick]);
+            } else if (pick == std::size(pieces)) {
+                text += utf8Of(pieces[random() % std::size(pieces)]).substr(0, 1 + random() % 2);   // cut short
+            } else {
+                text += static_cast<char>(0x80 + random() % 128);   // a stray byte
+            }
+        }
+        ASSERT_EQ(utf8ToCp932(text), iconvCp932.encode(text)) << round;
+    }
+    for (const char* text : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80", "\xE3\x81"})
+        EXPECT_EQ(utf8ToCp932(text), iconvCp932.encode(text)) << text;
 }
 
 TEST(Cp932, CutPadAndFitNeverSplitACharacter) {
