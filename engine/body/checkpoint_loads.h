@@ -47,9 +47,10 @@ struct CheckPointLoadRecord {
     double carryMomentY1 = 0, carryMomentY2 = 0;
 };
 
-// The records of one group, one per check point; a check point beyond those in use reads
-// as a cleared record.
-using CheckPointLoadGroup = GrowingTable<CheckPointLoadRecord, kCheckPoints>;
+// The records of one group, one per check point (each an allocation of its own: most walls
+// have a few check points, and a run fills many groups); a check point beyond those in use
+// reads as a cleared record.
+using CheckPointLoadGroup = GrowingTable<CheckPointLoadRecord, kCheckPoints, 1>;
 
 // The loads of one tide level.
 struct CheckPointLoadTable {
