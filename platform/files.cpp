@@ -64,16 +64,38 @@ bool wildcardMatchNoCase(std::string_view pattern, std::string_view name) {
     return p == pattern.size();
 }
 
+namespace {
+thread_local FolderListing* currentListing = nullptr;
+}  // namespace
+
+FolderListing::FolderListing(const fs::path& dir) : dir_(dir), outer_(currentListing) {
+    forEachEntry(dir, [&](std::string_view entry, auto) { names_.emplace_back(entry); });
+    std::sort(names_.begin(), names_.end());
+    currentListing = this;
+}
+
+FolderListing::~FolderListing() { currentListing = outer_; }
+
 std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view name) {
     if (name.empty()) return std::nullopt;
     std::error_code ec;
     fs::path exact = dir / fs::path(std::string(name));
     if (fs::exists(exact, ec)) return exact;
+    // Several spellings of one name: take the first in name order, so the choice is stable.
     std::optional<std::string> found;
-    forEachEntry(dir, [&](std::string_view entry, auto) {
-        // Several spellings of one name: take the first in name order, so the choice is stable.
-        if (equalNoCase(entry, name) && (!found || entry < *found)) found = std::string(entry);
-    });
+    const FolderListing* listing = currentListing;
+    if (listing && listing->dir() != dir) listing = nullptr;
+    if (listing) {
+        for (const std::string& entry : listing->names())
+            if (equalNoCase(entry, name)) {
+                found = entry;
+                break;
+            }
+    } else {
+        forEachEntry(dir, [&](std::string_view entry, auto) {
+            if (equalNoCase(entry, name) && (!found || entry < *found)) found = std::string(entry);
+        });
+    }
     if (!found) return std::nullopt;
     return dir / *found;
 }

@@ -11,8 +11,30 @@ namespace platform {
 namespace fs = std::filesystem;
 
 // The existing entry of `dir` whose name equals `name` ignoring ASCII case; an exact
-// match wins. nullopt when there is none.
+// match wins. nullopt when there is none. (A name not spelt as on disk costs a reading of
+// the folder, unless a FolderListing of it stands.)
 std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view name);
+
+// While it lives, the lookups by name in `dir` on this thread take the names from one reading
+// of the folder, made when it is created, instead of reading the folder for each name that
+// is not spelt as on disk (a name spelt as on disk is still found at once). For a stretch of
+// lookups, such as the reading of the settings files at the start of a run, during which
+// nothing is added to the folder.
+class FolderListing {
+public:
+    explicit FolderListing(const fs::path& dir);
+    ~FolderListing();
+    FolderListing(const FolderListing&) = delete;
+    FolderListing& operator=(const FolderListing&) = delete;
+
+    const fs::path& dir() const { return dir_; }
+    const std::vector<std::string>& names() const { return names_; }
+
+private:
+    fs::path dir_;
+    std::vector<std::string> names_;   // every entry of the folder, in name order
+    FolderListing* outer_;             // the listing that stood before (of another folder, say)
+};
 
 // The existing entry matching `name` ignoring case, or dir / name (spelt as given) when
 // none exists: use it to open for reading or to create.

@@ -74,6 +74,36 @@ TEST_F(FilesFolder, FolderScanTakesFilesAndLinksToFilesOnly) {
     EXPECT_EQ(globNoCase(dir / "missing", "*").size(), 0u);
 }
 
+// A listing of the folder answers the lookups made while it stands, as a reading of the
+// folder would have at its making: names in any case, the first spelling in name order, none
+// for a missing name; a name spelt as on disk is found however new. Other folders, and the
+// folder once the listing is gone, are read as before.
+TEST_F(FilesFolder, ListingAnswersLookupsWhileItStands) {
+    // The name found, "" for none.
+    auto found = [](const fs::path& folder, const char* name) {
+        const auto f = findFileNoCase(folder, name);
+        return f ? f->filename().string() : std::string();
+    };
+    touch("SETGOUDA.DAT");
+    touch("Mode.Flg");
+    touch("MODE.flg");
+    const fs::path other = dir / "other";
+    fs::create_directory(other);
+    {
+        const FolderListing listing(dir);
+        EXPECT_EQ(found(dir, "setgouda.dat"), "SETGOUDA.DAT");
+        EXPECT_EQ(found(dir, "mode.flg"), "MODE.flg");
+        EXPECT_EQ(found(dir, "MARUME.DAT"), "");
+
+        touch("Late.Dat");
+        std::ofstream(other / "Late.Dat") << "x";
+        EXPECT_EQ(found(dir, "Late.Dat"), "Late.Dat");     // spelt as on disk
+        EXPECT_EQ(found(dir, "LATE.DAT"), "");             // not in the listing
+        EXPECT_EQ(found(other, "LATE.DAT"), "Late.Dat");   // another folder
+    }
+    EXPECT_EQ(found(dir, "LATE.DAT"), "Late.Dat");
+}
+
 TEST(Wildcard, Table) {
     struct Case { const char* pattern; const char* name; bool match; };
     const Case cases[] = {

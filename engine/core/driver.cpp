@@ -185,11 +185,16 @@ void showClosingBoxes() {
 
 int runCalculation() {
     clearBlockShapes();
-    readConditionFile();
-    readAnchorTables();
-    WorkingPressureTopLevel = condition.pressureTopLevel;
-    findWallBottomLevel();
-    readSwitchFiles();
+    {
+        // The input and the settings files are read before the run writes anything: one
+        // reading of the program folder serves the lookups of the optional ones.
+        const platform::FolderListing listing(programFolder());
+        readConditionFile();
+        readAnchorTables();
+        WorkingPressureTopLevel = condition.pressureTopLevel;
+        findWallBottomLevel();
+        readSwitchFiles();
+    }
     writeCheckPointLabelFile();
     takeRunStamp();
     checkCheckPointLevels();
