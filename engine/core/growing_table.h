@@ -20,8 +20,8 @@
 // records in use to the cleared state where they stand (a reference to one stays valid).
 //
 // Tables added to the engine's run state follow the same pattern: records with default
-// member initializers equal to their cleared state, held in a GrowingTable (or a
-// std::vector) rather than a large std::array, and reset with clear() rather than by
+// member initializers equal to their cleared state, held in a GrowingTable or a
+// SparseTable (or a std::vector) rather than a large std::array, and reset with clear() rather than by
 // assigning a fresh copy of the whole table.
 #pragma once
 #include <algorithm>

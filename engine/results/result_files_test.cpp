@@ -46,11 +46,8 @@ protected:
         resetStabilityTables();
         resetH30Records();
         resetBearingRecords();
-        for (int t = 0; t < kTideCount; ++t)
-            for (int d = 0; d < 2; ++d) {
-                clearWavePressureResult(wavePressureResult(0, t, d));
-                clearWavePressureResult(wavePressureResult(1, t, d));
-            }
+        for (auto& byTide : WavePressureResults)
+            for (auto& byDirection : byTide) byDirection.clear();
     }
     static void activate(int tide, int j) { condition.activeCases[tide][j] = 1; }
 };

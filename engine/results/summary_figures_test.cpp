@@ -51,8 +51,7 @@ protected:
         resetStabilityTables();
         resetH30Records();
         resetBearingRecords();
-        for (int t = 0; t < kTideCount; ++t)
-            for (int d = 0; d < 2; ++d) clearWavePressureResult(wavePressureResult(0, t, d));
+        for (auto& byDirection : WavePressureResults[0]) byDirection.clear();
     }
     static std::vector<std::string> textsOf(const std::vector<std::string>& fig) {
         std::vector<std::string> out;

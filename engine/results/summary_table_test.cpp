@@ -45,7 +45,7 @@ protected:
         resetStabilityTables();
         resetH30Records();
         resetBearingRecords();
-        for (int d = 0; d < 2; ++d) clearWavePressureResult(wavePressureResult(0, 0, d));
+        WavePressureResults[0][0].clear();
     }
 };
 

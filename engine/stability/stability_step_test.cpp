@@ -29,9 +29,8 @@ protected:
         resetCheckPointLoads();
         resetDynamicWaterPressure();
         resetOtherForces();
-        for (int k = 0; k < kPressureKinds; ++k)
-            for (int t = 0; t < kTideCount; ++t)
-                for (int d = 0; d < kDirectionCount; ++d) clearWavePressureResult(wavePressureResult(k, t, d));
+        for (auto& byTide : WavePressureResults)
+            for (auto& byDirection : byTide) byDirection.clear();
         condition.RoundingRuleSwitch = 1;
         RoundingWideningSwitch = 0;
         WeightSingleListFlag = 0;

@@ -11,10 +11,4 @@ WavePressureResult& wavePressureResult(int kind, int tide, int direction) {
                               [static_cast<std::size_t>(direction)];
 }
 
-void clearWavePressureResult(WavePressureResult& record) {
-    // A value-initialised record is the cleared state: zeros, the tsunami λ of 1.0, empty
-    // profiles and force tables.
-    record = WavePressureResult{};
-}
-
 }  // namespace engine

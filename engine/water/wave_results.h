@@ -149,6 +149,8 @@ struct IncompleteCoverValues {
     double regionLevel[4] = {};
 };
 
+// A value-initialised record is the cleared state: zeros, the tsunami λ of 1.0, empty
+// profiles and force tables.
 struct WavePressureResult {
     // Wave-formula values (tsunami records leave them at zero).
     int formulaCode = 0;               // 1 Tanimoto-Kojima, 0 every other formula
@@ -196,9 +198,6 @@ extern WavePressureResultTable WavePressureResults;
 
 // The record of a kind (0 wave, 1 tsunami), tide level and direction.
 WavePressureResult& wavePressureResult(int kind, int tide, int direction);
-
-// Every field zero, the tsunami λ 1.0, no segments (so no owners), no pieces.
-void clearWavePressureResult(WavePressureResult& record);
 
 // A per-tide flag with a level.
 struct FlagAndLevel {
