@@ -5,12 +5,22 @@
 #include <QApplication>
 #include <clocale>
 
+#include <vector>
+
+namespace {
+
+// The pages and windows of the program, each installing itself into the main window's
+// hooks: one line each.
+const std::vector<design::Installer> kInstallers = {};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Number text is read and written in the "C" locale.
     std::setlocale(LC_NUMERIC, "C");
     design::QtShellNotifier notifier;
-    auto started = design::startProgram(platform::executableFolder(), notifier);
+    auto started = design::startProgram(platform::executableFolder(), notifier, nullptr, kInstallers);
     if (!started.window) return started.exitCode;
     notifier.setParent(started.window.get());
     return app.exec();

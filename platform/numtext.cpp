@@ -1,16 +1,16 @@
 #include "platform/numtext.h"
 
-#include <bit>
-#include <charconv>
-#include <cstdint>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <locale.h>
 #include <stdlib.h>
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
-#include <algorithm>
 #include <vector>
 
 #include <locale.h>
@@ -40,7 +40,7 @@ void incrementDigits(std::string& digits) {
 bool isExactTie(double a, int decimals) {
     if (a == 0 || !std::isfinite(a)) return false;
     int exp2 = 0;
-    const double m = std::frexp(a, &exp2);   // a = m * 2^exp2, 0.5 <= m < 1
+    const double m = std::frexp(a, &exp2);  // a = m * 2^exp2, 0.5 <= m < 1
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
     const int lowestBit = exp2 - 53 + std::countr_zero(mantissa);
     return lowestBit < 0 && -lowestBit == decimals + 1;
@@ -100,7 +100,7 @@ std::optional<std::string> quickFixed(double value, int decimals) {
     const double scaled = std::fabs(value) * kPowers[decimals];
     if (!(scaled < 0x1p50)) return std::nullopt;
     const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;   // exact: both below 2^50
+    const double fraction = scaled - whole;  // exact: both below 2^50
     if (fraction == 0.5) return std::nullopt;
     const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     char digits[24];
@@ -124,8 +124,10 @@ std::optional<std::string> quickFixed(double value, int decimals) {
 }
 
 bool allZero(const std::string& a, const std::string& b) {
-    for (char c : a) if (c != '0') return false;
-    for (char c : b) if (c != '0') return false;
+    for (char c : a)
+        if (c != '0') return false;
+    for (char c : b)
+        if (c != '0') return false;
     return true;
 }
 
@@ -141,7 +143,8 @@ std::string formatFixed(double value, int decimals) {
         if (auto quick = quickFixed(value, decimals)) return std::move(*quick);
         char local[400];
         local[0] = '-';
-        const auto res = std::to_chars(local + 1, local + sizeof local, std::fabs(value), std::chars_format::fixed, decimals);
+        const auto res =
+            std::to_chars(local + 1, local + sizeof local, std::fabs(value), std::chars_format::fixed, decimals);
         if (res.ec == std::errc()) return std::string(std::signbit(value) ? local : local + 1, res.ptr);
     }
     std::string ip, fp;
@@ -166,8 +169,10 @@ std::string formatInt(long long value, int width, bool left) {
     std::string s = std::to_string(value);
     if (static_cast<int>(s.size()) < width) {
         std::size_t pad = static_cast<std::size_t>(width) - s.size();
-        if (left) s.append(pad, ' ');
-        else s.insert(0, pad, ' ');
+        if (left)
+            s.append(pad, ' ');
+        else
+            s.insert(0, pad, ' ');
     }
     return s;
 }
@@ -200,7 +205,8 @@ std::string formatPattern(double value, std::string_view pattern) {
 }
 
 std::string formatReal15(double value) {
-    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
+    if (value == 0 || !std::isfinite(value))
+        return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
     // The shortest form of at most 15 significant digits that reads back to the same
     // double; a value that needs more digits keeps 15.
     // std::to_chars and std::from_chars: the same text in every process locale.
@@ -219,7 +225,8 @@ std::string formatReal15(double value) {
         // Rounded to 15 digits, a value near the largest double passes it and would read
         // back as an infinity: cut the 15th digit instead of rounding it.
         char wide[64];
-        const std::string w(wide, std::to_chars(wide, wide + sizeof wide, value, std::chars_format::scientific, 16).ptr);
+        const std::string w(wide,
+                            std::to_chars(wide, wide + sizeof wide, value, std::chars_format::scientific, 16).ptr);
         s = w.substr(0, w.find('.') + 15) + w.substr(w.find('e'));
     }
     // s: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
@@ -260,10 +267,16 @@ double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed)
         ++i;
     }
     std::size_t mantissaDigits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') { num += text[i++]; ++mantissaDigits; }
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        num += text[i++];
+        ++mantissaDigits;
+    }
     if (i < text.size() && text[i] == '.') {
         num += text[i++];
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') { num += text[i++]; ++mantissaDigits; }
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            num += text[i++];
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) {
         if (ok) *ok = false;
@@ -277,7 +290,10 @@ double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed)
         std::string ex = "e";
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ex += text[j++];
         std::size_t expDigits = 0;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') { ex += text[j++]; ++expDigits; }
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            ex += text[j++];
+            ++expDigits;
+        }
         if (expDigits > 0) {
             num += ex;
             i = j;
@@ -316,6 +332,15 @@ std::optional<long long> parseInt(std::string_view text) {
     if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
     if (i == 1 && t.size() > 1 && t[1] == '-') return std::nullopt;  // "+-5"
     return v;
+}
+
+double leadingNumber(std::string_view text) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') packed += c;
+    const double v = readLeadingNumber(packed);
+    return std::isfinite(v) ? v : 0.0;
 }
 
 double atofC(std::string_view text) {

@@ -33,6 +33,12 @@ std::string formatReal15(double value);
 // `ok` false. `consumed` (optional) receives the count of characters used.
 double readLeadingNumber(std::string_view text, bool* ok = nullptr, std::size_t* consumed = nullptr);
 
+// The number in a box or grid cell of the design program's pages and dialogs: blanks, tabs
+// and line feeds are dropped wherever they stand ("1 2.5" reads 12.5), then the leading
+// number is taken; a text without one reads 0, and so does a value beyond the range of a
+// double ("1E400"), so that no infinity or NaN ever reaches the data set.
+double leadingNumber(std::string_view text);
+
 // Strict: the whole text (blanks around allowed) must be one number.
 std::optional<double> parseReal(std::string_view text);
 std::optional<long long> parseInt(std::string_view text);

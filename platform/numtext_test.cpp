@@ -151,6 +151,20 @@ TEST(NumText, ReadLeadingNumber) {
     }
 }
 
+TEST(NumText, LeadingNumberOfAPageField) {
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"12.5m", 12.5},           {"1 2.5", 12.5},          {"\t-3\n.25", -3.25},
+        {"- 4", -4},               {"1 E 2", 100},           {"abc", 0},
+        {"", 0},                   {"   ", 0},                {"1E400", 0},
+        {"-1E400", 0},             {"1e-400", 0},            {"10.1abc", 10.1},
+        {"1.25abc", 1.25},         {"\r5", 0},               {"\xE3\x80\x80" "5", 0},
+        {"0.000", 0},              {"1,5", 1},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
+    EXPECT_FALSE(std::signbit(leadingNumber("-1E400")));
+}
+
 TEST(NumText, StrictParsesAndCConversions) {
     EXPECT_EQ(parseReal(" 1.25 "), 1.25);
     EXPECT_FALSE(parseReal("1.25x").has_value());
