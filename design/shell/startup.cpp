@@ -1,5 +1,7 @@
 #include "design/shell/startup.h"
 
+#include "design/export/threejs_export.h"
+
 #include "design/shell/engine_runs.h"
 
 #include "design/shell/installation.h"
@@ -113,6 +115,7 @@ StartupResult startProgram(const std::filesystem::path& programFolder, ShellNoti
     env.closeSplash = [splash] { splash->close(); };
     result.window = std::make_unique<MainWindow>(env);
     installRunCommands(*result.window, notifier, programFolder);
+    installThreeJsExport(*result.window, notifier);
     result.window->load();
     result.window->show();
     return result;
