@@ -1,0 +1,266 @@
+// The exported scene in a real browser: Debian's Chromium, headless, with software WebGL
+// (SwiftShader), opens the block_wall example's scene from the build's ThreeJs folder (the
+// page, the bundled libraries and the geometry script) as a local file.
+//
+// A test page beside index.html loads KZPN6.js as index.html does, records script and
+// console errors and, two frames after the load, writes the panel's checkbox names and
+// every mesh of the geometry script with its group and its vertices, turned back into the
+// statement frame (section x, along the wall, level); Chromium prints the page (--dump-dom).
+// A second run takes a screenshot of index.html itself.
+#include "design/export/threejs_export.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "design/drawing/drawing_test_support.h"
+#include "design/model/outline.h"
+#include "design/shell/shell_notifier.h"
+#include "design/shell/test_support.h"
+
+namespace design {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kTestPage = R"(<!DOCTYPE html>
+<html><head><meta charset="Shift_JIS">
+<script>
+var kzErrors = [];
+window.addEventListener('error', function (e) {
+  kzErrors.push('script error: ' + e.message + ' at ' + (e.filename || '') + ':' + (e.lineno || 0));
+}, true);
+window.addEventListener('unhandledrejection', function (e) { kzErrors.push('rejection: ' + e.reason); });
+(function () {
+  var original = console.error;
+  console.error = function () {
+    kzErrors.push('console error: ' + Array.prototype.join.call(arguments, ' '));
+    original.apply(console, arguments);
+  };
+})();
+</script>
+<script src="KZPN6.js"></script>
+</head><body>
+<canvas id="myCanvas"></canvas>
+<pre id="kzReport">PENDING</pre>
+<script>
+function kzReport() {
+  var lines = [];
+  kzErrors.forEach(function (e) { lines.push('ERROR ' + e); });
+  var names = Array.prototype.map.call(document.querySelectorAll('.lil-gui .lil-controller .lil-name'),
+                                       function (n) { return n.textContent; });
+  lines.push('PANEL ' + names.join(' '));
+  if (typeof kzSceneMeshes === 'undefined') lines.push('ERROR no mesh list');
+  else kzSceneMeshes.forEach(function (m) {
+    var scene = m.parent && m.parent.parent;
+    var groups = scene ? scene.children.filter(function (c) { return c.isGroup; }) : [];
+    var g = groups.indexOf(m.parent);
+    var p = m.geometry.getAttribute('position');
+    var v = [];
+    for (var i = 0; i < p.count; i++) v.push(p.getZ(i) + ',' + p.getX(i) + ',' + p.getY(i));
+    lines.push('MESH ' + (g >= 0 && g < names.length ? names[g] : '?') + ' ' + v.join(' '));
+  });
+  lines.push('END');
+  document.getElementById('kzReport').textContent = lines.join('\n');
+}
+window.addEventListener('load', function () {
+  requestAnimationFrame(function () { requestAnimationFrame(kzReport); });
+});
+</script>
+</body></html>
+)";
+
+struct Vertex {
+    double x, y, z;
+};
+
+// Starts Chromium on a local page with the flags of a closed machine and a fresh profile.
+class HeadlessChromium {
+public:
+    HeadlessChromium(const fs::path& profile, const fs::path& page, const QStringList& output)
+    {
+        const QString program = QStandardPaths::findExecutable("chromium");
+        started_ = !program.isEmpty();
+        if (!started_) return;
+        QStringList args = {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                            "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--window-size=800,600",
+                            "--virtual-time-budget=4000",
+                            // Local files count as one origin, so that a script error is
+                            // reported with its message rather than as "Script error.".
+                            "--allow-file-access-from-files",
+                            "--user-data-dir=" + QString::fromStdString(profile.string())};
+        args << output << QUrl::fromLocalFile(QString::fromStdString(page.string())).toString();
+        process_.start(program, args);
+        started_ = process_.waitForStarted(10000);
+    }
+    // Standard output once Chromium has ended; nullopt when it did not end in time or failed.
+    std::optional<std::string> finish()
+    {
+        if (!started_) return std::nullopt;
+        if (!process_.waitForFinished(60000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+            return std::nullopt;
+        }
+        if (process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0) return std::nullopt;
+        return process_.readAllStandardOutput().toStdString();
+    }
+    bool started() const { return started_; }
+
+private:
+    QProcess process_;
+    bool started_ = false;
+};
+
+// The lines of the report element of the dumped page.
+std::vector<std::string> reportLines(const std::string& dom)
+{
+    std::vector<std::string> lines;
+    const std::string open = "<pre id=\"kzReport\">";
+    const std::size_t a = dom.find(open);
+    const std::size_t b = a == std::string::npos ? a : dom.find("</pre>", a);
+    if (b == std::string::npos) return lines;
+    std::istringstream in(dom.substr(a + open.size(), b - a - open.size()));
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+std::vector<Vertex> parseVertices(std::istringstream& in)
+{
+    std::vector<Vertex> v;
+    for (std::string t; in >> t;) {
+        Vertex p{};
+        char c1 = 0, c2 = 0;
+        std::istringstream ts(t);
+        if (ts >> p.x >> c1 >> p.y >> c2 >> p.z) v.push_back(p);
+    }
+    return v;
+}
+
+bool near(const Vertex& a, const Vertex& b)
+{
+    // The mesh holds 32-bit floats.
+    return std::fabs(a.x - b.x) < 1e-5 && std::fabs(a.y - b.y) < 1e-5 && std::fabs(a.z - b.z) < 1e-5;
+}
+
+// The distinct vertices of a mesh.
+std::vector<Vertex> distinct(const std::vector<Vertex>& all)
+{
+    std::vector<Vertex> out;
+    for (const Vertex& v : all)
+        if (std::none_of(out.begin(), out.end(), [&](const Vertex& o) { return near(o, v); })) out.push_back(v);
+    return out;
+}
+
+// The prism of a section outline swept along the wall from 0 to `length`.
+std::vector<Vertex> prism(const std::array<OutlinePoint, 4>& outline, double length)
+{
+    std::vector<Vertex> v;
+    for (const OutlinePoint& p : outline) {
+        v.push_back({p.x, 0, p.y});
+        v.push_back({p.x, length, p.y});
+    }
+    return v;
+}
+
+std::string describe(const std::vector<Vertex>& vs)
+{
+    std::ostringstream s;
+    for (const Vertex& v : vs) s << "(" << v.x << "," << v.y << "," << v.z << ") ";
+    return s.str();
+}
+
+TEST(ThreeJsBrowser, BlockWallSceneRendersWithItsSolidsInPlace)
+{
+    test::ensureApplication();
+    test::TempFolder folder;
+    const fs::path threeJs = folder.path() / "ThreeJs";
+    fs::copy(fs::path(KZ_PROGRAM_DIR) / "ThreeJs", threeJs, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(threeJs / "three.js")) << "the build lays the libraries into the program folder";
+
+    auto ds = testing::loadDataSet(testing::examplePath("block_wall"));
+    ds->working.ProgramFolder = folder.path().string();
+    ScriptedShellNotifier notifier;
+    writeThreeJsScene(*ds, notifier);
+    ASSERT_EQ(notifier.opened, (std::vector<std::string>{(threeJs / "index.html").string()}));
+    test::writeFile(threeJs / "scene_test.html", kTestPage);
+
+    // The two runs side by side, each with a profile of its own.
+    fs::create_directories(folder.path() / "profile1");
+    fs::create_directories(folder.path() / "profile2");
+    const fs::path shot = folder.path() / "shot.png";
+    HeadlessChromium dump(folder.path() / "profile1", threeJs / "scene_test.html", {"--dump-dom"});
+    HeadlessChromium screenshot(folder.path() / "profile2", threeJs / "index.html",
+                                {"--screenshot=" + QString::fromStdString(shot.string())});
+    ASSERT_TRUE(dump.started() && screenshot.started())
+        << "Debian's chromium is needed (scripts/test.sh installs it)";
+    const std::optional<std::string> dom = dump.finish();
+    const std::optional<std::string> shotRun = screenshot.finish();
+    ASSERT_TRUE(dom.has_value()) << "chromium did not print the page";
+    ASSERT_TRUE(shotRun.has_value()) << "chromium did not take the screenshot";
+
+    // The report: no error, the panel, the meshes.
+    const std::vector<std::string> report = reportLines(*dom);
+    ASSERT_FALSE(report.empty()) << *dom;
+    EXPECT_EQ(report.back(), "END") << "the report was written after two frames";
+    std::map<std::string, std::vector<std::vector<Vertex>>> meshes;
+    for (const std::string& line : report) {
+        EXPECT_NE(line.rfind("ERROR", 0), 0u) << line;
+        if (line.rfind("PANEL ", 0) == 0) {
+            EXPECT_EQ(line, "PANEL BlockA BlockA2 BlockB BlockC BlockD BlockE");
+        }
+        if (line.rfind("MESH ", 0) != 0) continue;
+        std::istringstream in(line.substr(5));
+        std::string group;
+        in >> group;
+        meshes[group].push_back(distinct(parseVertices(in)));
+    }
+
+    // Each simple block: one solid whose corners are its outline from the outline builder,
+    // at 0 and at its length (B and C their own 2 m, D and E the scene's 5 m).
+    struct Expected {
+        const char* group;
+        int slot;
+        double length;
+    };
+    const Expected blocks[] = {{"BlockB", 1, 2}, {"BlockC", 2, 2}, {"BlockD", 3, 5}, {"BlockE", 4, 5}};
+    EXPECT_EQ(meshes.size(), 4u) << "A, the cellular block, has no solids yet";
+    for (const Expected& e : blocks) {
+        const BlockRecord& b = ds->blocks.slots[static_cast<std::size_t>(e.slot)];
+        std::array<OutlinePoint, 4> outline{};
+        if (b.blockType == kBlockUpright)
+            outline = uprightBlockOutline(b.upright.placementX, b.upright.placementY, b.upright.width, b.upright.height,
+                                          b.upright.faceSlope);
+        else
+            outline = rectangleCorners(b.polygon.placementX, b.polygon.placementY, b.polygon.vertexX[0],
+                                       b.polygon.vertexY[0]);
+        const std::vector<Vertex> expected = prism(outline, e.length);
+        ASSERT_EQ(meshes[e.group].size(), 1u) << e.group;
+        const std::vector<Vertex>& got = meshes[e.group][0];
+        EXPECT_EQ(got.size(), expected.size()) << e.group << ": " << describe(got);
+        for (const Vertex& v : expected)
+            EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const Vertex& g) { return near(g, v); }))
+                << e.group << " lacks " << describe({v}) << " in " << describe(got);
+    }
+
+    // The screenshot: the solids drawn on the black of the page, left of the panel.
+    QImage image(QString::fromStdString(shot.string()));
+    ASSERT_FALSE(image.isNull());
+    int lit = 0, all = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() - 260; ++x, ++all)
+            if (QColor(image.pixel(x, y)).value() > 40) ++lit;
+    EXPECT_GT(lit, all / 50) << "the scene is not all black";
+}
+
+}  // namespace
+}  // namespace design
