@@ -253,28 +253,24 @@ std::string exponentNotation(const std::string& digits, int exp10, std::size_t e
     return out + e;
 }
 
+// A real with at most 15 significant digits: without exponent for decimal exponents from
+// `lowestFixed` to 14, else with an exponent of at least `exponentDigits` digits.
+std::string formatSignificant15(double value, int lowestFixed, std::size_t exponentDigits) {
+    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
+    bool neg = false;
+    std::string digits;
+    int exp10 = 0;
+    significantDigits15(value, neg, digits, exp10);
+    const bool exponent = exp10 < lowestFixed || exp10 > 14;
+    return (neg ? "-" : "") + (exponent ? exponentNotation(digits, exp10, exponentDigits) : fixedNotation(digits, exp10));
+}
+
 }  // namespace
 
-std::string formatReal15(double value) {
-    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
-    bool neg = false;
-    std::string digits;
-    int exp10 = 0;
-    significantDigits15(value, neg, digits, exp10);
-    // Outside ordinary magnitudes: "1.5E+20", "1E-20".
-    const bool exponent = exp10 >= 15 || exp10 < -15;
-    return (neg ? "-" : "") + (exponent ? exponentNotation(digits, exp10, 1) : fixedNotation(digits, exp10));
-}
+// Outside ordinary magnitudes: "1.5E+20", "1E-20".
+std::string formatReal15(double value) { return formatSignificant15(value, -15, 1); }
 
-std::string formatRealGeneral(double value) {
-    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
-    bool neg = false;
-    std::string digits;
-    int exp10 = 0;
-    significantDigits15(value, neg, digits, exp10);
-    const bool exponent = exp10 < -4 || exp10 > 14;
-    return (neg ? "-" : "") + (exponent ? exponentNotation(digits, exp10, 2) : fixedNotation(digits, exp10));
-}
+std::string formatRealGeneral(double value) { return formatSignificant15(value, -4, 2); }
 
 double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed) {
     std::size_t i = 0;

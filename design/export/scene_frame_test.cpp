@@ -12,13 +12,6 @@
 namespace design {
 namespace {
 
-std::unique_ptr<DataSet> emptyDataSet()
-{
-    auto ds = std::make_unique<DataSet>();
-    resetDataToDefaults(*ds);
-    return ds;
-}
-
 // The index of the first line equal to `line`, or -1.
 int lineIndex(const SceneLines& lines, const std::string& line)
 {
@@ -84,7 +77,7 @@ TEST(SceneFrame, GroupNames)
 // A rectangle from section x 0 to 20 and level -10 to 5, m-equivalent length 1.
 TEST(SceneFrame, RectangleExtentTargetAndCamera)
 {
-    auto ds = emptyDataSet();
+    auto ds = testing::newDataSet();
     testing::addRectangleBlock(*ds, 0, 0, -10, 20, 15);
     ds->blocks.slots[0].polygon.mEquivalentLength = 1;
     const SceneExtent e = computeSceneExtent(*ds);
@@ -122,7 +115,7 @@ TEST(SceneFrame, SceneLengthFromTheBlockLengths)
         {"a caisson 0.5 long sets it itself", {1}, 0.5, 1},
     };
     for (const Case& c : cases) {
-        auto ds = emptyDataSet();
+        auto ds = testing::newDataSet();
         int slot = 0;
         for (double l : c.rectangleLengths) {
             testing::addRectangleBlock(*ds, slot, 0, 0, 2, 2);
@@ -138,7 +131,7 @@ TEST(SceneFrame, SceneLengthFromTheBlockLengths)
 
 TEST(SceneFrame, CatalogueBlocksAndUnsetVerticesTakeNoShareInTheExtent)
 {
-    auto ds = emptyDataSet();
+    auto ds = testing::newDataSet();
     testing::addRectangleBlock(*ds, 0, 1, 2, 3, 4);
     BlockRecord& catalogue = ds->blocks.slots[1];
     catalogue.blockType = kBlockUprightCatalogue;
@@ -163,7 +156,7 @@ TEST(SceneFrame, CatalogueBlocksAndUnsetVerticesTakeNoShareInTheExtent)
 
 TEST(SceneFrame, EmptyDataSetKeepsTheStartValues)
 {
-    auto ds = emptyDataSet();
+    auto ds = testing::newDataSet();
     SceneLines head;
     writeSceneHeader(head, computeSceneExtent(*ds));
     EXPECT_EQ(head[39], "  // L(0～10)  H(9999.9～-9999.9)  B(9999.9～-9999.9)");

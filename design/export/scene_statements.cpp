@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace design {
@@ -92,39 +93,37 @@ void writeTriangle(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, 
     out.push_back("  var exrudegeo = Set_Polygon(" + coordinates({&p1, &p2, &p3}) + styleAndGroup(style, "exrudegeo"));
 }
 
+namespace {
+
+// Triangles of a solid, each given by three of the corners (numbered from 1).
+void writeTriangles(SceneLines& out, std::initializer_list<const ScenePoint*> corners,
+                    std::initializer_list<std::array<int, 3>> triangles, const SceneStyle& style)
+{
+    const ScenePoint* const* p = corners.begin();
+    for (const auto& t : triangles) writeTriangle(out, *p[t[0] - 1], *p[t[1] - 1], *p[t[2] - 1], style);
+}
+
+}  // namespace
+
 void writeQuadFaces(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
                     const ScenePoint& p4, const ScenePoint& p5, const SceneStyle& style)
 {
-    writeTriangle(out, p1, p2, p3, style);
-    writeTriangle(out, p3, p4, p1, style);
-    writeTriangle(out, p2, p1, p5, style);
-    writeTriangle(out, p4, p3, p5, style);
-    writeTriangle(out, p1, p4, p5, style);
-    writeTriangle(out, p2, p5, p3, style);
+    writeTriangles(out, {&p1, &p2, &p3, &p4, &p5}, {{1, 2, 3}, {3, 4, 1}, {2, 1, 5}, {4, 3, 5}, {1, 4, 5}, {2, 5, 3}},
+                   style);
 }
 
 void writePentagonFaces(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
                         const ScenePoint& p4, const ScenePoint& p5, const SceneStyle& style)
 {
-    writeTriangle(out, p1, p2, p3, style);
-    writeTriangle(out, p3, p4, p1, style);
-    writeTriangle(out, p1, p4, p5, style);
-    writeTriangle(out, p4, p3, p5, style);
-    writeTriangle(out, p2, p1, p5, style);
-    writeTriangle(out, p3, p2, p5, style);
+    writeTriangles(out, {&p1, &p2, &p3, &p4, &p5}, {{1, 2, 3}, {3, 4, 1}, {1, 4, 5}, {4, 3, 5}, {2, 1, 5}, {3, 2, 5}},
+                   style);
 }
 
 void writeHexagonFaces(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
                        const ScenePoint& p4, const ScenePoint& p5, const ScenePoint& p6, const SceneStyle& style)
 {
-    writeTriangle(out, p1, p2, p3, style);
-    writeTriangle(out, p3, p4, p1, style);
-    writeTriangle(out, p1, p5, p6, style);
-    writeTriangle(out, p6, p2, p1, style);
-    writeTriangle(out, p3, p6, p5, style);
-    writeTriangle(out, p5, p4, p3, style);
-    writeTriangle(out, p3, p2, p6, style);
-    writeTriangle(out, p1, p4, p5, style);
+    writeTriangles(out, {&p1, &p2, &p3, &p4, &p5, &p6},
+                   {{1, 2, 3}, {3, 4, 1}, {1, 5, 6}, {6, 2, 1}, {3, 6, 5}, {5, 4, 3}, {3, 2, 6}, {1, 4, 5}}, style);
 }
 
 void writeExtrudeXx(SceneLines& out, int count, std::span<const ScenePoint> points, double length, int16_t axis,

@@ -15,13 +15,6 @@ namespace {
 
 const SceneStyle kStyleA{{192, 192, 192}, 1, 0.8, "A"};
 
-std::unique_ptr<DataSet> emptyDataSet()
-{
-    auto ds = std::make_unique<DataSet>();
-    resetDataToDefaults(*ds);
-    return ds;
-}
-
 // The lines that start with `head`.
 SceneLines linesStarting(const SceneLines& lines, const std::string& head)
 {
@@ -135,7 +128,7 @@ TEST(SceneStatements, LayerVolumeUnitsAlongTheWall)
 // A layer-volume block F (number 5) with unit length 3 in a scene 10 long.
 TEST(SceneStatements, LayerVolumeBlockRepeatsItsUnit)
 {
-    auto ds = emptyDataSet();
+    auto ds = testing::newDataSet();
     BlockRecord& b = ds->blocks.slots[2];
     b.blockType = kBlockLayered;
     b.layered.name = "消波ブロック";
@@ -166,7 +159,7 @@ TEST(SceneStatements, LayerVolumeBlockRepeatsItsUnit)
 
 TEST(SceneStatements, SimpleBlocksTheirPointsLengthsAndColours)
 {
-    auto ds = emptyDataSet();
+    auto ds = testing::newDataSet();
     // A: rectangle 2 x 1 at (1, -3), wet unit weight 24, its own m-equivalent length 1.
     testing::addRectangleBlock(*ds, 0, 1, -3, 2, 1);
     ds->blocks.slots[0].polygon.name = "方塊";

@@ -29,8 +29,7 @@ protected:
 
     std::unique_ptr<DataSet> dataSet()
     {
-        auto ds = std::make_unique<DataSet>();
-        resetDataToDefaults(*ds);
+        auto ds = testing::newDataSet();
         ds->working.ProgramFolder = program.path().string();
         return ds;
     }
