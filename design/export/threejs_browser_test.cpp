@@ -6,7 +6,8 @@
 // console errors and, two frames after the load, writes the panel's checkbox names and
 // every mesh of the geometry script with its group and its vertices, turned back into the
 // statement frame (section x, along the wall, level); Chromium prints the page (--dump-dom).
-// A second run takes a screenshot of index.html itself.
+// A second run takes a screenshot of index.html itself. A third page calls each function of
+// the geometry script once and prints its meshes.
 #include "design/export/threejs_export.h"
 
 #include <algorithm>
@@ -74,6 +75,41 @@ function kzReport() {
 window.addEventListener('load', function () {
   requestAnimationFrame(function () { requestAnimationFrame(kzReport); });
 });
+</script>
+</body></html>
+)";
+
+// The geometry script alone: one call of each of its functions, then each mesh's opacity,
+// edge lines, colour and vertices (in the order of its triangles, statement frame).
+const char* const kGeometryPage = R"(<!DOCTYPE html>
+<html><head><meta charset="Shift_JIS">
+<script src="three.js"></script>
+<script src="Extrude_Geometry.js"></script>
+<script src="ConvexGeometry.js"></script>
+</head><body>
+<pre id="kzReport">PENDING</pre>
+<script>
+var lines = [];
+function report(name, m) {
+  var p = m.geometry.getAttribute('position');
+  var v = [];
+  for (var i = 0; i < p.count; i++) v.push(p.getZ(i) + ',' + p.getX(i) + ',' + p.getY(i));
+  var edges = m.children.filter(function (c) { return c.isLineSegments; }).length;
+  lines.push('STYLE ' + name + ' ' + m.material.opacity + ' ' + edges + ' ' + m.material.color.getHexString());
+  lines.push('MESH ' + name + ' ' + v.join(' '));
+}
+try {
+  report('Extrude4x', Set_Extrude4x(0,0,0, 1,0,0, 1,2,0, 0,2,0, -0.5,0, 217,217,217, 0,0.8));
+  report('Extrude3x', Set_Extrude3x(0,0,0, 0,1,0, 0,0,1.5, 4,2, 255,192,0, 1,1));
+  report('Polygon', Set_Polygon(1,2,3, 4,5,6, 7,8,9, 237,125,29, 0,1));
+  report('ExtrudeXx', Set_ExtrudeXx(5, [0,3,3,1.5,0,99], [0,0,0,0,0,99], [0,0,2,0.5,2,99], 3,1, 166,166,166, 1,0.8));
+  report('ConvexGeo', Set_ConvexGeo(9, [0,1,1,0,0,1,1,0,0.5], [0,0,2,2,0,0,2,2,1], [0,0,0,0,3,3,3,3,1.5],
+                                    248,203,173, 0,1));
+  lines.push('LISTED ' + kzSceneMeshes.length);
+} catch (e) {
+  lines.push('ERROR ' + e);
+}
+document.getElementById('kzReport').textContent = lines.join('\n');
 </script>
 </body></html>
 )";
@@ -260,6 +296,82 @@ TEST(ThreeJsBrowser, BlockWallSceneRendersWithItsSolidsInPlace)
         for (int x = 0; x < image.width() - 260; ++x, ++all)
             if (QColor(image.pixel(x, y)).value() > 40) ++lit;
     EXPECT_GT(lit, all / 50) << "the scene is not all black";
+}
+
+// The area of the triangles of a mesh whose three corners lie in the plane y = `y`.
+double capArea(const std::vector<Vertex>& v, double y)
+{
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+        const Vertex &a = v[i], &b = v[i + 1], &c = v[i + 2];
+        if (std::fabs(a.y - y) > 1e-6 || std::fabs(b.y - y) > 1e-6 || std::fabs(c.y - y) > 1e-6) continue;
+        area += std::fabs((b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z)) / 2;
+    }
+    return area;
+}
+
+TEST(ThreeJsBrowser, GeometryScriptMakesEachSolidWhereItsStatementSays)
+{
+    test::ensureApplication();
+    test::TempFolder folder;
+    const fs::path threeJs = folder.path() / "ThreeJs";
+    fs::copy(fs::path(KZ_PROGRAM_DIR) / "ThreeJs", threeJs, fs::copy_options::recursive);
+    test::writeFile(threeJs / "geometry_test.html", kGeometryPage);
+    fs::create_directories(folder.path() / "profile");
+    HeadlessChromium run(folder.path() / "profile", threeJs / "geometry_test.html", {"--dump-dom"});
+    ASSERT_TRUE(run.started()) << "Debian's chromium is needed (scripts/test.sh installs it)";
+    const std::optional<std::string> dom = run.finish();
+    ASSERT_TRUE(dom.has_value()) << "chromium did not print the page";
+
+    std::map<std::string, std::vector<Vertex>> meshes;
+    std::map<std::string, std::string> styles;
+    const std::vector<std::string> report = reportLines(*dom);
+    ASSERT_FALSE(report.empty()) << *dom;
+    EXPECT_EQ(report.back(), "LISTED 5") << "every mesh is listed";
+    for (const std::string& line : report) {
+        EXPECT_NE(line.rfind("ERROR", 0), 0u) << line;
+        std::istringstream in(line);
+        std::string kind, name;
+        in >> kind >> name;
+        if (kind == "MESH") meshes[name] = parseVertices(in);
+        if (kind == "STYLE") styles[name] = line.substr(7 + name.size());
+    }
+    // Opacity (the display value), edge lines (flag 1) and colour.
+    EXPECT_EQ(styles["Extrude4x"], "0.8 0 d9d9d9");
+    EXPECT_EQ(styles["Extrude3x"], "1 1 ffc000");
+    EXPECT_EQ(styles["Polygon"], "1 0 ed7d1d");
+    EXPECT_EQ(styles["ExtrudeXx"], "0.8 1 a6a6a6");
+    EXPECT_EQ(styles["ConvexGeo"], "1 0 f8cbad");
+
+    struct Expected {
+        const char* name;
+        std::vector<Vertex> corners;
+    };
+    const Expected cases[] = {
+        // The level quad at 0, swept 0.5 down.
+        {"Extrude4x", {{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {0, 2, 0}, {0, 0, -0.5}, {1, 0, -0.5}, {1, 2, -0.5}, {0, 2, -0.5}}},
+        // The triangle in the plane x = 0, swept 4 across.
+        {"Extrude3x", {{0, 0, 0}, {0, 1, 0}, {0, 0, 1.5}, {4, 0, 0}, {4, 1, 0}, {4, 0, 1.5}}},
+        {"Polygon", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        // The first five points only, swept 3 along the wall.
+        {"ExtrudeXx", {{0, 0, 0}, {3, 0, 0}, {3, 0, 2}, {1.5, 0, 0.5}, {0, 0, 2},
+                       {0, 3, 0}, {3, 3, 0}, {3, 3, 2}, {1.5, 3, 0.5}, {0, 3, 2}}},
+        // The hull of a box and a point inside it.
+        {"ConvexGeo", {{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {0, 2, 0}, {0, 0, 3}, {1, 0, 3}, {1, 2, 3}, {0, 2, 3}}},
+    };
+    for (const Expected& c : cases) {
+        const std::vector<Vertex> got = distinct(meshes[c.name]);
+        EXPECT_EQ(got.size(), c.corners.size()) << c.name << ": " << describe(got);
+        for (const Vertex& v : c.corners)
+            EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const Vertex& g) { return near(g, v); }))
+                << c.name << " lacks " << describe({v});
+    }
+    // The concave section is covered once at each end: 3 x 2 less the notch of base 3 and
+    // height 1.5, 6 - 2.25 = 3.75.
+    EXPECT_NEAR(capArea(meshes["ExtrudeXx"], 0), 3.75, 1e-5);
+    EXPECT_NEAR(capArea(meshes["ExtrudeXx"], 3), 3.75, 1e-5);
+    // The prism is closed: 2 caps of 3 triangles and 5 sides of 2.
+    EXPECT_EQ(meshes["ExtrudeXx"].size(), (2 * 3 + 5 * 2) * 3u);
 }
 
 }  // namespace
