@@ -2,12 +2,13 @@
 // (SwiftShader), opens the block_wall example's scene from the build's ThreeJs folder (the
 // page, the bundled libraries and the geometry script) as a local file.
 //
-// A test page beside index.html loads KZPN6.js as index.html does, records script and
-// console errors and, two frames after the load, writes the panel's checkbox names and
-// every mesh of the geometry script with its group and its vertices, turned back into the
-// statement frame (section x, along the wall, level); Chromium prints the page (--dump-dom).
-// A second run takes a screenshot of index.html itself. A third page calls each function of
-// the geometry script once and prints its meshes.
+// The test page beside index.html is index.html itself with two additions: before the
+// scene script, a recorder of script and console errors; at the end, a report that, two
+// frames after the load, writes the panel's checkbox names and every mesh of the geometry
+// script with its group and its vertices, turned back into the statement frame (section x,
+// along the wall, level). One run of Chromium prints the page (--dump-dom) and takes its
+// screenshot. A second page calls each function of the geometry script once and prints
+// its meshes.
 #include "design/export/threejs_export.h"
 
 #include <algorithm>
@@ -32,9 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kTestPage = R"(<!DOCTYPE html>
-<html><head><meta charset="Shift_JIS">
-<script>
+// Goes before the scene script of index.html.
+const char* const kErrorRecorder = R"(<script>
 var kzErrors = [];
 window.addEventListener('error', function (e) {
   kzErrors.push('script error: ' + e.message + ' at ' + (e.filename || '') + ':' + (e.lineno || 0));
@@ -48,10 +48,10 @@ window.addEventListener('unhandledrejection', function (e) { kzErrors.push('reje
   };
 })();
 </script>
-<script src="KZPN6.js"></script>
-</head><body>
-<canvas id="myCanvas"></canvas>
-<pre id="kzReport">PENDING</pre>
+)";
+
+// Goes before the end of the body of index.html.
+const char* const kReport = R"(<pre id="kzReport" style="display: none">PENDING</pre>
 <script>
 function kzReport() {
   var lines = [];
@@ -76,8 +76,18 @@ window.addEventListener('load', function () {
   requestAnimationFrame(function () { requestAnimationFrame(kzReport); });
 });
 </script>
-</body></html>
 )";
+
+// The test page: index.html with the recorder and the report; empty when index.html does
+// not load the scene script or has no end of body.
+std::string testPage(const std::string& index)
+{
+    const std::string script = "<script src=\"KZPN6.js\"></script>";
+    const std::size_t at = index.find(script);
+    const std::size_t end = index.rfind("</body>");
+    if (at == std::string::npos || end == std::string::npos || end < at) return {};
+    return index.substr(0, at) + kErrorRecorder + index.substr(at, end - at) + kReport + index.substr(end);
+}
 
 // The geometry script alone: one call of each of its functions, then each mesh's opacity,
 // edge lines, colour and vertices (in the order of its triangles, statement frame).
@@ -129,7 +139,7 @@ public:
         QStringList args = {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                             "--disable-background-networking", "--disable-component-update", "--disable-sync",
                             "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--window-size=800,600",
-                            "--virtual-time-budget=4000",
+                            "--virtual-time-budget=1000",
                             // Local files count as one origin, so that a script error is
                             // reported with its message rather than as "Script error.".
                             "--allow-file-access-from-files",
@@ -142,7 +152,7 @@ public:
     std::optional<std::string> finish()
     {
         if (!started_) return std::nullopt;
-        if (!process_.waitForFinished(60000)) {
+        if (!process_.waitForFinished(120000)) {
             process_.kill();
             process_.waitForFinished(5000);
             return std::nullopt;
@@ -161,11 +171,11 @@ private:
 std::vector<std::string> reportLines(const std::string& dom)
 {
     std::vector<std::string> lines;
-    const std::string open = "<pre id=\"kzReport\">";
-    const std::size_t a = dom.find(open);
+    const std::size_t id = dom.find("<pre id=\"kzReport\"");
+    const std::size_t a = id == std::string::npos ? id : dom.find('>', id);
     const std::size_t b = a == std::string::npos ? a : dom.find("</pre>", a);
     if (b == std::string::npos) return lines;
-    std::istringstream in(dom.substr(a + open.size(), b - a - open.size()));
+    std::istringstream in(dom.substr(a + 1, b - a - 1));
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
 }
@@ -228,21 +238,17 @@ TEST(ThreeJsBrowser, BlockWallSceneRendersWithItsSolidsInPlace)
     ScriptedShellNotifier notifier;
     writeThreeJsScene(*ds, notifier);
     ASSERT_EQ(notifier.opened, (std::vector<std::string>{(threeJs / "index.html").string()}));
-    test::writeFile(threeJs / "scene_test.html", kTestPage);
+    const std::string page = testPage(test::readFile(threeJs / "index.html"));
+    ASSERT_FALSE(page.empty()) << "index.html loads KZPN6.js in its head";
+    test::writeFile(threeJs / "scene_test.html", page);
 
-    // The two runs side by side, each with a profile of its own.
-    fs::create_directories(folder.path() / "profile1");
-    fs::create_directories(folder.path() / "profile2");
+    fs::create_directories(folder.path() / "profile");
     const fs::path shot = folder.path() / "shot.png";
-    HeadlessChromium dump(folder.path() / "profile1", threeJs / "scene_test.html", {"--dump-dom"});
-    HeadlessChromium screenshot(folder.path() / "profile2", threeJs / "index.html",
-                                {"--screenshot=" + QString::fromStdString(shot.string())});
-    ASSERT_TRUE(dump.started() && screenshot.started())
-        << "Debian's chromium is needed (scripts/test.sh installs it)";
-    const std::optional<std::string> dom = dump.finish();
-    const std::optional<std::string> shotRun = screenshot.finish();
+    HeadlessChromium run(folder.path() / "profile", threeJs / "scene_test.html",
+                         {"--dump-dom", "--screenshot=" + QString::fromStdString(shot.string())});
+    ASSERT_TRUE(run.started()) << "Debian's chromium is needed (scripts/test.sh installs it)";
+    const std::optional<std::string> dom = run.finish();
     ASSERT_TRUE(dom.has_value()) << "chromium did not print the page";
-    ASSERT_TRUE(shotRun.has_value()) << "chromium did not take the screenshot";
 
     // The report: no error, the panel, the meshes.
     const std::vector<std::string> report = reportLines(*dom);
