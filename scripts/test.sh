@@ -7,6 +7,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/deps.sh
 
 ensure_packages
+# The browser test opens the three-dimensional view's page in Debian's Chromium, headless.
+ensure_packages chromium
 # Number text must not follow the process locale: one test runs under a German one.
 ensure_locale de_DE.UTF-8
 

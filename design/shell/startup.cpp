@@ -1,5 +1,6 @@
 #include "design/shell/startup.h"
 
+
 #include "design/shell/engine_runs.h"
 
 #include "design/shell/installation.h"
