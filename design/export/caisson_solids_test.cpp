@@ -11,9 +11,15 @@
 #include <gtest/gtest.h>
 
 #include "design/drawing/drawing_test_support.h"
+#include "design/export/solid_test_support.h"
 
 namespace design {
 namespace {
+
+using test::comments;
+using test::countOf;
+using test::expectPoints;
+using test::member;
 
 // A caisson 8 wide, 6 long and 10 high at (0, 0) with level footings 1 long, 0.5 high and
 // a haunch of 0.2 on both sides, a slab of 0.5, walls of 0.5, partitions of 0.25, haunches
@@ -40,37 +46,6 @@ CaissonBlockPart caisson() {
     k.roomWidthsTransverse = {3.375, 3.375};
     k.roomWidthsLongitudinal = {2.375, 2.375};
     return k;
-}
-
-std::vector<std::string> comments(const SolidRun& run) {
-    std::vector<std::string> out;
-    for (const SolidStatement& st : run)
-        if (st.kind == SolidKind::Comment) out.push_back(st.comment);
-    return out;
-}
-
-int countOf(const SolidRun& run, SolidKind kind) {
-    return static_cast<int>(
-        std::count_if(run.begin(), run.end(), [&](const SolidStatement& s) { return s.kind == kind; }));
-}
-
-// The statements of one member: from its comment line to the next comment line.
-std::vector<SolidStatement> member(const SolidRun& run, const std::string& name) {
-    std::vector<SolidStatement> out;
-    auto it = std::find_if(run.begin(), run.end(),
-                           [&](const SolidStatement& s) { return s.kind == SolidKind::Comment && s.comment == name; });
-    if (it == run.end()) return out;
-    for (++it; it != run.end() && it->kind != SolidKind::Comment; ++it) out.push_back(*it);
-    return out;
-}
-
-void expectPoints(const SolidStatement& st, const std::vector<ScenePoint>& expected, const std::string& what) {
-    ASSERT_EQ(st.points.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(st.points[i].x, expected[i].x, 1e-12) << what << " point " << i;
-        EXPECT_NEAR(st.points[i].y, expected[i].y, 1e-12) << what << " point " << i;
-        EXPECT_NEAR(st.points[i].z, expected[i].z, 1e-12) << what << " point " << i;
-    }
 }
 
 const std::vector<std::string> kAllShellMembers = {"底版",       "前壁",         "後壁",           "右側壁",
@@ -227,6 +202,48 @@ TEST(CaissonShell, HaunchesOfACell) {
     expectPoints(member(flat, "垂直ハンチ")[0], {{1.5, 0.5, 0.5}, {1.5, 0.5, 0.5}, {1.5, 0.5, 0.5}}, "h 0");
     EXPECT_EQ(member(flat, "水平ハンチ")[0].length, 3.375);
     EXPECT_EQ(member(flat, "隅角部ハンチ").size(), 16u);
+}
+
+TEST(CaissonShell, TheHaunchesOfEveryCornerOfEveryCell) {
+    // Each cell's haunches use only its corners and its cut-back ring at yS, the ring at
+    // yS + h and the floor rectangle at yS; their volumes by hand, h = 0.25: a vertical
+    // haunch h^2/2 x 9.5, a horizontal one h^2/2 x (face - 2h), a corner pyramid on the
+    // base h sqrt 2 x h with its apex h / sqrt 2 away, h^3 / 3.
+    const SolidRun run = caissonShellRun(caisson());
+    const auto vertical = member(run, "垂直ハンチ"), horizontal = member(run, "水平ハンチ"),
+               corners = member(run, "隅角部ハンチ");
+    const double h = 0.25, yS = 0.5, w = 3.375, l = 2.375;
+    const double xas[] = {1.5, 5.125}, sas[] = {0.5, 3.125};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const double xa = xas[c / 2], sa = sas[c % 2], xb = xa + w, sb = sa + l;
+        std::vector<ScenePoint> allowed = {{xa, sa, yS},         {xb, sa, yS},         {xb, sb, yS},
+                                           {xa, sb, yS},         {xa + h, sa + h, yS}, {xb - h, sa + h, yS},
+                                           {xb - h, sb - h, yS}, {xa + h, sb - h, yS}};
+        for (double y : {yS, yS + h})
+            for (const auto& [x, s] : std::vector<std::pair<double, double>>{{xa, sa + h},
+                                                                             {xa + h, sa},
+                                                                             {xb - h, sa},
+                                                                             {xb, sa + h},
+                                                                             {xb, sb - h},
+                                                                             {xb - h, sb},
+                                                                             {xa + h, sb},
+                                                                             {xa, sb - h}})
+                allowed.push_back({x, s, y});
+        const std::string what = "cell " + std::to_string(c);
+        double v = 0, hz = 0, k = 0;
+        for (std::size_t n = 4 * c; n < 4 * c + 4; ++n) {
+            v += test::solidVolume(vertical[n]);
+            hz += test::solidVolume(horizontal[n]);
+            k += test::solidVolume(corners[n]);
+        }
+        test::expectPointsAmong({vertical.begin() + 4 * c, vertical.begin() + 4 * c + 4}, allowed, what + " vertical");
+        test::expectPointsAmong({horizontal.begin() + 4 * c, horizontal.begin() + 4 * c + 4}, allowed,
+                                what + " horizontal");
+        test::expectPointsAmong({corners.begin() + 4 * c, corners.begin() + 4 * c + 4}, allowed, what + " corners");
+        EXPECT_NEAR(v, 4 * h * h / 2 * 9.5, 1e-12) << what;
+        EXPECT_NEAR(hz, h * h / 2 * (2 * (w - 2 * h) + 2 * (l - 2 * h)), 1e-12) << what;
+        EXPECT_NEAR(k, 4 * h * h * h / 3, 1e-12) << what;
+    }
 }
 
 TEST(CaissonShell, LoweredPartitionsLowerTheHaunchesOnPartitionFaces) {
@@ -397,6 +414,76 @@ TEST(CaissonTopBand, ThicknessOfEachFaceByWhatStandsBehindIt) {
     const auto one = member(caissonTopBandWideningRun(k), "鉢巻拡幅部-側壁隔壁面");
     ASSERT_EQ(one.size(), 4u);
     expectPoints(one[0], {{1.875, 0.5, 8.5}, {8.125, 0.5, 8.5}, {8.125, 0.625, 8.5}, {1.875, 0.625, 8.5}}, "one cell");
+}
+
+TEST(CaissonTopBand, TheBandAndItsHaunchFillTheRingOfEveryCell) {
+    // 2 x 2 cells of 3.375 x 2.375 from x = 1.5 and 5.125, s = 0.5 and 3.125; h = 0.25;
+    // the band 0.5 high with its underside at 8.5, its haunch 0.5 high down to 8; 0.125
+    // thick at the outer walls, 0.0625 at the partitions.
+    const CaissonBlockPart k = bandedCaisson();
+    const SolidRun widening = caissonTopBandWideningRun(k), haunch = caissonTopBandHaunchRun(k);
+    const auto strips = member(widening, "鉢巻拡幅部-側壁隔壁面"), pieceA = member(widening, "鉢巻拡幅部-隅角部A"),
+               pieceB = member(widening, "鉢巻拡幅部-隅角部B"), straight = member(haunch, "鉢巻ハンチ-側壁隔壁面"),
+               wedges = member(haunch, "鉢巻ハンチ-隅角部A"), pyramids = member(haunch, "鉢巻ハンチ-隅角部B");
+    const double h = 0.25, w = 3.375, l = 2.375, yb = 8.5, yf = 8, hT = 0.5, hH = 0.5, tS = 0.125, tP = 0.0625;
+    struct Cell {
+        double xa, sa, f, r, g, e;  // f on x = xa, r on x = xb, g on s = sa, e on s = sb
+    };
+    const Cell cells[] = {{1.5, 0.5, tS, tP, tS, tP},
+                          {1.5, 3.125, tS, tP, tP, tS},
+                          {5.125, 0.5, tP, tS, tS, tP},
+                          {5.125, 3.125, tP, tS, tP, tS}};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const auto [xa, sa, f, r, g, e] = cells[c];
+        const double xb = xa + w, sb = sa + l;
+        const std::string what = "cell " + std::to_string(c);
+        // The points in plan: the cell's ring cut back by h, the band's inner ring (the
+        // same moved into the cell), and where the straight pieces meet the faces.
+        const std::vector<std::pair<double, double>> onFaces = {
+            {xa, sa + h},     {xa + h, sa},     {xb - h, sa},     {xb, sa + h},     {xb, sb - h},     {xb - h, sb},
+            {xa + h, sb},     {xa, sb - h},     {xa + h + f, sa}, {xb - h - r, sa}, {xb, sa + h + g}, {xb, sb - h - e},
+            {xb - h - r, sb}, {xa + h + f, sb}, {xa, sb - h - e}, {xa, sa + h + g}};
+        const std::vector<std::pair<double, double>> inner = {
+            {xa + f, sa + h + g}, {xa + h + f, sa + g}, {xb - h - r, sa + g}, {xb - r, sa + h + g},
+            {xb - r, sb - h - e}, {xb - h - r, sb - e}, {xa + h + f, sb - e}, {xa + f, sb - h - e}};
+        std::vector<ScenePoint> atUnderside, withFoot;
+        for (const auto& [x, s] : onFaces) {
+            atUnderside.push_back({x, s, yb});
+            withFoot.push_back({x, s, yf});
+        }
+        for (const auto& [x, s] : inner) atUnderside.push_back({x, s, yb});
+        withFoot.insert(withFoot.end(), atUnderside.begin(), atUnderside.end());
+
+        // The widening: 4 strips, 4 pieces A and 8 pieces B whose bases cover the ring
+        // between the cell's face and the band's inner face, w l - (w - f - r)(l - g - e).
+        std::vector<SolidStatement> band(strips.begin() + 4 * c, strips.begin() + 4 * c + 4);
+        band.insert(band.end(), pieceA.begin() + 4 * c, pieceA.begin() + 4 * c + 4);
+        band.insert(band.end(), pieceB.begin() + 8 * c, pieceB.begin() + 8 * c + 8);
+        test::expectPointsAmong(band, atUnderside, what + " widening");
+        double area = 0;
+        for (const SolidStatement& st : band) {
+            area += test::planeArea(st.points, kSweepUp);
+            EXPECT_EQ(st.length, hT) << what;
+            EXPECT_EQ(st.axis, kSweepUp) << what;
+        }
+        EXPECT_NEAR(area, w * l - (w - f - r) * (l - g - e), 1e-12) << what;
+
+        // The haunch: straight prisms of section (thickness x hH) / 2 along each face
+        // between the corners, wedges of the strip h (thickness sum) x hH / 2 at each
+        // corner, and two pyramids of (one thickness x hH) x the other / 3 at each corner.
+        std::vector<SolidStatement> fillet(straight.begin() + 4 * c, straight.begin() + 4 * c + 4);
+        fillet.insert(fillet.end(), wedges.begin() + 4 * c, wedges.begin() + 4 * c + 4);
+        fillet.insert(fillet.end(), pyramids.begin() + 8 * c, pyramids.begin() + 8 * c + 8);
+        test::expectPointsAmong(fillet, withFoot, what + " haunch");
+        double volume = 0;
+        for (const SolidStatement& st : fillet) volume += test::solidVolume(st);
+        const double alongFaces =
+            hH / 2 *
+            (g * (w - 2 * h - f - r) + r * (l - 2 * h - g - e) + e * (w - 2 * h - f - r) + f * (l - 2 * h - g - e));
+        const double atCorners =
+            hH / 2 * h * ((f + g) + (g + r) + (r + e) + (e + f)) + 2 * hH / 3 * (f * g + g * r + r * e + e * f);
+        EXPECT_NEAR(volume, alongFaces + atCorners, 1e-12) << what;
+    }
 }
 
 TEST(CaissonTopBand, CornerPiecesOfTheFirstCorner) {
@@ -618,6 +705,29 @@ TEST(CaissonFilling, PiecesByLayerAndLevels) {
     }
 }
 
+TEST(CaissonFilling, ALayerBoundaryWithinTheBottomHaunch) {
+    // No band; layers 8.75 and 0.25 from the crest: 10 to 1.25, halfway down the bottom
+    // haunch (1.5 to 1), and 1.25 to the slab top. The ring at 1.25 lies halfway between
+    // the full ring and the floor rectangle: each full-ring point moved half the way to
+    // its floor corner.
+    CaissonBlockPart k = filledCaisson({8.75, 0.25}, {18, 19});
+    k.topBandPresent = 0;
+    const std::vector<std::pair<double, double>> halfFloor = {{0.75, 1}, {1, 0.75}, {3, 0.75}, {3.25, 1},
+                                                              {3.25, 2}, {3, 2.25}, {1, 2.25}, {0.75, 2}};
+    const SolidRun run = caissonFillingRun(k);
+    ASSERT_EQ(run.size(), 4u);
+    // Layer 0: the prism from the crest to the top of the bottom haunch (8.5, not down to
+    // the layer's bottom), then the haunch down to the layer's bottom.
+    EXPECT_EQ(run[1].kind, SolidKind::ExtrudeXx);
+    expectPoints(run[1], plan(kFull, 10), "prism");
+    EXPECT_EQ(run[1].length, -8.5);
+    EXPECT_EQ(run[2].kind, SolidKind::ConvexGeo);
+    expectPoints(run[2], plan(kFull, 1.5) + plan(halfFloor, 1.25), "upper part of the haunch");
+    // Layer 1: from the ring at 1.25 to the floor rectangle.
+    EXPECT_EQ(run[3].kind, SolidKind::ConvexGeo);
+    expectPoints(run[3], plan(halfFloor, 1.25) + plan(kFloor, 1), "lower part of the haunch");
+}
+
 TEST(CaissonFilling, ThePiecesOfLayersThatSpanSeveralSegments) {
     // One layer from the crest to 4.5: its prisms reach over their whole segments, 1 to the
     // band top and 1 through the band, then 2.5 from the haunch foot down to the layer's
@@ -627,6 +737,12 @@ TEST(CaissonFilling, ThePiecesOfLayersThatSpanSeveralSegments) {
     for (const SolidStatement& st : caissonFillingRun(k))
         if (st.kind == SolidKind::ExtrudeXx) lengths.push_back(st.length);
     EXPECT_EQ(lengths, (std::vector<double>{-1, -1, -2.5}));
+    // A layer from the crest to 8.5, inside the band: 1 down to the band top, then 0.5
+    // within the band.
+    lengths.clear();
+    for (const SolidStatement& st : caissonFillingRun(filledCaisson({1.5}, {18})))
+        if (st.kind == SolidKind::ExtrudeXx) lengths.push_back(st.length);
+    EXPECT_EQ(lengths, (std::vector<double>{-1, -0.5}));
     // A colour per layer, the counter starting again in each cell: two cells along.
     CaissonBlockPart two = filledCaisson({5, 4}, {18, 19});
     two.roomCountLongitudinal = 2;
@@ -674,6 +790,13 @@ TEST(CaissonSolids, GroupsCommentAndLeftOutBlocks) {
         {"11 along", [](CaissonBlockPart& k) { k.roomCountLongitudinal = 11; },
          "室数が10を超えるため、立体を描いていません。"},
         {"infinite length", [](CaissonBlockPart& k) { k.length = std::numeric_limits<double>::infinity(); },
+         "寸法から立体の座標を求められないため、立体を描いていません。"},
+        // Only the walls' lengths are infinite: every point is finite.
+        {"infinite height",
+         [](CaissonBlockPart& k) {
+             k.topBandPresent = 0;
+             k.height = std::numeric_limits<double>::infinity();
+         },
          "寸法から立体の座標を求められないため、立体を描いていません。"},
     };
     for (const Case& c : cases) {

@@ -10,9 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "design/drawing/drawing_test_support.h"
+#include "design/export/solid_test_support.h"
 
 namespace design {
 namespace {
+
+using test::comments;
+using test::countOf;
+using test::expectPoints;
+using test::member;
 
 // A sloping-top caisson without footings at (0, 0): 10 wide, 6 long, 10 high, slab 1; front
 // and rear walls 0.5, side walls 0.4, partitions 0.3; the sloped part 3 high at 45 degrees,
@@ -51,36 +57,6 @@ SlopingTopCaissonPart slopingTop() {
 
 const double kB = 0.2 * std::sqrt(2.0);  // a haunch leg across, under the sloped part
 const double kYJ = 6.5 - (kB - 0.2);
-
-std::vector<std::string> comments(const SolidRun& run) {
-    std::vector<std::string> out;
-    for (const SolidStatement& st : run)
-        if (st.kind == SolidKind::Comment) out.push_back(st.comment);
-    return out;
-}
-
-int countOf(const SolidRun& run, SolidKind kind) {
-    return static_cast<int>(
-        std::count_if(run.begin(), run.end(), [&](const SolidStatement& s) { return s.kind == kind; }));
-}
-
-std::vector<SolidStatement> member(const SolidRun& run, const std::string& name) {
-    std::vector<SolidStatement> out;
-    auto it = std::find_if(run.begin(), run.end(),
-                           [&](const SolidStatement& s) { return s.kind == SolidKind::Comment && s.comment == name; });
-    if (it == run.end()) return out;
-    for (++it; it != run.end() && it->kind != SolidKind::Comment; ++it) out.push_back(*it);
-    return out;
-}
-
-void expectPoints(const SolidStatement& st, const std::vector<ScenePoint>& expected, const std::string& what) {
-    ASSERT_EQ(st.points.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(st.points[i].x, expected[i].x, 1e-9) << what << " point " << i;
-        EXPECT_NEAR(st.points[i].y, expected[i].y, 1e-9) << what << " point " << i;
-        EXPECT_NEAR(st.points[i].z, expected[i].z, 1e-9) << what << " point " << i;
-    }
-}
 
 TEST(SlopingTopShell, ThreeByTwoCellsWithFootings) {
     // With level footings: 1 slab, 1 front, 1 rear and 2 side walls; 4 across partitions
@@ -224,6 +200,25 @@ TEST(SlopingTopShell, TheSectionAndWhereItIsSwept) {
     // In column 0 the horizontal haunches stand against the front wall's inner face.
     expectPoints(member(run, "水平ハンチ")[3], {{0.5, 2.7, 1.2}, {0.7, 2.7, 1}, {0.5, 2.7, 1}}, "x = xa of (0, 0)");
 
+    // Every vertical haunch that stands on the slab is a triangle of legs 0.2 in its
+    // cell's corner: only the cell's corners and the points 0.2 from them along its faces.
+    const double xas[] = {0.5, 3.8, 7.1}, ws[] = {3, 3, 2.4}, sas[] = {0.4, 3.2}, ls[] = {2.5, 2.4};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 2; ++j) {
+            const double xa = xas[i], xb = xa + ws[i], sa = sas[j], sb = sa + ls[j];
+            const std::vector<ScenePoint> allowed = {{xa, sa, 1},       {xb, sa, 1},       {xb, sb, 1},
+                                                     {xa, sb, 1},       {xa, sa + 0.2, 1}, {xa + 0.2, sa, 1},
+                                                     {xb - 0.2, sa, 1}, {xb, sa + 0.2, 1}, {xb, sb - 0.2, 1},
+                                                     {xb - 0.2, sb, 1}, {xa + 0.2, sb, 1}, {xa, sb - 0.2, 1}};
+            std::vector<SolidStatement> triangles;
+            for (const std::size_t end = n + (i == 0 ? 6 : 4); n < end; ++n)
+                if (vertical[n].kind == SolidKind::Extrude3x) triangles.push_back(vertical[n]);
+            ASSERT_EQ(triangles.size(), i == 0 ? 2u : 4u);
+            test::expectPointsAmong(triangles, allowed, "cell (" + std::to_string(i) + ", " + std::to_string(j) + ")");
+            for (const SolidStatement& st : triangles) EXPECT_NEAR(test::planeArea(st.points, kSweepUp), 0.02, 1e-12);
+        }
+
     // dP = 0: the first partition and its haunches reach the crest.
     k.firstPartitionDrop = 0;
     run = slopingTopShellRun(k);
@@ -293,6 +288,14 @@ TEST(SlopingTopSolids, GroupsAndTheBlocksLeftOut) {
         {"angle 89", [](SlopingTopCaissonPart& k) { k.slopeAngle = 89; }, ""},
         // No sloped part and a wall thinner across (0.25) than the front wall (0.5): the
         // knee lies 0.25 above the crest.
+        // No sloped part and a wall as thick across as the front wall: the knee on the
+        // crest.
+        {"knee on the crest",
+         [](SlopingTopCaissonPart& k) {
+             k.slopeHeight = 0;
+             k.slopingWallThickness = 0.5 * std::sqrt(0.5);
+         },
+         knee},
         {"knee above the crest",
          [](SlopingTopCaissonPart& k) {
              k.slopeHeight = 0;
@@ -511,6 +514,25 @@ TEST(SlopingTopFilling, PointsOfTheFrontRegionsAndTheFirstCell) {
                   {0.7, 2.7, 1}},
                  "bottom haunch of cell (0, 0)");
     EXPECT_EQ(run[9].colour, (SceneColour{255, 192, 0}));
+
+    // Column 2 with layers 8.9 and 0.1: the boundary at 1.1 lies halfway down the bottom
+    // haunch (1.2 to 1). Cell (2, 0) from (7.1, 0.4) to (9.5, 2.9); the ring at 1.1 moves
+    // each full-ring point half the way to its floor corner.
+    const SolidRun split = slopingTopFillingRun(filled(2, 1, {{1.5, 2.25, 6.25}, {2, 7}, {8.9, 0.1}}));
+    const std::vector<ScenePoint> half = {{7.2, 0.6, 1.1}, {7.3, 0.5, 1.1}, {9.3, 0.5, 1.1}, {9.4, 0.6, 1.1},
+                                          {9.4, 2.7, 1.1}, {9.3, 2.8, 1.1}, {7.3, 2.8, 1.1}, {7.2, 2.7, 1.1}};
+    const std::vector<ScenePoint> floor = {{7.3, 0.6, 1}, {9.3, 0.6, 1}, {9.3, 2.7, 1}, {7.3, 2.7, 1}};
+    auto ofCell = std::find_if(split.begin(), split.end(), [](const SolidStatement& st) {
+        return st.points.size() == 16 && std::fabs(st.points[0].x - 7.1) < 1e-9 && st.points[0].z == 10;
+    });
+    ASSERT_LT(ofCell + 3, split.end());
+    std::vector<ScenePoint> upper = {{7.1, 0.6, 1.2}, {7.3, 0.4, 1.2}, {9.3, 0.4, 1.2}, {9.5, 0.6, 1.2},
+                                     {9.5, 2.7, 1.2}, {9.3, 2.9, 1.2}, {7.3, 2.9, 1.2}, {7.1, 2.7, 1.2}};
+    upper.insert(upper.end(), half.begin(), half.end());
+    expectPoints(*(ofCell + 1), upper, "layer 0 within the haunch");
+    std::vector<ScenePoint> lower = half;
+    lower.insert(lower.end(), floor.begin(), floor.end());
+    expectPoints(*(ofCell + 2), lower, "layer 1 within the haunch");
 
     // One cell across with a lowered first partition: passes 1 and 3 still take the second
     // cell's width (0) and the partition for their rear: 0.5 + 9 + 0.3.
