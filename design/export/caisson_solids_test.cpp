@@ -743,6 +743,25 @@ TEST(CaissonFilling, ThePiecesOfLayersThatSpanSeveralSegments) {
     for (const SolidStatement& st : caissonFillingRun(filledCaisson({1.5}, {18})))
         if (st.kind == SolidKind::ExtrudeXx) lengths.push_back(st.length);
     EXPECT_EQ(lengths, (std::vector<double>{-1, -0.5}));
+    // Two cells along, the band 0.125 thick at the partition between them: the band ring
+    // of cell (0, 0) lies 0.25 in from x = 0.5, x = 3.5 and s = 0.5, 0.125 in from s = 2.5.
+    CaissonBlockPart along = filledCaisson({2.5}, {18});
+    along.roomCountLongitudinal = 2;
+    along.roomWidthsLongitudinal = {2, 2};
+    along.topBandPartitionThickness = 0.125;
+    const SolidRun alongRun = caissonFillingRun(along);
+    ASSERT_GT(alongRun.size(), 2u);
+    expectPoints(alongRun[2],
+                 plan({{0.75, 1.25},
+                       {1.25, 0.75},
+                       {2.75, 0.75},
+                       {3.25, 1.25},
+                       {3.25, 1.875},
+                       {2.75, 2.375},
+                       {1.25, 2.375},
+                       {0.75, 1.875}},
+                      9),
+                 "band ring of cell (0, 0)");
     // A colour per layer, the counter starting again in each cell: two cells along.
     CaissonBlockPart two = filledCaisson({5, 4}, {18, 19});
     two.roomCountLongitudinal = 2;

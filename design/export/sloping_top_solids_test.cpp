@@ -515,6 +515,33 @@ TEST(SlopingTopFilling, PointsOfTheFrontRegionsAndTheFirstCell) {
                  "bottom haunch of cell (0, 0)");
     EXPECT_EQ(run[9].colour, (SceneColour{255, 192, 0}));
 
+    // The first partition stopping at 5, below the knee: pass 3 fills columns 0 and 1 in
+    // front of the wall's inner face (0.5, with the haunch leg 0.2) back to 6.8, from the
+    // knee down to 5. Row 0, layer 1 (8 to 6.25) from the knee: its front corner points at
+    // yJ, and the two points at the sloped wall's haunch leg at the knee.
+    const SolidRun below = slopingTopFillingRun(filled(5, 1, {{2, 1.75, 6.25}, {2, 7}, {9}}));
+    ASSERT_GT(below.size(), 5u);
+    expectPoints(below[5],
+                 {{0.5, 0.6, 6.5},
+                  {0.7, 0.4, kYJ},
+                  {6.6, 0.4, 6.5},
+                  {6.8, 0.6, 6.5},
+                  {6.8, 2.7, 6.5},
+                  {6.6, 2.9, 6.5},
+                  {0.7, 2.9, kYJ},
+                  {0.5, 2.7, 6.5},
+                  {0.5, 0.6, 6.25},
+                  {0.7, 0.4, 6.25},
+                  {6.6, 0.4, 6.25},
+                  {6.8, 0.6, 6.25},
+                  {6.8, 2.7, 6.25},
+                  {6.6, 2.9, 6.25},
+                  {0.7, 2.9, 6.25},
+                  {0.5, 2.7, 6.25},
+                  {0.5 + b, 0.4, 6.5},
+                  {0.5 + b, 2.9, 6.5}},
+                 "pass 3");
+
     // Column 2 with layers 8.9 and 0.1: the boundary at 1.1 lies halfway down the bottom
     // haunch (1.2 to 1). Cell (2, 0) from (7.1, 0.4) to (9.5, 2.9); the ring at 1.1 moves
     // each full-ring point half the way to its floor corner.
