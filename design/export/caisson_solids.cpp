@@ -139,6 +139,35 @@ PlanRing ringInBottomHaunch(const PlanRing& full, const PlanRectangle& floor, do
     return r;
 }
 
+void addBottomHaunchPiece(MemberRun& run, const PlanRing& full, const PlanRectangle& floor, double haunchTop,
+                          double slabTop, double h, double top, bool topInside, double bottom, bool bottomInside) {
+    std::vector<ScenePoint> points;
+    if (topInside)
+        appendAt(points, ringInBottomHaunch(full, floor, haunchTop, top, h), top);
+    else
+        appendAt(points, full, haunchTop);
+    if (bottomInside)
+        appendAt(points, ringInBottomHaunch(full, floor, haunchTop, bottom, h), bottom);
+    else
+        appendAt(points, floor, slabTop);
+    run.solid(SolidKind::ConvexGeo, std::move(points));
+}
+
+bool writeShellAndFillingGroups(SceneLines& out, int16_t blockNumber, GroupNameList& groups, const SolidRun& shell,
+                                const SolidRun& filling, std::string& reason) {
+    if (!solidRunFinite(shell) || !solidRunFinite(filling)) {
+        reason = kNoFinitePoints;
+        return false;
+    }
+    const std::string shellGroup = blockGroupName(blockNumber, 0), fillingGroup = blockGroupName(blockNumber, 1);
+    declareBlockGroup(out, shellGroup, groups);
+    printSolidRun(out, shell, shellGroup);
+    declareBlockGroup(out, fillingGroup, groups);
+    out.emplace_back();
+    printSolidRun(out, filling, fillingGroup);
+    return true;
+}
+
 std::vector<FillingLayer> fillingLayers(const RoomedBlockFields& f, int column, double crest, double slabTop) {
     std::vector<FillingLayer> layers;
     const int n = std::clamp<int>(f.fillingLayerCount, 0, static_cast<int>(kFillingLayerCapacity));
@@ -532,18 +561,8 @@ SolidRun caissonFillingRun(const CaissonBlockPart& k) {
                 else
                     prism(full, y3, B == 7 ? y3 - bottom : y3 - y4);
             }
-            if (slab(v.tB) && T <= 9 && B >= 9) {
-                std::vector<ScenePoint> points;
-                if (T <= 8)
-                    appendAt(points, full, y4);
-                else
-                    appendAt(points, ringInBottomHaunch(full, floor, y4, top, h), top);
-                if (B == 9)
-                    appendAt(points, ringInBottomHaunch(full, floor, y4, bottom, h), bottom);
-                else
-                    appendAt(points, floor, y5);
-                run.solid(SolidKind::ConvexGeo, std::move(points));
-            }
+            if (slab(v.tB) && T <= 9 && B >= 9)
+                addBottomHaunchPiece(run, full, floor, y4, y5, h, top, T == 9, bottom, B == 9);
         }
     });
     return statements;
@@ -559,18 +578,7 @@ bool writeCaissonSolids(SceneLines& out, const DataSet& ds, int slot, int16_t bl
     SolidRun shell = caissonShellRun(k);
     for (const SolidRun& band : {caissonTopBandWideningRun(k), caissonTopBandHaunchRun(k)})
         shell.insert(shell.end(), band.begin(), band.end());
-    const SolidRun filling = caissonFillingRun(k);
-    if (!solidRunFinite(shell) || !solidRunFinite(filling)) {
-        reason = kNoFinitePoints;
-        return false;
-    }
-    const std::string shellGroup = blockGroupName(blockNumber, 0), fillingGroup = blockGroupName(blockNumber, 1);
-    declareBlockGroup(out, shellGroup, groups);
-    printSolidRun(out, shell, shellGroup);
-    declareBlockGroup(out, fillingGroup, groups);
-    out.emplace_back();
-    printSolidRun(out, filling, fillingGroup);
-    return true;
+    return writeShellAndFillingGroups(out, blockNumber, groups, shell, caissonFillingRun(k), reason);
 }
 
 }  // namespace design

@@ -114,6 +114,21 @@ void appendAt(std::vector<ScenePoint>& points, std::span<const PlanPoint> plan, 
 // corner m / 2 by (top - z) / h, with `top` the haunch's top level.
 PlanRing ringInBottomHaunch(const PlanRing& full, const PlanRectangle& floor, double top, double z, double h);
 
+// The piece of a filling layer within a cell's bottom haunch (from the full ring at the
+// haunch's top `haunchTop` down to the floor rectangle at the slab top, legs h): its upper
+// face the full ring at the haunch's top, or the ring at the layer's top when that lies
+// inside the haunch; its lower face the ring at the layer's bottom when that lies inside,
+// else the floor rectangle at `slabTop`.
+void addBottomHaunchPiece(MemberRun& run, const PlanRing& full, const PlanRectangle& floor, double haunchTop,
+                          double slabTop, double h, double top, bool topInside, double bottom, bool bottomInside);
+
+// Writes the two groups of a caisson-type block: the shell group (the block letter) with
+// its run, then the filling group (the letter and "2") with an empty line and its run;
+// both names enter the list. When a number of either run is not finite nothing is written
+// and the result is false with the reason told.
+bool writeShellAndFillingGroups(SceneLines& out, int16_t blockNumber, GroupNameList& groups, const SolidRun& shell,
+                                const SolidRun& filling, std::string& reason);
+
 // One filling layer of a cell column, from the crest down: its top and bottom and
 // thickness, its colour, and whether it is drawn. The layers are cut to the span from the
 // crest to the slab top: a layer that lies 0.001 or more above the crest (only a negative

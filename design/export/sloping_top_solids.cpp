@@ -266,18 +266,8 @@ SolidRun slopingTopFillingRun(const SlopingTopCaissonPart& k) {
                 }
                 run.solid(SolidKind::ConvexGeo, std::move(points));
             }
-            if (slab(v.tB) && T <= 4 && B >= 4) {
-                std::vector<ScenePoint> points;
-                if (T <= 3)
-                    appendAt(points, full, yH);
-                else
-                    appendAt(points, ringInBottomHaunch(full, floor, yH, top, hn), top);
-                if (B == 4)
-                    appendAt(points, ringInBottomHaunch(full, floor, yH, bottom, hn), bottom);
-                else
-                    appendAt(points, floor, yS);
-                run.solid(SolidKind::ConvexGeo, std::move(points));
-            }
+            if (slab(v.tB) && T <= 4 && B >= 4)
+                addBottomHaunchPiece(run, full, floor, yH, yS, hn, top, T == 4, bottom, B == 4);
         }
     });
     return statements;
@@ -288,18 +278,7 @@ bool writeSlopingTopCaissonSolids(SceneLines& out, const DataSet& ds, int slot, 
     const SlopingTopCaissonPart& k = ds.blocks.slots[static_cast<std::size_t>(slot)].slopingTop;
     reason = leftOutReason(k);
     if (!reason.empty()) return false;
-    const SolidRun shell = slopingTopShellRun(k), filling = slopingTopFillingRun(k);
-    if (!solidRunFinite(shell) || !solidRunFinite(filling)) {
-        reason = kNoFinitePoints;
-        return false;
-    }
-    const std::string shellGroup = blockGroupName(blockNumber, 0), fillingGroup = blockGroupName(blockNumber, 1);
-    declareBlockGroup(out, shellGroup, groups);
-    printSolidRun(out, shell, shellGroup);
-    declareBlockGroup(out, fillingGroup, groups);
-    out.emplace_back();
-    printSolidRun(out, filling, fillingGroup);
-    return true;
+    return writeShellAndFillingGroups(out, blockNumber, groups, slopingTopShellRun(k), slopingTopFillingRun(k), reason);
 }
 
 }  // namespace design
