@@ -1,0 +1,39 @@
+// Steps that both floating calculations take (used by floating_centred.cpp and
+// floating_offcentre.cpp only).
+#pragma once
+#include <cstdint>
+
+#include "design/checks/floating_calculation.h"
+
+namespace design::floating_steps {
+
+// The caisson of a block slot; nullptr when the slot holds no caisson.
+const CaissonBlockPart* caissonOf(const DataSet& data, int16_t slot);
+
+// Empties the load tables and the weight summary, the displaced water and the stability
+// figures, and resets the layer settings.
+void clearState(FloatingCalculationState& state);
+
+// The loads that no search changes: the caisson's rows and room centres, the friction mat
+// and the arbitrary load, each summed.
+void buildFixedLoads(const CaissonDimensions& caisson, const FloatingStabilityInputs& inputs,
+                     FloatingCalculationState& state, const RoundingSwitches& sw);
+
+// The buoyancy of the footing and footing-haunch rows of the caisson table, and of the mat
+// under the footing row (its width x mat thickness x length x pieces).
+struct FootingBuoyancy {
+    double footing = 0;
+    double matUnderFooting = 0;
+};
+FootingBuoyancy footingBuoyancy(const CaissonMemberTable& caissonTable, double matThickness,
+                                double seawaterUnitWeight);
+
+// A default for an input that counts as zero (|v| < 0.0001).
+double orDefault(double value, double fallback);
+// The pitch of a search: below 0.0001 (negative ones too) 0.01.
+double searchPitch(double value);
+
+// The box that ends a calculation whose displaced volume is 0.
+void tellNoDisplacedVolume(const FloatingServices& services, int16_t slot);
+
+}  // namespace design::floating_steps
