@@ -87,6 +87,26 @@ struct FloatingServices {
 void calcFloatingCentred(FloatingStabilityInputs& inputs, FloatingCalculationState& state,
                          const FloatingServices& services);
 
+// The off-centre calculation: the ballast goes into the row of rooms away from the centre
+// of gravity (one half of the single room across) and its thickness grows by the pitch
+// until Gx lies within the tolerance of Cx; then stabiliser 1 grows in every room until GM
+// exceeds 0.05 d. A given ballast or stabiliser-1 thickness is evaluated once instead.
+// A draft deeper than H - 1 takes the thicknesses back. The search ends on success, after
+// the single manual pass, when the draft has used up the ballast, or after 10001 passes;
+// any end without success is told in the box of the mode. resultAfter always holds the
+// final state, and the off-centre report is written; status kFloatingOffCentre.
+//
+// As in the centred calculation, a pitch below 0.0001 is 0.01 and a displaced volume of
+// 0 ends the calculation with its box, no page and kFloatingNoResult. With seawater and
+// ballast alone but no ballast room (a centre of gravity in the middle), no room has a
+// free surface.
+void calcFloatingOffCentre(FloatingStabilityInputs& inputs, FloatingCalculationState& state,
+                           const FloatingServices& services);
+
+// The end of an off-centre search: the centres agree within the tolerance (the tolerance
+// itself counts) and GM exceeds its criterion (equal does not).
+bool offCentrePassSucceeds(double gx, double cx, double tolerance, double gm, double criterion);
+
 // The free-surface deduction of the centred calculation: one group per kind of room across
 // and kind along (room size and distance from the waterplane's longer centre line), each
 // with its own second moment and the parallel-axis term; the record's waterplane inertia is

@@ -27,24 +27,17 @@ struct FloatingState {
 bool evaluate(const CaissonDimensions& c, const FloatingStabilityInputs& inputs,
               FloatingCalculationState& s, double iw, double gw, const RoundingSwitches& sw,
               FloatingState& out) {
-    combineLoadCentres(s.caissonTable, s.ballastTable, s.stabiliser1Table, s.summary,
-                       s.frictionMatTable, s.stabiliser2Table, s.arbitraryLoadTable, sw);
-    out.weight = s.summary.sumWeight;
-    out.gx = s.summary.centreX;
-    out.gy = s.summary.centreY;
-    const double tm = s.frictionMatTable.rows[0].memberHeight;  // 0 without a mat
-    const FootingBuoyancy fb = footingBuoyancy(s.caissonTable, tm, gw);
-    out.draft = roundThousandth(computeDraft(out.weight, fb.footing, fb.matUnderFooting, c.B, c.L,
-                                             gw, inputs.matUnderFootingSwitch),
-                                sw);
-    out.freeboard = c.H + tm - out.draft;
+    const Loading load = combineAndFloat(c, inputs, s, gw, sw);
+    out.weight = load.weight;
+    out.gx = load.gx;
+    out.gy = load.gy;
+    out.draft = roundThousandth(load.draft, sw);
+    out.freeboard = c.H + load.matThickness - out.draft;
     out.clearance = s.record.moundDepth - out.draft;
-    buildDisplacementTable(c, s.displacementTable, out.draft, s.frictionMatTable,
-                           inputs.matUnderFootingSwitch, gw);
-    sumMemberTable(s.displacementTable, sw);
-    out.volume = s.displacementTable.totalVolume;
-    out.cx = s.displacementTable.gravityCentreX;
-    out.cy = s.displacementTable.gravityCentreY;
+    const Displacement water = displaceWater(c, inputs, s, out.draft, gw, sw);
+    out.volume = water.volume;
+    out.cx = water.cx;
+    out.cy = water.cy;
     if (out.volume == 0) return false;
     out.gm = roundThousandth(iw / out.volume - (out.gy - out.cy), sw);
     out.criterion = roundThousandth(0.05 * out.draft, sw);

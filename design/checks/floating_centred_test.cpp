@@ -1,8 +1,6 @@
 #include "design/checks/floating_calculation.h"
 
 #include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 #include "design/checks/floating_test_support.h"
 
@@ -15,53 +13,12 @@ namespace {
 
 constexpr RoundingSwitches kHalfUp{1, 0};
 
-// The dialog's defaults: ballast 0 (22.6), stabiliser 1 0 (18.0), tolerance 0.005, pitch
-// 0.01, no mat, stabiliser 2 0 (22.6), freeboard 1.0, clearance 1.0, mound depth 0, no load.
-FloatingStabilityInputs defaultInputs() {
-    FloatingStabilityInputs in;
-    in.inputValues = {0.0, 22.6, 0.0, 18.0, 0.005, 0.01, 0.0, 0.0,
-                      0.0, 22.6, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0};
-    in.inputNames = {"コンクリート", "砂", "押さえｺﾝｸﾘｰﾄ", ""};
-    return in;
-}
+using design::testing::PageCall;
+using design::testing::Run;
 
-// What a page writer saw at each call.
-struct PageCall {
-    int pass;
-    FloatingStabilityRecord record;
-    FloatingLayerSettings settings;
-    int stabiliser1Rows;
-    double weight;
-};
+void run(Run& r) { calcFloatingCentred(r.inputs, r.state, r.services()); }
 
-class RecordingPages : public FloatingPageWriter {
-public:
-    void writeFloatingPagesCentred(const FloatingPageInput& p, int16_t pass) override {
-        calls.push_back({pass, p.state.record, p.state.settings, p.state.stabiliser1Table.memberCount,
-                         p.state.summary.sumWeight});
-    }
-    void writeFloatingPagesOffCentre(const FloatingPageInput&) override { calls.push_back({-1, {}, {}, 0, 0}); }
-    std::vector<PageCall> calls;
-};
-
-struct Run {
-    std::unique_ptr<DataSet> data;
-    FloatingStabilityInputs inputs;
-    FloatingCalculationState state;
-    RecordingPages pages;
-    platform::RecordingNotifier boxes;
-};
-
-void run(Run& r) {
-    calcFloatingCentred(r.inputs, r.state, FloatingServices{*r.data, r.pages, r.boxes, "Morvane6"});
-}
-
-std::unique_ptr<Run> exampleRun() {
-    auto r = std::make_unique<Run>();
-    r->data = std::make_unique<DataSet>(dataSetWith(exampleCaisson()));
-    r->inputs = defaultInputs();
-    return r;
-}
+std::unique_ptr<Run> exampleRun() { return design::testing::runOn(exampleCaisson()); }
 
 void expectRow(const FloatingStabilityResult& got, const FloatingStabilityResult& want) {
     for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
@@ -117,6 +74,13 @@ TEST(FloatingCentred, PitchAndFixedThickness) {
     EXPECT_NEAR(r->inputs.resultAfter[kResStabiliser1Thickness], 0.80, 1e-9);
     EXPECT_NEAR(r->inputs.resultAfter[kResMetacentricHeight], 0.552, 1e-12);
     EXPECT_NEAR(r->inputs.resultAfter[kResGmCriterion], 0.523, 1e-12);
+
+    // 0.77 leaves GM at 0.518 <= 0.521, so the default pitch goes on to 0.78.
+    r = exampleRun();
+    r->inputs.inputValues[kInStabiliser1Thickness] = 0.77;
+    run(*r);
+    EXPECT_NEAR(r->inputs.resultAfter[kResMetacentricHeight], 0.518, 1e-12);
+    EXPECT_NEAR(r->inputs.resultAfter[kResGmCriterion], 0.521, 1e-12);
 
     // A given thickness is taken once, also when the caisson stays unstable with it (0.75).
     r = exampleRun();
@@ -236,6 +200,20 @@ TEST(FloatingCentred, FreeSurfaceOfSeawaterInTheRooms) {
     EXPECT_NEAR(rec.waterplaneInertia, 274.813, 1e-9);
 }
 
+TEST(FloatingCentred, TenByTenDistinctRoomsMakeAHundredGroups) {
+    CaissonBlockPart k = exampleCaisson();
+    setRooms(k, {1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9},
+             {2.0, 2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9});
+    FloatingStabilityRecord rec;
+    applyCentredFreeSurface(caissonDimensions(k), rec, kHalfUp);
+    ASSERT_EQ(rec.freeSurfaceGroupCount, 100);
+    // B < L: lengths outer, widths inner; the last group is the last width of the last length.
+    EXPECT_EQ(rec.freeSurfaceGroups[99].groupWidth, 1.9);
+    EXPECT_EQ(rec.freeSurfaceGroups[99].groupLength, 2.9);
+    EXPECT_EQ(rec.freeSurfaceGroups[1].groupWidth, 1.1);
+    EXPECT_EQ(rec.freeSurfaceGroups[1].groupLength, 2.0);
+}
+
 TEST(FloatingCentred, SeawaterSearchTakesTheReducedWaterplane) {
     // The example caisson with water (10.1) let in: across, kinds (3.6, 5.7) and (3.6, 1.9)
     // of two rooms each, along one kind of 5: io = R(3.6^3 x 3.68 / 12) = 14.308, e^2 A =
@@ -344,6 +322,14 @@ TEST(FloatingCentred, FootingRowsFoundBehindLoweredPartitions) {
     double step = 0.001;
     EXPECT_EQ(r->inputs.resultBefore[kResDraft],
               roundValueToStep((w - 33.8 * 10.1) / 3232, step, 0, kHalfUp));
+}
+
+TEST(FloatingCentred, TheStandInPageWriterWritesNothing) {
+    auto r = exampleRun();
+    NoFloatingPages none;
+    calcFloatingCentred(r->inputs, r->state, FloatingServices{*r->data, none, r->boxes, "Morvane6"});
+    EXPECT_EQ(r->inputs.calculationStatus, kFloatingStabiliserLoaded);
+    EXPECT_NEAR(r->inputs.resultAfter[kResStabiliser1Thickness], 0.78, 1e-9);
 }
 
 TEST(FloatingCentred, NotACaissonSlot) {

@@ -48,6 +48,31 @@ FootingBuoyancy footingBuoyancy(const CaissonMemberTable& caissonTable, double m
     return f;
 }
 
+Loading combineAndFloat(const CaissonDimensions& c, const FloatingStabilityInputs& inputs,
+                        FloatingCalculationState& s, double gw, const RoundingSwitches& sw) {
+    combineLoadCentres(s.caissonTable, s.ballastTable, s.stabiliser1Table, s.summary,
+                       s.frictionMatTable, s.stabiliser2Table, s.arbitraryLoadTable, sw);
+    Loading out;
+    out.weight = s.summary.sumWeight;
+    out.gx = s.summary.centreX;
+    out.gy = s.summary.centreY;
+    out.matThickness = s.frictionMatTable.rows[0].memberHeight;
+    const FootingBuoyancy fb = footingBuoyancy(s.caissonTable, out.matThickness, gw);
+    out.draft = computeDraft(out.weight, fb.footing, fb.matUnderFooting, c.B, c.L, gw,
+                             inputs.matUnderFootingSwitch);
+    return out;
+}
+
+Displacement displaceWater(const CaissonDimensions& c, const FloatingStabilityInputs& inputs,
+                           FloatingCalculationState& s, double draft, double gw,
+                           const RoundingSwitches& sw) {
+    buildDisplacementTable(c, s.displacementTable, draft, s.frictionMatTable,
+                           inputs.matUnderFootingSwitch, gw);
+    sumMemberTable(s.displacementTable, sw);
+    return {s.displacementTable.totalVolume, s.displacementTable.gravityCentreX,
+            s.displacementTable.gravityCentreY};
+}
+
 double orDefault(double value, double fallback) {
     return std::fabs(value) < 0.0001 ? fallback : value;
 }

@@ -28,6 +28,29 @@ struct FootingBuoyancy {
 FootingBuoyancy footingBuoyancy(const CaissonMemberTable& caissonTable, double matThickness,
                                 double seawaterUnitWeight);
 
+// The loads as they stand combined into the weight summary, and the draft they give (not
+// rounded).
+struct Loading {
+    double weight = 0;
+    double gx = 0;
+    double gy = 0;
+    double matThickness = 0;  // 0 without a mat
+    double draft = 0;
+};
+Loading combineAndFloat(const CaissonDimensions& caisson, const FloatingStabilityInputs& inputs,
+                        FloatingCalculationState& state, double seawaterUnitWeight,
+                        const RoundingSwitches& sw);
+
+// The water displaced at the draft, in the state's displacement table.
+struct Displacement {
+    double volume = 0;
+    double cx = 0;
+    double cy = 0;
+};
+Displacement displaceWater(const CaissonDimensions& caisson, const FloatingStabilityInputs& inputs,
+                           FloatingCalculationState& state, double draft,
+                           double seawaterUnitWeight, const RoundingSwitches& sw);
+
 // A default for an input that counts as zero (|v| < 0.0001).
 double orDefault(double value, double fallback);
 // The pitch of a search: below 0.0001 (negative ones too) 0.01.

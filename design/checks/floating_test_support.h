@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "design/checks/floating_calculation.h"
 #include "design/model/dataset.h"
+#include "platform/notifier.h"
+
+#include <memory>
+#include <vector>
 
 namespace design::testing {
 
@@ -58,6 +63,57 @@ inline DataSet dataSetWith(const CaissonBlockPart& caisson, int slot = 0) {
     b.caisson = caisson;
     ds.blocks.BlockCount = 1;
     return ds;
+}
+
+// The dialog's defaults: ballast 0 (22.6), stabiliser 1 0 (18.0), tolerance 0.005, pitch
+// 0.01, no mat, stabiliser 2 0 (22.6), freeboard 1.0, clearance 1.0, mound depth 0, no load.
+inline FloatingStabilityInputs defaultInputs() {
+    FloatingStabilityInputs in;
+    in.inputValues = {0.0, 22.6, 0.0, 18.0, 0.005, 0.01, 0.0, 0.0,
+                      0.0, 22.6, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0};
+    in.inputNames = {"コンクリート", "砂", "押さえｺﾝｸﾘｰﾄ", ""};
+    return in;
+}
+
+// What a page writer saw at each call (pass -1: the off-centre report).
+struct PageCall {
+    int pass;
+    FloatingStabilityRecord record;
+    FloatingLayerSettings settings;
+    int stabiliser1Rows;
+    double weight;
+};
+
+class RecordingPages : public FloatingPageWriter {
+public:
+    void writeFloatingPagesCentred(const FloatingPageInput& p, int16_t pass) override {
+        record(p, pass);
+    }
+    void writeFloatingPagesOffCentre(const FloatingPageInput& p) override { record(p, -1); }
+    std::vector<PageCall> calls;
+private:
+    void record(const FloatingPageInput& p, int pass) {
+        calls.push_back({pass, p.state.record, p.state.settings, p.state.stabiliser1Table.memberCount,
+                         p.state.summary.sumWeight});
+    }
+};
+
+// One calculation with its data set, inputs, state, pages and boxes.
+struct Run {
+    std::unique_ptr<DataSet> data;
+    FloatingStabilityInputs inputs = defaultInputs();
+    FloatingCalculationState state;
+    RecordingPages pages;
+    platform::RecordingNotifier boxes;
+
+    FloatingServices services() { return FloatingServices{*data, pages, boxes, "Morvane6"}; }
+};
+
+inline std::unique_ptr<Run> runOn(const CaissonBlockPart& caisson, double seawater = 10.1) {
+    auto r = std::make_unique<Run>();
+    r->data = std::make_unique<DataSet>(dataSetWith(caisson));
+    r->data->conditions.SeawaterUnitWeight = seawater;
+    return r;
 }
 
 }  // namespace design::testing
