@@ -117,21 +117,17 @@ void applyCentredFreeSurface(const CaissonDimensions& c, FloatingStabilityRecord
 
 void calcFloatingCentred(FloatingStabilityInputs& inputs, FloatingCalculationState& state,
                          const FloatingServices& services) {
-    const CaissonBlockPart* block = caissonOf(services.data, inputs.caissonSlot);
-    if (!block) {
-        inputs.calculationStatus = kFloatingNoResult;
-        return;
-    }
-    const CaissonDimensions c = caissonDimensions(*block);
-    const RoundingSwitches sw = services.data.report.RoundingSwitches;
-    const double gw = services.data.conditions.SeawaterUnitWeight;
+    CalculationSetup setup;
+    if (!beginCalculation(inputs, state, services, setup)) return;
+    const CaissonDimensions& c = setup.caisson;
+    const RoundingSwitches& sw = setup.sw;
+    const double gw = setup.seawaterUnitWeight;
     const auto& v = inputs.inputValues;
     FloatingLayerSettings& set = state.settings;
     FloatingStabilityRecord& record = state.record;
     const FloatingPageInput page{services.data, inputs.caissonSlot, inputs, state};
 
     // Preparation.
-    clearState(state);
     set.centreTolerance = orDefault(v[kInCentreTolerance], 0.005);
     set.calculationPitch = searchPitch(v[kInCalculationPitch]);
     record.freeboardAllowable = v[kInFreeboardAllowable];

@@ -16,22 +16,6 @@ constexpr const char* kLayerHaunchNames[] = {"     垂直   ", "     水平横 "
 constexpr const char* kWeightSummaryNames[] = {"ケーソン      ", "バラスト材    ", "安定材        ",
                                                "安定材２      ", "摩擦増大マット"};
 
-MemberRow& setRow(MemberRow& r, const std::string& name, const std::string& note, double w,
-                  double l, double h, int divisor, int pieces, double cx, double cy, double gamma) {
-    r = MemberRow{};
-    r.memberName = name;
-    r.memberNote = note;
-    r.memberWidth = w;
-    r.memberLength = l;
-    r.memberHeight = h;
-    r.memberShapeDivisor = static_cast<int16_t>(divisor);
-    r.memberPieceCount = static_cast<int16_t>(pieces);
-    r.memberCentreX = cx;
-    r.memberCentreY = cy;
-    r.memberUnitWeight = gamma;
-    return r;
-}
-
 enum class RoomPart { Whole, SeaHalf, LandHalf };
 
 // The five rows of a layer of thickness s whose base lies z0 above the bottom slab, in room
@@ -116,7 +100,7 @@ void writeLayerRows(const CaissonDimensions& c, CaissonMemberTable& t, int first
     const int pieces[5] = {1, half ? 2 * n : 4 * n, 2 * n, half ? 1 : 2, half ? 2 * n : 4 * n};
     const int divisors[5] = {1, -2, -2, -2, -3};
     for (int r = 0; r < 5; ++r) {
-        setRow(t.rows[static_cast<std::size_t>(first + r)], r == 0 ? name : kLayerHaunchNames[r - 1],
+        setMemberRow(t.rows[static_cast<std::size_t>(first + r)], r == 0 ? name : kLayerHaunchNames[r - 1],
                r == 0 ? kBlank12 : kHaunchNote, width[r], length[r], height[r], divisors[r],
                pieces[r], cx[r], cy[r], gamma);
     }
@@ -169,7 +153,7 @@ void buildFrictionMatTable(const CaissonDimensions& c, CaissonMemberTable& table
     const double width = c.footingType == 5                          ? c.B
                          : c.footingType == 1 || c.footingType == 2 ? c.B + 2 * c.b
                                                                     : c.B + c.b;
-    setRow(table.rows[0], "摩擦増大    ", "     マット ", width, c.L, thickness, 1, 1, width / 2,
+    setMemberRow(table.rows[0], "摩擦増大    ", "     マット ", width, c.L, thickness, 1, 1, width / 2,
            thickness / 2, unitWeight);
     table.memberCount = 1;
 }
@@ -242,7 +226,7 @@ void buildDisplacementTable(const CaissonDimensions& c, CaissonMemberTable& tabl
     clearMemberTable(table);
     const double gw = seawaterUnitWeight, B = c.B, L = c.L, fl = c.b, fh = c.k;
     const double middle = B / 2 + (c.hasSeaSideFooting() ? fl : 0.0);
-    setRow(table.rows[0], "ケーソン    ", kBlank12, B, L, draft, 1, 1, middle, draft / 2, gw);
+    setMemberRow(table.rows[0], "ケーソン    ", kBlank12, B, L, draft, 1, 1, middle, draft / 2, gw);
     table.memberCount = 1;
 
     int pieces = 0;
@@ -257,15 +241,15 @@ void buildDisplacementTable(const CaissonDimensions& c, CaissonMemberTable& tabl
         default: return;  // 5: no footing
     }
     const bool haunchOnly = c.footingType == 1 || c.footingType == 3 || c.footingType == 6;
-    setRow(table.rows[1], "フーチング  ", kBlank12, fl, L, c.f, 1, pieces, footX, c.f / 2, gw);
-    setRow(table.rows[2], "フーチング  ", "     ハンチ ", haunchOnly ? fh : fl, L, fh, 2, pieces,
+    setMemberRow(table.rows[1], "フーチング  ", kBlank12, fl, L, c.f, 1, pieces, footX, c.f / 2, gw);
+    setMemberRow(table.rows[2], "フーチング  ", "     ハンチ ", haunchOnly ? fh : fl, L, fh, 2, pieces,
            haunchX, c.f + fh / 3, gw);
     table.memberCount = 3;
 
     if (frictionMat.totalWeight > 0 && matUnderFootingSwitch == 1) {
         const double tm = frictionMat.rows[0].memberHeight;
         const MemberRow& foot = table.rows[1];
-        setRow(table.rows[3], "摩擦増大    ", "     マット ", foot.memberWidth, foot.memberLength, tm,
+        setMemberRow(table.rows[3], "摩擦増大    ", "     マット ", foot.memberWidth, foot.memberLength, tm,
                foot.memberShapeDivisor, foot.memberPieceCount, foot.memberCentreX,
                frictionMat.rows[0].memberCentreY, foot.memberUnitWeight);
         table.rows[1].memberCentreY += tm;

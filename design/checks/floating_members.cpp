@@ -18,6 +18,22 @@ MemberRow* CaissonMemberTable::append() {
     return &r;
 }
 
+void setMemberRow(MemberRow& r, const std::string& name, const std::string& note, double width,
+                  double length, double height, int divisor, int pieces, double centreX,
+                  double centreY, double unitWeight) {
+    r = MemberRow{};
+    r.memberName = name;
+    r.memberNote = note;
+    r.memberWidth = width;
+    r.memberLength = length;
+    r.memberHeight = height;
+    r.memberShapeDivisor = static_cast<int16_t>(divisor);
+    r.memberPieceCount = static_cast<int16_t>(pieces);
+    r.memberCentreX = centreX;
+    r.memberCentreY = centreY;
+    r.memberUnitWeight = unitWeight;
+}
+
 double CaissonDimensions::x0() const { return hasSeaSideFooting() ? b : 0.0; }
 
 CaissonDimensions caissonDimensions(const CaissonBlockPart& c) {
@@ -147,17 +163,8 @@ public:
     }
     void add(const std::string& name, const std::string& note, double w, double l, double h,
              int divisor, int pieces, double cx, double cy) {
-        MemberRow* r = table_.append();
-        if (!r) return;
-        r->memberName = name;
-        r->memberNote = note;
-        r->memberWidth = w;
-        r->memberLength = l;
-        r->memberHeight = h;
-        r->memberShapeDivisor = static_cast<int16_t>(divisor);
-        r->memberPieceCount = static_cast<int16_t>(pieces);
-        r->memberCentreX = cx;
-        r->memberCentreY = cy;
+        // The unit weight follows once all rows stand.
+        if (MemberRow* r = table_.append()) setMemberRow(*r, name, note, w, l, h, divisor, pieces, cx, cy, 0);
     }
 private:
     CaissonMemberTable& table_;

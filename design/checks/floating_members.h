@@ -56,6 +56,11 @@ struct CaissonMemberTable {
     MemberRow* append();
 };
 
+// Fills a row anew: labels, sizes, divisor, pieces, centre and unit weight; the results 0.
+void setMemberRow(MemberRow& row, const std::string& name, const std::string& note, double width,
+                  double length, double height, int divisor, int pieces, double centreX,
+                  double centreY, double unitWeight);
+
 // The caisson as the examination reads it from its block record, in the symbols of the
 // member formulas. Room counts are taken as 0 to 10 (the block record's room tables).
 struct CaissonDimensions {

@@ -61,20 +61,16 @@ bool offCentrePassSucceeds(double gx, double cx, double tolerance, double gm, do
 
 void calcFloatingOffCentre(FloatingStabilityInputs& inputs, FloatingCalculationState& state,
                            const FloatingServices& services) {
-    const CaissonBlockPart* block = caissonOf(services.data, inputs.caissonSlot);
-    if (!block) {
-        inputs.calculationStatus = kFloatingNoResult;
-        return;
-    }
-    const CaissonDimensions c = caissonDimensions(*block);
-    const RoundingSwitches sw = services.data.report.RoundingSwitches;
-    const double gw = services.data.conditions.SeawaterUnitWeight;
+    CalculationSetup setup;
+    if (!beginCalculation(inputs, state, services, setup)) return;
+    const CaissonDimensions& c = setup.caisson;
+    const RoundingSwitches& sw = setup.sw;
+    const double gw = setup.seawaterUnitWeight;
     const auto& v = inputs.inputValues;
     FloatingLayerSettings& set = state.settings;
     FloatingStabilityRecord& record = state.record;
 
     // Preparation.
-    clearState(state);
     buildFixedLoads(c, inputs, state, sw);
     record.waterplaneInertia = computeWaterplaneInertia(c.B, c.L, sw);
     combineLoadCentres(state.caissonTable, state.ballastTable, state.stabiliser1Table, state.summary,

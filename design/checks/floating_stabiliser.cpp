@@ -68,18 +68,8 @@ void buildStabiliserTableCentred(const CaissonDimensions& c, const RoomCentres& 
     };
     auto add = [&](const std::string& label, const char* note, double w, double l, double ht,
                    int divisor, int pieces, double cx, double cy) {
-        MemberRow* r = table.append();
-        if (!r) return;
-        r->memberName = label;
-        r->memberNote = note;
-        r->memberWidth = w;
-        r->memberLength = l;
-        r->memberHeight = ht;
-        r->memberShapeDivisor = static_cast<int16_t>(divisor);
-        r->memberPieceCount = static_cast<int16_t>(pieces);
-        r->memberCentreX = cx;
-        r->memberCentreY = cy;
-        r->memberUnitWeight = gamma;
+        if (MemberRow* r = table.append())
+            setMemberRow(*r, label, note, w, l, ht, divisor, pieces, cx, cy, gamma);
     };
 
     // Rooms at their size at the top of the layer when the top lies in the haunch zone.

@@ -11,6 +11,20 @@ const CaissonBlockPart* caissonOf(const DataSet& data, int16_t slot) {
     return b.blockType == kBlockCaisson ? &b.caisson : nullptr;
 }
 
+bool beginCalculation(FloatingStabilityInputs& inputs, FloatingCalculationState& state,
+                      const FloatingServices& services, CalculationSetup& setup) {
+    const CaissonBlockPart* block = caissonOf(services.data, inputs.caissonSlot);
+    if (!block) {
+        inputs.calculationStatus = kFloatingNoResult;
+        return false;
+    }
+    setup.caisson = caissonDimensions(*block);
+    setup.sw = services.data.report.RoundingSwitches;
+    setup.seawaterUnitWeight = services.data.conditions.SeawaterUnitWeight;
+    clearState(state);
+    return true;
+}
+
 void clearState(FloatingCalculationState& state) {
     for (CaissonMemberTable* t : {&state.caissonTable, &state.stabiliser1Table,
                                   &state.stabiliser2Table, &state.ballastTable,

@@ -10,6 +10,18 @@ namespace design::floating_steps {
 // The caisson of a block slot; nullptr when the slot holds no caisson.
 const CaissonBlockPart* caissonOf(const DataSet& data, int16_t slot);
 
+// What both calculations start from.
+struct CalculationSetup {
+    CaissonDimensions caisson;
+    RoundingSwitches sw{};
+    double seawaterUnitWeight = 0;
+};
+
+// Takes the caisson of the inputs' slot and empties the state (clearState); false, with the
+// status kFloatingNoResult, when the slot holds no caisson.
+bool beginCalculation(FloatingStabilityInputs& inputs, FloatingCalculationState& state,
+                      const FloatingServices& services, CalculationSetup& setup);
+
 // Empties the load tables and the weight summary, the displaced water and the stability
 // figures, and resets the layer settings.
 void clearState(FloatingCalculationState& state);
