@@ -3,6 +3,8 @@
 #include "design/model/dataset.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -49,8 +51,10 @@ struct DecadeTables {
     }
     // The greatest k with bounds[k] <= m, for m inside the table's range.
     static int lastAtOrBelow(const double* bounds, double m) {
-        // First guess from the binary exponent (log10(2) ~ 1233 / 4096), then comparisons.
-        int k = (std::ilogb(m) * 1233) >> 12;
+        // First guess from the binary exponent (log10(2) ~ 1233 / 4096; m is a normal
+        // positive double here), then comparisons.
+        const int exponent = static_cast<int>((std::bit_cast<std::uint64_t>(m) >> 52) & 0x7FF) - 1023;
+        int k = (exponent * 1233) >> 12;
         k = std::clamp(k, kLowestDecade, kHighestDecade);
         while (k > kLowestDecade && m < bounds[k - kLowestDecade]) --k;
         while (k < kHighestDecade && m >= bounds[k + 1 - kLowestDecade]) ++k;
