@@ -147,7 +147,33 @@ struct KeptBuoyancy {
     };
     std::array<Groups, kTideCount> tables;
     CheckPointLoadGroup wholeSectionGroup, fillDeductedWholeSectionGroup;
+    // The tsunami groups (push, fill-deducted push, pull, fill-deducted pull) of lists that
+    // were empty: a list that is empty again gives the same sums, and borrows them.
+    struct EmptyListGroup {
+        bool empty = false;
+        bool lent = false;
+        CheckPointLoadGroup group;
+    };
+    std::array<std::array<std::array<EmptyListGroup, 4>, kTsunamiColumns>, kTideCount> tsunami;
+    std::vector<EmptyListGroup*> borrowed;
+    std::vector<CheckPointLoadGroup*> borrowedBy;   // the table's group each is lent to
 };
+
+// The four tsunami groups of a tide level's table and column, with their lists.
+struct TsunamiGroupRef {
+    const ElementList& list;
+    CheckPointLoadGroup& group;
+    int fillDeducted;
+};
+std::array<TsunamiGroupRef, 4> tsunamiGroups(int t, int s) {
+    ElementListFamilies& f = elementListFamilies();
+    CheckPointLoadTable& table = checkPointLoadTables()[static_cast<std::size_t>(t)];
+    const auto ti = static_cast<std::size_t>(t), si = static_cast<std::size_t>(s);
+    return {TsunamiGroupRef{f.TsunamiPushLists[si][ti], table.pushGroups[si], 0},
+            TsunamiGroupRef{f.TsunamiPushLists[si][ti], table.fillDeductedPushGroups[si], 1},
+            TsunamiGroupRef{f.TsunamiPullLists[si][ti], table.pullGroups[si], 0},
+            TsunamiGroupRef{f.TsunamiPullLists[si][ti], table.fillDeductedPullGroups[si], 1}};
+}
 
 KeptBuoyancy& keptBuoyancy() {
     static auto* kept = new KeptBuoyancy();
@@ -168,6 +194,15 @@ void keepStillWaterBuoyancy(const StepReuseKey& key) {
     }
     k.wholeSectionGroup = tables[0].wholeSectionGroup;
     k.fillDeductedWholeSectionGroup = tables[0].fillDeductedWholeSectionGroup;
+    for (int t = 0; t < kTideCount; ++t)
+        for (int c = 0; c < kTsunamiColumns; ++c) {
+            const auto refs = tsunamiGroups(t, c);
+            for (std::size_t g = 0; g < refs.size(); ++g) {
+                auto& kept = k.tsunami[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)][g];
+                kept.empty = refs[g].list.count <= 0;
+                if (kept.empty) kept.group = refs[g].group;
+            }
+        }
     k.valid = true;
 }
 
@@ -259,7 +294,14 @@ int computeBuoyancyElements(double level, ElementList& list, double x1, double y
 void clearKeptBuoyancy() { keptBuoyancy() = KeptBuoyancy{}; }
 
 void returnBorrowedBuoyancy() {
-    if (keptBuoyancy().lent) swapStillWaterBuoyancy();
+    KeptBuoyancy& k = keptBuoyancy();
+    if (k.lent) swapStillWaterBuoyancy();
+    for (std::size_t i = 0; i < k.borrowed.size(); ++i) {
+        std::swap(*k.borrowedBy[i], k.borrowed[i]->group);
+        k.borrowed[i]->lent = false;
+    }
+    k.borrowed.clear();
+    k.borrowedBy.clear();
 }
 
 void computeCheckPointBuoyancy(bool stillWater) {
@@ -279,11 +321,21 @@ void computeCheckPointBuoyancy(bool stillWater) {
             sumGroup(f.RockSeatedTsunamiLists[ti], table.rockSeatedTsunamiGroup, 0);
         }
         for (int s = 0; s < kTsunamiColumns; ++s) {
-            const auto si = static_cast<std::size_t>(s);
-            sumGroup(f.TsunamiPushLists[si][ti], table.pushGroups[si], 0);
-            sumGroup(f.TsunamiPushLists[si][ti], table.fillDeductedPushGroups[si], 1);
-            sumGroup(f.TsunamiPullLists[si][ti], table.pullGroups[si], 0);
-            sumGroup(f.TsunamiPullLists[si][ti], table.fillDeductedPullGroups[si], 1);
+            const auto refs = tsunamiGroups(t, s);
+            for (std::size_t g = 0; g < refs.size(); ++g) {
+                // A step that reuses the still water borrows the sums of a list empty then
+                // and now (cleared by the step's reset, they change places until the next).
+                auto& kept = keptBuoyancy().tsunami[ti][static_cast<std::size_t>(s)][g];
+                if (!stillWater && kept.empty && refs[g].list.count <= 0) {
+                    if (kept.lent) continue;   // (summed already in this step)
+                    std::swap(refs[g].group, kept.group);
+                    kept.lent = true;
+                    keptBuoyancy().borrowed.push_back(&kept);
+                    keptBuoyancy().borrowedBy.push_back(&refs[g].group);
+                } else {
+                    sumGroup(refs[g].list, refs[g].group, refs[g].fillDeducted);
+                }
+            }
         }
     }
     if (!stillWater) return;

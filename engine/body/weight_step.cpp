@@ -28,6 +28,7 @@ namespace {
 constexpr char kRelatedBlockFile[] = "関連ブロックチェック.csv";
 
 bool reuseActive = false;
+int reuseGeneration = 0, lastGeneration = 0;
 
 // What computeWallWeights leaves behind, kept for the later steps of a trial. A step that
 // reuses it borrows the lists and groups (they change places with the cleared ones, so that
@@ -217,15 +218,19 @@ StepReuse::StepReuse() {
     keptWeights().valid = false;
     clearKeptBuoyancy();
     reuseActive = true;
+    reuseGeneration = ++lastGeneration;
 }
 
 StepReuse::~StepReuse() {
     reuseActive = false;
+    reuseGeneration = 0;
     keptWeights() = KeptWeights{};
     clearKeptBuoyancy();
 }
 
 bool stepReuseActive() { return reuseActive; }
+
+int stepReuseGeneration() { return reuseGeneration; }
 
 void returnBorrowedResults() {
     if (keptWeights().lent) swapWeights();

@@ -57,6 +57,10 @@ struct StepReuseKey {
 // True while a StepReuse is held.
 bool stepReuseActive();
 
+// 0 when no StepReuse is held, else a number of its own for each StepReuse: results that
+// a later step may reuse are kept under it (as the widths of the wall at the check points).
+int stepReuseGeneration();
+
 // Puts the kept results that the current step borrowed back (resetElementLists calls it
 // before it clears the lists).
 void returnBorrowedResults();
