@@ -59,12 +59,7 @@ for ex in "${examples[@]}"; do
 
     mapfile -t outputs < <(cd "$folder" && find . -maxdepth 1 -type f -newer "$stamp" ! -name VEXJKN.CAL -printf '%f\n' | sort)
     kib=$(cd "$folder" && du -ck --apparent-size -- "${outputs[@]}" | tail -1 | cut -f1)
-    : > "$work/$ex.copies"
-    for ((i = 0; i < runs; ++i)); do
-        mkdir "$work/copy"
-        (cd "$folder" && "$runstat" cp -- "${outputs[@]}" "$work/copy") >> "$work/$ex.copies"
-        rm -rf "$work/copy"
-    done
+    time_copies "$runstat" "$runs" "$folder" "$work/$ex.copies" "${outputs[@]}"
 
     printf '%-20s %8s %8s %9s   %6s %8s %12s %12s\n' "$ex" \
         "$(ms "$(median 1 "$work/$ex.runs")")" "$(ms "$(median 2 "$work/$ex.runs")")" \

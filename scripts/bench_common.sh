@@ -3,6 +3,9 @@
 #                       prints its path.
 #   median COLUMN FILE  the median of one column (the lower middle value of an even count).
 #   ms MICROSECONDS     milliseconds with one decimal.
+#   time_copies RUNSTAT RUNS FROM OUT FILE...
+#                       RUNS copies of the files FILE... of folder FROM into a new folder,
+#                       each measured by RUNSTAT; their lines go to OUT.
 
 # The measuring launcher: runs a command with its standard streams on /dev/null and prints
 # "cpu_us wall_us peak_kib exit_code" from wait4's resource usage of that command alone. It
@@ -51,3 +54,14 @@ EOF_RUNSTAT
 
 median() { cut -d' ' -f"$1" "$2" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ms() { awk -v us="$1" 'BEGIN {printf "%.1f", us / 1000}'; }
+
+time_copies() {
+    local runstat="$1" runs="$2" from="$3" out="$4" scratch
+    shift 4
+    : > "$out"
+    for ((i = 0; i < runs; ++i)); do
+        scratch="$(mktemp -d)"
+        (cd "$from" && "$runstat" cp -- "$@" "$scratch") >> "$out"
+        rm -rf "$scratch"
+    done
+}

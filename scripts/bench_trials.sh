@@ -151,14 +151,9 @@ report() {
     local name="$1" mode="$2" steps="$3" dir="$work/new/$1"
     mapfile -t files < <(outputs new "$name")
     [ "$mode" = PDF ] && files=("$name.pdf")
-    local kib copy
+    local kib
     kib=$(cd "$dir" && du -ck --apparent-size -- "${files[@]}" | tail -1 | cut -f1)
-    : > "$work/$name.copies"
-    for ((i = 0; i < runs; ++i)); do
-        mkdir "$work/copy"
-        (cd "$dir" && "$runstat" cp -- "${files[@]}" "$work/copy") >> "$work/$name.copies"
-        rm -rf "$work/copy"
-    done
+    time_copies "$runstat" "$runs" "$dir" "$work/$name.copies" "${files[@]}"
     local cpu
     cpu="$(median 1 "$work/new/$name.runs")"
     printf '%-20s %-9s %6s %8s %8s %9s   %5s %8s %8s %8s' "$name" "$mode" "$steps" "$(seconds "$cpu")" \
@@ -184,19 +179,22 @@ header="$(printf '%-20s %-9s %6s %8s %8s %9s   %5s %8s %8s %8s' data mode steps 
 [ -n "$base" ] && header+="$(printf '   %8s %9s %6s %7s' "base cpu" "base KiB" ratio files)"
 echo "$header"
 
-for name in tsunami_1000 tsunami_50000; do
+# steps NAME MODE: the steps a trial computed (rows of its step files).
+steps() {
+    if [ "$2" = TRIAL ]; then
+        wc -l < "$work/new/$1/$1_TUBSP.CSV"
+    else
+        echo $(($(wc -l < "$work/new/$1/$1_HtTrl_Hakou.CSV") - 2))
+    fi
+}
+
+for trial in "tsunami_1000 TRIAL" "tsunami_50000 TRIAL" "fishing_port_goda TRIAL_HAT" "tide_1001 TRIAL_HAT"; do
+    read -r name mode <<< "$trial"
     for code in "${codes[@]}"; do
         folder "$code" "$name"
-        measure "$code" "$name" ./qmscal TRIAL
+        measure "$code" "$name" ./qmscal "$mode"
     done
-    report "$name" TRIAL "$(wc -l < "$work/new/$name/${name}_TUBSP.CSV")"
-done
-for name in fishing_port_goda tide_1001; do
-    for code in "${codes[@]}"; do
-        folder "$code" "$name"
-        measure "$code" "$name" ./qmscal TRIAL_HAT
-    done
-    report "$name" TRIAL_HAT "$(($(wc -l < "$work/new/$name/${name}_HtTrl_Hakou.CSV") - 2))"
+    report "$name" "$mode" "$(steps "$name" "$mode")"
 done
 
 # The viewer: the pages and figures of the 1 001-level trial, and the example's report.
