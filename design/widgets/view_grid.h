@@ -4,7 +4,8 @@
 // - Shape: rows and columns; the first `fixedRows` rows and `fixedColumns` columns are fixed
 //   cells (headings drawn in the button colour) that stay in view while the rest scrolls.
 // - Sizes in twips, as every form of the program (15 twips a pixel): a column of width 0 and
-//   a row of height 0 are not shown. Rows are 240 twips high until set otherwise.
+//   a row of height 0 are not shown. Rows are 240 twips high and columns 960 twips wide until
+//   set otherwise.
 // - Per cell: text, bold, fore colour, background colour, a picture (drawn before the text)
 //   and an alignment. A cell without an alignment of its own takes its column's: the fixed
 //   alignment for fixed cells, the column alignment for the others. The default is the
