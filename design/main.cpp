@@ -1,5 +1,6 @@
 // kzpn_v6, the design program.
 #include "design/export/threejs_export.h"
+#include "design/results/results_window.h"
 #include "design/shell/startup.h"
 #include "platform/files.h"
 
@@ -15,6 +16,7 @@ namespace {
 // clang-format off
 const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
+    design::installResultsWindow,
 };
 // clang-format on
 
