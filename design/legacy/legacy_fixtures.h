@@ -9,7 +9,9 @@
 // values under one label, in file order.
 #pragma once
 #include <cstdio>
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -437,5 +439,256 @@ inline void buildOldMainFile(OldFile& f, int version, bool a31 = true) {
     if (version >= 2312) f.reals("E7", 1);
     buildOldMainFileLater(f, version);
 }
+
+
+// ---------------------------------------------------------------------------------------
+// Wall files: the wall-composition side file of an old data set (sibling false) and the old
+// wall file of the sibling program (sibling true), built from their layout tables.
+
+// The kinds of slots 0 to 19 that the wall fixtures hold unless a test gives others (a file
+// without a shape table has no layer-volume block).
+inline std::array<int, 20> defaultWallKinds(int version = 4004) {
+    return {2, 3, 4, version >= 2200 ? 8 : 4, 1, 0, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+}
+
+// Items of a block record are labelled "s<slot>.<item>", by the item numbers of the
+// wall-composition side file's tables.
+inline void wallRecord(OldFile& f, int slot, int kind, int version, bool sibling) {
+    const std::string p = "s" + std::to_string(slot) + ".";
+    const bool caissonLike = kind == 2 || kind == 3;
+    const bool catalogue = sibling && kind == 5;
+    f.ints(p + "type", 1, {double(kind)});
+    if (caissonLike || catalogue) {
+        f.ints(p + "1", 1);
+        f.ints(p + "2", 1);
+        f.text(p + "3", " ブロック" + std::to_string(slot) + " ");
+        f.reals(p + "4", 3);
+        f.reals(p + "5", 6);
+        f.reals(p + "6", 2);
+        f.reals(p + "7", 2);
+        f.ints(p + "8", 2, {3, 2});
+        f.reals(p + "9", 4);
+        f.reals(p + "10", 4);
+        f.reals(p + "11", 4);
+        f.reals(p + "12", 4);
+        f.reals(p + "13", 8);
+        f.reals(p + "14", 8);
+        f.ints(p + "15", 1, {2});
+        for (int l = 0; l < 8; ++l) f.text(p + "16", " 層" + std::to_string(l) + " ");
+        f.reals(p + "17", 8);
+        f.reals(p + "18", 8);
+        f.reals(p + "19", 8);
+        f.reals(p + "20", 8);
+        const int points = catalogue || version < 2130 ? 74 : 148;
+        f.ints(p + "21", 1, {10});
+        f.reals(p + "22x", points);
+        f.reals(p + "22y", points);
+        f.ints(p + "23", 1, {30});
+        return;
+    }
+    if (kind == 4 || kind == 8) {
+        f.ints(p + "1", 1);
+        f.ints(p + "2", 1);
+        f.text(p + "3", " 消波" + std::to_string(slot) + " ");
+        f.reals(p + "4", 3);
+        f.reals(p + "5", 6);
+        f.reals(p + "6", 2);
+        f.reals(p + "7", 2);
+        f.reals(p + "8", 4);
+        f.reals(p + "9", 4);
+        f.reals(p + "10", 4);
+        f.reals(p + "11", 1);
+        if (kind == 8) {
+            f.ints(p + "shape", 1, {0});
+            f.ints(p + "facing", 1, {1});
+        }
+        f.reals(p + "12", 223);
+        f.ints(p + "13", kind == 4 ? 5 : 3);
+        return;
+    }
+    f.ints(p + "1", 1);
+    f.ints(p + "2", 1);
+    f.text(p + "3", " 任意" + std::to_string(slot) + " ");
+    f.reals(p + "4", 3);
+    f.reals(p + "5", 6);
+    f.reals(p + "6", 2);
+    f.reals(p + "7", 2);
+    f.ints(p + "8", 2, {4});
+    f.reals(p + "9x", 118);
+    f.reals(p + "9y", 118);
+    f.ints(p + "10", 3);
+}
+
+inline void buildOldWallFile(OldFile& f, int version, bool sibling, const std::array<int, 20>& kinds = defaultWallKinds(),
+                             int shapeCount = 2) {
+    f.ints("1", 1);
+    f.ints("2", 1);
+    for (int s = 0; s < 20; ++s) wallRecord(f, s, kinds[static_cast<std::size_t>(s)], version, sibling);
+    std::vector<int> layers(20, 0);
+    for (int s = 0; s < 20; ++s) {
+        const int k = kinds[static_cast<std::size_t>(s)];
+        if (k == 2 || k == 3) layers[static_cast<std::size_t>(s)] = static_cast<int>(f.at("s" + std::to_string(s) + ".15"));
+    }
+    if (version >= 2200) {
+        std::vector<double> letters;
+        for (int s = 0; s < 20; ++s) letters.push_back((s * 7 + 3) % 20);
+        f.ints("letters", 20, letters);
+        f.ints("shapes", 1, {double(shapeCount)});
+        for (int k = 0; k < f.at("shapes"); ++k) {
+            f.text("shape.name", " 形状" + std::to_string(k) + " ");
+            f.text("shape.kind", "種類" + std::to_string(k));
+            f.reals("shape.numbers", 6);
+            if (sibling) f.reals("shape.unused", 1);
+            f.ints("shape.rows", 1, {2});
+            for (int r = 0; r < f.values["shape.rows"].back(); ++r) f.reals("shape.row", 3);
+            f.ints("shape.pairs", 1, {3});
+            for (int r = 0; r < f.values["shape.pairs"].back(); ++r) f.reals("shape.pair", 2);
+            f.ints("shape.indexRows", 1, {2});
+            for (int r = 0; r < f.values["shape.indexRows"].back(); ++r) f.ints("shape.index", 2);
+        }
+    }
+    auto slotsOf = [&](std::initializer_list<int> ks, auto fn) {
+        for (int s = 0; s < 20; ++s)
+            for (int k : ks)
+                if (kinds[static_cast<std::size_t>(s)] == k) fn(s);
+    };
+    if (version >= 3000)
+        for (int s = 0; s < 20; ++s) {
+            const int k = kinds[static_cast<std::size_t>(s)];
+            f.ints(k == 2 || k == 3 ? "6" : "6.dropped", 8);
+        }
+    if (version >= 3007)
+        for (int s = 0; s < 20; ++s) f.ints(kinds[static_cast<std::size_t>(s)] == 3 ? "7" : "7.dropped", 8);
+    if (version >= (sibling ? 3010 : 3009))
+        slotsOf({2, 3}, [&](int s) {
+            for (int l = 0; l < layers[static_cast<std::size_t>(s)]; ++l) f.reals("8", 8);
+            f.ints("8.mode", 1);
+        });
+    if (version >= (sibling ? 3012 : 3011)) slotsOf({0, 1}, [&](int) { f.reals("9", 2); });
+    const int shapes = version >= 2200 ? static_cast<int>(f.at("shapes")) : 0;
+    if (version >= (sibling ? 3014 : 3013))
+        for (int k = 0; k < shapes; ++k) {
+            f.ints("10.extra", 1);
+            f.reals("10.col4", static_cast<int>(f.at("shape.rows", static_cast<std::size_t>(k))));
+        }
+    if (version >= (sibling ? 3020 : 3015))
+        slotsOf({3}, [&](int) {
+            f.ints("11.side", 1);
+            for (int g = 0; g < 4; ++g) {
+                f.ints("11.switch", 1);
+                f.reals("11.two", 2);
+                f.reals("11.eight", 8);
+            }
+        });
+    if (version >= (sibling ? 3025 : 3027))
+        slotsOf({2}, [&](int) {
+            f.ints("12.band", 1);
+            f.reals("12.four", 4);
+            f.ints("12.pitches", 1);
+            f.reals("12.eight", 8);
+        });
+    if (version >= (sibling ? 3027 : 3028)) slotsOf({2}, [&](int) { f.reals("13", 1); });
+    if (version >= (sibling ? 3027 : 3029)) slotsOf({2}, [&](int) { f.ints("14", 1); });
+    if (sibling && version >= 3037)
+        slotsOf({3}, [&](int) {
+            f.ints("15.switch", 1);
+            f.reals("15.two", 2);
+            f.reals("15.eight", 8);
+        });
+    if (version >= (sibling ? 3042 : 4003))
+        for (int k = 0; k < shapes; ++k) f.ints("last", static_cast<int>(f.at("shape.indexRows", static_cast<std::size_t>(k))));
+}
+
+// ---------------------------------------------------------------------------------------
+// The other side files of an old data set.
+
+// The check-point file: 15 records, then the mound values, the rubble-or-blocks choices and
+// the seismic coefficients as the version has them.
+inline void buildOldCheckPointFile(OldFile& f, int version) {
+    for (int j = 0; j < 15; ++j) {
+        f.ints("1", 1);
+        f.ints("2", 1);
+        f.ints("3", 1);
+        f.ints("4", 20);
+        f.reals("5", 2);
+        f.reals("6", 2);
+        f.reals("7", 5);
+        f.ints("8", 1, {double(j % 5 + 1)});
+        f.reals("9", 7);
+    }
+    if (version >= 2200) {
+        for (int j = 0; j < 15; ++j) f.reals("mound", 2);
+        f.ints("rubble", 15);
+    }
+    if (version >= 3030) f.reals("seismic", 15);
+}
+
+// The tsunami-trial file: the title, the row count and the rows of time, front and rear level.
+inline void buildOldTsunamiFile(OldFile& f, int rows = 3) {
+    f.text("title", " 津波波形 ");
+    f.ints("n", 1, {double(rows)});
+    for (int r = 0; r < rows; ++r) f.reals("row", 3);
+}
+
+// The intensity file in the layout of the version: tagged (2200-3030; the records given in
+// `tagged`, after the tag), fixed (3031-3999) or current (4000 and later).
+inline void buildOldIntensityFile(OldFile& f, int version, const std::string& tag = "D_ODERE",
+                                  std::vector<int> tagged = {0, 3, 7}) {
+    if (version >= 4000) {
+        for (int rec = 0; rec < 16; ++rec) {
+            for (int side = 0; side < 2; ++side) {
+                f.ints("n", 1, {double(side == 0 ? 2 : 1)});
+                for (int r = 0; r < f.values["n"].back(); ++r) f.reals("row", 4);
+            }
+            for (int j = 0; j < 15; ++j) f.reals("uplift", 4);
+            f.ints("buoyancy", 1);
+            f.reals("line", 2);
+        }
+        return;
+    }
+    auto record = [&f] {
+        f.ints("n", 1, {2});
+        for (int r = 0; r < f.values["n"].back(); ++r) f.reals("row", 4);
+        f.reals("uplift", 2);
+    };
+    if (version >= 3031) {
+        for (int rec = 0; rec < 8; ++rec) {
+            record();
+            f.ints("dropped", 1);
+        }
+        return;
+    }
+    f.quoted("tag", tag);
+    for (int rec : tagged) {
+        f.ints("record", 1, {double(rec)});
+        record();
+    }
+}
+
+// A whole old data set: the main file and its four side files.
+struct OldDataSet {
+    OldFile main, intensity, wall, checkPoints, tsunami;
+
+    // Builds every file of `version` (below 2000: the oldest generation, 1130).
+    explicit OldDataSet(int version, std::function<void(OldDataSet&)> setup = {}) {
+        if (setup) setup(*this);
+        buildOldMainFile(main, version);
+        buildOldIntensityFile(intensity, version);
+        buildOldWallFile(wall, version, false, defaultWallKinds(version));
+        buildOldCheckPointFile(checkPoints, version);
+        buildOldTsunamiFile(tsunami);
+    }
+    // Writes them beside each other as stem + ".QJ2" (or ".QJK") and the side files' names;
+    // returns the main file's path.
+    std::filesystem::path write(const std::filesystem::path& dir, const std::string& stem, bool qj2 = true) const {
+        const std::string s = (dir / stem).string();
+        main.write(s + (qj2 ? ".QJ2" : ".QJK"));
+        intensity.write(s + ".QH2");
+        wall.write(s + (qj2 ? ".QB2" : ".QBX"));
+        checkPoints.write(s + (qj2 ? ".QK2" : ".QKT"));
+        tsunami.write(s + ".QT2");
+        return s + (qj2 ? ".QJ2" : ".QJK");
+    }
+};
 
 }  // namespace design::legacy::test

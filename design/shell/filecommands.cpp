@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <memory>
 
 namespace design {
 
@@ -58,22 +59,28 @@ void MainWindow::openDataFile(const std::string& givenPath, int mode, const std:
         return;
     }
     DataSet& ds = design::data();
-    resetDataToDefaults(ds);                                                  // 4
-    splitDataPath(file_, path);
-    syncFileValues();
-    auto result = loadDataFileWithUpgrades(ds, fs::path(path), notifier_);
+    // The file is read into a data set of its own, which replaces the open one only when
+    // every file of it was read.
+    auto read = std::make_unique<DataSet>(ds);
+    resetDataToDefaults(*read);                                               // 4
+    auto result = loadDataFileWithUpgrades(*read, fs::path(path), notifier_);
     if (!result.ok()) {
-        // A file that could not be read must not stand as the current file: saving would
-        // write the defaults over it. The data set becomes a new untitled one.
+        // A data file of the current generation that could not be read must not stand as
+        // the current file: the data set becomes a new untitled one. A data set of an older
+        // generation has told its failure in its box and leaves the open data set as it was.
         const bool currentGeneration = !path.empty() && path.back() == '3';
-        if (currentGeneration)
+        if (currentGeneration) {
             box("読み込みエラー",
                 "データファイルを読み込めません。\n [" + path + "]\n" + result.describe() +
                     "\n\n新規データに戻ります。",
                 Buttons::Ok, Icon::Error);
-        newData(false);
+            newData(false);
+        }
         return;
     }
+    ds = std::move(*read);
+    splitDataPath(file_, path);
+    syncFileValues();
     writeWorkCopy("ORG");                                                     // 5
     writeWorkCopy("CAL");
     setCaptionForData();                                                      // 6

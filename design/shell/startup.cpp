@@ -1,6 +1,7 @@
 #include "design/shell/startup.h"
 
 #include "design/shell/engine_runs.h"
+#include "design/legacy/legacy_install.h"
 
 #include "design/shell/installation.h"
 #include "design/shell/runner.h"
@@ -113,6 +114,7 @@ StartupResult startProgram(const std::filesystem::path& programFolder, ShellNoti
     env.closeSplash = [splash] { splash->close(); };
     result.window = std::make_unique<MainWindow>(env);
     installRunCommands(*result.window, notifier, programFolder);
+    installLegacyImport(*result.window, notifier);
     result.window->load();
     result.window->show();
     return result;
