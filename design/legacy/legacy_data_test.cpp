@@ -16,12 +16,7 @@ namespace {
 
 using namespace test;
 
-struct Read {
-    std::unique_ptr<DataSet> ds = defaultDataSet();
-    FileError error = FileError::None;
-    platform::RecordingNotifier boxes;
-    fs::path path;
-};
+using Read = Outcome;
 
 class LegacyDataTest : public ::testing::Test {
 protected:

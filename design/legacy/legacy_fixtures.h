@@ -665,6 +665,121 @@ inline void buildOldIntensityFile(OldFile& f, int version, const std::string& ta
     }
 }
 
+
+// ---------------------------------------------------------------------------------------
+// The sibling program's data file (*.RJ3): its first item, lines up to the marker line,
+// then the block table (items labelled "a<slot>.<item>" by the layout's item numbers) and
+// the shape table.
+
+inline std::array<int, 20> defaultSiblingKinds() {
+    return {0, 1, 2, 3, 4, 5, 8, -1, 9, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+}
+
+inline void siblingRecord(OldFile& f, int slot, int kind) {
+    const std::string p = "a" + std::to_string(slot) + ".";
+    const double letter = (slot * 3 + 1) % 20;
+    f.ints(p + "type", 1, {double(kind)});
+    switch (kind) {
+    case 0:
+    case 1:
+        f.text(p + "1", " 任意形状" + std::to_string(slot) + " ");
+        f.reals(p + "2", 6);
+        f.reals(p + "3", 6);
+        f.reals(p + "4", 2);
+        f.ints(p + "5", 2, {double(120 + slot), letter});
+        f.reals(p + "6.r", 1);
+        f.ints(p + "6.i", 1);
+        f.ints(p + "7", 1, {kind == 0 ? 3.0 : 4.0});
+        for (int k = 0; k < (kind == 0 ? f.values[p + "7"].back() : 1); ++k) f.reals(p + "8", 2);
+        break;
+    case 2:
+    case 3:
+        f.text(p + "1", " ケーソン" + std::to_string(slot) + " ");
+        f.ints(p + "2", 1);
+        f.reals(p + "3", 6);
+        f.reals(p + "4", 6);
+        f.ints(p + "5", 2, {double(120 + slot), letter});
+        f.reals(p + "6", 4);
+        f.reals(p + "7", 4);
+        f.reals(p + "8", 4);
+        f.reals(p + "9", 4);
+        f.ints(p + "10", 2, {3, 2});
+        f.reals(p + "11", 8);
+        f.reals(p + "12", 8);
+        f.ints(p + "13", 1);
+        f.ints(p + "14", 1, {2});
+        for (int l = 0; l < f.values[p + "14"].back(); ++l) {
+            f.text(p + "15.name", " 中詰" + std::to_string(l) + " ");
+            f.reals(p + "15.t", 8);
+            f.reals(p + "15.w", 3);
+            f.ints(p + "15.i", 2);
+        }
+        f.ints(p + "16", 1);
+        for (int g = 0; g < 5; ++g) {
+            f.ints(p + "17.i", 1);
+            f.reals(p + "17.two", 2);
+            f.reals(p + "17.eight", 8);
+        }
+        f.ints(p + "18", 2);
+        f.reals(p + "19", 5);
+        f.ints(p + "20.i", 1);
+        f.reals(p + "20.r", 8);
+        break;
+    case 4:
+    case 8:
+        f.text(p + "1", " 消波" + std::to_string(slot) + " ");
+        f.reals(p + "2", 6);
+        f.reals(p + "3", 6);
+        f.reals(p + "4", 2);
+        f.reals(p + "5", 4);
+        f.ints(p + "6", 2, {double(120 + slot), letter});
+        if (kind == 8) f.ints(p + "7", 2, {1, 0});
+        break;
+    case 5:
+        f.text(p + "c.name");
+        f.ints(p + "c.1", 1);
+        f.reals(p + "c.6a", 6);
+        f.reals(p + "c.6b", 6);
+        f.ints(p + "c.3", 3);
+        for (int k = 0; k < 4; ++k) f.reals(p + "c.4", 4);
+        f.reals(p + "c.8a", 8);
+        f.reals(p + "c.8b", 8);
+        f.ints(p + "c.n", 1, {2});
+        for (int r = 0; r < f.values[p + "c.n"].back(); ++r) {
+            f.text(p + "c.row");
+            f.raw("\"a, b\",1.5,word,7");
+            f.ints(p + "c.rowi", 1);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+inline void buildSiblingDataFile(OldFile& f, const std::array<int, 20>& kinds = defaultSiblingKinds(),
+                                 const std::string& marker = "#壁体構成") {
+    f.ints("version", 1, {5004});
+    f.text("before", "Dorrafel");
+    f.text("before", "#設計条件");
+    f.text("marker", marker);
+    f.ints("count", 1, {9});
+    for (int s = 0; s < 20; ++s) siblingRecord(f, s, kinds[static_cast<std::size_t>(s)]);
+    f.ints("shapes", 1, {1});
+    for (int k = 0; k < f.at("shapes"); ++k) {
+        f.text("shape.name", " 形状" + std::to_string(k) + " ");
+        f.text("shape.kind", "種類" + std::to_string(k));
+        f.reals("shape.numbers", 6);
+        f.ints("shape.extra", 1);
+        f.ints("shape.rows", 1, {2});
+        for (int r = 0; r < f.values["shape.rows"].back(); ++r) f.reals("shape.row", 4);
+        f.ints("shape.pairs", 1, {4});
+        // The first four pairs are the shape's outline corners of the layer-volume block.
+        for (int r = 0; r < f.values["shape.pairs"].back(); ++r) f.reals("shape.pair", 2);
+        f.ints("shape.indexRows", 1, {2});
+        for (int r = 0; r < f.values["shape.indexRows"].back(); ++r) f.ints("shape.index", 3);
+    }
+}
+
 // A whole old data set: the main file and its four side files.
 struct OldDataSet {
     OldFile main, intensity, wall, checkPoints, tsunami;

@@ -93,57 +93,7 @@ void keepOnlyWhatOldFilesCarry(DataSet& x, const DataSet& d) {
     x.waterLevelHistory.timeStep = d.waterLevelHistory.timeStep;
     x.waveForceTrial = d.waveForceTrial;
     x.LoadedShapeRecord = d.LoadedShapeRecord;
-    for (int s = 0; s < kBlockSlotsUsed; ++s) {
-        BlockRecord& b = x.blocks.slots[s];
-        const BlockRecord& db = d.blocks.slots[s];
-        CaissonBlockPart& k = b.caisson;
-        const CaissonBlockPart& dk = db.caisson;
-        for (int r = 8; r < static_cast<int>(kRoomCapacity); ++r) {
-            k.roomWidthsTransverse[r] = dk.roomWidthsTransverse[r];
-            k.roomWidthsLongitudinal[r] = dk.roomWidthsLongitudinal[r];
-            for (auto& layer : k.fillingLayerThickness) layer[r] = 0;
-        }
-        k.fillingLayerNames[8] = dk.fillingLayerNames[8];
-        k.fillingLayerThickness[8][0] = dk.fillingLayerThickness[8][0];
-        k.fillingSaturatedUnitWeight[8] = dk.fillingSaturatedUnitWeight[8];
-        k.fillingWetUnitWeight[8] = dk.fillingWetUnitWeight[8];
-        k.fillingSubmergedUnitWeight[8] = dk.fillingSubmergedUnitWeight[8];
-        k.fillingMaterialClass[8] = dk.fillingMaterialClass[8];
-        k.fillingPullOutSwitch[8] = dk.fillingPullOutSwitch[8];
-        k.unitWeights[6] = dk.unitWeights[6];
-        k.transverseSideWallSlit = dk.transverseSideWallSlit;
-        if (b.blockType != kBlockCellular) {
-            k.fillingPullOutSwitch = dk.fillingPullOutSwitch;
-            k.sideWallMode = dk.sideWallMode;
-            k.outsideWallSlit = dk.outsideWallSlit;
-            k.insideWallSlit = dk.insideWallSlit;
-            k.spareSlit = dk.spareSlit;
-            k.transversePartitionSlit = dk.transversePartitionSlit;
-        }
-        if (b.blockType != kBlockCaisson) {
-            k.topBandPresent = dk.topBandPresent;
-            k.topBandLoweredPartitions = dk.topBandLoweredPartitions;
-            k.topBandHeight = dk.topBandHeight;
-            k.topBandDepthFromTop = dk.topBandDepthFromTop;
-            k.topBandHaunchHeight = dk.topBandHaunchHeight;
-            k.topBandSideWallThickness = dk.topBandSideWallThickness;
-            k.topBandPartitionThickness = dk.topBandPartitionThickness;
-            k.constructionPitchCount = dk.constructionPitchCount;
-            k.constructionPitches = dk.constructionPitches;
-        }
-        k.constructionPitches[8] = dk.constructionPitches[8];
-        for (int p = 148; p < static_cast<int>(kOutlinePointCapacity); ++p) k.outlineX[p] = k.outlineY[p] = 0;
-        b.polygon.vertexX[118] = db.polygon.vertexX[118];
-        b.polygon.vertexY[118] = db.polygon.vertexY[118];
-        b.polygon.unitWeights[6] = db.polygon.unitWeights[6];
-        b.upright.unitWeights[6] = db.upright.unitWeights[6];
-        b.upright.outlineX[4] = db.upright.outlineX[4];
-        b.upright.outlineY[4] = db.upright.outlineY[4];
-        b.layered.unitWeights[6] = db.layered.unitWeights[6];
-        b.layered.outlineX[4] = db.layered.outlineX[4];
-        b.layered.outlineY[4] = db.layered.outlineY[4];
-        b.slopingTop = db.slopingTop;
-    }
+    keepOnlyWhatOldWallFilesCarry(x, d, false);
     for (int s = 0; s < static_cast<int>(kGroundSectionCapacity); ++s) {
         GroundSection& g = x.groundSections.sections[s];
         const GroundSection& dg = d.groundSections.sections[s];
@@ -178,24 +128,6 @@ void keepOnlyWhatOldFilesCarry(DataSet& x, const DataSet& d) {
     lf.upliftCutInsideX = d.limitStateForces.upliftCutInsideX;
     for (auto& set : x.dimensionPoints.pointX) set[50] = 0;
     for (auto& set : x.dimensionPoints.pointY) set[50] = 0;
-}
-
-// Outline points that the program computed hold more digits than a file's text keeps (the
-// project data file's 15 significant digits): they come back as that text reads.
-void outlinesAsFileText(DataSet& x) {
-    auto text = [](auto& values) {
-        for (double& v : values) v = *platform::parseReal(platform::formatReal15(v));
-    };
-    for (BlockRecord& b : x.blocks.slots) {
-        text(b.caisson.outlineX);
-        text(b.caisson.outlineY);
-        text(b.upright.outlineX);
-        text(b.upright.outlineY);
-        text(b.layered.outlineX);
-        text(b.layered.outlineY);
-        text(b.polygon.vertexX);
-        text(b.polygon.vertexY);
-    }
 }
 
 class RoundTrip : public ::testing::TestWithParam<std::string> {};

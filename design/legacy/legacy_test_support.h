@@ -4,6 +4,8 @@
 #pragma once
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
+#include "design/model/projectfile_io.h"
+#include "platform/notifier.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,15 @@ inline std::unique_ptr<DataSet> defaultDataSet() {
     resetDataToDefaults(*d);
     return d;
 }
+
+// What a reader made of a file: the data set it filled (at its defaults before), its result
+// and the boxes it showed.
+struct Outcome {
+    std::unique_ptr<DataSet> ds = defaultDataSet();
+    pfile::FileError error = pfile::FileError::None;
+    platform::RecordingNotifier boxes;
+    fs::path path;
+};
 
 class Folder {
 public:

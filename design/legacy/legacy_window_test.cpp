@@ -6,6 +6,7 @@
 #include "design/legacy/legacy_fixtures.h"
 #include "design/legacy/legacy_test_support.h"
 #include "design/legacy/legacy_writers.h"
+#include "design/legacy/wall_import.h"
 #include "design/model/defaults.h"
 #include "design/model/projectfile.h"
 #include "design/shell/mainwindow.h"
@@ -147,6 +148,58 @@ TEST_F(LegacyWindowTest, DamagedOldFilesLeaveTheOpenDataSetAsItWas) {
         EXPECT_EQ(w.currentFile().name, name);
         EXPECT_EQ(workCopy(), baseline);
     }
+}
+
+TEST_F(LegacyWindowTest, ImportTheWallBlocksOfASiblingDataFile) {
+    MainWindow& w = start();
+    open(w, dataFolder.path() / "caisson_breakwater.QJ3");
+    auto example = std::make_unique<DataSet>(data());
+    // A sibling data file made from the example, and one cut in the middle.
+    std::vector<std::string> rj3 = {"5004", "#壁体構成"};
+    for (const std::string& l : test::writtenLines([&](ItemWalk& iw) { walkSiblingBlockTable(iw, *example); }))
+        rj3.push_back(l);
+    ASSERT_TRUE(platform::writeTextLines(dataFolder.path() / "quay.RJ3", rj3));
+    ASSERT_TRUE(platform::writeTextLines(dataFolder.path() / "damaged.RJ3",
+                                         std::vector<std::string>(rj3.begin(), rj3.begin() + rj3.size() / 2)));
+
+    const std::string title = caption(w), baseline = workCopy();
+    int fills = 0;
+    pageServices().fillDesignConditionsPage = [&] { ++fills; };
+    notifier.boxes.scripted = {platform::Answer::Yes};
+    notifier.files = {(dataFolder.path() / "damaged.RJ3").string()};
+    w.menuAction("mnuFileOpenVEYBLK")->trigger();
+    ASSERT_EQ(notifier.boxes.shown.size(), 2u);
+    EXPECT_EQ(notifier.boxes.shown[0].caption, "確認");
+    EXPECT_EQ(notifier.boxes.shown[1].caption, "インポートエラー");
+    EXPECT_EQ(notifier.boxes.shown[1].text, "壁体構成データ読み込み中にエラーが発生しました。\n[" +
+                                                (dataFolder.path() / "damaged.RJ3").string() + "]");
+    EXPECT_TRUE(data() == *example);
+    EXPECT_EQ(caption(w), title);
+    EXPECT_EQ(workCopy(), baseline);
+    EXPECT_EQ(fills, 0) << "the pages keep what they show";
+
+    // Every page is filled from the new data set, the wave-force trial page too.
+    int waveForceTrialFills = 0;
+    pageServices().fillWaveForceTrialPage = [&] { ++waveForceTrialFills; };
+    notifier.boxes.shown.clear();
+    notifier.boxes.scripted = {platform::Answer::Yes};
+    notifier.files = {(dataFolder.path() / "quay.RJ3").string()};
+    w.menuAction("mnuFileOpenVEYBLK")->trigger();
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u) << "the question only";
+    EXPECT_EQ(waveForceTrialFills, 1);
+    EXPECT_EQ(caption(w), "Morvane6 Ver.0.1.0 - 無題");
+    EXPECT_EQ(w.tabNo(), 0) << "the design-conditions page";
+    EXPECT_EQ(lettersOnTheSection(), (std::set<std::string>{"A", "B"}));
+    // The example's blocks and shapes in a data set that is new in all else.
+    auto expected = test::defaultDataSet();
+    expected->blocks = example->blocks;
+    expected->shapes = example->shapes;
+    expected->working = data().working;
+    // The section's paint puts the crest level of automatic mode at the top of the wall.
+    ASSERT_EQ(expected->conditions.waveUpperLimitMode, 0);
+    expected->conditions.waveUpperLimitLevel = sectionView().blockYMax;
+    EXPECT_TRUE(data() == *expected);
+    EXPECT_NE(workCopy(), baseline) << "the baseline of the new data set";
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ constexpr int kOldTides = 8;     // the old files hold eight tide levels (0-3 in
 constexpr int kOldSections = 5;  // ground sections of the fixed groups
 constexpr int kOldSets = 16;     // fatigue entries of the limit-state groups
 
-class MainItems {
+class MainItems : MainFileWalk {
 public:
-    MainItems(ItemWalk& w, DataSet& ds, OldMainExtras& x) : w(w), d(ds), x(x) {}
+    MainItems(ItemWalk& w, DataSet& ds, OldMainExtras& x) : MainFileWalk{w, ds, x} {}
 
     void blockA();
     void blockB();
@@ -29,16 +29,11 @@ public:
     void blockE();
 
 private:
-    int version() const { return d.working.DataVersion; }
-    // A group of version `from` on that is also skipped when the file has already ended.
-    bool fromUnlessEnded(int from) const { return version() >= from && !w.ended(); }
     void groundSectionA(GroundSection& g);
     void eightOldCases();
     void limitStateDefaults();
-
-    ItemWalk& w;
-    DataSet& d;
-    OldMainExtras& x;
+    template <std::size_t N>
+    void limitStateSets(WaveSetTable<N>& s, int n);
 };
 
 void MainItems::blockA() {
@@ -130,18 +125,7 @@ void MainItems::blockA() {
             w.end();
         }
     }
-    DimensionPointTable& dp = d.dimensionPoints;                           // A28
-    for (int set = 0; set < 2; ++set)
-        w.count(dp.pointCounts[set], static_cast<int>(kDimensionPointCapacity), "dimension points");
-    w.end();
-    for (int set = 0; set < 2; ++set) {                                    // A29
-        w.reals(dp.pointX[set], 50);
-        w.end();
-    }
-    for (int set = 0; set < 2; ++set) {                                    // A30
-        w.reals(dp.pointY[set], 50);
-        w.end();
-    }
+    dimensionSets(0, 2);                                                   // A28 to A30
     // A31: the overburden unit weights, which the oldest files of version 1120 lack; where
     // the file ends tells the oldest generation's version.
     const bool more = w.reading() ? !w.ended() : version() >= 1130;
@@ -175,6 +159,43 @@ void MainItems::groundSectionA(GroundSection& g) {
     w.end();
 }
 
+// The groups of one table of limit-state wave sets in block B: B4 to B18 for the n = 8
+// entries of the ultimate limit state, B23 to B37 for the 16 fatigue entries.
+template <std::size_t N>
+void MainItems::limitStateSets(WaveSetTable<N>& s, int n) {
+    w.reals(s.setLevel, n);
+    w.end();
+    w.i16s(s.breakingEffect, n);
+    w.end();
+    w.reals(s.significantWaveHeight, n);
+    w.end();
+    w.reals(s.maximumWaveHeight, n);
+    w.end();
+    w.reals(s.wavePeriod, n);
+    w.end();
+    w.reals(s.waveLength, n);
+    w.end();
+    w.i16s(s.waveLengthMode, n);
+    w.end();
+    w.i16s(s.impulsivePressure, n);
+    w.end();
+    w.reals(s.offshoreGroundLevel, n);
+    w.end();
+    w.reals(s.pressureAlpha1, n);
+    w.end();
+    w.real(s.incidenceAngle[0]);
+    w.real(s.frontGroundLevel[0]);
+    w.end();
+    w.real(s.depthHPrimeLevel);
+    w.real(s.depthDLevel);
+    w.real(s.moundShoulderWidth);
+    w.end();
+    w.reals(s.lambdaFactors[0], 3);
+    w.end();
+    w.i16s(s.fishingPortOptions, 3);
+    w.end();
+}
+
 void MainItems::blockB() {
     LimitStateWaveConditions& L = d.limitStateWaves;
     auto& u = L.ultimateSets;
@@ -190,37 +211,7 @@ void MainItems::blockB() {
     w.end();
     w.dropI16(4 * kOldTides);                                              // B3
     w.end();
-    w.reals(u.setLevel, kOldTides);                                        // B4
-    w.end();
-    w.i16s(u.breakingEffect, kOldTides);                                   // B5
-    w.end();
-    w.reals(u.significantWaveHeight, kOldTides);                           // B6
-    w.end();
-    w.reals(u.maximumWaveHeight, kOldTides);                               // B7
-    w.end();
-    w.reals(u.wavePeriod, kOldTides);                                      // B8
-    w.end();
-    w.reals(u.waveLength, kOldTides);                                      // B9
-    w.end();
-    w.i16s(u.waveLengthMode, kOldTides);                                   // B10
-    w.end();
-    w.i16s(u.impulsivePressure, kOldTides);                                // B11
-    w.end();
-    w.reals(u.offshoreGroundLevel, kOldTides);                             // B12
-    w.end();
-    w.reals(u.pressureAlpha1, kOldTides);                                  // B13
-    w.end();
-    w.real(u.incidenceAngle[0]);                                           // B14
-    w.real(u.frontGroundLevel[0]);                                         // B15
-    w.end();
-    w.real(u.depthHPrimeLevel);                                            // B16
-    w.real(u.depthDLevel);
-    w.real(u.moundShoulderWidth);
-    w.end();
-    w.reals(u.lambdaFactors[0], 3);                                        // B17
-    w.end();
-    w.i16s(u.fishingPortOptions, 3);                                       // B18
-    w.end();
+    limitStateSets(u, kOldTides);                                          // B4 to B18
     w.i16(L.limitStateSwitch);                                             // B19
     w.count(L.fatigueSetCount, static_cast<int>(kFatigueSetCapacity), "fatigue wave sets");  // B20
     w.end();
@@ -228,37 +219,7 @@ void MainItems::blockB() {
     w.end();
     w.dropI16(4 * kOldSets);                                               // B22
     w.end();
-    w.reals(f.setLevel, kOldSets);                                         // B23
-    w.end();
-    w.i16s(f.breakingEffect, kOldSets);                                    // B24
-    w.end();
-    w.reals(f.significantWaveHeight, kOldSets);                            // B25
-    w.end();
-    w.reals(f.maximumWaveHeight, kOldSets);                                // B26
-    w.end();
-    w.reals(f.wavePeriod, kOldSets);                                       // B27
-    w.end();
-    w.reals(f.waveLength, kOldSets);                                       // B28
-    w.end();
-    w.i16s(f.waveLengthMode, kOldSets);                                    // B29
-    w.end();
-    w.i16s(f.impulsivePressure, kOldSets);                                 // B30
-    w.end();
-    w.reals(f.offshoreGroundLevel, kOldSets);                              // B31
-    w.end();
-    w.reals(f.pressureAlpha1, kOldSets);                                   // B32
-    w.end();
-    w.real(f.incidenceAngle[0]);                                           // B33
-    w.real(f.frontGroundLevel[0]);                                         // B34
-    w.end();
-    w.real(f.depthHPrimeLevel);                                            // B35
-    w.real(f.depthDLevel);
-    w.real(f.moundShoulderWidth);
-    w.end();
-    w.reals(f.lambdaFactors[0], 3);                                        // B36
-    w.end();
-    w.i16s(f.fishingPortOptions, 3);                                       // B37
-    w.end();
+    limitStateSets(f, kOldSets);                                           // B23 to B37
 }
 
 // Block B of a file before version 2120: the limit-state wave conditions of a new entry.
@@ -337,18 +298,7 @@ void MainItems::blockD() {
     w.end();
     for (int s = 0; s < kOldSections; ++s) w.real(G.sections[s].scp[7]);        // D4
     w.end();
-    DimensionPointTable& dp = d.dimensionPoints;                           // D5
-    for (int set = 2; set < 5; ++set)
-        w.count(dp.pointCounts[set], static_cast<int>(kDimensionPointCapacity), "dimension points");
-    w.end();
-    for (int set = 2; set < 5; ++set) {                                    // D6
-        w.reals(dp.pointX[set], 50);
-        w.end();
-    }
-    for (int set = 2; set < 5; ++set) {                                    // D7
-        w.reals(dp.pointY[set], 50);
-        w.end();
-    }
+    dimensionSets(2, 3);                                                   // D5 to D7
     w.i16(C.upliftMode);                                                   // D8
     w.i16(C.partialBreakingUpliftMode);
     w.i16(C.backFillInBearing);
@@ -404,7 +354,7 @@ void MainItems::blockE() {
     } else if (w.reading()) {
         std::fill_n(W.incidenceAngle.begin() + 1, kOldTides - 1, W.incidenceAngle[0]);
     }
-    if (fromUnlessEnded(2202)) {                                           // E2
+    if (from(2202)) {                                                      // E2
         w.i16(d.report.checkPointNotation);
         w.i16(C.upliftFishingPortRule);
         w.end();
@@ -412,7 +362,7 @@ void MainItems::blockE() {
         d.report.checkPointNotation = 0;
         C.upliftFishingPortRule = 0;
     }
-    if (fromUnlessEnded(2203)) {                                           // E3
+    if (from(2203)) {                                                      // E3
         eightOldCases();
     } else if (w.reading()) {
         for (int c = 0; c < 8; ++c) {
@@ -424,13 +374,8 @@ void MainItems::blockE() {
             }
         }
     }
-    if (fromUnlessEnded(2206)) {                                           // E4
-        w.i16(W.troughCheckMode);
-        w.end();
-    } else if (w.reading()) {
-        W.troughCheckMode = 0;
-    }
-    if (fromUnlessEnded(2300)) {                                           // E5
+    oneItem(2206, W.troughCheckMode, 0);                                   // E4
+    if (from(2300)) {                                                      // E5
         for (int s = 0; s < kOldSections; ++s) {
             GroundSection& g = G.sections[s];
             w.i16(g.bearingMethod[0]);
@@ -444,7 +389,7 @@ void MainItems::blockE() {
             std::fill_n(G.sections[s].moundGeometry.begin(), 4, 0.0);
         }
     }
-    if (fromUnlessEnded(2301)) {                                           // E6
+    if (from(2301)) {                                                      // E6
         for (int s = 0; s < kOldSections; ++s) {
             GroundSection& g = G.sections[s];
             w.reals(g.moundGeometry, 4, 4);
@@ -457,7 +402,7 @@ void MainItems::blockE() {
             std::fill_n(G.sections[s].moundGeometry.begin() + 4, 4, 0.0);
         }
     }
-    if (fromUnlessEnded(2312)) {                                           // E7
+    if (from(2312)) {                                                      // E7
         w.real(C.dynamicPressureGroundInside);
         w.end();
     } else if (w.reading()) {

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace design::legacy {
 
@@ -46,6 +47,39 @@ void walkOldMainFile(ItemWalk& w, DataSet& ds, OldMainExtras& extras);
 // the failure; the data set then holds what was read before it.
 FileError readOldMainFile(DataSet& ds, const std::filesystem::path& path, OldMainExtras& extras,
                           platform::Notifier& notifier);
+
+// The state of the main file's walk, shared by its two parts.
+struct MainFileWalk {
+    ItemWalk& w;
+    DataSet& d;
+    OldMainExtras& x;
+    int version() const { return d.working.DataVersion; }
+    // A group of version `v` on that is also skipped when the file has already ended.
+    bool from(int v) const { return version() >= v && !w.ended(); }
+    // A group of one 16-bit item from version `v` on, which a file without it gives
+    // `skipped` (or leaves as it is).
+    void oneItem(int v, int16_t& target, std::optional<int16_t> skipped = std::nullopt) {
+        if (from(v)) {
+            w.i16(target);
+            w.end();
+        } else if (w.reading() && skipped) {
+            target = *skipped;
+        }
+    }
+    // The point counts of the dimension sets first .. first + n - 1, then the x of their
+    // points 0 to 49, set after set, then the y.
+    void dimensionSets(int first, int n) {
+        DimensionPointTable& dp = d.dimensionPoints;
+        for (int set = first; set < first + n; ++set)
+            w.count(dp.pointCounts[set], static_cast<int>(kDimensionPointCapacity), "dimension points");
+        w.end();
+        for (auto* coordinates : {&dp.pointX, &dp.pointY})
+            for (int set = first; set < first + n; ++set) {
+                w.reals((*coordinates)[set], 50);
+                w.end();
+            }
+    }
+};
 
 // The parts of the walk (for the two source files).
 void walkOldMainItems(ItemWalk& w, DataSet& ds, OldMainExtras& extras);       // blocks A to E

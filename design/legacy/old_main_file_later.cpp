@@ -20,16 +20,13 @@ constexpr int kOldSets = 16;
 constexpr int kForceRows = static_cast<int>(kForceRowCapacity);        // 21
 constexpr int kLimitRows = static_cast<int>(kLimitStateRowCapacity);  // 11
 
-class LaterItems {
+// Every group of block F is also skipped when the file has already ended (MainFileWalk::from).
+class LaterItems : MainFileWalk {
 public:
-    LaterItems(ItemWalk& w, DataSet& ds, OldMainExtras& x) : w(w), d(ds), x(x) {}
+    LaterItems(ItemWalk& w, DataSet& ds, OldMainExtras& x) : MainFileWalk{w, ds, x} {}
     void run();
 
 private:
-    int version() const { return d.working.DataVersion; }
-    // Every group of block F is also skipped when the file has already ended.
-    bool from(int v) const { return version() >= v && !w.ended(); }
-
     void earlyFactors();         // F1
     void factorsToEight();       // F8
     void soilLayers();           // F7
@@ -43,10 +40,6 @@ private:
     template <class Table>
     void forceCases(Table& t, int cases, int maxRows, bool trimNames, const char* what);
     void clearForces();
-
-    ItemWalk& w;
-    DataSet& d;
-    OldMainExtras& x;
 };
 
 void LaterItems::run() {
@@ -107,12 +100,7 @@ void LaterItems::run() {
             f.impulsiveDepth[k] = f.impulsiveWaveLength[k] = 0;
         }
     }
-    if (from(3005)) {                                                      // F4
-        w.i16(W.portPressureFormula);
-        w.end();
-    } else if (w.reading()) {
-        W.portPressureFormula = 0;
-    }
+    oneItem(3005, W.portPressureFormula, 0);                               // F4
     if (from(3006)) {                                                      // F5
         w.i16s(W.fishingPortOptions, 2, 5);
         w.end();
@@ -144,10 +132,7 @@ void LaterItems::run() {
     }
     soilLayers();                                                          // F7
     if (from(3012)) factorsToEight();                                      // F8
-    if (from(3014)) {                                                      // F9
-        w.i16(C.overtoppingDepthMode);
-        w.end();
-    }
+    oneItem(3014, C.overtoppingDepthMode);                                 // F9
     if (from(3016)) {                                                      // F10
         w.reals(sf.slidingWithBackFill, 2);
         w.reals(sf.overturningWithBackFill, 2);
@@ -166,10 +151,7 @@ void LaterItems::run() {
         w.reals(d.h19Factors.clayeyBearingResistance, 2);
         w.end();
     }
-    if (from(3020)) {                                                      // F14
-        w.i16(C.reservedMethodSwitch);
-        w.end();
-    }
+    oneItem(3020, C.reservedMethodSwitch);                                 // F14
     if (from(3021)) {                                                      // F15
         eightCaseRows(&LaterItems::checkPointFlagsRow);
     } else if (w.reading()) {
@@ -194,12 +176,7 @@ void LaterItems::run() {
         }
         for (int k = 0; k < kOldSets; ++k) f.maximumHeightWithin5H[k] = f.significantWaveHeight[k];
     }
-    if (from(3023)) {                                                      // F17
-        w.i16(C.cellularPullOutCheck);
-        w.end();
-    } else if (w.reading()) {
-        C.cellularPullOutCheck = 1;
-    }
+    oneItem(3023, C.cellularPullOutCheck, 1);                              // F17
     if (from(3024)) {                                                      // F18
         for (int16_t i = 0; i < 8; ++i) {
             const int c = mapOldSevenCaseIndex(i);
@@ -238,12 +215,7 @@ void LaterItems::run() {
         C.upliftReductionFactor = 1.0;
         C.upliftReductionTarget = 0;
     }
-    if (from(3027)) {                                                      // F21
-        w.i16(C.blockDivisionDirection);
-        w.end();
-    } else if (w.reading()) {
-        C.blockDivisionDirection = 0;
-    }
+    oneItem(3027, C.blockDivisionDirection, 0);                            // F21
     if (from(3032)) {                                                      // F22
         for (int t = 0; t < kTideLevelsUsed; ++t) w.i16(T.formula[t][0]);
         w.end();
@@ -252,14 +224,8 @@ void LaterItems::run() {
         w.dropLines(kTideLevelsUsed);
         for (int t = 0; t < kTideLevelsUsed; ++t) w.line(d.tideLevels.names[t]);
     }
-    if (from(3034)) {                                                      // F23
-        w.i16(W.overtopping);
-        w.end();
-    }
-    if (from(3035)) {                                                      // F24
-        w.i16(C.depthLowerLimitMode);
-        w.end();
-    }
+    oneItem(3034, W.overtopping);                                          // F23
+    oneItem(3035, C.depthLowerLimitMode);                                  // F24
     if (from(3036)) {                                                      // F25
         for (int t = 0; t < kTideLevelsUsed; ++t) w.real(T.backRise[t][0]);
         w.end();

@@ -17,11 +17,8 @@ namespace {
 
 using namespace test;
 
-struct Read {
-    std::unique_ptr<DataSet> ds;
+struct Read : Outcome {
     OldMainExtras extras;
-    FileError error = FileError::None;
-    platform::RecordingNotifier boxes;
 };
 
 class OldMainFileTest : public ::testing::Test {
@@ -29,7 +26,6 @@ protected:
     // Reads the lines as an old main file named `name` over a data set at its defaults.
     std::unique_ptr<Read> read(const std::vector<std::string>& lines, const std::string& name = "old.QJ2") {
         auto r = std::make_unique<Read>();
-        r->ds = defaultDataSet();
         const fs::path p = dir / name;
         EXPECT_TRUE(platform::writeTextLines(p, lines));
         r->error = readOldMainFile(*r->ds, p, r->extras, r->boxes);

@@ -158,14 +158,14 @@ void MainWindow::importWallComposition() {
                    "(*.RBK) Dorrafel 初版 (*.RBK *.rbk)"};
     const std::string path = notifier_.chooseFile(req);
     if (path.empty()) return;
-    DataSet& ds = design::data();
-    splitDataPath(file_, "");
-    resetDataToDefaults(ds);
-    syncFileValues();
+    // The importer replaces the data set by a new one with the file's blocks, and only when
+    // it read the whole file; a failure (told in its box) leaves everything as it was.
     if (!ws.importWallBlocks(path)) return;
+    splitDataPath(file_, "");
+    syncFileValues();
     writeWorkCopy("ORG");
     setCaptionForData();
-    refillPages(false);
+    refillPages(true);
     reselectPage(0);
     deleteOldResults(env_.programFolder);
 }
