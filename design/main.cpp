@@ -1,5 +1,6 @@
 // kzpn_v6, the design program.
 #include "design/export/threejs_export.h"
+#include "design/legacy/legacy_install.h"
 #include "design/results/results_window.h"
 #include "design/shell/startup.h"
 #include "platform/files.h"
@@ -17,6 +18,7 @@ namespace {
 const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
+    design::installLegacyImport,
 };
 // clang-format on
 
