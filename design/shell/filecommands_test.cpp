@@ -222,6 +222,32 @@ TEST_F(FileCommandsTest, UnreadableFileLeavesAnUntitledDataSet) {
     EXPECT_EQ(test::readFile(broken).size(), originalBytes.size() / 3);
 }
 
+// "ブロック構成点の取り出し" of an untitled data set draws under the program folder's
+// "untitled" stem: neither right after start-up (where the path of the most recent file is
+// taken as current) nor after "新規作成" does it write over the drawing of that file.
+TEST_F(FileCommandsTest, SectionExportOfAnUntitledDataSetLeavesOtherDrawingsAlone) {
+    const fs::path drawing = dataFolder.path() / "caisson_breakwater-断面図.DXF";
+    const fs::path untitled = programFolder.path() / "untitled-断面図.DXF";
+    writeSetting("Recent Files2", "RecentFile1", original.string());
+    MainWindow& w = start();
+    ASSERT_EQ(w.currentFile().stem, (dataFolder.path() / "caisson_breakwater").string());
+    w.menuAction("mnuFileBlkXY")->trigger();
+    EXPECT_EQ(lastBox().text, "DXF-Make END");
+    EXPECT_FALSE(fs::exists(drawing));
+    EXPECT_TRUE(fs::exists(untitled));
+
+    openOriginal(w);
+    w.menuAction("mnuFileBlkXY")->trigger();
+    ASSERT_TRUE(fs::exists(drawing));
+    const std::string drawn = test::readFile(drawing);
+    fs::remove(untitled);
+    w.menuAction("new")->trigger();
+    ASSERT_EQ(w.currentFile().name, "無題");
+    w.menuAction("mnuFileBlkXY")->trigger();
+    EXPECT_EQ(test::readFile(drawing), drawn) << "the saved file's drawing is unchanged";
+    EXPECT_TRUE(fs::exists(untitled));
+}
+
 TEST_F(FileCommandsTest, TemplateSaveIsUsedByNewData) {
     MainWindow& w = start();
     data().report.CaseOrder = 2;
