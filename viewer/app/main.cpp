@@ -2,6 +2,7 @@
 // /PDTOPEN" in the program folder, it shows the report pages of its current folder in a
 // window, prints them and saves them as PDF. "--pdf FILE" writes the PDF without a window.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/notifier.h"
 #include "viewer/app/paint.h"
@@ -58,7 +60,12 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
-    viewer::Report report = viewer::buildReport(folder);
+    // The installation's page forms lie beside the viewer: a report in another folder
+    // (one written by hand, or copied away) is still printed with its forms.
+    std::vector<std::filesystem::path> formFolders;
+    const std::filesystem::path own(QCoreApplication::applicationDirPath().toStdString());
+    if (!std::filesystem::equivalent(own, folder, ec)) formFolders.push_back(own);
+    viewer::Report report = viewer::buildReport(folder, formFolders);
     bool fontFound = false;
     viewer::reportFont(&fontFound);
     if (!fontFound) report.notes.push_back("IPAGothic が見つからないため代替フォントで表示しています");
