@@ -1,5 +1,7 @@
 // kzpn_v6, the design program.
 #include "design/export/threejs_export.h"
+#include "design/legacy/legacy_install.h"
+#include "design/results/results_window.h"
 #include "design/shell/startup.h"
 #include "platform/files.h"
 
@@ -15,6 +17,8 @@ namespace {
 // clang-format off
 const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
+    design::installResultsWindow,
+    design::installLegacyImport,
 };
 // clang-format on
 

@@ -17,6 +17,7 @@
 // - A form without a form file prints its content lines in order, one line each.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ struct Report {
     FigureIndex figures;
     std::vector<std::string> notes;            // unreadable files and records
     std::vector<std::string> missingFigures;   // named by a page, held by no figure file
+    std::vector<std::string> missingForms;     // named by a page, neither built in nor a file
 };
 
 // The scale at which a figure is drawn: its width (at least kFigureWidthUnits) fills the
@@ -84,14 +86,23 @@ double figureScale(const Figure& figure);
 // The height of a figure in drawing units: its height line, or its extent when that is 0.
 int figureHeightUnits(const Figure& figure);
 
-// Reads every page, form and figure of the folder and lays the report out.
-Report buildReport(const fs::path& folder);
+// Reads every page, form and figure of the folder and lays the report out. A form file that
+// the folder does not hold is looked up in the further folders, in their order.
+Report buildReport(const fs::path& folder, const std::vector<fs::path>& furtherFormFolders = {});
 
-// Lays out pages already read (the figures of `report.figures` are looked up).
-void layoutPages(Report& report, FormLibrary& forms);
+// Reads the pages and the figure index of the folder, without laying them out.
+Report readReport(const fs::path& folder);
 
-// The status line: the figures that are named but not held by any file (once each),
-// and the notes.
+// Called with the index of each sheet as soon as it is complete.
+using SheetDone = std::function<void(std::size_t sheet)>;
+
+// Lays out pages already read (the figures of `report.figures` are looked up). With
+// `sheetDone`, each sheet is handed to it when complete and then emptied (its page and
+// number stay), so that a report is laid out holding one sheet at a time.
+void layoutPages(Report& report, FormLibrary& forms, const SheetDone& sheetDone = {});
+
+// The status line: the figures and the forms that are named but not held by any file (once
+// each), and the notes.
 std::string statusText(const Report& report);
 
 }  // namespace viewer

@@ -85,7 +85,23 @@ TEST(ViewerLayout, FormsAndContentLines) {
                               "ただの行", "計"}));
     EXPECT_EQ(r.sheets[0].rules, std::vector<int>{18});   // total row
     EXPECT_TRUE(r.notes.empty());
+    EXPECT_EQ(r.missingForms, (std::vector<std::string>{"VEZ_BK05.PFM", "VEZ_SUM.PFM"}));
     EXPECT_EQ(r.sheets[0].texts[0].style, RowStyle::MainHeading);
+}
+
+// A report away from the installation: the forms it lacks are looked up in the further
+// folders (the viewer's own); the forms found nowhere are named on the status line.
+TEST(ViewerLayout, FormsOfAFurtherFolderAndFormsFoundNowhere) {
+    ScratchFolder report, installation;
+    installation.write("VEZ_OWN.PFM", {"VEZ_OWN.PFM", "2", "  滑動", "  転倒"});
+    report.page("08JIJYU.PDT", {"$0  VEZ_OWN.PFM", "00              1.200", "$0  VEZ_NONE.PFM", "00  2.5"});
+    const Report alone = buildReport(report.path());
+    EXPECT_EQ(rows(alone, 0), (std::vector<std::string>{"            1.200", "2.5"}));
+    EXPECT_EQ(alone.missingForms, (std::vector<std::string>{"VEZ_OWN.PFM", "VEZ_NONE.PFM"}));
+    const Report r = buildReport(report.path(), {installation.path()});
+    EXPECT_EQ(rows(r, 0), (std::vector<std::string>{"  滑動      1.200", "  転倒", "2.5"}));
+    EXPECT_EQ(r.missingForms, std::vector<std::string>{"VEZ_NONE.PFM"});
+    EXPECT_EQ(statusText(r), "フォームの無いもの(ラベルを省略): VEZ_NONE.PFM");
 }
 
 TEST(ViewerLayout, ContentLinesFillTheFieldsOfTheirForm) {
@@ -217,7 +233,9 @@ TEST(ViewerLayout, Figures) {
     EXPECT_EQ(chart.rows, 24);
     // A figure nobody writes is told once.
     EXPECT_EQ(r.missingFigures, std::vector<std::string>{"VEZ_HT08.PZK"});
-    EXPECT_EQ(statusText(r), "図の無いもの(表示を省略): VEZ_HT08.PZK");
+    EXPECT_EQ(statusText(r),
+              "図の無いもの(表示を省略): VEZ_HT08.PZK / "
+              "フォームの無いもの(ラベルを省略): VEZ_HT08.PFM, VEX_SH00.PFM");
 }
 
 TEST(ViewerLayout, TallFigureFitsASheet) {
@@ -248,6 +266,45 @@ TEST(ViewerLayout, DamagedFilesPrintWhatTheyHold) {
     EXPECT_TRUE(r.sheets[0].figures[0].figure->records.empty());
     ASSERT_EQ(r.notes.size(), 1u);
     EXPECT_NE(r.notes[0].find("BDV01.PZK"), std::string::npos);
+}
+
+TEST(ViewerLayout, SheetBySheetGivesTheSheetsOfTheWholeLayoutOneAtATime) {
+    // Two pages: one long enough for several sheets, with a figure, a "$R" block and a
+    // heading on each sheet; the other short.
+    ScratchFolder f;
+    f.write("00HAKOU.PZA", {"KS_ZU000.PZK", "46  20", "L  100  100 2000 1900 0 1", "$E"});
+    std::vector<std::string> body{"$M0 設計波の算定"};
+    for (int k = 0; k < 40; ++k) {
+        body.push_back("$N1 検討潮位 " + std::to_string(k));
+        body.push_back("$R  2");
+        body.push_back("$0  1行.PFM");
+        body.push_back("00  " + std::to_string(k + 1) + ") 潮位");
+        body.push_back("$0                  KS_ZU000.PZK");
+    }
+    f.page("00HAKOU.PDT", body);
+    f.page("01KEKKA.PDT", numbered("1行.PFM", 0, 3));
+
+    const Report whole = buildReport(f.path());
+    ASSERT_GT(whole.sheets.size(), 5u);
+    Report streamed = readReport(f.path());
+    FormLibrary forms(f.path());
+    std::vector<std::size_t> handed;
+    layoutPages(streamed, forms, [&](std::size_t sheet) {
+        // Each sheet arrives complete, in order, with its predecessors emptied.
+        handed.push_back(sheet);
+        ASSERT_LT(sheet, whole.sheets.size());
+        EXPECT_EQ(rows(streamed, sheet), rows(whole, sheet)) << sheet;
+        EXPECT_EQ(streamed.sheets[sheet].figures.size(), whole.sheets[sheet].figures.size()) << sheet;
+        EXPECT_EQ(streamed.sheets[sheet].page, whole.sheets[sheet].page) << sheet;
+        for (std::size_t before = 0; before < sheet; ++before) {
+            EXPECT_TRUE(streamed.sheets[before].texts.empty()) << before;
+            EXPECT_TRUE(streamed.sheets[before].figures.empty()) << before;
+        }
+    });
+    std::vector<std::size_t> all(whole.sheets.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    EXPECT_EQ(handed, all);
+    EXPECT_EQ(streamed.firstSheet, whole.firstSheet);
 }
 
 TEST(ViewerLayout, NoPages) {

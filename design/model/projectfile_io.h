@@ -32,8 +32,9 @@ enum class FileError {
 struct FileFailure {
     FileError error = FileError::None;
     int line = 0;            // 1-based line of the file where the failure lies
-    std::string detail;      // what was expected there (for the user's message)
+    std::string detail;      // what was expected there, in the user's words ("実数の値")
     std::string field = {};  // writing: where a value that cannot be written stands
+    std::string found = {};  // the item that was found instead (a bad number or count)
 };
 
 class SectionIO {
@@ -51,6 +52,9 @@ public:
     virtual void i16(int16_t& v) = 0;
     virtual void i32(int32_t& v) = 0;
     virtual void real(double& v) = 0;
+    // A string item: quoted ("text", which may hold commas) or bare (up to the next comma or
+    // the line end, blanks around it dropped). Writing always quotes it.
+    virtual void stringItem(std::string& s) = 0;
     // The end of an item line (writing); reading ignores line ends between items.
     virtual void endLine() = 0;
     // Reading: true when nothing is left to read. Writing: always false.
@@ -87,6 +91,7 @@ public:
     void i16(int16_t& v) override;
     void i32(int32_t& v) override;
     void real(double& v) override;
+    void stringItem(std::string& s) override;
     void endLine() override;
     bool atEnd() const override { return false; }
     int currentLine() const override { return static_cast<int>(lines_.size()) + 1; }
@@ -111,6 +116,7 @@ public:
     void i16(int16_t& v) override;
     void i32(int32_t& v) override;
     void real(double& v) override;
+    void stringItem(std::string& s) override;
     void endLine() override {}
     bool atEnd() const override;
     int currentLine() const override { return static_cast<int>(line_) + 1; }
