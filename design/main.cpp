@@ -1,4 +1,5 @@
 // kzpn_v6, the design program.
+#include "design/dialogs/settlement_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
 #include "design/results/results_window.h"
@@ -19,6 +20,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
     design::installLegacyImport,
+    design::installSettlementMove,
 };
 // clang-format on
 
