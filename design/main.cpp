@@ -1,5 +1,6 @@
 // kzpn_v6, the design program.
 #include "design/dialogs/settlement_dialog.h"
+#include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
 #include "design/results/results_window.h"
@@ -21,6 +22,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installResultsWindow,
     design::installLegacyImport,
     design::installSettlementMove,
+    design::installWaveCalculator,
 };
 // clang-format on
 
