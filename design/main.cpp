@@ -1,5 +1,6 @@
 // kzpn_v6, the design program.
 #include "design/dialogs/settlement_dialog.h"
+#include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
@@ -23,6 +24,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installLegacyImport,
     design::installSettlementMove,
     design::installWaveCalculator,
+    design::installTsunamiHelp,
 };
 // clang-format on
 
