@@ -2,6 +2,7 @@
 // in the whole program: shift the caisson example, save, reopen and run the engine on it.
 #include "design/dialogs/settlement_dialog.h"
 
+#include "design/dialogs/dialogs_test_support.h"
 #include "design/drawing/section_view.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/page_test_support.h"
@@ -126,19 +127,13 @@ std::vector<std::string> listedCheckPoints(const DataSet& ds, double lowered) {
     return out;
 }
 
-TEST(SettlementDialogProgram, ShiftSaveReopenAndRun) {
-    test::ensureApplication();
-    resetServices();
-    test::TempFolder folder, dataFolder;
-    test::copyProgramFolder(folder.path());
-    const fs::path file = dataFolder.path() / "caisson_breakwater.QJ3";
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", file);
-    ScriptedShellNotifier notifier;
-    StartupResult started = startProgram(folder.path(), notifier, nullptr, {installSettlementMove});
-    ASSERT_TRUE(started.window);
-    MainWindow& main = *started.window;
-    main.openDataFile(file.string(), 1);
-    ASSERT_EQ(main.currentFile().name, "caisson_breakwater");
+class SettlementDialogProgram : public test::ProgramTest {};
+
+TEST_F(SettlementDialogProgram, ShiftSaveReopenAndRun) {
+    MainWindow* program = start({installSettlementMove});
+    ASSERT_TRUE(program);
+    MainWindow& main = *program;
+    const fs::path file = openExample(main, "caisson_breakwater");
     const auto before = std::make_unique<DataSet>(data());
     const SectionViewState viewBefore = sectionView();
     main.selectDataInputMenu(0);
@@ -174,7 +169,7 @@ TEST(SettlementDialogProgram, ShiftSaveReopenAndRun) {
 
     // The engine lists the check points 0.5 m lower.
     main.menuAction("sakusei")->trigger();
-    const auto list = platform::readTextLines(folder.path() / "CHECKLIST.TXT");
+    const auto list = platform::readTextLines(programFolder.path() / "CHECKLIST.TXT");
     ASSERT_TRUE(list);
     std::string text;
     for (const std::string& l : *list) text += l + "\n";
@@ -182,7 +177,6 @@ TEST(SettlementDialogProgram, ShiftSaveReopenAndRun) {
     ASSERT_NE(heading, std::string::npos);
     for (const std::string& point : listedCheckPoints(*before, 0.5))
         EXPECT_NE(text.find(point, heading), std::string::npos) << point;
-    resetServices();
 }
 
 }  // namespace

@@ -26,6 +26,20 @@ std::vector<std::string> tanimotoLines(const char* pressureLine) {
             " ※背面水位は下がる場合のみ考慮可能"};
 }
 
+// Tanimoto's formula for a wall covered by wave-dissipating blocks: the coefficients α and λ
+// in the pressures and their explanation.
+std::vector<std::string> coveredTanimotoLines() {
+    std::vector<std::string> lines = tanimotoLines(" p1 = α･λ･ρo･g･aI");
+    lines[2] = " pu = 2.2･λ･ρo･g･aI";
+    lines.insert(lines.begin() + 12,
+                 {"  α：静水面の波圧に関する係数", "       ┌ 2.2             (aI/h＜0.15)",
+                  "   α= ┤ 1.0+8.0(aI/h)   (0.15≦aI/h＜0.25)", "       └ 3.0             (aI/h≧0.25)",
+                  "  λ：水平波力および揚圧力低減率", "    hc/HD=0.6の場合", "     λ= ┬ 1.0              (aI/h＜0.15)",
+                  "         └ 1.27-1.8(aI/h)   (aI/h≧0.15)", "    hc/HD=1.0の場合",
+                  "     λ= ┬ 1.0              (aI/h＜0.20)", "         └ 1.36-1.8(aI/h)   (aI/h≧0.20)"});
+    return lines;
+}
+
 std::array<TsunamiHelpTab, kTsunamiHelpTabs> makeTabs() {
     return {{
         {"谷本式", tanimotoLines(" p1 = 2.2･ρo･g･aI")},
@@ -62,35 +76,7 @@ std::array<TsunamiHelpTab, kTsunamiHelpTabs> makeTabs() {
           "  p1：直立壁前面の底面における波圧強度(kN/m2)", "  p3：直立壁背面の底面における波圧強度(kN/m2)",
           " ηf：直立壁前面の静水面からの津波高さ(m)", " ηr：直立壁背面の静水面からの津波高さ(m)",
           " αf：直立壁前面の静水圧補正係数", " αr：直立壁背面の静水圧補正係数"}},
-        {"谷本式（消波被覆時）",
-         {"η* = 3.0･aI",
-          " p1 = α･λ･ρo･g･aI",
-          " pu = 2.2･λ･ρo･g･aI",
-          "",
-          "背面水位が下がる場合",
-          " p2 = ρo･g･ηB",
-          " pL = p2",
-          "",
-          " η*：静水面上の波圧作用高さ(m)",
-          "  aI：入射津波の静水面上の高さ(振幅)(m)",
-          "  p1：静水面上における波圧強度(kN/m2)",
-          "  pu：直立壁前面下端における揚圧力(kN/m2)",
-          "  α：静水面の波圧に関する係数",
-          "       ┌ 2.2             (aI/h＜0.15)",
-          "   α= ┤ 1.0+8.0(aI/h)   (0.15≦aI/h＜0.25)",
-          "       └ 3.0             (aI/h≧0.25)",
-          "  λ：水平波力および揚圧力低減率",
-          "    hc/HD=0.6の場合",
-          "     λ= ┬ 1.0              (aI/h＜0.15)",
-          "         └ 1.27-1.8(aI/h)   (aI/h≧0.15)",
-          "    hc/HD=1.0の場合",
-          "     λ= ┬ 1.0              (aI/h＜0.20)",
-          "         └ 1.36-1.8(aI/h)   (aI/h≧0.20)",
-          " ηB：直立壁背面で静水面から下がった水位(m)",
-          "  p2：直立壁背面における負圧(kN/m2)",
-          "  pL：直立壁背面下端における揚圧力(kN/m2)",
-          "",
-          " ※背面水位は下がる場合のみ考慮可能"}},
+        {"谷本式（消波被覆時）", coveredTanimotoLines()},
     }};
 }
 

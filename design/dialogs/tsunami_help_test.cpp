@@ -4,6 +4,7 @@
 #include "design/dialogs/tsunami_help.h"
 #include "design/dialogs/tsunami_help_window.h"
 
+#include "design/dialogs/dialogs_test_support.h"
 #include "design/drawing/canvas.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/page_test_support.h"
@@ -189,15 +190,12 @@ std::string pressHelpButton(MainWindow& w) {
     return "津波式説明表示 >>";
 }
 
-TEST(TsunamiHelpProgram, TheButtonsSwitchTheCloseBoxAndTheUnload) {
-    test::ensureApplication();
-    resetServices();
-    test::TempFolder folder;
-    test::copyProgramFolder(folder.path());
-    ScriptedShellNotifier notifier;
-    StartupResult started = startProgram(folder.path(), notifier, nullptr, {installTsunamiHelp});
-    ASSERT_TRUE(started.window);
-    MainWindow& main = *started.window;
+class TsunamiHelpProgram : public test::ProgramTest {};
+
+TEST_F(TsunamiHelpProgram, TheButtonsSwitchTheCloseBoxAndTheUnload) {
+    MainWindow* program = start({installTsunamiHelp});
+    ASSERT_TRUE(program);
+    MainWindow& main = *program;
     main.show();
     ASSERT_EQ(openHelpWindows(), 0);
 
@@ -230,7 +228,6 @@ TEST(TsunamiHelpProgram, TheButtonsSwitchTheCloseBoxAndTheUnload) {
     hooks.showTsunamiHelp();
     hooks.closeTsunamiHelp();
     EXPECT_EQ(openHelpWindows(), 0);
-    resetServices();
 }
 
 }  // namespace

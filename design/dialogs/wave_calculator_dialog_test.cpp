@@ -2,6 +2,7 @@
 // buttons, the boxes' focus habits, and once in the whole program from the menu.
 #include "design/dialogs/wave_calculator_dialog.h"
 
+#include "design/dialogs/dialogs_test_support.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/page_test_support.h"
 #include "design/shell/startup.h"
@@ -134,18 +135,13 @@ TEST_F(WaveCalculatorDialogTest, BoxesWhenLeft) {
     EXPECT_EQ(s(d.digitsBox(0)->text()), "2.5") << "the digit boxes keep their text";
 }
 
-TEST(WaveCalculatorProgram, FromTheMenuLeavesTheDataSetAsItWas) {
-    test::ensureApplication();
-    resetServices();
-    test::TempFolder folder, dataFolder;
-    test::copyProgramFolder(folder.path());
-    const fs::path file = dataFolder.path() / "caisson_breakwater.QJ3";
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", file);
-    ScriptedShellNotifier notifier;
-    StartupResult started = startProgram(folder.path(), notifier, nullptr, {installWaveCalculator});
-    ASSERT_TRUE(started.window);
-    MainWindow& main = *started.window;
-    main.openDataFile(file.string(), 1);
+class WaveCalculatorProgram : public test::ProgramTest {};
+
+TEST_F(WaveCalculatorProgram, FromTheMenuLeavesTheDataSetAsItWas) {
+    MainWindow* program = start({installWaveCalculator});
+    ASSERT_TRUE(program);
+    MainWindow& main = *program;
+    openExample(main, "caisson_breakwater");
     const auto before = std::make_unique<DataSet>(data());
     bool shown = false;
     test::whenShown<WaveCalculatorDialog>([&](WaveCalculatorDialog& d) {
@@ -163,7 +159,6 @@ TEST(WaveCalculatorProgram, FromTheMenuLeavesTheDataSetAsItWas) {
     EXPECT_TRUE(shown);
     EXPECT_TRUE(data() == *before);
     EXPECT_TRUE(notifier.boxes.shown.empty());
-    resetServices();
 }
 
 }  // namespace
