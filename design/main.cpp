@@ -1,4 +1,7 @@
 // kzpn_v6, the design program.
+#include "design/dialogs/settlement_dialog.h"
+#include "design/dialogs/tsunami_help_window.h"
+#include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
 #include "design/results/results_window.h"
@@ -19,6 +22,9 @@ const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
     design::installLegacyImport,
+    design::installSettlementMove,
+    design::installWaveCalculator,
+    design::installTsunamiHelp,
 };
 // clang-format on
 

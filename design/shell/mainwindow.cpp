@@ -332,6 +332,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::unload() {
     unloaded_ = true;
+    if (formulaHelpShown) callPage(windowServices().closeTsunamiHelp);
     if (!writeShapeFolderSetting(design::data()))
         box(std::string(kAppTitle), "設定ファイル[SHDTPATH]を書き込めません。", platform::Buttons::Ok,
             platform::Icon::Warning);

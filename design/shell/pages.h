@@ -70,6 +70,8 @@ struct WindowServices {
     std::function<void()> showTsunamiTrialResults;  // FrmTuWtlRes
     std::function<void()> showDimensionTrial;       // FrmTrialSp
     std::function<void()> showSettlementMove;       // FrmMovXY
+    // The tsunami formula help (Form2), modeless: shown afresh, and closed when it is open.
+    std::function<void()> showTsunamiHelp, closeTsunamiHelp;
     // Replaces the data set by a new one holding the wall blocks of a quay-wall data file;
     // false, with the data set as it was, when the file could not be read.
     std::function<bool(const std::string&)> importWallBlocks;
