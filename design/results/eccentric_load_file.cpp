@@ -1,9 +1,7 @@
 #include "design/results/eccentric_load_file.h"
 
 #include "design/model/projectfile_io.h"
-#include "platform/files.h"
 #include "platform/numtext.h"
-#include "platform/textfile.h"
 
 namespace design {
 
@@ -23,11 +21,7 @@ void readLine2(const std::string& line, EccentricLoadFile& f) try {
     in.i16(f.factor);
     for (int16_t& v : f.date) in.i16(v);
     for (int16_t& v : f.time) in.i16(v);
-    std::string title;
-    if (!in.atEnd()) in.text(title);
-    title = platform::trimAscii(title);
-    if (title.size() >= 2 && title.front() == '"' && title.back() == '"') title = title.substr(1, title.size() - 2);
-    f.title = title;
+    f.title = restAsTitle(in);
 } catch (FileFailure& e) {
     e.line = 2;
     throw;
@@ -76,12 +70,8 @@ EccentricLoadFileRead parseEccentricLoadFile(const std::vector<std::string>& fil
 }
 
 EccentricLoadFileRead readEccentricLoadFile(const std::filesystem::path& folder) {
-    EccentricLoadFileRead out;
-    out.status = EccentricLoadFileRead::CannotOpen;
-    const auto path = platform::findFileNoCase(folder, "VEXHSK.DAT");
-    if (!path) return out;
-    const auto lines = platform::readTextLines(*path);
-    if (!lines) return out;
+    const auto lines = folderFileLines(folder, "VEXHSK.DAT");
+    if (!lines) return {EccentricLoadFileRead::CannotOpen};
     return parseEccentricLoadFile(*lines);
 }
 

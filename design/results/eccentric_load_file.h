@@ -4,6 +4,8 @@
 // inclined load checks rewrite it with their safety factors. The summary window and those
 // checks read it through here and pick the columns they use. No Qt.
 #pragma once
+#include "design/results/result_file.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -44,12 +46,7 @@ struct EccentricLoadFile {
     std::vector<EccentricLoadRow> rows;  // in file order
 };
 
-struct EccentricLoadFileRead {
-    enum Status { Ok, CannotOpen, Damaged };
-    Status status = Ok;
-    int line = 0;  // Damaged: the 1-based line where the file stops making sense
-    EccentricLoadFile file;
-};
+using EccentricLoadFileRead = FileRead<EccentricLoadFile>;
 
 // Reads the lines of VEXHSK.DAT (UTF-8, without line ends). Damaged: a file without its two
 // head lines, an item of line 2 or a row that is not a number (or not a finite one), a row

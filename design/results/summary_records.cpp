@@ -260,16 +260,16 @@ StraightSlipFileRead parseStraightSlipFile(const std::vector<std::string>& fileL
             in.i16(l.caseCode);
             in.real(l.fmin);
             in.real(l.fa);
-            if (out.lines.size() >= static_cast<std::size_t>(kEccentricLoadRows))
+            if (out.file.size() >= static_cast<std::size_t>(kEccentricLoadRows))
                 throw FileFailure{FileError::CountOutOfRange, line, "lines"};
             if (l.tideIndex < 0 || l.tideIndex >= kResultTides || l.caseCode < 0 || l.caseCode >= kResultCaseCodes)
                 throw FileFailure{FileError::CountOutOfRange, line, "case"};
-            out.lines.push_back(l);
+            out.file.push_back(l);
         }
     } catch (const FileFailure& e) {
         out.status = StraightSlipFileRead::Damaged;
         out.line = e.line;
-        out.lines.clear();
+        out.file.clear();
     }
     return out;
 }
@@ -299,7 +299,7 @@ std::string readSummaryStraightSlip(SummaryTable& t, const std::filesystem::path
     if (!lines) return errorBox("直線すべりデータファイル[VEXSBL.DAT]が開けません!");
     const StraightSlipFileRead read = parseStraightSlipFile(*lines);
     if (read.status != StraightSlipFileRead::Ok) return damagedText("直線すべりデータファイル[VEXSBL.DAT]", read.line);
-    return summaryStraightSlipFrom(t, read.lines);
+    return summaryStraightSlipFrom(t, read.file);
 }
 
 }  // namespace design

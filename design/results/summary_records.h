@@ -107,12 +107,7 @@ struct StraightSlipLine {
     int16_t tideIndex = 0, caseCode = 0;
     double fmin = 0, fa = 0;
 };
-struct StraightSlipFileRead {
-    enum Status { Ok, CannotOpen, Damaged };
-    Status status = Ok;
-    int line = 0;
-    std::vector<StraightSlipLine> lines;
-};
+using StraightSlipFileRead = FileRead<std::vector<StraightSlipLine>>;
 // Reads the lines of VEXSBL.DAT: groups of four numbers to the end of the file. Damaged: a
 // non-number, a file that ends inside a group, more than 24 groups, a tide index outside 0
 // to 3 or a case code outside 0 to 5.

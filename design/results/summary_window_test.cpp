@@ -2,8 +2,8 @@
 // whole program after a calculation run by the engine.
 #include "design/results/summary_window.h"
 
+#include "design/results/example_program_test_support.h"
 #include "design/shell/page_test_support.h"
-#include "design/shell/startup.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 
@@ -343,17 +343,12 @@ TEST_F(SummaryWindowTest, AWriterThatFailsKeepsTheWindowOpen) {
 }
 
 TEST(SummaryWindowProgram, OpensOnTheResultsOfTheCalculation) {
-    test::ensureApplication();
-    resetServices();
-    test::TempFolder folder, data;
-    test::copyProgramFolder(folder.path());
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_tsunami.QJ3", data.path() / "caisson_tsunami.QJ3");
-    ScriptedShellNotifier notifier;
-    StartupResult started = startProgram(folder.path(), notifier, nullptr, {installSummaryWindow});
-    ASSERT_TRUE(started.window);
-    MainWindow& main = *started.window;
-    main.openDataFile((data.path() / "caisson_tsunami.QJ3").string(), 1);
-    ASSERT_EQ(main.currentFile().name, "caisson_tsunami");
+    test::ExampleProgram program;
+    test::startOnExample(program, {installSummaryWindow}, "caisson_tsunami");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    MainWindow& main = program.main();
+    ScriptedShellNotifier& notifier = program.notifier;
+    const test::TempFolder& folder = program.folder;
     main.menuAction("sakusei")->trigger();
     ASSERT_TRUE(platform::findFileNoCase(folder.path(), "VEXHSK.DAT")) << "the calculation ran";
     const std::size_t boxesBefore = notifier.boxes.shown.size();
