@@ -5,6 +5,7 @@
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
 #include "design/results/results_window.h"
+#include "design/results/summary_window.h"
 #include "design/shell/startup.h"
 #include "platform/files.h"
 
@@ -21,6 +22,7 @@ namespace {
 const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
+    design::installSummaryWindow,
     design::installLegacyImport,
     design::installSettlementMove,
     design::installWaveCalculator,
