@@ -3,6 +3,7 @@
 #include "design/legacy/legacy_install.h"
 #include "design/results/results_window.h"
 #include "design/shell/startup.h"
+#include "design/trials/dimension_trial_window.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
     design::installLegacyImport,
+    design::installDimensionTrial,
 };
 // clang-format on
 
