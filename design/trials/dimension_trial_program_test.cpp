@@ -66,7 +66,8 @@ TEST(DimensionTrialProgram, ThreeTrialsOnTheExampleWithTheRealEngine) {
     resetServices();
     test::TempFolder folder, dataFolder;
     test::copyProgramFolder(folder.path());
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", dataFolder.path() / "breakwater.QJ3");
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3",
+                  dataFolder.path() / "breakwater.QJ3");
     test::writeFile(dataFolder.path() / "breakwater.SPT", kElementFile);
     ScriptedShellNotifier notifier;
     dimensionTrialSettings() = {};

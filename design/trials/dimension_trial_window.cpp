@@ -124,7 +124,7 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
     connect(button("CmdEnd_0"), &QPushButton::clicked, this, [this] { done(Accepted); });
     connect(button("CmdEnd_1"), &QPushButton::clicked, this, [this] {
         if (running_) return;
-        ds_ = *original_;
+        if (original_) ds_ = *original_;
         done(Rejected);
     });
     setWidthTwips(kClosedWidth);
@@ -278,7 +278,7 @@ void DimensionTrialWindow::setRunning(bool on) {
     running_ = on;
     stopRequested_ = false;
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w != button("CmdTrial") && w != grid_) w->setEnabled(!on);
+        if (w != button("CmdTrial") && w != grid_ && w != instructionLine()) w->setEnabled(!on);
     button("CmdTrial")->setText(u(on ? "中止" : "トライアル"));
     // The instruction line goes back to the mouse mode's (none while no mode is chosen).
     if (!on) instructionLine()->clear();
