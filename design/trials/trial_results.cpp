@@ -29,29 +29,14 @@ void takeResultFile(const ResultFile& file, TrialResults& results) {
     }
 }
 
-namespace {
-
-std::vector<std::string> splitItems(const std::string& line) {
-    std::vector<std::string> items;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', from);
-        items.push_back(platform::trimAscii(line.substr(from, comma == std::string::npos ? comma : comma - from)));
-        if (comma == std::string::npos) return items;
-        from = comma + 1;
-    }
-}
-
-}  // namespace
-
 bool takeEccentricLoadLines(const std::vector<std::string>& lines, TrialResults& results) {
     if (lines.size() < 2) return false;
-    const auto head = splitItems(lines[1]);
+    const auto head = commaItems(lines[1]);
     const auto count = head.size() > 1 ? platform::parseInt(head[1]) : std::nullopt;
     if (!count || *count < 0 || *count > kTrialCases || lines.size() < 2 + static_cast<std::size_t>(*count))
         return false;
     for (long long n = 0; n < *count; ++n) {
-        const auto items = splitItems(lines[static_cast<std::size_t>(2 + n)]);
+        const auto items = commaItems(lines[static_cast<std::size_t>(2 + n)]);
         if (items.size() < 22) return false;
         const auto tide = platform::parseInt(items[0]), pattern = platform::parseInt(items[1]);
         if (!tide || !pattern || *tide < 0 || *tide > 3 || *pattern < 0 || *pattern > 5) return false;

@@ -120,17 +120,8 @@ public:
     explicit ItemStream(const std::vector<std::string>& lines) {
         std::size_t last = lines.size();
         while (last > 0 && platform::trimAscii(lines[last - 1]).empty()) --last;
-        for (std::size_t i = 0; i < last; ++i) {
-            const std::string& l = lines[i];
-            std::size_t from = 0;
-            for (;;) {
-                const std::size_t comma = l.find(',', from);
-                items_.push_back({l.substr(from, comma == std::string::npos ? std::string::npos : comma - from),
-                                  static_cast<int>(i) + 1});
-                if (comma == std::string::npos) break;
-                from = comma + 1;
-            }
-        }
+        for (std::size_t i = 0; i < last; ++i)
+            for (std::string& item : commaItems(lines[i])) items_.push_back({std::move(item), static_cast<int>(i) + 1});
     }
     // The next item as a whole number within lo..hi.
     std::optional<int> integer(int lo, int hi) {
@@ -340,6 +331,17 @@ std::string trialPitchText(double pitch) {
     std::string t = platform::formatRealGeneral(pitch);
     if (t.find_first_of(".E") == std::string::npos) t += ".0";
     return t;
+}
+
+std::vector<std::string> commaItems(const std::string& line) {
+    std::vector<std::string> items;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', from);
+        items.push_back(line.substr(from, comma == std::string::npos ? comma : comma - from));
+        if (comma == std::string::npos) return items;
+        from = comma + 1;
+    }
 }
 
 std::string checkPointLetter(int checkPoint) { return std::string(1, static_cast<char>('a' + checkPoint)); }
