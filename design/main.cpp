@@ -7,6 +7,7 @@
 #include "design/results/results_window.h"
 #include "design/results/summary_window.h"
 #include "design/shell/startup.h"
+#include "design/trials/dimension_trial_window.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installSettlementMove,
     design::installWaveCalculator,
     design::installTsunamiHelp,
+    design::installDimensionTrial,
 };
 // clang-format on
 
