@@ -1,4 +1,5 @@
 // kzpn_v6, the design program.
+#include "design/pages/wave_conditions_page.h"
 #include "design/shell/startup.h"
 #include "platform/files.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 // The pages and windows of the program, each installing itself into the main window's
 // hooks: one line each.
-const std::vector<design::Installer> kInstallers = {};
+const std::vector<design::Installer> kInstallers = {
+    design::installWaveConditionsPage,
+};
 
 }  // namespace
 
