@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -510,6 +511,18 @@ TEST_F(WavePageTest, TheResizeRules) {
     EXPECT_EQ(grid(kFatigueWaves, 1)->height(), px(w.fatigueGridHeight));
     EXPECT_EQ(control("Cmd_GenB")->y(), px(w.fatigueButtonTop));
     EXPECT_EQ(control("Lbl_Nami_1")->y(), px(w.fatigueNoteTop));
+}
+
+TEST_F(WavePageTest, ThePageGoesWithItsTabWhileABoxHasTheFocus) {
+    page->fill();
+    parent->show();
+    parent->activateWindow();
+    box("txt_gm2_2")->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(box("txt_gm2_2")->hasFocus());
+    const QPointer<WaveConditionsPage> guard(page);
+    delete tab;
+    EXPECT_TRUE(guard.isNull());
 }
 
 TEST_F(WavePageTest, TheOtherForcesButtonOpensItsWindowWhenBuilt) {
