@@ -1,5 +1,8 @@
 // kzpn_v6, the design program.
+#include "design/export/threejs_export.h"
+#include "design/legacy/legacy_install.h"
 #include "design/pages/wave_conditions_page.h"
+#include "design/results/results_window.h"
 #include "design/shell/startup.h"
 #include "platform/files.h"
 
@@ -12,9 +15,14 @@ namespace {
 
 // The pages and windows of the program, each installing itself into the main window's
 // hooks: one line each.
+// clang-format off
 const std::vector<design::Installer> kInstallers = {
+    design::installThreeJsExport,
+    design::installResultsWindow,
+    design::installLegacyImport,
     design::installWaveConditionsPage,
 };
+// clang-format on
 
 }  // namespace
 

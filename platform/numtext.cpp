@@ -1,16 +1,16 @@
 #include "platform/numtext.h"
 
-#include <locale.h>
-#include <stdlib.h>
-#include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
+#include <stdlib.h>
 #include <limits>
 #include <optional>
+#include <algorithm>
 #include <vector>
 
 #include <locale.h>
@@ -40,7 +40,7 @@ void incrementDigits(std::string& digits) {
 bool isExactTie(double a, int decimals) {
     if (a == 0 || !std::isfinite(a)) return false;
     int exp2 = 0;
-    const double m = std::frexp(a, &exp2);  // a = m * 2^exp2, 0.5 <= m < 1
+    const double m = std::frexp(a, &exp2);   // a = m * 2^exp2, 0.5 <= m < 1
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
     const int lowestBit = exp2 - 53 + std::countr_zero(mantissa);
     return lowestBit < 0 && -lowestBit == decimals + 1;
@@ -100,7 +100,7 @@ std::optional<std::string> quickFixed(double value, int decimals) {
     const double scaled = std::fabs(value) * kPowers[decimals];
     if (!(scaled < 0x1p50)) return std::nullopt;
     const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;  // exact: both below 2^50
+    const double fraction = scaled - whole;   // exact: both below 2^50
     if (fraction == 0.5) return std::nullopt;
     const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     char digits[24];
@@ -124,10 +124,8 @@ std::optional<std::string> quickFixed(double value, int decimals) {
 }
 
 bool allZero(const std::string& a, const std::string& b) {
-    for (char c : a)
-        if (c != '0') return false;
-    for (char c : b)
-        if (c != '0') return false;
+    for (char c : a) if (c != '0') return false;
+    for (char c : b) if (c != '0') return false;
     return true;
 }
 
@@ -143,8 +141,7 @@ std::string formatFixed(double value, int decimals) {
         if (auto quick = quickFixed(value, decimals)) return std::move(*quick);
         char local[400];
         local[0] = '-';
-        const auto res =
-            std::to_chars(local + 1, local + sizeof local, std::fabs(value), std::chars_format::fixed, decimals);
+        const auto res = std::to_chars(local + 1, local + sizeof local, std::fabs(value), std::chars_format::fixed, decimals);
         if (res.ec == std::errc()) return std::string(std::signbit(value) ? local : local + 1, res.ptr);
     }
     std::string ip, fp;
@@ -169,10 +166,8 @@ std::string formatInt(long long value, int width, bool left) {
     std::string s = std::to_string(value);
     if (static_cast<int>(s.size()) < width) {
         std::size_t pad = static_cast<std::size_t>(width) - s.size();
-        if (left)
-            s.append(pad, ' ');
-        else
-            s.insert(0, pad, ' ');
+        if (left) s.append(pad, ' ');
+        else s.insert(0, pad, ' ');
     }
     return s;
 }
@@ -204,11 +199,12 @@ std::string formatPattern(double value, std::string_view pattern) {
     return out;
 }
 
-std::string formatReal15(double value) {
-    if (value == 0 || !std::isfinite(value))
-        return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
-    // The shortest form of at most 15 significant digits that reads back to the same
-    // double; a value that needs more digits keeps 15.
+namespace {
+
+// The decimal digits of a finite, non-zero value rounded to at most 15 significant digits:
+// the shortest form that reads back to the same double, else 15 digits, trailing zeros
+// dropped; `exp10` is the decimal exponent of the first digit.
+void significantDigits15(double value, bool& negative, std::string& digits, int& exp10) {
     // std::to_chars and std::from_chars: the same text in every process locale.
     char buf[64];
     char* end = buf;
@@ -225,37 +221,56 @@ std::string formatReal15(double value) {
         // Rounded to 15 digits, a value near the largest double passes it and would read
         // back as an infinity: cut the 15th digit instead of rounding it.
         char wide[64];
-        const std::string w(wide,
-                            std::to_chars(wide, wide + sizeof wide, value, std::chars_format::scientific, 16).ptr);
+        const std::string w(wide, std::to_chars(wide, wide + sizeof wide, value, std::chars_format::scientific, 16).ptr);
         s = w.substr(0, w.find('.') + 15) + w.substr(w.find('e'));
     }
     // s: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
-    bool neg = s[0] == '-';
-    if (neg) s.erase(0, 1);
-    std::size_t e = s.find('e');
-    int exp10 = std::atoi(s.c_str() + e + 1);
-    std::string digits;
+    negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    const std::size_t e = s.find('e');
+    exp10 = std::atoi(s.c_str() + e + 1);
+    digits.clear();
     for (std::size_t i = 0; i < e; ++i)
         if (s[i] != '.') digits += s[i];
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = neg ? "-" : "";
-    int n = static_cast<int>(digits.size());
-    if (exp10 >= 15 || exp10 < -15) {
-        // Outside ordinary magnitudes: "1.5E+20", "1E-20".
-        out += digits.substr(0, 1);
-        if (n > 1) out += "." + digits.substr(1);
-        out += exp10 < 0 ? "E-" : "E+";
-        out += std::to_string(std::abs(exp10));
-    } else if (exp10 < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
-    } else if (n <= exp10 + 1) {
-        out += digits + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
-    } else {
-        out += digits.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." +
-               digits.substr(static_cast<std::size_t>(exp10 + 1));
-    }
-    return out;
 }
+
+// The digits written without an exponent: "0.00123", "1200", "12.5".
+std::string fixedNotation(const std::string& digits, int exp10) {
+    const int n = static_cast<int>(digits.size());
+    if (exp10 < 0) return "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    if (n <= exp10 + 1) return digits + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
+    return digits.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." + digits.substr(static_cast<std::size_t>(exp10 + 1));
+}
+
+// The digits as a mantissa with an exponent of at least `exponentDigits` digits: "1.5E+20".
+std::string exponentNotation(const std::string& digits, int exp10, std::size_t exponentDigits) {
+    std::string out = digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    out += exp10 < 0 ? "E-" : "E+";
+    std::string e = std::to_string(std::abs(exp10));
+    if (e.size() < exponentDigits) e.insert(0, exponentDigits - e.size(), '0');
+    return out + e;
+}
+
+// A real with at most 15 significant digits: without exponent for decimal exponents from
+// `lowestFixed` to 14, else with an exponent of at least `exponentDigits` digits.
+std::string formatSignificant15(double value, int lowestFixed, std::size_t exponentDigits) {
+    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
+    bool neg = false;
+    std::string digits;
+    int exp10 = 0;
+    significantDigits15(value, neg, digits, exp10);
+    const bool exponent = exp10 < lowestFixed || exp10 > 14;
+    return (neg ? "-" : "") + (exponent ? exponentNotation(digits, exp10, exponentDigits) : fixedNotation(digits, exp10));
+}
+
+}  // namespace
+
+// Outside ordinary magnitudes: "1.5E+20", "1E-20".
+std::string formatReal15(double value) { return formatSignificant15(value, -15, 1); }
+
+std::string formatRealGeneral(double value) { return formatSignificant15(value, -4, 2); }
 
 double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed) {
     std::size_t i = 0;
@@ -267,16 +282,10 @@ double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed)
         ++i;
     }
     std::size_t mantissaDigits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        num += text[i++];
-        ++mantissaDigits;
-    }
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') { num += text[i++]; ++mantissaDigits; }
     if (i < text.size() && text[i] == '.') {
         num += text[i++];
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            num += text[i++];
-            ++mantissaDigits;
-        }
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') { num += text[i++]; ++mantissaDigits; }
     }
     if (mantissaDigits == 0) {
         if (ok) *ok = false;
@@ -290,10 +299,7 @@ double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed)
         std::string ex = "e";
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ex += text[j++];
         std::size_t expDigits = 0;
-        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-            ex += text[j++];
-            ++expDigits;
-        }
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') { ex += text[j++]; ++expDigits; }
         if (expDigits > 0) {
             num += ex;
             i = j;

@@ -28,6 +28,12 @@ std::string formatPattern(double value, std::string_view pattern);
 // is cut rather than rounded up).
 std::string formatReal15(double value);
 
+// The general form of a real: at most 15 significant digits (the nearest such value),
+// trailing zeros and point dropped; without exponent when the decimal exponent lies in
+// -4..14 ("0.0001", "123456789012345"), else mantissa, "E", sign and at least two exponent
+// digits ("1E-05", "1.23456789012346E+15"); a negative zero is "0".
+std::string formatRealGeneral(double value);
+
 // The leading number of a field as the system reads it: leading blanks skipped, then an
 // optional sign, digits, point, digits, exponent. Text that holds no number gives 0 and
 // `ok` false. `consumed` (optional) receives the count of characters used.

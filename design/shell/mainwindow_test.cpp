@@ -490,9 +490,9 @@ TEST_F(MainWindowTest, AKeyClosesTheSplashWindow) {
 
 TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltSaySo) {
     MainWindow& w = start();
-    w.toolbarButton(16)->trigger();
+    w.runCommand("mnuCalL");
     ASSERT_EQ(notifier.boxes.shown.size(), 1u);
-    EXPECT_EQ(notifier.boxes.shown.back().text, "「壁体の3次元表示」はまだ作られていません。");
+    EXPECT_EQ(notifier.boxes.shown.back().text, "「波長の計算」はまだ作られていません。");
 }
 
 }  // namespace
