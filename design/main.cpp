@@ -4,6 +4,7 @@
 #include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
+#include "design/pages/wave_conditions_page.h"
 #include "design/results/results_window.h"
 #include "design/results/summary_window.h"
 #include "design/shell/startup.h"
@@ -29,6 +30,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installWaveCalculator,
     design::installTsunamiHelp,
     design::installDimensionTrial,
+    design::installWaveConditionsPage,
 };
 // clang-format on
 

@@ -231,6 +231,7 @@ void MainWindow::applyLayout(int W, int H) {
         waves[2]->resize(px(w.limitFrame.width), waves[2]->height());
         waves[3]->resize(px(w.fatigueFrame.width), px(w.fatigueFrame.height));
     }
+    callPage(pageServices().layoutWaveConditionsPage);
     // Refit the section while it is shown.
     if (!picture_->isHidden()) {
         callPage(pageServices().fitSectionView);

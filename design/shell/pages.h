@@ -9,6 +9,7 @@
 #include "platform/notifier.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,11 @@ struct PageServices {
     std::function<void()> fillCheckPointsPage, storeCheckPointsPage;
     std::function<void(int)> switchCheckPointsSubTab;
     std::function<void()> fillWaveConditionsPage, storeWaveConditionsPage;
+    // The wave grids of a design standard and fishing-port formula switch (the design
+    // conditions page calls it when either option is clicked), and the wave page's resize
+    // rules after the main window laid out its frames.
+    std::function<void(int16_t standard, int16_t godaSwitch)> buildWaveGrids;
+    std::function<void()> layoutWaveConditionsPage;
     std::function<void()> fillTsunamiTrialPage, storeTsunamiTrialPage;
     std::function<void()> fillWaveForceTrialPage, storeWaveForceTrialPage;
     std::function<void()> updateBlockEditModes;
@@ -72,6 +78,7 @@ struct WindowServices {
     std::function<void()> showSettlementMove;       // FrmMovXY
     // The tsunami formula help (Form2), modeless: shown afresh, and closed when it is open.
     std::function<void()> showTsunamiHelp, closeTsunamiHelp;
+    std::function<void(int)> showOtherForces;       // FrmGenGai with its GaiMode
     // Replaces the data set by a new one holding the wall blocks of a quay-wall data file;
     // false, with the data set as it was, when the file could not be read.
     std::function<bool(const std::string&)> importWallBlocks;
