@@ -1,5 +1,8 @@
 // kzpn_v6, the design program.
 #include "design/export/threejs_export.h"
+#include "design/pages/dimension_lines_page.h"
+#include "design/pages/section_picture.h"
+#include "design/pages/wall_composition_page.h"
 #include "design/shell/startup.h"
 #include "platform/files.h"
 
@@ -15,6 +18,9 @@ namespace {
 // clang-format off
 const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
+    design::installSectionPicture,
+    design::installWallCompositionPage,
+    design::installDimensionLinesPage,
 };
 // clang-format on
 
