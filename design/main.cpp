@@ -1,8 +1,10 @@
 // kzpn_v6, the design program.
 #include "design/export/threejs_export.h"
+#include "design/legacy/legacy_install.h"
 #include "design/pages/dimension_lines_page.h"
 #include "design/pages/section_picture.h"
 #include "design/pages/wall_composition_page.h"
+#include "design/results/results_window.h"
 #include "design/shell/startup.h"
 #include "platform/files.h"
 
@@ -18,6 +20,8 @@ namespace {
 // clang-format off
 const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
+    design::installResultsWindow,
+    design::installLegacyImport,
     design::installSectionPicture,
     design::installWallCompositionPage,
     design::installDimensionLinesPage,

@@ -17,16 +17,30 @@ namespace {
 
 // The length along the wall of a block, and whether it is the block's own length (the
 // arbitrary shape and the rectangle take the scene's length, whatever theirs).
-bool blockLength(const BlockRecord& b, double& length, bool& own)
-{
+bool blockLength(const BlockRecord& b, double& length, bool& own) {
     switch (b.blockType) {
     case kBlockArbitrary:
-    case kBlockRectangle: length = b.polygon.mEquivalentLength; own = false; return true;
+    case kBlockRectangle:
+        length = b.polygon.mEquivalentLength;
+        own = false;
+        return true;
     case kBlockCaisson:
-    case kBlockCellular: length = b.caisson.length; own = true; return true;
-    case kBlockUpright: length = b.upright.length; own = true; return true;
-    case kBlockLayered: length = b.layered.length; own = true; return true;
-    case kBlockSlopingTopCaisson: length = b.slopingTop.length; own = true; return true;
+    case kBlockCellular:
+        length = b.caisson.length;
+        own = true;
+        return true;
+    case kBlockUpright:
+        length = b.upright.length;
+        own = true;
+        return true;
+    case kBlockLayered:
+        length = b.layered.length;
+        own = true;
+        return true;
+    case kBlockSlopingTopCaisson:
+        length = b.slopingTop.length;
+        own = true;
+        return true;
     default: return false;
     }
 }
@@ -35,8 +49,7 @@ double degrees(double d) { return d * kScenePi / 180; }
 
 }  // namespace
 
-SceneExtent computeSceneExtent(const DataSet& ds)
-{
+SceneExtent computeSceneExtent(const DataSet& ds) {
     SceneExtent e;
     bool ownLength = false;
     for (int slot = 0; slot < kBlockSlotsUsed; ++slot) {
@@ -58,8 +71,7 @@ SceneExtent computeSceneExtent(const DataSet& ds)
     return e;
 }
 
-SceneCamera sceneCamera(const SceneExtent& e)
-{
+SceneCamera sceneCamera(const SceneExtent& e) {
     SceneCamera c;
     const double elevation = degrees(15), azimuth = degrees(210);
     c.radius = (e.levelMax - e.levelMin) / std::tan(degrees(30.0 / 2));
@@ -69,8 +81,7 @@ SceneCamera sceneCamera(const SceneExtent& e)
     return c;
 }
 
-void writeSceneHeader(SceneLines& out, const SceneExtent& e)
-{
+void writeSceneHeader(SceneLines& out, const SceneExtent& e) {
     auto lines = [&](std::initializer_list<const char*> ls) {
         for (const char* l : ls) out.emplace_back(l);
     };
@@ -109,50 +120,34 @@ void writeSceneHeader(SceneLines& out, const SceneExtent& e)
            "",
            "  // カメラ(透視投影カメラ)を作成"});
     out.push_back("  const camera = new THREE.PerspectiveCamera( " + sceneReal(30) + " , 1.0, 1, 1000000);");
-    lines({"",
-           "  // カメラコントローラーを作成",
-           "  const orbitControls = new THREE.OrbitControls(camera,renderer.canvasElement);",
-           "",
+    lines({"", "  // カメラコントローラーを作成",
+           "  const orbitControls = new THREE.OrbitControls(camera,renderer.canvasElement);", "",
            "  // 壁体の中心を見る"});
-    out.push_back("  // L(" + sceneReal(e.alongMin) + "～" + sceneReal(e.alongMax) + ")  H(" + sceneReal(e.levelMin) + "～" +
-                  sceneReal(e.levelMax) + ")  B(" + sceneReal(e.acrossMin) + "～" + sceneReal(e.acrossMax) + ")");
+    out.push_back("  // L(" + sceneReal(e.alongMin) + "～" + sceneReal(e.alongMax) + ")  H(" + sceneReal(e.levelMin) +
+                  "～" + sceneReal(e.levelMax) + ")  B(" + sceneReal(e.acrossMin) + "～" + sceneReal(e.acrossMax) +
+                  ")");
     out.push_back("  orbitControls.target=new THREE.Vector3( " + sceneReal((e.alongMin + e.alongMax) / 2) + " , " +
-                  sceneReal((e.levelMin + e.levelMax) / 2) + " , " + sceneReal((e.acrossMin + e.acrossMax) / 2) + " );");
+                  sceneReal((e.levelMin + e.levelMax) / 2) + " , " + sceneReal((e.acrossMin + e.acrossMax) / 2) +
+                  " );");
     out.emplace_back();
     out.push_back("  // カメラの位置  Radius=" + sceneReal(cam.radius));
     out.push_back("  orbitControls.object.position.set( " + sceneReal(cam.x) + " , " + sceneReal(cam.y) + " , " +
                   sceneReal(cam.z) + " );");
-    lines({"",
-           "  // 表示効果",
-           "  //orbitControls.enableDamping = true;",
-           "  //orbitControls.dampingFactor = 0.2;",
+    lines({"", "  // 表示効果", "  //orbitControls.enableDamping = true;", "  //orbitControls.dampingFactor = 0.2;",
            "  //orbitControls.rotateSpeed = 0.2;  // Damping(慣性)を有効にした場合、m単位でモデル作成しているので、"
            "デフォルトの1.0では回転が速すぎる",
-           "",
-           "  // 座標軸を表示",
-           "  var axes = new THREE.AxisHelper(1);",
-           "  scene.add(axes);",
-           "",
-           "",
-           "  // ExtrudeGeometry、ConvexGeometry用の任意点データ",
-           "  var px = [500];",
-           "  var py = [500];",
-           "  var pz = [500];",
-           "  var np;",
-           "",
-           "",
-           ""});
+           "", "  // 座標軸を表示", "  var axes = new THREE.AxisHelper(1);", "  scene.add(axes);", "", "",
+           "  // ExtrudeGeometry、ConvexGeometry用の任意点データ", "  var px = [500];", "  var py = [500];",
+           "  var pz = [500];", "  var np;", "", "", ""});
 }
 
-std::string blockGroupName(int16_t blockNumber, int16_t second)
-{
+std::string blockGroupName(int16_t blockNumber, int16_t second) {
     std::string s(1, static_cast<char>('A' + blockNumber));
     if (second != 0) s += "2";
     return s;
 }
 
-void writeBlockGroup(SceneLines& out, const std::string& suffix)
-{
+void writeBlockGroup(SceneLines& out, const std::string& suffix) {
     out.emplace_back();
     out.emplace_back();
     out.emplace_back("  // グループ作成");
@@ -161,8 +156,7 @@ void writeBlockGroup(SceneLines& out, const std::string& suffix)
     out.emplace_back();
 }
 
-void declareBlockGroup(SceneLines& out, const std::string& suffix, GroupNameList& groups)
-{
+void declareBlockGroup(SceneLines& out, const std::string& suffix, GroupNameList& groups) {
     writeBlockGroup(out, suffix);
     // Twenty blocks of at most two groups never fill the list.
     if (groups.count >= 0 && static_cast<std::size_t>(groups.count) < groups.names.size()) {
@@ -171,9 +165,9 @@ void declareBlockGroup(SceneLines& out, const std::string& suffix, GroupNameList
     }
 }
 
-void writeGroupVisibilityPanel(SceneLines& out, const GroupNameList& groups, int16_t count)
-{
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(count, 0)), groups.names.size());
+void writeGroupVisibilityPanel(SceneLines& out, const GroupNameList& groups, int16_t count) {
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int16_t>(count, 0)), groups.names.size());
     auto each = [&](auto line) {
         for (std::size_t i = 0; i < n; ++i) out.push_back(line(groups.names[i]));
     };
@@ -195,8 +189,7 @@ void writeGroupVisibilityPanel(SceneLines& out, const GroupNameList& groups, int
     out.emplace_back();
 }
 
-void writeLightsAndRenderLoop(SceneLines& out, double centreAlong, double centreAcross, double centreLevel)
-{
+void writeLightsAndRenderLoop(SceneLines& out, double centreAlong, double centreAcross, double centreLevel) {
     const std::string target =
         " " + sceneReal(centreAlong) + " , " + sceneReal(centreLevel) + " , " + sceneReal(centreAcross) + " );";
     static const char* const kLines[] = {
@@ -316,8 +309,7 @@ void writeLightsAndRenderLoop(SceneLines& out, double centreAlong, double centre
     }
 }
 
-SceneColour colourForUnitWeight(double w)
-{
+SceneColour colourForUnitWeight(double w) {
     if (w > 24) return {166, 166, 166};
     if (w == 24) return {192, 192, 192};
     if (w >= 22.6) return {217, 217, 217};
@@ -325,8 +317,7 @@ SceneColour colourForUnitWeight(double w)
     return {244, 176, 132};
 }
 
-SceneColour nextMemberColour(double w, int16_t& counter)
-{
+SceneColour nextMemberColour(double w, int16_t& counter) {
     if (w == 22.6) return {221, 221, 221};
     if (w == 24) return {192, 192, 192};
     static const SceneColour kSequence[] = {{237, 125, 29}, {255, 192, 0}, {248, 203, 173}, {255, 230, 153}};
@@ -335,8 +326,7 @@ SceneColour nextMemberColour(double w, int16_t& counter)
     return c;
 }
 
-int16_t levelPositionCode(double value, double level1, double level2, double level3)
-{
+int16_t levelPositionCode(double value, double level1, double level2, double level3) {
     if (std::fabs(value - level1) < 0.001) return 5;
     if (std::fabs(value - level2) < 0.001) return 3;
     if (std::fabs(value - level3) < 0.001) return 1;

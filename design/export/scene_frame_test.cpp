@@ -13,14 +13,12 @@ namespace design {
 namespace {
 
 // The index of the first line equal to `line`, or -1.
-int lineIndex(const SceneLines& lines, const std::string& line)
-{
+int lineIndex(const SceneLines& lines, const std::string& line) {
     const auto it = std::find(lines.begin(), lines.end(), line);
     return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
 }
 
-TEST(SceneColours, SimpleBlockColourByUnitWeight)
-{
+TEST(SceneColours, SimpleBlockColourByUnitWeight) {
     struct Case {
         double w;
         SceneColour colour;
@@ -32,8 +30,7 @@ TEST(SceneColours, SimpleBlockColourByUnitWeight)
     for (const Case& c : cases) EXPECT_EQ(colourForUnitWeight(c.w), c.colour) << c.w;
 }
 
-TEST(SceneColours, MemberColoursWalkTheirSequenceExceptFor22_6And24)
-{
+TEST(SceneColours, MemberColoursWalkTheirSequenceExceptFor22_6And24) {
     struct Step {
         double w;
         SceneColour colour;
@@ -41,8 +38,8 @@ TEST(SceneColours, MemberColoursWalkTheirSequenceExceptFor22_6And24)
     };
     // The counter starts at 0; 22.6 and 24 leave it where it is.
     const Step steps[] = {
-        {20, {237, 125, 29}, 1},  {22.6, {221, 221, 221}, 1}, {18, {255, 192, 0}, 2},   {24, {192, 192, 192}, 2},
-        {10, {248, 203, 173}, 3}, {24.5, {255, 230, 153}, 4}, {20, {198, 89, 17}, 5},   {20, {198, 89, 17}, 6},
+        {20, {237, 125, 29}, 1},  {22.6, {221, 221, 221}, 1}, {18, {255, 192, 0}, 2}, {24, {192, 192, 192}, 2},
+        {10, {248, 203, 173}, 3}, {24.5, {255, 230, 153}, 4}, {20, {198, 89, 17}, 5}, {20, {198, 89, 17}, 6},
     };
     int16_t counter = 0;
     for (const Step& s : steps) {
@@ -51,32 +48,29 @@ TEST(SceneColours, MemberColoursWalkTheirSequenceExceptFor22_6And24)
     }
 }
 
-TEST(SceneColours, LevelPositionCodes)
-{
+TEST(SceneColours, LevelPositionCodes) {
     struct Case {
         double value;
         int16_t code;
     };
     // Levels 1 < 2 < 3; "on a level" within 0.001.
     const Case cases[] = {
-        {1.0009, 5}, {0.9991, 5}, {2.0005, 3}, {2.998, 2}, {3.0009, 1}, {0.5, 4}, {1.5, 4},
-        {1.998, 4},  {2.5, 2},    {3.5, 0},    {-10, 4},
+        {1.0009, 5}, {0.9991, 5}, {2.0005, 3}, {2.998, 2}, {3.0009, 1}, {0.5, 4},
+        {1.5, 4},    {1.998, 4},  {2.5, 2},    {3.5, 0},   {-10, 4},
     };
     for (const Case& c : cases) EXPECT_EQ(levelPositionCode(c.value, 1, 2, 3), c.code) << c.value;
     // Level 1 is tested first: a value within 0.001 of two levels is on the lower one.
     EXPECT_EQ(levelPositionCode(1.0004, 1, 1.0008, 3), 5);
 }
 
-TEST(SceneFrame, GroupNames)
-{
+TEST(SceneFrame, GroupNames) {
     EXPECT_EQ(blockGroupName(0, 0), "A");
     EXPECT_EQ(blockGroupName(19, 0), "T");
     EXPECT_EQ(blockGroupName(2, 1), "C2");
 }
 
 // A rectangle from section x 0 to 20 and level -10 to 5, m-equivalent length 1.
-TEST(SceneFrame, RectangleExtentTargetAndCamera)
-{
+TEST(SceneFrame, RectangleExtentTargetAndCamera) {
     auto ds = testing::newDataSet();
     testing::addRectangleBlock(*ds, 0, 0, -10, 20, 15);
     ds->blocks.slots[0].polygon.mEquivalentLength = 1;
@@ -94,14 +88,14 @@ TEST(SceneFrame, RectangleExtentTargetAndCamera)
     EXPECT_EQ(head[39], "  // L(0～10)  H(-10～5)  B(0～20)");
     EXPECT_EQ(head[40], "  orbitControls.target=new THREE.Vector3( 5 , -2.5 , 10 );");
     EXPECT_EQ(head[42], "  // カメラの位置  Radius=55.9807621135332");
-    EXPECT_EQ(head[43], "  orbitControls.object.position.set( -41.8288202036384 , 11.988887394336 , -17.036631950403 );");
+    EXPECT_EQ(head[43],
+              "  orbitControls.object.position.set( -41.8288202036384 , 11.988887394336 , -17.036631950403 );");
     EXPECT_EQ(head[51], "  var axes = new THREE.AxisHelper(1);");
     EXPECT_EQ(head[56], "  var px = [500];");
     EXPECT_EQ(head[59], "  var np;");
 }
 
-TEST(SceneFrame, SceneLengthFromTheBlockLengths)
-{
+TEST(SceneFrame, SceneLengthFromTheBlockLengths) {
     struct Case {
         const char* what;
         std::vector<double> rectangleLengths;  // m-equivalent lengths of rectangles
@@ -129,8 +123,7 @@ TEST(SceneFrame, SceneLengthFromTheBlockLengths)
     }
 }
 
-TEST(SceneFrame, CatalogueBlocksAndUnsetVerticesTakeNoShareInTheExtent)
-{
+TEST(SceneFrame, CatalogueBlocksAndUnsetVerticesTakeNoShareInTheExtent) {
     auto ds = testing::newDataSet();
     testing::addRectangleBlock(*ds, 0, 1, 2, 3, 4);
     BlockRecord& catalogue = ds->blocks.slots[1];
@@ -154,8 +147,7 @@ TEST(SceneFrame, CatalogueBlocksAndUnsetVerticesTakeNoShareInTheExtent)
     EXPECT_EQ(e.alongMax, 10);
 }
 
-TEST(SceneFrame, EmptyDataSetKeepsTheStartValues)
-{
+TEST(SceneFrame, EmptyDataSetKeepsTheStartValues) {
     auto ds = testing::newDataSet();
     SceneLines head;
     writeSceneHeader(head, computeSceneExtent(*ds));
@@ -163,15 +155,14 @@ TEST(SceneFrame, EmptyDataSetKeepsTheStartValues)
     EXPECT_EQ(head[40], "  orbitControls.target=new THREE.Vector3( 5 , 0 , 0 );");
 }
 
-TEST(SceneFrame, GroupDeclarationAndPanel)
-{
+TEST(SceneFrame, GroupDeclarationAndPanel) {
     SceneLines out;
     GroupNameList groups;
     declareBlockGroup(out, "A", groups);
     declareBlockGroup(out, "A2", groups);
-    EXPECT_EQ(out, (SceneLines{"", "", "  // グループ作成", "  const BlockA = new THREE.Group();", "  scene.add(BlockA);",
-                               "", "", "", "  // グループ作成", "  const BlockA2 = new THREE.Group();",
-                               "  scene.add(BlockA2);", ""}));
+    EXPECT_EQ(out, (SceneLines{"", "", "  // グループ作成", "  const BlockA = new THREE.Group();",
+                               "  scene.add(BlockA);", "", "", "", "  // グループ作成",
+                               "  const BlockA2 = new THREE.Group();", "  scene.add(BlockA2);", ""}));
     ASSERT_EQ(groups.count, 2);
     out.clear();
     writeGroupVisibilityPanel(out, groups, groups.count);
@@ -180,8 +171,8 @@ TEST(SceneFrame, GroupDeclarationAndPanel)
                                "  var gui = new dat.GUI();", "  gui.add(controls, 'BlockA').onChange(setGroupVisible);",
                                "  gui.add(controls, 'BlockA2').onChange(setGroupVisible);", "", "",
                                "  // dat.GUI のイベント処理定義", "  function setGroupVisible() {",
-                               "    BlockA.visible = controls.BlockA;", "    BlockA2.visible = controls.BlockA2;", "  }",
-                               "", ""}));
+                               "    BlockA.visible = controls.BlockA;", "    BlockA2.visible = controls.BlockA2;",
+                               "  }", "", ""}));
     // Without groups the panel declares no checkbox.
     out.clear();
     writeGroupVisibilityPanel(out, GroupNameList{}, 0);
@@ -191,8 +182,7 @@ TEST(SceneFrame, GroupDeclarationAndPanel)
     EXPECT_EQ(out[6], "");
 }
 
-TEST(SceneFrame, LightsAimAtTheCentreAndTheScriptCloses)
-{
+TEST(SceneFrame, LightsAimAtTheCentreAndTheScriptCloses) {
     SceneLines out;
     writeLightsAndRenderLoop(out, 2.5, 3.5, -1);
     // 103 items, 109 lines: items 1, 74, 80 and 101 are two empty lines, item 35 three.

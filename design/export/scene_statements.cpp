@@ -10,23 +10,20 @@ namespace design {
 
 namespace {
 
-std::string coordinates(std::initializer_list<const ScenePoint*> points)
-{
+std::string coordinates(std::initializer_list<const ScenePoint*> points) {
     std::string s;
     for (const ScenePoint* p : points) s += sceneReal(p->x) + "," + sceneReal(p->y) + "," + sceneReal(p->z) + ",";
     return s;
 }
 
 // "red,green,blue,flag,value);  Block<suffix>.add(<variable>);"
-std::string styleAndGroup(const SceneStyle& st, const char* variable)
-{
+std::string styleAndGroup(const SceneStyle& st, const char* variable) {
     return sceneInt(st.colour.red) + "," + sceneInt(st.colour.green) + "," + sceneInt(st.colour.blue) + "," +
            sceneInt(st.displayFlag) + "," + sceneReal(st.displayValue) + ");  Block" + st.suffix + ".add(" + variable +
            ");";
 }
 
-void pointLine(SceneLines& out, int j, const ScenePoint& p)
-{
+void pointLine(SceneLines& out, int j, const ScenePoint& p) {
     const std::string i = sceneInt(j);
     out.push_back("  px[" + i + "] = " + sceneReal(p.x) + ";    py[" + i + "] = " + sceneReal(p.y) + ";    pz[" + i +
                   "] = " + sceneReal(p.z) + ";");
@@ -34,38 +31,33 @@ void pointLine(SceneLines& out, int j, const ScenePoint& p)
 
 // A block name as it may stand in a comment line of the script: a line break (or any other
 // control character) would end the comment and let the rest of the name run as script.
-std::string commentText(const std::string& name)
-{
+std::string commentText(const std::string& name) {
     std::string s = name;
     for (char& c : s)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
     return s;
 }
 
-void nameComment(SceneLines& out, const std::string& name)
-{
+void nameComment(SceneLines& out, const std::string& name) {
     out.emplace_back();
     out.push_back("  //  " + commentText(name));
 }
 
 const BlockRecord& slotRecord(const DataSet& ds, int slot) { return ds.blocks.slots[static_cast<std::size_t>(slot)]; }
 
-SceneStyle simpleStyle(SceneColour colour, int16_t blockNumber)
-{
+SceneStyle simpleStyle(SceneColour colour, int16_t blockNumber) {
     return SceneStyle{colour, 1, 0.8, blockGroupName(blockNumber, 0)};
 }
 
 // The section of a simple block in the plane y = 0, swept along the wall.
 void writeSection(SceneLines& out, const std::string& name, int count, std::span<const ScenePoint> points,
-                  double length, const SceneStyle& style)
-{
+                  double length, const SceneStyle& style) {
     nameComment(out, name);
     writeExtrudeXx(out, count, points, length, kSweepAlong, style);
 }
 
 std::array<ScenePoint, 4> corners(const std::array<double, kSmallOutlineCapacity>& x,
-                                  const std::array<double, kSmallOutlineCapacity>& y)
-{
+                                  const std::array<double, kSmallOutlineCapacity>& y) {
     std::array<ScenePoint, 4> p{};
     for (std::size_t j = 0; j < 4; ++j) p[j] = {x[j], 0, y[j]};
     return p;
@@ -74,22 +66,19 @@ std::array<ScenePoint, 4> corners(const std::array<double, kSmallOutlineCapacity
 }  // namespace
 
 void writeExtrude4x(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
-                    const ScenePoint& p4, double length, int16_t axis, const SceneStyle& style)
-{
+                    const ScenePoint& p4, double length, int16_t axis, const SceneStyle& style) {
     out.push_back("  var exrudegeo = Set_Extrude4x(" + coordinates({&p1, &p2, &p3, &p4}) + sceneReal(length) + "," +
                   sceneInt(axis) + "," + styleAndGroup(style, "exrudegeo"));
 }
 
-void writeExtrude3x(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
-                    double length, int16_t axis, const SceneStyle& style)
-{
+void writeExtrude3x(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3, double length,
+                    int16_t axis, const SceneStyle& style) {
     out.push_back("  var exrudegeo = Set_Extrude3x(" + coordinates({&p1, &p2, &p3}) + sceneReal(length) + "," +
                   sceneInt(axis) + "," + styleAndGroup(style, "exrudegeo"));
 }
 
 void writeTriangle(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
-                   const SceneStyle& style)
-{
+                   const SceneStyle& style) {
     out.push_back("  var exrudegeo = Set_Polygon(" + coordinates({&p1, &p2, &p3}) + styleAndGroup(style, "exrudegeo"));
 }
 
@@ -97,8 +86,7 @@ namespace {
 
 // Triangles of a solid, each given by three of the corners (numbered from 1).
 void writeTriangles(SceneLines& out, std::initializer_list<const ScenePoint*> corners,
-                    std::initializer_list<std::array<int, 3>> triangles, const SceneStyle& style)
-{
+                    std::initializer_list<std::array<int, 3>> triangles, const SceneStyle& style) {
     const ScenePoint* const* p = corners.begin();
     for (const auto& t : triangles) writeTriangle(out, *p[t[0] - 1], *p[t[1] - 1], *p[t[2] - 1], style);
 }
@@ -106,29 +94,25 @@ void writeTriangles(SceneLines& out, std::initializer_list<const ScenePoint*> co
 }  // namespace
 
 void writeQuadFaces(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
-                    const ScenePoint& p4, const ScenePoint& p5, const SceneStyle& style)
-{
+                    const ScenePoint& p4, const ScenePoint& p5, const SceneStyle& style) {
     writeTriangles(out, {&p1, &p2, &p3, &p4, &p5}, {{1, 2, 3}, {3, 4, 1}, {2, 1, 5}, {4, 3, 5}, {1, 4, 5}, {2, 5, 3}},
                    style);
 }
 
 void writePentagonFaces(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
-                        const ScenePoint& p4, const ScenePoint& p5, const SceneStyle& style)
-{
+                        const ScenePoint& p4, const ScenePoint& p5, const SceneStyle& style) {
     writeTriangles(out, {&p1, &p2, &p3, &p4, &p5}, {{1, 2, 3}, {3, 4, 1}, {1, 4, 5}, {4, 3, 5}, {2, 1, 5}, {3, 2, 5}},
                    style);
 }
 
 void writeHexagonFaces(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
-                       const ScenePoint& p4, const ScenePoint& p5, const ScenePoint& p6, const SceneStyle& style)
-{
+                       const ScenePoint& p4, const ScenePoint& p5, const ScenePoint& p6, const SceneStyle& style) {
     writeTriangles(out, {&p1, &p2, &p3, &p4, &p5, &p6},
                    {{1, 2, 3}, {3, 4, 1}, {1, 5, 6}, {6, 2, 1}, {3, 6, 5}, {5, 4, 3}, {3, 2, 6}, {1, 4, 5}}, style);
 }
 
 void writeExtrudeXx(SceneLines& out, int count, std::span<const ScenePoint> points, double length, int16_t axis,
-                    const SceneStyle& style)
-{
+                    const SceneStyle& style) {
     const ScenePoint first = points.empty() ? ScenePoint{} : points[0];
     pointLine(out, 0, first);
     int kept = 1;
@@ -145,8 +129,7 @@ void writeExtrudeXx(SceneLines& out, int count, std::span<const ScenePoint> poin
     out.emplace_back();
 }
 
-void writeConvexGeo(SceneLines& out, int count, std::span<const ScenePoint> points, const SceneStyle& style)
-{
+void writeConvexGeo(SceneLines& out, int count, std::span<const ScenePoint> points, const SceneStyle& style) {
     const int n = std::clamp<int>(count, 0, static_cast<int>(points.size()));
     for (int j = 0; j < n; ++j) pointLine(out, j, points[static_cast<std::size_t>(j)]);
     out.push_back("  np = " + sceneInt(n) + ";");
@@ -155,8 +138,7 @@ void writeConvexGeo(SceneLines& out, int count, std::span<const ScenePoint> poin
 }
 
 bool writeArbitraryBlockSolid(SceneLines& out, const DataSet& ds, int slot, double sceneLength, int16_t blockNumber,
-                              GroupNameList& groups)
-{
+                              GroupNameList& groups) {
     const PolygonBlockPart& p = slotRecord(ds, slot).polygon;
     const SceneStyle style = simpleStyle(colourForUnitWeight(p.unitWeights[0]), blockNumber);
     declareBlockGroup(out, style.suffix, groups);
@@ -169,8 +151,7 @@ bool writeArbitraryBlockSolid(SceneLines& out, const DataSet& ds, int slot, doub
 }
 
 bool writeRectangleBlockSolid(SceneLines& out, const DataSet& ds, int slot, double sceneLength, int16_t blockNumber,
-                              GroupNameList& groups)
-{
+                              GroupNameList& groups) {
     const PolygonBlockPart& p = slotRecord(ds, slot).polygon;
     const SceneStyle style = simpleStyle(colourForUnitWeight(p.unitWeights[0]), blockNumber);
     declareBlockGroup(out, style.suffix, groups);
@@ -182,8 +163,7 @@ bool writeRectangleBlockSolid(SceneLines& out, const DataSet& ds, int slot, doub
 }
 
 bool writeUprightDissipatingBlockSolid(SceneLines& out, const DataSet& ds, int slot, int16_t blockNumber,
-                                       GroupNameList& groups)
-{
+                                       GroupNameList& groups) {
     const UprightBlockPart& u = slotRecord(ds, slot).upright;
     // Always the colour of the unit weight 22.6.
     const SceneStyle style = simpleStyle({217, 217, 217}, blockNumber);
@@ -192,8 +172,7 @@ bool writeUprightDissipatingBlockSolid(SceneLines& out, const DataSet& ds, int s
     return true;
 }
 
-std::vector<double> layerVolumeUnitStarts(double unit, double sceneLength)
-{
+std::vector<double> layerVolumeUnitStarts(double unit, double sceneLength) {
     std::vector<double> starts;
     if (!(unit > 0)) return starts;
     // The greatest whole number of units not above L / u; more than a 16-bit count of units
@@ -211,8 +190,7 @@ std::vector<double> layerVolumeUnitStarts(double unit, double sceneLength)
 }
 
 bool writeLayerVolumeBlockSolid(SceneLines& out, const DataSet& ds, int slot, double sceneLength, int16_t blockNumber,
-                                GroupNameList& groups)
-{
+                                GroupNameList& groups) {
     const LayeredBlockPart& l = slotRecord(ds, slot).layered;
     const SceneStyle style = simpleStyle(colourForUnitWeight(l.unitWeights[0]), blockNumber);
     const std::vector<double> starts = layerVolumeUnitStarts(l.length, sceneLength);

@@ -39,8 +39,8 @@ inline constexpr int16_t kSweepUp = 0, kSweepAlong = 1, kSweepAcross = 2;
 // The prism of a quadrilateral or a triangle.
 void writeExtrude4x(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
                     const ScenePoint& p4, double length, int16_t axis, const SceneStyle& style);
-void writeExtrude3x(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,
-                    double length, int16_t axis, const SceneStyle& style);
+void writeExtrude3x(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3, double length,
+                    int16_t axis, const SceneStyle& style);
 
 // One triangle (Set_Polygon), corners in the order given.
 void writeTriangle(SceneLines& out, const ScenePoint& p1, const ScenePoint& p2, const ScenePoint& p3,

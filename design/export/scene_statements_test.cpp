@@ -16,8 +16,7 @@ namespace {
 const SceneStyle kStyleA{{192, 192, 192}, 1, 0.8, "A"};
 
 // The lines that start with `head`.
-SceneLines linesStarting(const SceneLines& lines, const std::string& head)
-{
+SceneLines linesStarting(const SceneLines& lines, const std::string& head) {
     SceneLines out;
     for (const std::string& l : lines)
         if (l.rfind(head, 0) == 0) out.push_back(l);
@@ -25,8 +24,7 @@ SceneLines linesStarting(const SceneLines& lines, const std::string& head)
 }
 
 // The first x of each Set_Polygon line (the corners are labelled by their x).
-std::vector<std::string> triangleCorners(const SceneLines& lines)
-{
+std::vector<std::string> triangleCorners(const SceneLines& lines) {
     std::vector<std::string> out;
     for (const std::string& l : linesStarting(lines, "  var exrudegeo = Set_Polygon(")) {
         const std::string args = l.substr(l.find('(') + 1);
@@ -42,8 +40,7 @@ std::vector<std::string> triangleCorners(const SceneLines& lines)
     return out;
 }
 
-TEST(SceneStatements, ExtrudeXxLeavesOutRepeatedNeighboursOnly)
-{
+TEST(SceneStatements, ExtrudeXxLeavesOutRepeatedNeighboursOnly) {
     struct Case {
         const char* what;
         int count;
@@ -57,47 +54,56 @@ TEST(SceneStatements, ExtrudeXxLeavesOutRepeatedNeighboursOnly)
          repeats,
          {"  px[0] = 0;    py[0] = 0;    pz[0] = 0;", "  px[1] = 1;    py[1] = 0;    pz[1] = 0;",
           "  px[2] = 0;    py[2] = 0;    pz[2] = 0;", "  np = 3;"}},
-        {"count 0 keeps the first point", 0, {{2.5, 0, -1}, {3, 0, 0}}, {"  px[0] = 2.5;    py[0] = 0;    pz[0] = -1;", "  np = 1;"}},
-        {"count 2 of one point twice", 2, {{1, 2, 3}, {1, 2, 3}}, {"  px[0] = 1;    py[0] = 2;    pz[0] = 3;", "  np = 1;"}},
-        {"equal in x and z, not in y", 2, {{1, 0, 3}, {1, 0.00001, 3}},
+        {"count 0 keeps the first point",
+         0,
+         {{2.5, 0, -1}, {3, 0, 0}},
+         {"  px[0] = 2.5;    py[0] = 0;    pz[0] = -1;", "  np = 1;"}},
+        {"count 2 of one point twice",
+         2,
+         {{1, 2, 3}, {1, 2, 3}},
+         {"  px[0] = 1;    py[0] = 2;    pz[0] = 3;", "  np = 1;"}},
+        {"equal in x and z, not in y",
+         2,
+         {{1, 0, 3}, {1, 0.00001, 3}},
          {"  px[0] = 1;    py[0] = 0;    pz[0] = 3;", "  px[1] = 1;    py[1] = 1E-05;    pz[1] = 3;", "  np = 2;"}},
     };
     for (const Case& c : cases) {
         SceneLines out;
         writeExtrudeXx(out, c.count, c.points, 10, kSweepAlong, kStyleA);
         SceneLines expected = c.pointLines;
-        expected.push_back("  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,10,1,192,192,192,1,0.8);  BlockA.add(exrudegeo);");
+        expected.push_back(
+            "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,10,1,192,192,192,1,0.8);  BlockA.add(exrudegeo);");
         expected.push_back("");
         EXPECT_EQ(out, expected) << c.what;
     }
 }
 
-TEST(SceneStatements, ConvexGeoWritesEveryPoint)
-{
+TEST(SceneStatements, ConvexGeoWritesEveryPoint) {
     SceneLines out;
     const std::vector<ScenePoint> points = {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}};
     writeConvexGeo(out, 3, points, SceneStyle{{237, 125, 29}, 0, 1.0, "B2"});
-    EXPECT_EQ(out, (SceneLines{"  px[0] = 0;    py[0] = 0;    pz[0] = 0;", "  px[1] = 0;    py[1] = 0;    pz[1] = 0;",
-                               "  px[2] = 1;    py[2] = 0;    pz[2] = 0;", "  np = 3;",
-                               "  var convexgeo = Set_ConvexGeo( np , px,py,pz ,237,125,29,0,1);  BlockB2.add(convexgeo);",
-                               ""}));
+    EXPECT_EQ(
+        out,
+        (SceneLines{"  px[0] = 0;    py[0] = 0;    pz[0] = 0;", "  px[1] = 0;    py[1] = 0;    pz[1] = 0;",
+                    "  px[2] = 1;    py[2] = 0;    pz[2] = 0;", "  np = 3;",
+                    "  var convexgeo = Set_ConvexGeo( np , px,py,pz ,237,125,29,0,1);  BlockB2.add(convexgeo);", ""}));
 }
 
-TEST(SceneStatements, PrismAndTriangleStatements)
-{
+TEST(SceneStatements, PrismAndTriangleStatements) {
     const SceneStyle shell{{217, 217, 217}, 0, 0.8, "C"};
     SceneLines out;
     writeExtrude4x(out, {0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {0, 2, 0}, -0.5, kSweepUp, shell);
     writeExtrude3x(out, {0, 0, 0}, {1, 0, 0}, {0, 0, 1.5}, 4, kSweepAcross, shell);
     writeTriangle(out, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}, shell);
-    EXPECT_EQ(out, (SceneLines{
-                       "  var exrudegeo = Set_Extrude4x(0,0,0,1,0,0,1,2,0,0,2,0,-0.5,0,217,217,217,0,0.8);  BlockC.add(exrudegeo);",
-                       "  var exrudegeo = Set_Extrude3x(0,0,0,1,0,0,0,0,1.5,4,2,217,217,217,0,0.8);  BlockC.add(exrudegeo);",
-                       "  var exrudegeo = Set_Polygon(1,2,3,4,5,6,7,8,9,217,217,217,0,0.8);  BlockC.add(exrudegeo);"}));
+    EXPECT_EQ(out,
+              (SceneLines{
+                  "  var exrudegeo = Set_Extrude4x(0,0,0,1,0,0,1,2,0,0,2,0,-0.5,0,217,217,217,0,0.8);  "
+                  "BlockC.add(exrudegeo);",
+                  "  var exrudegeo = Set_Extrude3x(0,0,0,1,0,0,0,0,1.5,4,2,217,217,217,0,0.8);  BlockC.add(exrudegeo);",
+                  "  var exrudegeo = Set_Polygon(1,2,3,4,5,6,7,8,9,217,217,217,0,0.8);  BlockC.add(exrudegeo);"}));
 }
 
-TEST(SceneStatements, PyramidAndWedgeTrianglesInTheirOrder)
-{
+TEST(SceneStatements, PyramidAndWedgeTrianglesInTheirOrder) {
     // Corner k stands at x = k.
     std::vector<ScenePoint> p;
     for (int k = 1; k <= 6; ++k) p.push_back({static_cast<double>(k), 0, 0});
@@ -111,8 +117,7 @@ TEST(SceneStatements, PyramidAndWedgeTrianglesInTheirOrder)
               (std::vector<std::string>{"123", "341", "156", "621", "365", "543", "326", "145"}));
 }
 
-TEST(SceneStatements, LayerVolumeUnitsAlongTheWall)
-{
+TEST(SceneStatements, LayerVolumeUnitsAlongTheWall) {
     struct Case {
         double unit, sceneLength;
         std::vector<double> starts;
@@ -126,8 +131,7 @@ TEST(SceneStatements, LayerVolumeUnitsAlongTheWall)
 }
 
 // A layer-volume block F (number 5) with unit length 3 in a scene 10 long.
-TEST(SceneStatements, LayerVolumeBlockRepeatsItsUnit)
-{
+TEST(SceneStatements, LayerVolumeBlockRepeatsItsUnit) {
     auto ds = testing::newDataSet();
     BlockRecord& b = ds->blocks.slots[2];
     b.blockType = kBlockLayered;
@@ -143,8 +147,9 @@ TEST(SceneStatements, LayerVolumeBlockRepeatsItsUnit)
     EXPECT_EQ(groups.names[0], "F");
     EXPECT_EQ(linesStarting(out, "  //  消波ブロック").size(), 3u);
     const SceneLines firsts = linesStarting(out, "  px[0] = ");
-    EXPECT_EQ(firsts, (SceneLines{"  px[0] = 0;    py[0] = 0;    pz[0] = 0;", "  px[0] = 0;    py[0] = 3.5;    pz[0] = 0;",
-                                  "  px[0] = 0;    py[0] = 7;    pz[0] = 0;"}));
+    EXPECT_EQ(firsts,
+              (SceneLines{"  px[0] = 0;    py[0] = 0;    pz[0] = 0;", "  px[0] = 0;    py[0] = 3.5;    pz[0] = 0;",
+                          "  px[0] = 0;    py[0] = 7;    pz[0] = 0;"}));
     for (const std::string& l : linesStarting(out, "  var exrudegeo"))
         EXPECT_EQ(l, "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,3,1,217,217,217,1,0.8);  BlockF.add(exrudegeo);");
 
@@ -157,8 +162,7 @@ TEST(SceneStatements, LayerVolumeBlockRepeatsItsUnit)
     EXPECT_EQ(linesStarting(out, "  const BlockF = new THREE.Group();").size(), 1u);
 }
 
-TEST(SceneStatements, SimpleBlocksTheirPointsLengthsAndColours)
-{
+TEST(SceneStatements, SimpleBlocksTheirPointsLengthsAndColours) {
     auto ds = testing::newDataSet();
     // A: rectangle 2 x 1 at (1, -3), wet unit weight 24, its own m-equivalent length 1.
     testing::addRectangleBlock(*ds, 0, 1, -3, 2, 1);
@@ -194,13 +198,14 @@ TEST(SceneStatements, SimpleBlocksTheirPointsLengthsAndColours)
     ASSERT_LT(rect + 7, out.size());
     EXPECT_EQ(out[rect - 1], "");
     EXPECT_EQ(SceneLines(out.begin() + static_cast<long>(rect) + 1, out.begin() + static_cast<long>(rect) + 7),
-              (SceneLines{"  px[0] = 1;    py[0] = 0;    pz[0] = -3;", "  px[1] = 1;    py[1] = 0;    pz[1] = -2;",
-                          "  px[2] = 3;    py[2] = 0;    pz[2] = -2;", "  px[3] = 3;    py[3] = 0;    pz[3] = -3;",
-                          "  np = 4;",
-                          "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,10,1,192,192,192,1,0.8);  BlockA.add(exrudegeo);"}));
+              (SceneLines{
+                  "  px[0] = 1;    py[0] = 0;    pz[0] = -3;", "  px[1] = 1;    py[1] = 0;    pz[1] = -2;",
+                  "  px[2] = 3;    py[2] = 0;    pz[2] = -2;", "  px[3] = 3;    py[3] = 0;    pz[3] = -3;", "  np = 4;",
+                  "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,10,1,192,192,192,1,0.8);  BlockA.add(exrudegeo);"}));
     // The upright block keeps its own length whatever the scene's, in the colour of 22.6.
     EXPECT_EQ(linesStarting(out, "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,2,"),
-              (SceneLines{"  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,2,1,217,217,217,1,0.8);  BlockB.add(exrudegeo);"}));
+              (SceneLines{
+                  "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,2,1,217,217,217,1,0.8);  BlockB.add(exrudegeo);"}));
     // The arbitrary shape: placement added, the repeated vertex left out; its name with a
     // line break stays one comment line.
     EXPECT_EQ(linesStarting(out, "  //  任意"), (SceneLines{"  //  任意  alert(1)"}));
@@ -208,7 +213,8 @@ TEST(SceneStatements, SimpleBlocksTheirPointsLengthsAndColours)
     EXPECT_EQ(linesStarting(out, "  np = "), (SceneLines{"  np = 4;", "  np = 4;", "  np = 3;"}));
     EXPECT_EQ(linesStarting(out, "  px[2] = 1"), (SceneLines{"  px[2] = 10;    py[2] = 0;    pz[2] = 2;"}));
     EXPECT_EQ(linesStarting(out, "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,10,1,237"),
-              (SceneLines{"  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,10,1,237,125,29,1,0.8);  BlockC.add(exrudegeo);"}));
+              (SceneLines{
+                  "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,10,1,237,125,29,1,0.8);  BlockC.add(exrudegeo);"}));
 }
 
 }  // namespace

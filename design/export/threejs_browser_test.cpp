@@ -80,8 +80,7 @@ window.addEventListener('load', function () {
 
 // The test page: index.html with the recorder and the report; empty when index.html does
 // not load the scene script or has no end of body.
-std::string testPage(const std::string& index)
-{
+std::string testPage(const std::string& index) {
     const std::string script = "<script src=\"KZPN6.js\"></script>";
     const std::size_t at = index.find(script);
     const std::size_t end = index.rfind("</body>");
@@ -131,8 +130,7 @@ struct Vertex {
 // Starts Chromium on a local page with the flags of a closed machine and a fresh profile.
 class HeadlessChromium {
 public:
-    HeadlessChromium(const fs::path& profile, const fs::path& page, const QStringList& output)
-    {
+    HeadlessChromium(const fs::path& profile, const fs::path& page, const QStringList& output) {
         const QString program = QStandardPaths::findExecutable("chromium");
         started_ = !program.isEmpty();
         if (!started_) return;
@@ -149,8 +147,7 @@ public:
         started_ = process_.waitForStarted(10000);
     }
     // Standard output once Chromium has ended; nullopt when it did not end in time or failed.
-    std::optional<std::string> finish()
-    {
+    std::optional<std::string> finish() {
         if (!started_) return std::nullopt;
         if (!process_.waitForFinished(120000)) {
             process_.kill();
@@ -168,8 +165,7 @@ private:
 };
 
 // The lines of the report element of the dumped page.
-std::vector<std::string> reportLines(const std::string& dom)
-{
+std::vector<std::string> reportLines(const std::string& dom) {
     std::vector<std::string> lines;
     const std::size_t id = dom.find("<pre id=\"kzReport\"");
     const std::size_t a = id == std::string::npos ? id : dom.find('>', id);
@@ -180,8 +176,7 @@ std::vector<std::string> reportLines(const std::string& dom)
     return lines;
 }
 
-std::vector<Vertex> parseVertices(std::istringstream& in)
-{
+std::vector<Vertex> parseVertices(std::istringstream& in) {
     std::vector<Vertex> v;
     for (std::string t; in >> t;) {
         Vertex p{};
@@ -192,15 +187,13 @@ std::vector<Vertex> parseVertices(std::istringstream& in)
     return v;
 }
 
-bool near(const Vertex& a, const Vertex& b)
-{
+bool near(const Vertex& a, const Vertex& b) {
     // The mesh holds 32-bit floats.
     return std::fabs(a.x - b.x) < 1e-5 && std::fabs(a.y - b.y) < 1e-5 && std::fabs(a.z - b.z) < 1e-5;
 }
 
 // The distinct vertices of a mesh.
-std::vector<Vertex> distinct(const std::vector<Vertex>& all)
-{
+std::vector<Vertex> distinct(const std::vector<Vertex>& all) {
     std::vector<Vertex> out;
     for (const Vertex& v : all)
         if (std::none_of(out.begin(), out.end(), [&](const Vertex& o) { return near(o, v); })) out.push_back(v);
@@ -208,8 +201,7 @@ std::vector<Vertex> distinct(const std::vector<Vertex>& all)
 }
 
 // The prism of a section outline swept along the wall from 0 to `length`.
-std::vector<Vertex> prism(const std::array<OutlinePoint, 4>& outline, double length)
-{
+std::vector<Vertex> prism(const std::array<OutlinePoint, 4>& outline, double length) {
     std::vector<Vertex> v;
     for (const OutlinePoint& p : outline) {
         v.push_back({p.x, 0, p.y});
@@ -218,15 +210,13 @@ std::vector<Vertex> prism(const std::array<OutlinePoint, 4>& outline, double len
     return v;
 }
 
-std::string describe(const std::vector<Vertex>& vs)
-{
+std::string describe(const std::vector<Vertex>& vs) {
     std::ostringstream s;
     for (const Vertex& v : vs) s << "(" << v.x << "," << v.y << "," << v.z << ") ";
     return s.str();
 }
 
-TEST(ThreeJsBrowser, BlockWallSceneRendersWithItsSolidsInPlace)
-{
+TEST(ThreeJsBrowser, BlockWallSceneRendersWithItsSolidsInPlace) {
     test::ensureApplication();
     test::TempFolder folder;
     const fs::path threeJs = folder.path() / "ThreeJs";
@@ -305,8 +295,7 @@ TEST(ThreeJsBrowser, BlockWallSceneRendersWithItsSolidsInPlace)
 }
 
 // The area of the triangles of a mesh whose three corners lie in the plane y = `y`.
-double capArea(const std::vector<Vertex>& v, double y)
-{
+double capArea(const std::vector<Vertex>& v, double y) {
     double area = 0;
     for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
         const Vertex &a = v[i], &b = v[i + 1], &c = v[i + 2];
@@ -316,8 +305,7 @@ double capArea(const std::vector<Vertex>& v, double y)
     return area;
 }
 
-TEST(ThreeJsBrowser, GeometryScriptMakesEachSolidWhereItsStatementSays)
-{
+TEST(ThreeJsBrowser, GeometryScriptMakesEachSolidWhereItsStatementSays) {
     test::ensureApplication();
     test::TempFolder folder;
     const fs::path threeJs = folder.path() / "ThreeJs";
@@ -355,13 +343,23 @@ TEST(ThreeJsBrowser, GeometryScriptMakesEachSolidWhereItsStatementSays)
     };
     const Expected cases[] = {
         // The level quad at 0, swept 0.5 down.
-        {"Extrude4x", {{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {0, 2, 0}, {0, 0, -0.5}, {1, 0, -0.5}, {1, 2, -0.5}, {0, 2, -0.5}}},
+        {"Extrude4x",
+         {{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {0, 2, 0}, {0, 0, -0.5}, {1, 0, -0.5}, {1, 2, -0.5}, {0, 2, -0.5}}},
         // The triangle in the plane x = 0, swept 4 across.
         {"Extrude3x", {{0, 0, 0}, {0, 1, 0}, {0, 0, 1.5}, {4, 0, 0}, {4, 1, 0}, {4, 0, 1.5}}},
         {"Polygon", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
         // The first five points only, swept 3 along the wall.
-        {"ExtrudeXx", {{0, 0, 0}, {3, 0, 0}, {3, 0, 2}, {1.5, 0, 0.5}, {0, 0, 2},
-                       {0, 3, 0}, {3, 3, 0}, {3, 3, 2}, {1.5, 3, 0.5}, {0, 3, 2}}},
+        {"ExtrudeXx",
+         {{0, 0, 0},
+          {3, 0, 0},
+          {3, 0, 2},
+          {1.5, 0, 0.5},
+          {0, 0, 2},
+          {0, 3, 0},
+          {3, 3, 0},
+          {3, 3, 2},
+          {1.5, 3, 0.5},
+          {0, 3, 2}}},
         // The hull of a box and a point inside it.
         {"ConvexGeo", {{0, 0, 0}, {1, 0, 0}, {1, 2, 0}, {0, 2, 0}, {0, 0, 3}, {1, 0, 3}, {1, 2, 3}, {0, 2, 3}}},
     };

@@ -14,8 +14,7 @@ namespace {
 
 bool used(const BlockRecord& b) { return b.blockType >= 0; }
 
-const char* kindName(int16_t kind)
-{
+const char* kindName(int16_t kind) {
     switch (kind) {
     case kBlockCaisson: return "ケーソン";
     case kBlockCellular: return "セルラーブロック";
@@ -25,9 +24,8 @@ const char* kindName(int16_t kind)
 
 // Writes the solids of one block; false with the reason when the block got its group
 // without a solid.
-bool writeBlock(SceneLines& out, const DataSet& ds, int slot, int16_t number, double sceneLength,
-                GroupNameList& groups, std::string& reason)
-{
+bool writeBlock(SceneLines& out, const DataSet& ds, int slot, int16_t number, double sceneLength, GroupNameList& groups,
+                std::string& reason) {
     const int16_t kind = ds.blocks.slots[static_cast<std::size_t>(slot)].blockType;
     switch (kind) {
     case kBlockArbitrary: return writeArbitraryBlockSolid(out, ds, slot, sceneLength, number, groups);
@@ -52,8 +50,7 @@ bool writeBlock(SceneLines& out, const DataSet& ds, int slot, int16_t number, do
 
 }  // namespace
 
-std::optional<int> firstDuplicateBlockNumber(const DataSet& ds)
-{
+std::optional<int> firstDuplicateBlockNumber(const DataSet& ds) {
     const auto& slots = ds.blocks.slots;
     const auto& numbers = ds.blocks.BlockLetterIndex;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kBlockSlotsUsed); ++i) {
@@ -64,8 +61,7 @@ std::optional<int> firstDuplicateBlockNumber(const DataSet& ds)
     return std::nullopt;
 }
 
-SceneScript buildSceneScript(const DataSet& ds)
-{
+SceneScript buildSceneScript(const DataSet& ds) {
     SceneScript script;
     const SceneExtent e = computeSceneExtent(ds);
     writeSceneHeader(script.lines, e);
@@ -85,13 +81,13 @@ SceneScript buildSceneScript(const DataSet& ds)
     return script;
 }
 
-void writeThreeJsScene(const DataSet& ds, ShellNotifier& notifier)
-{
+void writeThreeJsScene(const DataSet& ds, ShellNotifier& notifier) {
     // 1. Every used slot needs a block number of its own.
     if (const std::optional<int> slot = firstDuplicateBlockNumber(ds)) {
-        notifier.show("壁体構成",
-                      "ブロック番号が重複しています。\nブロック[" + blockLetter(ds, *slot) + "]\n設定を見直して下さい。",
-                      platform::Buttons::Ok, platform::Icon::None);
+        notifier.show(
+            "壁体構成",
+            "ブロック番号が重複しています。\nブロック[" + blockLetter(ds, *slot) + "]\n設定を見直して下さい。",
+            platform::Buttons::Ok, platform::Icon::None);
         return;
     }
     // 2-7. The script, written whole.
@@ -99,8 +95,8 @@ void writeThreeJsScene(const DataSet& ds, ShellNotifier& notifier)
     const fs::path folder = platform::resolveNoCase(fs::path(ds.working.ProgramFolder), kThreeJsFolder);
     const fs::path file = platform::resolveNoCase(folder, kSceneScriptFile);
     if (!platform::writeTextLines(file, script.lines)) {
-        notifier.show(std::string(kAppTitle), "ファイル[" + file.string() + "]を作成できません。", platform::Buttons::Ok,
-                      platform::Icon::Error);
+        notifier.show(std::string(kAppTitle), "ファイル[" + file.string() + "]を作成できません。",
+                      platform::Buttons::Ok, platform::Icon::Error);
         return;
     }
     // 8-9. The page, in the browser; the script stays written when nothing opens it.

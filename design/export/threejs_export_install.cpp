@@ -7,8 +7,7 @@
 
 namespace design {
 
-void installThreeJsExport(MainWindow& window, ShellNotifier& notifier)
-{
+void installThreeJsExport(MainWindow& window, ShellNotifier& notifier) {
     // A window that has gone leaves the hook doing nothing.
     const QPointer<MainWindow> w(&window);
     windowServices().writeThreeJsScene = [w, &notifier] {

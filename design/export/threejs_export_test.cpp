@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 
 class ThreeJsExportTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         fs::create_directory(threeJs());
         test::writeFile(threeJs() / "index.html", "<html></html>");
     }
@@ -27,16 +26,14 @@ protected:
     fs::path threeJs() const { return program.path() / "ThreeJs"; }
     fs::path script() const { return threeJs() / "KZPN6.js"; }
 
-    std::unique_ptr<DataSet> dataSet()
-    {
+    std::unique_ptr<DataSet> dataSet() {
         auto ds = testing::newDataSet();
         ds->working.ProgramFolder = program.path().string();
         return ds;
     }
 
     // The script as written: CP932 with CR LF, as UTF-8 lines.
-    SceneLines scriptLines() const
-    {
+    SceneLines scriptLines() const {
         const auto lines = platform::readTextLines(script());
         EXPECT_TRUE(lines.has_value());
         return lines ? *lines : SceneLines{};
@@ -46,14 +43,12 @@ protected:
     ScriptedShellNotifier notifier;
 };
 
-int indexOf(const SceneLines& lines, const std::string& line)
-{
+int indexOf(const SceneLines& lines, const std::string& line) {
     const auto it = std::find(lines.begin(), lines.end(), line);
     return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
 }
 
-TEST_F(ThreeJsExportTest, BlocksInTheOrderOfTheirNumbersWhateverTheirSlots)
-{
+TEST_F(ThreeJsExportTest, BlocksInTheOrderOfTheirNumbersWhateverTheirSlots) {
     auto ds = dataSet();
     testing::addRectangleBlock(*ds, 0, 0, 0, 2, 2);
     testing::addRectangleBlock(*ds, 5, 2, 0, 2, 2);
@@ -72,8 +67,7 @@ TEST_F(ThreeJsExportTest, BlocksInTheOrderOfTheirNumbersWhateverTheirSlots)
     EXPECT_TRUE(notifier.boxes.shown.empty());
 }
 
-TEST_F(ThreeJsExportTest, DuplicateBlockNumbersWriteNothingAndOpenNothing)
-{
+TEST_F(ThreeJsExportTest, DuplicateBlockNumbersWriteNothingAndOpenNothing) {
     auto ds = dataSet();
     testing::addRectangleBlock(*ds, 1, 0, 0, 2, 2);
     // Slot 3, of the catalogue kind that has no solid, still takes part in the check.
@@ -95,8 +89,7 @@ TEST_F(ThreeJsExportTest, DuplicateBlockNumbersWriteNothingAndOpenNothing)
     EXPECT_TRUE(notifier.opened.empty());
 }
 
-TEST_F(ThreeJsExportTest, EmptyDataSetStillWritesTheFrameAndOpensThePage)
-{
+TEST_F(ThreeJsExportTest, EmptyDataSetStillWritesTheFrameAndOpensThePage) {
     auto ds = dataSet();
     test::writeFile(script(), std::string(100000, 'x'));  // a longer earlier script goes whole
     writeThreeJsScene(*ds, notifier);
@@ -111,12 +104,13 @@ TEST_F(ThreeJsExportTest, EmptyDataSetStillWritesTheFrameAndOpensThePage)
     EXPECT_TRUE(notifier.boxes.shown.empty());
     // CP932 with CR LF: the full-width tilde is 81 60, and the file ends with "}", CR LF, CR LF.
     const std::string bytes = test::readFile(script());
-    EXPECT_NE(bytes.find("L(0\x81\x60" "10)"), std::string::npos);
+    EXPECT_NE(bytes.find("L(0\x81\x60"
+                         "10)"),
+              std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 5), "}\r\n\r\n");
 }
 
-TEST_F(ThreeJsExportTest, ScriptThatCannotBeCreatedIsToldAndNoPageOpens)
-{
+TEST_F(ThreeJsExportTest, ScriptThatCannotBeCreatedIsToldAndNoPageOpens) {
     struct Case {
         const char* what;
         void (*prepare)(const fs::path& threeJs);
@@ -140,8 +134,7 @@ TEST_F(ThreeJsExportTest, ScriptThatCannotBeCreatedIsToldAndNoPageOpens)
     }
 }
 
-TEST_F(ThreeJsExportTest, PageThatCannotBeOpenedIsToldAndTheScriptStays)
-{
+TEST_F(ThreeJsExportTest, PageThatCannotBeOpenedIsToldAndTheScriptStays) {
     auto ds = dataSet();
     notifier.openResult = false;
     writeThreeJsScene(*ds, notifier);
@@ -160,10 +153,10 @@ TEST_F(ThreeJsExportTest, PageThatCannotBeOpenedIsToldAndTheScriptStays)
     EXPECT_EQ(second.boxes.shown[0].text, "URL表示に関連づけられたアプリケーションが見つかりません");
 }
 
-TEST_F(ThreeJsExportTest, CaissonKindsGetTwoGroupsAndTheBoxNamesEveryBlockWithoutSolid)
-{
+TEST_F(ThreeJsExportTest, CaissonKindsGetTwoGroupsAndTheBoxNamesEveryBlockWithoutSolid) {
     auto ds = dataSet();
-    const int16_t kinds[] = {kBlockCaisson, kBlockCellular, kBlockSlopingTopCaisson, kBlockLayered, kBlockUprightCatalogue};
+    const int16_t kinds[] = {kBlockCaisson, kBlockCellular, kBlockSlopingTopCaisson, kBlockLayered,
+                             kBlockUprightCatalogue};
     for (int16_t n = 0; n < 5; ++n) {
         ds->blocks.slots[static_cast<std::size_t>(n)].blockType = kinds[n];
         ds->blocks.BlockLetterIndex[static_cast<std::size_t>(n)] = n;
@@ -172,8 +165,9 @@ TEST_F(ThreeJsExportTest, CaissonKindsGetTwoGroupsAndTheBoxNamesEveryBlockWithou
     ds->blocks.slots[3].layered.length = 0;  // D: its units cannot be counted
     writeThreeJsScene(*ds, notifier);
     const SceneLines lines = scriptLines();
-    const SceneLines expected = {"        this.BlockA = true;", "        this.BlockA2 = true;", "        this.BlockB = true;",
-                                 "        this.BlockB2 = true;", "        this.BlockC = true;", "        this.BlockC2 = true;",
+    const SceneLines expected = {"        this.BlockA = true;", "        this.BlockA2 = true;",
+                                 "        this.BlockB = true;", "        this.BlockB2 = true;",
+                                 "        this.BlockC = true;", "        this.BlockC2 = true;",
                                  "        this.BlockD = true;"};
     SceneLines checkboxes;
     for (const std::string& l : lines)
@@ -192,8 +186,7 @@ TEST_F(ThreeJsExportTest, CaissonKindsGetTwoGroupsAndTheBoxNamesEveryBlockWithou
 // The example block_wall.QJ3: A cellular block 7 x 3 x 5 at -5 m; B and C upright
 // wave-dissipating blocks 2.5 x 2.5, 2 long, from -2 to 3 m; D and E concrete blocks
 // 4.5 x 2.5 of 22.6 kN/m3 behind them up to 3 m.
-TEST_F(ThreeJsExportTest, BlockWallExample)
-{
+TEST_F(ThreeJsExportTest, BlockWallExample) {
     auto loaded = testing::loadDataSet(testing::examplePath("block_wall"));
     loaded->working.ProgramFolder = program.path().string();
     writeThreeJsScene(*loaded, notifier);
@@ -204,20 +197,23 @@ TEST_F(ThreeJsExportTest, BlockWallExample)
     EXPECT_EQ(lines[39], "  // L(0～5)  H(-5～3)  B(0～7)");
     EXPECT_EQ(lines[40], "  orbitControls.target=new THREE.Vector3( 2.5 , -1 , 3.5 );");
     EXPECT_EQ(lines[42], "  // カメラの位置  Radius=29.856406460551");
-    EXPECT_EQ(lines[43], "  orbitControls.object.position.set( -22.4753707752738 , 6.72740661031255 , -10.9195370402149 );");
+    EXPECT_EQ(lines[43],
+              "  orbitControls.object.position.set( -22.4753707752738 , 6.72740661031255 , -10.9195370402149 );");
     SceneLines statements;
     for (const std::string& l : lines)
         if (l.rfind("  var exrudegeo", 0) == 0) statements.push_back(l);
     EXPECT_EQ(statements,
-              (SceneLines{"  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,2,1,217,217,217,1,0.8);  BlockB.add(exrudegeo);",
-                          "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,2,1,217,217,217,1,0.8);  BlockC.add(exrudegeo);",
-                          "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,5,1,217,217,217,1,0.8);  BlockD.add(exrudegeo);",
-                          "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,5,1,217,217,217,1,0.8);  BlockE.add(exrudegeo);"}));
+              (SceneLines{
+                  "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,2,1,217,217,217,1,0.8);  BlockB.add(exrudegeo);",
+                  "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,2,1,217,217,217,1,0.8);  BlockC.add(exrudegeo);",
+                  "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,5,1,217,217,217,1,0.8);  BlockD.add(exrudegeo);",
+                  "  var exrudegeo = Set_ExtrudeXx( np , px,py,pz ,5,1,217,217,217,1,0.8);  BlockE.add(exrudegeo);"}));
     EXPECT_GE(indexOf(lines, "  const BlockA2 = new THREE.Group();"), 0);
     EXPECT_GE(indexOf(lines, "  lightD1.target.position.set( 2.5 , -1 , 3.5 );"), 0);
     ASSERT_EQ(notifier.boxes.shown.size(), 1u);
-    EXPECT_EQ(notifier.boxes.shown[0].text,
-              "次のブロックは3次元表示に立体がありません。\nブロック[A]  セルラーブロックの立体はまだ作られていません。");
+    EXPECT_EQ(
+        notifier.boxes.shown[0].text,
+        "次のブロックは3次元表示に立体がありません。\nブロック[A]  セルラーブロックの立体はまだ作られていません。");
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ThreeJsWindow, ToolbarButtonWritesTheSceneOfTheOpenDataFileAndOpensThePage)
-{
+TEST(ThreeJsWindow, ToolbarButtonWritesTheSceneOfTheOpenDataFileAndOpensThePage) {
     test::ensureApplication();
     deleteSettingSection("Recent Files2");
     deleteSettingSection("Recent Dirs");

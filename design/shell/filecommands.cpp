@@ -10,6 +10,8 @@
 #include "design/shell/runner.h"
 #include "platform/files.h"
 
+#include <memory>
+
 namespace design {
 
 namespace fs = std::filesystem;
@@ -182,22 +184,28 @@ void MainWindow::openDataFile(const std::string& givenPath, int mode, const std:
         return;
     }
     DataSet& ds = design::data();
-    resetDataToDefaults(ds);
-    splitDataPath(file_, path);
-    syncFileValues();
-    auto result = loadDataFileWithUpgrades(ds, fs::path(path), notifier_);
+    // The file is read into a data set of its own, which replaces the open one only when
+    // every file of it was read.
+    auto read = std::make_unique<DataSet>(ds);
+    resetDataToDefaults(*read);
+    auto result = loadDataFileWithUpgrades(*read, fs::path(path), notifier_);
     if (!result.ok()) {
-        // A file that could not be read must not stand as the current file: saving would
-        // write the defaults over it. The data set becomes a new untitled one.
+        // A data file of the current generation that could not be read must not stand as
+        // the current file: the data set becomes a new untitled one. A data set of an older
+        // generation has told its failure in its box and leaves the open data set as it was.
         const bool currentGeneration = !path.empty() && path.back() == '3';
-        if (currentGeneration)
+        if (currentGeneration) {
             box("読み込みエラー",
                 "データファイルを読み込めません。\n [" + path + "]\n" + result.describe() +
                     "\n\n新規データに戻ります。",
                 Buttons::Ok, Icon::Error);
-        newData(false);
+            newData(false);
+        }
         return;
     }
+    ds = std::move(*read);
+    splitDataPath(file_, path);
+    syncFileValues();
     writeWorkCopy("ORG");
     writeWorkCopy("CAL");
     setCaptionForData();
@@ -276,14 +284,14 @@ void MainWindow::importWallComposition() {
                    "(*.RBK) Dorrafel 初版 (*.RBK *.rbk)"};
     const std::string path = notifier_.chooseFile(req);
     if (path.empty()) return;
-    DataSet& ds = design::data();
-    splitDataPath(file_, "");
-    resetDataToDefaults(ds);
-    syncFileValues();
+    // The importer replaces the data set by a new one with the file's blocks, and only when
+    // it read the whole file; a failure (told in its box) leaves everything as it was.
     if (!ws.importWallBlocks(path)) return;
+    splitDataPath(file_, "");
+    syncFileValues();
     writeWorkCopy("ORG");
     setCaptionForData();
-    refillPages(false);
+    refillPages(true);
     reselectPage(kPageDesignConditions);
     deleteOldResults(env_.programFolder);
 }

@@ -55,6 +55,9 @@ public:
     // The load: builds everything before the window is shown.
     void load();
 
+    // The program folder the window works in.
+    const std::filesystem::path& programFolder() const { return env_.programFolder; }
+
     // Page switching.
     void selectPage(int page);           // the page selector's click
     void selectDataInputMenu(int item);  // inp_menu(item)

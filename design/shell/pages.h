@@ -80,7 +80,8 @@ struct WindowServices {
     std::function<void()> showTsunamiTrialResults;  // FrmTuWtlRes
     std::function<void()> showDimensionTrial;       // FrmTrialSp
     std::function<void()> showSettlementMove;       // FrmMovXY
-    // Reads the wall blocks of a quay-wall data file into the reset data set; false on error.
+    // Replaces the data set by a new one holding the wall blocks of a quay-wall data file;
+    // false, with the data set as it was, when the file could not be read.
     std::function<bool(const std::string&)> importWallBlocks;
     std::function<void()> writeSectionPlot;          // the cross-section plot and DXF export
     std::function<void()> writeThreeJsScene;         // the three-dimensional view

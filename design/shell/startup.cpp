@@ -1,6 +1,5 @@
 #include "design/shell/startup.h"
 
-
 #include "design/shell/engine_runs.h"
 
 #include "design/shell/installation.h"
