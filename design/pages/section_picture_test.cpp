@@ -1,15 +1,19 @@
 // The section picture in a main window that is never shown: its repaints, the mouse
-// dispatch to the wall-composition page, the zoom and a resize.
+// dispatch to the page shown, the pointer's coordinates, the zoom and a resize.
 #include "design/pages/section_picture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "design/drawing/section_widget.h"
 #include "design/model/defaults.h"
@@ -80,6 +84,71 @@ TEST_F(HiddenWindow, AMoveInAutomaticModeSetsTheCrownToTheNewTopAndShowsIt) {
     click(2, 0, 0);
     EXPECT_EQ(window->edMode, 0);
     EXPECT_EQ(crowns.size(), 1u) << "a repaint that keeps the crown tells nothing";
+}
+
+TEST_F(HiddenWindow, ClicksGoToThePageShownUnlessAZoomModeTakesThem) {
+    std::vector<std::string> calls;
+    auto recorder = [&calls](const char* name) {
+        return [&calls, name](int button, double x, double y) {
+            calls.push_back(std::string(name) + " " + std::to_string(button) + " " + std::to_string(int(x)) + " " +
+                            std::to_string(int(y)));
+        };
+    };
+    PageServices& ps = pageServices();
+    ps.editBlocksByMouse = recorder("blocks");
+    ps.editCheckPointsByMouse = recorder("checkPoints");
+    ps.editDimensionPointsByMouse = recorder("dimensions");
+    data().waves.slopingTopFormula = 1;  // the check-points page shows its third sub-page
+    const BlockTable blocks = data().blocks;
+    struct Case {
+        const char* what;
+        int page, subPage;
+        bool blocks;
+        const char* call;  // "" for none
+    };
+    const Case cases[] = {
+        {"wall composition", kPageWallComposition, 0, true, "blocks 1 300 450"},
+        {"wall composition, no block", kPageWallComposition, 0, false, "blocks 1 300 450"},
+        {"check points", kPageCheckPoints, 0, true, "checkPoints 1 300 450"},
+        {"back-fill sub-page", kPageCheckPoints, 1, true, ""},
+        {"slope points", kPageCheckPoints, 2, true, "checkPoints 1 300 450"},
+        {"check points, no block", kPageCheckPoints, 0, false, ""},
+        {"dimension lines", kPageDimensionLines, 0, true, "dimensions 1 300 450"},
+        {"dimension lines, no block", kPageDimensionLines, 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        data().blocks = blocks;
+        if (!c.blocks)
+            for (BlockRecord& b : data().blocks.slots) b.blockType = kBlockEmpty;
+        window->pageButton(c.page)->click();
+        window->page(c.page)->setCurrentIndex(c.subPage);
+        calls.clear();
+        picture->mouseDown(1, 300, 450);
+        EXPECT_EQ(calls, c.call[0] ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << c.what;
+    }
+
+    // In a zoom mode the clicks zoom and reach no page; its right button only ends it.
+    data().blocks = blocks;
+    window->pageButton(kPageWallComposition)->click();
+    window->runCommand("kakudai1");
+    calls.clear();
+    picture->mouseDown(1, 300, 450);
+    picture->mouseDown(2, 300, 450);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(picture->zoomMode(), kZoomNone);
+    picture->mouseDown(2, 300, 450);
+    EXPECT_EQ(calls, std::vector<std::string>{"blocks 2 300 450"});
+}
+
+TEST_F(HiddenWindow, ThePointerShowsItsSectionCoordinatesWhileABlockExists) {
+    auto* panel = window->findChild<QLabel*>("stv_gm_panel2");
+    ASSERT_NE(panel, nullptr);
+    const SectionViewState& v = sectionView();
+    picture->mouseMove((12.5 - v.xMin) * v.scale, (v.yMax + 3.25) * v.scale);
+    EXPECT_EQ(panel->text().toStdString(), "X:  12.50 Y:  -3.25");
+    for (BlockRecord& b : data().blocks.slots) b.blockType = kBlockEmpty;
+    picture->mouseMove(0, 0);
+    EXPECT_EQ(panel->text().toStdString(), "X:  12.50 Y:  -3.25") << "no block: the panel keeps its text";
 }
 
 TEST_F(HiddenWindow, AResizeKeepsAZoom) {
