@@ -5,6 +5,9 @@
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
 #include "design/pages/wave_conditions_page.h"
+#include "design/pages/dimension_lines_page.h"
+#include "design/pages/section_picture.h"
+#include "design/pages/wall_composition_page.h"
 #include "design/results/results_window.h"
 #include "design/results/summary_window.h"
 #include "design/shell/startup.h"
@@ -31,6 +34,9 @@ const std::vector<design::Installer> kInstallers = {
     design::installTsunamiHelp,
     design::installDimensionTrial,
     design::installWaveConditionsPage,
+    design::installSectionPicture,
+    design::installWallCompositionPage,
+    design::installDimensionLinesPage,
 };
 // clang-format on
 

@@ -47,8 +47,18 @@ struct PageServices {
     std::function<void()> fillTsunamiTrialPage, storeTsunamiTrialPage;
     std::function<void()> fillWaveForceTrialPage, storeWaveForceTrialPage;
     std::function<void()> updateBlockEditModes;
-    // The section view (fit to the picture, repaint).
-    std::function<void()> fitSectionView, repaintSection;
+    // The section view (fit to the picture, repaint), and its resets when a data file has
+    // been opened (scroll bars and their remembered values, zoom mode).
+    std::function<void()> fitSectionView, repaintSection, resetSectionView;
+    // The steps of entering the wall-composition and dimension-line pages that are the
+    // pages' own (their options and prompts).
+    std::function<void()> enterWallCompositionPage, enterDimensionLinesPage;
+    // The clicks on the section picture, by page: the button code (1 left, 2 right, 4
+    // middle) and the pointer in twips of the picture.
+    std::function<void(int button, double x, double y)> editBlocksByMouse, editCheckPointsByMouse,
+        editDimensionPointsByMouse;
+    // Shows the crown height in the design conditions page's box (txt_gm1(5)).
+    std::function<void(double)> showCrownHeight;
 };
 
 PageServices& pageServices();
@@ -85,6 +95,16 @@ struct WindowServices {
     std::function<void()> writeSectionPlot;          // the cross-section plot and DXF export
     std::function<void()> writeThreeJsScene;         // the three-dimensional view
     std::function<void()> showAll, zoomIn, zoomOut;  // the section view's view commands
+    // The block editors, one per block kind, each shown modally on a slot of the block
+    // table: adding a new block there (true) or changing the block it holds (false).
+    using BlockEditor = std::function<void(int slot, bool adding)>;
+    BlockEditor editArbitraryBlock;     // FrmBlkNin, kind 0
+    BlockEditor editRectangleBlock;     // FrmBlkKuk, kind 1
+    BlockEditor editCaissonBlock;       // FrmBlkKsn, kind 2
+    BlockEditor editCellularBlock;      // FrmBlkKsn, kind 3
+    BlockEditor editUprightBlock;       // FrmBlkKuk, kind 4
+    BlockEditor editLayeredBlock;       // FrmBlkSho, kind 8
+    BlockEditor editSlopingTopCaisson;  // FrmBlkSlopKsn, kind 9
     std::function<void()> runCalculation, runTsunamiTrial, printReport;
     // The trial pages' run buttons: the tsunami trial with its test of the time history
     // (Cmd_TuTrl(0)) and the wave-force trial (Cmd_HtTrlCal).
