@@ -1,6 +1,7 @@
 // kzpn_v6, the design program.
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
+#include "design/pages/design_conditions_page.h"
 #include "design/pages/wave_conditions_page.h"
 #include "design/results/results_window.h"
 #include "design/shell/startup.h"
@@ -21,6 +22,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installResultsWindow,
     design::installLegacyImport,
     design::installWaveConditionsPage,
+    design::installDesignConditionsPage,
 };
 // clang-format on
 
