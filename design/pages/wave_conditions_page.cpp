@@ -341,10 +341,14 @@ bool WaveConditionsPage::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::FocusOut:
-        if (name == QLatin1String("txt_gm21"))
-            fatigueTideLevelLeft();
-        else if (const int i = indexAfter(name, "txt_gm2_"); i >= 0)
-            textBoxLeft(i);
+        // A box that goes while it has the focus loses it in its base's destructor: it is
+        // no line edit any more by then, and nothing is left to format.
+        if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+            if (name == QLatin1String("txt_gm21"))
+                fatigueTideLevelLeft(e);
+            else if (indexAfter(name, "txt_gm2_") >= 0)
+                textBoxLeft(e);
+        }
         break;
     case QEvent::Enter:
         if (name == QLatin1String("Chk_gm2_8"))
@@ -383,16 +387,12 @@ void WaveConditionsPage::setHint(const std::string& text) {
     if (hint_) hint_->setText(u(text));
 }
 
-void WaveConditionsPage::textBoxLeft(int index) {
-    QLineEdit* e = form_.edit(controlName("txt_gm2", index).toStdString());
+void WaveConditionsPage::textBoxLeft(QLineEdit* e) {
     e->setText(u(waveNumberText(waveNumber(text(e)))));
     setHint({});
 }
 
-void WaveConditionsPage::fatigueTideLevelLeft() {
-    QLineEdit* e = form_.edit("txt_gm21");
-    e->setText(u(fatigueTideLevelText(text(e))));
-}
+void WaveConditionsPage::fatigueTideLevelLeft(QLineEdit* e) { e->setText(u(fatigueTideLevelText(text(e)))); }
 
 // ---------------------------------------------------------------------------------------
 // Installation

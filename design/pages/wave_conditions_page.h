@@ -24,6 +24,7 @@
 class QButtonGroup;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QTabWidget;
 
 namespace design {
@@ -76,8 +77,8 @@ private:
     void applyFormulaOption(int option);
     void rockFoundedChanged(int combo);
     void setHint(const std::string& text);
-    void textBoxLeft(int index);
-    void fatigueTideLevelLeft();
+    void textBoxLeft(QLineEdit* box);
+    void fatigueTideLevelLeft(QLineEdit* box);
 
     std::array<QFrame*, 4> frames_;
     DataSet& ds_;

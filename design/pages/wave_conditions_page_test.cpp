@@ -19,9 +19,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -256,6 +256,57 @@ TEST_F(WavePageTest, TheFatigueTideLevelReachesEveryRankEntered) {
     EXPECT_EQ(fatigue->dataRowCount(), 3);
     EXPECT_EQ(fatigue->text(2, 0), "2");
     EXPECT_EQ(fatigue->text(4, 0), "");
+}
+
+// The lock rules of the port grids, as the user meets them after choosing in a row.
+TEST_F(WavePageTest, TheChoicesOfARowLockItsCells) {
+    page->fill();
+    struct Case {
+        int column;
+        const char* item;
+        std::vector<int> locked, open;
+    };
+    const Case cases[] = {
+        {5, "L直接入力", {6}, {7}},       {5, "Tより計算", {7}, {6}},         {11, "考慮しない", {12, 13, 14}, {}},
+        {11, "考慮する", {13, 14}, {12}},  // column 12 still shows 基本値
+        {12, "専用値", {}, {12, 13, 14}}, {15, "自動計算", {16, 17, 18}, {}}, {15, "入力値", {}, {16, 17, 18}},
+    };
+    for (int kind : {kBasicWaves, kLimitStateWaves}) {
+        EditGrid* g = grid(kind);
+        for (const Case& c : cases) {
+            choose(g, 2, c.column, c.item);
+            for (int col : c.locked) EXPECT_FALSE(g->isEditable(2, col)) << kind << ": " << c.item << " " << col;
+            for (int col : c.open) EXPECT_TRUE(g->isEditable(2, col)) << kind << ": " << c.item << " " << col;
+        }
+        // Row 1 keeps the states of its defaults.
+        EXPECT_TRUE(g->isEditable(1, 6) && g->isEditable(1, 16)) << kind;
+        EXPECT_FALSE(g->isEditable(1, 7) || g->isEditable(1, 12) || g->isEditable(1, 13)) << kind;
+    }
+}
+
+// A rank left empty between two entered ranks counts: it is stored by the cells' rules
+// (numbers 0, each choice column its fallback code) rather than dropped with the ranks below.
+TEST_F(WavePageTest, AnEmptyRankBetweenEnteredRanksIsStored) {
+    LimitStateWaveConditions& ls = ds.limitStateWaves;
+    ls.fatigueSets.significantWaveHeight[1] = 9;
+    ls.fatigueSets.lambdaFactors[1][0] = 0.8;
+    page->fill();
+    EditGrid* fatigue = grid(kFatigueWaves);
+    type(fatigue, 1, 3, "3");
+    type(fatigue, 3, 3, "1");
+    EXPECT_EQ(fatigue->text(2, 0), "2") << "the empty rank is numbered";
+    page->store();
+    EXPECT_EQ(ls.fatigueSetCount, 3);
+    EXPECT_EQ(ls.fatigueSets.significantWaveHeight[0], 3);
+    EXPECT_EQ(ls.fatigueSets.significantWaveHeight[2], 1) << "not moved up into the gap";
+    EXPECT_EQ(ls.fatigueSets.significantWaveHeight[1], 0);
+    EXPECT_EQ(ls.fatigueSets.lambdaFactors[1][0], 0);
+    // Empty choice cells: column 2 gives 2, column 5 1, column 11 1, column 12 0, column 15 1.
+    EXPECT_EQ(ls.fatigueSets.breakingEffect[1], 2);
+    EXPECT_EQ(ls.fatigueSets.waveLengthMode[1], 1);
+    EXPECT_EQ(ls.fatigueSets.impulsivePressure[1], 1);
+    EXPECT_EQ(ls.fatigueSets.impulsiveDepthSource[1], 0);
+    EXPECT_EQ(ls.fatigueSets.lambdaMode[1], 1);
 }
 
 TEST_F(WavePageTest, TheCopyCommandCopiesTheUltimateRowsOnOk) {
