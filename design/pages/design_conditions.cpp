@@ -130,7 +130,7 @@ namespace {
 
 class Filler {
 public:
-    Filler(std::vector<FillStep>& steps, KeptCodes& kept) : steps_(steps), kept_(kept) {}
+    Filler(std::vector<FillStep>& steps, KeptOptionCodes& kept) : steps_(steps), kept_(kept) {}
 
     void text(const std::string& box, const std::string& t) { steps_.push_back({FillStep::Text, box, t, 0}); }
     void number(const std::string& box, double v, int decimals) { text(box, fixedText(v, decimals)); }
@@ -168,12 +168,12 @@ public:
 
 private:
     std::vector<FillStep>& steps_;
-    KeptCodes& kept_;
+    KeptOptionCodes& kept_;
 };
 
 }  // namespace
 
-std::vector<FillStep> designConditionsFill(const DataSet& ds, KeptCodes& kept) {
+std::vector<FillStep> designConditionsFill(const DataSet& ds, KeptOptionCodes& kept) {
     std::vector<FillStep> steps;
     kept.clear();
     Filler f(steps, kept);
@@ -356,7 +356,7 @@ namespace {
 
 class Reader {
 public:
-    Reader(const PageControls& c, const KeptCodes& kept) : c_(c), kept_(kept) {}
+    Reader(const PageControls& c, const KeptOptionCodes& kept) : c_(c), kept_(kept) {}
 
     std::string text(const std::string& box) const {
         auto it = c_.texts.find(box);
@@ -396,12 +396,12 @@ public:
 
 private:
     const PageControls& c_;
-    const KeptCodes& kept_;
+    const KeptOptionCodes& kept_;
 };
 
 }  // namespace
 
-void storeDesignConditions(const PageControls& controls, const KeptCodes& kept, DataSet& ds) {
+void storeDesignConditions(const PageControls& controls, const KeptOptionCodes& kept, DataSet& ds) {
     const Reader r(controls, kept);
     DesignConditions& c = ds.conditions;
     RequiredSafetyFactorTable& sf = ds.safetyFactors;

@@ -56,14 +56,14 @@ struct FillStep {
 // Codes outside their list: a group or list shows its first member (a check box that holds
 // its field's value, unticked) and the store writes the code back while that stays so and
 // the user has not changed the control. By group, list or check-box name.
-using KeptCodes = std::map<std::string, int16_t, std::less<>>;
+using KeptOptionCodes = std::map<std::string, int16_t, std::less<>>;
 
 // The fill of the whole page in its order. `kept` receives the codes outside their lists.
-std::vector<FillStep> designConditionsFill(const DataSet& ds, KeptCodes& kept);
+std::vector<FillStep> designConditionsFill(const DataSet& ds, KeptOptionCodes& kept);
 // The controls as they stand after the steps (no handlers run): for tests and the store.
 PageControls controlsAfter(const std::vector<FillStep>& steps);
 // The store: every bound field from the controls.
-void storeDesignConditions(const PageControls& controls, const KeptCodes& kept, DataSet& ds);
+void storeDesignConditions(const PageControls& controls, const KeptOptionCodes& kept, DataSet& ds);
 
 // The job name as stored: blanks around it trimmed, then every line break removed.
 std::string storedJobName(std::string_view text);

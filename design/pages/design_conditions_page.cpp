@@ -421,7 +421,7 @@ void DesignConditionsPage::openCaseTitles() {
     ds_.report.CaseOrder = copy.report.CaseOrder;
     ds_.report.headingSwitch = copy.report.headingSwitch;
     if (!editCaseTitles(tab_->window(), ds_)) return;
-    KeptCodes kept;
+    KeptOptionCodes kept;
     for (const FillStep& s : designConditionsFill(ds_, kept))
         if (s.kind == FillStep::Group && (s.name == "caseOrder" || s.name == "heading")) {
             kept_.erase(s.name);

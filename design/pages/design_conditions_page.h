@@ -105,7 +105,7 @@ private:
     form::Form form_;
     std::map<std::string, QButtonGroup*, std::less<>> groups_;
     std::array<QLabel*, 2> pictures_{};
-    KeptCodes kept_;
+    KeptOptionCodes kept_;
     bool filling_ = false;
     LeaveCheck* leaveCheck_ = nullptr;
 };

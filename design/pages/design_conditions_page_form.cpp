@@ -27,14 +27,8 @@ namespace {
 constexpr Kind L = Kind::Label, E = Kind::LineEdit, O = Kind::Option, C = Kind::CheckBox, B = Kind::Button,
                F = Kind::Frame, CB = Kind::ComboBox;
 
-// The names of the generated rows, kept alive for the form tables.
-const char* keep(const std::string& s) {
-    static std::vector<std::unique_ptr<std::string>> names;
-    names.push_back(std::make_unique<std::string>(s));
-    return names.back()->c_str();
-}
-
-const char* nm(const char* prefix, int i) { return keep(std::string(prefix) + "_" + std::to_string(i)); }
+// "X" and i -> "X_i": the name of an element of a control array (the form copies it).
+std::string nm(const char* prefix, int i) { return std::string(prefix) + "_" + std::to_string(i); }
 
 }  // namespace
 
@@ -77,10 +71,11 @@ void DesignConditionsPage::buildTab0(QFrame* f) {
                  });
     for (int t = 0; t < 4; ++t) {
         const int y = 660 + 330 * t;
-        form_.add(form_.frame("Fra_Case"), {{nm("txt_gm1", 8 + t), E, "", 120, y, 1800, 285},
-                                            {nm("txt_gm1", 12 + t), E, "", 2040, y, 900, 285}});
+        form_.add(form_.frame("Fra_Case"), {{nm("txt_gm1", 8 + t).c_str(), E, "", 120, y, 1800, 285},
+                                            {nm("txt_gm1", 12 + t).c_str(), E, "", 2040, y, 900, 285}});
         for (int k = 0; k < 6; ++k)
-            form_.add(form_.frame("Fra_Case"), {{nm("chk_gm1", 6 * t + k), C, "", 3120 + 600 * k, y, 300, 285}});
+            form_.add(form_.frame("Fra_Case"),
+                      {{nm("chk_gm1", 6 * t + k).c_str(), C, "", 3120 + 600 * k, y, 300, 285}});
     }
     static const char* const rows[12] = {
         "滑       動",           "転       倒",           "支持力（砂質土地盤）",   "支持力（粘性土地盤）",
@@ -93,11 +88,11 @@ void DesignConditionsPage::buildTab0(QFrame* f) {
         for (int i = 0; i < 3; ++i) {
             const int x = 2040 + 780 * i;
             if (k < 10)
-                form_.add(fa, {{nm("txt_gmFa", 10 * i + k), E, "", x, y, 720, 285}});
+                form_.add(fa, {{nm("txt_gmFa", 10 * i + k).c_str(), E, "", x, y, 720, 285}});
             else if (k == 10)
-                form_.add(fa, {{nm("txt_gmFa", 30 + i), E, "", x, y, 720, 285}});
+                form_.add(fa, {{nm("txt_gmFa", 30 + i).c_str(), E, "", x, y, 720, 285}});
             else
-                form_.add(fa, {{nm("Cbo_gm1", i), CB, "", x, y, 720, 300}});
+                form_.add(fa, {{nm("Cbo_gm1", i).c_str(), CB, "", x, y, 720, 300}});
         }
     }
     for (int i = 0; i < 3; ++i)
@@ -286,11 +281,11 @@ void DesignConditionsPage::buildTab5(QFrame* f) {
         });
     for (int r = 0; r < 3; ++r) {
         const int y = 810 + 360 * r;
-        form_.add(form_.frame("Fra_SeruLoad"), {{"", L, keep(std::to_string(r + 1)), 240, y + 30, 300, 255},
-                                                {nm("Txt_seru", 4 * r + 2), E, "", 600, y, 900, 285},
-                                                {nm("Txt_seru", 4 * r + 3), E, "", 1560, y, 900, 285},
-                                                {nm("Txt_seru", 4 * r + 4), E, "", 2520, y, 1500, 285},
-                                                {nm("Txt_seru", 4 * r + 5), E, "", 4200, y, 1500, 285}});
+        form_.add(form_.frame("Fra_SeruLoad"), {{"", L, std::to_string(r + 1).c_str(), 240, y + 30, 300, 255},
+                                                {nm("Txt_seru", 4 * r + 2).c_str(), E, "", 600, y, 900, 285},
+                                                {nm("Txt_seru", 4 * r + 3).c_str(), E, "", 1560, y, 900, 285},
+                                                {nm("Txt_seru", 4 * r + 4).c_str(), E, "", 2520, y, 1500, 285},
+                                                {nm("Txt_seru", 4 * r + 5).c_str(), E, "", 4200, y, 1500, 285}});
     }
     for (QLabel* l : form_.frame("Fra_SeruLoad")->findChildren<QLabel*>()) l->setWordWrap(true);
 }
@@ -372,15 +367,16 @@ void DesignConditionsPage::buildTab6(QFrame* f) {
     for (const Row& r : rows)
         for (int i = 0; i < 3; ++i) {
             const int x = 120 + 1160 * i;
-            form_.add(form_.frame(r.frame), {{nm("lbl_Anka", label++), L, actions[i], x, r.y + 30, 560, 255},
-                                             {nm("Txt_Anka", r.boxes[i]), E, "", x + 560, r.y, 560, 285}});
+            form_.add(form_.frame(r.frame), {{nm("lbl_Anka", label++).c_str(), L, actions[i], x, r.y + 30, 560, 255},
+                                             {nm("Txt_Anka", r.boxes[i]).c_str(), E, "", x + 560, r.y, 560, 285}});
         }
     for (int row = 0; row < 3; ++row) {
         const int y = 780 + 270 * row;
-        form_.add(form_.frame("Fra_Anka_12"), {{nm("lbl_Anka", 55 + row), L, actions[row], 120, y + 15, 900, 255}});
+        form_.add(form_.frame("Fra_Anka_12"),
+                  {{nm("lbl_Anka", 55 + row).c_str(), L, actions[row], 120, y + 15, 900, 255}});
         for (int k = 0; k < 3; ++k)
             form_.add(form_.frame("Fra_Anka_12"),
-                      {{nm("Txt_Anka", 24 + 3 * row + k), E, "", 1000 + 800 * k, y, 720, 255}});
+                      {{nm("Txt_Anka", 24 + 3 * row + k).c_str(), E, "", 1000 + 800 * k, y, 720, 255}});
     }
     form_.label("lbl_Anka_10")->setWordWrap(true);
     form_.label("lbl_Anka_26")->setWordWrap(true);
@@ -436,14 +432,14 @@ void DesignConditionsPage::buildTab7(QFrame* f) {
                                          "作用方向の名称（港外→港内）", "作用方向の名称（港外←港内）"};
     static const char* const actions[3] = {"波圧時", "地震時", "津波時"};
     for (int j = 0; j < 4; ++j) {
-        const char* frame = nm("Fra_Names", j);
+        const std::string frame = nm("Fra_Names", j);
         form_.add(form_.frame("Fra_Names"),
-                  {{frame, F, inner[j], 120 + 3660 * (j % 2), 240 + 1500 * (j / 2), 3540, 1380}});
+                  {{frame.c_str(), F, inner[j], 120 + 3660 * (j % 2), 240 + 1500 * (j / 2), 3540, 1380}});
         for (int i = 0; i < 3; ++i) {
             const int y = 330 + 330 * i;
             form_.add(form_.frame(frame), {{"", L, actions[i], 120, y + 15, 720, 255},
-                                           {nm("txt_gm1B", 6 * j + i), E, "", 840, y, 1560, 285},
-                                           {nm("txt_gm1B", 6 * j + 3 + i), E, "", 2460, y, 960, 285}});
+                                           {nm("txt_gm1B", 6 * j + i).c_str(), E, "", 840, y, 1560, 285},
+                                           {nm("txt_gm1B", 6 * j + 3 + i).c_str(), E, "", 2460, y, 960, 285}});
         }
     }
 }

@@ -18,8 +18,8 @@ std::unique_ptr<DataSet> defaults() {
 }
 
 // The controls a fill shows for a data set (no handlers run).
-PageControls shown(const DataSet& ds, KeptCodes* keptOut = nullptr) {
-    KeptCodes kept;
+PageControls shown(const DataSet& ds, KeptOptionCodes* keptOut = nullptr) {
+    KeptOptionCodes kept;
     PageControls c = controlsAfter(designConditionsFill(ds, kept));
     if (keptOut) *keptOut = kept;
     return c;
@@ -28,7 +28,7 @@ PageControls shown(const DataSet& ds, KeptCodes* keptOut = nullptr) {
 // Fill, change the controls, store.
 template <class Edit>
 std::unique_ptr<DataSet> storedAfter(const DataSet& from, Edit edit) {
-    KeptCodes kept;
+    KeptOptionCodes kept;
     PageControls c = controlsAfter(designConditionsFill(from, kept));
     edit(c);
     auto to = std::make_unique<DataSet>(from);
@@ -139,7 +139,7 @@ TEST(DesignConditionsBinding, ACodeOutsideItsListIsKeptUntilTheControlChanges) {
     ds->safetyFactors.eccentricityLimitChoice[1] = 7;
     ds->report.CaseOrder = -1;
     ds->conditions.upliftFishingPortRule = 2;
-    KeptCodes kept;
+    KeptOptionCodes kept;
     PageControls c = shown(*ds, &kept);
     EXPECT_EQ(c.groups["method"], 0) << "the first member is shown";
     EXPECT_EQ(c.lists["Cbo_gm1_1"], 0) << "the first item is shown";

@@ -56,6 +56,13 @@ struct Window {
         root->show();
         root->activateWindow();
         QApplication::processEvents();
+        // The first box is checked; the check counts its runs and passes when `allow` says so.
+        auto* rules = new LeaveCheck(root.get());
+        rules->watch(checked, [this] {
+            ++runs;
+            return allow;
+        });
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
     }
     std::unique_ptr<QWidget> root;
     QTabWidget* tabs;
@@ -64,19 +71,12 @@ struct Window {
     QLineEdit* other;
     QPushButton* button;
     QLabel* note;
+    int runs = 0, clicks = 0;
+    bool allow = false;
 };
 
 TEST(FocusRules, AFailedCheckKeepsTheFocusAndStopsThePress) {
     Window w;
-    auto* rules = new LeaveCheck(w.root.get());
-    int runs = 0;
-    bool allow = false;
-    rules->watch(w.checked, [&] {
-        ++runs;
-        return allow;
-    });
-    int clicks = 0;
-    QObject::connect(w.button, &QPushButton::clicked, [&] { ++clicks; });
     w.checked->setFocus();
     ASSERT_TRUE(w.checked->hasFocus());
     press(w.other);
@@ -84,43 +84,34 @@ TEST(FocusRules, AFailedCheckKeepsTheFocusAndStopsThePress) {
     press(w.tabs->tabBar());
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(w.checked, &tab);
-    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(w.runs, 4);
     EXPECT_EQ(w.root->focusWidget(), w.checked);
     EXPECT_EQ(w.tabs->currentIndex(), 0);
     // A press on a label or on the box itself moves no focus: no check.
     press(w.note);
     press(w.checked);
-    EXPECT_EQ(runs, 4);
+    EXPECT_EQ(w.runs, 4);
     // Once the check passes, the press goes through.
-    allow = true;
+    w.allow = true;
     press(w.other);
-    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(w.runs, 5);
     // Another box that is not watched is not checked.
     w.other->setFocus();
     press(w.button);
-    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(w.runs, 5);
 }
 
 TEST(FocusRules, AClickThroughTheWindowIsCheckedBeforeItActs) {
     Window w;
-    auto* rules = new LeaveCheck(w.root.get());
-    int runs = 0;
-    bool allow = false;
-    rules->watch(w.checked, [&] {
-        ++runs;
-        return allow;
-    });
-    int clicks = 0;
-    QObject::connect(w.button, &QPushButton::clicked, [&] { ++clicks; });
     w.checked->setFocus();
     clickThroughWindow(w.button);
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(clicks, 0) << "the refused press does nothing";
+    EXPECT_EQ(w.runs, 1);
+    EXPECT_EQ(w.clicks, 0) << "the refused press does nothing";
     EXPECT_EQ(w.root->focusWidget(), w.checked);
-    allow = true;
+    w.allow = true;
     clickThroughWindow(w.button);
-    EXPECT_EQ(runs, 2) << "checked once, as the window's press";
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(w.runs, 2) << "checked once, as the window's press";
+    EXPECT_EQ(w.clicks, 1);
 }
 
 TEST(FocusRules, SelectAllWaitsForThePressThatGaveTheFocus) {
