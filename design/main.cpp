@@ -4,6 +4,7 @@
 #include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
+#include "design/pages/design_conditions_page.h"
 #include "design/pages/wave_conditions_page.h"
 #include "design/pages/dimension_lines_page.h"
 #include "design/pages/section_picture.h"
@@ -37,6 +38,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installSectionPicture,
     design::installWallCompositionPage,
     design::installDimensionLinesPage,
+    design::installDesignConditionsPage,
 };
 // clang-format on
 

@@ -6,8 +6,11 @@
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
 #include "design/model/projectfile.h"
+#include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
+#include "design/shell/settings.h"
 #include "design/shell/shell_notifier.h"
+#include "design/shell/startup.h"
 #include "design/shell/test_support.h"
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace design::test {
 
@@ -46,6 +50,28 @@ protected:
     DataSet& ds = data();
     ScriptedShellNotifier notifier;
     std::unique_ptr<QWidget> parent;
+};
+
+// The whole program for one window's test: started on a copy of the program folder with the
+// given installers and no recent files, an example copied into a data folder of its own.
+struct ProgramOnExample {
+    ProgramOnExample(const std::string& exampleName, const std::vector<Installer>& installers) {
+        ensureApplication();
+        for (const char* section : {"Settings", "Recent Files2", "Recent Dirs"}) deleteSettingSection(section);
+        resetServices();
+        copyProgramFolder(programFolder.path());
+        example = std::filesystem::path(KZ_SOURCE_DIR) / "examples" / (exampleName + ".QJ3");
+        original = dataFolder.path() / example.filename();
+        std::filesystem::copy_file(example, original);
+        started = startProgram(programFolder.path(), notifier, &clock, installers);
+    }
+    MainWindow& window() { return *started.window; }
+
+    TempFolder programFolder, dataFolder;
+    std::filesystem::path example, original;  // the example and its copy
+    ScriptedShellNotifier notifier;
+    platform::FixedClock clock{platform::makeTime(2026, 12, 17, 9, 5, 7)};
+    StartupResult started;
 };
 
 // Acts on the next modal dialog of type `Dialog` once it is shown (call before the code that

@@ -44,6 +44,13 @@ struct PageServices {
     // rules after the main window laid out its frames.
     std::function<void(int16_t standard, int16_t godaSwitch)> buildWaveGrids;
     std::function<void()> layoutWaveConditionsPage;
+    // A tsunami load case of the design conditions page mirrored into the wave page's hidden
+    // switch Chk_gm2(index) (0-3 push waves of tides 0-3, 4-7 pull waves).
+    std::function<void(int index, bool on)> mirrorTsunamiCase;
+    // The crown height shown in the design conditions page's box txt_gm1(5).
+    std::function<void(double level)> showCrownHeight;
+    // Whether the check-point page's anchor tension per check point (Fra_TblKnt) can be used.
+    std::function<void(bool on)> enableCheckPointAnchorTension;
     std::function<void()> fillTsunamiTrialPage, storeTsunamiTrialPage;
     std::function<void()> fillWaveForceTrialPage, storeWaveForceTrialPage;
     std::function<void()> updateBlockEditModes;
@@ -57,8 +64,6 @@ struct PageServices {
     // middle) and the pointer in twips of the picture.
     std::function<void(int button, double x, double y)> editBlocksByMouse, editCheckPointsByMouse,
         editDimensionPointsByMouse;
-    // Shows the crown height in the design conditions page's box (txt_gm1(5)).
-    std::function<void(double)> showCrownHeight;
 };
 
 PageServices& pageServices();
@@ -109,6 +114,15 @@ struct WindowServices {
     // The trial pages' run buttons: the tsunami trial with its test of the time history
     // (Cmd_TuTrl(0)) and the wave-force trial (Cmd_HtTrlCal).
     std::function<void()> runTsunamiTrialFromPage, runWaveForceTrial;
+    // The dialogs of the design conditions page, with what they read from the page's boxes:
+    // the partial factors of 2007 (the tide names), of 2018, the harbour-side berm values,
+    // and the pressure intensities entered by hand (HtSw 0 wave, 1 tsunami; the tide names,
+    // the level texts and the 24 load-case boxes).
+    std::function<void(const std::array<std::string, 4>& tideNames)> showPartialFactors2007;
+    std::function<void()> showPartialFactors2018, showBermResistance;
+    std::function<void(int htSw, const std::array<std::string, 4>& tideNames,
+                       const std::array<std::string, 4>& levels, const std::array<bool, 24>& cases)>
+        showPressureIntensities;
 };
 
 WindowServices& windowServices();
