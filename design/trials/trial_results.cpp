@@ -2,6 +2,7 @@
 #include "design/trials/trial_results.h"
 
 #include "design/model/fixedtext.h"
+#include "design/results/eccentric_load_file.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -30,26 +31,13 @@ void takeResultFile(const ResultFile& file, TrialResults& results) {
 }
 
 bool takeEccentricLoadLines(const std::vector<std::string>& lines, TrialResults& results) {
-    if (lines.size() < 2) return false;
-    const auto head = commaItems(lines[1]);
-    const auto count = head.size() > 1 ? platform::parseInt(head[1]) : std::nullopt;
-    if (!count || *count < 0 || *count > kTrialCases || lines.size() < 2 + static_cast<std::size_t>(*count))
-        return false;
-    for (long long n = 0; n < *count; ++n) {
-        const auto items = commaItems(lines[static_cast<std::size_t>(2 + n)]);
-        if (items.size() < 22) return false;
-        const auto tide = platform::parseInt(items[0]), pattern = platform::parseInt(items[1]);
-        if (!tide || !pattern || *tide < 0 || *tide > 3 || *pattern < 0 || *pattern > 5) return false;
-        double v[4];
-        for (int i = 0; i < 4; ++i) {
-            const auto r = platform::parseReal(items[static_cast<std::size_t>(17 + i)]);
-            if (!r) return false;
-            v[i] = *r;
-        }
-        const auto direction = platform::parseInt(items[21]);
-        if (!direction) return false;
-        TrialEccentricLoad& e = results.cases[static_cast<std::size_t>(*tide * 6 + *pattern)].eccentric;
-        e = {v[0], v[1], v[2], v[3], static_cast<int16_t>(*direction)};
+    const EccentricLoadFileRead read = parseEccentricLoadFile(lines);
+    if (read.status != EccentricLoadFileRead::Ok) return false;
+    for (const EccentricLoadRow& row : read.file.rows) {
+        // Items 18 to 22 of the row: i, q, H, 2b' and the eccentricity direction.
+        const auto& c = row.columns;
+        results.cases[static_cast<std::size_t>(row.tideIndex() * 6 + row.caseCode())].eccentric = {
+            c[17], c[18], c[19], c[20], static_cast<int16_t>(c[21])};
     }
     return true;
 }
