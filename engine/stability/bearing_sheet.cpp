@@ -226,12 +226,12 @@ int writeCaseBearingCsv() {
     }
     const auto path = programFile("各ケースの支持力.CSV");
     platform::TextWriter out;
-    if (!out.open(path)) {
-        showBox("error", "ファイル (" + path.filename().string() + ") が作成できません。", platform::Icon::Warning);
-        return 0;
+    bool ok = out.open(path);
+    if (ok) {
+        for (const std::string& l : s.lines) out.line(l);
+        ok = out.close();
     }
-    for (const std::string& l : s.lines) out.line(l);
-    out.close();
+    outputWritten(ok, path.filename().string());
     return 0;
 }
 

@@ -215,10 +215,12 @@ TideTrialFiles& tideTrialFiles() {
 
 int closeTideTrialFiles() {
     TideTrialFiles& f = tideTrialFiles();
-    // A file that was never opened (a trial given up before it opened them) is passed over.
+    // A file that was never opened (a trial given up before it opened them) is passed over;
+    // one that could not be written whole is told.
     for (platform::TextWriter* w : {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
                                     &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures})
-        if (w->isOpen()) w->close();
+        if (w->isOpen() && !w->close())
+            tellOutputNotWritten(w->path().string(), "トライアル結果ファイルが書き込めません。\n  [" + w->path().string() + "]");
     return 0;
 }
 
