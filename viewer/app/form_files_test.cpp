@@ -203,25 +203,9 @@ struct Variant {
 // --- Engine pages outside the wave pages: result table, other forces, eccentric load,
 // bearing, back fill, anchors, formwork and the check list's factor tables. ---
 
-// An other force of a load case at the check points whose flags are given.
-void addOtherForce(design::DataSet& ds, int loadCase, const std::string& name, double v, double h, double x, double y,
-                   std::initializer_list<int> points, int passive = 0, int momentEntered = 0, double mv = 0,
-                   double mh = 0) {
-    auto& count = ds.otherForces.rowCounts[static_cast<std::size_t>(loadCase)];
-    design::OtherForceRow& r = ds.otherForces.rows[static_cast<std::size_t>(loadCase)][static_cast<std::size_t>(count++)];
-    r = design::OtherForceRow{};
-    r.name = name;
-    r.verticalForce = v;
-    r.horizontalForce = h;
-    r.positionX = x;
-    r.positionY = y;
-    r.passiveResistance = static_cast<int16_t>(passive);
-    r.momentEntered = static_cast<int16_t>(momentEntered);
-    r.verticalMoment = mv;
-    r.horizontalMoment = mh;
-    r.partialFactors = {1.0, 1.0, 1.0, 1.0, 1.0, 0};
-    for (int k : points) r.checkPointFlags[static_cast<std::size_t>(k)] = 1;
-}
+using test::addOtherForce;
+using test::anchorTheCaisson;
+using test::kAnchorProducts;
 
 // The caisson breakwater with other forces: under the wave crest a moment that moves the
 // resultant on the caisson bottom behind its middle (with a passive resistance at H.W.L.);
@@ -243,37 +227,6 @@ void setBackFill(design::DataSet& ds, int point, int method, std::array<double, 
     c.provisionalBackfillValues = values;
 }
 
-// The caisson held by anchors of the fictitious products of the engine tests' fixture
-// tables (head at x = 9.0 m, +5.5 m, one every 0.5 m, taken at the crown joint only), of
-// the kind and with the horizontal force and moment modes given; the earthquake asks a
-// sliding factor that the crown joint reaches only with the anchor.
-void anchorTheCaisson(design::DataSet& ds, int kind, int forceMode, int momentMode, double angle) {
-    design::AnchorConditions& a = ds.anchor;
-    a.anchorCheck = 1;
-    a.anchorKind = static_cast<int16_t>(kind);
-    a.anchorAngle = angle;
-    a.anchorX = 9.0;
-    a.anchorY = 5.5;
-    a.anchorSpacing = 0.5;
-    for (std::size_t k = 0; k < 3; ++k) {
-        a.allowableBondStress[k] = 1.0;
-        a.safetyFactor[k] = 2.5;
-        a.allowableLoadFactor[k] = 2.0;
-    }
-    a.peripheralFriction = 0.5;
-    a.lengthRoundingUnit = 0.5;
-    a.minimumLength = 3.0;
-    a.horizontalForceMode = static_cast<int16_t>(forceMode);
-    a.horizontalMomentMode = static_cast<int16_t>(momentMode);
-    a.tensionPerCheckPoint = 1;
-    a.checkPointTension = {};
-    a.checkPointTension[0] = 1;
-    ds.safetyFactors.sliding[1] = 4.3;
-    // A passive resistance at the crown joint under the earthquake from the sea side and,
-    // at H.W.L., under the wave crest.
-    for (int c : {0, 2}) addOtherForce(ds, c, "受働抵抗", 0, 100.0, 17.0, 3.0, {0}, 1);
-}
-
 // Only the cases of the actions given stay examined, under the method given.
 void onlyActions(design::DataSet& ds, std::initializer_list<int> actions, int method) {
     ds.conditions.CalculationMethod = static_cast<int16_t>(method);
@@ -285,9 +238,6 @@ void onlyActions(design::DataSet& ds, std::initializer_list<int> actions, int me
             for (auto& direction : tide[a]) direction = direction == 1 ? 2 : direction;
     }
 }
-
-const std::vector<std::string> kAnchorProducts = {"engine/anchor_products/TIBULANK.DAT",
-                                                  "engine/anchor_products/EHDANK.DAT"};
 
 // Ground sections for the bearing page's other kinds: clay, SCP-improved ground and sand
 // whose friction angle comes from the mean N value.
