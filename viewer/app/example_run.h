@@ -3,6 +3,7 @@
 // the data set inside the folder, and the example as the condition file.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +18,26 @@
 #include "platform/textfile.h"
 
 namespace viewer::test {
+
+// A fresh folder under the temporary folder, removed with its content at the end.
+class Scratch {
+public:
+    explicit Scratch(const std::string& prefix) {
+        static int counter = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                (prefix + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 // The example data sets (examples/*.QJ3) by name, in order.
 inline std::vector<std::string> exampleNames() {

@@ -39,23 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Scratch {
-public:
-    Scratch() {
-        static int counter = 0;
-        path_ = fs::temp_directory_path() / ("kz_form_files_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-private:
-    fs::path path_;
-};
-
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -547,7 +530,7 @@ const std::set<std::string> kFormsStillToWrite = {
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
     std::map<std::string, FormUse> uses;
-    std::vector<std::unique_ptr<Scratch>> runs;
+    std::vector<std::unique_ptr<test::Scratch>> runs;
     // Each example as it is and under the two partial-factor methods, whose pages show
     // the design values in tables of their own.
     struct Run {
@@ -563,7 +546,7 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
     for (const Run& run : all) {
         const std::string example = run.example + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "") +
                                     (run.variant ? " (" + run.variant->label + ")" : "");
-        runs.push_back(std::make_unique<Scratch>());
+        runs.push_back(std::make_unique<test::Scratch>("kz_form_files_"));
         std::vector<fs::path> extra;
         if (run.variant)
             for (const std::string& f : run.variant->fixtures) extra.push_back(fs::path(KZ_SOURCE_DIR) / "testdata" / f);

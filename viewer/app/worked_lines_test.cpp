@@ -11,7 +11,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "viewer/app/example_run.h"
@@ -21,24 +20,6 @@ namespace viewer {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Scratch {
-public:
-    Scratch() {
-        static int counter = 0;
-        path_ = fs::temp_directory_path() / ("kz_worked_lines_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The rows of the sheets of the pages whose stem is given, as text: cells in their
 // columns, a raised run marked "^" (a square: "H^2").
@@ -193,7 +174,7 @@ Checked checkWorkedRows(const std::vector<std::string>& rows) {
 }
 
 Report reportOf(const std::string& example, const test::DataSetChange& change, const std::vector<std::string>& fixtures,
-                Scratch& dir) {
+                test::Scratch& dir) {
     std::vector<fs::path> extra;
     for (const std::string& f : fixtures) extra.push_back(fs::path(KZ_SOURCE_DIR) / "testdata" / f);
     test::runExample(example, dir.path(), -1, change, extra);
@@ -212,7 +193,7 @@ TEST(WorkedLines, SafetyFactorsWithAnchorsGiveTheirValues) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        Scratch dir;
+        test::Scratch dir("kz_worked_lines_");
         const Report report = reportOf(
             "caisson_breakwater",
             [&](design::DataSet& ds) { test::anchorTheCaisson(ds, k.kind, k.forceMode, k.momentMode, 85); },
@@ -240,7 +221,7 @@ TEST(WorkedLines, FishingPortStandingWaveAndTroughGiveTheirValuesAndPrintEachLin
     };
     for (const Case& k : {Case{"partial breaking considered", 0}, Case{"partial breaking not considered", 1}}) {
         SCOPED_TRACE(k.what);
-        Scratch dir;
+        test::Scratch dir("kz_worked_lines_");
         const Report report = reportOf(
             "block_wall",
             [&](design::DataSet& ds) {
