@@ -207,8 +207,8 @@ bool runOnTmpfs(const fs::path& scratch, const fs::path& mnt, int sizeKiB, const
 }
 
 // In a process of its own, with a mount namespace of its own: first a run on a tmpfs with
-// room to spare (the reference), then runs on tmpfs of 1/16, 2/16, ... 16/16 of the space
-// the reference took. Writes one record per run into `report` (outside the tmpfs).
+// room to spare (the reference), then runs on tmpfs of 1/16, 2/16, ... 15/16 of the space
+// the reference took and on those a page, two pages, ... eight pages short of it. Writes one record per run into `report` (outside the tmpfs).
 // Returns 77 when no tmpfs can be mounted.
 int runOnSmallFileSystems(const fs::path& scratch, const fs::path& condition, const std::string& stem,
                           const std::string& word, const fs::path& report) {
@@ -219,11 +219,14 @@ int runOnSmallFileSystems(const fs::path& scratch, const fs::path& condition, co
     // One mount point for all, as the outputs name the data path.
     const fs::path mnt = scratch / "tmpfs";
     if (!runOnTmpfs(scratch, mnt, 65536, condition, stem, word, out, used)) return 77;
-    for (int i = 1; i <= 16; ++i) {
+    // The last files of a run are small: the sizes just below the reference's step by a
+    // page.
+    std::vector<long> sizes;
+    for (int i = 1; i <= 15; ++i) sizes.push_back(used * i / 16 / 4 * 4 + 4);
+    for (int pages = 8; pages >= 0; --pages) sizes.push_back(used / 4 * 4 + 4 - 4 * pages);
+    for (long size : sizes) {
         long ignored = 0;
-        const int size = static_cast<int>(used * i / 16 / 4 * 4 + 4);
-        if (!runOnTmpfs(scratch, mnt, size, condition, stem, word, out, ignored))
-            return 77;
+        if (!runOnTmpfs(scratch, mnt, static_cast<int>(size), condition, stem, word, out, ignored)) return 77;
     }
     return 0;
 }
