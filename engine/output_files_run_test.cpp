@@ -125,6 +125,7 @@ struct FullRun {
     int exitCode = -1;
     std::string status;             // mode.flg, "" when missing
     std::string boxes;              // standard error
+    int boxCount = 0;
     std::map<std::string, std::uintmax_t> files;   // the outputs and their sizes
 };
 
@@ -196,6 +197,10 @@ bool runOnTmpfs(const fs::path& scratch, const fs::path& mnt, int sizeKiB, const
         out << "file " << bytes << ' ' << name << '\n';
     }
     std::string boxes = readAll(errors);
+    // A box on the console is a line "[caption] text".
+    int count = boxes.rfind('[', 0) == 0 ? 1 : 0;
+    for (std::size_t at = boxes.find("\n["); at != std::string::npos; at = boxes.find("\n[", at + 1)) ++count;
+    out << "count " << count << '\n';
     std::replace(boxes.begin(), boxes.end(), '\n', ' ');
     out << "boxes " << boxes << '\n';
     struct statvfs fsStat{};
@@ -248,6 +253,8 @@ std::vector<FullRun> readReport(const fs::path& report) {
             in.get();
             std::getline(in, name);
             runs.back().files[name] = bytes;
+        } else if (word == "count") {
+            in >> runs.back().boxCount;
         } else if (word == "boxes") {
             in.get();
             std::getline(in, runs.back().boxes);
@@ -296,6 +303,9 @@ void expectFullFileSystemsTold(const std::string& example, const std::string& wo
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_FALSE(whole);
         EXPECT_NE(r.boxes.find("[error]"), std::string::npos) << r.boxes;
+        // However many files failed: the first, the converter's own box when it was the
+        // drawing, and the closing list or the stop.
+        EXPECT_LE(r.boxCount, 3) << r.boxes;
         // Only a status file that could not be written comes after the normal end's box.
         if (r.boxes.find("ファイル (mode.flg) が作成できません。") == std::string::npos) {
             EXPECT_EQ(r.boxes.find(normalEnd), std::string::npos) << r.boxes;
