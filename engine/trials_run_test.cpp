@@ -6,9 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +99,72 @@ std::vector<std::string> split(const std::string& line) {
     }
     out.push_back(cell);
     return out;
+}
+
+// ---- The bytes of the example trials ----------------------------------------------------
+
+// 64-bit FNV-1a of the bytes of a file, its second line (the stamp of a page or of the
+// tsunami summary) left out when `stamped`; the size counts the bytes hashed.
+std::pair<std::size_t, std::uint64_t> fileDigest(const std::string& bytes, bool stamped) {
+    std::string b = bytes;
+    if (stamped) {
+        const std::size_t first = b.find("\r\n");
+        const std::size_t second = first == std::string::npos ? first : b.find("\r\n", first + 2);
+        if (second != std::string::npos) b.erase(first + 2, second - first);
+    }
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (unsigned char c : b) h = (h ^ c) * 0x100000001b3ULL;
+    return {b.size(), h};
+}
+
+TEST(TrialOutputs, AreByteForByteThoseOfTheReferenceRuns) {
+    // testdata/engine/trial_outputs.txt: "<trial> <file> <size> <hash>" per line.
+    struct Trial {
+        const char* name;
+        const char* example;
+        const char* mode;
+        char method;
+    };
+    const Trial trials[] = {{"tsunami0", "caisson_tsunami", "TRIAL", '0'},
+                            {"tsunami1", "caisson_tsunami", "TRIAL", '1'},
+                            {"tsunami2", "caisson_tsunami", "TRIAL", '2'},
+                            {"tide", "fishing_port_goda", "TRIAL_HAT", '0'}};
+    // (UTF-8, as the file names on disk.)
+    std::ifstream list(fs::path(KZ_TESTDATA_DIR) / "engine" / "trial_outputs.txt");
+    ASSERT_TRUE(list.is_open());
+    std::vector<std::string> listed;
+    for (std::string l; std::getline(list, l);) listed.push_back(l);
+    for (const Trial& t : trials) {
+        SCOPED_TRACE(t.name);
+        TrialRun run(t.example);
+        // The data file as it stands, its calculation method (line 5, "0,0") set.
+        const auto data = platform::readFileBytes(fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(t.example) + ".QJ3"));
+        ASSERT_TRUE(data.has_value());
+        std::string bytes(data->begin(), data->end());
+        std::size_t line5 = 0;
+        for (int i = 0; i < 4; ++i) line5 = bytes.find("\r\n", line5) + 2;
+        ASSERT_EQ(bytes.compare(line5, 5, "0,0\r\n"), 0);
+        bytes[line5] = t.method;
+        run.folder.writeBytes("VEXJKN.CAL", bytes);
+        PressingProgress progress(0);
+        ASSERT_EQ(run.run(t.mode, progress), 0);
+        int files = 0;
+        for (const std::string& l : listed) {
+            if (l.empty() || l[0] == '#' || l.rfind(std::string(t.name) + " ", 0) != 0) continue;
+            std::istringstream in(l.substr(std::strlen(t.name) + 1));
+            std::string file, hash;
+            std::size_t size = 0;
+            in >> file >> size >> hash;
+            const bool stamped = file.ends_with(".PDT") || file.ends_with("_TURES.CSV");
+            const auto [gotSize, gotHash] = fileDigest(run.bytes(file), stamped);
+            char hex[17];
+            std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(gotHash));
+            EXPECT_EQ(gotSize, size) << file;
+            EXPECT_EQ(hex, hash) << file;
+            ++files;
+        }
+        EXPECT_GE(files, 5);
+    }
 }
 
 // ---- Tsunami water-level trial ----------------------------------------------------------

@@ -1,11 +1,11 @@
 #include "platform/files.h"
 
-#include <algorithm>
 #include <dirent.h>
-#include <string>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <algorithm>
+#include <string>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -111,6 +111,11 @@ fs::path resolvePathNoCase(const fs::path& path) {
     return resolveNoCase(path.parent_path(), name);
 }
 
+bool regularFileNoCase(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(resolvePathNoCase(path), ec);
+}
+
 std::vector<std::string> fileNamesNoCase(const fs::path& dir, std::string_view pattern) {
     std::vector<std::string> names;
     forEachEntry(dir, [&](std::string_view entry, auto isRegularFile) {
@@ -144,8 +149,7 @@ fs::path executableFolder() {
 
 std::optional<fs::path> findProgram(const fs::path& dir, std::string_view windowsName) {
     std::string_view stem = windowsName;
-    if (stem.size() > 4 && equalNoCase(stem.substr(stem.size() - 4), ".exe"))
-        stem.remove_suffix(4);
+    if (stem.size() > 4 && equalNoCase(stem.substr(stem.size() - 4), ".exe")) stem.remove_suffix(4);
     for (std::string_view candidate : {stem, windowsName}) {
         auto f = findFileNoCase(dir, candidate);
         std::error_code ec;

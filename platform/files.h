@@ -32,8 +32,8 @@ public:
 
 private:
     fs::path dir_;
-    std::vector<std::string> names_;   // every entry of the folder, in name order
-    FolderListing* outer_;             // the listing that stood before (of another folder, say)
+    std::vector<std::string> names_;  // every entry of the folder, in name order
+    FolderListing* outer_;            // the listing that stood before (of another folder, say)
 };
 
 // The existing entry matching `name` ignoring case, or dir / name (spelt as given) when
@@ -42,6 +42,9 @@ fs::path resolveNoCase(const fs::path& dir, std::string_view name);
 
 // Resolves a path whose last component may differ in case ("dir/VEXJKN.CAL").
 fs::path resolvePathNoCase(const fs::path& path);
+
+// True when the path, its last component in any case, names a regular file.
+bool regularFileNoCase(const fs::path& path);
 
 // The regular files of `dir` that match a wildcard pattern ("*", "?") ignoring case,
 // sorted by name.

@@ -128,7 +128,7 @@ TEST_F(FilesFolder, FindsProgramsWithoutExe) {
 
 TEST(ExecutableFolder, IsTheFolderOfThisTest) {
     fs::path f = executableFolder();
-    EXPECT_TRUE(fs::exists(f / "files_test"));
+    EXPECT_TRUE(fs::exists(f / "platform_tests"));
 }
 
 }  // namespace

@@ -129,7 +129,10 @@ ConsoleProgress::~ConsoleProgress() { setInterruptHandler(false); }
 
 void ConsoleProgress::setStage(const std::string& label) { std::cerr << label << "\n"; }
 
-void ConsoleProgress::setText(const std::string& text) { std::cerr << "  " << text << "\n"; }
+void ConsoleProgress::setText(const std::string& text) {
+    // One write a line: a trial shows a line for every step.
+    std::cerr << ("  " + text + "\n");
+}
 
 void ConsoleProgress::setCancelVisible(bool visible) {
     // While the cancel button is shown, Ctrl-C presses it; otherwise Ctrl-C ends the

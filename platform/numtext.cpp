@@ -199,10 +199,12 @@ std::string formatPattern(double value, std::string_view pattern) {
     return out;
 }
 
-std::string formatReal15(double value) {
-    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
-    // The shortest form of at most 15 significant digits that reads back to the same
-    // double; a value that needs more digits keeps 15.
+namespace {
+
+// The decimal digits of a finite, non-zero value rounded to at most 15 significant digits:
+// the shortest form that reads back to the same double, else 15 digits, trailing zeros
+// dropped; `exp10` is the decimal exponent of the first digit.
+void significantDigits15(double value, bool& negative, std::string& digits, int& exp10) {
     // std::to_chars and std::from_chars: the same text in every process locale.
     char buf[64];
     char* end = buf;
@@ -223,32 +225,52 @@ std::string formatReal15(double value) {
         s = w.substr(0, w.find('.') + 15) + w.substr(w.find('e'));
     }
     // s: [-]d.ddde[+-]xx -> mantissa digits and decimal exponent.
-    bool neg = s[0] == '-';
-    if (neg) s.erase(0, 1);
-    std::size_t e = s.find('e');
-    int exp10 = std::atoi(s.c_str() + e + 1);
-    std::string digits;
+    negative = s[0] == '-';
+    if (negative) s.erase(0, 1);
+    const std::size_t e = s.find('e');
+    exp10 = std::atoi(s.c_str() + e + 1);
+    digits.clear();
     for (std::size_t i = 0; i < e; ++i)
         if (s[i] != '.') digits += s[i];
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = neg ? "-" : "";
-    int n = static_cast<int>(digits.size());
-    if (exp10 >= 15 || exp10 < -15) {
-        // Outside ordinary magnitudes: "1.5E+20", "1E-20".
-        out += digits.substr(0, 1);
-        if (n > 1) out += "." + digits.substr(1);
-        out += exp10 < 0 ? "E-" : "E+";
-        out += std::to_string(std::abs(exp10));
-    } else if (exp10 < 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
-    } else if (n <= exp10 + 1) {
-        out += digits + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
-    } else {
-        out += digits.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." +
-               digits.substr(static_cast<std::size_t>(exp10 + 1));
-    }
-    return out;
 }
+
+// The digits written without an exponent: "0.00123", "1200", "12.5".
+std::string fixedNotation(const std::string& digits, int exp10) {
+    const int n = static_cast<int>(digits.size());
+    if (exp10 < 0) return "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+    if (n <= exp10 + 1) return digits + std::string(static_cast<std::size_t>(exp10 + 1 - n), '0');
+    return digits.substr(0, static_cast<std::size_t>(exp10 + 1)) + "." + digits.substr(static_cast<std::size_t>(exp10 + 1));
+}
+
+// The digits as a mantissa with an exponent of at least `exponentDigits` digits: "1.5E+20".
+std::string exponentNotation(const std::string& digits, int exp10, std::size_t exponentDigits) {
+    std::string out = digits.substr(0, 1);
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    out += exp10 < 0 ? "E-" : "E+";
+    std::string e = std::to_string(std::abs(exp10));
+    if (e.size() < exponentDigits) e.insert(0, exponentDigits - e.size(), '0');
+    return out + e;
+}
+
+// A real with at most 15 significant digits: without exponent for decimal exponents from
+// `lowestFixed` to 14, else with an exponent of at least `exponentDigits` digits.
+std::string formatSignificant15(double value, int lowestFixed, std::size_t exponentDigits) {
+    if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : (std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity"));
+    bool neg = false;
+    std::string digits;
+    int exp10 = 0;
+    significantDigits15(value, neg, digits, exp10);
+    const bool exponent = exp10 < lowestFixed || exp10 > 14;
+    return (neg ? "-" : "") + (exponent ? exponentNotation(digits, exp10, exponentDigits) : fixedNotation(digits, exp10));
+}
+
+}  // namespace
+
+// Outside ordinary magnitudes: "1.5E+20", "1E-20".
+std::string formatReal15(double value) { return formatSignificant15(value, -15, 1); }
+
+std::string formatRealGeneral(double value) { return formatSignificant15(value, -4, 2); }
 
 double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed) {
     std::size_t i = 0;
@@ -316,6 +338,15 @@ std::optional<long long> parseInt(std::string_view text) {
     if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
     if (i == 1 && t.size() > 1 && t[1] == '-') return std::nullopt;  // "+-5"
     return v;
+}
+
+double leadingNumber(std::string_view text) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') packed += c;
+    const double v = readLeadingNumber(packed);
+    return std::isfinite(v) ? v : 0.0;
 }
 
 double atofC(std::string_view text) {

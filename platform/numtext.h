@@ -28,10 +28,22 @@ std::string formatPattern(double value, std::string_view pattern);
 // is cut rather than rounded up).
 std::string formatReal15(double value);
 
+// The general form of a real: at most 15 significant digits (the nearest such value),
+// trailing zeros and point dropped; without exponent when the decimal exponent lies in
+// -4..14 ("0.0001", "123456789012345"), else mantissa, "E", sign and at least two exponent
+// digits ("1E-05", "1.23456789012346E+15"); a negative zero is "0".
+std::string formatRealGeneral(double value);
+
 // The leading number of a field as the system reads it: leading blanks skipped, then an
 // optional sign, digits, point, digits, exponent. Text that holds no number gives 0 and
 // `ok` false. `consumed` (optional) receives the count of characters used.
 double readLeadingNumber(std::string_view text, bool* ok = nullptr, std::size_t* consumed = nullptr);
+
+// The number in a box or grid cell of the design program's pages and dialogs: blanks, tabs
+// and line feeds are dropped wherever they stand ("1 2.5" reads 12.5), then the leading
+// number is taken; a text without one reads 0, and so does a value beyond the range of a
+// double ("1E400"), so that no infinity or NaN ever reaches the data set.
+double leadingNumber(std::string_view text);
 
 // Strict: the whole text (blanks around allowed) must be one number.
 std::optional<double> parseReal(std::string_view text);

@@ -119,6 +119,20 @@ TEST(NumText, FormatReal15ShortestAndStable) {
     }
 }
 
+TEST(NumText, FormatRealGeneralFifteenDigitsAndTwoDigitExponents) {
+    struct Case { double value; const char* text; };
+    const Case cases[] = {
+        // Fixed notation for decimal exponents -4 to 14.
+        {10.0, "10"}, {2.5, "2.5"}, {0.8, "0.8"}, {0.0001, "0.0001"}, {123456789012345.0, "123456789012345"},
+        {-0.0, "0"}, {0.0, "0"}, {-2.5, "-2.5"}, {1.0 / 3.0, "0.333333333333333"}, {-1.0 / 3.0, "-0.333333333333333"},
+        {0.1 + 0.2, "0.3"}, {55.98076211353316, "55.9807621135332"},
+        // Otherwise mantissa, "E", sign, at least two digits.
+        {0.00001, "1E-05"}, {-0.000012345, "-1.2345E-05"}, {1234567890123456.0, "1.23456789012346E+15"},
+        {1e15, "1E+15"}, {1e100, "1E+100"}, {2.5e-300, "2.5E-300"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatRealGeneral(c.value), c.text) << c.value;
+}
+
 TEST(NumText, FormatsIgnoreTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";
@@ -127,6 +141,7 @@ TEST(NumText, FormatsIgnoreTheProcessLocale) {
     EXPECT_EQ(formatFixed(-2.5625, 3), "-2.563");   // exact tie away from zero
     EXPECT_EQ(formatReal15(40.1), "40.1");
     EXPECT_EQ(formatReal15(-1.5e20), "-1.5E+20");
+    EXPECT_EQ(formatRealGeneral(-2.5e-5), "-2.5E-05");
     EXPECT_DOUBLE_EQ(readLeadingNumber("2.5"), 2.5);
     EXPECT_EQ(readLeadingNumber("1.5e999"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(readLeadingNumber("-1.5e-999"), 0.0);
@@ -149,6 +164,20 @@ TEST(NumText, ReadLeadingNumber) {
         EXPECT_EQ(ok, c.ok) << c.text;
         EXPECT_EQ(used, c.used) << c.text;
     }
+}
+
+TEST(NumText, LeadingNumberOfAPageField) {
+    struct Case { const char* text; double value; };
+    const Case cases[] = {
+        {"12.5m", 12.5},           {"1 2.5", 12.5},          {"\t-3\n.25", -3.25},
+        {"- 4", -4},               {"1 E 2", 100},           {"abc", 0},
+        {"", 0},                   {"   ", 0},                {"1E400", 0},
+        {"-1E400", 0},             {"1e-400", 0},            {"10.1abc", 10.1},
+        {"1.25abc", 1.25},         {"\r5", 0},               {"\xE3\x80\x80" "5", 0},
+        {"0.000", 0},              {"1,5", 1},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
+    EXPECT_FALSE(std::signbit(leadingNumber("-1E400")));
 }
 
 TEST(NumText, StrictParsesAndCConversions) {

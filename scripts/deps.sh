@@ -1,6 +1,6 @@
 # Sourced by the scripts: installs the Debian packages the build and the tests need,
 # running apt-get only when one of them is missing.
-# Usage: ensure_packages pkg...   (default list: KZ_PACKAGES)
+# Usage: ensure_packages pkg...   (default list: KZ_PACKAGES, and Node.js: see ensure_node)
 
 KZ_PACKAGES=(cmake g++ make libgtest-dev python3 python3-ezdxf qt6-base-dev libgl-dev
              fonts-ipafont-gothic poppler-utils locales)
@@ -10,8 +10,11 @@ package_installed() {
 }
 
 ensure_packages() {
+    if [ $# -eq 0 ]; then
+        ensure_packages "${KZ_PACKAGES[@]}" && ensure_node
+        return
+    fi
     local wanted=("$@")
-    [ ${#wanted[@]} -gt 0 ] || wanted=("${KZ_PACKAGES[@]}")
     if ! command -v dpkg-query >/dev/null 2>&1; then
         echo "dpkg-query not found: install ${wanted[*]} by hand on this system." >&2
         return 0
@@ -34,6 +37,14 @@ ensure_packages() {
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The build bundles the libraries of the three-dimensional view's page with esbuild, from
+# npm packages, on Node.js: Debian's nodejs and npm unless a node and an npm are at hand
+# already (a Node.js installed otherwise is used as it is).
+ensure_node() {
+    command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && return 0
+    ensure_packages nodejs npm
 }
 
 # Usage: ensure_locale de_DE.UTF-8

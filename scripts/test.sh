@@ -7,6 +7,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/deps.sh
 
 ensure_packages
+# The browser test opens the three-dimensional view's page in Debian's Chromium, headless.
+ensure_packages chromium
 # Number text must not follow the process locale: one test runs under a German one.
 ensure_locale de_DE.UTF-8
 
@@ -20,7 +22,8 @@ ctest --test-dir "$build_dir" --output-on-failure --timeout 900 -j"$jobs"
 # The readers of files that someone else wrote run once more under AddressSanitizer and
 # UBSan: a cut or damaged condition file must never read or write out of bounds.
 asan_dir="${build_dir}-asan"
-asan_tests=(anchor_tables_test condition_reader_test entry_test outlines_test projectfile_test shapes_test water_history_test)
+asan_tests=(anchor_tables_test condition_reader_test entry_test outlines_test projectfile_test shapes_test water_history_test
+            hooks_test result_file_test legacy_bad_input_test legacy_data_test old_main_file_test wall_import_test)
 cmake -S . -B "$asan_dir" -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE=ON
 cmake --build "$asan_dir" -j"$jobs" --target "${asan_tests[@]}"
 for t in "${asan_tests[@]}"; do

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <utility>
 
+#include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 
@@ -81,6 +85,15 @@ bool isNameLine(const std::string& line) {
     return t.size() > 4 && upper(t.substr(t.size() - 4)) == ".PZK";
 }
 
+// Widens the extent `e` to take in the points of a record.
+void extendBy(Point& e, const FigureRecord& r);
+void extendByRecord(Point& e, const LineRecord& r);
+void extendByRecord(Point& e, const PolygonRecord& r);
+void extendByRecord(Point& e, const TextRecord& r);
+void extendByRecord(Point& e, const ArrowRecord& r);
+void extendByRecord(Point& e, const AngleRecord& r);
+void extendByRecord(Point& e, const CircleRecord& r);
+
 std::string trimmed(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
     std::size_t i = 0;
@@ -111,22 +124,34 @@ std::optional<Colour> parseColour(std::string_view text) {
     return Colour{v[2], v[1], v[0]};
 }
 
-std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const std::string& source) {
-    std::vector<Figure> figures;
-    std::size_t i = 0;
-    const std::size_t n = lines.size();
+namespace {
+
+// The figures of lines [from, n) of a list or file, each handed to `take` with the line it
+// begins on; `lines[i]` is asked for in rising order of i, but for one line of look-ahead.
+// With `justOne` the first figure ends the reading.
+template <class Lines, class Take>
+void readFigures(const Lines& lines, std::size_t from, std::size_t n, const std::string& source, bool justOne,
+                 bool keepRecords, Take take) {
+    std::size_t i = from;
     while (i < n) {
+        lines.release(i);
         // Find the next figure: a name line followed by a height line.
         int kind = 0, height = 0;
         if (!isNameLine(lines[i]) || i + 1 >= n || !isHeightLine(lines[i + 1], kind, height)) {
             ++i;
             continue;
         }
+        const std::size_t first = i;
         Figure fig;
         fig.name = trimmed(lines[i]);
         fig.source = source;
         fig.kind = kind;
         fig.heightUnits = height > kMaxUnits / 100 ? static_cast<int>(kMaxUnits) : height * 100;
+        // Without `keepRecords` only the extent of the records is kept.
+        auto record = [&](auto&& r) {
+            if (keepRecords) fig.records.emplace_back(std::move(r));
+            else extendByRecord(fig.extentOnFile, r);
+        };
         i += 2;
         while (i < n) {
             const std::string& line = lines[i];
@@ -150,7 +175,7 @@ std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const st
                         if (c) r.colour = *c;
                         else ok = false;
                     }
-                    if (ok) fig.records.emplace_back(r);
+                    if (ok) record(r);
                 }
             } else if (k == "D") {
                 int count = 0, lt = 0, lw = 0, fill = 0;
@@ -177,90 +202,202 @@ std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const st
                     }
                     ok = ok && used == static_cast<std::size_t>(count);
                     i += used;
-                    if (ok) fig.records.emplace_back(std::move(r));
+                    if (ok) record(std::move(r));
                 }
             } else if (k == "K") {
                 int v[6];
                 if (ints(f, 1, 6, v) && i < n) {
-                    fig.records.emplace_back(TextRecord{{v[0], v[1]}, v[2], v[3], v[4], v[5], lines[i]});
+                    record(TextRecord{{v[0], v[1]}, v[2], v[3], v[4], v[5], lines[i]});
                     ++i;
                     ok = true;
                 }
             } else if (k == "Y") {
                 int v[7];
                 if (ints(f, 1, 7, v)) {
-                    fig.records.emplace_back(ArrowRecord{{v[0], v[1]}, {v[2], v[3]}, v[4], v[5], v[6]});
+                    record(ArrowRecord{{v[0], v[1]}, {v[2], v[3]}, v[4], v[5], v[6]});
                     ok = true;
                 }
             } else if (k == "P") {
                 int v[7];
                 if (ints(f, 1, 7, v)) {
-                    fig.records.emplace_back(AngleRecord{{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, v[6]});
+                    record(AngleRecord{{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, v[6]});
                     ok = true;
                 }
             } else if (k == "A") {
                 int v[4];
                 if (ints(f, 1, 4, v)) {
-                    fig.records.emplace_back(CircleRecord{{v[0], v[1]}, v[2], v[3]});
+                    record(CircleRecord{{v[0], v[1]}, v[2], v[3]});
                     ok = true;
                 }
             }
             if (!ok) ++fig.unreadRecords;
         }
-        figures.push_back(std::move(fig));
+        take(std::move(fig), first);
+        if (justOne) return;
     }
+}
+
+// Lines held in memory.
+struct LinesInMemory {
+    const std::vector<std::string>& lines;
+    const std::string& operator[](std::size_t i) const { return lines[i]; }
+    void release(std::size_t) const {}
+};
+
+// The lines of a file read as they are asked for (CP932 to UTF-8, CR LF or LF ends, as
+// readTextLines splits them): those before the last released line are dropped, so that
+// memory holds a figure's lines and not the file's.
+class LinesOnFile {
+public:
+    LinesOnFile(const fs::path& path, std::uint64_t offset, std::size_t firstLine)
+        : in_(path, std::ios::binary), base_(firstLine), next_(offset) {
+        in_.seekg(static_cast<std::streamoff>(offset));
+    }
+    bool good() const { return static_cast<bool>(in_); }
+    const std::string& operator[](std::size_t i) const {
+        while (base_ + held_.size() <= i) {
+            std::string bytes;
+            held_.push_back({next_, {}});
+            if (!std::getline(in_, bytes)) {
+                in_.clear(std::ios::eofbit);   // past the counted lines: an empty line
+                continue;
+            }
+            next_ += bytes.size() + (in_.eof() ? 0 : 1);
+            if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+            held_.back().second = platform::cp932ToUtf8(bytes);
+        }
+        return held_[i - base_].second;
+    }
+    // Byte offset of line i (asked for already, and not released).
+    std::uint64_t offsetOf(std::size_t i) const {
+        (void)operator[](i);
+        return held_[i - base_].first;
+    }
+    void release(std::size_t i) const {
+        while (base_ < i && !held_.empty()) {
+            held_.pop_front();
+            ++base_;
+        }
+    }
+
+private:
+    mutable std::ifstream in_;
+    mutable std::size_t base_;
+    mutable std::uint64_t next_;
+    mutable std::deque<std::pair<std::uint64_t, std::string>> held_;
+};
+
+// The number of lines of a file as readTextLines counts them; nullopt when it cannot be read.
+std::optional<std::size_t> countLines(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::size_t lines = 0;
+    char last = '\n';
+    std::vector<char> buf(1 << 16);
+    while (in) {
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        lines += static_cast<std::size_t>(std::count(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(got), '\n'));
+        last = buf[got - 1];
+    }
+    if (in.bad()) return std::nullopt;
+    return lines + (last != '\n' ? 1 : 0);
+}
+
+}  // namespace
+
+std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const std::string& source) {
+    std::vector<Figure> figures;
+    readFigures(LinesInMemory{lines}, 0, lines.size(), source, false, true,
+                [&](Figure&& f, std::size_t) { figures.push_back(std::move(f)); });
     return figures;
 }
 
 Point figureExtent(const Figure& figure) {
+    if (figure.recordsOnFile) return figure.extentOnFile;
     Point e;
-    auto take = [&](Point p) {
-        e.x = std::max(e.x, p.x);
-        e.y = std::max(e.y, p.y);
-    };
-    for (const FigureRecord& r : figure.records) {
-        if (auto l = std::get_if<LineRecord>(&r)) {
-            take(l->a);
-            take(l->b);
-        } else if (auto p = std::get_if<PolygonRecord>(&r)) {
-            for (Point q : p->points) take(q);
-        } else if (auto t = std::get_if<TextRecord>(&r)) {
-            take(t->at);
-        } else if (auto a = std::get_if<ArrowRecord>(&r)) {
-            take(a->a);
-            take(a->b);
-        } else if (auto g = std::get_if<AngleRecord>(&r)) {
-            take(g->a);
-            take(g->vertex);
-            take(g->b);
-        } else if (auto c = std::get_if<CircleRecord>(&r)) {
-            take({c->centre.x + c->radius, c->centre.y + c->radius});
-        }
-    }
+    for (const FigureRecord& r : figure.records) extendBy(e, r);
     return e;
 }
 
+namespace {
+
+void take(Point& e, Point p) {
+    e.x = std::max(e.x, p.x);
+    e.y = std::max(e.y, p.y);
+}
+
+void extendByRecord(Point& e, const LineRecord& l) {
+    take(e, l.a);
+    take(e, l.b);
+}
+void extendByRecord(Point& e, const PolygonRecord& p) {
+    for (Point q : p.points) take(e, q);
+}
+void extendByRecord(Point& e, const TextRecord& t) { take(e, t.at); }
+void extendByRecord(Point& e, const ArrowRecord& a) {
+    take(e, a.a);
+    take(e, a.b);
+}
+void extendByRecord(Point& e, const AngleRecord& g) {
+    take(e, g.a);
+    take(e, g.vertex);
+    take(e, g.b);
+}
+void extendByRecord(Point& e, const CircleRecord& c) { take(e, {c.centre.x + c.radius, c.centre.y + c.radius}); }
+
+void extendBy(Point& e, const FigureRecord& r) {
+    std::visit([&](const auto& record) { extendByRecord(e, record); }, r);
+}
+
+}  // namespace
+
 void FigureIndex::load(const fs::path& folder, std::vector<std::string>& notes) {
+    folder_ = folder;
     for (const char* pattern : {"*.PZA", "*.PZK"}) {
         for (const fs::path& file : platform::globNoCase(folder, pattern)) {
-            auto lines = platform::readTextLines(file);
-            if (!lines) {
+            const auto count = countLines(file);
+            const LinesOnFile lines(file, 0, 0);
+            if (!count || !lines.good()) {
                 notes.push_back("図ファイル " + file.filename().string() + " が読めません");
                 continue;
             }
-            for (const Figure& fig : parseFigures(*lines, file.filename().string())) {
+            const std::string source = file.filename().string();
+            readFigures(lines, 0, *count, source, false, false, [&](Figure&& fig, std::size_t first) {
                 if (fig.unreadRecords > 0)
                     notes.push_back("図 " + fig.name + " (" + fig.source + "): 読めないレコード " +
                                     std::to_string(fig.unreadRecords) + " 行");
-                add(fig);
-            }
+                fig.recordsOnFile = true;
+                fig.fileOffset = lines.offsetOf(first);
+                fig.firstLine = first;
+                fig.fileLines = *count;
+                add(std::move(fig));
+            });
         }
     }
 }
 
-void FigureIndex::add(const Figure& figure) {
+void FigureIndex::add(Figure figure) {
     byName_.emplace(upper(figure.name), figures_.size());
-    figures_.push_back(figure);
+    figures_.push_back(std::move(figure));
+}
+
+const Figure& FigureIndex::withRecords(const Figure& figure) const {
+    if (!figure.recordsOnFile) return figure;
+    if (loadedFor_ == &figure) return loaded_;
+    loaded_ = Figure{};
+    loadedFor_ = &figure;
+    const LinesOnFile lines(folder_ / figure.source, figure.fileOffset, figure.firstLine);
+    if (lines.good())
+        readFigures(lines, figure.firstLine, figure.fileLines, figure.source, true, true,
+                    [&](Figure&& f, std::size_t) { loaded_ = std::move(f); });
+    if (loaded_.name != figure.name) {   // the file changed since it was read
+        loaded_ = figure;
+        loaded_.records.clear();
+    }
+    loaded_.recordsOnFile = false;
+    return loaded_;
 }
 
 const Figure* FigureIndex::find(const std::string& name, const std::string& preferredSource) const {

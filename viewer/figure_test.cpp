@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/cp932.h"
+
 namespace viewer {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(ViewerFigure, ColoursAreBlueGreenRed) {
     struct Case {
@@ -83,6 +92,52 @@ TEST(ViewerFigure, DamagedRecordsAreCountedNotDrawn) {
     // damaged; a vertex count beyond the file is damaged.
     EXPECT_EQ(figs[1].records.size(), 1u);
     EXPECT_EQ(figs[1].unreadRecords, 3);
+}
+
+TEST(ViewerFigure, AnIndexReadFromFilesHoldsTheRecordsThereAndReadsThemAgain) {
+    // A list with a figure, junk between figures, a figure whose polygon claims more vertex
+    // lines than the file has left (damaged in the file, not in its own lines) and a last
+    // figure without "$E"; LF and CR LF line ends.
+    const std::vector<std::string> lines = {
+        "A.PZK", "46  10", "L  100  200 4300  900 0 1", "K   10 2500   60   60    0 2", "ｈ/Ｈ０", "$E",
+        "ごみ", "B.PZK", "46 0", "D  9  1  1  0xFFFFFF 1  0x 3 2 1 1", "1 2", "$E",
+        "C.PZK", "46  3", "A   50   60   7 2", "L 1 2 3 4 0 1"};
+    const fs::path folder = fs::temp_directory_path() / ("kz_viewer_index_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+        std::ofstream out(folder / "01TEST.PZA", std::ios::binary);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            out << platform::utf8ToCp932(lines[i]) << (i % 2 ? "\r\n" : "\n");
+    }
+    const std::vector<Figure> inMemory = parseFigures(lines, "01TEST.PZA");
+    ASSERT_EQ(inMemory.size(), 3u);
+    FigureIndex index;
+    std::vector<std::string> notes;
+    index.load(folder, notes);
+    ASSERT_EQ(index.size(), 3u);
+    for (const Figure& want : inMemory) {
+        SCOPED_TRACE(want.name);
+        const Figure* held = index.find(want.name);
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(held->records.empty());
+        EXPECT_EQ(held->heightUnits, want.heightUnits);
+        EXPECT_EQ(held->unreadRecords, want.unreadRecords);
+        EXPECT_EQ(figureExtent(*held).x, figureExtent(want).x);
+        EXPECT_EQ(figureExtent(*held).y, figureExtent(want).y);
+        const Figure& full = index.withRecords(*held);
+        ASSERT_EQ(full.records.size(), want.records.size());
+        for (std::size_t i = 0; i < want.records.size(); ++i) EXPECT_EQ(full.records[i].index(), want.records[i].index());
+        EXPECT_EQ(full.unreadRecords, want.unreadRecords);
+    }
+    // Extents worked out by hand: A reaches x 4300 (the line), y 2500 (the text); C the
+    // circle's 50 + 7, 60 + 7.
+    EXPECT_EQ(figureExtent(*index.find("A.PZK")).x, 4300);
+    EXPECT_EQ(figureExtent(*index.find("A.PZK")).y, 2500);
+    EXPECT_EQ(figureExtent(*index.find("C.PZK")).x, 57);
+    EXPECT_EQ(figureExtent(*index.find("C.PZK")).y, 67);
+    EXPECT_EQ(std::get<TextRecord>(index.withRecords(*index.find("A.PZK")).records[1]).text, "ｈ/Ｈ０");
+    fs::remove_all(folder);
 }
 
 TEST(ViewerFigure, IndexPrefersThePagesOwnList) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace viewer {
 
@@ -98,16 +99,19 @@ std::vector<RawBlock> groupLines(const PageFile& page) {
 
 class PageLayout {
 public:
-    PageLayout(Report& report, FormLibrary& forms, std::size_t pageIndex)
-        : report_(report), forms_(forms), pageIndex_(pageIndex), page_(report.pages[pageIndex]) {}
+    PageLayout(Report& report, FormLibrary& forms, std::size_t pageIndex, const SheetDone& sheetDone)
+        : report_(report), forms_(forms), pageIndex_(pageIndex), page_(report.pages[pageIndex]),
+          sheetDone_(sheetDone) {}
 
     void run() {
-        std::vector<Block> blocks;
-        for (const RawBlock& raw : groupLines(page_)) blocks.push_back(toBlock(raw));
+        // The blocks are made from the page's lines as the layout reaches them (a "$R" looks
+        // a few ahead), so that a long page is not held as rows all at once.
+        raw_ = groupLines(page_);
         report_.firstSheet.push_back(report_.sheets.size());
         newSheet();
-        for (std::size_t i = 0; i < blocks.size(); ++i) {
-            const Block& b = blocks[i];
+        for (std::size_t i = 0; i < raw_.size(); ++i) {
+            dropBlocksBefore(i);
+            const Block& b = block(i);
             switch (b.kind) {
             case BlockKind::Heading:
                 pending_.insert(pending_.end(), b.rows.begin(), b.rows.end());
@@ -119,7 +123,7 @@ public:
                 header_.clear();
                 break;
             case BlockKind::Keep: {
-                const int h = pendingHeight() + keptHeight(blocks, i + 1, b.keep);
+                const int h = pendingHeight() + keptHeight(i + 1, b.keep);
                 if (content_ && used_ + h > G::kBodyRows && h <= G::kBodyRows - headerHeight()) newSheet();
                 break;
             }
@@ -130,6 +134,7 @@ public:
         }
         for (const Row& r : pending_) placeRow(r);
         pending_.clear();
+        finishSheet();
     }
 
 private:
@@ -137,6 +142,10 @@ private:
     FormLibrary& forms_;
     std::size_t pageIndex_;
     const PageFile& page_;
+    const SheetDone& sheetDone_;
+    std::vector<RawBlock> raw_;
+    std::deque<Block> made_;     // blocks made from raw_[madeFrom_] on
+    std::size_t madeFrom_ = 0;
     std::vector<Row> pending_;   // headings waiting for the instance they head
     std::vector<Row> header_;    // running header
     int used_ = 0;               // body rows used on the current sheet
@@ -154,12 +163,24 @@ private:
         return h;
     }
 
+    // Block i of the page, made (in page order) when first asked for.
+    const Block& block(std::size_t i) {
+        while (madeFrom_ + made_.size() <= i) made_.push_back(toBlock(raw_[madeFrom_ + made_.size()]));
+        return made_[i - madeFrom_];
+    }
+    void dropBlocksBefore(std::size_t i) {
+        while (madeFrom_ < i && !made_.empty()) {
+            made_.pop_front();
+            ++madeFrom_;
+        }
+    }
+
     // The rows of the next `count` instances (with the headings among them), up to the
     // next "$R", a "$1" instance or a heading after the first instance.
-    static int keptHeight(const std::vector<Block>& blocks, std::size_t from, int count) {
+    int keptHeight(std::size_t from, int count) {
         int h = 0, instances = 0;
-        for (std::size_t j = from; j < blocks.size() && instances < count; ++j) {
-            const Block& b = blocks[j];
+        for (std::size_t j = from; j < raw_.size() && instances < count; ++j) {
+            const Block& b = block(j);
             if (b.kind == BlockKind::Keep) break;
             if (b.kind == BlockKind::Heading) {
                 if (instances > 0) break;
@@ -173,7 +194,18 @@ private:
         return h;
     }
 
+    // Hands the sheet in progress on when the layout is followed sheet by sheet.
+    void finishSheet() {
+        if (!sheetDone_ || report_.sheets.empty()) return;
+        sheetDone_(report_.sheets.size() - 1);
+        Sheet& done = report_.sheets.back();
+        done.texts = std::vector<PlacedText>();   // (assigning {} would keep the memory)
+        done.rules = std::vector<int>();
+        done.figures = std::vector<PlacedFigure>();
+    }
+
     void newSheet() {
+        if (sheetOfPage_ > 0) finishSheet();
         Sheet s;
         s.page = pageIndex_;
         s.sheetOfPage = sheetOfPage_++;
@@ -322,13 +354,20 @@ double figureScale(const Figure& figure) {
     return s;
 }
 
-void layoutPages(Report& report, FormLibrary& forms) {
+void layoutPages(Report& report, FormLibrary& forms, const SheetDone& sheetDone) {
     report.sheets.clear();
     report.firstSheet.clear();
-    for (std::size_t i = 0; i < report.pages.size(); ++i) PageLayout(report, forms, i).run();
+    for (std::size_t i = 0; i < report.pages.size(); ++i) PageLayout(report, forms, i, sheetDone).run();
 }
 
 Report buildReport(const fs::path& folder) {
+    Report report = readReport(folder);
+    FormLibrary forms(folder);
+    layoutPages(report, forms);
+    return report;
+}
+
+Report readReport(const fs::path& folder) {
     Report report;
     report.folder = folder;
     report.figures.load(folder, report.notes);
@@ -340,8 +379,6 @@ Report buildReport(const fs::path& folder) {
         }
         report.pages.push_back(std::move(*page));
     }
-    FormLibrary forms(folder);
-    layoutPages(report, forms);
     return report;
 }
 

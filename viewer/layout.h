@@ -17,6 +17,7 @@
 // - A form without a form file prints its content lines in order, one line each.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,8 +88,16 @@ int figureHeightUnits(const Figure& figure);
 // Reads every page, form and figure of the folder and lays the report out.
 Report buildReport(const fs::path& folder);
 
-// Lays out pages already read (the figures of `report.figures` are looked up).
-void layoutPages(Report& report, FormLibrary& forms);
+// Reads the pages and the figure index of the folder, without laying them out.
+Report readReport(const fs::path& folder);
+
+// Called with the index of each sheet as soon as it is complete.
+using SheetDone = std::function<void(std::size_t sheet)>;
+
+// Lays out pages already read (the figures of `report.figures` are looked up). With
+// `sheetDone`, each sheet is handed to it when complete and then emptied (its page and
+// number stay), so that a report is laid out holding one sheet at a time.
+void layoutPages(Report& report, FormLibrary& forms, const SheetDone& sheetDone = {});
 
 // The status line: the figures that are named but not held by any file (once each),
 // and the notes.

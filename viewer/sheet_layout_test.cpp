@@ -250,6 +250,45 @@ TEST(ViewerLayout, DamagedFilesPrintWhatTheyHold) {
     EXPECT_NE(r.notes[0].find("BDV01.PZK"), std::string::npos);
 }
 
+TEST(ViewerLayout, SheetBySheetGivesTheSheetsOfTheWholeLayoutOneAtATime) {
+    // Two pages: one long enough for several sheets, with a figure, a "$R" block and a
+    // heading on each sheet; the other short.
+    ScratchFolder f;
+    f.write("00HAKOU.PZA", {"KS_ZU000.PZK", "46  20", "L  100  100 2000 1900 0 1", "$E"});
+    std::vector<std::string> body{"$M0 設計波の算定"};
+    for (int k = 0; k < 40; ++k) {
+        body.push_back("$N1 検討潮位 " + std::to_string(k));
+        body.push_back("$R  2");
+        body.push_back("$0  1行.PFM");
+        body.push_back("00  " + std::to_string(k + 1) + ") 潮位");
+        body.push_back("$0                  KS_ZU000.PZK");
+    }
+    f.page("00HAKOU.PDT", body);
+    f.page("01KEKKA.PDT", numbered("1行.PFM", 0, 3));
+
+    const Report whole = buildReport(f.path());
+    ASSERT_GT(whole.sheets.size(), 5u);
+    Report streamed = readReport(f.path());
+    FormLibrary forms(f.path());
+    std::vector<std::size_t> handed;
+    layoutPages(streamed, forms, [&](std::size_t sheet) {
+        // Each sheet arrives complete, in order, with its predecessors emptied.
+        handed.push_back(sheet);
+        ASSERT_LT(sheet, whole.sheets.size());
+        EXPECT_EQ(rows(streamed, sheet), rows(whole, sheet)) << sheet;
+        EXPECT_EQ(streamed.sheets[sheet].figures.size(), whole.sheets[sheet].figures.size()) << sheet;
+        EXPECT_EQ(streamed.sheets[sheet].page, whole.sheets[sheet].page) << sheet;
+        for (std::size_t before = 0; before < sheet; ++before) {
+            EXPECT_TRUE(streamed.sheets[before].texts.empty()) << before;
+            EXPECT_TRUE(streamed.sheets[before].figures.empty()) << before;
+        }
+    });
+    std::vector<std::size_t> all(whole.sheets.size());
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+    EXPECT_EQ(handed, all);
+    EXPECT_EQ(streamed.firstSheet, whole.firstSheet);
+}
+
 TEST(ViewerLayout, NoPages) {
     ScratchFolder f;
     const Report r = buildReport(f.path());

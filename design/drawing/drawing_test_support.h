@@ -18,11 +18,18 @@
 
 namespace design::testing {
 
-// A data set read from a project data file (the defaults first, as the program does).
-inline std::unique_ptr<DataSet> loadDataSet(const std::filesystem::path& path)
+// A new data set: every value at its default.
+inline std::unique_ptr<DataSet> newDataSet()
 {
     auto ds = std::make_unique<DataSet>();
     resetDataToDefaults(*ds);
+    return ds;
+}
+
+// A data set read from a project data file (the defaults first, as the program does).
+inline std::unique_ptr<DataSet> loadDataSet(const std::filesystem::path& path)
+{
+    auto ds = newDataSet();
     const ProjectFileResult r = loadProjectData(*ds, path);
     EXPECT_TRUE(r.ok()) << path << ": " << r.describe();
     return ds;

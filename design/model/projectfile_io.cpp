@@ -76,6 +76,12 @@ void ItemWriter::real(double& v) {
     item(platform::formatReal15(v));
 }
 
+void ItemWriter::stringItem(std::string& s) {
+    if (s.find('"') != std::string::npos)
+        throw std::logic_error("project file: a string item cannot hold a quote");
+    item('"' + s + '"');
+}
+
 void ItemWriter::endLine() {
     lines_.push_back(std::move(current_));
     current_.clear();
@@ -149,6 +155,32 @@ void ItemReader::i32(int32_t& v) {
     if (!ok || x < -2147483648.0 || x > 2147483647.0)
         throw FileFailure{FileError::BadNumber, line, "integer item \"" + t + "\""};
     v = static_cast<int32_t>(x);
+}
+
+void ItemReader::stringItem(std::string& s) {
+    if (!inLine_) {
+        if (line_ >= lines_.size()) throw FileFailure{FileError::UnexpectedEnd, currentLine(), "string item"};
+        inLine_ = true;
+        col_ = 0;
+    }
+    const std::string& l = lines_[line_];
+    const std::size_t first = l.find_first_not_of(" \t", col_);
+    if (first == std::string::npos || l[first] != '"') {
+        int line = 0;
+        s = platform::trimAscii(nextItem(line, "string item"));
+        return;
+    }
+    // A quoted item runs to the closing quote (or the line end); what follows it up to the
+    // next comma belongs to no item.
+    const std::size_t close = l.find('"', first + 1);
+    s = l.substr(first + 1, close == std::string::npos ? std::string::npos : close - first - 1);
+    const std::size_t comma = close == std::string::npos ? std::string::npos : l.find(',', close + 1);
+    if (comma != std::string::npos) {
+        col_ = comma + 1;
+    } else {
+        inLine_ = false;
+        ++line_;
+    }
 }
 
 std::size_t ItemReader::itemsLeftBound() const {

@@ -51,6 +51,9 @@ public:
     virtual void i16(int16_t& v) = 0;
     virtual void i32(int32_t& v) = 0;
     virtual void real(double& v) = 0;
+    // A string item: quoted ("text", which may hold commas) or bare (up to the next comma or
+    // the line end, blanks around it dropped). Writing always quotes it.
+    virtual void stringItem(std::string& s) = 0;
     // The end of an item line (writing); reading ignores line ends between items.
     virtual void endLine() = 0;
     // Reading: true when nothing is left to read. Writing: always false.
@@ -87,6 +90,7 @@ public:
     void i16(int16_t& v) override;
     void i32(int32_t& v) override;
     void real(double& v) override;
+    void stringItem(std::string& s) override;
     void endLine() override;
     bool atEnd() const override { return false; }
     int currentLine() const override { return static_cast<int>(lines_.size()) + 1; }
@@ -111,6 +115,7 @@ public:
     void i16(int16_t& v) override;
     void i32(int32_t& v) override;
     void real(double& v) override;
+    void stringItem(std::string& s) override;
     void endLine() override {}
     bool atEnd() const override;
     int currentLine() const override { return static_cast<int>(line_) + 1; }

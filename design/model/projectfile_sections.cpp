@@ -380,6 +380,8 @@ void walkLimitStateWaves(SectionIO& io, DataSet& cur, DataSet& t) {
 // ---------------------------------------------------------------------------------------
 // Section 4: "#入力強度"
 
+}  // namespace
+
 void walkIntensityRecord(SectionIO& io, PressureIntensityRecord& rec) {
     for (int face = 0; face < 2; ++face) {
         int n = io.count(rec.segmentCount[face], cap(rec.segments[face], 8), "pressure segments of a face");
@@ -399,6 +401,8 @@ void walkIntensityRecord(SectionIO& io, PressureIntensityRecord& rec) {
     io.real(rec.buoyancyBackLevel);
     io.endLine();
 }
+
+namespace {
 
 void walkIntensities(SectionIO& io, DataSet&, DataSet& t) {
     PressureIntensityTable& p = t.intensities;
@@ -560,8 +564,9 @@ void walkShape(SectionIO& io, BlockShape& s) {
     }
 }
 
-void walkWallComposition(SectionIO& io, DataSet&, DataSet& t) {
-    BlockTable& b = t.blocks;
+}  // namespace
+
+void walkBlockTable(SectionIO& io, BlockTable& b, ShapeTable& st, OtherBlockKindWalk otherKind) {
     io.i16(b.BlockCount);  // taken as it stands
     io.endLine();
     for (int s = 0; s < kSlots; ++s) {
@@ -619,15 +624,19 @@ void walkWallComposition(SectionIO& io, DataSet&, DataSet& t) {
             break;
         default:
             // Empty slots, catalogue upright blocks (kind 5) and sloping-top caissons
-            // (kind 9, carried in a later section) have their kind line only.
+            // (kind 9, carried in a later section) have their kind line only here.
+            if (otherKind) otherKind(io, rec);
             break;
         }
     }
-    ShapeTable& st = t.shapes;
     int m = io.count(st.shapeCount, static_cast<int>(st.entries.size()), "block shapes");
     io.endLine();
     for (int k = 0; k < m; ++k) walkShape(io, st.entries[k]);
 }
+
+namespace {
+
+void walkWallComposition(SectionIO& io, DataSet&, DataSet& t) { walkBlockTable(io, t.blocks, t.shapes); }
 
 // ---------------------------------------------------------------------------------------
 // Section 6: "#検討点"
@@ -745,25 +754,12 @@ void walkDimensions(SectionIO& io, DataSet&, DataSet& t) {
     }
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------------------
 // Section 10: "#水位トライアル"
 
-void walkWaterLevelTrial(SectionIO& io, DataSet&, DataSet& t) {
-    WaterLevelTrialSettings& w = t.waterLevelTrial;
-    io.i16(w.legacySwitchA);
-    io.real(w.stillWaterLevel);
-    io.i16(w.legacySwitchB);
-    io.i16(w.amplitudeIsFullHeight);
-    io.real(w.startTime);
-    io.real(w.endTime);
-    io.endLine();
-    realLine(io, w.legacyCorrectionFactors, 4);
-    intLine(io, w.patternFormula, 5);
-    realLine(io, w.frontFactors, 5);
-    realLine(io, w.backFactors, 5);
-    for (int c = 0; c < 2; ++c) walkForceCase(io, t.trialForces, c, 11, "force rows of a trial case");
-
-    WaterLevelHistory& h = t.waterLevelHistory;
+void walkWaterLevelHistory(SectionIO& io, WaterLevelHistory& h) {
     io.text(h.fileTitle);
     int n = io.count32(h.rowCount, 3, "rows of the water-level history");
     io.endLine();
@@ -784,6 +780,26 @@ void walkWaterLevelTrial(SectionIO& io, DataSet&, DataSet& t) {
         io.endLine();
     }
     if (io.reading()) summariseWaterLevelHistory(h);
+}
+
+namespace {
+
+void walkWaterLevelTrial(SectionIO& io, DataSet&, DataSet& t) {
+    WaterLevelTrialSettings& w = t.waterLevelTrial;
+    io.i16(w.legacySwitchA);
+    io.real(w.stillWaterLevel);
+    io.i16(w.legacySwitchB);
+    io.i16(w.amplitudeIsFullHeight);
+    io.real(w.startTime);
+    io.real(w.endTime);
+    io.endLine();
+    realLine(io, w.legacyCorrectionFactors, 4);
+    intLine(io, w.patternFormula, 5);
+    realLine(io, w.frontFactors, 5);
+    realLine(io, w.backFactors, 5);
+    for (int c = 0; c < 2; ++c) walkForceCase(io, t.trialForces, c, 11, "force rows of a trial case");
+
+    walkWaterLevelHistory(io, t.waterLevelHistory);
 }
 
 // Sections 11 to 15.

@@ -22,6 +22,23 @@ void walkHeader(SectionIO& io, DataSet& cur, DataSet& tpl);
 // One other-force row (four lines), shared by the three force tables.
 void walkOtherForceRow(SectionIO& io, OtherForceRow& row);
 
+// The items of a block slot whose kind has none in "#壁体構成" (catalogue blocks, empty
+// slots): called by walkBlockTable for such slots when given.
+using OtherBlockKindWalk = void (*)(SectionIO& io, BlockRecord& rec);
+
+// The block table and the shape table of "#壁体構成": the block count, the 20 slots and the
+// shapes.
+void walkBlockTable(SectionIO& io, BlockTable& blocks, ShapeTable& shapes,
+                    OtherBlockKindWalk otherKind = nullptr);
+
+// One record of "#入力強度": per face the segment count (at most 8) and the segments, the
+// uplift of the 15 check points, the buoyancy line.
+void walkIntensityRecord(SectionIO& io, PressureIntensityRecord& rec);
+
+// The water-level history of "#水位トライアル": its title, the row count and the rows
+// (reading sizes the rows to the count first and rebuilds the summary at the end).
+void walkWaterLevelHistory(SectionIO& io, WaterLevelHistory& history);
+
 struct SectionSpec {
     const char* marker;        // the marker line
     int16_t minVersion;        // read only from this data version on (0: always)

@@ -1209,6 +1209,48 @@ TEST_F(ProjectFileTest, ItemsMayBeSplitOverLinesAndRealsInAnyDecimalForm) {
     EXPECT_EQ(back->conditions.designSeismicCoefficients[0], -0.5);
 }
 
+TEST(ItemReaderStrings, QuotedOrBareAmongOtherItems) {
+    // A string item, then an integer item: a quoted string may hold commas and ends at its
+    // closing quote (what follows up to the comma belongs to no item); a bare one ends at the
+    // comma or the line end and loses the blanks around it.
+    struct Case { std::vector<std::string> lines; std::string text; int16_t next; };
+    const Case cases[] = {
+        {{"\"D_ODERE\",7"}, "D_ODERE", 7},
+        {{"D_ODERE ,7"}, "D_ODERE", 7},
+        {{"  \"a, b\" ,7"}, "a, b", 7},
+        {{"\"x\"y,7"}, "x", 7},
+        {{",7"}, "", 7},
+        {{"\"D_ODERE \"", "7"}, "D_ODERE ", 7},
+        {{"\"open", "7"}, "open", 7},
+        {{"旧形式", "7"}, "旧形式", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[0]);
+        pfile::ItemReader r(c.lines);
+        std::string s;
+        int16_t n = 0;
+        r.stringItem(s);
+        r.i16(n);
+        EXPECT_EQ(s, c.text);
+        EXPECT_EQ(n, c.next);
+        EXPECT_TRUE(r.atEnd());
+    }
+    pfile::ItemReader empty(std::vector<std::string>{});
+    std::string s;
+    EXPECT_THROW(empty.stringItem(s), pfile::FileFailure);
+    // Written quoted, read back as written.
+    pfile::ItemWriter w(0);
+    std::string out = "D_ODERE", back;
+    int16_t v = 3;
+    w.stringItem(out);
+    w.i16(v);
+    w.endLine();
+    ASSERT_EQ(w.lines(), (std::vector<std::string>{"\"D_ODERE\",3"}));
+    pfile::ItemReader r(w.lines());
+    r.stringItem(back);
+    EXPECT_EQ(back, "D_ODERE");
+}
+
 // ---------------------------------------------------------------------------------------
 // Files: paths, replacement, work copies
 

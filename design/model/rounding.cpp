@@ -2,7 +2,11 @@
 
 #include "design/model/dataset.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
+#include <limits>
 
 namespace design {
 
@@ -10,10 +14,83 @@ double realRemainder(double p, double q) { return p - std::floor(p / q) * q; }
 
 double log10OrZero(double x) { return x == 0 ? 0.0 : std::log10(x); }
 
+namespace {
+
+// Powers of ten with whole exponents and the bounds of the decades, made once with the
+// library's own pow and log10, so that a value gets from the tables exactly the numbers
+// that those functions give it, without calling them for every value.
+constexpr int kLowestPower = -60, kHighestPower = 60;
+constexpr int kLowestDecade = -30, kHighestDecade = 30;
+
+struct DecadeTables {
+    double power[kHighestPower - kLowestPower + 1];
+    // atLeast[k]: the smallest double whose log10 is at least k; above[k]: the smallest
+    // whose log10 is above k (the next double when log10 gives k itself for a range).
+    double atLeast[kHighestDecade - kLowestDecade + 2];
+    double above[kHighestDecade - kLowestDecade + 2];
+
+    DecadeTables() {
+        for (int e = kLowestPower; e <= kHighestPower; ++e) power[e - kLowestPower] = std::pow(10.0, e);
+        constexpr double kInf = std::numeric_limits<double>::infinity();
+        for (int k = kLowestDecade; k <= kHighestDecade + 1; ++k) {
+            const double d = k;
+            // log10 grows with its argument: step from 10^k to where it reaches k.
+            double m = std::pow(10.0, d);
+            while (std::log10(m) < d) m = std::nextafter(m, kInf);
+            for (double below = std::nextafter(m, 0.0); std::log10(below) >= d; below = std::nextafter(m, 0.0))
+                m = below;
+            atLeast[k - kLowestDecade] = m;
+            while (std::log10(m) <= d) m = std::nextafter(m, kInf);
+            above[k - kLowestDecade] = m;
+        }
+    }
+
+    // Values whose decade both lookups find in the table (outside: the library's functions).
+    bool inRange(double m) const {
+        return m >= above[0] && m < atLeast[kHighestDecade - kLowestDecade];
+    }
+    // The greatest k with bounds[k] <= m, for m inside the table's range.
+    static int lastAtOrBelow(const double* bounds, double m) {
+        // First guess from the binary exponent (log10(2) ~ 1233 / 4096; m is a normal
+        // positive double here), then comparisons.
+        const int exponent = static_cast<int>((std::bit_cast<std::uint64_t>(m) >> 52) & 0x7FF) - 1023;
+        int k = (exponent * 1233) >> 12;
+        k = std::clamp(k, kLowestDecade, kHighestDecade);
+        while (k > kLowestDecade && m < bounds[k - kLowestDecade]) --k;
+        while (k < kHighestDecade && m >= bounds[k + 1 - kLowestDecade]) ++k;
+        return k;
+    }
+    // floor(log10(m)), as the library computes it.
+    int floorLog10(double m) const { return lastAtOrBelow(atLeast, m); }
+    // trunc(log10(m)): the floor from 1 up, the ceiling below 1.
+    int truncLog10(double m) const {
+        if (m >= atLeast[-kLowestDecade]) return lastAtOrBelow(atLeast, m);
+        return lastAtOrBelow(above, m) + 1;
+    }
+};
+
+const DecadeTables& decadeTables() {
+    static const DecadeTables tables;
+    return tables;
+}
+
+}  // namespace
+
+double powerOfTen(double exponent) {
+    if (exponent >= kLowestPower && exponent <= kHighestPower && exponent == std::trunc(exponent))
+        return decadeTables().power[static_cast<int>(exponent) - kLowestPower];
+    return std::pow(10.0, exponent);
+}
+
 double roundingNudge(double magnitude, RoundingVariant variant) {
-    if (variant == RoundingVariant::DesignProgram)
+    const DecadeTables& t = decadeTables();
+    if (variant == RoundingVariant::DesignProgram) {
+        if (magnitude == 0) return t.power[-14 - kLowestPower];
+        if (t.inRange(magnitude)) return t.power[t.floorLog10(magnitude) - 14 - kLowestPower];
         return std::pow(10.0, std::floor(log10OrZero(magnitude)) - 14.0);
+    }
     if (magnitude == 0) return 0.0;
+    if (t.inRange(magnitude)) return t.power[t.truncLog10(magnitude) - 14 - kLowestPower];
     return std::pow(10.0, std::trunc(std::log10(magnitude)) - 14.0);
 }
 
@@ -95,7 +172,7 @@ double roundValueToStep(double value, double& step, int16_t mode) {
 
 double roundValueToDigits(double value, int16_t digits, int16_t mode, const RoundingSwitches& sw) {
     if (!isRoundingMode(mode)) return value;
-    double step = 1.0 / std::pow(10.0, digits);
+    double step = 1.0 / powerOfTen(digits);
     return roundToStep(value, step, mode, sw);
 }
 

@@ -38,6 +38,10 @@ enum class RoundingVariant {
     Engine,         // nudge 10^(trunc(log10 q) - 14), 0 at 0; half test on q - floor(q + nudge)
 };
 
+// 10^exponent exactly as std::pow(10.0, exponent) gives it; whole exponents come from a
+// table.
+double powerOfTen(double exponent);
+
 // The relative nudge added before rounding half up, so that a decimal half stored just
 // below its exact value still goes up.
 double roundingNudge(double magnitude, RoundingVariant variant);

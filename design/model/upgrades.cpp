@@ -107,8 +107,12 @@ ProjectFileResult loadDataFileWithUpgrades(DataSet& ds, const fs::path& path,
             result.detail = "a data file of an older generation";
             return result;
         }
-        // The legacy reader reports its own failures and keeps what it read.
-        gLegacyReader(ds, path, notifier);
+        // The legacy reader reports its own failures in its boxes.
+        result.error = gLegacyReader(ds, path, notifier);
+        if (!result.ok()) {
+            result.detail = "a data file of an older generation";
+            return result;
+        }
     }
     applyVersionUpgrades(ds, notifier);
     return result;

@@ -19,9 +19,11 @@ namespace platform { class Notifier; }
 namespace design {
 
 // The reader of the two older data-file generations: fills the (reset) data set from the
-// file and its side files, sets DataVersion and reports its own failures in boxes.
-using LegacyDataReader = void (*)(DataSet& ds, const std::filesystem::path& path,
-                                  platform::Notifier& notifier);
+// file and its side files, sets DataVersion and reports its own failures in boxes. Returns
+// FileError::None when every file was read, else what went wrong (the data set then holds
+// a partly read data set).
+using LegacyDataReader = FileError (*)(DataSet& ds, const std::filesystem::path& path,
+                                       platform::Notifier& notifier);
 
 // Installs the reader of the older generations (nullptr removes it). While none is
 // installed, opening such a file shows a "ロードエラー" box and reads nothing.
@@ -30,9 +32,9 @@ void setLegacyDataReader(LegacyDataReader reader);
 // Opens a data file over the data set, which the caller has reset to the defaults. A path
 // whose last character is "3" is a project data file of the current generation; any
 // other path belongs to an older generation. After a read the version upgrades run and,
-// for data of version 6000 or less, the gravity notice may be shown. A current-generation
-// file that cannot be read leaves the data set as it was, runs no upgrade and returns the
-// reader's failure; an older-generation file that cannot be opened yet returns CannotOpen.
+// for data of version 6000 or less, the gravity notice may be shown. A file that cannot be
+// read runs no upgrade and returns the reader's failure (an older generation's reader has
+// shown its box); an older-generation file without its reader returns CannotOpen.
 ProjectFileResult loadDataFileWithUpgrades(DataSet& ds, const std::filesystem::path& path,
                                            platform::Notifier& notifier);
 ProjectFileResult loadDataFileWithUpgrades(const std::filesystem::path& path,

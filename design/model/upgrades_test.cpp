@@ -592,11 +592,12 @@ TEST_F(OpenEntry, OlderGenerationsWithoutTheirReader) {
     }
 }
 
-void fakeLegacyReader(DataSet& ds, const fs::path&, platform::Notifier&) {
+FileError fakeLegacyReader(DataSet& ds, const fs::path& path, platform::Notifier&) {
     ds.working.DataVersion = 4003;
     ds.trialForces.rows[0][0].name = "@T";
     ds.trialForces.rowCounts[0] = 1;
     ds.intensities.intensitySource = 1;
+    return path.filename() == "broken.QJ2" ? FileError::BadNumber : FileError::None;
 }
 
 TEST_F(OpenEntry, OlderGenerationsWithTheirReaderAreUpgraded) {
@@ -610,6 +611,12 @@ TEST_F(OpenEntry, OlderGenerationsWithTheirReaderAreUpgraded) {
     EXPECT_EQ(d->trialForces.rows[0][0].name, "T");
     EXPECT_EQ(d->trialForces.rows[0][0].passiveResistance, 1);
     EXPECT_EQ(d->anchor.horizontalMomentMode, 0);
+    // A reader that could not read every file: its failure, and no upgrade on what it read.
+    auto e = newDataSet();
+    r = loadDataFileWithUpgrades(*e, dir_ / "broken.QJ2", n);
+    EXPECT_EQ(r.error, FileError::BadNumber);
+    EXPECT_EQ(e->trialForces.rows[0][0].name, "@T");
+    EXPECT_EQ(e->anchor.horizontalMomentMode, 1);
 }
 
 }  // namespace

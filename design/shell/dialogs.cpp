@@ -1,7 +1,7 @@
 #include "design/shell/dialogs.h"
 
-#include "design/model/dataset.h"
 #include "design/shell/installation.h"
+#include "design/widgets/form_kit.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -14,17 +14,13 @@
 
 namespace design {
 
+using form::u;
+
 namespace {
 
-int px(int twips) { return twips / 15; }
-
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-QLabel* label(QWidget* parent, const QString& text, int x, int y, Qt::Alignment align = Qt::AlignLeft) {
-    auto* l = new QLabel(text, parent);
-    l->adjustSize();
+QLabel* label(QWidget* parent, std::string_view text, int x, int y, Qt::Alignment align = Qt::AlignLeft) {
+    QLabel* l = form::label(parent, "", text, x, y);
     l->setAlignment(align);
-    l->move(px(x), px(y));
     return l;
 }
 
@@ -52,27 +48,27 @@ AboutDialog::AboutDialog(QWidget* owner, const std::string& versionText, int cur
     setObjectName("frmAbout");
     setWindowTitle(QString::fromUtf8(kAppTitle.data(), static_cast<int>(kAppTitle.size())) + u("のﾊﾞｰｼﾞｮﾝ情報"));
     setFixedSize(px(4950), px(3855));
-    auto* title = label(this, u("Morvane6"), 1080, 360);
+    auto* title = label(this, "Morvane6", 1080, 360);
     title->setObjectName("lblTitle_0");
     QFont f = title->font();
     f.setPointSize(12);
     f.setBold(true);
     title->setFont(f);
     title->adjustSize();
-    version_ = label(this, u("ﾊﾞｰｼﾞｮﾝ ") + QString::fromStdString(versionText), 780, 1050);
+    version_ = label(this, "ﾊﾞｰｼﾞｮﾝ " + versionText, 780, 1050);
     version_->setObjectName("lblVersion");
     // The contact lines: this project publishes no telephone, fax or mail address.
     const char* heads[4] = {"TEL：", "FAX：", "E-Mail：", "URL："};
     const char* values[4] = {"-", "-", "-", "PRODUCT.html"};
     for (int i = 0; i < 4; ++i) {
-        label(this, u(heads[i]), i == 2 ? 840 : 960, 1800 + 240 * i, Qt::AlignRight);
+        label(this, heads[i], i == 2 ? 840 : 960, 1800 + 240 * i, Qt::AlignRight);
         QLineEdit* t = i == 3 ? new LinkLine : new QLineEdit;
         t->setParent(this);
         t->setObjectName(QString("Text%1").arg(i + 2));
         t->setText(u(values[i]));
         t->setReadOnly(true);
         t->setFrame(false);
-        t->setGeometry(px(1740), px(1800 + 240 * i), px(3000), px(240));
+        t->setGeometry(form::pxRect(1740, 1800 + 240 * i, 3000, 240));
         if (i == 3) {
             text5_ = t;
             t->setStyleSheet("color: blue; text-decoration: underline; background: transparent;");
@@ -92,42 +88,49 @@ AboutDialog::AboutDialog(QWidget* owner, const std::string& versionText, int cur
     text1_->setFrame(false);
     text1_->setAlignment(Qt::AlignCenter);
     text1_->setStyleSheet("background: transparent;");
-    text1_->setGeometry(px(120), px(2910), px(4725), px(285));
-    ok_ = new QPushButton(u("OK"), this);
-    ok_->setObjectName("cmdOk");
-    ok_->setGeometry(px(2760), px(3300), px(1260), px(375));
+    text1_->setGeometry(form::pxRect(120, 2910, 4725, 285));
+    ok_ = form::commandButton(this, "cmdOk", "OK", 2760, 3300, 1260, 375);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-CaseTitleDialog::CaseTitleDialog(QWidget* owner) : QDialog(owner) {
+CaseTitles caseTitlesOf(const DataSet& ds) {
+    CaseTitles t;
+    t.titles = ds.working.CustomCaseTitles;
+    t.order = ds.report.CaseOrder;
+    t.heading = ds.report.headingSwitch;
+    return t;
+}
+
+void apply(const CaseTitles& titles, DataSet& ds) {
+    ds.working.CustomCaseTitles = titles.titles;
+    ds.report.CaseOrder = titles.order;
+    ds.report.headingSwitch = titles.heading;
+}
+
+CaseTitleDialog::CaseTitleDialog(QWidget* owner, const CaseTitles& titles) : QDialog(owner) {
     setObjectName("Custom1");
     setWindowTitle(u("カスタマイズ"));
     setFixedSize(px(13140), px(9150));
-    const DataSet& ds = design::data();
     const int frameAt[4][2] = {{60, 0}, {5100, 60}, {60, 2160}, {5160, 2160}};
     const char* states[3] = {"波圧時", "地震時", "津波時"};
     const char* rows[6] = {"波の山", "波の谷", "港外側", "港内側", "押し波", "引き波"};
     QFont mincho(u("IPAMincho"), 9);
     for (int t = 0; t < 4; ++t) {
-        auto* frame = new QGroupBox(this);
-        frame->setObjectName(QString("Frame3_%1").arg(t));
-        frame->setGeometry(px(frameAt[t][0]), px(frameAt[t][1]), px(4935), px(2055));
-        label(frame, u("潮位") + QChar('A' + t), 120, 900);
-        for (int s = 0; s < 3; ++s) label(frame, u(states[s]), 720, 300 + 600 * s);
+        QGroupBox* frame = form::frame(this, form::controlName("Frame3", t).toStdString(), "", frameAt[t][0],
+                                       frameAt[t][1], 4935, 2055);
+        form::label(frame, "", "潮位" + std::string(1, static_cast<char>('A' + t)), 120, 900);
+        for (int s = 0; s < 3; ++s) label(frame, states[s], 720, 300 + 600 * s);
         for (int r = 0; r < 6; ++r) {
-            label(frame, u(rows[r]), 1440, 210 + 300 * r);
-            auto* e = new QLineEdit(frame);
-            e->setObjectName(QString("Text1_%1").arg(6 * t + r));
+            label(frame, rows[r], 1440, 210 + 300 * r);
+            QLineEdit* e = form::lineEdit(frame, form::controlName("Text1", 6 * t + r).toStdString(), 2160,
+                                          180 + 300 * r, 2595, 270);
             e->setFont(mincho);
-            e->setGeometry(px(2160), px(180 + 300 * r), px(2595), px(270));
-            e->setText(QString::fromStdString(ds.working.CustomCaseTitles[6 * t + r]));
+            e->setText(u(titles.titles[6 * t + r]));
             texts_[6 * t + r] = e;
         }
     }
-    auto* frame1 = new QGroupBox(u("Frame1"), this);
-    frame1->setGeometry(px(60), px(4320), px(11115), px(4695));
-    auto* order = new QButtonGroup(this);
+    QGroupBox* frame1 = form::frame(this, "Frame1", "Frame1", 60, 4320, 11115, 4695);
     const char* orderCaptions[3] = {"潮位-状態-方向", "状態-方向-潮位", "状態-潮位-方向"};
     const int orderX[3] = {300, 3900, 7620};
     const std::vector<std::vector<const char*>> samples = {
@@ -136,51 +139,47 @@ CaseTitleDialog::CaseTitleDialog(QWidget* owner) : QDialog(owner) {
         {"8 壁体の安定検討", "  [1] 波圧時 波の山 H.W.L. +9.999m", "  [2] 波圧時 波の谷 H.W.L. +9.999m"},
     };
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(u(orderCaptions[i]), frame1);
-        o->setObjectName(QString("Option1_%1").arg(i));
-        o->move(px(orderX[i]), px(360));
-        order->addButton(o, i);
-        options_[i] = o;
+        options_[i] =
+            form::option(frame1, form::controlName("Option1", i).toStdString(), orderCaptions[i], orderX[i], 360);
         for (std::size_t k = 0; k < samples[i].size(); ++k) {
-            QLabel* l = label(frame1, u(samples[i][k]), orderX[i], 780 + 240 * static_cast<int>(k));
+            QLabel* l = label(frame1, samples[i][k], orderX[i], 780 + 240 * static_cast<int>(k));
             l->setFont(mincho);
             l->adjustSize();
         }
     }
-    auto* frame2 = new QGroupBox(u("Frame2"), this);
-    frame2->setGeometry(px(10380), px(2880), px(2535), px(1155));
-    auto* heading = new QButtonGroup(this);
+    form::optionGroup(this, {options_[0], options_[1], options_[2]});
+    QGroupBox* frame2 = form::frame(this, "Frame2", "Frame2", 10380, 2880, 2535, 1155);
     const char* headingCaptions[2] = {"見出し1　印字しない", "見出し1　印字する"};
-    for (int i = 0; i < 2; ++i) {
-        auto* o = new QRadioButton(u(headingCaptions[i]), frame2);
-        o->setObjectName(QString("Option1_%1").arg(3 + i));
-        o->move(px(120), px(300 + 360 * i));
-        heading->addButton(o, 3 + i);
-        options_[3 + i] = o;
-    }
+    for (int i = 0; i < 2; ++i)
+        options_[3 + i] = form::option(frame2, form::controlName("Option1", 3 + i).toStdString(), headingCaptions[i],
+                                       120, 300 + 360 * i);
+    form::optionGroup(this, {options_[3], options_[4]});
     const char* cmdCaptions[2] = {"O K", "ｷｬﾝｾﾙ"};
     const int cmdY[2] = {4680, 5280};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(u(cmdCaptions[i]), this);
-        b->setObjectName(QString("cmd_%1").arg(i));
-        b->setGeometry(px(11700), px(cmdY[i]), px(1125), px(435));
-        cmd_[i] = b;
-    }
-    connect(cmd_[0], &QPushButton::clicked, this, &CaseTitleDialog::accept);
+    for (int i = 0; i < 2; ++i)
+        cmd_[i] = form::commandButton(this, form::controlName("cmd", i).toStdString(), cmdCaptions[i], 11700, cmdY[i],
+                                      1125, 435);
+    connect(cmd_[0], &QPushButton::clicked, this, &QDialog::accept);
     connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
-    // Load: the options of the data set's order and heading switch.
-    const int orderIndex = ds.report.CaseOrder;
-    if (orderIndex >= 0 && orderIndex <= 2) options_[orderIndex]->setChecked(true);
-    const int headingIndex = 3 + ds.report.headingSwitch;
-    if (headingIndex >= 3 && headingIndex <= 4) options_[headingIndex]->setChecked(true);
+    // Load: the options of the order and heading switch.
+    if (titles.order >= 0 && titles.order <= 2) options_[titles.order]->setChecked(true);
+    if (titles.heading >= 0 && titles.heading <= 1) options_[3 + titles.heading]->setChecked(true);
+    titles_ = titles;
 }
 
-void CaseTitleDialog::accept() {
-    DataSet& ds = design::data();
-    for (int i = 0; i < 24; ++i) ds.working.CustomCaseTitles[i] = texts_[i]->text().toStdString();
-    ds.report.CaseOrder = options_[0]->isChecked() ? 0 : options_[1]->isChecked() ? 1 : 2;
-    ds.report.headingSwitch = options_[3]->isChecked() ? 0 : 1;
-    QDialog::accept();
+CaseTitles CaseTitleDialog::result() const {
+    CaseTitles t = titles_;
+    for (std::size_t i = 0; i < texts_.size(); ++i) t.titles[i] = texts_[i]->text().toStdString();
+    t.order = options_[0]->isChecked() ? 0 : options_[1]->isChecked() ? 1 : 2;
+    t.heading = options_[3]->isChecked() ? 0 : 1;
+    return t;
+}
+
+bool editCaseTitles(QWidget* owner, DataSet& ds) {
+    CaseTitleDialog dialog(owner, caseTitlesOf(ds));
+    if (dialog.exec() != QDialog::Accepted) return false;
+    apply(dialog.result(), ds);
+    return true;
 }
 
 }  // namespace design

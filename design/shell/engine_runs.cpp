@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/textfile.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <fstream>
@@ -62,8 +63,8 @@ int EngineRuns::child(std::string_view commandLine, int pauseMs) {
     if (code == -1) {
         // The program was found at start-up; without it the run cannot be made.
         const std::string name(commandLine.substr(0, commandLine.find(' ')));
-        notifier_.show(kTitle, "実行ファイル[" + name + "]を起動できません。\n [" + folder_.string() + "]",
-                       Buttons::Ok, Icon::Error);
+        notifier_.show(kTitle, "実行ファイル[" + name + "]を起動できません。\n [" + folder_.string() + "]", Buttons::Ok,
+                       Icon::Error);
     }
     return code;
 }
@@ -92,22 +93,24 @@ bool EngineRuns::writeDataPathFile() {
 
 bool EngineRuns::prepareEngineRun(const std::function<bool()>& extraChecks) {
     std::error_code ec;
-    fs::current_path(folder_, ec);                                          // 1
+    fs::current_path(folder_, ec);
     // The engine centres its window on the main window; without the file it centres on
     // the screen, so a failed write is no reason to stop.
-    writeFormPositionFile();                                                // 2
-    host_.storeAllPages();                                                  // 3
+    writeFormPositionFile();
+    host_.storeAllPages();
     DataSetSectionQueries fromData(ds_);
-    InputCheckContext check{ds_, notifier_, section_ ? *section_ : fromData, folder_,
-                            host_.incompleteCoverAnyCrest(), [this] { host_.troughCasesSwitchedOff(); }};
-    if (checkInputBeforeRun(check) == 1) return false;                      // 4
-    if (extraChecks && !extraChecks()) return false;                        // 5
-    if (host_.askSaveChanges() == 2) return false;                          // 6
-    fs::current_path(folder_, ec);                                          // 7
-    if (!writeDataPathFile()) return false;                                 // 8
-    if (!saveWorkCopy("CAL")) return false;                                 // 9
-    deleteOldResults(folder_);                                              // 10
-    host_.setMainWindowEnabled(false);                                      // 11
+    InputCheckContext check{
+        ds_, notifier_, section_ ? *section_ : fromData, folder_, host_.incompleteCoverAnyCrest(), [this] {
+            host_.troughCasesSwitchedOff();
+        }};
+    if (checkInputBeforeRun(check) == 1) return false;
+    if (extraChecks && !extraChecks()) return false;
+    if (host_.askSaveChanges() == 2) return false;
+    fs::current_path(folder_, ec);
+    if (!writeDataPathFile()) return false;
+    if (!saveWorkCopy("CAL")) return false;
+    deleteOldResults(folder_);
+    host_.setMainWindowEnabled(false);
     return true;
 }
 
@@ -141,10 +144,11 @@ void EngineRuns::runTsunamiTrial() {
     }
     deleteTrialResults();
     if (b == 1 &&
-        notifier_.show(kTitle,
-                       "トライアル計算はキャンセルされました。\n前回のトライアル結果はBAKファイルとして保存されています。\n"
-                       "ファイルを復元しますか？",
-                       Buttons::YesNo, Icon::None) == Answer::Yes)
+        notifier_.show(
+            kTitle,
+            "トライアル計算はキャンセルされました。\n前回のトライアル結果はBAKファイルとして保存されています。\n"
+            "ファイルを復元しますか？",
+            Buttons::YesNo, Icon::None) == Answer::Yes)
         restoreTrialResults();
     enable();
 }
@@ -152,8 +156,8 @@ void EngineRuns::runTsunamiTrial() {
 void EngineRuns::runWaveForceTrial() {
     DataSetSectionQueries fromData(ds_);
     auto extra = [&] {
-        InputCheckContext check{ds_, notifier_, section_ ? *section_ : fromData, folder_,
-                                host_.incompleteCoverAnyCrest(), {}};
+        InputCheckContext check{
+            ds_, notifier_, section_ ? *section_ : fromData, folder_, host_.incompleteCoverAnyCrest(), {}};
         if (checkWaveForceTrialData(check) == 1) return false;
         if (ds_.conditions.DesignStandard != 2 || ds_.waves.fishingPortGoda != 1) {
             notifier_.show(kTitle, "波力トライアルは、漁港基準-合田式における計算となります。\n設定を確認して下さい。",
@@ -169,10 +173,10 @@ void EngineRuns::runWaveForceTrial() {
 
 void EngineRuns::printReport() {
     std::error_code ec;
-    fs::current_path(folder_, ec);                                          // 1
-    host_.storeAllPages();                                                  // 2
+    fs::current_path(folder_, ec);
+    host_.storeAllPages();
     saveWorkCopy("EDT");
-    const bool pages = platform::findFileNoCase(folder_, "VEXRES.DAT").has_value() ||   // 3
+    const bool pages = platform::findFileNoCase(folder_, "VEXRES.DAT").has_value() ||
                        ds_.working.FloatingPagesWritten != 0 || !platform::globNoCase(folder_, "*TRIAL.PDT").empty() ||
                        !platform::globNoCase(folder_, "*HAKOU.PDT").empty();
     if (!pages) {
@@ -181,10 +185,10 @@ void EngineRuns::printReport() {
     }
     // Without a condition file no calculation was made since start-up (only pages of the
     // examinations exist): there is no earlier calculation the data could differ from.
-    if (platform::findFileNoCase(folder_, "VEXJKN.CAL") && workFilesDiffer(folder_, "CAL", "EDT"))   // 4
-        notifier_.show("帳票印刷", "前回の計算よりデータが更新されています。\n前回の計算結果の印刷を行います。", Buttons::Ok,
-                       Icon::Information);
-    host_.setMainWindowEnabled(false);                                      // 5
+    if (platform::findFileNoCase(folder_, "VEXJKN.CAL") && workFilesDiffer(folder_, "CAL", "EDT"))
+        notifier_.show("帳票印刷", "前回の計算よりデータが更新されています。\n前回の計算結果の印刷を行います。",
+                       Buttons::Ok, Icon::Information);
+    host_.setMainWindowEnabled(false);
     child("VIEWPLK2007.EXE /PDTOPEN", 10);
     enable();
 }
@@ -198,7 +202,8 @@ int EngineRuns::backupTrialResults() {
         if (probe == 1) continue;
         if (probe == 2) {
             notifier_.show(kTitle,
-                           std::string("トライアル結果ファイル(") + f.word + ")にアクセスできません。\n [" + file.string() +
+                           std::string("トライアル結果ファイル(") + f.word + ")にアクセスできません。\n [" +
+                               file.string() +
                                "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
                            Buttons::Ok, Icon::None);
             return 2;
@@ -209,8 +214,9 @@ int EngineRuns::backupTrialResults() {
         std::error_code ec;
         if (!fs::copy_file(file, backup, fs::copy_options::overwrite_existing, ec) || ec) {
             notifier_.show(kTitle,
-                           std::string("トライアル結果ファイル(") + f.word + ")をBAKファイルとして保存できません。\n [" +
-                               backup.string() + "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
+                           std::string("トライアル結果ファイル(") + f.word +
+                               ")をBAKファイルとして保存できません。\n [" + backup.string() +
+                               "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
                            Buttons::Ok, Icon::None);
             return 2;
         }
@@ -241,7 +247,8 @@ void EngineRuns::restoreTrialResults() {
     }
     // The backups stay in place whatever happened; the user can copy them by hand.
     if (!failed.empty())
-        notifier_.show(kTitle, "トライアル結果ファイルを復元できませんでした。\nBAKファイルはそのまま残っています。" + failed,
+        notifier_.show(kTitle,
+                       "トライアル結果ファイルを復元できませんでした。\nBAKファイルはそのまま残っています。" + failed,
                        Buttons::Ok, Icon::Warning);
 }
 
@@ -249,28 +256,31 @@ void EngineRuns::restoreTrialResults() {
 
 namespace {
 
+// The main window, held by a guarded pointer: the runs' hooks are called only while it
+// stands (`alive`), and the notifier lives as long as the window does.
 class MainWindowHost : public RunHost {
 public:
-    explicit MainWindowHost(MainWindow& w) : w_(w) {}
+    explicit MainWindowHost(MainWindow& w) : w_(&w) {}
+    bool alive() const { return !w_.isNull(); }
     WindowRectTwips windowRect() const override {
-        const QRect g = w_.frameGeometry();
+        const QRect g = w_->frameGeometry();
         return {g.top() * kTwipsPerPixel, g.left() * kTwipsPerPixel, g.height() * kTwipsPerPixel,
                 g.width() * kTwipsPerPixel};
     }
-    void storeAllPages() override { w_.storeCurrentPage(-1); }
-    int askSaveChanges() override { return w_.askSaveChanges(); }
-    CurrentFile currentFile() const override { return w_.currentFile(); }
+    void storeAllPages() override { w_->storeCurrentPage(-1); }
+    int askSaveChanges() override { return w_->askSaveChanges(); }
+    CurrentFile currentFile() const override { return w_->currentFile(); }
     void setMainWindowEnabled(bool enabled) override {
-        w_.setEnabled(enabled);
+        w_->setEnabled(enabled);
         if (enabled) {
-            w_.activateWindow();
-            w_.setFocus();
+            w_->activateWindow();
+            w_->setFocus();
         }
     }
     void troughCasesSwitchedOff() override { callPage(pageServices().fillDesignConditionsPage); }
     bool incompleteCoverAnyCrest() const override { return featureSwitches().incompleteCoverAnyCrest; }
 private:
-    MainWindow& w_;
+    QPointer<MainWindow> w_;
 };
 
 struct RunCommands {
@@ -283,26 +293,26 @@ struct RunCommands {
 
 void installRunCommands(MainWindow& window, ShellNotifier& notifier, const fs::path& programFolder) {
     auto commands = std::make_shared<RunCommands>(window, notifier, programFolder);
+    RunCommands* c = commands.get();
     // The windows opened after a run are looked up when the run ends.
-    auto windowOrNotBuilt = [&notifier](std::function<void()> WindowServices::*member, const char* what) {
-        return [&notifier, member, what] {
-            const auto& f = windowServices().*member;
-            if (f)
-                f();
-            else
-                notifier.show(kTitle, std::string("「") + what + "」はまだ作られていません。", Buttons::Ok,
-                              Icon::Information);
+    c->runs.showResults = [c, &notifier] {
+        if (c->host.alive()) runOrNotBuilt(notifier, windowServices().showResults, "結果表示");
+    };
+    c->runs.showTsunamiTrialResults = [c, &notifier] {
+        if (c->host.alive())
+            runOrNotBuilt(notifier, windowServices().showTsunamiTrialResults, "結果表示(水位トライアル)");
+    };
+    auto guarded = [commands](void (EngineRuns::*run)()) {
+        return [commands, run] {
+            if (commands->host.alive()) (commands->runs.*run)();
         };
     };
-    commands->runs.showResults = windowOrNotBuilt(&WindowServices::showResults, "結果表示");
-    commands->runs.showTsunamiTrialResults =
-        windowOrNotBuilt(&WindowServices::showTsunamiTrialResults, "結果表示(水位トライアル)");
     WindowServices& ws = windowServices();
-    ws.runCalculation = [commands] { commands->runs.runCalculation(); };
-    ws.runTsunamiTrial = [commands] { commands->runs.runTsunamiTrial(); };
-    ws.runTsunamiTrialFromPage = [commands] { commands->runs.runTsunamiTrialFromPage(); };
-    ws.runWaveForceTrial = [commands] { commands->runs.runWaveForceTrial(); };
-    ws.printReport = [commands] { commands->runs.printReport(); };
+    ws.runCalculation = guarded(&EngineRuns::runCalculation);
+    ws.runTsunamiTrial = guarded(&EngineRuns::runTsunamiTrial);
+    ws.runTsunamiTrialFromPage = guarded(&EngineRuns::runTsunamiTrialFromPage);
+    ws.runWaveForceTrial = guarded(&EngineRuns::runWaveForceTrial);
+    ws.printReport = guarded(&EngineRuns::printReport);
 }
 
 }  // namespace design

@@ -54,7 +54,7 @@ public:
     virtual ~RunHost() = default;
     virtual WindowRectTwips windowRect() const = 0;
     virtual void storeAllPages() = 0;
-    virtual int askSaveChanges() = 0;           // 2 when the user cancelled
+    virtual int askSaveChanges() = 0;  // 2 when the user cancelled
     virtual CurrentFile currentFile() const = 0;
     // Enabling also gives the window the focus.
     virtual void setMainWindowEnabled(bool enabled) = 0;
@@ -78,11 +78,11 @@ public:
     // The common preparation of the three engine runs; false when the run is not to start.
     bool prepareEngineRun(const std::function<bool()>& extraChecks = {});
 
-    void runCalculation();             // sakusei
-    void runTsunamiTrialFromPage();    // Cmd_TuTrl(0): tests the time history first
-    void runTsunamiTrial();            // mnuCalWTrial, toolbar button 6
-    void runWaveForceTrial();          // Cmd_HtTrlCal
-    void printReport();                // printout
+    void runCalculation();           // sakusei
+    void runTsunamiTrialFromPage();  // Cmd_TuTrl(0): tests the time history first
+    void runTsunamiTrial();          // mnuCalWTrial, toolbar button 6
+    void runWaveForceTrial();        // Cmd_HtTrlCal
+    void printReport();              // printout
 
     // 0 nothing backed up, 1 at least one file backed up, 2 the run is not to be made.
     int backupTrialResults();
@@ -102,7 +102,8 @@ private:
     const SectionQueries* section_ = nullptr;
 };
 
-// Hooks the run commands of the main window into the window services.
+// Hooks the run commands of the main window into the window services. Each does nothing
+// once the window has gone; `notifier` lives at least as long as the window.
 void installRunCommands(MainWindow& window, ShellNotifier& notifier, const std::filesystem::path& programFolder);
 
 }  // namespace design

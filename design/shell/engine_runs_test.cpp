@@ -132,7 +132,8 @@ TEST_F(EngineRunsTest, AProgramThatCannotStartIsToldAndTheWindowEnabled) {
     exitCode = -1;
     runs.runCalculation();
     ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_EQ(notifier.shown[0].text.substr(0, notifier.shown[0].text.find('\n')), "実行ファイル[QMSCAL.EXE]を起動できません。");
+    EXPECT_EQ(notifier.shown[0].text.substr(0, notifier.shown[0].text.find('\n')),
+              "実行ファイル[QMSCAL.EXE]を起動できません。");
     EXPECT_TRUE(host.enabled);
     EXPECT_EQ(resultsShown, 0);
 }
@@ -145,7 +146,8 @@ TEST_F(EngineRunsTest, TrialWithoutEarlierFilesDeletesTheNewOnesOnFailureWithout
     };
     runs.runTsunamiTrial();
     EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL"});
-    for (const char* s : {"_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV", "_TURES.BAK"}) EXPECT_FALSE(fs::exists(trial(s))) << s;
+    for (const char* s : {"_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV", "_TURES.BAK"})
+        EXPECT_FALSE(fs::exists(trial(s))) << s;
     EXPECT_TRUE(notifier.shown.empty()) << "no restore offered without backups";
     EXPECT_TRUE(host.enabled);
 }
@@ -185,19 +187,20 @@ TEST_F(EngineRunsTest, FailedTrialAfterABackupOffersTheRestore) {
 
 TEST_F(EngineRunsTest, AResultFileThatCannotBeOpenedRefusesTheTrial) {
     test::writeFile(trial("_TURES.CSV"), "earlier results");
-    fs::create_directories(trial("_TUTRL.CSV"));   // cannot be opened as a file
+    fs::create_directories(trial("_TUTRL.CSV"));  // cannot be opened as a file
     runs.runTsunamiTrial();
     EXPECT_TRUE(commands.empty()) << "the engine is not started";
     EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results") << "files before it stay copied";
     ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_EQ(notifier.shown[0].text, "トライアル結果ファイル(TUTRL)にアクセスできません。\n [" + trial("_TUTRL.CSV").string() +
-                                          "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。");
+    EXPECT_EQ(notifier.shown[0].text,
+              "トライアル結果ファイル(TUTRL)にアクセスできません。\n [" + trial("_TUTRL.CSV").string() +
+                  "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。");
     EXPECT_TRUE(host.enabled);
 }
 
 TEST_F(EngineRunsTest, ABackupThatCannotBeWrittenRefusesTheTrial) {
     test::writeFile(trial("_TURES.CSV"), "earlier results");
-    fs::create_directories(trial("_TURES.BAK") / "held");   // the backup cannot be replaced
+    fs::create_directories(trial("_TURES.BAK") / "held");  // the backup cannot be replaced
     runs.runTsunamiTrial();
     EXPECT_TRUE(commands.empty());
     EXPECT_EQ(test::readFile(trial("_TURES.CSV")), "earlier results");
@@ -212,13 +215,14 @@ TEST_F(EngineRunsTest, ARestoreThatFailsKeepsTheBackups) {
     exitCode = 1;
     duringRun = [this] {
         fs::remove(trial("_TURES.CSV"));
-        fs::create_directories(trial("_TURES.CSV") / "held");   // the restore cannot write here
+        fs::create_directories(trial("_TURES.CSV") / "held");  // the restore cannot write here
     };
     notifier.scripted = {Answer::Yes};
     runs.runTsunamiTrial();
     ASSERT_EQ(notifier.shown.size(), 2u);
-    EXPECT_EQ(notifier.shown[1].text, "トライアル結果ファイルを復元できませんでした。\nBAKファイルはそのまま残っています。\n [" +
-                                          trial("_TURES.BAK").string() + "]");
+    EXPECT_EQ(notifier.shown[1].text,
+              "トライアル結果ファイルを復元できませんでした。\nBAKファイルはそのまま残っています。\n [" +
+                  trial("_TURES.BAK").string() + "]");
     EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results");
     EXPECT_TRUE(host.enabled);
 }
@@ -273,7 +277,8 @@ TEST_F(EngineRunsTest, WaveForceTrialOnlyWithTheFishingPortGodaFormula) {
     EXPECT_TRUE(commands.empty());
     EXPECT_EQ(host.saveAsks, 0) << "the box comes before the save prompt";
     ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_EQ(notifier.shown[0].text, "波力トライアルは、漁港基準-合田式における計算となります。\n設定を確認して下さい。");
+    EXPECT_EQ(notifier.shown[0].text,
+              "波力トライアルは、漁港基準-合田式における計算となります。\n設定を確認して下さい。");
     ds->conditions.DesignStandard = 2;
     ds->waves.fishingPortGoda = 1;
     exitCode = 1;
@@ -327,12 +332,12 @@ class CalculationFromTheMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ensureApplication();
-        windowServices() = WindowServices{};
-        pageServices() = PageServices{};
+        resetServices();
         test::copyProgramFolder(folder.path());
-        fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", data.path() / "caisson_breakwater.QJ3");
+        fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3",
+                      data.path() / "caisson_breakwater.QJ3");
     }
-    void TearDown() override { windowServices() = WindowServices{}; }
+    void TearDown() override { resetServices(); }
 
     test::TempFolder folder, data;
     ScriptedShellNotifier notifier;
@@ -362,7 +367,8 @@ TEST_F(CalculationFromTheMenu, TheEngineEndsWithZeroAndLeavesItsPages) {
     if (platform::findFileNoCase(folder.path(), "VEXRES.DAT")) {
         notifier.boxes.shown.clear();
         w.menuAction("kekka")->trigger();
-        for (const auto& b : notifier.boxes.shown) EXPECT_EQ(b.text.find("計算結果データがありません"), std::string::npos);
+        for (const auto& b : notifier.boxes.shown)
+            EXPECT_EQ(b.text.find("計算結果データがありません"), std::string::npos);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "design/model/projectfile.h"
 #include "design/shell/dialogs.h"
 #include "design/shell/mainwindow.h"
+#include "design/shell/page_test_support.h"
 #include "design/shell/pages.h"
 #include "design/shell/settings.h"
 #include "design/shell/startup.h"
@@ -35,14 +36,13 @@ protected:
         deleteSettingSection("Settings");
         deleteSettingSection("Recent Files2");
         deleteSettingSection("Recent Dirs");
-        pageServices() = PageServices{};
-        windowServices() = WindowServices{};
+        resetServices();
         test::copyProgramFolder(programFolder.path());
         original = dataFolder.path() / "caisson_breakwater.QJ3";
         fs::copy_file(kExample, original);
         originalBytes = test::readFile(original);
     }
-    void TearDown() override { windowServices() = WindowServices{}; }
+    void TearDown() override { resetServices(); }
 
     MainWindow& start() {
         started = startProgram(programFolder.path(), notifier, &clock);
@@ -66,16 +66,6 @@ protected:
     StartupResult started;
 };
 
-// Answers the next modal dialog with `act` once it is shown.
-template <class Dialog, class F>
-void whenShown(F act) {
-    QTimer::singleShot(0, [act] {
-        auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(d) << "the dialog is shown modally";
-        act(*d);
-    });
-}
-
 TEST_F(FileCommandsTest, OpenChangeSaveAsAndReopen) {
     MainWindow& w = start();
     openOriginal(w);
@@ -93,7 +83,7 @@ TEST_F(FileCommandsTest, OpenChangeSaveAsAndReopen) {
     ASSERT_NE(orderBefore, 2);
 
     // Change the report order through the case-title dialog.
-    whenShown<CaseTitleDialog>([](CaseTitleDialog& d) {
+    test::whenShown<CaseTitleDialog>([](CaseTitleDialog& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "カスタマイズ");
         for (int i = 0; i < 24; ++i) EXPECT_TRUE(d.title(i)->text().isEmpty()) << "titles start empty";
         d.option(2)->click();
@@ -147,7 +137,7 @@ TEST_F(FileCommandsTest, CaseTitleCancelChangesNothing) {
     MainWindow& w = start();
     data().report.CaseOrder = 1;
     data().report.headingSwitch = 1;
-    whenShown<CaseTitleDialog>([](CaseTitleDialog& d) {
+    test::whenShown<CaseTitleDialog>([](CaseTitleDialog& d) {
         EXPECT_TRUE(d.option(1)->isChecked());
         EXPECT_TRUE(d.option(4)->isChecked());
         d.option(0)->click();
@@ -194,7 +184,7 @@ TEST_F(FileCommandsTest, SavePromptYesThenCancelledDialogCancelsTheOpen) {
     MainWindow& w = start();
     data().report.CaseOrder = 2;
     notifier.boxes.scripted = {Answer::Yes};
-    notifier.files = {""};   // the save dialog is cancelled
+    notifier.files = {""};  // the save dialog is cancelled
     w.menuAction("open")->trigger();
     ASSERT_EQ(notifier.dialogs.size(), 1u);
     EXPECT_TRUE(notifier.dialogs[0].save) << "only the save dialog was shown";
@@ -237,7 +227,8 @@ TEST_F(FileCommandsTest, TemplateSaveIsUsedByNewData) {
     data().report.CaseOrder = 2;
     w.menuAction("mnuNewDataOUT")->trigger();
     EXPECT_EQ(lastBox().caption, "Morvane6");
-    EXPECT_EQ(lastBox().text, "現在のデータを初期値として保存しました。\n新規作成時、次回起動時、この初期値がセットされます。");
+    EXPECT_EQ(lastBox().text,
+              "現在のデータを初期値として保存しました。\n新規作成時、次回起動時、この初期値がセットされます。");
     EXPECT_TRUE(fs::exists(programFolder.path() / "初期値.QJ3"));
     notifier.boxes.scripted = {Answer::No};
     w.menuAction("new")->trigger();
@@ -254,10 +245,12 @@ TEST_F(FileCommandsTest, RecentEntriesThatAreGoneAreToldWithTheirPath) {
     EXPECT_EQ(w.currentFile().folder, (programFolder.path() / "DATA").string()) << "the first file does not exist";
     w.menuAction("mnuRecentFile_1")->trigger();
     EXPECT_EQ(lastBox().caption, "確認");
-    EXPECT_EQ(lastBox().text, "指定されたファイルが見つかりません。\n [/nowhere/gone.QJ3]\n\n"
-                              "ファイル名およびファイルの保存場所を確認して下さい。");
+    EXPECT_EQ(lastBox().text,
+              "指定されたファイルが見つかりません。\n [/nowhere/gone.QJ3]\n\n"
+              "ファイル名およびファイルの保存場所を確認して下さい。");
     w.menuAction("mnuRecentDir_1")->trigger();
-    EXPECT_EQ(lastBox().text, "指定されたフォルダが見つかりません。\n [/nowhere/]\n\nフォルダ名およびフォルダを確認して下さい。");
+    EXPECT_EQ(lastBox().text,
+              "指定されたフォルダが見つかりません。\n [/nowhere/]\n\nフォルダ名およびフォルダを確認して下さい。");
     EXPECT_TRUE(notifier.dialogs.empty());
     // An existing folder opens the dialog there.
     writeSetting("Recent Dirs", "RecentDir1", dataFolder.path().string() + "/");
@@ -286,7 +279,11 @@ TEST_F(FileCommandsTest, AnExistingRecentFileSetsTheDialogFolderButStaysUntitled
 TEST_F(FileCommandsTest, ResultCommandPreconditions) {
     MainWindow& w = start();
     const fs::path pf = programFolder.path();
-    struct Case { const char* command; const char* caption; const char* text; };
+    struct Case {
+        const char* command;
+        const char* caption;
+        const char* text;
+    };
     const Case missing[] = {
         {"kekka", "計算結果表示", "計算結果データがありません。\n計算を実行してください。"},
         {"matome", "検討結果のまとめ", "計算結果データがありません。\n計算を実行してください。"},
@@ -332,7 +329,7 @@ TEST_F(FileCommandsTest, ResultCommandPreconditions) {
     data().blocks.slots[3].blockType = kBlockCaisson;
     w.runCommand("MnuFuyuji");
     EXPECT_EQ(lastBox().text, "「浮遊時検討」はまだ作られていません。");
-    data().blocks.slots[3].blockType = 9;   // a sloping-top caisson alone does not count
+    data().blocks.slots[3].blockType = 9;  // a sloping-top caisson alone does not count
     w.runCommand("MnuFuyuji");
     EXPECT_EQ(lastBox().text, "ケーソンは登録されていません。キャンセルします。");
 }
@@ -342,7 +339,8 @@ TEST_F(FileCommandsTest, TrialResultsOfANamedDataSet) {
     openOriginal(w);
     const std::string stem = (dataFolder.path() / "caisson_breakwater").string();
     w.showWaveForceTrialResult(2);
-    EXPECT_EQ(lastBox().text, "波圧時 潮位トライアル結果[安定照査-波の山]ファイルが見つかりません。\n計算を実行して下さい。");
+    EXPECT_EQ(lastBox().text,
+              "波圧時 潮位トライアル結果[安定照査-波の山]ファイルが見つかりません。\n計算を実行して下さい。");
     test::writeFile(stem + "_HtTrl_ShosaY.CSV", "x");
     w.showWaveForceTrialResult(2);
     ASSERT_FALSE(notifier.opened.empty());
@@ -371,7 +369,8 @@ TEST_F(FileCommandsTest, HelpDocumentsAndWebPages) {
     EXPECT_EQ(lastBox().text, "ファイル[Kestrune6商品概説.pdf]が見つかりません。");
     EXPECT_EQ(notifier.opened.size(), openedBefore);
     // The update history: line 7 of Uprelay.inf and the time stamp.
-    test::writeFile(programFolder.path() / "Uprelay.inf", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nhttps://example.invalid/h?x=1\r\n");
+    test::writeFile(programFolder.path() / "Uprelay.inf",
+                    "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nhttps://example.invalid/h?x=1\r\n");
     w.menuAction("mnuHelpRevrec")->trigger();
     EXPECT_EQ(notifier.opened.back(), "https://example.invalid/h?x=1?20261216-090507");
     test::writeFile(programFolder.path() / "Uprelay.inf", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
@@ -382,7 +381,8 @@ TEST_F(FileCommandsTest, HelpDocumentsAndWebPages) {
     fs::copy_file(fs::path(KZ_SOURCE_DIR) / "program" / "Uprelay.inf", programFolder.path() / "Uprelay.inf",
                   fs::copy_options::overwrite_existing);
     w.menuAction("mnuHelpRevrec")->trigger();
-    EXPECT_EQ(notifier.opened.back(), "file://" + (programFolder.path() / "HISTORY.html").string() + "?20261216-090507");
+    EXPECT_EQ(notifier.opened.back(),
+              "file://" + (programFolder.path() / "HISTORY.html").string() + "?20261216-090507");
     w.menuAction("helpC")->trigger();
     EXPECT_EQ(notifier.opened.back(), "file://" + (programFolder.path() / "FAQ.html").string());
 }
@@ -391,7 +391,7 @@ TEST_F(FileCommandsTest, AboutBox) {
     EXPECT_EQ(aboutYears(2026, 2026), "2026");
     EXPECT_EQ(aboutYears(2026, 2028), "2026-2028");
     MainWindow& w = start();
-    whenShown<AboutDialog>([](AboutDialog& d) {
+    test::whenShown<AboutDialog>([](AboutDialog& d) {
         EXPECT_EQ(d.windowTitle().toStdString(), "Morvane6のﾊﾞｰｼﾞｮﾝ情報");
         EXPECT_EQ(d.versionLabel()->text().toStdString(), "ﾊﾞｰｼﾞｮﾝ 0.1.0");
         EXPECT_EQ(d.yearsText()->text().toStdString(), "2026 KZPN プロジェクト");
@@ -433,7 +433,8 @@ TEST_F(FileCommandsTest, SettlementMoveAndImportSayWhenTheirWindowsAreMissing) {
     notifier.boxes.scripted = {Answer::No};
     w.menuAction("mnuFileOpenVEYBLK")->trigger();
     EXPECT_EQ(lastBox().caption, "確認");
-    EXPECT_EQ(lastBox().text, "Dorrafelの壁体構成データを読み込みます\nこの操作を行うと現在のデータは初期化されます。よろしいですか？");
+    EXPECT_EQ(lastBox().text,
+              "Dorrafelの壁体構成データを読み込みます\nこの操作を行うと現在のデータは初期化されます。よろしいですか？");
     // With an importer: the data set becomes untitled and the blocks come from the file.
     openOriginal(w);
     std::string imported;

@@ -1,26 +1,18 @@
 // The main window's frame layout: where the pages, the section picture and its scroll bars
 // go for a given outer window size. All values are twips (15 to a pixel).
 #pragma once
+#include "design/widgets/twips.h"
+
 #include <optional>
 
 namespace design {
-
-struct TwipRect {
-    int left = 0, top = 0, width = 0, height = 0;
-    friend bool operator==(const TwipRect&, const TwipRect&) = default;
-};
-
-struct TwipSize {
-    int width = 0, height = 0;
-    friend bool operator==(const TwipSize&, const TwipSize&) = default;
-};
 
 // The other-forces page: one of its twelve sub-tabs.
 struct OtherForcesLayout {
     TwipSize subTabFrame;
     TwipRect upperGridFrame, lowerGridFrame;
-    TwipSize grid;       // both grids
-    int noteTop = 0;     // the note label's top
+    TwipSize grid;    // both grids
+    int noteTop = 0;  // the note label's top
     friend bool operator==(const OtherForcesLayout&, const OtherForcesLayout&) = default;
 };
 
@@ -36,11 +28,11 @@ struct WavesLayout {
 };
 
 struct FrameLayout {
-    TwipRect widePage;     // pages 0, 1, 2, 6, 7, 8
-    TwipRect narrowPage;   // pages 3, 4, 5
-    TwipRect picture;      // pic_gm
-    TwipRect vScroll;      // vsb_gm
-    TwipRect hScroll;      // hsb_gm
+    TwipRect widePage;        // pages 0, 1, 2, 6, 7, 8
+    TwipRect narrowPage;      // pages 3, 4, 5
+    TwipRect picture;         // pic_gm
+    TwipRect vScroll;         // vsb_gm
+    TwipRect hScroll;         // hsb_gm
     TwipSize sectionDrawing;  // the section view's drawing size
     OtherForcesLayout otherForces;
     WavesLayout waves;
@@ -54,6 +46,5 @@ std::optional<FrameLayout> frameLayout(int W, int H);
 // The design size of the window (808 x 615 pixels).
 inline constexpr int kInitialWidthPixels = 808;
 inline constexpr int kInitialHeightPixels = 615;
-inline constexpr int kTwipsPerPixel = 15;
 
 }  // namespace design

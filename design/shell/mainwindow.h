@@ -1,9 +1,15 @@
 // The main window of the design program: its load with the installation settings, its
 // frame (toolbar, page selector, nine pages, section picture, status bar), the menus, the
 // page switching, and the commands on the data file.
+//
+// Its code is split by topic: mainwindow.cpp (frame, layout, load and close),
+// mainwindow_pages.cpp (page switching), mainwindow_menus.cpp (menus, toolbar and the
+// command table), filecommands.cpp (data files), helpcommands.cpp (help, update, about) and
+// resultcommands.cpp (results and examinations).
 #pragma once
 #include "design/shell/datafiles.h"
 #include "design/shell/layout.h"
+#include "design/shell/pages.h"
 #include "design/shell/settings.h"
 #include "design/shell/shell_notifier.h"
 #include "platform/notifier.h"
@@ -16,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAbstractButton;
@@ -31,28 +38,30 @@ class QToolButton;
 
 namespace design {
 
-inline constexpr int kPageCount = 9;
-
 class MainWindow : public QMainWindow {
 public:
     struct Environment {
         std::filesystem::path programFolder;
         ShellNotifier* notifier = nullptr;
         std::string versionText;
-        std::function<void()> closeSplash;   // closes the splash window (load step 15)
-        platform::Clock* clock = nullptr;    // the date of time stamps (the system clock when null)
+        std::function<void()> closeSplash;  // closes the splash window (load step 15)
+        platform::Clock* clock = nullptr;   // the date of time stamps (the system clock when null)
     };
 
     explicit MainWindow(Environment env);
+    // Clears the page and window services: no hook outlives the window.
     ~MainWindow() override;
 
     // The load: builds everything before the window is shown.
     void load();
 
+    // The program folder the window works in.
+    const std::filesystem::path& programFolder() const { return env_.programFolder; }
+
     // Page switching.
-    void selectPage(int page);              // the page selector's click
-    void selectDataInputMenu(int item);     // inp_menu(item)
-    void storeCurrentPage(int page);        // -1: all pages
+    void selectPage(int page);           // the page selector's click
+    void selectDataInputMenu(int item);  // inp_menu(item)
+    void storeCurrentPage(int page);     // -1: all pages
     int tabNo() const { return tabNo_; }
     QTabWidget* page(int n) const { return pages_[n]; }
     QToolButton* pageButton(int n) const { return pageButtons_[n]; }
@@ -88,19 +97,19 @@ public:
     RecentList& recentDirs() { return recentDirs_; }
 
     // Data-file commands.
-    int askSaveChanges();                       // 1 go on, 2 cancel
-    std::string askSaveAsPath();                // "" when cancelled or refused
+    int askSaveChanges();         // 1 go on, 2 cancel
+    std::string askSaveAsPath();  // "" when cancelled or refused
     void newData(bool prompt);
-    bool saveDataFile(bool saveAs);             // false when nothing was saved
+    bool saveDataFile(bool saveAs);  // false when nothing was saved
 
     // Opens a data file: mode 0 asks starting in DataFolder, 1 opens `path`, 2 asks
     // starting in `folder`.
     void openDataFile(const std::string& path, int mode, const std::string& folder = {});
-    void openRecentFile(int index);             // mnuRecentFile(1..8)
-    void openRecentDir(int index);              // mnuRecentDir(1..8)
-    void saveTemplate();                        // mnuNewDataOUT
-    void settlementMove();                      // mnuDataMov
-    void importWallComposition();               // mnuFileOpenVEYBLK
+    void openRecentFile(int index);  // mnuRecentFile(1..8)
+    void openRecentDir(int index);   // mnuRecentDir(1..8)
+    void saveTemplate();             // mnuNewDataOUT
+    void settlementMove();           // mnuDataMov
+    void importWallComposition();    // mnuFileOpenVEYBLK
 
     // Help, update and about.
     void openHelpDocument(const std::string& fileName);
@@ -108,18 +117,18 @@ public:
     void openUpdateHistory();
     void runUpdateCheck();
     void showAbout();
-    std::string timeStamp() const;              // "?yyyymmdd-hhnnss"
+    std::string timeStamp() const;  // "?yyyymmdd-hhnnss"
 
     // Result and examination commands (also run by buttons of the trial pages).
-    void showResultsCommand();                  // kekka
-    void summaryCommand();                      // matome
-    void floatingStabilityCommand();            // MnuFuyuji
+    void showResultsCommand();                    // kekka
+    void summaryCommand();                        // matome
+    void floatingStabilityCommand();              // MnuFuyuji
     void eccentricLoadCommand(bool fishingPort);  // henshin, henshin_OLD
-    void straightSlipCommand();                 // mnuSuberi
-    void showTsunamiTrialResults();             // Cmd_TuTrl(1)
-    void exportTrialBishopData();               // Cmd_TuTrlBsp
-    void showWaveForceTrialResult(int index);   // Cmd_HtTrlDisp(0..3)
-    void dimensionTrialCommand();               // CmdSpTrial
+    void straightSlipCommand();                   // mnuSuberi
+    void showTsunamiTrialResults();               // Cmd_TuTrl(1)
+    void exportTrialBishopData();                 // Cmd_TuTrlBsp
+    void showWaveForceTrialResult(int index);     // Cmd_HtTrlDisp(0..3)
+    void dimensionTrialCommand();                 // CmdSpTrial
 
     // The case-title dialog (Custom1), modal.
     void showCaseTitles();
@@ -136,6 +145,7 @@ private:
     void buildFrame();
     void buildMenus();
     void buildToolbar();
+    void buildCommandTable();
     void buildPages();
     void placePagesAtLoad();
     void subTabClicked(int page, int now);
@@ -144,12 +154,12 @@ private:
     void setHint(const QString& text);
     void setCaptionForData();
     void refillPages(bool withWaveForceTrial);
-    void reselectPage(int page);               // the option off and on again
+    void reselectPage(int page);  // the option off and on again
     void refreshRecentMenus();
-    void notBuilt(const std::string& what);
+    void notBuilt(std::string_view what);
     void unload();
-    platform::Answer box(const std::string& caption, const std::string& text,
-                         platform::Buttons buttons, platform::Icon icon, int defaultButton = 0);
+    platform::Answer box(const std::string& caption, const std::string& text, platform::Buttons buttons,
+                         platform::Icon icon, int defaultButton = 0);
     bool writeWorkCopy(const char* name);
     void syncFileValues();
     void changeWarning(const std::string& firstLine);
@@ -182,6 +192,7 @@ private:
     QScrollBar* vsb_ = nullptr;
     QScrollBar* hsb_ = nullptr;
     QLabel* hint_ = nullptr;
+    std::map<std::string, std::function<void()>> commands_;  // runCommand's table
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
     std::array<QAction*, 17> toolbarButtons_{};

@@ -1,7 +1,7 @@
+#include "design/shell/mainwindow.h"
 #include "design/drawing/section_plot.h"
 #include "design/drawing/section_widget.h"
 #include "design/model/dataset.h"
-#include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/settings.h"
 #include "design/shell/startup.h"
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -32,13 +33,13 @@ protected:
         deleteSettingSection("Settings");
         deleteSettingSection("Recent Files2");
         deleteSettingSection("Recent Dirs");
-        pageServices() = PageServices{};
+        resetServices();
         test::copyProgramFolder(folder.path());
     }
-    void TearDown() override { pageServices() = PageServices{}; }
+    void TearDown() override { resetServices(); }
 
-    MainWindow& start() {
-        started = startProgram(folder.path(), notifier);
+    MainWindow& start(const std::vector<Installer>& installers = {}) {
+        started = startProgram(folder.path(), notifier, nullptr, installers);
         EXPECT_TRUE(started.window) << "the main window is shown";
         return *started.window;
     }
@@ -95,6 +96,20 @@ TEST_F(MainWindowTest, StartsOnTheProgramFolderWithAnUntitledDataSet) {
     EXPECT_EQ(data().working.PageNumberTable[24], 24) << "no PDT_NO.DAT: entry k is k";
 }
 
+TEST_F(MainWindowTest, InstallersRunBeforeTheLoadSoItsFillReachesTheirPages) {
+    // An installer as a page writes one: its hooks hold the page by a guarded pointer.
+    auto install = [this](MainWindow& w, ShellNotifier& n) {
+        calls.push_back(std::string("install:") + (w.isVisible() ? "shown" : "hidden") + ":" +
+                        (&n == &notifier ? "notifier" : "other"));
+        QPointer<QLabel> page = new QLabel(w.subTabFrame(kPageWaves, 0));
+        pageServices().fillWaveConditionsPage = [this, page] {
+            if (page) calls.push_back("fill6");
+        };
+    };
+    start({install, [this](MainWindow&, ShellNotifier&) { calls.push_back("second"); }});
+    EXPECT_EQ(calls, (std::vector<std::string>{"install:hidden:notifier", "second", "fill6"}));
+}
+
 TEST_F(MainWindowTest, StaleWorkFilesAndOldResultsAreDeletedAtLoad) {
     for (const char* f : {"VEXBLK.CAL", "vextsu.edt", "VEXHAP.ORG", "01ABC.PDT", "VEXRES.DAT"})
         test::writeFile(folder.path() / f, "x");
@@ -117,8 +132,8 @@ TEST_F(MainWindowTest, MenusAsListed) {
     std::vector<std::string> bar;
     for (QAction* a : w.menuBar()->actions())
         if (a->isVisible()) bar.push_back(a->text().toStdString());
-    EXPECT_EQ(bar, (std::vector<std::string>{"ファイル(&F)", "表示(&D)", "データ入力(&I)", "安定計算(&C)",
-                                              "検討(&K)", "ヘルプ(&H)"}));
+    EXPECT_EQ(bar, (std::vector<std::string>{"ファイル(&F)", "表示(&D)", "データ入力(&I)", "安定計算(&C)", "検討(&K)",
+                                             "ヘルプ(&H)"}));
     ASSERT_TRUE(w.menu("mnuOpt"));
     EXPECT_FALSE(w.menu("mnuOpt")->menuAction()->isVisible());
     EXPECT_EQ(w.menu("mnuOpt")->title().toStdString(), "オプション(&O)");
@@ -193,8 +208,8 @@ TEST_F(MainWindowTest, MenusAsListed) {
 TEST_F(MainWindowTest, ToolbarAsListed) {
     MainWindow& w = start();
     const std::map<int, const char*> tips = {
-        {1, "新規"}, {2, "開く"}, {3, "上書き保存"}, {5, "計算・帳票作成"}, {6, "水位トライアル計算"},
-        {8, "印刷"}, {10, "全表示"}, {11, "拡大"}, {12, "縮小"}, {14, "ヘルプ"}, {16, "壁体の3次元表示"}};
+        {1, "新規"},    {2, "開く"},  {3, "上書き保存"}, {5, "計算・帳票作成"}, {6, "水位トライアル計算"}, {8, "印刷"},
+        {10, "全表示"}, {11, "拡大"}, {12, "縮小"},      {14, "ヘルプ"},        {16, "壁体の3次元表示"}};
     for (int i = 1; i <= 16; ++i) {
         QAction* b = w.toolbarButton(i);
         ASSERT_TRUE(b) << i;
@@ -207,8 +222,8 @@ TEST_F(MainWindowTest, ToolbarAsListed) {
         }
     }
     // The page selector.
-    const char* captions[9] = {"設計条件", "地盤条件", "他外力", "壁体構成", "検討点", "寸法線",
-                               "波条件", "津波トライアル", "波力トライアル"};
+    const char* captions[9] = {"設計条件", "地盤条件", "他外力",         "壁体構成",      "検討点",
+                               "寸法線",   "波条件",   "津波トライアル", "波力トライアル"};
     for (int p = 0; p < 9; ++p) EXPECT_EQ(w.pageButton(p)->text().toStdString(), captions[p]) << p;
     EXPECT_EQ(w.dimensionTrialButton()->text().toStdString(), "寸法トライアル");
 }
@@ -266,9 +281,9 @@ TEST_F(MainWindowTest, GroundPageSubTabsShareOneSectionFrame) {
     w.pageButton(1)->click();
     EXPECT_EQ(w.statusHint().toStdString(), "各検討断面のタイプを指定します");
     EXPECT_TRUE(w.subTabFrame(1, 0)->isEnabled());
-    w.page(1)->setCurrentIndex(2);   // section B
+    w.page(1)->setCurrentIndex(2);  // section B
     calls.clear();
-    w.page(1)->setCurrentIndex(4);   // section D
+    w.page(1)->setCurrentIndex(4);  // section D
     EXPECT_EQ(calls, (std::vector<std::string>{"storeSection1", "fillSection3", "layoutSection4"}));
     EXPECT_EQ(w.subTabFrame(1, 1)->parentWidget(), w.page(1)->widget(4));
     EXPECT_TRUE(w.subTabFrame(1, 1)->isEnabled());
@@ -287,7 +302,7 @@ TEST_F(MainWindowTest, OtherForcesSubTabsFollowTideNamesAndLoadCases) {
         for (auto& action : tide)
             for (auto& dir : action) dir = 2;
     ds.tideLevels.names[1] = "L.W.L.";
-    ds.activeCases.caseSwitch[1][1][1] = 1;   // L.W.L., earthquake, harbour inside: case 9
+    ds.activeCases.caseSwitch[1][1][1] = 1;  // L.W.L., earthquake, harbour inside: case 9
     w.pageButton(2)->click();
     QTabWidget* t = w.page(2);
     EXPECT_EQ(t->tabText(4).toStdString(), "地震時\nL.W.L.");
@@ -336,8 +351,8 @@ TEST_F(MainWindowTest, StoreAllPagesInOrderAndEndEditModes) {
     w.pageButton(3)->click();
     recordPages();
     w.storeCurrentPage(-1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"store0", "storeTypes", "store2", "store4", "store6", "store7",
-                                               "store8"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"store0", "storeTypes", "store2", "store4", "store6", "store7", "store8"}));
     EXPECT_EQ(w.edMode, -1);
     EXPECT_EQ(w.snMode, -1);
 }
@@ -475,9 +490,9 @@ TEST_F(MainWindowTest, AKeyClosesTheSplashWindow) {
 
 TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltSaySo) {
     MainWindow& w = start();
-    w.toolbarButton(16)->trigger();
+    w.runCommand("mnuCalL");
     ASSERT_EQ(notifier.boxes.shown.size(), 1u);
-    EXPECT_EQ(notifier.boxes.shown.back().text, "「壁体の3次元表示」はまだ作られていません。");
+    EXPECT_EQ(notifier.boxes.shown.back().text, "「波長の計算」はまだ作られていません。");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "design/shell/pages.h"
 
+#include "design/shell/installation.h"
+
 namespace design {
 
 PageServices& pageServices() {
@@ -14,6 +16,17 @@ namespace design {
 WindowServices& windowServices() {
     static WindowServices s;
     return s;
+}
+
+void resetServices() {
+    pageServices() = PageServices{};
+    windowServices() = WindowServices{};
+}
+
+std::string notBuiltText(std::string_view what) { return "「" + std::string(what) + "」はまだ作られていません。"; }
+
+void showNotBuilt(platform::Notifier& notifier, std::string_view what) {
+    notifier.show(std::string(kAppTitle), notBuiltText(what), platform::Buttons::Ok, platform::Icon::Information);
 }
 
 }  // namespace design

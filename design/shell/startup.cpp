@@ -5,6 +5,7 @@
 #include "design/shell/installation.h"
 #include "design/shell/runner.h"
 #include "design/shell/settings.h"
+#include "design/widgets/twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,7 @@ namespace design {
 SplashWindow::SplashWindow(const std::string& versionText) {
     setObjectName("frmSplash");
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    resize(4800 / 15, 3000 / 15);
+    resize(px(4800), px(3000));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(p);
@@ -36,7 +37,7 @@ SplashWindow::SplashWindow(const std::string& versionText) {
     product->setFont(f1);
     product->setStyleSheet("color: white;");
     product->adjustSize();
-    product->move(1830 / 15, 960 / 15);
+    product->move(px(1830), px(960));
     auto* version = new QLabel(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ ") + QString::fromStdString(versionText), this);
     version->setObjectName("lblVersion");
     QFont f2 = version->font();
@@ -45,7 +46,7 @@ SplashWindow::SplashWindow(const std::string& versionText) {
     version->setFont(f2);
     version->setStyleSheet("color: white;");
     version->adjustSize();
-    version->move(3180 / 15, 1620 / 15);
+    version->move(px(3180), px(1620));
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect g = s->availableGeometry();
         move(g.center() - rect().center());
@@ -68,8 +69,8 @@ bool SingleInstanceGuard::acquire() {
     return lock_->tryLock(0);
 }
 
-StartupResult startProgram(const std::filesystem::path& programFolder, ShellNotifier& notifier,
-                           platform::Clock* clock) {
+StartupResult startProgram(const std::filesystem::path& programFolder, ShellNotifier& notifier, platform::Clock* clock,
+                           const std::vector<Installer>& installers) {
     StartupResult result;
     // 1. The companion programs.
     if (auto missing = firstMissingCompanion(programFolder)) {
@@ -113,6 +114,7 @@ StartupResult startProgram(const std::filesystem::path& programFolder, ShellNoti
     env.closeSplash = [splash] { splash->close(); };
     result.window = std::make_unique<MainWindow>(env);
     installRunCommands(*result.window, notifier, programFolder);
+    for (const Installer& install : installers) install(*result.window, notifier);
     result.window->load();
     result.window->show();
     return result;

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QLockFile;
 
@@ -35,13 +37,18 @@ private:
 struct StartupResult {
     std::unique_ptr<SingleInstanceGuard> guard;
     std::unique_ptr<SplashWindow> splash;
-    std::unique_ptr<MainWindow> window;   // null when the program ends at start-up
-    int exitCode = 0;                     // the program's exit code when it ends at start-up
+    std::unique_ptr<MainWindow> window;  // null when the program ends at start-up
+    int exitCode = 0;                    // the program's exit code when it ends at start-up
 };
 
-// Runs the start-up in the program folder; the boxes go through `notifier`. On success the
-// main window is loaded and shown.
+// Installs a page or window of the program into the main window's hooks (pages.h). It runs
+// once the main window is built and before its load, so the load's fill reaches every page.
+using Installer = std::function<void(MainWindow& window, ShellNotifier& notifier)>;
+
+// Runs the start-up in the program folder; the boxes go through `notifier`, which lives as
+// long as the main window. On success the installers have run and the main window is
+// loaded and shown.
 StartupResult startProgram(const std::filesystem::path& programFolder, ShellNotifier& notifier,
-                           platform::Clock* clock = nullptr);
+                           platform::Clock* clock = nullptr, const std::vector<Installer>& installers = {});
 
 }  // namespace design

@@ -1,20 +1,20 @@
 // Helpers of the shell's tests (included by tests only): an application with its own configuration and runtime
-// folders, temporary folders and a copy of the build's program folder.
+// folders, temporary folders and a copy of the build's program folder. Page and dialog tests
+// use the lighter fixture of page_test_support.h.
 #pragma once
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace design::test {
 
 namespace fs = std::filesystem;
-
 
 // Creates the application once, after pointing XDG_CONFIG_HOME and XDG_RUNTIME_DIR at
 // folders of this test process.
@@ -36,11 +36,11 @@ void writeScript(const std::filesystem::path& file, const std::string& body);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 std::string readFile(const std::filesystem::path& file);
 
-// Copies the files of the build's program folder into `to`; a report viewer that the
-// build does not hold yet is stood in for by a script that ends with 0.
+// Lays the files of the build's program folder into `to`: the programs as links to the
+// build's (nothing writes them: a test that stands a script in for one replaces the link),
+// every other file as a copy; a report viewer that the build does not hold yet is stood in
+// for by a script that ends with 0.
 void copyProgramFolder(const std::filesystem::path& to);
-
-
 
 namespace fs = std::filesystem;
 
@@ -87,6 +87,9 @@ inline TempFolder::~TempFolder() {
 }
 
 inline void writeFile(const fs::path& file, const std::string& bytes) {
+    // A link is replaced, never written through.
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(file, ec))) fs::remove(file, ec);
     std::ofstream out(file, std::ios::binary);
     out << bytes;
 }
@@ -107,7 +110,14 @@ inline void writeScript(const fs::path& file, const std::string& body) {
 inline void copyProgramFolder(const fs::path& to) {
     for (const auto& e : fs::directory_iterator(KZ_PROGRAM_DIR)) {
         if (!e.is_regular_file()) continue;
-        fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
+        const fs::path target = to / e.path().filename();
+        const bool program = (e.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+        std::error_code ec;
+        fs::remove(target, ec);
+        if (program)
+            fs::create_symlink(e.path(), target);
+        else
+            fs::copy_file(e.path(), target, fs::copy_options::overwrite_existing);
     }
     if (!fs::exists(to / "viewplk2007")) writeScript(to / "viewplk2007", "exit 0");
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/body/caisson.h"
 #include "engine/body/caisson_outline_buoyancy.h"
@@ -132,6 +133,104 @@ bool caissonSubmerged(int slot, double y1, double y2) {
     return true;
 }
 
+// The buoyancy at the tide levels and of the whole section (its lists, groups and whether
+// it acts), kept for the later steps of a trial; lent to a step as the weights are.
+struct KeptBuoyancy {
+    bool valid = false;
+    bool lent = false;
+    StepReuseKey key;
+    std::array<std::array<ElementList, kTideCount>, kFactorColumns> lists;
+    ElementList wholeSection;
+    struct Groups {
+        std::array<CheckPointLoadGroup, kFactorColumns> buoyancy, fillDeducted;
+        int acts = 0;
+    };
+    std::array<Groups, kTideCount> tables;
+    CheckPointLoadGroup wholeSectionGroup, fillDeductedWholeSectionGroup;
+    // The tsunami groups (push, fill-deducted push, pull, fill-deducted pull) of lists that
+    // were empty: a list that is empty again gives the same sums, and borrows them.
+    struct EmptyListGroup {
+        bool empty = false;
+        bool lent = false;
+        CheckPointLoadGroup group;
+    };
+    std::array<std::array<std::array<EmptyListGroup, 4>, kTsunamiColumns>, kTideCount> tsunami;
+    std::vector<EmptyListGroup*> borrowed;
+    std::vector<CheckPointLoadGroup*> borrowedBy;   // the table's group each is lent to
+};
+
+// The four tsunami groups of a tide level's table and column, with their lists.
+struct TsunamiGroupRef {
+    const ElementList& list;
+    CheckPointLoadGroup& group;
+    int fillDeducted;
+};
+std::array<TsunamiGroupRef, 4> tsunamiGroups(int t, int s) {
+    ElementListFamilies& f = elementListFamilies();
+    CheckPointLoadTable& table = checkPointLoadTables()[static_cast<std::size_t>(t)];
+    const auto ti = static_cast<std::size_t>(t), si = static_cast<std::size_t>(s);
+    return {TsunamiGroupRef{f.TsunamiPushLists[si][ti], table.pushGroups[si], 0},
+            TsunamiGroupRef{f.TsunamiPushLists[si][ti], table.fillDeductedPushGroups[si], 1},
+            TsunamiGroupRef{f.TsunamiPullLists[si][ti], table.pullGroups[si], 0},
+            TsunamiGroupRef{f.TsunamiPullLists[si][ti], table.fillDeductedPullGroups[si], 1}};
+}
+
+KeptBuoyancy& keptBuoyancy() {
+    static auto* kept = new KeptBuoyancy();
+    return *kept;
+}
+
+void keepStillWaterBuoyancy(const StepReuseKey& key) {
+    KeptBuoyancy& k = keptBuoyancy();
+    const ElementListFamilies& f = elementListFamilies();
+    const auto& tables = checkPointLoadTables();
+    k.key = key;
+    k.lists = f.BuoyancyLists;
+    k.wholeSection = f.WholeSectionList;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        k.tables[t].buoyancy = tables[t].buoyancyGroups;
+        k.tables[t].fillDeducted = tables[t].fillDeductedBuoyancyGroups;
+        k.tables[t].acts = tables[t].buoyancyActs;
+    }
+    k.wholeSectionGroup = tables[0].wholeSectionGroup;
+    k.fillDeductedWholeSectionGroup = tables[0].fillDeductedWholeSectionGroup;
+    for (int t = 0; t < kTideCount; ++t)
+        for (int c = 0; c < kTsunamiColumns; ++c) {
+            const auto refs = tsunamiGroups(t, c);
+            for (std::size_t g = 0; g < refs.size(); ++g) {
+                auto& kept = k.tsunami[static_cast<std::size_t>(t)][static_cast<std::size_t>(c)][g];
+                kept.empty = refs[g].list.count <= 0;
+                if (kept.empty) kept.group = refs[g].group;
+            }
+        }
+    k.valid = true;
+}
+
+// Puts the kept lists and groups in the place of the cleared ones, or back.
+void swapStillWaterBuoyancy() {
+    KeptBuoyancy& k = keptBuoyancy();
+    ElementListFamilies& f = elementListFamilies();
+    auto& tables = checkPointLoadTables();
+    std::swap(f.BuoyancyLists, k.lists);
+    std::swap(f.WholeSectionList, k.wholeSection);
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        std::swap(tables[t].buoyancyGroups, k.tables[t].buoyancy);
+        std::swap(tables[t].fillDeductedBuoyancyGroups, k.tables[t].fillDeducted);
+    }
+    std::swap(tables[0].wholeSectionGroup, k.wholeSectionGroup);
+    std::swap(tables[0].fillDeductedWholeSectionGroup, k.fillDeductedWholeSectionGroup);
+    k.lent = !k.lent;
+}
+
+// The lists and groups of steps 2 and 3 as computed (the lists and tables were cleared by
+// the step's reset and are not borrowed yet).
+void restoreStillWaterBuoyancy() {
+    KeptBuoyancy& k = keptBuoyancy();
+    auto& tables = checkPointLoadTables();
+    for (std::size_t t = 0; t < tables.size(); ++t) tables[t].buoyancyActs = k.tables[t].acts;
+    if (!k.lent) swapStillWaterBuoyancy();
+}
+
 void sumGroup(const ElementList& list, CheckPointLoadGroup& group, int fillDeducted) {
     if (RelatedBlockCheckResult == 1)
         sumCheckPointLoadsCumulative(list, group, RelatedBlockTable, -1, fillDeducted);
@@ -192,13 +291,26 @@ int computeBuoyancyElements(double level, ElementList& list, double x1, double y
     return 0;
 }
 
-void computeCheckPointBuoyancy() {
+void clearKeptBuoyancy() { keptBuoyancy() = KeptBuoyancy{}; }
+
+void returnBorrowedBuoyancy() {
+    KeptBuoyancy& k = keptBuoyancy();
+    if (k.lent) swapStillWaterBuoyancy();
+    for (std::size_t i = 0; i < k.borrowed.size(); ++i) {
+        std::swap(*k.borrowedBy[i], k.borrowed[i]->group);
+        k.borrowed[i]->lent = false;
+    }
+    k.borrowed.clear();
+    k.borrowedBy.clear();
+}
+
+void computeCheckPointBuoyancy(bool stillWater) {
     ElementListFamilies& f = elementListFamilies();
     auto& tables = checkPointLoadTables();
     for (int t = 0; t < kTideCount; ++t) {
         const auto ti = static_cast<std::size_t>(t);
         CheckPointLoadTable& table = tables[ti];
-        for (int c = 0; c < kFactorColumns; ++c) {
+        for (int c = 0; stillWater && c < kFactorColumns; ++c) {
             const auto ci = static_cast<std::size_t>(c);
             sumGroup(f.BuoyancyLists[ci][ti], table.buoyancyGroups[ci], 0);
             sumGroup(f.BuoyancyLists[ci][ti], table.fillDeductedBuoyancyGroups[ci], 1);
@@ -209,13 +321,24 @@ void computeCheckPointBuoyancy() {
             sumGroup(f.RockSeatedTsunamiLists[ti], table.rockSeatedTsunamiGroup, 0);
         }
         for (int s = 0; s < kTsunamiColumns; ++s) {
-            const auto si = static_cast<std::size_t>(s);
-            sumGroup(f.TsunamiPushLists[si][ti], table.pushGroups[si], 0);
-            sumGroup(f.TsunamiPushLists[si][ti], table.fillDeductedPushGroups[si], 1);
-            sumGroup(f.TsunamiPullLists[si][ti], table.pullGroups[si], 0);
-            sumGroup(f.TsunamiPullLists[si][ti], table.fillDeductedPullGroups[si], 1);
+            const auto refs = tsunamiGroups(t, s);
+            for (std::size_t g = 0; g < refs.size(); ++g) {
+                // A step that reuses the still water borrows the sums of a list empty then
+                // and now (cleared by the step's reset, they change places until the next).
+                auto& kept = keptBuoyancy().tsunami[ti][static_cast<std::size_t>(s)][g];
+                if (!stillWater && kept.empty && refs[g].list.count <= 0) {
+                    if (kept.lent) continue;   // (summed already in this step)
+                    std::swap(refs[g].group, kept.group);
+                    kept.lent = true;
+                    keptBuoyancy().borrowed.push_back(&kept);
+                    keptBuoyancy().borrowedBy.push_back(&refs[g].group);
+                } else {
+                    sumGroup(refs[g].list, refs[g].group, refs[g].fillDeducted);
+                }
+            }
         }
     }
+    if (!stillWater) return;
     sumGroup(f.WholeSectionList, tables[0].wholeSectionGroup, 0);
     sumGroup(f.WholeSectionList, tables[0].fillDeductedWholeSectionGroup, 1);
 }
@@ -238,8 +361,13 @@ int computeBuoyancy() {
     // 1. Which buoyancy acts in each case.
     warnInvalidSwitches(decideBuoyancyKinds());
 
-    // 2. Water at the tide level, per factor column: only above the wall bottom.
-    for (int t = 0; t < kTideCount; ++t) {
+    // 2. Water at the tide level, per factor column: only above the wall bottom. In a trial
+    // whose tide levels stay, the lists of 2 and 3 and their groups are those of its first step.
+    const bool reuse = stepReuseActive();
+    const StepReuseKey key = reuse ? StepReuseKey::now() : StepReuseKey{};
+    const bool reused = reuse && keptBuoyancy().valid && keptBuoyancy().key == key;
+    if (reused) restoreStillWaterBuoyancy();
+    for (int t = 0; !reused && t < kTideCount; ++t) {
         const auto ti = static_cast<std::size_t>(t);
         const double level = tideLevel(t);
         if (!(std::fabs(level - WallBottomLevel) >= kTol && level >= WallBottomLevel)) {
@@ -256,7 +384,7 @@ int computeBuoyancy() {
     }
 
     // 3. The whole section, under a level 100 m above the top of the wave-pressure action.
-    {
+    if (!reused) {
         ElementList& list = f.WholeSectionList;
         list.count = 0;
         list.levelFactor = 1.0;
@@ -302,7 +430,8 @@ int computeBuoyancy() {
     }
 
     // 8. Buoyancy above every check point.
-    computeCheckPointBuoyancy();
+    computeCheckPointBuoyancy(!reused);
+    if (reuse && !reused) keepStillWaterBuoyancy(key);
     setLevelFactorFlags();
     return 0;
 }

@@ -63,8 +63,14 @@ int computeBuoyancyElements(double level, ElementList& list, double x1, double y
                             double y2);
 
 // Fills the buoyancy groups of the check-point loads (no partial factors: the level factor
-// is already in the water level).
-void computeCheckPointBuoyancy();
+// is already in the water level). `stillWater` false leaves the groups of the tide-level
+// lists and of the whole section as they stand.
+void computeCheckPointBuoyancy(bool stillWater = true);
+
+// Forgets the buoyancy kept for reuse over the steps of a trial (see StepReuse), and puts
+// back what a step borrowed of it.
+void clearKeptBuoyancy();
+void returnBorrowedBuoyancy();
 
 // levelFactorDiffers of every tide level and factor column.
 void setLevelFactorFlags();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/body/checkpoint_loads.h"
+#include "engine/body/weight_step.h"
 #include "engine/core/entry.h"
 #include "engine/core/rounding.h"
 #include "platform/cp932.h"
@@ -97,6 +98,7 @@ void resetElementList(ElementList& list) {
 }
 
 int resetElementLists() {
+    returnBorrowedResults();
     ElementListFamilies& f = elementListFamilies();
     for (ElementList& l : f.WeightLists) resetElementList(l);
     for (auto& column : f.BuoyancyLists)

@@ -1,8 +1,11 @@
 #include "engine/body/weight_step.h"
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <string>
 
+#include "engine/body/buoyancy.h"
 #include "engine/body/caisson.h"
 #include "engine/body/cellular.h"
 #include "engine/body/polygon_block.h"
@@ -10,6 +13,7 @@
 #include "engine/body/upright_block.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
+#include "engine/core/run_values.h"
 #include "engine/core/steps.h"
 #include "platform/textfile.h"
 
@@ -22,6 +26,78 @@ int RelatedBlockCheckResult = 0;
 namespace {
 
 constexpr char kRelatedBlockFile[] = "関連ブロックチェック.csv";
+
+bool reuseActive = false;
+int reuseGeneration = 0, lastGeneration = 0;
+
+// What computeWallWeights leaves behind, kept for the later steps of a trial. A step that
+// reuses it borrows the lists and groups (they change places with the cleared ones, so that
+// nothing is copied) until the next reset of the element lists gives them back.
+struct KeptWeights {
+    bool valid = false;
+    bool lent = false;
+    StepReuseKey key;
+    int singleList = 0, relatedResult = 0;
+    RelatedBlockTableType related{};
+    std::array<ElementList, kTideCount> lists;
+    struct Groups {
+        std::array<CheckPointLoadGroup, kFactorColumns> weight, fillDeducted;
+        std::array<int, kFactorColumns> weightFactorIsOne{}, inertiaFactorIsOne{};
+    };
+    std::array<Groups, kTideCount> tables;
+};
+
+KeptWeights& keptWeights() {
+    static auto* kept = new KeptWeights();
+    return *kept;
+}
+
+void keepWeights(const StepReuseKey& key) {
+    KeptWeights& k = keptWeights();
+    k.key = key;
+    k.singleList = WeightSingleListFlag;
+    k.relatedResult = RelatedBlockCheckResult;
+    k.related = RelatedBlockTable;
+    k.lists = elementListFamilies().WeightLists;
+    const auto& tables = checkPointLoadTables();
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        k.tables[t].weight = tables[t].weightGroups;
+        k.tables[t].fillDeducted = tables[t].fillDeductedWeightGroups;
+        k.tables[t].weightFactorIsOne = tables[t].weightFactorIsOne;
+        k.tables[t].inertiaFactorIsOne = tables[t].inertiaFactorIsOne;
+    }
+    k.valid = true;
+}
+
+// Puts the kept lists and groups in the place of the cleared ones, or back.
+void swapWeights() {
+    KeptWeights& k = keptWeights();
+    std::swap(elementListFamilies().WeightLists, k.lists);
+    auto& tables = checkPointLoadTables();
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        std::swap(tables[t].weightGroups, k.tables[t].weight);
+        std::swap(tables[t].fillDeductedWeightGroups, k.tables[t].fillDeducted);
+    }
+    k.lent = !k.lent;
+}
+
+// The state computeWallWeights would leave: every list and table cleared, then the kept
+// weights in place.
+void restoreWeights() {
+    const KeptWeights& k = keptWeights();
+    resetElementLists();   // gives back whatever a step before borrowed
+    WeightSingleListFlag = k.singleList;
+    RelatedBlockCheckResult = k.relatedResult;
+    RelatedBlockTable = k.related;
+    auto& tables = checkPointLoadTables();
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        tables[t].weightFactorIsOne = k.tables[t].weightFactorIsOne;
+        tables[t].inertiaFactorIsOne = k.tables[t].inertiaFactorIsOne;
+    }
+    swapWeights();
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 int usedCheckPoints() {
     return checkPointCount < 0 ? 0 : (checkPointCount > kCheckPoints ? kCheckPoints : checkPointCount);
@@ -123,7 +199,52 @@ void setPartialFactorFlags() {
     }
 }
 
+StepReuseKey StepReuseKey::now() {
+    StepReuseKey k;
+    for (int t = 0; t < kTideCount; ++t) {
+        k.tideLevels[t] = condition.tideLevels[t];
+        k.tideInUse[t] = condition.tideInUse[t];
+    }
+    k.wallBottom = WallBottomLevel;
+    k.workingTop = WorkingPressureTopLevel;
+    return k;
+}
+
+bool StepReuseKey::operator==(const StepReuseKey& o) const {
+    for (int t = 0; t < kTideCount; ++t)
+        if (!sameBits(tideLevels[t], o.tideLevels[t]) || tideInUse[t] != o.tideInUse[t]) return false;
+    return sameBits(wallBottom, o.wallBottom) && sameBits(workingTop, o.workingTop);
+}
+
+StepReuse::StepReuse() {
+    keptWeights().valid = false;
+    clearKeptBuoyancy();
+    reuseActive = true;
+    reuseGeneration = ++lastGeneration;
+}
+
+StepReuse::~StepReuse() {
+    reuseActive = false;
+    reuseGeneration = 0;
+    keptWeights() = KeptWeights{};
+    clearKeptBuoyancy();
+}
+
+bool stepReuseActive() { return reuseActive; }
+
+int stepReuseGeneration() { return reuseGeneration; }
+
+void returnBorrowedResults() {
+    if (keptWeights().lent) swapWeights();
+    returnBorrowedBuoyancy();
+}
+
 int computeWallWeights() {
+    const StepReuseKey key = reuseActive ? StepReuseKey::now() : StepReuseKey{};
+    if (reuseActive && keptWeights().valid && keptWeights().key == key) {
+        restoreWeights();
+        return 0;
+    }
     resetElementLists();
 
     WeightSingleListFlag = 1;
@@ -154,6 +275,7 @@ int computeWallWeights() {
 
     computeCheckPointWeights();
     setPartialFactorFlags();
+    if (reuseActive) keepWeights(key);
     return 0;
 }
 

@@ -14,9 +14,10 @@ namespace engine {
 namespace {
 
 // Appends the head and then each value as "%<width>d" (right-aligned, never cut), separated
-// by one blank, and the line end: the shape of the figure records, without going through
-// the formatter.
-void appendIntRecord(std::string& out, std::string_view head, std::initializer_list<std::pair<int, int>> fields) {
+// by one blank, the tail and the line end: the shape of the figure records, without going
+// through the formatter.
+void appendIntRecord(std::string& out, std::string_view head, std::initializer_list<std::pair<int, int>> fields,
+                     std::string_view tail = {}) {
     out.append(head);
     bool first = true;
     for (const auto& [value, width] : fields) {
@@ -28,6 +29,7 @@ void appendIntRecord(std::string& out, std::string_view head, std::initializer_l
         if (count < width) out.append(static_cast<std::size_t>(width - count), ' ');
         out.append(digits, static_cast<std::size_t>(count));
     }
+    out.append(tail);
     out += "\r\n";
 }
 
@@ -102,6 +104,11 @@ void FigureList::comment(std::string_view text) {
 }
 
 void FigureList::raw(std::string_view line) { add(line); }
+
+void FigureList::intRecord(std::string_view head, std::initializer_list<std::pair<int, int>> fields,
+                           std::string_view tail) {
+    appendIntRecord(text_, head, fields, tail);
+}
 
 void FigureList::add(std::string_view line) {
     text_.append(line);

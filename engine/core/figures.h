@@ -7,8 +7,10 @@
 // trunc cutting toward zero, so levels grow upwards on the sheet.
 #pragma once
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -62,6 +64,10 @@ public:
     void comment(std::string_view text);
     // Any record line as it stands.
     void raw(std::string_view line);
+    // A record line of `head`, the values as "%<width>d" separated by one blank, and `tail`
+    // (appended as it stands), built without a formatter.
+    void intRecord(std::string_view head, std::initializer_list<std::pair<int, int>> fields,
+                   std::string_view tail = {});
 
     // The lines so far (a copy).
     std::vector<std::string> lines() const;

@@ -32,7 +32,7 @@ double roundToUnitPlain(double value, double unit, int mode) {
 }
 
 double roundToDecimals(double value, double decimals, int mode) {
-    return roundWithSwitches(value, 1.0 / std::pow(10.0, decimals), mode,
+    return roundWithSwitches(value, 1.0 / design::powerOfTen(decimals), mode,
                              condition.RoundingRuleSwitch, false, 0);
 }
 

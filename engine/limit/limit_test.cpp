@@ -464,7 +464,7 @@ TEST(LimitStatePage, FishingPortCrestDashes) {
     // Row 8 (δ0): column 1 (form 1) dashed; rows 11 (pb) dashed in every column; row 12
     // (p) dashed in columns 0, 2, 3.
     const auto cellAt = [&](int column, int row) {
-        char head[40];
+        char head[64];
         std::snprintf(head, sizeof head, "K %4d %4d   80   80    0 2", 1620 + 560 * column, 290 + 100 * row);
         const auto it = std::find(crest.begin(), crest.end(), head);
         return it == crest.end() || it + 1 == crest.end() ? std::string("?") : *(it + 1);

@@ -1,8 +1,11 @@
 #include "engine/stability/bottom_reaction.h"
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
+#include "engine/body/weight_step.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/rounding.h"
@@ -106,7 +109,30 @@ ReactionStatus bottomReactionFormula(const BottomReactionInput& in, BottomReacti
     return ReactionStatus::Valid;
 }
 
+namespace {
+double wallBaseWidthOfOutline(int checkPoint, int direction);
+}  // namespace
+
 double wallBaseWidthAtLevel(int checkPoint, int direction) {
+    // The outline of the wall and its check points stay the same over the steps of a trial:
+    // their widths are kept while a StepReuse is held.
+    static int keptFor = 0;
+    static std::map<std::pair<int, int>, double> kept;
+    const int generation = stepReuseGeneration();
+    if (generation != keptFor) {
+        kept.clear();
+        keptFor = generation;
+    }
+    if (generation != 0)
+        if (const auto found = kept.find({checkPoint, direction}); found != kept.end()) return found->second;
+    const double width = wallBaseWidthOfOutline(checkPoint, direction);
+    if (generation != 0) kept.emplace(std::make_pair(checkPoint, direction), width);
+    return width;
+}
+
+namespace {
+
+double wallBaseWidthOfOutline(int checkPoint, int direction) {
     const CheckPointRecord& cp = checkPoints[static_cast<std::size_t>(checkPoint)];
     const double level = direction == 0 ? cp.checkLevel : cp.negativePressureLevel;
     double lo = 9999.999, hi = -9999.999;
@@ -122,6 +148,8 @@ double wallBaseWidthAtLevel(int checkPoint, int direction) {
     }
     return hi - lo;
 }
+
+}  // namespace
 
 BearingResult& bearingCase(int caseIdx) {
     if (bearingResults.size() != static_cast<std::size_t>(kCaseCount))

@@ -117,10 +117,11 @@ void ksDiagram(const DesignWavePoint& p, const int* dec, FigureList& f) {
         drawKsDiagram(p.depthToWavelength, p.shoalingCoefficient, dec[4], dec[5], 600, 1900, f);
 }
 
+// "%03d"
 std::string numbered(int k) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", k);
-    return buf;
+    std::string digits = std::to_string(k);
+    if (k >= 0 && digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return digits;
 }
 
 // The figures of a level (the table of the design-wave page, top to bottom).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/body/weight_step.h"
 #include "engine/core/dt_path.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
@@ -377,7 +378,9 @@ int runTsunamiTrialSteps() {
     showTsunamiTrialProgress(trial.trialStartTime, trial.trialEndTime, 0, 0, 0, 0);
     openOrEnd(files.slope, stem + "_TUBSP.CSV");
 
-    // Time loop.
+    // Time loop. The tide levels stay as set above: the weights and the buoyancy at them are
+    // computed by the first step and reused by the others.
+    const StepReuse reuse;
     const WaterLevelHistory& history = waterLevelHistory;
     for (int k = 0; k < history.historyCount; ++k) {
         const auto i = static_cast<std::size_t>(k);

@@ -1,6 +1,9 @@
 #include "engine/water/design_wave.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
@@ -53,6 +56,29 @@ double shoalingOf(double depthToWavelength, double steepness, int smallAmplitude
     return nonlinearShoalingCoefficient(depthToWavelength, steepness);
 }
 
+// The random-wave breaking model depends on its three arguments alone. The tide-level
+// trial asks it for the same rounded relative depths level after level (the point in
+// front of the wall, five wave heights offshore and the zone between), so its results are
+// kept by their exact arguments and computed once.
+const RandomBreakingResult& breakingModel(double relativeDepth, double steepness, int slope) {
+    struct Key {
+        std::uint64_t depth, steepness;
+        int slope;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<std::uint64_t>()(k.depth * 0x9E3779B97F4A7C15ULL ^ k.steepness) ^
+                   static_cast<std::size_t>(k.slope);
+        }
+    };
+    static std::unordered_map<Key, RandomBreakingResult, KeyHash> kept;
+    const Key key{std::bit_cast<std::uint64_t>(relativeDepth), std::bit_cast<std::uint64_t>(steepness), slope};
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    if (kept.size() >= 100000) kept.clear();   // a bound on the memory, never reached by a trial
+    return kept.emplace(key, computeRandomWaveBreaking(relativeDepth, steepness, slope)).first->second;
+}
+
 }  // namespace
 
 const char* breakingStateText(int state) { return state == kBreaking ? "砕波" : "非砕波"; }
@@ -76,7 +102,7 @@ int computeDesignWavePoint(DesignWavePoint& point, double deepWaterHeight, doubl
         point.maximumHeight = point.lambda0 * point.significantHeight;
         return 1;
     }
-    const RandomBreakingResult model = computeRandomWaveBreaking(point.relativeDepth, steepness, slope);
+    const RandomBreakingResult& model = breakingModel(point.relativeDepth, steepness, slope);
     point.lambda0 = rounded(model.maximumHeightRatio / model.significantHeightRatio, dec.lambda0);
     point.breakingHeightRatio = rounded(model.significantHeightRatio, dec.breakingRatio);
     point.state = model.reductionRatio > 0.98 ? kNotBreaking : kBreaking;

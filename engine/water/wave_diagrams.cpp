@@ -1,7 +1,7 @@
 #include "engine/water/wave_diagrams.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/entry.h"
 #include "engine/water/wave_tables.h"
@@ -24,23 +24,17 @@ const char* const kDashedCurve = " 1 2";
 const char* const kGreyLine = " 0 1 0x808080";
 const char* const kSmallAmplitudeCurve = " 0 3 0x000000";
 
-std::string d4(int v) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%4d", v);
-    return buf;
-}
-
 void line(FigureList& f, int x1, int y1, int x2, int y2, const char* kind) {
-    f.raw("L " + d4(x1) + " " + d4(y1) + " " + d4(x2) + " " + d4(y2) + kind);
+    f.intRecord("L ", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}}, kind);
 }
 
 void text(FigureList& f, int x, int y, int cell, const std::string& t) {
-    f.raw("K " + d4(x) + " " + d4(y) + " " + d4(cell) + " " + d4(cell) + "    0 2");
+    f.intRecord("K ", {{x, 4}, {y, 4}, {cell, 4}, {cell, 4}}, "    0 2");
     f.raw(t);
 }
 
 void rotatedText(FigureList& f, int x, int y, int cell, int angle, const std::string& t) {
-    f.raw("K " + d4(x) + " " + d4(y) + " " + d4(cell) + " " + d4(cell) + " " + d4(angle) + " 2");
+    f.intRecord("K ", {{x, 4}, {y, 4}, {cell, 4}, {cell, 4}, {angle, 4}}, " 2");
     f.raw(t);
 }
 
@@ -48,10 +42,10 @@ int len(const std::string& t) { return platform::cp932Width(t); }
 
 std::string fixed(double v, int decimals) { return platform::formatFixed(v, decimals < 0 ? 0 : decimals); }
 
+// "%g": six significant digits in the "C" locale.
 std::string general(double v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", v);
-    return buf;
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr);
 }
 
 // Truncation toward zero of a real offset.
@@ -304,8 +298,7 @@ int drawKsSaihaDiagram(int slopeClass, double x, double y, int xDecimals, int yD
     const KsSaihaDiagramLabels& labels = ksSaihaDiagramLabels();
     for (const DiagramLabel& l : labels.labels) text(f, fr.px(l.x), fr.py(l.y), 60, l.text);
     for (const DiagramArrow& a : labels.arrows)
-        f.raw("Y " + d4(fr.px(a.x1)) + " " + d4(fr.py(a.y1)) + " " + d4(fr.px(a.x2)) + " " + d4(fr.py(a.y2)) +
-              " 20 12 1");
+        f.intRecord("Y ", {{fr.px(a.x1), 4}, {fr.py(a.y1), 4}, {fr.px(a.x2), 4}, {fr.py(a.y2), 4}}, " 20 12 1");
 
     if (x > 0 && x <= 4.0) pointMarker(f, fr.px(x), fr.py(y), x, y, xDecimals, yDecimals, left, bottom, kFrame);
     return 0;

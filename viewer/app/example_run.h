@@ -61,11 +61,15 @@ inline void runExample(const std::string& example, const std::filesystem::path& 
     namespace fs = std::filesystem;
     const fs::path programDir(KZ_PROGRAM_DIR);
     // The installation files of the source tree, taken from where the build laid them
-    // (the page forms of program/forms lie in the program folder itself).
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(KZ_SOURCE_DIR) / "program")) {
+    // (the page forms of program/forms lie in the program folder itself, the files of
+    // other subfolders, such as the scene page's ThreeJs, in the same subfolder).
+    const fs::path installation = fs::path(KZ_SOURCE_DIR) / "program";
+    for (const auto& e : fs::recursive_directory_iterator(installation)) {
         if (!e.is_regular_file() || e.path().extension() == ".md") continue;
-        const fs::path name = e.path().filename();
+        fs::path name = fs::relative(e.path(), installation);
+        if (*name.begin() == "forms") name = name.filename();
         ASSERT_TRUE(fs::exists(programDir / name)) << name;
+        fs::create_directories((dir / name).parent_path());
         fs::copy_file(programDir / name, dir / name, fs::copy_options::overwrite_existing);
     }
     fs::copy_file(programDir / "drawout", dir / "drawout", fs::copy_options::overwrite_existing);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ constexpr const char* kCaption = "帳票ビューア";
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A report is painted sheet by sheet, each in buffers of its own: freed memory is kept
+    // for the next sheet rather than handed back to the system and asked for again.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     std::string pdf;
     bool pdfMode = false;
     for (int i = 1; i < argc; ++i) {
@@ -58,7 +63,9 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
-    viewer::Report report = viewer::buildReport(folder);
+    // The PDF is written as the report is laid out, sheet by sheet; the window lays the
+    // whole report out first.
+    viewer::Report report = pdfMode ? viewer::readReport(folder) : viewer::buildReport(folder);
     bool fontFound = false;
     viewer::reportFont(&fontFound);
     if (!fontFound) report.notes.push_back("IPAGothic が見つからないため代替フォントで表示しています");
@@ -67,13 +74,14 @@ int main(int argc, char** argv) {
         boxes.show(kCaption, "未計算の為、印刷する帳票はありません。", platform::Buttons::Ok, platform::Icon::Warning);
         return 1;
     }
-    const std::string status = viewer::statusText(report);
     if (pdfMode) {
-        if (!viewer::writePdf(report, QString::fromStdString(pdf))) {
+        viewer::FormLibrary forms(folder);
+        if (!viewer::writePdfSheetBySheet(report, forms, QString::fromStdString(pdf))) {
             boxes.show(kCaption, "PDFファイル (" + pdf + ") が作成できません。", platform::Buttons::Ok,
                        platform::Icon::Warning);
             return 1;
         }
+        const std::string status = viewer::statusText(report);
         if (!status.empty()) std::cerr << status << "\n";
         return 0;
     }

@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace viewer {
 
@@ -47,6 +49,19 @@ void setLineType(QPen& pen, int type, double widthMm) {
     pen.setDashPattern(mm);
 }
 
+// The advance of one character in a font on a device, measured once: a report sets the
+// same few hundred characters in two or three sizes, sheet after sheet.
+double advanceOf(const QFontMetricsF& metrics, const QFont& font, const QPaintDevice* device, const QString& ch) {
+    static std::map<std::tuple<QString, int, bool, int>, QHash<QString, double>> known;
+    QHash<QString, double>& inFont =
+        known[{font.family(), font.pixelSize(), font.bold(), device ? device->logicalDpiX() : 0}];
+    const auto found = inFont.constFind(ch);
+    if (found != inFont.constEnd()) return *found;
+    const double advance = metrics.horizontalAdvance(ch);
+    inFont.insert(ch, advance);
+    return advance;
+}
+
 // Draws cells on the grid: cell i of a line starts at x0 + i * cell; the font's pixel
 // size is two cells. Characters whose glyph is as wide as their cells are drawn in runs;
 // a narrower glyph is centred in its cells and a wider one squeezed into them.
@@ -77,14 +92,14 @@ void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell,
             flush();
             p.setFont(small);
             const double dy = c.shift == Shift::Super ? -0.38 * em : 0.18 * em;
-            const double adv = sfm.horizontalAdvance(ch);
+            const double adv = advanceOf(sfm, small, p.device(), ch);
             p.save();
             p.translate(x, baseline + dy);
             if (adv > space) p.scale(space / adv, 1);
             p.drawText(QPointF(0, 0), ch);
             p.restore();
         } else {
-            const double adv = fm.horizontalAdvance(ch);
+            const double adv = advanceOf(fm, font, p.device(), ch);
             if (std::fabs(adv - space) <= 0.02 * cell) {
                 if (run.isEmpty()) runX = x;
                 run += ch;
@@ -284,7 +299,7 @@ void paintSheet(QPainter& p, const Report& report, std::size_t index) {
     for (const PlacedFigure& f : sheet.figures) {
         p.save();
         p.translate(G::kLeft * kU, (G::kBodyTop + f.row * G::kRowPitch) * kU);
-        paintFigure(p, *f.figure, f.mmPerUnit);
+        paintFigure(p, report.figures.withRecords(*f.figure), f.mmPerUnit);
         p.restore();
     }
 
@@ -311,14 +326,46 @@ bool paintSheets(const Report& report, QPagedPaintDevice& device, std::size_t fr
     return p.end();
 }
 
+namespace {
+
+void setUpPdf(QPdfWriter& writer, const Report& report) {
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setResolution(1200);
+    writer.setCreator("viewplk2007");
+    writer.setTitle(QString::fromUtf8(report.pages.front().title.c_str()));
+}
+
+}  // namespace
+
+bool writePdfSheetBySheet(Report& report, FormLibrary& forms, const QString& file) {
+    if (report.pages.empty()) return false;
+    bool painted = false;
+    {
+        QPdfWriter writer(file);
+        setUpPdf(writer, report);
+        QPainter p;
+        if (!p.begin(&writer)) return false;
+        const QRectF full = writer.pageLayout().fullRectPixels(writer.logicalDpiX());
+        const double pxPerMm = std::min(full.width() / G::kWidth, full.height() / G::kHeight);
+        layoutPages(report, forms, [&](std::size_t sheet) {
+            if (painted) writer.newPage();
+            painted = true;
+            p.save();
+            setSheetTransform(p, pxPerMm);
+            paintSheet(p, report, sheet);
+            p.restore();
+        });
+        if (!p.end()) return false;
+    }
+    QFile out(file);
+    return painted && out.exists() && out.size() > 0;
+}
+
 bool writePdf(const Report& report, const QString& file) {
     if (report.sheets.empty()) return false;
     {
         QPdfWriter writer(file);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        writer.setResolution(1200);
-        writer.setCreator("viewplk2007");
-        writer.setTitle(QString::fromUtf8(report.pages.front().title.c_str()));
+        setUpPdf(writer, report);
         if (!paintSheets(report, writer, 0, report.sheets.size() - 1)) return false;
     }
     QFile out(file);

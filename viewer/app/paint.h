@@ -31,6 +31,11 @@ void paintFigure(QPainter& painter, const Figure& figure, double mmPerUnit);
 // cannot be written.
 bool writePdf(const Report& report, const QString& file);
 
+// Lays out the report (its pages and figures read, see readReport) and writes each sheet
+// into a PDF file as soon as it is laid out, so that memory holds one sheet and one
+// figure's records at a time; false when the file cannot be written.
+bool writePdfSheetBySheet(Report& report, FormLibrary& forms, const QString& file);
+
 // Paints sheets [from, to] onto a printer or PDF writer that is already set up.
 bool paintSheets(const Report& report, QPagedPaintDevice& device, std::size_t from, std::size_t to);
 

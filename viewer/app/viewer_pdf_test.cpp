@@ -94,16 +94,24 @@ std::string withoutMarks(const std::string& s, char lead, const std::string& let
     return out;
 }
 
-std::string pdfText(const fs::path& pdf, const fs::path& dir, int sheet = 0) {
-    const fs::path txt = dir / ("text" + std::to_string(sheet) + ".txt");
-    std::vector<std::string> args = {"-layout"};
-    if (sheet > 0) {
-        args.insert(args.end(), {"-f", std::to_string(sheet), "-l", std::to_string(sheet)});
-    }
-    args.push_back(pdf.string());
-    args.push_back(txt.string());
-    EXPECT_EQ(platform::runAndWait("/usr/bin/pdftotext", args, dir), 0);
+std::string pdfText(const fs::path& pdf, const fs::path& dir) {
+    const fs::path txt = dir / "text.txt";
+    EXPECT_EQ(platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), txt.string()}, dir), 0);
     return readAll(txt);
+}
+
+// The text of each sheet (index 0 is sheet 1): one reading of the whole PDF, whose sheets
+// pdftotext ends with a form feed.
+std::vector<std::string> pdfSheetTexts(const fs::path& pdf, const fs::path& dir) {
+    const std::string all = pdfText(pdf, dir);
+    std::vector<std::string> sheets;
+    std::size_t from = 0;
+    for (std::size_t ff = all.find('\f'); ff != std::string::npos; ff = all.find('\f', from)) {
+        sheets.push_back(all.substr(from, ff - from));
+        from = ff + 1;
+    }
+    if (from < all.size()) sheets.push_back(all.substr(from));
+    return sheets;
 }
 
 // What a page prints, row by row, each row as its texts in the order they stand from
@@ -293,6 +301,8 @@ TEST(ViewerPdf, ExampleReportsHoldEveryLineAndFigure) {
 
         const Report report = buildReport(dir.path());
         const auto held = heldFigures(dir.path());
+        const auto sheetTexts = pdfSheetTexts(pdf, dir.path());
+        ASSERT_EQ(sheetTexts.size(), report.sheets.size());
         int drawn = 0;
         for (const fs::path& page : pages) {
             for (const std::string& name : namedFigures(page)) {
@@ -300,7 +310,7 @@ TEST(ViewerPdf, ExampleReportsHoldEveryLineAndFigure) {
                 if (it == held.end()) continue;
                 const int sheet = sheetOf(report, name);
                 ASSERT_GT(sheet, 0) << name;
-                const std::string sheetText = squeezed(pdfText(pdf, dir.path(), sheet));
+                const std::string sheetText = squeezed(sheetTexts[sheet - 1]);
                 for (const std::string& t : it->second.texts)
                     EXPECT_NE(sheetText.find(t), std::string::npos) << name << ": " << t;
                 ++drawn;
@@ -313,13 +323,16 @@ TEST(ViewerPdf, ExampleReportsHoldEveryLineAndFigure) {
 // Each page's sheets show the labels, units and column heads of the forms it uses, for
 // each example as it is and under the partial-factor method of the 2007 standard (whose
 // design-value tables have forms of their own). The report of each run is kept for the
-// eye in test-artefacts/reports/<run>/: the PDF and every sheet as a PNG; the first sheet
-// of the weight page is also kept as <example>_weight_sheet.png.
-TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
+// eye as test-artefacts/reports/<run>/report.pdf; the first sheet of the weight page also as
+// <example>_weight_sheet.png.
+class ViewerPdfForms : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ViewerPdfForms, EachPageShowsTheLabelsOfItsForms) {
     // The pages whose forms are all of ours with fields: each must show labels.
     const std::set<std::string> withForms = {"HAATSU", "TSUNAMI", "JIJYU", "FURYOKU", "DOSUI", "KTWAKU",
                                               "HENSIN", "SHIJI", "SHOUSA", "URAGOME"};
-    for (const std::string& example : test::exampleNames()) {
+    {
+        const std::string& example = GetParam();
         for (int method : {-1, 1}) {
             const std::string run = example + (method >= 0 ? "_method" + std::to_string(method) : "");
             SCOPED_TRACE(run);
@@ -329,6 +342,8 @@ TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
             const fs::path pdf = dir.path() / "report.pdf";
             ASSERT_EQ(platform::runAndWait(program("viewplk2007"), {"--pdf", pdf.string()}, dir.path()), 0);
             const Report report = buildReport(dir.path());
+            const auto sheetTexts = pdfSheetTexts(pdf, dir.path());
+            ASSERT_EQ(sheetTexts.size(), report.sheets.size());
             std::set<std::string> stemsWithLabels;
             for (std::size_t i = 0; i < report.pages.size(); ++i) {
                 std::vector<std::string> labels;
@@ -339,7 +354,7 @@ TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
                 const std::size_t last = i + 1 < report.pages.size() ? report.firstSheet[i + 1] : report.sheets.size();
                 std::string text;
                 for (std::size_t sh = first; sh < last; ++sh)
-                    text += squeezed(pdfText(pdf, dir.path(), static_cast<int>(sh) + 1));
+                    text += squeezed(sheetTexts[sh]);
                 int missing = 0;
                 for (const std::string& label : labels) {
                     const std::string l = squeezed(withoutMarks(label, '$', "SUZ"));
@@ -369,20 +384,17 @@ TEST(ViewerPdf, EachPageShowsTheLabelsOfItsForms) {
             EXPECT_TRUE(stemsWithLabels.count("HAATSU") || stemsWithLabels.count("TSUNAMI"));
             EXPECT_TRUE(stemsWithLabels.count("JIJYU"));
 
-            // The whole report for the eye.
+            // The whole report for the eye (the PDF holds one page a sheet: checked above).
             const fs::path kept = fs::path(KZ_BUILD_DIR) / "test-artefacts" / "reports" / run;
             fs::remove_all(kept);
             fs::create_directories(kept);
             fs::copy_file(pdf, kept / "report.pdf");
-            ASSERT_EQ(platform::runAndWait("/usr/bin/pdftoppm", {"-r", "80", "-png", pdf.string(), (kept / "sheet").string()},
-                                           dir.path()),
-                      0);
-            int sheets = 0;
-            for (const auto& e : fs::directory_iterator(kept)) sheets += e.path().extension() == ".png";
-            EXPECT_EQ(sheets, static_cast<int>(report.sheets.size()));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, ViewerPdfForms, ::testing::ValuesIn(test::exampleNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(ViewerPdf, WeightFigureShowsItsHatchedBlocks) {
     Scratch dir;

@@ -1,0 +1,62 @@
+// The fixture of page and dialog tests (included by tests only): the application, a bare
+// parent widget, the data set at its defaults (or an example), a scripted notifier and the
+// page and window services cleared before and after each test. Nothing of the program folder
+// is copied; a test that needs the whole program uses startProgram (test_support.h).
+#pragma once
+#include "design/model/dataset.h"
+#include "design/model/defaults.h"
+#include "design/model/projectfile.h"
+#include "design/shell/pages.h"
+#include "design/shell/shell_notifier.h"
+#include "design/shell/test_support.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace design::test {
+
+class PageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ensureApplication();
+        resetServices();
+        resetDataToDefaults(ds);
+        parent = std::make_unique<QWidget>();
+        parent->resize(1200, 900);
+    }
+    void TearDown() override {
+        parent.reset();
+        resetServices();
+    }
+
+    // Reads examples/<name>.QJ3 into the data set.
+    void loadExample(const std::string& name) {
+        resetDataToDefaults(ds);
+        const auto file = std::filesystem::path(KZ_SOURCE_DIR) / "examples" / (name + ".QJ3");
+        ASSERT_TRUE(loadProjectData(ds, file).ok()) << file;
+    }
+
+    DataSet& ds = data();
+    ScriptedShellNotifier notifier;
+    std::unique_ptr<QWidget> parent;
+};
+
+// Acts on the next modal dialog of type `Dialog` once it is shown (call before the code that
+// opens it); the act must close it.
+template <class Dialog, class F>
+void whenShown(F act) {
+    QTimer::singleShot(0, [act] {
+        auto* d = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d) << "the dialog is shown modally";
+        act(*d);
+    });
+}
+
+}  // namespace design::test

@@ -1,0 +1,88 @@
+// The form kit: the controls of the design program's pages and dialogs, placed in twips and
+// named with the system's control names, so that a form is a short table of controls plus
+// its handlers. A control array element "X(i)" is the object "X_i".
+#pragma once
+#include "design/widgets/twips.h"
+
+#include <QRect>
+#include <QString>
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QAbstractButton;
+class QButtonGroup;
+class QObject;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace design::form {
+
+QString u(std::string_view utf8);
+
+// "X" and 3 -> "X_3": the object name of element 3 of the control array X.
+QString controlName(std::string_view name, int index);
+
+QRect pxRect(int x, int y, int w, int h);
+QRect pxRect(const TwipRect& r);
+// Places a widget at a twip rectangle (a width or height of 0 keeps the widget's own).
+void place(QWidget* widget, int x, int y, int w = 0, int h = 0);
+
+QLabel* label(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w = 0, int h = 0);
+QLineEdit* lineEdit(QWidget* parent, std::string_view name, int x, int y, int w, int h);
+QRadioButton* option(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w = 0,
+                     int h = 0);
+QCheckBox* checkBox(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w = 0,
+                    int h = 0);
+QPushButton* commandButton(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w,
+                           int h);
+QGroupBox* frame(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w, int h);
+QComboBox* comboBox(QWidget* parent, std::string_view name, int x, int y, int w, int h);
+
+// An exclusive option group of the buttons, with the ids 0, 1, ... in the order given.
+QButtonGroup* optionGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
+// Unchecks every button of an exclusive group (it may then stand with none selected).
+void clearOptions(QButtonGroup* group);
+
+enum class Kind { Label, LineEdit, Option, CheckBox, Button, Frame, ComboBox };
+
+// One control of a form table: positions and sizes in twips, relative to the parent
+// (`parent` names an earlier Frame of the same table, empty for the form itself).
+struct Control {
+    const char* name;
+    Kind kind;
+    const char* caption;
+    int x, y, w = 0, h = 0;
+    const char* parent = "";
+};
+
+// The controls of a form built from its table, looked up by name.
+class Form {
+public:
+    Form() = default;
+    Form(QWidget* owner, std::initializer_list<Control> table);
+    void add(QWidget* owner, std::initializer_list<Control> table);
+
+    QWidget* widget(std::string_view name) const;
+    QLabel* label(std::string_view name) const;
+    QLineEdit* edit(std::string_view name) const;
+    QRadioButton* option(std::string_view name) const;
+    QCheckBox* check(std::string_view name) const;
+    QPushButton* button(std::string_view name) const;
+    QGroupBox* frame(std::string_view name) const;
+    QComboBox* combo(std::string_view name) const;
+
+private:
+    std::map<std::string, QWidget*, std::less<>> controls_;
+};
+
+}  // namespace design::form

@@ -1,0 +1,62 @@
+#include "design/widgets/form_kit.h"
+
+#include "design/shell/test_support.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace design::form {
+namespace {
+
+TEST(FormKit, ATableBecomesNamedControlsPlacedInPixels) {
+    test::ensureApplication();
+    QWidget owner;
+    const Form f(&owner, {
+                             {"Fra_Anka", Kind::Frame, "アンカー", 120, 240, 6000, 3000},
+                             {"Txt_Anka_0", Kind::LineEdit, "", 1500, 300, 1200, 285, "Fra_Anka"},
+                             {"Lbl_Anka_0", Kind::Label, "アンカー傾角", 120, 330, 0, 0, "Fra_Anka"},
+                             {"Opt_A_0", Kind::Option, "する", 120, 700, 900, 255, "Fra_Anka"},
+                             {"Opt_A_1", Kind::Option, "しない", 1200, 700, 900, 255, "Fra_Anka"},
+                             {"cmdOk", Kind::Button, "O K", 7000, 3500, 1125, 435},
+                         });
+    // 1500 / 15 = 100, 300 / 15 = 20, 1200 / 15 = 80, 285 / 15 = 19.
+    ASSERT_TRUE(f.edit("Txt_Anka_0"));
+    EXPECT_EQ(f.edit("Txt_Anka_0")->geometry(), QRect(100, 20, 80, 19));
+    EXPECT_EQ(f.edit("Txt_Anka_0")->parentWidget(), f.frame("Fra_Anka"));
+    EXPECT_EQ(f.edit("Txt_Anka_0")->objectName(), "Txt_Anka_0");
+    EXPECT_EQ(f.frame("Fra_Anka")->geometry(), QRect(8, 16, 400, 200));
+    EXPECT_EQ(f.frame("Fra_Anka")->title().toStdString(), "アンカー");
+    EXPECT_EQ(f.label("Lbl_Anka_0")->text().toStdString(), "アンカー傾角");
+    EXPECT_EQ(f.label("Lbl_Anka_0")->pos(), QPoint(8, 22));
+    EXPECT_EQ(f.button("cmdOk")->parentWidget(), &owner);
+    EXPECT_EQ(f.button("cmdOk")->text().toStdString(), "O K");
+    EXPECT_EQ(owner.findChild<QLineEdit*>("Txt_Anka_0"), f.edit("Txt_Anka_0")) << "found by its control name";
+    EXPECT_EQ(f.widget("Txt_Anka_1"), nullptr);
+    EXPECT_EQ(f.label("Txt_Anka_0"), nullptr) << "a control of another kind";
+    EXPECT_EQ(controlName("Txt_Anka", 3), "Txt_Anka_3");
+}
+
+TEST(FormKit, AnOptionGroupCanStandWithNoneSelected) {
+    test::ensureApplication();
+    QWidget owner;
+    const Form f(&owner, {{"Opt_0", Kind::Option, "a", 0, 0}, {"Opt_1", Kind::Option, "b", 0, 300}});
+    QButtonGroup* g = optionGroup(&owner, {f.option("Opt_0"), f.option("Opt_1")});
+    f.option("Opt_1")->click();
+    EXPECT_EQ(g->checkedId(), 1);
+    f.option("Opt_0")->click();
+    EXPECT_FALSE(f.option("Opt_1")->isChecked()) << "exclusive";
+    clearOptions(g);
+    EXPECT_EQ(g->checkedId(), -1);
+    EXPECT_TRUE(g->exclusive());
+    f.option("Opt_1")->click();
+    EXPECT_EQ(g->checkedId(), 1);
+}
+
+}  // namespace
+}  // namespace design::form

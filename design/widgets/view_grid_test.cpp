@@ -1,0 +1,214 @@
+#include "design/widgets/view_grid.h"
+
+#include "design/shell/test_support.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace design {
+namespace {
+
+// A grid of `rows` x `columns` cells of `width` x 240 twips (40 x 16 px by default), the first
+// `fixedRows` rows and `fixedColumns` columns fixed, shown in a window of w x h px.
+struct Application {
+    Application() { test::ensureApplication(); }
+};
+
+struct Shown {
+    Application application;
+    QWidget window;
+    ViewGrid* grid;
+    Shown(int rows, int columns, int fixedRows, int fixedColumns, int w = 300, int h = 150, int width = 600) {
+        grid = new ViewGrid(&window);
+        grid->setRows(rows);
+        grid->setColumns(columns);
+        grid->setFixedRows(fixedRows);
+        grid->setFixedColumns(fixedColumns);
+        for (int c = 0; c < columns; ++c) grid->setColumnWidth(c, width);
+        grid->setGeometry(0, 0, w, h);
+        window.resize(w, h);
+        window.show();
+        QApplication::processEvents();
+    }
+    QImage image() const { return grid->grab().toImage(); }
+};
+
+// A cell is drawn one pixel short of its width and height: the grid line.
+constexpr int kLine = 1;
+
+// Pixels of the colour within a rectangle of the image.
+int countColour(const QImage& image, const QRect& r, QColor colour) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (image.pixelColor(x, y) == colour) ++n;
+    return n;
+}
+
+// Dark pixels (text) within a rectangle.
+int ink(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+TEST(ViewGrid, EqualNeighboursMergeWithinMarkedRowsAndColumnsButNotAcrossTheFixedEdge) {
+    Shown s(6, 8, 2, 1);
+    ViewGrid& g = *s.grid;
+    // Row 0: " " in columns 0 to 2 (column 0 is fixed), "M" in 3 to 7 with column 5 hidden
+    // and holding another text.
+    const char* row0[8] = {" ", " ", " ", "M", "M", "x", "M", "M"};
+    for (int c = 0; c < 8; ++c) g.setText(0, c, row0[c]);
+    g.setColumnWidth(5, 0);
+    g.setMergeRow(0, true);
+    EXPECT_EQ(g.mergedArea(0, 4), QRect(3, 0, 5, 1)) << "the hidden column is taken in";
+    EXPECT_EQ(g.mergedArea(0, 1), QRect(1, 0, 2, 1));
+    EXPECT_EQ(g.mergedArea(0, 0), QRect(0, 0, 1, 1)) << "the fixed column merges with nothing beside it";
+    EXPECT_EQ(g.mergedArea(1, 3), QRect(3, 1, 1, 1)) << "row 1 is not marked";
+    // A row merge ends at a changed text and is drawn as one cell.
+    g.setText(0, 7, "N");
+    EXPECT_EQ(g.mergedArea(0, 3), QRect(3, 0, 4, 1));
+    EXPECT_EQ(g.cellRect(0, 4), g.cellRect(0, 3));
+    EXPECT_EQ(g.cellRect(0, 3).width() + kLine, 3 * 40) << "three columns in view (5 has width 0)";
+    // A column merge joins equal cells above each other within the scrolling rows only.
+    for (int r = 1; r < 6; ++r) g.setText(r, 2, "v");
+    g.setMergeColumn(2, true);
+    EXPECT_EQ(g.mergedArea(3, 2), QRect(2, 2, 1, 4));
+    EXPECT_EQ(g.mergedArea(1, 2), QRect(2, 1, 1, 1)) << "a fixed cell never joins a scrolling one";
+    EXPECT_EQ(g.mergedArea(0, 2), QRect(1, 0, 2, 1)) << "row 0 keeps its own merge";
+    // With redrawing suspended nothing merges until it resumes.
+    g.setRedraw(false);
+    g.setText(5, 2, "w");
+    EXPECT_EQ(g.mergedArea(3, 2), QRect(2, 2, 1, 4));
+    g.setRedraw(true);
+    EXPECT_EQ(g.mergedArea(3, 2), QRect(2, 2, 1, 3));
+}
+
+TEST(ViewGrid, WidthAndHeightZeroHideColumnsAndRows) {
+    Shown s(5, 4, 1, 1);
+    ViewGrid& g = *s.grid;
+    const int x2 = g.cellRect(2, 2).x();
+    g.setColumnWidth(1, 0);
+    g.setRowHeight(2, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(g.columnWidth(1), 0);
+    EXPECT_TRUE(g.cellRect(2, 1).isEmpty());
+    EXPECT_TRUE(g.cellRect(2, 3).isEmpty());
+    EXPECT_EQ(g.cellRect(3, 2).x(), x2 - 40) << "column 2 moves into the place of column 1";
+    EXPECT_EQ(g.cellRect(3, 2).y(), g.cellRect(1, 2).bottom() + 1 + kLine) << "row 3 follows row 1";
+    g.setColumnWidth(1, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(g.cellRect(2, 1).width(), 0) << "row 2 stays hidden";
+    EXPECT_EQ(g.cellRect(3, 1).width() + kLine, 40);
+}
+
+TEST(ViewGrid, CellsShowTheirColoursBoldTextPictureAndAlignment) {
+    Shown s(4, 4, 1, 0, 450, 100, 1500);
+    ViewGrid& g = *s.grid;
+    g.setBackColor(1, 0, QColor(0, 255, 0));
+    g.setText(2, 0, "OUT");
+    g.setForeColor(2, 0, QColor(255, 0, 0));
+    g.setText(2, 1, "OUT");
+    g.setBold(2, 1, true);
+    g.setText(2, 2, "OUT");
+    QPixmap pic(8, 8);
+    pic.fill(QColor(0, 0, 255));
+    g.setPicture(1, 1, pic);
+    g.setText(3, 0, "12.5");
+    g.setText(3, 1, "12.5(1.1)");
+    g.setText(3, 2, "OK");
+    g.setCellAlignment(3, 2, Qt::AlignHCenter | Qt::AlignVCenter);
+    g.setText(0, 3, "-1.0");
+    g.setFixedAlignment(3, Qt::AlignHCenter | Qt::AlignVCenter);
+    g.setColumnAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+    g.setText(1, 3, "7");
+    QApplication::processEvents();
+    const QImage img = s.image();
+    const QRect green = g.cellRect(1, 0).adjusted(2, 2, -2, -2);
+    EXPECT_EQ(countColour(img, green, QColor(0, 255, 0)), green.width() * green.height());
+    EXPECT_GT(countColour(img, g.cellRect(2, 0), QColor(255, 0, 0)), 0) << "red text";
+    EXPECT_EQ(countColour(img, g.cellRect(2, 2), QColor(255, 0, 0)), 0);
+    EXPECT_GT(ink(img, g.cellRect(2, 1)), ink(img, g.cellRect(2, 2))) << "bold text has more ink";
+    EXPECT_GT(countColour(img, g.cellRect(1, 1), QColor(0, 0, 255)), 40) << "the picture";
+    // Alignments: a number to the right, other text to the left, unless set.
+    EXPECT_EQ(g.alignment(3, 0), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(g.alignment(3, 1), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(g.alignment(3, 2), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(g.alignment(0, 3), Qt::AlignHCenter | Qt::AlignVCenter) << "a fixed cell";
+    EXPECT_EQ(g.alignment(1, 3), Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect number = g.cellRect(3, 0);
+    EXPECT_EQ(ink(img, QRect(number.x(), number.y(), number.width() / 3, number.height())), 0)
+        << "nothing in the left third of a right-aligned number";
+    const QRect text = g.cellRect(3, 1);
+    EXPECT_GT(ink(img, QRect(text.x(), text.y(), text.width() / 3, text.height())), 0);
+    // Clearing empties every cell and its format.
+    g.clearCells();
+    EXPECT_EQ(g.text(2, 0), "");
+    EXPECT_FALSE(g.foreColor(2, 0).isValid());
+    EXPECT_FALSE(g.bold(2, 1));
+    EXPECT_TRUE(g.picture(1, 1).isNull());
+    EXPECT_EQ(g.alignment(3, 2), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+TEST(ViewGrid, FixedCellsStayInViewWhileTheRestScrolls) {
+    // 20 rows, 2 fixed; 16 columns, 1 fixed; 300 x 150 px shows 7 columns and 8 rows.
+    Shown s(20, 16, 2, 1);
+    ViewGrid& g = *s.grid;
+    for (int c = 0; c < 16; ++c) g.setBackColor(1, c, QColor(0, 200, 0));
+    for (int r = 0; r < 20; ++r) g.setBackColor(r, 0, QColor(200, 0, 200));
+    g.setBackColor(9, 4, QColor(0, 0, 200));
+    const QRect heading = g.cellRect(1, 3), rowHead = g.cellRect(5, 0);
+    EXPECT_EQ(g.topRow(), 2);
+    EXPECT_EQ(g.leftColumn(), 1);
+    g.setTopRow(9);
+    g.setLeftColumn(4);
+    QApplication::processEvents();
+    EXPECT_EQ(g.topRow(), 9);
+    EXPECT_EQ(g.leftColumn(), 4);
+    EXPECT_TRUE(g.cellRect(3, 3).isEmpty()) << "scrolled out";
+    const QRect first = g.cellRect(9, 4);
+    EXPECT_EQ(first.topLeft(), QPoint(rowHead.right() + 1 + kLine, heading.bottom() + 1 + kLine))
+        << "the top-left scrolling cell stands right under the fixed rows and beside the fixed column";
+    EXPECT_EQ(g.cellRect(1, 4).x(), first.x()) << "the fixed rows follow sideways";
+    EXPECT_EQ(g.cellRect(9, 0).y(), first.y()) << "the fixed column follows up and down";
+    const QImage img = s.image();
+    // What is drawn: the headings at the top and on the left, the blue cell at the corner.
+    const QPoint inTop(first.center().x(), heading.center().y());
+    const QPoint inLeft(rowHead.center().x(), first.center().y());
+    EXPECT_EQ(img.pixelColor(inTop), QColor(0, 200, 0));
+    EXPECT_EQ(img.pixelColor(inLeft), QColor(200, 0, 200));
+    EXPECT_EQ(img.pixelColor(first.center()), QColor(0, 0, 200));
+    // Hidden rows are not counted when scrolling.
+    g.setTopRow(2);
+    g.setRowHeight(3, 0);
+    g.setTopRow(9);
+    QApplication::processEvents();
+    EXPECT_EQ(g.topRow(), 9);
+}
+
+TEST(ViewGrid, TwoGridsScrollTogether) {
+    Shown a(30, 12, 1, 1), b(30, 12, 1, 1);
+    int calls = 0;
+    a.grid->scrolled = [&] {
+        ++calls;
+        b.grid->setTopRow(a.grid->topRow());
+        b.grid->setLeftColumn(a.grid->leftColumn());
+    };
+    b.grid->scrolled = [&] { a.grid->setTopRow(b.grid->topRow()); };
+    a.grid->verticalScrollBar()->setValue(6);  // as the user drags the thumb
+    EXPECT_EQ(a.grid->topRow(), 7);
+    EXPECT_EQ(b.grid->topRow(), 7);
+    a.grid->setLeftColumn(5);
+    EXPECT_EQ(b.grid->leftColumn(), 5);
+    EXPECT_EQ(calls, 2);
+    b.grid->setTopRow(12);
+    EXPECT_EQ(a.grid->topRow(), 12);
+}
+
+}  // namespace
+}  // namespace design
