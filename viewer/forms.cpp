@@ -113,13 +113,18 @@ const Form* FormLibrary::find(const std::string& name, std::vector<std::string>&
     if (it == cache_.end()) {
         std::optional<Form> form = builtInForm(name);
         if (!form) {
-            if (auto path = platform::findFileNoCase(folder_, name)) {
+            std::optional<fs::path> path = platform::findFileNoCase(folder_, name);
+            for (std::size_t k = 0; !path && k < further_.size(); ++k)
+                path = platform::findFileNoCase(further_[k], name);
+            if (path) {
                 auto lines = platform::readTextLines(*path);
                 Form f;
                 f.name = name;
                 std::string why = "読み込めません";
                 if (!lines || !parseFormFile(*lines, name, f, why)) notes.push_back("フォーム " + name + ": " + why);
                 if (lines) form = std::move(f);
+            } else {
+                missing_.push_back(name);
             }
         }
         it = cache_.emplace(key, std::move(form)).first;

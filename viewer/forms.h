@@ -65,17 +65,25 @@ std::optional<Form> builtInForm(const std::string& name);
 // its text. In a form with fields, each field is recorded and blanked in `lines`.
 bool parseFormFile(const std::vector<std::string>& lines, const std::string& name, Form& form, std::string& why);
 
-// The forms of one program folder, read once each.
+// The forms of one program folder, read once each. A form file is looked up in the folder,
+// then in each further folder (the viewer's own folder, which holds the installation's
+// forms when the report lies elsewhere).
 class FormLibrary {
 public:
-    explicit FormLibrary(fs::path folder) : folder_(std::move(folder)) {}
+    explicit FormLibrary(fs::path folder, std::vector<fs::path> further = {})
+        : folder_(std::move(folder)), further_(std::move(further)) {}
     // The built-in form, else the form file; nullptr when there is no form file or it
     // cannot be opened. A damaged or unreadable form file is told once in `notes`.
     const Form* find(const std::string& name, std::vector<std::string>& notes);
+    // The forms asked for that are neither built in nor found in any folder, once each in
+    // the order first asked for.
+    const std::vector<std::string>& missing() const { return missing_; }
 
 private:
     fs::path folder_;
+    std::vector<fs::path> further_;
     std::map<std::string, std::optional<Form>> cache_;
+    std::vector<std::string> missing_;
 };
 
 }  // namespace viewer

@@ -360,10 +360,11 @@ void layoutPages(Report& report, FormLibrary& forms, const SheetDone& sheetDone)
     for (std::size_t i = 0; i < report.pages.size(); ++i) PageLayout(report, forms, i, sheetDone).run();
 }
 
-Report buildReport(const fs::path& folder) {
+Report buildReport(const fs::path& folder, const std::vector<fs::path>& furtherFormFolders) {
     Report report = readReport(folder);
-    FormLibrary forms(folder);
+    FormLibrary forms(folder, furtherFormFolders);
     layoutPages(report, forms);
+    report.missingForms = forms.missing();
     return report;
 }
 
@@ -384,17 +385,19 @@ Report readReport(const fs::path& folder) {
 
 std::string statusText(const Report& report) {
     std::string s;
-    if (!report.missingFigures.empty()) {
-        s += "図の無いもの(表示を省略): ";
-        for (std::size_t i = 0; i < report.missingFigures.size(); ++i) {
-            if (i) s += ", ";
-            s += report.missingFigures[i];
-        }
-    }
-    for (const std::string& n : report.notes) {
+    auto part = [&s](const std::string& text) {
         if (!s.empty()) s += " / ";
-        s += n;
-    }
+        s += text;
+    };
+    auto names = [&part](const char* caption, const std::vector<std::string>& list) {
+        if (list.empty()) return;
+        std::string text = caption;
+        for (std::size_t i = 0; i < list.size(); ++i) text += (i ? ", " : "") + list[i];
+        part(text);
+    };
+    names("図の無いもの(表示を省略): ", report.missingFigures);
+    names("フォームの無いもの(ラベルを省略): ", report.missingForms);
+    for (const std::string& n : report.notes) part(n);
     return s;
 }
 

@@ -77,6 +77,7 @@ struct Report {
     FigureIndex figures;
     std::vector<std::string> notes;            // unreadable files and records
     std::vector<std::string> missingFigures;   // named by a page, held by no figure file
+    std::vector<std::string> missingForms;     // named by a page, neither built in nor a file
 };
 
 // The scale at which a figure is drawn: its width (at least kFigureWidthUnits) fills the
@@ -85,8 +86,9 @@ double figureScale(const Figure& figure);
 // The height of a figure in drawing units: its height line, or its extent when that is 0.
 int figureHeightUnits(const Figure& figure);
 
-// Reads every page, form and figure of the folder and lays the report out.
-Report buildReport(const fs::path& folder);
+// Reads every page, form and figure of the folder and lays the report out. A form file that
+// the folder does not hold is looked up in the further folders, in their order.
+Report buildReport(const fs::path& folder, const std::vector<fs::path>& furtherFormFolders = {});
 
 // Reads the pages and the figure index of the folder, without laying them out.
 Report readReport(const fs::path& folder);
@@ -99,8 +101,8 @@ using SheetDone = std::function<void(std::size_t sheet)>;
 // number stay), so that a report is laid out holding one sheet at a time.
 void layoutPages(Report& report, FormLibrary& forms, const SheetDone& sheetDone = {});
 
-// The status line: the figures that are named but not held by any file (once each),
-// and the notes.
+// The status line: the figures and the forms that are named but not held by any file (once
+// each), and the notes.
 std::string statusText(const Report& report);
 
 }  // namespace viewer

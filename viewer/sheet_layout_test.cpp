@@ -85,7 +85,23 @@ TEST(ViewerLayout, FormsAndContentLines) {
                               "ただの行", "計"}));
     EXPECT_EQ(r.sheets[0].rules, std::vector<int>{18});   // total row
     EXPECT_TRUE(r.notes.empty());
+    EXPECT_EQ(r.missingForms, (std::vector<std::string>{"VEZ_BK05.PFM", "VEZ_SUM.PFM"}));
     EXPECT_EQ(r.sheets[0].texts[0].style, RowStyle::MainHeading);
+}
+
+// A report away from the installation: the forms it lacks are looked up in the further
+// folders (the viewer's own); the forms found nowhere are named on the status line.
+TEST(ViewerLayout, FormsOfAFurtherFolderAndFormsFoundNowhere) {
+    ScratchFolder report, installation;
+    installation.write("VEZ_OWN.PFM", {"VEZ_OWN.PFM", "2", "  滑動", "  転倒"});
+    report.page("08JIJYU.PDT", {"$0  VEZ_OWN.PFM", "00              1.200", "$0  VEZ_NONE.PFM", "00  2.5"});
+    const Report alone = buildReport(report.path());
+    EXPECT_EQ(rows(alone, 0), (std::vector<std::string>{"            1.200", "2.5"}));
+    EXPECT_EQ(alone.missingForms, (std::vector<std::string>{"VEZ_OWN.PFM", "VEZ_NONE.PFM"}));
+    const Report r = buildReport(report.path(), {installation.path()});
+    EXPECT_EQ(rows(r, 0), (std::vector<std::string>{"  滑動      1.200", "  転倒", "2.5"}));
+    EXPECT_EQ(r.missingForms, std::vector<std::string>{"VEZ_NONE.PFM"});
+    EXPECT_EQ(statusText(r), "フォームの無いもの(ラベルを省略): VEZ_NONE.PFM");
 }
 
 TEST(ViewerLayout, ContentLinesFillTheFieldsOfTheirForm) {
@@ -217,7 +233,9 @@ TEST(ViewerLayout, Figures) {
     EXPECT_EQ(chart.rows, 24);
     // A figure nobody writes is told once.
     EXPECT_EQ(r.missingFigures, std::vector<std::string>{"VEZ_HT08.PZK"});
-    EXPECT_EQ(statusText(r), "図の無いもの(表示を省略): VEZ_HT08.PZK");
+    EXPECT_EQ(statusText(r),
+              "図の無いもの(表示を省略): VEZ_HT08.PZK / "
+              "フォームの無いもの(ラベルを省略): VEZ_HT08.PFM, VEX_SH00.PFM");
 }
 
 TEST(ViewerLayout, TallFigureFitsASheet) {

@@ -142,7 +142,7 @@ std::optional<std::vector<double>> readMoundNumbers(const fs::path& path)
 
 MoundPlot plotMoundAndFootProtection(platform::TextWriter& file, const DataSet& ds, double x0, double y0)
 {
-    if (ds.working.DataName == "無題") return MoundPlot::NotApplicable;
+    if (ds.working.DataName == kUntitled) return MoundPlot::NotApplicable;
     const fs::path path = platform::resolvePathNoCase(fs::path(ds.working.DataPathStem + ".SBB"));
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return MoundPlot::NotApplicable;
@@ -263,7 +263,10 @@ void writeSectionPlot(const DataSet& ds, platform::Notifier& notifier, const Con
         job.line("0.000000");
         job.line("ＭＳ ゴシック");
         job.line((folder / kSectionPlotFile).string());
-        job.line(ds.working.DataPathStem + "-断面図.DXF");
+        // An untitled data set has no folder of its own: its drawing goes under the program
+        // folder's "untitled" stem, never beside the file that was open last.
+        const WorkingValues& w = ds.working;
+        job.line(outputFileStem(w.DataName, w.DataPathStem, w.ProgramFolder) + "-断面図.DXF");
         if (!job.close()) return cannotWrite(jobPath);
     }
 

@@ -69,6 +69,8 @@ using ConverterRunner = std::function<ConverterRun(const std::filesystem::path& 
 ConverterRun runConverter(const std::filesystem::path& programFolder);
 
 // The export command: plot file, job file, converter run, closing box "DXF-Make END".
+// The drawing is the data path's stem + "-断面図.DXF"; an untitled data set's is the
+// program folder's "untitled" stem + "-断面図.DXF".
 // Does nothing while an export is already running.
 void writeSectionPlot(const DataSet& ds, platform::Notifier& notifier, const ConverterRunner& runner = runConverter);
 

@@ -396,6 +396,18 @@ TEST_F(SectionExport, JobFileAndClosingBox)
     EXPECT_EQ(boxes.shown[0].buttons, platform::Buttons::Ok);
 }
 
+// An untitled data set keeps the stem of the file that was open before it: its drawing
+// goes under the program folder's "untitled" stem, as DT_PATH does, not over that file's.
+TEST_F(SectionExport, AnUntitledDataSetDrawsUnderTheProgramFolder)
+{
+    ds->working.DataName = "無題";
+    writeSectionPlot(*ds, boxes, [](const fs::path&) { return ConverterRun{true, 0}; });
+    const auto job = platform::readTextLines(dir / "program" / "DXF_CONV.TMP");
+    ASSERT_TRUE(job);
+    ASSERT_EQ(job->size(), 5u);
+    EXPECT_EQ((*job)[4], (dir / "program" / "untitled").string() + "-断面図.DXF");
+}
+
 TEST_F(SectionExport, ConverterEndings)
 {
     struct Case { ConverterRun run; bool errorBox; };

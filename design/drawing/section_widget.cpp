@@ -59,7 +59,12 @@ void SectionViewWidget::paintEvent(QPaintEvent*)
     painter.setClipRect(kBorder, kBorder, innerW, innerH);
     painter.translate(kBorder, kBorder);
     PainterCanvas canvas(painter, innerW * kPictureTwipsPerPixel, innerH * kPictureTwipsPerPixel);
-    paintSection(design::data(), sectionView(), paintModes, canvas);
+    paintPicture(canvas);
+}
+
+void SectionViewWidget::paintPicture(Canvas& canvas) const
+{
+    paintSection(design::data(), sectionView(), paintModes ? paintModes() : SectionPaintModes{}, canvas);
 }
 
 QImage renderSectionImage(DataSet& ds, const SectionViewState& v, const SectionPaintModes& modes)

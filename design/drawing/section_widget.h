@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 #include "design/drawing/section_paint.h"
 
 namespace design {
@@ -18,8 +20,13 @@ public:
     // Fits the view to the blocks of the data set and repaints.
     void refresh();
 
-    // The editing state of the section page that the picture follows.
-    SectionPaintModes paintModes;
+    // The editing state of the section page that the picture follows, asked at every paint
+    // (no mode while none is given).
+    std::function<SectionPaintModes()> paintModes;
+
+    // Draws the picture inside the border on a canvas of the picture's size, as the paint
+    // event does.
+    void paintPicture(Canvas& canvas) const;
 
     QSize sizeHint() const override;
 

@@ -1,5 +1,7 @@
 #include "design/model/dataset.h"
 
+#include <filesystem>
+
 namespace design {
 
 DataSet& data()
@@ -14,6 +16,13 @@ std::string blockLetter(const DataSet& ds, int slot)
     int v = ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] % 26;
     if (v < 0) v += 26;
     return std::string(1, static_cast<char>('A' + v));
+}
+
+std::string outputFileStem(std::string_view dataName, const std::string& dataPathStem,
+                           const std::string& programFolder)
+{
+    if (dataName == kUntitled) return (std::filesystem::path(programFolder) / "untitled").string();
+    return dataPathStem;
 }
 
 }  // namespace design

@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace design {
@@ -995,5 +996,14 @@ DataSet& data();
 
 // Label letter of a block slot ("A" for letter index 0).
 std::string blockLetter(const DataSet& ds, int slot);
+
+// DataName while the data set has no data file of its own.
+inline constexpr std::string_view kUntitled = "無題";
+
+// The stem of the files written for the data set beside its data file (DT_PATH, the trial
+// files, the drawings): the data path without its extension, or the program folder +
+// "/untitled" while the data set is untitled, whatever stem the last file left behind.
+std::string outputFileStem(std::string_view dataName, const std::string& dataPathStem,
+                           const std::string& programFolder);
 
 }  // namespace design

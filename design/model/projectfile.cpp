@@ -21,18 +21,6 @@ using namespace pfile;
 
 namespace {
 
-const char* errorName(FileError e) {
-    switch (e) {
-    case FileError::None: return "no error";
-    case FileError::CannotOpen: return "the file cannot be opened";
-    case FileError::UnexpectedEnd: return "the file ends too early";
-    case FileError::BadNumber: return "an item is not a number of its kind";
-    case FileError::CountOutOfRange: return "a count exceeds its table";
-    case FileError::WriteFailed: return "the file cannot be written";
-    }
-    return "";
-}
-
 // Writes or reads the whole file: the header, sections 1 to 10 always, and, when reading,
 // each of sections 11 to 27 only while the file has not ended and its version has it.
 void walkFile(SectionIO& io, DataSet& cur, DataSet& tpl, platform::Notifier* notifier,
@@ -71,12 +59,17 @@ fs::path programFolderOf(const DataSet& ds) {
 }  // namespace
 
 std::string ProjectFileResult::describe() const {
-    if (ok()) return {};
-    std::string s = path.string();
-    if (line > 0) s += ": line " + std::to_string(line);
-    s += std::string(": ") + errorName(error);
-    if (!detail.empty()) s += " (" + detail + ")";
-    return s;
+    const std::string at = line > 0 ? std::to_string(line) + " 行目：" : std::string();
+    const std::string expected = detail.empty() ? std::string("値") : detail;
+    switch (error) {
+    case FileError::None: return {};
+    case FileError::CannotOpen: return "ファイルを開けません。";
+    case FileError::WriteFailed: return "ファイルを書き込めません。";
+    case FileError::UnexpectedEnd: return at + expected + "が必要ですが、ファイルが途中で終わっています。";
+    case FileError::BadNumber: return at + expected + "が必要ですが、「" + found + "」は読めません。";
+    case FileError::CountOutOfRange: return at + expected + "が必要ですが、「" + found + "」は範囲外です。";
+    }
+    return {};
 }
 
 fs::path projectDataPath(const DataSet& ds, std::string_view name, int16_t mode) {
@@ -152,11 +145,12 @@ ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mo
     } catch (const FileFailure& f) {
         if (!f.field.empty() && notifier)
             notifier->show("SaveError",
-                           "数値として保存できない値 (" + f.detail.substr(f.detail.rfind(' ') + 1) +
-                               ") があります。\n項目：" + f.field + "\nデータを確認して下さい。",
+                           "数値として保存できない値 (" + f.found + ") があります。\n項目：" + f.field +
+                               "\nデータを確認して下さい。",
                            platform::Buttons::Ok, platform::Icon::Warning);
         result.line = f.line;
-        return discard(f.error, f.field.empty() ? f.detail : f.field);
+        result.found = f.found;
+        return discard(f.error, f.detail);
     } catch (const std::exception& e) {
         return discard(FileError::WriteFailed, e.what());
     }
@@ -190,6 +184,7 @@ ProjectFileResult readProjectDataLines(DataSet& ds, std::vector<std::string> lin
         result.error = f.error;
         result.line = f.line;
         result.detail = f.detail;
+        result.found = f.found;
         ds = std::move(*scratch);
         return result;
     }

@@ -33,12 +33,15 @@ using pfile::FileError;
 struct ProjectFileResult {
     FileError error = FileError::None;
     int line = 0;               // 1-based line where reading stopped (0 when not a read error)
-    std::string detail;         // what was expected at that line
+    std::string detail;         // what was expected at that line ("実数の値", "寸法線の点の数（0～51）")
+    std::string found;          // the bad number or count found there
     std::filesystem::path path; // the file concerned
     bool h30SectionError = false;  // the failure lay inside "#H30港湾基準" (its box was shown)
 
     bool ok() const { return error == FileError::None; }
-    // A one-line description for the user ("… line 123: …").
+    // One line for the user's box, in the system's words: the line and what was expected
+    // there ("199 行目：実数の値が必要ですが、ファイルが途中で終わっています。"). The box
+    // names the file.
     std::string describe() const;
 };
 

@@ -7,14 +7,25 @@
 
 namespace design::pfile {
 
+namespace {
+
+// What an item of a line is, in the words of the read error.
+constexpr const char* kRealItem = "実数の値";
+constexpr const char* kIntegerItem = "整数の値";
+
+}  // namespace
+
 int SectionIO::count(int16_t& n, int max, const char* what) {
     int line = currentLine();
     i16(n);
     // Checked in both directions: reading never fills past a table, and writing never
     // walks past one when memory holds a count that no page can produce.
     if (n < 0 || n > max)
-        throw FileFailure{FileError::CountOutOfRange, reading() ? line : 0,
-                          std::string(what) + " (0-" + std::to_string(max) + ")"};
+        throw FileFailure{FileError::CountOutOfRange,
+                          reading() ? line : 0,
+                          std::string(what) + "（0～" + std::to_string(max) + "）",
+                          {},
+                          std::to_string(n)};
     return n;
 }
 
@@ -24,7 +35,7 @@ int SectionIO::count32(int32_t& n, int itemsPerRow, const char* what) {
     bool bad = n < 0;
     if (!bad && reading())
         bad = static_cast<std::size_t>(n) * static_cast<std::size_t>(itemsPerRow) > itemsLeftBound();
-    if (bad) throw FileFailure{FileError::CountOutOfRange, reading() ? line : 0, what};
+    if (bad) throw FileFailure{FileError::CountOutOfRange, reading() ? line : 0, what, {}, std::to_string(n)};
     return n;
 }
 
@@ -68,10 +79,10 @@ void ItemWriter::real(double& v) {
     // written, and the failure names where it stands.
     if (!std::isfinite(v)) {
         const int line = currentLine();
-        throw FileFailure{FileError::BadNumber, line, "real item " + platform::formatReal15(v),
-                          (section_.empty() ? std::string("ヘッダー") : section_) + " (" +
-                              std::to_string(line) + " 行目の " + std::to_string(items_ + 1) +
-                              " 番目の値)"};
+        throw FileFailure{FileError::BadNumber, line, kRealItem,
+                          (section_.empty() ? std::string("ヘッダー") : section_) + " (" + std::to_string(line) +
+                              " 行目の " + std::to_string(items_ + 1) + " 番目の値)",
+                          platform::formatReal15(v)};
     }
     item(platform::formatReal15(v));
 }
@@ -102,8 +113,7 @@ void ItemReader::text(std::string& s) {
         ++line_;
         return;
     }
-    if (line_ >= lines_.size())
-        throw FileFailure{FileError::UnexpectedEnd, currentLine(), "text line"};
+    if (line_ >= lines_.size()) throw FileFailure{FileError::UnexpectedEnd, currentLine(), "文字列の行"};
     s = lines_[line_++];
 }
 
@@ -130,36 +140,36 @@ std::string ItemReader::nextItem(int& itemLine, const char* what) {
 
 void ItemReader::real(double& v) {
     int line = 0;
-    std::string t = nextItem(line, "real item");
+    std::string t = nextItem(line, kRealItem);
     auto r = platform::parseReal(t);
-    if (!r || !std::isfinite(*r)) throw FileFailure{FileError::BadNumber, line, "real item \"" + t + "\""};
+    if (!r || !std::isfinite(*r)) throw FileFailure{FileError::BadNumber, line, kRealItem, {}, t};
     v = *r;
 }
 
 void ItemReader::i16(int16_t& v) {
     int line = 0;
-    std::string t = nextItem(line, "integer item");
+    std::string t = nextItem(line, kIntegerItem);
     auto r = platform::parseReal(t);
     std::optional<int16_t> n;
     if (r) n = platform::roundToInt16(*r);
-    if (!n) throw FileFailure{FileError::BadNumber, line, "integer item \"" + t + "\""};
+    if (!n) throw FileFailure{FileError::BadNumber, line, kIntegerItem, {}, t};
     v = *n;
 }
 
 void ItemReader::i32(int32_t& v) {
     int line = 0;
-    std::string t = nextItem(line, "integer item");
+    std::string t = nextItem(line, kIntegerItem);
     auto r = platform::parseReal(t);
     bool ok = r && std::isfinite(*r);
     double x = ok ? std::nearbyint(*r) : 0.0;
     if (!ok || x < -2147483648.0 || x > 2147483647.0)
-        throw FileFailure{FileError::BadNumber, line, "integer item \"" + t + "\""};
+        throw FileFailure{FileError::BadNumber, line, kIntegerItem, {}, t};
     v = static_cast<int32_t>(x);
 }
 
 void ItemReader::stringItem(std::string& s) {
     if (!inLine_) {
-        if (line_ >= lines_.size()) throw FileFailure{FileError::UnexpectedEnd, currentLine(), "string item"};
+        if (line_ >= lines_.size()) throw FileFailure{FileError::UnexpectedEnd, currentLine(), "文字列の値"};
         inLine_ = true;
         col_ = 0;
     }
@@ -167,7 +177,7 @@ void ItemReader::stringItem(std::string& s) {
     const std::size_t first = l.find_first_not_of(" \t", col_);
     if (first == std::string::npos || l[first] != '"') {
         int line = 0;
-        s = platform::trimAscii(nextItem(line, "string item"));
+        s = platform::trimAscii(nextItem(line, "文字列の値"));
         return;
     }
     // A quoted item runs to the closing quote (or the line end); what follows it up to the

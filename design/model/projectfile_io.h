@@ -32,8 +32,9 @@ enum class FileError {
 struct FileFailure {
     FileError error = FileError::None;
     int line = 0;            // 1-based line of the file where the failure lies
-    std::string detail;      // what was expected there (for the user's message)
+    std::string detail;      // what was expected there, in the user's words ("実数の値")
     std::string field = {};  // writing: where a value that cannot be written stands
+    std::string found = {};  // the item that was found instead (a bad number or count)
 };
 
 class SectionIO {

@@ -160,8 +160,7 @@ void walkHeader(SectionIO& io, DataSet& cur, DataSet& tpl) {
     io.real(c.pullOutEarthPressureK);
     io.real(c.pullOutFrictionF);
     io.real(c.pullOutSurcharge);
-    int n = io.count(ct.pullOutLoadLayerCount, cap(ct.pullOutLoadLayers.upperLevel, 4),
-                     "load layers of the pull-out check");
+    int n = io.count(ct.pullOutLoadLayerCount, cap(ct.pullOutLoadLayers.upperLevel, 4), "抜出し検討の荷重層の数");
     io.endLine();
     PullOutLoadLayers& layers = ct.pullOutLoadLayers;           // 61 .. 60 + n
     for (int k = 0; k < n; ++k) {
@@ -370,11 +369,10 @@ void walkLimitStateWaves(SectionIO& io, DataSet& cur, DataSet& t) {
     walkWaveSetTable(io, ls.ultimateSets, kUltimateSetsUsed);
     io.i16(ls.limitStateSwitch);
     io.endLine();
-    io.count(ls.fatigueSetCount, static_cast<int>(kFatigueSetCapacity), "fatigue wave sets");
+    io.count(ls.fatigueSetCount, static_cast<int>(kFatigueSetCapacity), "疲労限界状態の波浪の組数");
     io.endLine();
     walkWaveSetTable(io, ls.fatigueSets, 16);
-    for (int c = 0; c < kLimitStateCasesUsed; ++c)
-        walkForceCase(io, t.limitStateForces, c, 11, "force rows of a limit-state case");
+    for (int c = 0; c < kLimitStateCasesUsed; ++c) walkForceCase(io, t.limitStateForces, c, 11, "限界状態時外力の行数");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -384,7 +382,7 @@ void walkLimitStateWaves(SectionIO& io, DataSet& cur, DataSet& t) {
 
 void walkIntensityRecord(SectionIO& io, PressureIntensityRecord& rec) {
     for (int face = 0; face < 2; ++face) {
-        int n = io.count(rec.segmentCount[face], cap(rec.segments[face], 8), "pressure segments of a face");
+        int n = io.count(rec.segmentCount[face], cap(rec.segments[face], 8), "入力強度の区間数");
         io.endLine();
         for (int k = 0; k < n; ++k) {
             PressureSegment& sg = rec.segments[face][k];
@@ -482,7 +480,7 @@ void walkCaissonPart(SectionIO& io, CaissonBlockPart& k, int16_t& letter) {
     io.i16(k.fillingThicknessPerRoom);                      // 13
     io.endLine();
     int n = io.count(k.fillingLayerCount, cap(k.fillingLayerNames, kFillingLayersMax),
-                     "filling layers");                     // 14
+                     "中詰め層の数");                      // 14
     io.endLine();
     for (int j = 0; j < n; ++j) walkFillingLayer(io, k, j, 8);
     io.i16(k.sideWallMode);                                 // 15
@@ -536,7 +534,7 @@ void walkShape(SectionIO& io, BlockShape& s) {
     io.real(s.centroidY);
     io.i16(s.centroidPerLayer);
     io.endLine();
-    int layers = io.count(s.layerCount, cap(s.layerHeight, kShapeLayerMax), "layer rows of a block shape");
+    int layers = io.count(s.layerCount, cap(s.layerHeight, kShapeLayerMax), "ブロック形状の層の数");
     io.endLine();
     for (int r = 0; r < layers; ++r) {
         io.real(s.layerHeight[r]);
@@ -546,15 +544,14 @@ void walkShape(SectionIO& io, BlockShape& s) {
         io.endLine();
     }
     // Points and drawing lines are numbered from 1.
-    int points = io.count(s.pointCount, cap(s.pointX, kShapePointMax + 1) - 1, "points of a block shape");
+    int points = io.count(s.pointCount, cap(s.pointX, kShapePointMax + 1) - 1, "ブロック形状の点の数");
     io.endLine();
     for (int k = 1; k <= points; ++k) {
         io.real(s.pointX[k]);
         io.real(s.pointY[k]);
         io.endLine();
     }
-    int segments = io.count(s.segmentCount, cap(s.segmentStart, kShapeSegmentMax + 1) - 1,
-                            "drawing lines of a block shape");
+    int segments = io.count(s.segmentCount, cap(s.segmentStart, kShapeSegmentMax + 1) - 1, "ブロック形状の描画線の数");
     io.endLine();
     for (int k = 1; k <= segments; ++k) {
         io.i16(s.segmentStart[k]);
@@ -591,7 +588,7 @@ void walkBlockTable(SectionIO& io, BlockTable& b, ShapeTable& st, OtherBlockKind
             io.i16(p.spareFlag);
             io.endLine();
             if (rec.blockType == kBlockArbitrary) {         // 7, 8...
-                int n = io.count(p.vertexCount, cap(p.vertexX, kPolygonVertexMax), "vertices of a block");
+                int n = io.count(p.vertexCount, cap(p.vertexX, kPolygonVertexMax), "ブロックの頂点の数");
                 io.endLine();
                 for (int j = 0; j < n; ++j) {
                     io.real(p.vertexX[j]);
@@ -629,7 +626,7 @@ void walkBlockTable(SectionIO& io, BlockTable& b, ShapeTable& st, OtherBlockKind
             break;
         }
     }
-    int m = io.count(st.shapeCount, static_cast<int>(st.entries.size()), "block shapes");
+    int m = io.count(st.shapeCount, static_cast<int>(st.entries.size()), "ブロック形状の数");
     io.endLine();
     for (int k = 0; k < m; ++k) walkShape(io, st.entries[k]);
 }
@@ -643,7 +640,7 @@ void walkWallComposition(SectionIO& io, DataSet&, DataSet& t) { walkBlockTable(i
 
 void walkCheckPoints(SectionIO& io, DataSet&, DataSet& t) {
     CheckPointTable& cp = t.checkPoints;
-    io.count(cp.CheckPointCount, kCheckPoints, "check points");
+    io.count(cp.CheckPointCount, kCheckPoints, "検討点の数");
     io.endLine();
     for (int r = 0; r < kCheckPoints; ++r) {
         CheckPointRecord& p = cp.records[r];
@@ -703,7 +700,7 @@ void walkGroundSection(SectionIO& io, GroundSection& g) {
     io.real(g.rockBearing[0]);                              // 8
     io.endLine();
     NValueLayerTable& L = g.nLayers;                        // 9
-    int m = io.count(L.count, cap(L.level, 52), "layers of the N-value table");
+    int m = io.count(L.count, cap(L.level, 52), "N値の層の数");
     io.endLine();
     for (int r = 0; r < m; ++r) {
         io.real(L.level[r]);
@@ -728,7 +725,7 @@ void walkGroundSection(SectionIO& io, GroundSection& g) {
 
 void walkGround(SectionIO& io, DataSet&, DataSet& t) {
     GroundSectionTable& g = t.groundSections;
-    int n = io.count(g.GroundSectionCount, cap(g.sections, kGroundSectionsUsed), "ground sections");
+    int n = io.count(g.GroundSectionCount, cap(g.sections, kGroundSectionsUsed), "地盤断面の数");
     io.endLine();
     for (int k = 0; k < n; ++k) walkGroundSection(io, g.sections[k]);
 }
@@ -737,14 +734,13 @@ void walkGround(SectionIO& io, DataSet&, DataSet& t) {
 // Section 8: "#他外力", section 9: "#寸法"
 
 void walkOtherForces(SectionIO& io, DataSet&, DataSet& t) {
-    for (int c = 0; c < kLoadCasesUsed; ++c)
-        walkForceCase(io, t.otherForces, c, 21, "force rows of a load case");
+    for (int c = 0; c < kLoadCasesUsed; ++c) walkForceCase(io, t.otherForces, c, 21, "他外力の行数");
 }
 
 void walkDimensions(SectionIO& io, DataSet&, DataSet& t) {
     DimensionPointTable& dp = t.dimensionPoints;
     for (int i = 0; i < kDimensionSetsUsed; ++i) {
-        int n = io.count(dp.pointCounts[i], cap(dp.pointX[i], 51), "points of a dimension line");
+        int n = io.count(dp.pointCounts[i], cap(dp.pointX[i], 51), "寸法線の点の数");
         io.endLine();
         for (int j = 0; j < n; ++j) {
             io.real(dp.pointX[i][j]);
@@ -761,7 +757,7 @@ void walkDimensions(SectionIO& io, DataSet&, DataSet& t) {
 
 void walkWaterLevelHistory(SectionIO& io, WaterLevelHistory& h) {
     io.text(h.fileTitle);
-    int n = io.count32(h.rowCount, 3, "rows of the water-level history");
+    int n = io.count32(h.rowCount, 3, "時刻歴水位の行数");
     io.endLine();
     if (io.reading()) {
         // Rows 0 to n: a history without rows still holds row 0.
@@ -771,7 +767,7 @@ void walkWaterLevelHistory(SectionIO& io, WaterLevelHistory& h) {
     } else if (h.times.size() < static_cast<std::size_t>(n) ||
                h.frontLevels.size() < static_cast<std::size_t>(n) ||
                h.backLevels.size() < static_cast<std::size_t>(n)) {
-        throw FileFailure{FileError::CountOutOfRange, 0, "rows of the water-level history"};
+        throw FileFailure{FileError::CountOutOfRange, 0, "時刻歴水位の行数"};
     }
     for (int i = 0; i < n; ++i) {
         io.real(h.times[i]);
@@ -797,7 +793,7 @@ void walkWaterLevelTrial(SectionIO& io, DataSet&, DataSet& t) {
     intLine(io, w.patternFormula, 5);
     realLine(io, w.frontFactors, 5);
     realLine(io, w.backFactors, 5);
-    for (int c = 0; c < 2; ++c) walkForceCase(io, t.trialForces, c, 11, "force rows of a trial case");
+    for (int c = 0; c < 2; ++c) walkForceCase(io, t.trialForces, c, 11, "トライアル時外力の行数");
 
     walkWaterLevelHistory(io, t.waterLevelHistory);
 }
@@ -835,7 +831,7 @@ void pullOutSafetyNotRead(DataSet& d) {
 
 void walkGround2(SectionIO& io, DataSet&, DataSet& t) {
     GroundSectionTable& g = t.groundSections;
-    int n = io.count(g.GroundSectionCount, cap(g.sections, kGroundSectionsUsed), "ground sections");
+    int n = io.count(g.GroundSectionCount, cap(g.sections, kGroundSectionsUsed), "地盤断面の数");
     io.endLine();
     for (int k = 0; k < n; ++k) {
         io.real(g.sections[k].rockBearing[1]);
@@ -1063,9 +1059,9 @@ void walkPassiveFlags(SectionIO& io, Table& table, int cases, int maxRows, const
 }
 
 void walkPassiveResistance(SectionIO& io, DataSet&, DataSet& t) {
-    walkPassiveFlags(io, t.otherForces, kLoadCasesUsed, 21, "force rows of a load case");
-    walkPassiveFlags(io, t.limitStateForces, kLimitStateCasesUsed, 11, "force rows of a limit-state case");
-    walkPassiveFlags(io, t.trialForces, 2, 11, "force rows of a trial case");
+    walkPassiveFlags(io, t.otherForces, kLoadCasesUsed, 21, "他外力の行数");
+    walkPassiveFlags(io, t.limitStateForces, kLimitStateCasesUsed, 11, "限界状態時外力の行数");
+    walkPassiveFlags(io, t.trialForces, 2, 11, "トライアル時外力の行数");
 }
 
 // Section 24: "#アンカー条件その２"
@@ -1091,7 +1087,7 @@ void walkExtraRooms(SectionIO& io, DataSet&, DataSet& t) {
         io.real(k.roomWidthsLongitudinal[8]);
         io.real(k.roomWidthsLongitudinal[9]);
         io.endLine();
-        int n = io.count(k.fillingLayerCount, cap(k.fillingLayerNames, kFillingLayersMax), "filling layers");
+        int n = io.count(k.fillingLayerCount, cap(k.fillingLayerNames, kFillingLayersMax), "中詰め層の数");
         io.endLine();
         for (int j = 0; j < n; ++j) {
             io.real(k.fillingLayerThickness[j][8]);
@@ -1159,7 +1155,7 @@ void walkSlopingCaissons(SectionIO& io, DataSet&, DataSet& t) {
         realLine(io, k.roomWidthsLongitudinal, kRoomsMax);  // 14
         io.i16(k.fillingThicknessPerRoom);                  // 15
         io.endLine();
-        int n = io.count(k.fillingLayerCount, cap(k.fillingLayerNames, kFillingLayersMax), "filling layers");
+        int n = io.count(k.fillingLayerCount, cap(k.fillingLayerNames, kFillingLayersMax), "中詰め層の数");
         io.endLine();                                       // 16
         for (int j = 0; j < n; ++j) walkFillingLayer(io, k, j, kRoomsMax);
         if (io.reading()) k.slopingHaunchFlag = std::fabs(k.slopingHaunchShape) >= 0.00001 ? 1 : 0;

@@ -1092,6 +1092,7 @@ struct BrokenCase {
     int line;             // 1-based line where reading must stop
     FileError error;
     bool h30;
+    const char* says = nullptr;  // the description after "<line> 行目：" (checked when given)
 };
 
 TEST_F(ProjectFileTest, BrokenFilesFailAtTheRightLineAndKeepWhatWasReadBefore) {
@@ -1103,7 +1104,8 @@ TEST_F(ProjectFileTest, BrokenFilesFailAtTheRightLineAndKeepWhatWasReadBefore) {
     struct Made { BrokenCase c; std::vector<std::string> lines; };
     std::vector<Made> made;
     // A file cut before section 11, at its marker line: the marker of section 10 is missing.
-    made.push_back({{"ends before section 10", at[9], FileError::UnexpectedEnd, false},
+    made.push_back({{"ends before section 10", at[9], FileError::UnexpectedEnd, false,
+                     "文字列の行が必要ですが、ファイルが途中で終わっています。"},
                     {lines.begin(), lines.begin() + (at[9] - 1)}});
     // A file cut inside the header.
     made.push_back({{"ends in the header", 41, FileError::UnexpectedEnd, false},
@@ -1118,34 +1120,48 @@ TEST_F(ProjectFileTest, BrokenFilesFailAtTheRightLineAndKeepWhatWasReadBefore) {
     {
         auto bad = lines;
         bad[at[7]] = "外力";       // section 8: the row count of case 0 replaced by a name
-        made.push_back({{"text in a count", at[7] + 1, FileError::BadNumber, false}, bad});
+        made.push_back({{"text in a count", at[7] + 1, FileError::BadNumber, false,
+                         "整数の値が必要ですが、「外力」は読めません。"},
+                        bad});
     }
     {
         auto bad = lines;
         bad[at[0]] = "2,1,x,1";   // section 1, line 1: a letter in an integer field
-        made.push_back({{"letter in a number", at[0] + 1, FileError::BadNumber, false}, bad});
+        made.push_back({{"letter in a number", at[0] + 1, FileError::BadNumber, false,
+                         "整数の値が必要ですが、「x」は読めません。"},
+                        bad});
     }
     {
         auto bad = lines;
         bad[3] = "70000";          // line 4: beyond a 16-bit integer
-        made.push_back({{"integer out of range", 4, FileError::BadNumber, false}, bad});
+        made.push_back(
+            {{"integer out of range", 4, FileError::BadNumber, false, "整数の値が必要ですが、「70000」は読めません。"},
+             bad});
     }
     {
         auto bad = lines;
         bad[at[6]] = "6";          // section 7: six ground sections
-        made.push_back({{"too many ground sections", at[6] + 1, FileError::CountOutOfRange, false}, bad});
+        made.push_back({{"too many ground sections", at[6] + 1, FileError::CountOutOfRange, false,
+                         "地盤断面の数（0～5）が必要ですが、「6」は範囲外です。"},
+                        bad});
     }
     {
         auto bad = lines;
         bad[at[8]] = "52";         // section 9: 52 points of a dimension line
-        made.push_back({{"too many dimension points", at[8] + 1, FileError::CountOutOfRange, false}, bad});
+        made.push_back({{"too many dimension points", at[8] + 1, FileError::CountOutOfRange, false,
+                         "寸法線の点の数（0～51）が必要ですが、「52」は範囲外です。"},
+                        bad});
     }
     {
         auto bad = lines;
         bad[at[15] + 1] = "1,q,1"; // section 16: a malformed factor line
-        made.push_back({{"malformed factor", at[15] + 2, FileError::BadNumber, true}, bad});
+        made.push_back(
+            {{"malformed factor", at[15] + 2, FileError::BadNumber, true, "実数の値が必要ですが、「q」は読めません。"},
+             bad});
     }
-    made.push_back({{"empty file", 1, FileError::UnexpectedEnd, false}, {}});
+    made.push_back(
+        {{"empty file", 1, FileError::UnexpectedEnd, false, "整数の値が必要ですが、ファイルが途中で終わっています。"},
+         {}});
 
     for (auto& m : made) {
         auto d = newDataSet();
@@ -1161,6 +1177,9 @@ TEST_F(ProjectFileTest, BrokenFilesFailAtTheRightLineAndKeepWhatWasReadBefore) {
         EXPECT_EQ(r.error, m.c.error) << m.c.what;
         EXPECT_EQ(r.line, m.c.line) << m.c.what;
         EXPECT_EQ(r.h30SectionError, m.c.h30) << m.c.what;
+        if (m.c.says) {
+            EXPECT_EQ(r.describe(), std::to_string(m.c.line) + " 行目：" + m.c.says) << m.c.what;
+        }
         ASSERT_EQ(boxes.shown.size(), m.c.h30 ? 1u : 0u) << m.c.what;
         if (m.c.h30) {
             EXPECT_EQ(boxes.shown[0].caption, "ReadError");

@@ -1,13 +1,13 @@
 // The names of the current data file and the files that go with it.
 #pragma once
+#include "design/model/dataset.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace design {
-
-inline constexpr std::string_view kUntitled = "無題";
 
 struct CurrentFile {
     std::string path;    // DataFilePath

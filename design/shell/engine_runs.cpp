@@ -40,8 +40,7 @@ std::array<std::string, 4> formPositionLines(const WindowRectTwips& r) {
 }
 
 std::string trialFileStem(const CurrentFile& file, const fs::path& programFolder) {
-    if (file.name == kUntitled) return (programFolder / "untitled").string();
-    return file.stem;
+    return outputFileStem(file.name, file.stem, programFolder.string());
 }
 
 int probeFileAccess(const fs::path& given) {

@@ -207,19 +207,55 @@ TEST_F(FileCommandsTest, SavePromptYesForUntitledSavesUnderTheChosenName) {
 
 TEST_F(FileCommandsTest, UnreadableFileLeavesAnUntitledDataSet) {
     MainWindow& w = start();
+    // The example cut after line 655: its "#寸法" section begins at line 653 with the count
+    // 2 of the first dimension line and its first point "1,5.5"; the x of the second point
+    // is missing at line 656.
     const fs::path broken = dataFolder.path() / "broken.QJ3";
-    test::writeFile(broken, originalBytes.substr(0, originalBytes.size() / 3));
+    std::size_t cut = 0;
+    for (int line = 0; line < 655; ++line) cut = originalBytes.find("\r\n", cut) + 2;
+    const std::string brokenBytes = originalBytes.substr(0, cut);
+    ASSERT_EQ(brokenBytes.substr(brokenBytes.size() - 9), "\r\n1,5.5\r\n");
+    test::writeFile(broken, brokenBytes);
     notifier.files = {broken.string()};
     w.menuAction("open")->trigger();
     ASSERT_FALSE(notifier.boxes.shown.empty());
     EXPECT_EQ(lastBox().caption, "読み込みエラー");
+    EXPECT_EQ(lastBox().text, "データファイルを読み込めません。\n [" + broken.string() +
+                                  "]\n656 行目：実数の値が必要ですが、ファイルが途中で終わっています。\n\n"
+                                  "新規データに戻ります。");
     EXPECT_EQ(w.currentFile().name, "無題");
     EXPECT_EQ(readSetting("Recent Files2", "RecentFile1"), "");
     // Saving now asks for a name instead of writing over the broken file.
     notifier.files = {""};
     w.menuAction("save")->trigger();
     EXPECT_TRUE(notifier.dialogs.back().save);
-    EXPECT_EQ(test::readFile(broken).size(), originalBytes.size() / 3);
+    EXPECT_EQ(test::readFile(broken), brokenBytes);
+}
+
+// "ブロック構成点の取り出し" of an untitled data set draws under the program folder's
+// "untitled" stem: neither right after start-up (where the path of the most recent file is
+// taken as current) nor after "新規作成" does it write over the drawing of that file.
+TEST_F(FileCommandsTest, SectionExportOfAnUntitledDataSetLeavesOtherDrawingsAlone) {
+    const fs::path drawing = dataFolder.path() / "caisson_breakwater-断面図.DXF";
+    const fs::path untitled = programFolder.path() / "untitled-断面図.DXF";
+    writeSetting("Recent Files2", "RecentFile1", original.string());
+    MainWindow& w = start();
+    ASSERT_EQ(w.currentFile().stem, (dataFolder.path() / "caisson_breakwater").string());
+    w.menuAction("mnuFileBlkXY")->trigger();
+    EXPECT_EQ(lastBox().text, "DXF-Make END");
+    EXPECT_FALSE(fs::exists(drawing));
+    EXPECT_TRUE(fs::exists(untitled));
+
+    openOriginal(w);
+    w.menuAction("mnuFileBlkXY")->trigger();
+    ASSERT_TRUE(fs::exists(drawing));
+    const std::string drawn = test::readFile(drawing);
+    fs::remove(untitled);
+    w.menuAction("new")->trigger();
+    ASSERT_EQ(w.currentFile().name, "無題");
+    w.menuAction("mnuFileBlkXY")->trigger();
+    EXPECT_EQ(test::readFile(drawing), drawn) << "the saved file's drawing is unchanged";
+    EXPECT_TRUE(fs::exists(untitled));
 }
 
 TEST_F(FileCommandsTest, TemplateSaveIsUsedByNewData) {

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -110,7 +111,16 @@ void MainWindow::buildFrame() {
     vsb_->setObjectName("vsb_gm");
     hsb_ = new QScrollBar(Qt::Horizontal, client_);
     hsb_->setObjectName("hsb_gm");
-    picture_ = createSectionView(client_);
+    // The picture follows the edit modes of the section pages at every paint.
+    const QPointer<MainWindow> self(this);
+    picture_ = createSectionView(client_, [self] {
+        SectionPaintModes m;
+        if (!self) return m;
+        m.editMode = self->edMode;
+        m.checkPointMode = self->ktMode;
+        m.dimensionMode = self->snMode;
+        return m;
+    });
     picture_->setObjectName("pic_gm");
     picture_->setGeometry(pxRect(300, 1260, 6855, 6435));
     // The scroll bars lie beneath the picture: only their arrow ends show around it.

@@ -400,6 +400,39 @@ TEST_F(MainWindowTest, TheSectionPictureIsTheSectionViewAndExportsThroughTheConv
     EXPECT_FALSE(sectionPlotExportRunning());
 }
 
+// The dimension-line page shows the dimension points on the section picture. The caisson
+// example holds five dimension lines of 2, 4, 3, 0 and 3 points (its "#寸法" section): 12
+// points, each labelled with its number in the colour of its line (light cyan, light
+// green, light magenta, yellow, white). The wall-composition page shows none.
+TEST_F(MainWindowTest, TheDimensionLinePagePaintsTheDimensionPoints) {
+    MainWindow& w = start();
+    notifier.files = {(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3").string()};
+    w.menuAction("open")->trigger();
+    ASSERT_EQ(w.tabNo(), 3);
+    const auto* view = dynamic_cast<SectionViewWidget*>(w.sectionPicture());
+    ASSERT_NE(view, nullptr);
+    // The point labels painted on the picture (" 1", " 2", ...) with their colours.
+    auto pointLabels = [&] {
+        RecordingCanvas canvas(sectionView().pictureWidth, sectionView().pictureHeight);
+        view->paintPicture(canvas);
+        std::vector<std::pair<std::string, Rgb>> labels;
+        for (const DrawOp& op : canvas.texts())
+            if (op.text.size() >= 2 && op.text[0] == ' ' &&
+                op.text.find_first_not_of("0123456789", 1) == std::string::npos)
+                labels.emplace_back(op.text, op.colour);
+        return labels;
+    };
+    EXPECT_TRUE(pointLabels().empty());
+    w.pageButton(5)->click();
+    const Rgb cyan{0, 255, 255}, green{0, 255, 0}, magenta{255, 0, 255}, white{255, 255, 255};
+    const std::vector<std::pair<std::string, Rgb>> expected = {
+        {" 1", cyan},    {" 2", cyan},    {" 1", green},   {" 2", green}, {" 3", green}, {" 4", green},
+        {" 1", magenta}, {" 2", magenta}, {" 3", magenta}, {" 1", white}, {" 2", white}, {" 3", white}};
+    EXPECT_EQ(pointLabels(), expected);
+    w.pageButton(3)->click();
+    EXPECT_TRUE(pointLabels().empty());
+}
+
 TEST_F(MainWindowTest, ClosesWithoutAQuestionWhenNothingChanged) {
     MainWindow& w = start();
     EXPECT_TRUE(w.close());

@@ -8,8 +8,9 @@
 
 namespace design {
 
-QWidget* createSectionView(QWidget* parent) {
+QWidget* createSectionView(QWidget* parent, std::function<SectionPaintModes()> modes) {
     auto* w = new SectionViewWidget(parent);
+    w->paintModes = std::move(modes);
     w->setObjectName("pic_gm");
     // The main window fits and repaints the section through the page services; "全表示"
     // fits it anew. A window that has gone leaves them doing nothing.

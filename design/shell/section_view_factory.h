@@ -1,11 +1,16 @@
 // The section picture of the main window.
 #pragma once
 
+#include <functional>
+
+#include "design/drawing/section_paint.h"
+
 class QWidget;
 
 namespace design {
 
-// Creates the widget that shows the cross-section in the main window (pic_gm).
-QWidget* createSectionView(QWidget* parent);
+// Creates the widget that shows the cross-section in the main window (pic_gm); it asks
+// `modes` for the editing state of the section pages at every paint.
+QWidget* createSectionView(QWidget* parent, std::function<SectionPaintModes()> modes);
 
 }  // namespace design

@@ -1,12 +1,13 @@
 #include "design/shell/shell_notifier.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStringList>
-#include <QUrl>
 
 namespace design {
 
@@ -69,7 +70,14 @@ platform::Answer QtShellNotifier::show(const platform::MessageBoxRequest& box) {
 std::string QtShellNotifier::chooseFile(const FileDialogRequest& request) {
     QStringList filters;
     for (const auto& f : request.filters) filters << QString::fromStdString(f);
+    // A starting folder that does not exist (the program folder's DATA folder before the
+    // first file) would be offered as the file name: the dialog starts in its nearest
+    // existing parent instead.
     QString start = QString::fromStdString(request.folder);
+    while (!start.isEmpty() && !QFileInfo(start).isDir()) {
+        const QString parent = QFileInfo(start).path();
+        start = parent == start ? QString() : parent;
+    }
     if (!request.fileName.empty())
         start = QDir(start).filePath(QString::fromStdString(request.fileName));
     QString chosen;
@@ -83,10 +91,31 @@ std::string QtShellNotifier::chooseFile(const FileDialogRequest& request) {
 }
 
 bool QtShellNotifier::openDocument(const std::string& target) {
-    QString t = QString::fromStdString(target);
-    QUrl url(t);
-    if (url.scheme().isEmpty() || url.scheme().size() == 1) url = QUrl::fromLocalFile(t);
-    return QDesktopServices::openUrl(url);
+    // xdg-open says by its exit code whether a program took the document (0) or none could.
+    // Where the desktop has no launcher of its own it waits for the program it started: one
+    // still running after the wait has the document open, and is left running.
+    auto* opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({QString::fromStdString(target)});
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->start();
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!opener->waitForFinished(20) && opener->state() != QProcess::NotRunning) {
+        if (waited.elapsed() >= openWaitMs) {
+            QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+            return true;
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+    delete opener;
+    return opened;
 }
 
 }  // namespace design

@@ -29,7 +29,8 @@ public:
     virtual bool openDocument(const std::string& target) = 0;
 };
 
-// The desktop form: Qt message boxes and file dialogs owned by `parent`.
+// The desktop form: Qt message boxes and file dialogs owned by `parent`; documents and
+// addresses are opened by xdg-open (started with an argument list, no shell).
 class QtShellNotifier : public ShellNotifier {
 public:
     explicit QtShellNotifier(QWidget* parent = nullptr) : parent_(parent) {}
@@ -38,6 +39,8 @@ public:
     platform::Answer show(const platform::MessageBoxRequest& box) override;
     std::string chooseFile(const FileDialogRequest& request) override;
     bool openDocument(const std::string& target) override;
+    // How long openDocument waits for xdg-open to tell its result.
+    int openWaitMs = 3000;
 private:
     QWidget* parent_;
 };

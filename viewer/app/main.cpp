@@ -2,6 +2,7 @@
 // /PDTOPEN" in the program folder, it shows the report pages of its current folder in a
 // window, prints them and saves them as PDF. "--pdf FILE" writes the PDF without a window.
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <clocale>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/notifier.h"
 #include "viewer/app/paint.h"
@@ -63,9 +65,14 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
+    // The installation's page forms lie beside the viewer: a report in another folder
+    // (one written by hand, or copied away) is still printed with its forms.
+    std::vector<std::filesystem::path> formFolders;
+    const std::filesystem::path own(QCoreApplication::applicationDirPath().toStdString());
+    if (!std::filesystem::equivalent(own, folder, ec)) formFolders.push_back(own);
     // The PDF is written as the report is laid out, sheet by sheet; the window lays the
     // whole report out first.
-    viewer::Report report = pdfMode ? viewer::readReport(folder) : viewer::buildReport(folder);
+    viewer::Report report = pdfMode ? viewer::readReport(folder) : viewer::buildReport(folder, formFolders);
     bool fontFound = false;
     viewer::reportFont(&fontFound);
     if (!fontFound) report.notes.push_back("IPAGothic が見つからないため代替フォントで表示しています");
@@ -75,12 +82,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (pdfMode) {
-        viewer::FormLibrary forms(folder);
+        viewer::FormLibrary forms(folder, formFolders);
         if (!viewer::writePdfSheetBySheet(report, forms, QString::fromStdString(pdf))) {
             boxes.show(kCaption, "PDFファイル (" + pdf + ") が作成できません。", platform::Buttons::Ok,
                        platform::Icon::Warning);
             return 1;
         }
+        report.missingForms = forms.missing();
         const std::string status = viewer::statusText(report);
         if (!status.empty()) std::cerr << status << "\n";
         return 0;

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -457,6 +458,32 @@ TEST(ViewerPdf, WeightFigureShowsItsHatchedBlocks) {
         if (r == 255 && g == 255 && b == 255) continue;
         EXPECT_GT(count(r, g, b), 50) << c;
     }
+}
+
+// A report in a folder without the page forms is printed with the forms that lie beside
+// the viewer (the installation's); a form found nowhere is named on standard error.
+TEST(ViewerPdf, FormsBesideTheViewerAndFormsFoundNowhere) {
+    Scratch dir;
+    ASSERT_TRUE(platform::writeTextLines(dir.path() / "08JIJYU.PDT",
+                                         {"自重の算定", "  26   4   3   9   5   7        例題", "$M0 自重の算定",
+                                          "$0  VEZ_HT08.PFM", "00  12.000", "$0  VEZ_NONE.PFM", "00  7.500", "$E"}));
+    const fs::path pdf = dir.path() / "report.pdf";
+    const fs::path errors = dir.path() / "errors.txt";
+    // The viewer inherits this process's standard error: a file for the time of its run.
+    const int saved = ::dup(2);
+    const int file = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(file, 0);
+    ::dup2(file, 2);
+    const int code = platform::runAndWait(program("viewplk2007"), {"--pdf", pdf.string()}, dir.path());
+    ::dup2(saved, 2);
+    ::close(file);
+    ::close(saved);
+    ASSERT_EQ(code, 0);
+    EXPECT_NE(squeezed(pdfText(pdf, dir.path())).find("直立壁前面の水深"), std::string::npos)
+        << "a label of VEZ_HT08.PFM of the program folder";
+    const std::string said = readAll(errors);
+    EXPECT_NE(said.find("VEZ_NONE.PFM"), std::string::npos) << said;
+    EXPECT_EQ(said.find("VEZ_HT08.PFM"), std::string::npos) << said;
 }
 
 TEST(ViewerPdf, WithoutPagesOrWritableFileTheViewerFails) {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
@@ -127,7 +128,19 @@ ViewerWindow::ViewerWindow(const Report& report, platform::Notifier& boxes) : re
     statusBar()->showMessage(q(statusText(report)));
     view_->setZoom(1.0);
     showSheet(0);
-    resize(1100, 1000);
+    fitToScreen();
+}
+
+void ViewerWindow::fitToScreen() {
+    // 1100 x 1000 pixels where the screen has room, else its available area less room for
+    // the window frame, so that the status line stays in view; centred in that area.
+    constexpr int kFrameWidth = 16, kFrameHeight = 48;
+    const QRect area = screen()->availableGeometry();
+    const int w = std::max(1, std::min(1100, area.width() - kFrameWidth));
+    const int h = std::max(1, std::min(1000, area.height() - kFrameHeight));
+    resize(w, h);
+    move(area.x() + std::max(0, (area.width() - width() - kFrameWidth) / 2),
+         area.y() + std::max(0, (area.height() - height() - kFrameHeight) / 2));
 }
 
 void ViewerWindow::showSheet(std::size_t sheet) {

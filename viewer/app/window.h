@@ -45,6 +45,7 @@ public:
     QListWidget* pageList() const { return pages_; }
     SheetView* sheetView() const { return view_; }
 private:
+    void fitToScreen();
     const Report& report_;
     platform::Notifier& boxes_;
     QListWidget* pages_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +95,28 @@ TEST_F(WindowTest, ShowsPagesSheetsAndMissingFigures) {
     EXPECT_EQ(view->width(), 793);
     window.zoomBy(2.0);
     EXPECT_EQ(view->width(), 1587);
+}
+
+// The window fits the screen's available area with its status line in view, whatever the
+// screen (the offscreen screen is 800 x 600 pixels, less than the window's 1100 x 1000).
+TEST_F(WindowTest, FitsTheScreenWithTheStatusLineInView) {
+    Report report;
+    report.pages.push_back(PageFile{});
+    report.firstSheet.push_back(0);
+    report.sheets.push_back(Sheet{});
+    report.notes.push_back("note");
+    SilentBoxes boxes;
+    ViewerWindow window(report, boxes);
+    window.show();
+    QCoreApplication::processEvents();
+    const QRect area = window.screen()->availableGeometry();
+    ASSERT_LT(area.height(), 1000) << "a screen smaller than the window's own size";
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << " x " << window.frameGeometry().height();
+    QStatusBar* status = window.statusBar();
+    ASSERT_TRUE(status->isVisible());
+    const QRect line(status->mapToGlobal(QPoint(0, 0)), status->size());
+    EXPECT_TRUE(area.contains(line)) << line.y() << " + " << line.height();
 }
 
 TEST_F(WindowTest, CharactersStayOnTheByteGrid) {

@@ -1,0 +1,96 @@
+// The desktop form of the shell's notifier: what xdg-open tells about a document, and where
+// the file dialogs start.
+#include "design/shell/shell_notifier.h"
+#include "design/shell/page_test_support.h"
+#include "design/shell/test_support.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace design {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A stand-in xdg-open first on PATH for the life of the object; it writes its arguments,
+// one a line, to "args" beside itself, then runs `body`.
+class FakeOpener {
+public:
+    explicit FakeOpener(const std::string& body) {
+        test::writeScript(folder.path() / "xdg-open",
+                          "printf '%s\\n' \"$@\" > \"" + (folder.path() / "args").string() + "\"\n" + body);
+        const char* path = std::getenv("PATH");
+        oldPath_ = path ? path : "";
+        ::setenv("PATH", (folder.path().string() + ":" + oldPath_).c_str(), 1);
+    }
+    ~FakeOpener() { ::setenv("PATH", oldPath_.c_str(), 1); }
+    std::string arguments() const { return test::readFile(folder.path() / "args"); }
+    test::TempFolder folder;
+
+private:
+    std::string oldPath_;
+};
+
+// xdg-open ends with 0 when a program took the document and with 3 (no program found) or 4
+// (the program failed) when none could; a crash tells nothing either. The document goes
+// as one argument, as it stands: no shell splits it or runs what it holds.
+TEST(QtShellNotifier, OpenDocumentTellsWhetherAProgramTookIt) {
+    test::ensureApplication();
+    struct Case {
+        const char* script;
+        bool opened;
+    };
+    const std::string doc = "/data/操作 説明.pdf; touch spilt";
+    for (const Case& c :
+         {Case{"exit 0", true}, Case{"exit 3", false}, Case{"exit 4", false}, Case{"kill -9 $$", false}}) {
+        FakeOpener opener(c.script);
+        QtShellNotifier boxes;
+        EXPECT_EQ(boxes.openDocument(doc), c.opened) << c.script;
+        EXPECT_EQ(opener.arguments(), doc + "\n") << c.script;
+        EXPECT_FALSE(fs::exists("spilt"));
+    }
+    // An opener that waits for the program it started: still running after the wait, it
+    // has the document open.
+    {
+        FakeOpener opener("sleep 1");
+        QtShellNotifier boxes;
+        boxes.openWaitMs = 100;
+        EXPECT_TRUE(boxes.openDocument(doc));
+    }
+    // No xdg-open at all.
+    test::TempFolder empty;
+    const std::string oldPath = std::getenv("PATH");
+    ::setenv("PATH", empty.path().c_str(), 1);
+    QtShellNotifier boxes;
+    EXPECT_FALSE(boxes.openDocument(doc));
+    ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+// The open dialog before the first file starts in the program folder's DATA folder, which
+// need not exist: the dialog then starts in the folder above it, with no file name.
+TEST(QtShellNotifier, AnOpenDialogInAFolderThatIsNotThereProposesNoName) {
+    test::ensureApplication();
+    test::TempFolder program;
+    QtShellNotifier boxes;
+    FileDialogRequest request;
+    request.title = "開く";
+    request.filters = {"(*.QJ3) Morvane6 or 5 (*.QJ3 *.qj3)"};
+    request.folder = (program.path() / "DATA").string();
+    QString name = QStringLiteral("(not shown)"), folder;
+    test::whenShown<QFileDialog>([&](QFileDialog& d) {
+        const auto* edit = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name = edit ? edit->text() : QStringLiteral("(no name box)");
+        folder = d.directory().absolutePath();
+        d.reject();
+    });
+    EXPECT_EQ(boxes.chooseFile(request), "");
+    EXPECT_EQ(name.toStdString(), "");
+    EXPECT_EQ(folder.toStdString(), program.path().string());
+}
+
+}  // namespace
+}  // namespace design
