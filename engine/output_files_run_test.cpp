@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -73,7 +74,7 @@ std::set<std::string> fileNames(const fs::path& folder) {
 // writes it: a folder takes its place in a run of that example, and the run must end as
 // a failure that names it.
 TEST(OutputFiles, AFolderInPlaceOfAnyOutputEndsTheRunAsAFailure) {
-    std::map<std::string, std::string> outputs;   // file -> example
+    std::map<std::string, std::string> outputs;  // file -> example
     for (const std::string& example : exampleNames()) {
         test::ScratchFolder folder;
         prepare(folder, example);
@@ -123,10 +124,10 @@ TEST(OutputFiles, AFolderInPlaceOfAnyOutputEndsTheRunAsAFailure) {
 struct FullRun {
     int sizeKiB = 0;
     int exitCode = -1;
-    std::string status;             // mode.flg, "" when missing
-    std::string boxes;              // standard error
+    std::string status;  // mode.flg, "" when missing
+    std::string boxes;   // standard error
     int boxCount = 0;
-    std::map<std::string, std::uintmax_t> files;   // the outputs and their sizes
+    std::map<std::string, std::uintmax_t> files;  // the outputs and their sizes
 };
 
 std::string readAll(const fs::path& path) {
@@ -162,38 +163,27 @@ int runProgram(const fs::path& folder, const std::string& word, const fs::path& 
 }
 
 // The program folder in `folder`: the installation files as links to the build's, so that
-// the outputs alone fill the file system.
-void linkProgramFolder(const fs::path& folder, const fs::path& condition, const std::string& stem) {
+// the outputs alone fill the file system; the data path `dataPath`.
+void linkProgramFolder(const fs::path& folder, const fs::path& condition, const fs::path& dataPath) {
     for (const fs::path& f : installationFiles()) fs::create_symlink(f, folder / f.filename());
     fs::copy_file(condition, folder / "VEXJKN.CAL");
-    std::ofstream(folder / "DT_PATH", std::ios::binary) << (folder / stem).string() << "\r\n";
+    std::ofstream(folder / "DT_PATH", std::ios::binary) << dataPath.string() << "\r\n";
 }
 
-// One run on a tmpfs of `sizeKiB` at `mnt`, recorded into `out`; the space the tmpfs has
-// in use after it in `used` (KiB). False when the tmpfs cannot be mounted.
-bool runOnTmpfs(const fs::path& scratch, const fs::path& mnt, int sizeKiB, const fs::path& condition,
-                const std::string& stem, const std::string& word, std::ofstream& out, long& used) {
-    fs::create_directory(mnt);
-    const std::string options = "size=" + std::to_string(sizeKiB) + "k";
-    if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
+// One console run in the program folder `folder` (whose files before it are `before`),
+// recorded into `out` under `sizeKiB`: exit code, status file, new files, boxes.
+void recordRun(const fs::path& scratch, const fs::path& folder, const std::set<std::string>& before, int sizeKiB,
+               const std::string& word, std::ofstream& out) {
     std::error_code ec;
-    try {
-        linkProgramFolder(mnt, condition, stem);
-    } catch (const fs::filesystem_error&) {
-        // Too small for the program folder itself: no run.
-        umount2(mnt.c_str(), MNT_DETACH);
-        return true;
-    }
-    const auto before = fileNames(mnt);
     const fs::path errors = scratch / "errors.txt";
-    out << "run " << sizeKiB << ' ' << runProgram(mnt, word, errors) << '\n';
-    std::string status = readAll(mnt / "mode.flg");
+    out << "run " << sizeKiB << ' ' << runProgram(folder, word, errors) << '\n';
+    std::string status = readAll(folder / "mode.flg");
     status.erase(std::remove_if(status.begin(), status.end(), [](char c) { return c == '\r' || c == '\n'; }),
                  status.end());
     out << "status " << (status.empty() ? "-" : status) << '\n';
-    for (const std::string& name : fileNames(mnt)) {
+    for (const std::string& name : fileNames(folder)) {
         if (before.count(name)) continue;
-        const auto bytes = fs::is_regular_file(mnt / name, ec) ? fs::file_size(mnt / name, ec) : 0;
+        const auto bytes = fs::is_regular_file(folder / name, ec) ? fs::file_size(folder / name, ec) : 0;
         out << "file " << bytes << ' ' << name << '\n';
     }
     std::string boxes = readAll(errors);
@@ -203,7 +193,24 @@ bool runOnTmpfs(const fs::path& scratch, const fs::path& mnt, int sizeKiB, const
     out << "count " << count << '\n';
     std::replace(boxes.begin(), boxes.end(), '\n', ' ');
     out << "boxes " << boxes << '\n';
-    struct statvfs fsStat{};
+}
+
+// One run on a tmpfs of `sizeKiB` at `mnt`, recorded into `out`; the space the tmpfs has
+// in use after it in `used` (KiB). False when the tmpfs cannot be mounted.
+bool runOnTmpfs(const fs::path& scratch, const fs::path& mnt, int sizeKiB, const fs::path& condition,
+                const std::string& stem, const std::string& word, std::ofstream& out, long& used) {
+    fs::create_directory(mnt);
+    const std::string options = "size=" + std::to_string(sizeKiB) + "k";
+    if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
+    try {
+        linkProgramFolder(mnt, condition, mnt / stem);
+    } catch (const fs::filesystem_error&) {
+        // Too small for the program folder itself: no run.
+        umount2(mnt.c_str(), MNT_DETACH);
+        return true;
+    }
+    recordRun(scratch, mnt, fileNames(mnt), sizeKiB, word, out);
+    struct statvfs fsStat {};
     used = statvfs(mnt.c_str(), &fsStat) == 0
                ? static_cast<long>((fsStat.f_blocks - fsStat.f_bfree) * fsStat.f_frsize / 1024)
                : 0;
@@ -211,14 +218,27 @@ bool runOnTmpfs(const fs::path& scratch, const fs::path& mnt, int sizeKiB, const
     return true;
 }
 
-// In a process of its own, with a mount namespace of its own: first a run on a tmpfs with
+// Runs `body` in a process of its own with a mount namespace of its own (so that the
+// tmpfs it mounts are nobody else's); returns its exit code, 77 when no mount namespace can
+// be had, -1 when the process did not end by itself.
+int inMountNamespaceOfItsOwn(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(77);
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// First a run on a tmpfs with
 // room to spare (the reference), then runs on tmpfs of 1/16, 2/16, ... 15/16 of the space
-// the reference took and on those a page, two pages, ... eight pages short of it. Writes one record per run into `report` (outside the tmpfs).
-// Returns 77 when no tmpfs can be mounted.
+// the reference took and on those a page, two pages, ... eight pages short of it. Writes one record per run into
+// `report` (outside the tmpfs). Returns 77 when no tmpfs can be mounted.
 int runOnSmallFileSystems(const fs::path& scratch, const fs::path& condition, const std::string& stem,
                           const std::string& word, const fs::path& report) {
-    if (unshare(CLONE_NEWNS) != 0) return 77;
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
     std::ofstream out(report);
     long used = 0;
     // One mount point for all, as the outputs name the data path.
@@ -271,14 +291,10 @@ void expectFullFileSystemsTold(const std::string& example, const std::string& wo
     test::ScratchFolder scratch;
     const fs::path condition = fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3");
     const fs::path report = scratch.path() / "report.txt";
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) _exit(runOnSmallFileSystems(scratch.path(), condition, example, word, report));
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no tmpfs can be mounted here (needs a mount namespace)";
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const int code = inMountNamespaceOfItsOwn(
+        [&] { return runOnSmallFileSystems(scratch.path(), condition, example, word, report); });
+    if (code == 77) GTEST_SKIP() << "no tmpfs can be mounted here (needs a mount namespace)";
+    ASSERT_EQ(code, 0);
 
     const std::vector<FullRun> runs = readReport(report);
     ASSERT_GT(runs.size(), 8u);
@@ -291,7 +307,7 @@ void expectFullFileSystemsTold(const std::string& example, const std::string& wo
         SCOPED_TRACE(example + " " + word + " on " + std::to_string(r.sizeKiB) + " KiB");
         const bool whole = r.files == reference.files && r.status == "0";
         if (r.exitCode == 0) {
-            std::string short_;   // the outputs that are not whole
+            std::string short_;  // the outputs that are not whole
             for (const auto& [name, bytes] : reference.files) {
                 const auto it = r.files.find(name);
                 if (it == r.files.end() || it->second != bytes) short_ += " " + name;
@@ -324,6 +340,64 @@ TEST(OutputFiles, AFullFileSystemIsToldInTheTideLevelTrial) {
 
 TEST(OutputFiles, AFullFileSystemIsToldInTheTsunamiTrial) {
     expectFullFileSystemsTold("caisson_tsunami", "TRIAL", "正常終了しました。");
+}
+
+// ---- A program folder that cannot be written ----------------------------------------------
+
+// The program folder on a tmpfs mounted read-only, the data path in `scratch` (writable). Writes the run's record into
+// `report`. Returns 77 when no tmpfs can be mounted.
+int runInReadOnlyProgramFolder(const fs::path& scratch, const fs::path& condition, const std::string& stem,
+                               const std::string& word, const fs::path& report) {
+    const fs::path mnt = scratch / "program";
+    fs::create_directory(mnt);
+    fs::create_directory(scratch / "data");
+    if (mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=65536k") != 0) return 77;
+    linkProgramFolder(mnt, condition, scratch / "data" / stem);
+    if (mount(nullptr, mnt.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return 77;
+    std::ofstream out(report);
+    recordRun(scratch, mnt, fileNames(mnt), 0, word, out);
+    umount2(mnt.c_str(), MNT_DETACH);
+    return 0;
+}
+
+// A program folder where nothing can be written, the data path elsewhere: the first file
+// that fails is told at once and the others wait for the closing list, which names the
+// status file too, or for the stop of a trial that cannot open its result files; the run
+// ends with exit code 1, never with the box of a normal end.
+TEST(OutputFiles, AReadOnlyProgramFolderIsToldOnceAndListed) {
+    const struct {
+        const char* example;
+        const char* word;
+        const char* last;  // the closing list, or the stop
+    } runs[] = {{"caisson_breakwater", "", kClosingList},
+                {"fishing_port_goda", "TRIAL_HAT", "トライアル結果出力用ファイルがオープンできません。"},
+                {"caisson_tsunami", "TRIAL", kClosingList}};
+    for (const auto& c : runs) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.word);
+        test::ScratchFolder scratch;
+        const fs::path condition = fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(c.example) + ".QJ3");
+        const fs::path report = scratch.path() / "report.txt";
+        const int code = inMountNamespaceOfItsOwn(
+            [&] { return runInReadOnlyProgramFolder(scratch.path(), condition, c.example, c.word, report); });
+        if (code == 77) GTEST_SKIP() << "no tmpfs can be mounted here (needs a mount namespace)";
+        ASSERT_EQ(code, 0);
+        const std::vector<FullRun> recorded = readReport(report);
+        ASSERT_EQ(recorded.size(), 1u);
+        const FullRun& r = recorded.front();
+        EXPECT_EQ(r.exitCode, 1) << r.boxes;
+        EXPECT_EQ(r.status, "-");
+        EXPECT_TRUE(r.files.empty());
+        // The first failure, the converter's own box when the drawing is among them, the
+        // closing list or the stop.
+        EXPECT_GE(r.boxCount, 2) << r.boxes;
+        EXPECT_LE(r.boxCount, 3) << r.boxes;
+        const auto last = r.boxes.find(c.last);
+        ASSERT_NE(last, std::string::npos) << r.boxes;
+        if (std::string(c.last) == kClosingList) {
+            EXPECT_NE(r.boxes.find("mode.flg", last), std::string::npos) << r.boxes;
+        }
+        EXPECT_EQ(r.boxes.find("正常終了"), std::string::npos) << r.boxes;
+    }
 }
 
 }  // namespace

@@ -507,15 +507,32 @@ TEST(TideTrialRun, LevelsDeeperThanFourWaveHeightsGetTheShoalingDiagramAlone) {
     EXPECT_EQ(figures[15], "KS_ZU015.PZK");
 }
 
-TEST(TideTrialRun, ALevelPitchNotAboveZeroIsAnInputError) {
-    TrialRun run("fishing_port_goda", [](design::DataSet& ds) { ds.waveForceTrial.tideStep = 0; });
-    PressingProgress progress(0);
-    ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
-    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
-    ASSERT_EQ(run.notifier.shown.size(), 1u);
-    EXPECT_EQ(run.notifier.shown[0].caption, "error");
-    EXPECT_NE(run.notifier.shown[0].text.find("潮位ピッチ (0.000m) が 0 以下です。"), std::string::npos);
-    EXPECT_FALSE(run.exists("_HtTrl_ShosaY.CSV"));
+// Trial settings that the trial cannot run with are input errors that name them: a level
+// pitch not above 0, and a depth step that would walk more than 10 000 depths between the
+// wall and the hb point (here 0.63 m in steps of 0.00005 m: 12 600).
+TEST(TideTrialRun, SettingsItCannotRunWithAreInputErrors) {
+    const struct {
+        void (*change)(design::DataSet&);
+        const char* told;
+        bool beforeAnyLevel;   // told before the trial's files are begun
+    } cases[] = {
+        {[](design::DataSet& ds) { ds.waveForceTrial.tideStep = 0; }, "潮位ピッチ (0.000m) が 0 以下です。", true},
+        {[](design::DataSet& ds) { ds.waveForceTrial.depthStep = 0.00005; }, "水深の刻み Δz (0.000050m) が小さすぎる",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        TrialRun run("fishing_port_goda", c.change);
+        PressingProgress progress(0);
+        ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
+        EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
+        ASSERT_EQ(run.notifier.shown.size(), 1u);
+        EXPECT_EQ(run.notifier.shown[0].caption, "error");
+        EXPECT_NE(run.notifier.shown[0].text.find(c.told), std::string::npos) << run.notifier.shown[0].text;
+        if (c.beforeAnyLevel) {
+            EXPECT_FALSE(run.exists("_HtTrl_ShosaY.CSV"));
+        }
+    }
 }
 
 TEST(TideTrialRun, ASecondRunWritesTheSameBytes) {
@@ -588,19 +605,6 @@ TEST(TideTrialRun, ACancelDuringTheWalkOfALevelStopsIt) {
     EXPECT_EQ(progress.calls(), starts[level] + 50);
     EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"1"});
     EXPECT_EQ(run.read("_HtTrl_Hakou.CSV").size(), 2u + level);
-}
-
-// A depth step that would walk more than 10 000 depths between the wall and the hb point
-// (here 0.63 m in steps of 0.00005 m: 12 600) is an input error that names Δz.
-TEST(TideTrialRun, ADepthStepOutOfProportionIsAnInputError) {
-    TrialRun run("fishing_port_goda", [](design::DataSet& ds) { ds.waveForceTrial.depthStep = 0.00005; });
-    PressingProgress progress(0);
-    ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
-    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
-    ASSERT_EQ(run.notifier.shown.size(), 1u);
-    EXPECT_EQ(run.notifier.shown[0].caption, "error");
-    EXPECT_NE(run.notifier.shown[0].text.find("水深の刻み Δz (0.000050m) が小さすぎる"), std::string::npos)
-        << run.notifier.shown[0].text;
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ inline void addOtherForce(design::DataSet& ds, int loadCase, const std::string& 
                           double y, std::initializer_list<int> points, int passive = 0, int momentEntered = 0,
                           double mv = 0, double mh = 0) {
     auto& count = ds.otherForces.rowCounts[static_cast<std::size_t>(loadCase)];
-    design::OtherForceRow& r = ds.otherForces.rows[static_cast<std::size_t>(loadCase)][static_cast<std::size_t>(count++)];
+    design::OtherForceRow& r =
+        ds.otherForces.rows[static_cast<std::size_t>(loadCase)][static_cast<std::size_t>(count++)];
     r = design::OtherForceRow{};
     r.name = name;
     r.verticalForce = v;

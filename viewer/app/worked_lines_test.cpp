@@ -27,7 +27,7 @@ std::vector<std::string> rowsOf(const Report& report, const std::string& stem) {
     std::vector<std::string> rows;
     for (const Sheet& sheet : report.sheets) {
         if (report.pages[sheet.page].stem != stem) continue;
-        std::map<int, std::map<int, std::string>> cells;   // row -> column -> text
+        std::map<int, std::map<int, std::string>> cells;  // row -> column -> text
         for (const PlacedText& t : sheet.texts) {
             int column = t.column;
             Shift last = Shift::None;
@@ -75,18 +75,25 @@ private:
     double sum() {
         double v = product();
         for (;;) {
-            if (take("+")) v += product(), ++operations_;
-            else if (take("-")) v -= product(), ++operations_;
-            else return v;
+            if (take("+"))
+                v += product(), ++operations_;
+            else if (take("-"))
+                v -= product(), ++operations_;
+            else
+                return v;
         }
     }
     double product() {
         double v = power();
         for (;;) {
-            if (take("×")) v *= power(), ++operations_;
-            else if (take("/")) v /= power(), ++operations_;
-            else if (take("π")) v *= M_PI, ++operations_;
-            else return v;
+            if (take("×"))
+                v *= power(), ++operations_;
+            else if (take("/"))
+                v /= power(), ++operations_;
+            else if (take("π"))
+                v *= M_PI, ++operations_;
+            else
+                return v;
         }
     }
     double power() {
@@ -217,7 +224,7 @@ TEST(WorkedLines, SafetyFactorsWithAnchorsGiveTheirValues) {
 TEST(WorkedLines, FishingPortStandingWaveAndTroughGiveTheirValuesAndPrintEachLineOnce) {
     struct Case {
         const char* what;
-        int partialBreaking;   // fishingPortOptions[4]: 0 considered, 1 not
+        int partialBreaking;  // fishingPortOptions[4]: 0 considered, 1 not
     };
     for (const Case& k : {Case{"partial breaking considered", 0}, Case{"partial breaking not considered", 1}}) {
         SCOPED_TRACE(k.what);
