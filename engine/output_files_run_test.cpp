@@ -305,13 +305,16 @@ void expectFullFileSystemsTold(const std::string& example, const std::string& wo
     int failed = 0;
     for (const FullRun& r : runs) {
         SCOPED_TRACE(example + " " + word + " on " + std::to_string(r.sizeKiB) + " KiB");
-        const bool whole = r.files == reference.files && r.status == "0";
+        std::string short_;  // the outputs that are not whole
+        for (const auto& [name, bytes] : reference.files) {
+            const auto it = r.files.find(name);
+            // The tsunami trial's summary carries the time of its run, its numbers unpadded:
+            // a run a few seconds later may write it a byte or two longer or shorter.
+            const std::uintmax_t slack = name.ends_with("_TURES.CSV") ? 3 : 0;
+            if (it == r.files.end() || it->second + slack < bytes || it->second > bytes + slack) short_ += " " + name;
+        }
+        const bool whole = short_.empty() && r.files.size() == reference.files.size() && r.status == "0";
         if (r.exitCode == 0) {
-            std::string short_;  // the outputs that are not whole
-            for (const auto& [name, bytes] : reference.files) {
-                const auto it = r.files.find(name);
-                if (it == r.files.end() || it->second != bytes) short_ += " " + name;
-            }
             EXPECT_TRUE(whole) << r.boxes << "\nnot whole:" << short_;
             continue;
         }
