@@ -1,8 +1,17 @@
 // kzpn_v6, the design program.
+#include "design/dialogs/settlement_dialog.h"
+#include "design/dialogs/tsunami_help_window.h"
+#include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
+#include "design/pages/wave_conditions_page.h"
+#include "design/pages/dimension_lines_page.h"
+#include "design/pages/section_picture.h"
+#include "design/pages/wall_composition_page.h"
 #include "design/results/results_window.h"
+#include "design/results/summary_window.h"
 #include "design/shell/startup.h"
+#include "design/trials/dimension_trial_window.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -18,7 +27,16 @@ namespace {
 const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
+    design::installSummaryWindow,
     design::installLegacyImport,
+    design::installSettlementMove,
+    design::installWaveCalculator,
+    design::installTsunamiHelp,
+    design::installDimensionTrial,
+    design::installWaveConditionsPage,
+    design::installSectionPicture,
+    design::installWallCompositionPage,
+    design::installDimensionLinesPage,
 };
 // clang-format on
 

@@ -249,11 +249,7 @@ bool blockVertexCoordinates(const DataSet& ds, int slot, int index, double& x, d
     }
 }
 
-namespace {
-
-// The part header of the block's kind (its label and placement points); null for a slot
-// without a block or a kind without one.
-const BlockPartHeader* partHeaderOf(const DataSet& ds, int slot)
+const BlockPartHeader* blockPartHeader(const DataSet& ds, int slot)
 {
     const BlockRecord* b = recordOf(ds, slot);
     if (!b) return nullptr;
@@ -269,11 +265,14 @@ const BlockPartHeader* partHeaderOf(const DataSet& ds, int slot)
     }
 }
 
-}  // namespace
+BlockPartHeader* blockPartHeader(DataSet& ds, int slot)
+{
+    return const_cast<BlockPartHeader*>(blockPartHeader(static_cast<const DataSet&>(ds), slot));
+}
 
 bool blockLabelPoint(const DataSet& ds, int slot, double& x, double& y)
 {
-    const BlockPartHeader* h = partHeaderOf(ds, slot);
+    const BlockPartHeader* h = blockPartHeader(ds, slot);
     if (!h) return false;
     x = h->labelX;
     y = h->labelY;
@@ -282,7 +281,7 @@ bool blockLabelPoint(const DataSet& ds, int slot, double& x, double& y)
 
 bool blockPlacementPoint(const DataSet& ds, int slot, double& x, double& y)
 {
-    const BlockPartHeader* h = partHeaderOf(ds, slot);
+    const BlockPartHeader* h = blockPartHeader(ds, slot);
     if (!h) return false;
     x = h->placementX;
     y = h->placementY;

@@ -83,6 +83,11 @@ int findNearestDimensionPoint(const DataSet& ds, double x, double y, double radi
 // check point; (9999.999, -9999.999) when none does or when there is no check point.
 void wallBottomExtentAtLastCheckPoint(const DataSet& ds, double& minX, double& maxX);
 
+// The part of a block's kind that holds its placement, label and centre-of-gravity points;
+// null for an empty slot or kind 5.
+const BlockPartHeader* blockPartHeader(const DataSet& ds, int slot);
+BlockPartHeader* blockPartHeader(DataSet& ds, int slot);
+
 // The label point of a block (false for an empty slot or kind 5).
 bool blockLabelPoint(const DataSet& ds, int slot, double& x, double& y);
 // The placement point of a block (false for an empty slot or kind 5).

@@ -22,19 +22,39 @@ QSize SectionViewWidget::sizeHint() const
     return QSize(6855 / kPictureTwipsPerPixel, 6435 / kPictureTwipsPerPixel);
 }
 
-void SectionViewWidget::refresh()
+void SectionViewWidget::takePictureSize()
 {
     SectionViewState& v = sectionView();
     v.pictureWidth = std::max(1, width() - 2 * kBorder) * kPictureTwipsPerPixel;
     v.pictureHeight = std::max(1, height() - 2 * kBorder) * kPictureTwipsPerPixel;
-    fitSectionView(design::data(), v);
+}
+
+SectionPaintModes SectionViewWidget::modes() const { return paintModes ? paintModes() : SectionPaintModes{}; }
+
+void SectionViewWidget::refresh()
+{
+    takePictureSize();
+    fitSectionView(design::data(), sectionView());
+    render();
+}
+
+void SectionViewWidget::render()
+{
+    image_ = renderSectionImage(design::data(), sectionView(), modes());
     update();
+}
+
+void SectionViewWidget::paintPicture(Canvas& canvas) const
+{
+    paintSection(design::data(), sectionView(), modes(), canvas);
 }
 
 void SectionViewWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    refresh();
+    // The new size without a refit: a zoomed view keeps its scale.
+    takePictureSize();
+    render();
 }
 
 void SectionViewWidget::paintEvent(QPaintEvent*)
@@ -57,14 +77,7 @@ void SectionViewWidget::paintEvent(QPaintEvent*)
     painter.drawLine(w - 2, 1, w - 2, h - 2);
     const int innerW = std::max(1, w - 2 * kBorder), innerH = std::max(1, h - 2 * kBorder);
     painter.setClipRect(kBorder, kBorder, innerW, innerH);
-    painter.translate(kBorder, kBorder);
-    PainterCanvas canvas(painter, innerW * kPictureTwipsPerPixel, innerH * kPictureTwipsPerPixel);
-    paintPicture(canvas);
-}
-
-void SectionViewWidget::paintPicture(Canvas& canvas) const
-{
-    paintSection(design::data(), sectionView(), paintModes ? paintModes() : SectionPaintModes{}, canvas);
+    painter.drawImage(kBorder, kBorder, image_);
 }
 
 QImage renderSectionImage(DataSet& ds, const SectionViewState& v, const SectionPaintModes& modes)

@@ -2,6 +2,10 @@
 // (design::data()) with the view state sectionView(), drawn on a black picture inside a
 // sunken border of 2 pixels (30 twips), so that the usable picture is the widget's size
 // less 60 twips each way.
+//
+// The picture is rendered whole into a kept image by `render` (every repaint the pages ask
+// for); the paint event only shows that image. A resize takes the new picture size into the
+// view state and renders again, keeping the view's scale and extents.
 #pragma once
 
 #include <QImage>
@@ -17,15 +21,20 @@ class SectionViewWidget : public QWidget {
 public:
     explicit SectionViewWidget(QWidget* parent = nullptr);
 
-    // Fits the view to the blocks of the data set and repaints.
+    // Fits the view to the blocks of the data set and to this widget's size, and renders.
     void refresh();
 
-    // The editing state of the section page that the picture follows, asked at every paint
+    // Renders the whole picture at once into the kept image and shows it. Changes the data
+    // set only as the paint does (the crest height in automatic mode).
+    void render();
+    const QImage& picture() const { return image_; }
+
+    // The editing state of the section page that the picture follows, asked at every render
     // (no mode while none is given).
     std::function<SectionPaintModes()> paintModes;
 
-    // Draws the picture inside the border on a canvas of the picture's size, as the paint
-    // event does.
+    // Draws the picture inside the border on a canvas of the picture's size, as a render
+    // does.
     void paintPicture(Canvas& canvas) const;
 
     QSize sizeHint() const override;
@@ -36,6 +45,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The picture size of the view state from this widget's size.
+    void takePictureSize();
+    SectionPaintModes modes() const;
+
+    QImage image_;
 };
 
 // Paints the section of a data set into a new image of the view's picture size (one pixel

@@ -103,12 +103,18 @@ TEST(SectionViewWidget, ShowsTheCurrentDataSet)
     EXPECT_GT(white, 100);
     EXPECT_EQ(differ, 0);
 
-    // A larger picture fits again at a larger scale.
-    const double scale = sectionView().scale;
+    // A larger picture keeps the view's scale and extents' left and top edges (no refit) and
+    // renders the picture anew at its size: 914 x 858 pixels less the border.
+    const SectionViewState before = sectionView();
     w.show();
     w.resize(w.sizeHint() * 2);
     QCoreApplication::processEvents();
-    EXPECT_GT(sectionView().scale, scale * 1.9);
+    EXPECT_EQ(sectionView().scale, before.scale);
+    EXPECT_EQ(sectionView().xMin, before.xMin);
+    EXPECT_EQ(sectionView().yMax, before.yMax);
+    EXPECT_EQ(sectionView().pictureWidth, (914 - 4) * 15);
+    EXPECT_EQ(sectionView().pictureHeight, (858 - 4) * 15);
+    EXPECT_EQ(w.picture().size(), QSize(910, 854));
 }
 
 }  // namespace

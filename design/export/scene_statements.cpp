@@ -137,6 +137,39 @@ void writeConvexGeo(SceneLines& out, int count, std::span<const ScenePoint> poin
     out.emplace_back();
 }
 
+void printSolidRun(SceneLines& out, const SolidRun& run, const std::string& suffix) {
+    for (const SolidStatement& st : run) {
+        if (st.kind == SolidKind::Comment) {
+            out.push_back("  //  " + st.comment);
+            continue;
+        }
+        const SceneStyle style{st.colour, st.displayFlag, st.displayValue, suffix};
+        // A point the statement lacks stands at the origin (the runs give every writer its
+        // full count).
+        auto p = [&st](std::size_t i) { return i < st.points.size() ? st.points[i] : ScenePoint{}; };
+        const int count = static_cast<int>(st.points.size());
+        switch (st.kind) {
+        case SolidKind::Extrude4x: writeExtrude4x(out, p(0), p(1), p(2), p(3), st.length, st.axis, style); break;
+        case SolidKind::Extrude3x: writeExtrude3x(out, p(0), p(1), p(2), st.length, st.axis, style); break;
+        case SolidKind::QuadFaces: writeQuadFaces(out, p(0), p(1), p(2), p(3), p(4), style); break;
+        case SolidKind::PentagonFaces: writePentagonFaces(out, p(0), p(1), p(2), p(3), p(4), style); break;
+        case SolidKind::HexagonFaces: writeHexagonFaces(out, p(0), p(1), p(2), p(3), p(4), p(5), style); break;
+        case SolidKind::ExtrudeXx: writeExtrudeXx(out, count, st.points, st.length, st.axis, style); break;
+        case SolidKind::ConvexGeo: writeConvexGeo(out, count, st.points, style); break;
+        case SolidKind::Comment: break;
+        }
+    }
+}
+
+bool solidRunFinite(const SolidRun& run) {
+    for (const SolidStatement& st : run) {
+        if (!std::isfinite(st.length) || !std::isfinite(st.displayValue)) return false;
+        for (const ScenePoint& q : st.points)
+            if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) return false;
+    }
+    return true;
+}
+
 bool writeArbitraryBlockSolid(SceneLines& out, const DataSet& ds, int slot, double sceneLength, int16_t blockNumber,
                               GroupNameList& groups) {
     const PolygonBlockPart& p = slotRecord(ds, slot).polygon;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "design/export/scene_frame.h"
 #include "design/model/dataset.h"
@@ -65,6 +66,41 @@ void writeExtrudeXx(SceneLines& out, int count, std::span<const ScenePoint> poin
 
 // The convex solid of the first `count` points, every one of them written.
 void writeConvexGeo(SceneLines& out, int count, std::span<const ScenePoint> points, const SceneStyle& style);
+
+// One statement of the member runs of a caisson-type block, kept apart from its text: a
+// member's comment line, or a solid with the points its writer takes (in that order), the
+// length and axis of a prism, and how it is drawn. The runs are built first and printed
+// into their group afterwards.
+enum class SolidKind : int8_t {
+    Comment,        // "  //  " and the member's name
+    Extrude4x,      // 4 points, length, axis
+    Extrude3x,      // 3 points, length, axis
+    QuadFaces,      // pyramid: 4 base points, apex
+    PentagonFaces,  // pyramid: 4 base points, apex
+    HexagonFaces,   // wedge: 6 points
+    ExtrudeXx,      // prism of a polygon: every point, length, axis
+    ConvexGeo,      // convex solid of every point
+};
+
+struct SolidStatement {
+    SolidKind kind = SolidKind::Comment;
+    std::string comment;
+    std::vector<ScenePoint> points;
+    double length = 0;
+    int16_t axis = kSweepUp;
+    SceneColour colour;
+    int16_t displayFlag = 0;
+    double displayValue = 0.8;
+};
+using SolidRun = std::vector<SolidStatement>;
+
+// Prints a run: its comment lines, and each solid through its statement writer into the
+// group Block<suffix>.
+void printSolidRun(SceneLines& out, const SolidRun& run, const std::string& suffix);
+
+// Whether every number of a run is finite: a statement must never carry an infinity or a
+// NaN.
+bool solidRunFinite(const SolidRun& run);
 
 // The simple-block solids: each declares the block's group and sweeps the block's section
 // along the wall. Arbitrary shapes, rectangles and layer-volume blocks take the scene

@@ -1,19 +1,21 @@
-// The exported scene in a real browser: Debian's Chromium, headless, with software WebGL
-// (SwiftShader), opens the block_wall example's scene from the build's ThreeJs folder (the
-// page, the bundled libraries and the geometry script) as a local file.
+// The exported scenes of the examples in a real browser: Debian's Chromium, headless, with
+// software WebGL (SwiftShader), opens an example's scene from the build's ThreeJs folder
+// (the page, the bundled libraries and the geometry script) as a local file.
 //
 // The test page beside index.html is index.html itself with two additions: before the
 // scene script, a recorder of script and console errors; at the end, a report that, two
-// frames after the load, writes the panel's checkbox names and every mesh of the geometry
-// script with its group and its vertices, turned back into the statement frame (section x,
-// along the wall, level). One run of Chromium prints the page (--dump-dom) and takes its
-// screenshot. A second page calls each function of the geometry script once and prints
-// its meshes.
+// frames after the load, writes the panel's checkbox names, the groups shown and every
+// mesh of the geometry script with its group and its vertices, turned back into the
+// statement frame (section x, along the wall, level). Given "?untick=BlockA" the page
+// clicks that group's checkbox first. One run of Chromium prints the page (--dump-dom) and
+// takes its screenshot; two runs at once show every group and the scene without BlockA. A
+// second page calls each function of the geometry script once and prints its meshes.
 #include "design/export/threejs_export.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include <QImage>
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "design/drawing/drawing_test_support.h"
+#include "design/export/scene_frame.h"
 #include "design/model/outline.h"
 #include "design/shell/shell_notifier.h"
 #include "design/shell/test_support.h"
@@ -59,6 +62,13 @@ function kzReport() {
   var names = Array.prototype.map.call(document.querySelectorAll('.lil-gui .lil-controller .lil-name'),
                                        function (n) { return n.textContent; });
   lines.push('PANEL ' + names.join(' '));
+  lines.push('UNTICKED ' + kzUnticked.join(' '));
+  var shown = [];
+  if (typeof kzSceneMeshes !== 'undefined' && kzSceneMeshes.length && kzSceneMeshes[0].parent) {
+    var all = kzSceneMeshes[0].parent.parent.children.filter(function (c) { return c.isGroup; });
+    all.forEach(function (g, i) { if (g.visible) shown.push(names[i]); });
+  }
+  lines.push('SHOWN ' + shown.join(' '));
   if (typeof kzSceneMeshes === 'undefined') lines.push('ERROR no mesh list');
   else kzSceneMeshes.forEach(function (m) {
     var scene = m.parent && m.parent.parent;
@@ -72,7 +82,20 @@ function kzReport() {
   lines.push('END');
   document.getElementById('kzReport').textContent = lines.join('\n');
 }
+// "?untick=BlockA" clicks that group's checkbox in the panel once the scene is built.
+var kzUnticked = [];
 window.addEventListener('load', function () {
+  var wanted = /[?&]untick=([^&]+)/.exec(location.search);
+  if (wanted) {
+    var name = decodeURIComponent(wanted[1]);
+    document.querySelectorAll('.lil-gui .lil-controller').forEach(function (c) {
+      var label = c.querySelector('.lil-name'), box = c.querySelector('input[type=checkbox]');
+      if (label && box && label.textContent === name) {
+        box.click();
+        kzUnticked.push(name);
+      }
+    });
+  }
   requestAnimationFrame(function () { requestAnimationFrame(kzReport); });
 });
 </script>
@@ -130,7 +153,8 @@ struct Vertex {
 // Starts Chromium on a local page with the flags of a closed machine and a fresh profile.
 class HeadlessChromium {
 public:
-    HeadlessChromium(const fs::path& profile, const fs::path& page, const QStringList& output) {
+    HeadlessChromium(const fs::path& profile, const fs::path& page, const QStringList& output,
+                     const QString& query = {}) {
         const QString program = QStandardPaths::findExecutable("chromium");
         started_ = !program.isEmpty();
         if (!started_) return;
@@ -142,7 +166,9 @@ public:
                             // reported with its message rather than as "Script error.".
                             "--allow-file-access-from-files",
                             "--user-data-dir=" + QString::fromStdString(profile.string())};
-        args << output << QUrl::fromLocalFile(QString::fromStdString(page.string())).toString();
+        QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.string()));
+        if (!query.isEmpty()) url.setQuery(query);
+        args << output << url.toString();
         process_.start(program, args);
         started_ = process_.waitForStarted(10000);
     }
@@ -216,82 +242,158 @@ std::string describe(const std::vector<Vertex>& vs) {
     return s.str();
 }
 
-TEST(ThreeJsBrowser, BlockWallSceneRendersWithItsSolidsInPlace) {
-    test::ensureApplication();
-    test::TempFolder folder;
-    const fs::path threeJs = folder.path() / "ThreeJs";
-    fs::copy(fs::path(KZ_PROGRAM_DIR) / "ThreeJs", threeJs, fs::copy_options::recursive);
-    ASSERT_TRUE(fs::exists(threeJs / "three.js")) << "the build lays the libraries into the program folder";
+// One run of the test page: its report and its screenshot.
+struct SceneRun {
+    std::vector<std::string> report;
+    QImage shot;
+};
 
-    auto ds = testing::loadDataSet(testing::examplePath("block_wall"));
-    ds->working.ProgramFolder = folder.path().string();
-    ScriptedShellNotifier notifier;
-    writeThreeJsScene(*ds, notifier);
-    ASSERT_EQ(notifier.opened, (std::vector<std::string>{(threeJs / "index.html").string()}));
-    const std::string page = testPage(test::readFile(threeJs / "index.html"));
-    ASSERT_FALSE(page.empty()) << "index.html loads KZPN6.js in its head";
-    test::writeFile(threeJs / "scene_test.html", page);
-
-    fs::create_directories(folder.path() / "profile");
-    const fs::path shot = folder.path() / "shot.png";
-    HeadlessChromium run(folder.path() / "profile", threeJs / "scene_test.html",
-                         {"--dump-dom", "--screenshot=" + QString::fromStdString(shot.string())});
-    ASSERT_TRUE(run.started()) << "Debian's chromium is needed (scripts/test.sh installs it)";
-    const std::optional<std::string> dom = run.finish();
-    ASSERT_TRUE(dom.has_value()) << "chromium did not print the page";
-
-    // The report: no error, the panel, the meshes.
-    const std::vector<std::string> report = reportLines(*dom);
-    ASSERT_FALSE(report.empty()) << *dom;
-    EXPECT_EQ(report.back(), "END") << "the report was written after two frames";
+// The groups' meshes of a report, each as its distinct vertices.
+std::map<std::string, std::vector<std::vector<Vertex>>> reportMeshes(const std::vector<std::string>& report) {
     std::map<std::string, std::vector<std::vector<Vertex>>> meshes;
     for (const std::string& line : report) {
-        EXPECT_NE(line.rfind("ERROR", 0), 0u) << line;
-        if (line.rfind("PANEL ", 0) == 0) {
-            EXPECT_EQ(line, "PANEL BlockA BlockA2 BlockB BlockC BlockD BlockE");
-        }
         if (line.rfind("MESH ", 0) != 0) continue;
         std::istringstream in(line.substr(5));
         std::string group;
         in >> group;
         meshes[group].push_back(distinct(parseVertices(in)));
     }
+    return meshes;
+}
 
-    // Each simple block: one solid whose corners are its outline from the outline builder,
-    // at 0 and at its length (B and C their own 2 m, D and E the scene's 5 m).
-    struct Expected {
-        const char* group;
-        int slot;
-        double length;
-    };
-    const Expected blocks[] = {{"BlockB", 1, 2}, {"BlockC", 2, 2}, {"BlockD", 3, 5}, {"BlockE", 4, 5}};
-    EXPECT_EQ(meshes.size(), 4u) << "A, the cellular block, has no solids yet";
-    for (const Expected& e : blocks) {
-        const BlockRecord& b = ds->blocks.slots[static_cast<std::size_t>(e.slot)];
-        std::array<OutlinePoint, 4> outline{};
-        if (b.blockType == kBlockUpright)
-            outline = uprightBlockOutline(b.upright.placementX, b.upright.placementY, b.upright.width, b.upright.height,
-                                          b.upright.faceSlope);
-        else
-            outline = rectangleCorners(b.polygon.placementX, b.polygon.placementY, b.polygon.vertexX[0],
-                                       b.polygon.vertexY[0]);
-        const std::vector<Vertex> expected = prism(outline, e.length);
-        ASSERT_EQ(meshes[e.group].size(), 1u) << e.group;
-        const std::vector<Vertex>& got = meshes[e.group][0];
-        EXPECT_EQ(got.size(), expected.size()) << e.group << ": " << describe(got);
-        for (const Vertex& v : expected)
-            EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const Vertex& g) { return near(g, v); }))
-                << e.group << " lacks " << describe({v}) << " in " << describe(got);
-    }
-
-    // The screenshot: the solids drawn on the black of the page, left of the panel.
-    QImage image(QString::fromStdString(shot.string()));
-    ASSERT_FALSE(image.isNull());
+// The share of pixels left of the panel that are not black.
+double litShare(const QImage& image) {
     int lit = 0, all = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width() - 260; ++x, ++all)
             if (QColor(image.pixel(x, y)).value() > 40) ++lit;
-    EXPECT_GT(lit, all / 50) << "the scene is not all black";
+    return all ? static_cast<double>(lit) / all : 0;
+}
+
+// The scene of an example in Chromium, twice at once: with every group shown, and with
+// the checkbox of BlockA clicked.
+void checkExampleScene(const std::string& example, const std::string& panel) {
+    test::ensureApplication();
+    test::TempFolder folder;
+    const fs::path threeJs = folder.path() / "ThreeJs";
+    fs::copy(fs::path(KZ_PROGRAM_DIR) / "ThreeJs", threeJs, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(threeJs / "three.js")) << "the build lays the libraries into the program folder";
+
+    auto ds = testing::loadDataSet(testing::examplePath(example));
+    ds->working.ProgramFolder = folder.path().string();
+    ScriptedShellNotifier notifier;
+    writeThreeJsScene(*ds, notifier);
+    ASSERT_EQ(notifier.opened, (std::vector<std::string>{(threeJs / "index.html").string()}));
+    EXPECT_TRUE(notifier.boxes.shown.empty()) << "every block has its solids";
+    const std::string page = testPage(test::readFile(threeJs / "index.html"));
+    ASSERT_FALSE(page.empty()) << "index.html loads KZPN6.js in its head";
+    test::writeFile(threeJs / "scene_test.html", page);
+
+    const char* const names[] = {"all", "untick"};
+    std::vector<std::unique_ptr<HeadlessChromium>> runs;
+    for (const char* name : names) {
+        const fs::path profile = folder.path() / (std::string("profile-") + name);
+        fs::create_directories(profile);
+        const QString shot = QString::fromStdString((folder.path() / (std::string(name) + ".png")).string());
+        runs.push_back(std::make_unique<HeadlessChromium>(profile, threeJs / "scene_test.html",
+                                                          QStringList{"--dump-dom", "--screenshot=" + shot},
+                                                          name == names[1] ? "untick=BlockA" : QString()));
+        ASSERT_TRUE(runs.back()->started()) << "Debian's chromium is needed (scripts/test.sh installs it)";
+    }
+    SceneRun all, untick;
+    for (std::size_t n = 0; n < 2; ++n) {
+        const std::optional<std::string> dom = runs[n]->finish();
+        ASSERT_TRUE(dom.has_value()) << "chromium did not print the page";
+        SceneRun& run = n == 0 ? all : untick;
+        run.report = reportLines(*dom);
+        ASSERT_FALSE(run.report.empty()) << *dom;
+        EXPECT_EQ(run.report.back(), "END") << "the report was written after two frames";
+        for (const std::string& line : run.report) EXPECT_NE(line.rfind("ERROR", 0), 0u) << line;
+        run.shot = QImage(QString::fromStdString((folder.path() / (std::string(names[n]) + ".png")).string()));
+        ASSERT_FALSE(run.shot.isNull());
+    }
+    auto find = [](const std::vector<std::string>& report, const std::string& head) {
+        const auto it =
+            std::find_if(report.begin(), report.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+        return it == report.end() ? std::string() : *it;
+    };
+    EXPECT_EQ(find(all.report, "PANEL "), "PANEL " + panel);
+    EXPECT_EQ(find(all.report, "SHOWN "), "SHOWN " + panel);
+    EXPECT_EQ(find(untick.report, "UNTICKED "), "UNTICKED BlockA");
+    EXPECT_EQ(find(untick.report, "SHOWN "), "SHOWN " + panel.substr(panel.find(' ') + 1));
+
+    // Each simple block: one solid whose corners are its outline from the outline builder,
+    // at 0 and at its length (upright blocks their own, the others the scene's).
+    auto meshes = reportMeshes(all.report);
+    const double sceneLength = computeSceneExtent(*ds).alongMax;
+    for (int slot = 0; slot < kBlockSlotsUsed; ++slot) {
+        const BlockRecord& b = ds->blocks.slots[static_cast<std::size_t>(slot)];
+        const std::string group = "Block" + blockLetter(*ds, slot);
+        if (b.blockType == kBlockRectangle || b.blockType == kBlockUpright) {
+            const std::array<OutlinePoint, 4> outline =
+                b.blockType == kBlockUpright
+                    ? uprightBlockOutline(b.upright.placementX, b.upright.placementY, b.upright.width, b.upright.height,
+                                          b.upright.faceSlope)
+                    : rectangleCorners(b.polygon.placementX, b.polygon.placementY, b.polygon.vertexX[0],
+                                       b.polygon.vertexY[0]);
+            const std::vector<Vertex> expected =
+                prism(outline, b.blockType == kBlockUpright ? b.upright.length : sceneLength);
+            ASSERT_EQ(meshes[group].size(), 1u) << group;
+            const std::vector<Vertex>& got = meshes[group][0];
+            EXPECT_EQ(got.size(), expected.size()) << group << ": " << describe(got);
+            for (const Vertex& v : expected)
+                EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const Vertex& g) { return near(g, v); }))
+                    << group << " lacks " << describe({v}) << " in " << describe(got);
+        }
+        if (b.blockType != kBlockCaisson && b.blockType != kBlockCellular) continue;
+        // A caisson-type block: every point of its outer outline is a shell vertex at both
+        // ends, and its shell and filling lie within the outline's bounds and its length.
+        const RoomedBlockOutline outline = buildRoomedBlockOutline(roomedDimensions(b.blockType, b.caisson));
+        ASSERT_EQ(outline.status, OutlineStatus::Built) << group;
+        const double length = b.caisson.length;
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (int n = 0; n < outline.outerCount; ++n) {
+            const OutlinePoint& p = outline.points[static_cast<std::size_t>(n)];
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        std::vector<Vertex> shell;
+        for (const auto& mesh : meshes[group]) shell.insert(shell.end(), mesh.begin(), mesh.end());
+        ASSERT_FALSE(shell.empty()) << group;
+        for (int n = 0; n < outline.outerCount; ++n) {
+            const OutlinePoint& p = outline.points[static_cast<std::size_t>(n)];
+            for (double s : {0.0, length}) {
+                const Vertex v{p.x, s, p.y};
+                EXPECT_TRUE(std::any_of(shell.begin(), shell.end(), [&](const Vertex& g) { return near(g, v); }))
+                    << group << " lacks the outline point " << describe({v});
+            }
+        }
+        ASSERT_FALSE(meshes[group + "2"].empty()) << group << "2";
+        for (const std::string& g : {group, group + "2"})
+            for (const auto& mesh : meshes[g])
+                for (const Vertex& v : mesh)
+                    EXPECT_TRUE(v.x > x0 - 1e-4 && v.x < x1 + 1e-4 && v.y > -1e-4 && v.y < length + 1e-4 &&
+                                v.z > y0 - 1e-4 && v.z < y1 + 1e-4)
+                        << g << " has " << describe({v}) << " outside the outline";
+    }
+
+    // The screenshots: the solids drawn on the black of the page, left of the panel, and
+    // the shell of BlockA gone from the second.
+    EXPECT_GT(litShare(all.shot), 0.02) << "the scene is not all black";
+    EXPECT_GT(litShare(untick.shot), 0.02) << "the scene without BlockA is not all black";
+    ASSERT_EQ(all.shot.size(), untick.shot.size());
+    int differing = 0;
+    for (int y = 0; y < all.shot.height(); ++y)
+        for (int x = 0; x < all.shot.width() - 260; ++x)
+            if (all.shot.pixel(x, y) != untick.shot.pixel(x, y)) ++differing;
+    EXPECT_GT(differing, all.shot.width() * all.shot.height() / 100) << "unticking BlockA changes the picture";
+}
+
+TEST(ThreeJsBrowser, BlockWallSceneRendersWithItsSolidsInPlace) {
+    checkExampleScene("block_wall", "BlockA BlockA2 BlockB BlockC BlockD BlockE");
+}
+
+TEST(ThreeJsBrowser, CaissonBreakwaterSceneRendersWithItsSolidsInPlace) {
+    checkExampleScene("caisson_breakwater", "BlockA BlockA2 BlockB");
 }
 
 // The area of the triangles of a mesh whose three corners lie in the plane y = `y`.

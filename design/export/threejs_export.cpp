@@ -1,6 +1,8 @@
 #include "design/export/threejs_export.h"
 
+#include "design/export/caisson_solids.h"
 #include "design/export/scene_statements.h"
+#include "design/export/sloping_top_solids.h"
 #include "design/shell/installation.h"
 #include "design/shell/shell_notifier.h"
 #include "platform/files.h"
@@ -14,16 +16,8 @@ namespace {
 
 bool used(const BlockRecord& b) { return b.blockType >= 0; }
 
-const char* kindName(int16_t kind) {
-    switch (kind) {
-    case kBlockCaisson: return "ケーソン";
-    case kBlockCellular: return "セルラーブロック";
-    default: return "上部斜面ケーソン";
-    }
-}
-
 // Writes the solids of one block; false with the reason when the block got its group
-// without a solid.
+// without a solid, or was left out.
 bool writeBlock(SceneLines& out, const DataSet& ds, int slot, int16_t number, double sceneLength, GroupNameList& groups,
                 std::string& reason) {
     const int16_t kind = ds.blocks.slots[static_cast<std::size_t>(slot)].blockType;
@@ -36,13 +30,8 @@ bool writeBlock(SceneLines& out, const DataSet& ds, int slot, int16_t number, do
         reason = "1個の長さから並べる個数を求められないため、立体を描いていません。";
         return false;
     case kBlockCaisson:
-    case kBlockCellular:
-    case kBlockSlopingTopCaisson:
-        // The shell and its filling get their groups; their solids are not built yet.
-        declareBlockGroup(out, blockGroupName(number, 0), groups);
-        declareBlockGroup(out, blockGroupName(number, 1), groups);
-        reason = std::string(kindName(kind)) + "の立体はまだ作られていません。";
-        return false;
+    case kBlockCellular: return writeCaissonSolids(out, ds, slot, number, groups, reason);
+    case kBlockSlopingTopCaisson: return writeSlopingTopCaissonSolids(out, ds, slot, number, groups, reason);
     default:  // kind 5 and kinds without a writer: no solid and no group
         return true;
     }

@@ -24,14 +24,15 @@ inline constexpr const char* kScenePageFile = "index.html";
 // comes first, or nullopt when every used slot has a number of its own.
 std::optional<int> firstDuplicateBlockNumber(const DataSet& ds);
 
-// A block whose solid the scene lacks, with the reason told to the user.
+// A block whose solid the scene lacks (it has its group without a solid, or is left out
+// altogether), with the reason told to the user.
 struct SceneOmission {
     std::string letter;
     std::string reason;
 };
 
 // The whole scene script of the data set (its blocks in the order of their numbers), and
-// the blocks that got their group without a solid.
+// the blocks whose solids it lacks.
 struct SceneScript {
     SceneLines lines;
     std::vector<SceneOmission> omitted;

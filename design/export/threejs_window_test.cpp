@@ -3,6 +3,8 @@
 // toolbar's sixteenth button.
 #include <QAction>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "design/export/threejs_export.h"
@@ -27,8 +29,8 @@ TEST(ThreeJsWindow, ToolbarButtonWritesTheSceneOfTheOpenDataFileAndOpensThePage)
     test::TempFolder program, data;
     test::copyProgramFolder(program.path());
     fs::copy(fs::path(KZ_PROGRAM_DIR) / "ThreeJs", program.path() / "ThreeJs", fs::copy_options::recursive);
-    const fs::path file = data.path() / "block_wall.QJ3";
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "block_wall.QJ3", file);
+    const fs::path file = data.path() / "caisson_breakwater.QJ3";
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", file);
 
     ScriptedShellNotifier notifier;
     StartupResult started = startProgram(program.path(), notifier, nullptr, {installThreeJsExport});
@@ -43,11 +45,16 @@ TEST(ThreeJsWindow, ToolbarButtonWritesTheSceneOfTheOpenDataFileAndOpensThePage)
     const fs::path script = program.path() / "ThreeJs" / "KZPN6.js";
     const auto lines = platform::readTextLines(script);
     ASSERT_TRUE(lines.has_value()) << "ThreeJs/KZPN6.js is written";
-    ASSERT_GT(lines->size(), 40u);
-    EXPECT_EQ((*lines)[39], "  // L(0～5)  H(-5～3)  B(0～7)");
+    // The caisson's shell and filling and the superstructure, one checkbox each.
+    SceneLines groups;
+    for (const std::string& l : *lines)
+        if (l.rfind("  gui.add(controls, ", 0) == 0) groups.push_back(l);
+    EXPECT_EQ(groups, (SceneLines{"  gui.add(controls, 'BlockA').onChange(setGroupVisible);",
+                                  "  gui.add(controls, 'BlockA2').onChange(setGroupVisible);",
+                                  "  gui.add(controls, 'BlockB').onChange(setGroupVisible);"}));
+    EXPECT_NE(std::find(lines->begin(), lines->end(), "  //  中詰材"), lines->end());
     EXPECT_EQ(notifier.opened, (std::vector<std::string>{(program.path() / "ThreeJs" / "index.html").string()}));
-    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
-    EXPECT_NE(notifier.boxes.shown[0].text.find("ブロック[A]"), std::string::npos) << notifier.boxes.shown[0].text;
+    EXPECT_TRUE(notifier.boxes.shown.empty()) << "every block has its solids";
     windowServices() = WindowServices{};
 }
 

@@ -46,6 +46,18 @@ BearingValues readGroundGroup(ItemReader& in) {
     return b;
 }
 
+}  // namespace
+
+std::string restAsTitle(pfile::ItemReader& in) {
+    std::string title;
+    if (!in.atEnd()) in.text(title);
+    title = platform::trimAscii(title);
+    if (title.size() >= 2 && title.front() == '"' && title.back() == '"') title = title.substr(1, title.size() - 2);
+    return title;
+}
+
+namespace {
+
 void readHeader(const std::string& line, ResultFile& f) try {
     ItemReader head({line});
     f.checkPointCount = readI16(head);
@@ -55,11 +67,7 @@ void readHeader(const std::string& line, ResultFile& f) try {
     if (f.checkPointCount < 0 || f.checkPointCount > kResultCheckPoints) outOfTable(1, "check-point count");
     if (f.groundSectionCount < 0 || f.groundSectionCount > kResultGroundSections) outOfTable(1, "ground-section count");
     if (f.method < 0 || f.method >= kResultMethods) outOfTable(1, "method");
-    std::string title;
-    if (!head.atEnd()) head.text(title);
-    title = platform::trimAscii(title);
-    if (title.size() >= 2 && title.front() == '"' && title.back() == '"') title = title.substr(1, title.size() - 2);
-    f.title = title;
+    f.title = restAsTitle(head);
 } catch (FileFailure& e) {
     // A header short of items is a fault of line 1, not of the line after it.
     e.line = 1;
@@ -160,13 +168,17 @@ ResultFileRead parseResultFile(const std::vector<std::string>& fileLines) {
     return out;
 }
 
+std::optional<std::vector<std::string>> folderFileLines(const std::filesystem::path& folder, const char* name) {
+    const auto path = platform::findFileNoCase(folder, name);
+    if (!path) return std::nullopt;
+    auto lines = platform::readTextLines(*path);
+    while (lines && !lines->empty() && platform::trimAscii(lines->back()).empty()) lines->pop_back();
+    return lines;
+}
+
 ResultFileRead readResultFile(const std::filesystem::path& folder) {
-    ResultFileRead out;
-    out.status = ResultFileRead::CannotOpen;
-    const auto path = platform::findFileNoCase(folder, "VEXRES.DAT");
-    if (!path) return out;
-    const auto lines = platform::readTextLines(*path);
-    if (!lines) return out;
+    const auto lines = folderFileLines(folder, "VEXRES.DAT");
+    if (!lines) return {ResultFileRead::CannotOpen};
     return parseResultFile(*lines);
 }
 

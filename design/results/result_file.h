@@ -12,10 +12,15 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace design {
+
+namespace pfile {
+class ItemReader;
+}
 
 inline constexpr int kResultCheckPoints = 15;    // check points of a block
 inline constexpr int kResultGroundSections = 5;  // ground sections of a block
@@ -79,12 +84,24 @@ struct ResultFile {
     std::vector<ResultFileBlock> blocks;  // in file order, at most kResultCases
 };
 
-struct ResultFileRead {
+// A file that the engine or an examination wrote, read whole: its record, or why it could
+// not be read.
+template <class File>
+struct FileRead {
     enum Status { Ok, CannotOpen, Damaged };
     Status status = Ok;
     int line = 0;  // Damaged: the 1-based line where the file stops making sense
-    ResultFile file;
+    File file{};
 };
+using ResultFileRead = FileRead<ResultFile>;
+
+// The lines of the file of that name (any case) in the folder, without the blank lines at
+// its end; nothing when it is missing or cannot be read.
+std::optional<std::vector<std::string>> folderFileLines(const std::filesystem::path& folder, const char* name);
+
+// The rest of a head line as a data title: blanks around it and its enclosing double quotes
+// dropped (commas and quotes inside it kept).
+std::string restAsTitle(pfile::ItemReader& in);
 
 // Reads the lines of VEXRES.DAT (UTF-8, without line ends). Damaged: a file that ends inside
 // the header or a block, an item that is not a number where one is due, a count beyond its

@@ -2,8 +2,8 @@
 // program after a calculation run by the engine.
 #include "design/results/results_window.h"
 
+#include "design/results/example_program_test_support.h"
 #include "design/shell/page_test_support.h"
-#include "design/shell/startup.h"
 #include "design/widgets/view_grid.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -429,17 +429,12 @@ std::vector<FileCase> splitResultFile(const std::vector<std::string>& lines) {
 }
 
 TEST(ResultsWindowProgram, OpensByItselfAfterTheCalculationAndAgainFromTheMenu) {
-    test::ensureApplication();
-    resetServices();
-    test::TempFolder folder, data;
-    test::copyProgramFolder(folder.path());
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_tsunami.QJ3", data.path() / "caisson_tsunami.QJ3");
-    ScriptedShellNotifier notifier;
-    StartupResult started = startProgram(folder.path(), notifier, nullptr, {installResultsWindow});
-    ASSERT_TRUE(started.window);
-    MainWindow& main = *started.window;
-    main.openDataFile((data.path() / "caisson_tsunami.QJ3").string(), 1);
-    ASSERT_EQ(main.currentFile().name, "caisson_tsunami");
+    test::ExampleProgram program;
+    test::startOnExample(program, {installResultsWindow}, "caisson_tsunami");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    MainWindow& main = program.main();
+    ScriptedShellNotifier& notifier = program.notifier;
+    const test::TempFolder& folder = program.folder;
     const std::size_t boxesBefore = notifier.boxes.shown.size();
     bool shown = false;
     std::vector<FileCase> compared;

@@ -10,8 +10,6 @@
 #include "design/shell/runner.h"
 #include "platform/files.h"
 
-#include <QScrollBar>
-
 #include <memory>
 
 namespace design {
@@ -212,8 +210,7 @@ void MainWindow::openDataFile(const std::string& givenPath, int mode, const std:
     writeWorkCopy("CAL");
     setCaptionForData();
     callPage(pageServices().fitSectionView);
-    hsb_->setValue(0);
-    vsb_->setValue(0);
+    callPage(pageServices().resetSectionView);
     refillPages(true);
     reselectPage(kPageWallComposition);
     recentFiles_.update(file_.path);

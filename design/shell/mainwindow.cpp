@@ -1,5 +1,6 @@
 #include "design/shell/mainwindow.h"
 
+#include "design/drawing/section_view.h"
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
 #include "design/model/projectfile.h"
@@ -111,14 +112,20 @@ void MainWindow::buildFrame() {
     vsb_->setObjectName("vsb_gm");
     hsb_ = new QScrollBar(Qt::Horizontal, client_);
     hsb_->setObjectName("hsb_gm");
-    // The picture follows the edit modes of the section pages at every paint.
+    // The picture follows the edit modes of the section pages and their selections at every
+    // render.
     const QPointer<MainWindow> self(this);
     picture_ = createSectionView(client_, [self] {
         SectionPaintModes m;
         if (!self) return m;
+        const DataSet& ds = design::data();
         m.editMode = self->edMode;
         m.checkPointMode = self->ktMode;
         m.dimensionMode = self->snMode;
+        m.selectedBlock = ds.working.SelectedBlockSlot;
+        m.currentCheckPoint = ds.working.SelectedCheckPoint;
+        m.checkPointSubPageVisible = self->tabNo_ == kPageCheckPoints;
+        m.checkPointSubPage = self->pages_[kPageCheckPoints]->currentIndex();
         return m;
     });
     picture_->setObjectName("pic_gm");
@@ -134,6 +141,11 @@ void MainWindow::buildFrame() {
     hint_->setObjectName("stv_gm_panel1");
     statusBar()->setObjectName("stv_gm");
     statusBar()->addWidget(hint_, 1);
+    // Panel 2: the pointer's coordinates on the section picture.
+    auto* coordinates = new QLabel(this);
+    coordinates->setObjectName("stv_gm_panel2");
+    coordinates->setMinimumWidth(px(2700));
+    statusBar()->addPermanentWidget(coordinates);
 }
 
 void MainWindow::buildPages() {
@@ -218,8 +230,11 @@ void MainWindow::applyLayout(int W, int H) {
     picture_->setGeometry(pxRect(l->picture));
     vsb_->setGeometry(pxRect(l->vScroll));
     hsb_->setGeometry(pxRect(l->hScroll));
-    // The section view follows the picture.
+    // The section view takes the picture's new size without a refit (a zoom stays); the
+    // picture renders itself again at its new size when it is shown.
     sectionDrawing_ = l->sectionDrawing;
+    sectionView().pictureWidth = sectionDrawing_.width;
+    sectionView().pictureHeight = sectionDrawing_.height;
     // Other forces: every sub-tab frame.
     for (QFrame* f : frames_[kPageOtherForces])
         f->setGeometry(f->x(), f->y(), px(l->otherForces.subTabFrame.width), px(l->otherForces.subTabFrame.height));
@@ -231,12 +246,7 @@ void MainWindow::applyLayout(int W, int H) {
         waves[2]->resize(px(w.limitFrame.width), waves[2]->height());
         waves[3]->resize(px(w.fatigueFrame.width), px(w.fatigueFrame.height));
     }
-    // Refit the section while it is shown.
-    if (!picture_->isHidden()) {
-        callPage(pageServices().fitSectionView);
-        callPage(pageServices().repaintSection);
-        picture_->update();
-    }
+    callPage(pageServices().layoutWaveConditionsPage);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -332,6 +342,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::unload() {
     unloaded_ = true;
+    if (formulaHelpShown) callPage(windowServices().closeTsunamiHelp);
     if (!writeShapeFolderSetting(design::data()))
         box(std::string(kAppTitle), "設定ファイル[SHDTPATH]を書き込めません。", platform::Buttons::Ok,
             platform::Icon::Warning);

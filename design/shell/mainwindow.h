@@ -86,6 +86,9 @@ public:
 
     // The section picture's edit modes (-1 none).
     int16_t edMode = -1, ktMode = -1, snMode = -1;
+    // The switch of the tsunami formula help's buttons (Cmd_TsuFuncExp): on while they have
+    // shown the help. Closing the help by its own close box leaves it on.
+    bool formulaHelpShown = false;
 
     // Current file and state.
     const CurrentFile& currentFile() const { return file_; }

@@ -98,6 +98,7 @@ void MainWindow::enterPage(int n) {
         edMode = 0;
         ktMode = -1;
         snMode = -1;
+        callPage(ps.enterWallCompositionPage);
         setHint(u("登録するブロックタイプを指定して詳細設定ボタンを押してください。"));
         showPicture(true);
         fitAndRepaint();
@@ -118,6 +119,7 @@ void MainWindow::enterPage(int n) {
         ktMode = -1;
         snMode = 0;
         showPicture(true);
+        callPage(ps.enterDimensionLinesPage);
         fitAndRepaint();
         break;
     case kPageWaves:

@@ -368,13 +368,15 @@ TEST_F(MainWindowTest, ResizeFollowsTheLayoutRules) {
     w.applyLayout(5000, 9225);
     EXPECT_EQ(w.sectionDrawingSize(), (TwipSize{6795, 6375}));
     EXPECT_EQ(w.sectionPicture()->geometry(), QRect(20, 84, 457, 429));
-    // Larger while the section is shown: the section view is refitted.
+    // Larger while the section is shown: the section view takes the new picture size, and
+    // nothing refits it (the picture renders itself again at its size).
     w.pageButton(3)->click();
     recordPages();
     w.applyLayout(15000, 10000);
     EXPECT_EQ(w.sectionDrawingSize(), (TwipSize{9675, 7150}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"fit", "paint"}));
-    calls.clear();
+    EXPECT_EQ(sectionView().pictureWidth, 9675);
+    EXPECT_EQ(sectionView().pictureHeight, 7150);
+    EXPECT_TRUE(calls.empty());
     w.pageButton(0)->click();
     calls.clear();
     w.applyLayout(12120, 9225);

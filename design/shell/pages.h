@@ -9,6 +9,7 @@
 #include "platform/notifier.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,11 +39,26 @@ struct PageServices {
     std::function<void()> fillCheckPointsPage, storeCheckPointsPage;
     std::function<void(int)> switchCheckPointsSubTab;
     std::function<void()> fillWaveConditionsPage, storeWaveConditionsPage;
+    // The wave grids of a design standard and fishing-port formula switch (the design
+    // conditions page calls it when either option is clicked), and the wave page's resize
+    // rules after the main window laid out its frames.
+    std::function<void(int16_t standard, int16_t godaSwitch)> buildWaveGrids;
+    std::function<void()> layoutWaveConditionsPage;
     std::function<void()> fillTsunamiTrialPage, storeTsunamiTrialPage;
     std::function<void()> fillWaveForceTrialPage, storeWaveForceTrialPage;
     std::function<void()> updateBlockEditModes;
-    // The section view (fit to the picture, repaint).
-    std::function<void()> fitSectionView, repaintSection;
+    // The section view (fit to the picture, repaint), and its resets when a data file has
+    // been opened (scroll bars and their remembered values, zoom mode).
+    std::function<void()> fitSectionView, repaintSection, resetSectionView;
+    // The steps of entering the wall-composition and dimension-line pages that are the
+    // pages' own (their options and prompts).
+    std::function<void()> enterWallCompositionPage, enterDimensionLinesPage;
+    // The clicks on the section picture, by page: the button code (1 left, 2 right, 4
+    // middle) and the pointer in twips of the picture.
+    std::function<void(int button, double x, double y)> editBlocksByMouse, editCheckPointsByMouse,
+        editDimensionPointsByMouse;
+    // Shows the crown height in the design conditions page's box (txt_gm1(5)).
+    std::function<void(double)> showCrownHeight;
 };
 
 PageServices& pageServices();
@@ -70,12 +86,25 @@ struct WindowServices {
     std::function<void()> showTsunamiTrialResults;  // FrmTuWtlRes
     std::function<void()> showDimensionTrial;       // FrmTrialSp
     std::function<void()> showSettlementMove;       // FrmMovXY
+    // The tsunami formula help (Form2), modeless: shown afresh, and closed when it is open.
+    std::function<void()> showTsunamiHelp, closeTsunamiHelp;
+    std::function<void(int)> showOtherForces;       // FrmGenGai with its GaiMode
     // Replaces the data set by a new one holding the wall blocks of a quay-wall data file;
     // false, with the data set as it was, when the file could not be read.
     std::function<bool(const std::string&)> importWallBlocks;
     std::function<void()> writeSectionPlot;          // the cross-section plot and DXF export
     std::function<void()> writeThreeJsScene;         // the three-dimensional view
     std::function<void()> showAll, zoomIn, zoomOut;  // the section view's view commands
+    // The block editors, one per block kind, each shown modally on a slot of the block
+    // table: adding a new block there (true) or changing the block it holds (false).
+    using BlockEditor = std::function<void(int slot, bool adding)>;
+    BlockEditor editArbitraryBlock;     // FrmBlkNin, kind 0
+    BlockEditor editRectangleBlock;     // FrmBlkKuk, kind 1
+    BlockEditor editCaissonBlock;       // FrmBlkKsn, kind 2
+    BlockEditor editCellularBlock;      // FrmBlkKsn, kind 3
+    BlockEditor editUprightBlock;       // FrmBlkKuk, kind 4
+    BlockEditor editLayeredBlock;       // FrmBlkSho, kind 8
+    BlockEditor editSlopingTopCaisson;  // FrmBlkSlopKsn, kind 9
     std::function<void()> runCalculation, runTsunamiTrial, printReport;
     // The trial pages' run buttons: the tsunami trial with its test of the time history
     // (Cmd_TuTrl(0)) and the wave-force trial (Cmd_HtTrlCal).

@@ -12,17 +12,18 @@ QWidget* createSectionView(QWidget* parent, std::function<SectionPaintModes()> m
     auto* w = new SectionViewWidget(parent);
     w->paintModes = std::move(modes);
     w->setObjectName("pic_gm");
-    // The main window fits and repaints the section through the page services; "全表示"
-    // fits it anew. A window that has gone leaves them doing nothing.
+    // A window that has gone leaves the hooks doing nothing.
     const QPointer<SectionViewWidget> view(w);
     pageServices().fitSectionView = [view] {
-        if (view) view->refresh();
+        if (view) fitSectionView();
     };
     pageServices().repaintSection = [view] {
-        if (view) view->update();
+        if (view) view->render();
     };
     windowServices().showAll = [view] {
-        if (view) view->refresh();
+        if (!view) return;
+        fitSectionView();
+        view->render();
     };
     return w;
 }

@@ -10,7 +10,9 @@ class QWidget;
 namespace design {
 
 // Creates the widget that shows the cross-section in the main window (pic_gm); it asks
-// `modes` for the editing state of the section pages at every paint.
+// `modes` for the editing state of the section pages at every render. Until a page
+// installs its own, the section view's hooks fit the view to the blocks, render the picture
+// and, for "全表示", do both.
 QWidget* createSectionView(QWidget* parent, std::function<SectionPaintModes()> modes);
 
 }  // namespace design

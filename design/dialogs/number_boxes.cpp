@@ -1,0 +1,41 @@
+#include "design/dialogs/number_boxes.h"
+
+#include "platform/numtext.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace design {
+
+namespace {
+
+class NumberBoxWatcher : public QObject {
+public:
+    NumberBoxWatcher(QLineEdit* box, FocusOutFormat format) : QObject(box), box_(box), format_(std::move(format)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::FocusIn) {
+            // After the mouse press that brought the focus, which would place the cursor.
+            QTimer::singleShot(0, box_, [b = box_] { b->selectAll(); });
+        } else if (watched == box_ && event->type() == QEvent::FocusOut && format_) {
+            const QString shown = format_(box_->text());
+            if (shown != box_->text()) box_->setText(shown);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    FocusOutFormat format_;
+};
+
+}  // namespace
+
+void watchNumberBox(QLineEdit* box, FocusOutFormat format) {
+    box->installEventFilter(new NumberBoxWatcher(box, std::move(format)));
+}
+
+double boxNumber(const QLineEdit* box) { return platform::leadingNumber(box->text().toStdString()); }
+
+}  // namespace design

@@ -1,0 +1,34 @@
+// The whole program for the result windows' tests (included by tests only): a copy of the
+// program folder, the windows under test installed and an example data set opened.
+#pragma once
+#include "design/shell/page_test_support.h"
+#include "design/shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace design::test {
+
+struct ExampleProgram {
+    TempFolder folder, data;
+    ScriptedShellNotifier notifier;
+    StartupResult started;
+    MainWindow& main() { return *started.window; }
+};
+
+// Starts the program with the installers and opens examples/<example>.QJ3 (copied).
+inline void startOnExample(ExampleProgram& p, const std::vector<Installer>& installers, const std::string& example) {
+    ensureApplication();
+    resetServices();
+    copyProgramFolder(p.folder.path());
+    const std::string file = example + ".QJ3";
+    std::filesystem::copy_file(std::filesystem::path(KZ_SOURCE_DIR) / "examples" / file, p.data.path() / file);
+    p.started = startProgram(p.folder.path(), p.notifier, nullptr, installers);
+    ASSERT_TRUE(p.started.window);
+    p.main().openDataFile((p.data.path() / file).string(), 1);
+    ASSERT_EQ(p.main().currentFile().name, example);
+}
+
+}  // namespace design::test

@@ -1,0 +1,322 @@
+#include "design/results/summary_window.h"
+
+#include "design/shell/installation.h"
+#include "design/shell/mainwindow.h"
+#include "design/shell/pages.h"
+#include "design/shell/shell_notifier.h"
+#include "design/widgets/form_kit.h"
+#include "platform/notifier.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+namespace design {
+
+namespace fs = std::filesystem;
+using form::Kind;
+using form::u;
+
+namespace {
+
+constexpr int kTabRow = 360;  // height of a strip's tab row (twips)
+
+// The strips, one inside the other: left, top, width (the heights follow the layout).
+const int kStrips[3][3] = {{120, 120, 8820}, {240, 540, 8580}, {360, 960, 8340}};
+
+const char* const kSectionTabs[kSummarySections] = {"Ａ断面", "Ｂ断面", "Ｃ断面", "Ｄ断面", "Ｅ断面"};
+
+int keyDigit(const QTabBar* bar, int index) {
+    const QString key = bar->tabData(index).toString();
+    return key.isEmpty() ? 0 : key.back().digitValue();
+}
+
+}  // namespace
+
+FiguresDialog::FiguresDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName("FrmFiguresDialog");
+    setWindowTitle(u("小数点以下桁数"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(px(3090), px(1005));
+    const form::Form f(this, {
+                                 {"Opt_1", Kind::Option, "小数点以下を1桁に設定", 144, 96, 2220, 252},
+                                 {"Opt_2", Kind::Option, "小数点以下を２桁に設定", 144, 384, 2220, 252},
+                                 {"Opt_3", Kind::Option, "小数点以下を３桁に設定", 144, 672, 2220, 252},
+                                 {"CmdOK", Kind::Button, "終了", 2448, 576, 588, 396},
+                             });
+    for (int i = 0; i < 3; ++i) options_[static_cast<std::size_t>(i)] = f.option("Opt_" + std::to_string(i + 1));
+    form::optionGroup(this, {options_[0], options_[1], options_[2]});
+    options_[2]->setChecked(true);
+    ok_ = f.button("CmdOK");
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+int FiguresDialog::decimals() const {
+    for (int i = 0; i < 3; ++i)
+        if (options_[static_cast<std::size_t>(i)]->isChecked()) return i + 1;
+    return 3;
+}
+
+int chooseSummaryDecimals(QWidget* owner) {
+    FiguresDialog dialog(owner);
+    return dialog.exec() == QDialog::Accepted ? dialog.decimals() : 3;
+}
+
+SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier, fs::path programFolder)
+    : QDialog(owner),
+      ds_(ds),
+      notifier_(notifier),
+      programFolder_(std::move(programFolder)),
+      table_(std::make_unique<SummaryTable>()) {
+    setObjectName("frmSettle");
+    setWindowTitle(u("検討結果のまとめ"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    // The strips: each a body with its tab row on top; the frames lie over them.
+    const char* const names[3] = {"Tbs1", "Tbs2", "Tbs3"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* body = new QFrame(this);
+        body->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+        bodies_[i] = body;
+        auto* bar = new QTabBar(this);
+        bar->setObjectName(names[i]);
+        bar->setExpanding(false);
+        bar->setDrawBase(false);
+        strips_[i] = bar;
+    }
+    for (const char* section : kSectionTabs) tbs3()->addTab(u(section));
+    const form::Form f(this, {
+                                 {"Frame1", Kind::Frame, "", 480, 1320, 8100, 2415},
+                                 {"Frame2", Kind::Frame, "", 480, 3660, 8115, 975},
+                                 {"Frame3", Kind::Frame, "", 480, 4620, 8115, 3555},
+                                 {"Lbl_6", Kind::Label, "", 2580, 300, 2460, 195, "Frame1"},
+                                 {"Lbl_7", Kind::Label, "", 5160, 300, 2460, 195, "Frame1"},
+                                 {"cmnClose", Kind::Button, "終 了", 9060, 7320, 945, 465},
+                                 {"Command1", Kind::Button, "取 消", 9060, 8040, 945, 465},
+                             });
+    for (std::size_t i = 0; i < 3; ++i) {
+        QGroupBox* g = f.frame("Frame" + std::to_string(i + 1));
+        g->setFlat(true);
+        g->setStyleSheet(QStringLiteral("QGroupBox { border: 0px; margin: 0px; padding: 0px; }"));
+        frames_[i] = g;
+    }
+    lbl6_ = f.label("Lbl_6");
+    lbl7_ = f.label("Lbl_7");
+    lbl6_->setAlignment(Qt::AlignCenter);
+    lbl7_->setAlignment(Qt::AlignCenter);
+    // The scroll bars: VsbK and VsbT beside the sliding and overturning rows, VsbTe beside
+    // the eccentricity rows.
+    const struct {
+        const char* name;
+        QWidget* parent;
+        int top;
+    } bars[3] = {{"VsbK", frame(1), 540}, {"VsbT", frame(1), 1440}, {"VsbTe", frame(2), 0}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* s = new QScrollBar(Qt::Vertical, bars[i].parent);
+        s->setObjectName(bars[i].name);
+        s->setGeometry(form::pxRect(7740, bars[i].top, 204, 900));
+        s->setRange(0, 0);
+        s->setSingleStep(1);
+        s->setPageStep(3);
+        connect(s, &QScrollBar::valueChanged, this, &SummaryWindow::scrolled);
+        scrollBars_[i] = s;
+    }
+    cmnClose_ = f.button("cmnClose");
+    command1_ = f.button("Command1");
+    connect(cmnClose_, &QPushButton::clicked, this, &SummaryWindow::closeCommand);
+    connect(command1_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(tbs1(), &QTabBar::currentChanged, this, &SummaryWindow::tideChosen);
+    connect(tbs2(), &QTabBar::currentChanged, this, &SummaryWindow::patternChosen);
+    connect(tbs3(), &QTabBar::currentChanged, this, &SummaryWindow::sectionChosen);
+    applyLayout(summaryLayout(true));
+}
+
+SummaryWindow::~SummaryWindow() = default;
+
+void SummaryWindow::applyLayout(const SummaryLayout& l) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int left = kStrips[i][0], top = kStrips[i][1], width = kStrips[i][2];
+        strips_[i]->setGeometry(form::pxRect(left, top, width, kTabRow));
+        bodies_[i]->setGeometry(form::pxRect(left, top + kTabRow, width, l.stripHeights[i] - kTabRow));
+    }
+    frame(2)->setVisible(l.frame2Shown);
+    form::place(frame(3), 480, l.frame3Top);
+    form::place(cmnClose_, 9060, l.closeTop);
+    form::place(command1_, 9060, l.cancelTop);
+    setFixedSize(px(10095), px(l.windowHeight));
+}
+
+bool SummaryWindow::load() {
+    checkPointLabelMode_ = ds_.report.checkPointNotation;
+    checkPointLabelPrefix_ = "Sec.";
+    summaryLoadOk_ = true;
+    std::error_code ec;
+    fs::current_path(programFolder_, ec);
+    auto report = [this](const std::string& box) {
+        if (box.empty()) return;
+        notifier_.show(std::string(kAppTitle), box, platform::Buttons::Ok, platform::Icon::Error);
+        summaryLoadOk_ = false;
+    };
+    report(readSummaryResults(*table_, programFolder_, ds_.conditions.CalculationMethod));
+    report(readSummaryEccentricLoads(*table_, programFolder_));
+    report(readSummaryStraightSlip(*table_, programFolder_));
+    readSummaryEntries();
+    const int maximum = checkPointScrollMaximum(table_->resultCheckPointCount);
+    for (QScrollBar* s : scrollBars_) {
+        if (maximum >= 0) s->setMaximum(maximum);
+        s->setVisible(maximum >= 0);
+    }
+    buildTideTabs();
+    showSummaryPanels();
+    applyLayout(summaryLayout(table_->eccentricOverturnSwitch != 0));
+    return summaryLoadOk_;
+}
+
+int SummaryWindow::shownRecord() const {
+    if (currentTide_ < 0 || currentTide_ >= kResultTides || currentPattern_ < 0 || currentPattern_ >= kSummaryPatterns)
+        return -1;
+    return map_.recordByTidePattern[static_cast<std::size_t>(currentTide_)][static_cast<std::size_t>(currentPattern_)];
+}
+
+void SummaryWindow::buildTideTabs() {
+    map_ = summaryTideMap(*table_);
+    currentTide_ = map_.firstTide;
+    currentPattern_ = 0;
+    currentSection_ = 0;
+    {
+        const QSignalBlocker block(tbs1());
+        while (tbs1()->count() > 0) tbs1()->removeTab(0);
+        for (const SummaryTab& t : summaryTideTabs(map_, ds_.tideLevels)) {
+            const int i = tbs1()->addTab(u(t.caption));
+            tbs1()->setTabData(i, u(t.key));
+        }
+        tbs1()->setCurrentIndex(0);
+    }
+    buildPatternTabs();
+    const QSignalBlocker block(tbs3());
+    while (tbs3()->count() > table_->summarySectionCount) tbs3()->removeTab(tbs3()->count() - 1);
+    tbs3()->setCurrentIndex(0);
+}
+
+void SummaryWindow::buildPatternTabs() {
+    currentPattern_ = 0;
+    patterns_ = summaryPatterns(*table_, map_, currentTide_, ds_.caseTitles);
+    {
+        const QSignalBlocker block(tbs2());
+        while (tbs2()->count() > 0) tbs2()->removeTab(0);
+        for (const SummaryTab& t : patterns_.tabs) {
+            const int i = tbs2()->addTab(u(t.caption));
+            tbs2()->setTabData(i, u(t.key));
+        }
+        tbs2()->setCurrentIndex(0);
+    }
+    setHeadings(0);
+}
+
+void SummaryWindow::setHeadings(int pattern) {
+    const std::array<std::string, 2> h = patternHeadings(patterns_.caseTabTexts, pattern);
+    lbl6_->setText(u(h[0]));
+    lbl7_->setText(u(h[1]));
+}
+
+void SummaryWindow::showSummaryPanels() {
+    if (shownRecord() < 0) return;
+    firstShownCheckPoint_ = 0;
+    showSummaryEntries();
+    updateEntryVisibility();
+    showCheckPointRows(firstShownCheckPoint_);
+    vsbK()->setValue(firstShownCheckPoint_);
+    vsbT()->setValue(vsbK()->value());
+    vsbTe()->setValue(vsbK()->value());
+    showBearingPanel();
+    showEccentricLoadPanel();
+}
+
+void SummaryWindow::showCheckPointRows(int first) {
+    firstRowCheckPoint_ = first;
+    for (int i = 0; i < 3; ++i) {
+        const int c = first + i;
+        if (c < table_->resultCheckPointCount)
+            fillStabilityRow(c, first);
+        else
+            clearStabilityRow(c, first);
+    }
+}
+
+void SummaryWindow::scrolled(int value) {
+    showCheckPointRows(value);
+    // Giving a scroll bar the value it has changes nothing, so the three settle at once.
+    for (QScrollBar* s : scrollBars_) s->setValue(value);
+}
+
+// A click on a strip first ends the entry being typed (its leave check runs), then stores
+// the boxes into the record still shown.
+void SummaryWindow::endEntryInProgress() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus)) focus->clearFocus();
+}
+
+void SummaryWindow::tideChosen(int index) {
+    if (index < 0) return;
+    endEntryInProgress();
+    if (shownRecord() >= 0) storeSummaryEntries();
+    currentTide_ = keyDigit(tbs1(), index);
+    buildPatternTabs();
+    showSummaryPanels();
+}
+
+void SummaryWindow::patternChosen(int index) {
+    if (index < 0) return;
+    endEntryInProgress();
+    if (shownRecord() >= 0) storeSummaryEntries();
+    currentPattern_ = keyDigit(tbs2(), index);
+    setHeadings(currentPattern_);
+    showSummaryPanels();
+}
+
+void SummaryWindow::sectionChosen(int index) {
+    if (index < 0) return;
+    endEntryInProgress();
+    if (shownRecord() >= 0) storeSummaryEntries();
+    currentSection_ = index;
+    showSummaryPanels();
+}
+
+void SummaryWindow::closeCommand() {
+    endEntryInProgress();
+    if (shownRecord() >= 0) storeSummaryEntries();
+    summaryDecimals_ = chooseSummaryDecimals(this);
+    for (auto write : {&SummaryWindow::writeSummaryEntries, &SummaryWindow::writeSummaryPage}) {
+        const std::string failure = (this->*write)();
+        if (!failure.empty()) {
+            notifier_.show(std::string(kAppTitle), failure, platform::Buttons::Ok, platform::Icon::Error);
+            return;
+        }
+    }
+    accept();
+}
+
+void showSummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier, const fs::path& programFolder) {
+    SummaryWindow window(owner, ds, notifier, programFolder);
+    if (!window.load()) return;
+    window.exec();
+}
+
+void installSummaryWindow(MainWindow& window, ShellNotifier& notifier) {
+    const QPointer<MainWindow> w(&window);
+    windowServices().showSummary = [w, &notifier] {
+        if (w) showSummaryWindow(w, data(), notifier, w->programFolder());
+    };
+}
+
+}  // namespace design

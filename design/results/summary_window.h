@@ -1,0 +1,143 @@
+// frmSettle, the summary window ("検討結果のまとめ"): per tide level (Tbs1), pattern (Tbs2,
+// up to two load cases of the tide level) and ground section (Tbs3) the results of every
+// check from VEXRES.DAT, VEXHSK.DAT and VEXSBL.DAT beside the user's entries. Three linked
+// scroll bars page through the check points three at a time. "終 了" stores the entries,
+// asks for the decimals (FrmFiguresDialog) and writes the entries file and the summary page;
+// "取 消" and the close box discard what was entered since the window opened.
+#pragma once
+#include "design/model/dataset.h"
+#include "design/results/summary_tabs.h"
+
+#include <QDialog>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabBar;
+
+namespace platform {
+class Notifier;
+}
+
+namespace design {
+
+class MainWindow;
+class ShellNotifier;
+
+// FrmFiguresDialog: the decimals of the summary page, three options and "終了".
+class FiguresDialog : public QDialog {
+public:
+    explicit FiguresDialog(QWidget* owner);
+    // The index (1, 2 or 3) of the first selected option.
+    int decimals() const;
+    QRadioButton* option(int index) const { return options_[static_cast<std::size_t>(index - 1)]; }
+    QPushButton* okButton() const { return ok_; }
+
+private:
+    std::array<QRadioButton*, 3> options_{};
+    QPushButton* ok_ = nullptr;
+};
+
+// Shows the decimals dialog modally: the option chosen with "終了", 3 when it is closed with
+// its close box.
+int chooseSummaryDecimals(QWidget* owner);
+
+class SummaryWindow : public QDialog {
+public:
+    SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier, std::filesystem::path programFolder);
+    ~SummaryWindow() override;
+
+    // Form_Load: runs the readers (each failure in its own box), sets the scroll bars, builds
+    // the tabs, shows the first record and lays the window out. False when a reader failed:
+    // the window is then not to be shown.
+    bool load();
+
+    const SummaryTable& table() const { return *table_; }
+    int currentTide() const { return currentTide_; }
+    int currentPattern() const { return currentPattern_; }
+    int currentSection() const { return currentSection_; }
+    // The record shown (section currentSection()), -1 when there is none.
+    int shownRecord() const;
+    // The check point in the top row of the three-row panels.
+    int firstRowCheckPoint() const { return firstRowCheckPoint_; }
+    int summaryDecimals() const { return summaryDecimals_; }
+    int checkPointLabelMode() const { return checkPointLabelMode_; }
+
+    QTabBar* tbs1() const { return strips_[0]; }
+    QTabBar* tbs2() const { return strips_[1]; }
+    QTabBar* tbs3() const { return strips_[2]; }
+    QScrollBar* vsbK() const { return scrollBars_[0]; }
+    QScrollBar* vsbT() const { return scrollBars_[1]; }
+    QScrollBar* vsbTe() const { return scrollBars_[2]; }
+    QLabel* lbl6() const { return lbl6_; }
+    QLabel* lbl7() const { return lbl7_; }
+    QGroupBox* frame(int n) const { return frames_[static_cast<std::size_t>(n - 1)]; }
+    QPushButton* closeButton() const { return cmnClose_; }
+    QPushButton* cancelButton() const { return command1_; }
+
+protected:
+    // The writers of "終 了": the empty text when written, else the text of the box that
+    // names the file (the window then stays open with the entries).
+    virtual std::string writeSummaryEntries();
+    virtual std::string writeSummaryPage();
+
+private:
+    void buildTideTabs();
+    void buildPatternTabs();
+    void showSummaryPanels();
+    void showCheckPointRows(int first);
+    void tideChosen(int index);
+    void patternChosen(int index);
+    void sectionChosen(int index);
+    void scrolled(int value);
+    void endEntryInProgress();
+    void closeCommand();
+    void applyLayout(const SummaryLayout& layout);
+    void setHeadings(int pattern);
+    // The entries and panels of the shown record.
+    void readSummaryEntries();
+    void showSummaryEntries();
+    void updateEntryVisibility();
+    void storeSummaryEntries();
+    void showBearingPanel();
+    void showEccentricLoadPanel();
+    void fillStabilityRow(int checkPoint, int first);
+    void clearStabilityRow(int checkPoint, int first);
+
+    const DataSet& ds_;
+    platform::Notifier& notifier_;
+    std::filesystem::path programFolder_;
+    std::unique_ptr<SummaryTable> table_;
+    SummaryTideMap map_;
+    SummaryPatterns patterns_;
+    int currentTide_ = 3, currentPattern_ = 0, currentSection_ = 0;
+    int firstShownCheckPoint_ = 0, firstRowCheckPoint_ = 0;
+    int checkPointLabelMode_ = 0;
+    std::string checkPointLabelPrefix_;
+    int summaryDecimals_ = 3;
+    bool summaryLoadOk_ = true;
+
+    std::array<QFrame*, 3> bodies_{};   // the bodies of the three strips
+    std::array<QTabBar*, 3> strips_{};  // Tbs1, Tbs2, Tbs3
+    std::array<QGroupBox*, 3> frames_{};
+    std::array<QScrollBar*, 3> scrollBars_{};  // VsbK, VsbT, VsbTe
+    QLabel *lbl6_ = nullptr, *lbl7_ = nullptr;
+    QPushButton *cmnClose_ = nullptr, *command1_ = nullptr;
+};
+
+// Opens the summary window modally over its owner; after a reader's failure it is not shown.
+void showSummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier,
+                       const std::filesystem::path& programFolder);
+
+// Installs the window as the main window's summary ("結果のまとめ").
+void installSummaryWindow(MainWindow& window, ShellNotifier& notifier);
+
+}  // namespace design

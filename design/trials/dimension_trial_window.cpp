@@ -1,0 +1,355 @@
+#include "design/trials/dimension_trial_window.h"
+
+#include "design/shell/engine_runs.h"
+#include "design/shell/installation.h"
+#include "design/shell/mainwindow.h"
+#include "design/shell/pages.h"
+#include "design/shell/runner.h"
+#include "design/shell/shell_notifier.h"
+#include "design/widgets/view_grid.h"
+#include "platform/files.h"
+#include "platform/numtext.h"
+#include "platform/textfile.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+
+namespace design {
+
+namespace fs = std::filesystem;
+using form::Kind;
+using form::u;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+namespace {
+
+const std::string kTitle(kAppTitle);
+
+constexpr int kClosedWidth = 12000;  // twips; the trial table lies beyond
+constexpr int kTableMargin = 12360;  // the width while a trial runs: the table's plus this
+constexpr int kHeight = 8460;        // twips
+constexpr int kTableLeft = 12120, kTableTop = 300, kPictureHeight = 7455;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+TrialSettings& dimensionTrialSettings() {
+    static TrialSettings settings;
+    return settings;
+}
+
+DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNotifier& notifier, fs::path programFolder,
+                                           std::string stem)
+    : QDialog(owner),
+      ds_(ds),
+      notifier_(notifier),
+      folder_(std::move(programFolder)),
+      stem_(std::move(stem)),
+      settings_(dimensionTrialSettings()) {
+    setObjectName("FrmTrialSp");
+    setWindowTitle(u("寸法トライアル"));
+    // clang-format off
+    form_.add(this, {
+        {"Frame2", Kind::Frame, "トライアル方法（最初に選択）", 8580, 60, 3300, 1500},
+        {"Option3_0", Kind::Option, "上の検討点から順にトライアル", 120, 300, 3060, 270, "Frame2"},
+        {"LblNoteMark_0", Kind::Label, "※", 180, 600, 210, 240, "Frame2"},
+        {"LblNote_0", Kind::Label, "検討点毎に要素定義を行ってください", 390, 600, 2820, 240, "Frame2"},
+        {"Option3_1", Kind::Option, "全ての検討点を一度にトライアル", 120, 900, 3060, 270, "Frame2"},
+        {"LblNoteMark_1", Kind::Label, "※", 180, 1200, 210, 240, "Frame2"},
+        {"LblNote_1", Kind::Label, "必ず最下検討点で要素定義を行ってください", 390, 1200, 2820, 240, "Frame2"},
+        {"Frame1", Kind::Frame, "要素定義", 8580, 1680, 3300, 1560},
+        {"Option1_0", Kind::Button, "ブロック変形", 120, 300, 735, 495, "Frame1"},
+        {"Option1_1", Kind::Button, "ブロック移動", 840, 300, 735, 495, "Frame1"},
+        {"Option1_2", Kind::Button, "検討点", 1560, 300, 735, 495, "Frame1"},
+        {"CmdEleClear", Kind::Button, "リセット", 2340, 300, 840, 495, "Frame1"},
+        {"Label1_0", Kind::Label, "検討点", 120, 1020, 720, 240, "Frame1"},
+        {"Label1_1", Kind::Label, "", 840, 960, 840, 330, "Frame1"},
+        {"CmnKntDsp_0", Kind::Button, "<", 1740, 960, 480, 330, "Frame1"},
+        {"CmnKntDsp_1", Kind::Button, ">", 2280, 960, 480, 330, "Frame1"},
+        {"Label1_2", Kind::Label, "試行回数", 8700, 3420, 1260, 240},
+        {"Text1_0", Kind::LineEdit, "", 10080, 3360, 1800, 330},
+        {"Label1_3", Kind::Label, "ピッチ(m)", 8700, 3900, 1260, 240},
+        {"Text1_1", Kind::LineEdit, "", 10080, 3840, 1800, 330},
+        {"Check1", Kind::CheckBox, "滑動・転倒による判定を行う", 8640, 4380, 3240, 270},
+        {"CmdTrial", Kind::Button, "トライアル", 8580, 4920, 3300, 540},
+        {"CmdResult", Kind::Button, "結果表示", 8580, 5580, 3300, 540},
+        {"CmdEnd_0", Kind::Button, "適用", 8580, 7260, 1590, 495},
+        {"CmdEnd_1", Kind::Button, "キャンセル", 10290, 7260, 1590, 495},
+        {"Lbl_Msg", Kind::Label, "", 60, 8070, 11655, 270},
+    });
+    // clang-format on
+    for (const char* note : {"LblNoteMark_0", "LblNote_0", "LblNoteMark_1", "LblNote_1"})
+        form_.label(note)->setStyleSheet("color: rgb(255, 0, 0);");
+    QLabel* box = form_.label("Label1_1");
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrameShape(QFrame::Box);
+    box->setAutoFillBackground(true);
+    box->setStyleSheet("background-color: white;");
+    form_.label("Lbl_Msg")->setFrameShape(QFrame::Box);
+
+    methodGroup_ = form::optionGroup(this, {methodOption(0), methodOption(1)});
+    modeGroup_ = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        modeOption(i)->setCheckable(true);
+        modeGroup_->addButton(modeOption(i), i);
+    }
+
+    // The section picture: black; its drawing and mouse belong to the picture's own code.
+    picture_ = new QWidget(this);
+    picture_->setObjectName("SptPic");
+    picture_->setAutoFillBackground(true);
+    QPalette pal = picture_->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    picture_->setPalette(pal);
+    form::place(picture_, 300, 300, 7935, kPictureHeight);
+
+    grid_ = new ViewGrid(this);
+    grid_->setObjectName("GridA");
+
+    connect(button("CmnKntDsp_0"), &QPushButton::clicked, this, [this] { stepCheckPoint(-1); });
+    connect(button("CmnKntDsp_1"), &QPushButton::clicked, this, [this] { stepCheckPoint(1); });
+    connect(button("CmdEleClear"), &QPushButton::clicked, this, [this] { resetShownElements(); });
+    connect(button("CmdTrial"), &QPushButton::clicked, this, [this] { trialClicked(); });
+    connect(button("CmdResult"), &QPushButton::clicked, this, [this] { openResultFile(); });
+    connect(button("CmdEnd_0"), &QPushButton::clicked, this, [this] { done(Accepted); });
+    connect(button("CmdEnd_1"), &QPushButton::clicked, this, [this] {
+        if (running_) return;
+        if (original_) ds_ = *original_;
+        done(Rejected);
+    });
+    setWidthTwips(kClosedWidth);
+}
+
+DimensionTrialWindow::~DimensionTrialWindow() = default;
+
+QRadioButton* DimensionTrialWindow::methodOption(int i) const {
+    return form_.option(form::controlName("Option3", i).toStdString());
+}
+QPushButton* DimensionTrialWindow::modeOption(int i) const {
+    return form_.button(form::controlName("Option1", i).toStdString());
+}
+QLineEdit* DimensionTrialWindow::countBox() const { return form_.edit("Text1_0"); }
+QLineEdit* DimensionTrialWindow::pitchBox() const { return form_.edit("Text1_1"); }
+QCheckBox* DimensionTrialWindow::judgementBox() const { return form_.check("Check1"); }
+QLabel* DimensionTrialWindow::checkPointBox() const { return form_.label("Label1_1"); }
+QLabel* DimensionTrialWindow::instructionLine() const { return form_.label("Lbl_Msg"); }
+
+void DimensionTrialWindow::setWidthTwips(int twips) { setFixedSize(px(twips), px(kHeight)); }
+
+void DimensionTrialWindow::load() {
+    // What "キャンセル" gives back: the data set before its rectangles change.
+    original_ = std::make_unique<DataSet>(ds_);
+    convertRectanglesToShapes(ds_);
+
+    resetAllTrialElements(table_);
+    const fs::path spt = trialElementFilePath(stem_);
+    if (platform::regularFileNoCase(spt)) {
+        const auto lines = platform::readTextLines(spt);
+        const TrialElementFileRead read = lines ? parseTrialElementFile(*lines) : TrialElementFileRead{};
+        if (lines && read.status == TrialElementFileRead::Ok) {
+            settings_ = read.settings;
+            table_ = read.table;
+        } else {
+            notifier_.show(kTitle, trialElementFileMessage(spt, lines ? read.line : 0), Buttons::Ok, Icon::Warning);
+        }
+    }
+
+    methodOption(settings_.trialMethod == 0 ? 0 : 1)->setChecked(true);
+    countBox()->setText(q(std::to_string(settings_.trialCount)));
+    pitchBox()->setText(q(trialPitchText(settings_.trialPitch)));
+    judgementBox()->setChecked(settings_.stopWhenPassed == 1);
+
+    caseLabels_ = trialCaseLabels(ds_);
+    const int n = ds_.checkPoints.CheckPointCount;
+    currentCheckPoint_ = -1;
+    if (n >= 1) currentCheckPoint_ = settings_.trialMethod == 1 ? n - 1 : 0;
+    checkPointBox()->setText(currentCheckPoint_ >= 0 ? q(std::to_string(currentCheckPoint_ + 1)) : QString());
+    chosenBlock_ = -1;
+    view_ = computeTrialViewExtents(ds_);
+    mouseMode_ = -1;
+    layOutTable();
+    setWidthTwips(kClosedWidth);
+}
+
+void DimensionTrialWindow::layOutTable() {
+    layout_ = trialTableLayout(ds_);
+    ViewGrid& g = *grid_;
+    g.setRedraw(false);
+    g.setRows(kTrialTableRows);
+    g.setColumns(kTrialTableColumns);
+    g.setFixedRows(3);
+    g.setFixedColumns(2);
+    g.setMergeColumn(0, true);
+    for (int r = 0; r < 3; ++r) g.setMergeRow(r, true);
+    const auto centre = std::optional<Qt::Alignment>(Qt::AlignCenter);
+    for (int c = 0; c < 2; ++c) {
+        g.setColumnAlignment(c, centre);
+        g.setFixedAlignment(c, centre);
+    }
+    for (int c = 2; c < kTrialTableColumns; ++c) g.setFixedAlignment(c, centre);
+    for (int c = 0; c < kTrialTableColumns; ++c) g.setColumnWidth(c, layout_.widths[c]);
+    for (int r = 0; r < kTrialTableRows; ++r) g.setRowHeight(r, layout_.heights[r]);
+    for (int r = 0; r < kTrialTableRows; ++r)
+        for (int c = 0; c < kTrialTableColumns; ++c) g.setText(r, c, q(layout_.text[r][c]));
+    g.setRedraw(true);
+    form::place(grid_, kTableLeft, kTableTop, layout_.width, std::min(layout_.height, kPictureHeight));
+}
+
+void DimensionTrialWindow::stepCheckPoint(int by) {
+    const int n = ds_.checkPoints.CheckPointCount;
+    if (n < 1) return;
+    currentCheckPoint_ = ((currentCheckPoint_ + by) % n + n) % n;
+    checkPointBox()->setText(q(std::to_string(currentCheckPoint_ + 1)));
+    picture_->update();
+}
+
+void DimensionTrialWindow::resetShownElements() {
+    if (notifier_.show("リセット", "現在表示中の検討点の設定要素を初期化しますか？", Buttons::OkCancel, Icon::None) ==
+        Answer::Cancel)
+        return;
+    resetTrialElements(table_, currentCheckPoint_);
+    picture_->update();
+}
+
+void DimensionTrialWindow::trialClicked() {
+    if (running_) {
+        stopRequested_ = true;
+        return;
+    }
+    runTrial();
+}
+
+void DimensionTrialWindow::runTrial() {
+    // The trial count: the box's number rounded to a whole number, 0 to 32767.
+    const double typed = platform::leadingNumber(countBox()->text().toStdString());
+    const long long count = typed > -1 && typed < 32768 ? platform::roundHalfEven(typed) : -1;
+    if (count < 0 || count > 32767) {
+        notifier_.show(kTitle, "試行回数は0～32767の範囲で入力して下さい。", Buttons::Ok, Icon::None);
+        return;
+    }
+    settings_.trialCount = static_cast<int16_t>(count);
+    settings_.trialPitch = platform::leadingNumber(pitchBox()->text().toStdString());
+    settings_.stopWhenPassed = judgementBox()->isChecked() ? 1 : 0;
+    settings_.trialMethod = methodOption(0)->isChecked() ? 0 : 1;
+
+    TrialRun run{ds_, settings_, table_, results_, notifier_, folder_, stem_, caseLabels_};
+    TrialLoopHooks hooks;
+    hooks.windowRect = [this] {
+        const QRect g = frameGeometry();
+        return WindowRectTwips{g.top() * kTwipsPerPixel, g.left() * kTwipsPerPixel, g.height() * kTwipsPerPixel,
+                               g.width() * kTwipsPerPixel};
+    };
+    hooks.runEngine =
+        runEngine ? runEngine
+                  : EngineRunner([this](std::string_view command) { return runChildProgram(folder_, command, 0); });
+    hooks.started = [this] {
+        setWidthTwips(layout_.width + kTableMargin);
+        update();
+    };
+    hooks.checkPointStarted = [this](int Q) {
+        currentCheckPoint_ = Q;
+        checkPointBox()->setText(q(std::to_string(Q + 1)));
+        picture_->update();
+    };
+    hooks.stepStarted = [this](int Q, int S) {
+        instructionLine()->setText(q(trialStepLabel(Q, S) + " / " + std::to_string(settings_.trialCount)));
+    };
+    hooks.showStep = [this](const TrialStepView& v) { showStep(v); };
+    hooks.changed = [this] { picture_->update(); };
+    hooks.stopRequested = [this] { return stopRequested_; };
+    hooks.ended = [this] { setWidthTwips(kClosedWidth); };
+
+    setRunning(true);
+    runDimensionTrial(run, hooks);
+    setRunning(false);
+}
+
+void DimensionTrialWindow::setRunning(bool on) {
+    running_ = on;
+    stopRequested_ = false;
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != button("CmdTrial") && w != grid_ && w != instructionLine()) w->setEnabled(!on);
+    button("CmdTrial")->setText(u(on ? "中止" : "トライアル"));
+    // The instruction line goes back to the mouse mode's (none while no mode is chosen).
+    if (!on) instructionLine()->clear();
+}
+
+void DimensionTrialWindow::showStep(const TrialStepView& v) {
+    ViewGrid& g = *grid_;
+    g.setRedraw(false);
+    g.setText(0, 0, q(v.trialText));
+    g.setText(0, 1, q(v.trialText));
+    g.setText(1, 0, q(v.incrementText));
+    g.setText(1, 1, q(v.incrementText));
+    for (const TrialCell& c : v.cells) {
+        g.setText(c.row, c.column, q(c.cell.text));
+        switch (c.cell.colour) {
+        case CellColour::Blue: g.setForeColor(c.row, c.column, QColor(0, 0, 255)); break;
+        case CellColour::Red: g.setForeColor(c.row, c.column, QColor(255, 0, 0)); break;
+        case CellColour::Black: g.setForeColor(c.row, c.column, QColor(0, 0, 0)); break;
+        case CellColour::Keep: break;
+        }
+    }
+    g.setRedraw(true);
+}
+
+void DimensionTrialWindow::openResultFile() {
+    const fs::path file = trialTableFilePath(stem_);
+    if (!platform::regularFileNoCase(file)) {
+        notifier_.show(kTitle, "寸法トライアル結果ファイルが見つかりません。\n計算を実行して下さい。", Buttons::Ok,
+                       Icon::None);
+        return;
+    }
+    if (!notifier_.openDocument(file.string()))
+        notifier_.show(kTitle, "csvファイルに関連づけられたアプリケーションが見つかりません", Buttons::Ok,
+                       Icon::Warning);
+}
+
+void DimensionTrialWindow::reject() {
+    if (running_) {
+        stopRequested_ = true;
+        return;
+    }
+    if (original_) ds_ = *original_;
+    QDialog::reject();
+}
+
+void DimensionTrialWindow::done(int result) {
+    if (running_) return;
+    writeTrialElementFile(stem_, settings_, table_, ds_.checkPoints.CheckPointCount, notifier_);
+    QDialog::done(result);
+}
+
+void showDimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNotifier& notifier, const fs::path& programFolder,
+                              const std::string& stem) {
+    DimensionTrialWindow window(owner, ds, notifier, programFolder, stem);
+    window.load();
+    window.exec();
+}
+
+void installDimensionTrial(MainWindow& window, ShellNotifier& notifier) {
+    const QPointer<MainWindow> w(&window);
+    windowServices().showDimensionTrial = [w, &notifier] {
+        if (!w) return;
+        showDimensionTrialWindow(w, data(), notifier, w->programFolder(),
+                                 trialFileStem(w->currentFile(), w->programFolder()));
+        // The trial changes blocks and check points: the pages and the section show the
+        // data set as it now is, so that a later store does not write old values back.
+        if (!w) return;
+        callPage(pageServices().fillCheckPointsPage);
+        callPage(pageServices().fitSectionView);
+        callPage(pageServices().repaintSection);
+    };
+}
+
+}  // namespace design

@@ -1,0 +1,169 @@
+// One increment of the dimension trial: room division, vertex checks, element kinds, marks.
+#include "design/trials/trial_steps.h"
+
+#include "design/model/defaults.h"
+#include "design/model/outline.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace design {
+namespace {
+
+TEST(SplitRoomWidths, TheTenthsLeftOverGoToTheMiddleInMirrorPairs) {
+    struct Case {
+        int n;
+        double B, wall, partition;
+        std::vector<double> widths;
+    };
+    // Worked by hand: inner width = B - 2 x wall - (n - 1) x partition, in tenths f;
+    // h = f div n, r = f - n h.
+    const Case cases[] = {
+        // 20.0 - 1.0 - 0.9 = 18.1: f 181, h 45, r 1 -> the middle pair gets 0.05 each.
+        {4, 20.0, 0.5, 0.3, {4.5, 4.55, 4.55, 4.5}},
+        // 20.0 - 1.0 - 0.6 = 18.4: f 184, h 61, r 1 -> the middle room.
+        {3, 20.0, 0.5, 0.3, {6.1, 6.2, 6.1}},
+        // 20.0 - 1.0 - 1.2 = 17.8: f 178, h 35, r 3 -> the middle room and rooms 1 and 3.
+        {5, 20.0, 0.5, 0.3, {3.5, 3.6, 3.6, 3.6, 3.5}},
+        // f 179, h 35, r 4: rooms 1 and 3, then 0 and 4; the middle keeps 3.5.
+        {5, 20.1, 0.5, 0.3, {3.6, 3.6, 3.5, 3.6, 3.6}},
+        // The example caisson widened: 16.0 - 1.0 - 0.6 = 14.4 -> 3.6 each; 16.1: f 145,
+        // h 36, r 1; 16.2: r 2; 16.3: r 3 (the middle pair 0.1, the next pair out 0.05).
+        {4, 16.0, 0.5, 0.2, {3.6, 3.6, 3.6, 3.6}},
+        {4, 16.1, 0.5, 0.2, {3.6, 3.65, 3.65, 3.6}},
+        {4, 16.2, 0.5, 0.2, {3.6, 3.7, 3.7, 3.6}},
+        {4, 16.3, 0.5, 0.2, {3.65, 3.7, 3.7, 3.65}},
+        // One room takes the whole inner width.
+        {1, 5.0, 0.4, 0.3, {4.2}},
+    };
+    for (const Case& c : cases) {
+        std::array<double, kRoomCapacity> w{};
+        w.fill(9.0);
+        ASSERT_TRUE(splitRoomWidths(c.n, c.B, c.wall, c.wall, c.partition, w)) << c.n << " in " << c.B;
+        for (int i = 0; i < c.n; ++i) EXPECT_NEAR(w[i], c.widths[i], 1e-9) << c.n << " in " << c.B << " room " << i;
+        for (int i = c.n; i < 8; ++i) EXPECT_EQ(w[i], 0.0) << "cleared " << i;
+        EXPECT_EQ(w[8], 9.0) << "rooms beyond 8 are not cleared";
+    }
+}
+
+TEST(SplitRoomWidths, RefusesRoomCountsAndInnerWidthsItCannotDivide) {
+    const struct {
+        int n;
+        double B;
+    } refused[] = {{0, 10}, {11, 40}, {-1, 10}, {4, 1.6}, {4, 1.0}, {2, 1.04}};
+    for (const auto& c : refused) {
+        std::array<double, kRoomCapacity> w{};
+        w.fill(7.0);
+        EXPECT_FALSE(splitRoomWidths(c.n, c.B, 0.5, 0.5, 0.2, w)) << c.n << " in " << c.B;
+        EXPECT_EQ(w[0], 7.0) << "untouched";
+    }
+}
+
+TEST(TrialVertexChecks, CoincidingVerticesAndTheCrossingFirstEdge) {
+    // A square 0..4.
+    const double xs[4] = {0, 4, 4, 0}, ys[4] = {0, 0, 4, 4};
+    EXPECT_FALSE(vertexCoincides(4, xs, ys, 1));
+    const double near[4] = {0, 0.00005, 4, 0};
+    const double nearY[4] = {0, 0.00005, 4, 4};
+    EXPECT_TRUE(vertexCoincides(4, near, nearY, 1)) << "within 0.0001 of vertex 0";
+    EXPECT_FALSE(firstEdgeCrossesPolygon(4, xs, ys));
+    // Vertex 1 moved to (4, 5): edge 0-1 crosses edge 2-3 from (4, 4) to (0, 4).
+    const double crossedY[4] = {0, 5, 4, 4};
+    EXPECT_TRUE(firstEdgeCrossesPolygon(4, xs, crossedY));
+    // Parallel edges never count: a degenerate polygon with edge 2-3 along edge 0-1.
+    const double px[4] = {0, 4, 1, 3}, py[4] = {0, 0, 0, 0};
+    EXPECT_FALSE(firstEdgeCrossesPolygon(4, px, py));
+}
+
+class TrialStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetDataToDefaults(ds);
+        resetAllTrialElements(table);
+        // Slot 0: a caisson of 4 rooms, 16.0 m, walls 0.5, partitions 0.2, at x 1.0.
+        BlockRecord& c = ds.blocks.slots[0];
+        c.blockType = kBlockCaisson;
+        c.caisson.placementX = 1.0;
+        c.caisson.width = 16.0;
+        c.caisson.height = 18.0;
+        c.caisson.footingType = 5;
+        c.caisson.sideWallThicknessTransverse = 0.5;
+        c.caisson.partitionThicknessTransverse = 0.2;
+        c.caisson.roomCountTransverse = 4;
+        // Slot 1: a triangle (0,0) (4,0) (0,3) at (2, 5).
+        BlockRecord& t = ds.blocks.slots[1];
+        t.blockType = kBlockArbitrary;
+        t.polygon.placementX = 2;
+        t.polygon.placementY = 5;
+        t.polygon.vertexCount = 3;
+        const double xs[3] = {0, 4, 0}, ys[3] = {0, 0, 3};
+        for (int j = 0; j < 3; ++j) t.polygon.vertexX[j] = xs[j], t.polygon.vertexY[j] = ys[j];
+        // Slot 2: an upright block at x 20.
+        ds.blocks.slots[2].blockType = kBlockUpright;
+        ds.blocks.slots[2].upright.placementX = 20;
+        ds.blocks.BlockCount = 3;
+        ds.checkPoints.CheckPointCount = 2;
+        for (int k = 0; k < 2; ++k) {
+            CheckPointRecord& r = ds.checkPoints.records[k];
+            r.index = static_cast<int16_t>(k);
+            r.pointX = {1.0 + k, 2.0 + k, 0};
+            r.frontToeX = 3.0 + k;
+            r.rearToeX = 4.0 + k;
+        }
+    }
+    DataSet ds;
+    TrialElementTable table;
+};
+
+TEST_F(TrialStepTest, EachElementKindAddsThePitchToItsField) {
+    TrialElementSet& s = table.sets[0];
+    s.blockElementKind[0] = kMembersDeformed;
+    s.blockElementKind[1] = kPointsMoved;
+    s.pointMoveFlags[1][1] = 1;
+    s.blockElementKind[2] = kBlockMoved;
+    s.moveRearToe[1] = 1;
+    s.moveNegativeCheckPoint[0] = 1;
+    EXPECT_EQ(applyBlockElements(ds, s, 0.3), StepRefusal::None);
+    applyMarkMoves(ds, s, 0.3);
+    const CaissonBlockPart& c = ds.blocks.slots[0].caisson;
+    EXPECT_NEAR(c.width, 16.3, 1e-12);
+    EXPECT_NEAR(c.roomWidthsTransverse[0], 3.65, 1e-12);
+    EXPECT_NEAR(c.roomWidthsTransverse[1], 3.7, 1e-12);
+    EXPECT_EQ(c.placementX, 1.0) << "a widened caisson keeps its placement";
+    EXPECT_NEAR(ds.blocks.slots[1].polygon.vertexX[1], 4.3, 1e-12);
+    EXPECT_EQ(ds.blocks.slots[1].polygon.vertexX[0], 0.0);
+    EXPECT_NEAR(ds.blocks.slots[2].upright.placementX, 20.3, 1e-12);
+    const auto& r = ds.checkPoints.records;
+    EXPECT_NEAR(r[1].rearToeX, 5.3, 1e-12);
+    EXPECT_EQ(r[0].rearToeX, 4.0);
+    EXPECT_NEAR(r[0].pointX[1], 2.3, 1e-12);
+    EXPECT_EQ(r[0].pointX[0], 1.0);
+    EXPECT_EQ(r[1].frontToeX, 4.0);
+}
+
+TEST_F(TrialStepTest, RefusedMovesAndDeformsAreReported) {
+    // Vertex 0 (0, 0) moved by 4 lands on vertex 1 (4, 0): refused, it goes back, and the
+    // flagged vertex 2 of the same block does not move.
+    TrialElementSet& s = table.sets[0];
+    s.blockElementKind[1] = kPointsMoved;
+    s.pointMoveFlags[0][1] = 1;
+    s.pointMoveFlags[2][1] = 1;
+    s.blockElementKind[2] = kBlockMoved;
+    EXPECT_EQ(applyBlockElements(ds, s, 4.0), StepRefusal::VertexMove);
+    EXPECT_EQ(ds.blocks.slots[1].polygon.vertexX[0], 0.0);
+    EXPECT_EQ(ds.blocks.slots[1].polygon.vertexX[2], 0.0) << "no further vertex of the block moves";
+    EXPECT_EQ(ds.blocks.slots[2].upright.placementX, 24.0) << "later slots are still processed";
+
+    TrialElementSet d;
+    d.blockElementKind[0] = kMembersDeformed;
+    ds.blocks.slots[0].caisson.roomCountTransverse = 11;
+    EXPECT_EQ(applyBlockElements(ds, d, 0.1), StepRefusal::MemberDeform);
+    // 16.0 - 15.0 = 1.0 m wide: 1.0 - 2 x 0.5 - 3 x 0.2 leaves no inner width.
+    ds.blocks.slots[0].caisson.roomCountTransverse = 4;
+    ds.blocks.slots[0].caisson.width = 16.0;
+    EXPECT_EQ(applyBlockElements(ds, d, -15.0), StepRefusal::MemberDeform);
+}
+
+}  // namespace
+}  // namespace design

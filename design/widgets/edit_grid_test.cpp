@@ -1,0 +1,264 @@
+#include "design/widgets/edit_grid.h"
+
+#include "design/shell/test_support.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace design {
+namespace {
+
+using Cell = std::pair<int, int>;
+
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void press(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(w, &down);
+    QApplication::processEvents();
+}
+
+// A grid of `rows` x `cols` with one fixed row and column, recording the user's edits.
+struct Fixture {
+    Fixture(int rows, int cols) {
+        grid.resize(600, 300);
+        grid.setColumnCount(cols);
+        grid.setRowCount(rows);
+        grid.setFixedRows(1);
+        grid.setFixedColumns(1);
+        grid.cellEdited = [this](int r, int c) { edited.emplace_back(r, c); };
+    }
+    void editAt(int r, int c) {
+        grid.setCurrentIndex(grid.model()->index(r, c));
+        press(&grid, Qt::Key_F2);
+    }
+    QWidget* editor(int r, int c) const { return grid.indexWidget(grid.model()->index(r, c)); }
+    bool app = (test::ensureApplication(), true);
+    EditGrid grid;
+    std::vector<Cell> edited;
+};
+
+TEST(EditGrid, LockRulesAddUpAndFollowAChoiceWhileItIsBeingChanged) {
+    Fixture f(3, 4);
+    f.grid.setChoiceColumn(1, "a|b");
+    f.grid.addLockRule(2, 1, "b");
+    f.grid.addLockRule(3, 1, "a");
+    f.grid.addLockRule(3, 2, "x");
+    f.grid.setRowText(1, "\ta\t1\t2");
+    f.grid.setRowText(2, "\tb\tx\t3");
+    EXPECT_TRUE(f.grid.isEditable(1, 2));
+    EXPECT_FALSE(f.grid.isEditable(1, 3));
+    EXPECT_FALSE(f.grid.isEditable(2, 2)) << "locked by column 1";
+    EXPECT_FALSE(f.grid.isEditable(2, 3)) << "not by column 1, but by column 2";
+    EXPECT_FALSE(f.grid.isEditable(0, 2)) << "a heading";
+    EXPECT_FALSE(f.grid.isEditable(1, 0)) << "a fixed column";
+    EXPECT_TRUE(f.edited.empty()) << "the caller's texts are no edits";
+
+    // The list is open on "a"; the user moves to "b": the locks change before the edit ends.
+    f.editAt(1, 1);
+    auto* box = qobject_cast<QComboBox*>(f.editor(1, 1));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->currentText(), "a");
+    press(box, Qt::Key_Down);
+    ASSERT_TRUE(f.grid.isEditing());
+    EXPECT_EQ(f.grid.text(1, 1), "b");
+    EXPECT_FALSE(f.grid.isEditable(1, 2));
+    EXPECT_TRUE(f.grid.isEditable(1, 3));
+    EXPECT_EQ(f.grid.model()->flags(f.grid.model()->index(1, 2)) & Qt::ItemIsEditable, Qt::NoItemFlags);
+    EXPECT_EQ(f.edited, (std::vector<Cell>{{1, 1}}));
+    // Esc drops the change: the cell and its locks go back.
+    press(box, Qt::Key_Escape);
+    EXPECT_FALSE(f.grid.isEditing());
+    EXPECT_EQ(f.grid.text(1, 1), "a");
+    EXPECT_TRUE(f.grid.isEditable(1, 2));
+    EXPECT_EQ(f.edited.size(), 2u);
+}
+
+TEST(EditGrid, TheWholeGridLockStopsEveryEdit) {
+    Fixture f(3, 3);
+    f.grid.setRowText(1, "\t1\t2");
+    f.grid.setGridLocked(true);
+    EXPECT_FALSE(f.grid.isEditable(1, 1));
+    EXPECT_TRUE(f.grid.isLocked(2, 2));
+    f.editAt(1, 1);
+    EXPECT_FALSE(f.grid.isEditing());
+    QApplication::clipboard()->setText("9\t9");
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(1, 1), "1");
+    f.grid.setGridLocked(false);
+    f.editAt(1, 1);
+    EXPECT_TRUE(f.grid.isEditing());
+    f.grid.commitEdit();
+}
+
+TEST(EditGrid, EditsByKeysRaiseCellEditedAndEnterMovesDown) {
+    Fixture f(4, 3);
+    f.grid.setText(1, 1, "old");
+    f.editAt(1, 1);
+    auto* e = qobject_cast<QLineEdit*>(f.editor(1, 1));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text(), "old");
+    e->setText("12.5");
+    press(e, Qt::Key_Return);
+    EXPECT_EQ(f.grid.text(1, 1), "12.5");
+    EXPECT_EQ(f.grid.currentIndex().row(), 2) << "Enter moves down";
+    EXPECT_EQ(f.edited, (std::vector<Cell>{{1, 1}}));
+    // Esc drops what was typed.
+    f.editAt(2, 1);
+    qobject_cast<QLineEdit*>(f.editor(2, 1))->setText("x");
+    press(f.editor(2, 1), Qt::Key_Escape);
+    EXPECT_EQ(f.grid.text(2, 1), "");
+    // An edit still open is kept by commitEdit; the same text again is no edit.
+    f.editAt(2, 2);
+    qobject_cast<QLineEdit*>(f.editor(2, 2))->setText("7");
+    f.grid.commitEdit();
+    EXPECT_FALSE(f.grid.isEditing());
+    EXPECT_EQ(f.grid.text(2, 2), "7");
+    f.editAt(2, 2);
+    f.grid.commitEdit();
+    EXPECT_EQ(f.edited, (std::vector<Cell>{{1, 1}, {2, 2}}));
+    // Enter without an editor moves down too; it stops at the last row.
+    f.grid.setCurrentIndex(f.grid.model()->index(3, 2));
+    press(&f.grid, Qt::Key_Enter);
+    EXPECT_EQ(f.grid.currentIndex().row(), 3);
+}
+
+TEST(EditGrid, PasteFillsFromTheCurrentCellAndSkipsFixedLockedAndForeignCells) {
+    Fixture f(4, 6);
+    f.grid.setChoiceColumn(2, "x|y");
+    f.grid.addLockRule(3, 2, "y");
+    f.grid.setColumnShown(4, false);
+    f.grid.setRowText(1, "r1\t\tx\t\t\t");
+    f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
+    // Three lines: the third falls below the grid. The hidden column 4 takes no field.
+    QApplication::clipboard()->setText("10\ty\t30\t50\r\n11\tz\t31\t51\r\n12\tx\n");
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(1, 1), "10");
+    EXPECT_EQ(f.grid.text(1, 2), "y");
+    EXPECT_EQ(f.grid.text(1, 3), "") << "locked once column 2 shows y";
+    EXPECT_EQ(f.grid.text(1, 4), "") << "hidden";
+    EXPECT_EQ(f.grid.text(1, 5), "50");
+    EXPECT_EQ(f.grid.text(2, 2), "") << "z is not an item";
+    EXPECT_EQ(f.grid.text(2, 3), "31");
+    EXPECT_EQ(f.grid.text(3, 1), "12");
+    EXPECT_EQ(f.grid.text(1, 0), "r1") << "the fixed column is never pasted into";
+    EXPECT_EQ(f.edited, (std::vector<Cell>{{1, 1}, {1, 2}, {1, 5}, {2, 1}, {2, 3}, {2, 5}, {3, 1}, {3, 2}}));
+
+    // Copy gives the selected block as TAB-separated lines (hidden columns left out).
+    f.grid.selectionModel()->select(QItemSelection(f.grid.model()->index(1, 1), f.grid.model()->index(2, 5)),
+                                    QItemSelectionModel::ClearAndSelect);
+    f.grid.copySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), "10\ty\t\t50\n11\t\t31\t51");
+    // Delete empties the selected cells that may be edited.
+    press(&f.grid, Qt::Key_Delete);
+    EXPECT_EQ(f.grid.text(1, 1), "");
+    EXPECT_EQ(f.grid.text(2, 5), "");
+    EXPECT_EQ(f.grid.text(1, 0), "r1");
+}
+
+TEST(EditGrid, FixedRowsAndColumnsStayInViewWhileTheCellsScroll) {
+    Fixture f(60, 30);
+    f.grid.setFixedRows(2);
+    f.grid.setFixedColumns(2);
+    f.grid.setColumnWidthTwips(0, 900);  // 60 px
+    f.grid.setRowHeightTwips(0, 450);    // 30 px
+    f.grid.setDataRowHeightTwips(270);   // 18 px
+    for (int r = 0; r < 60; ++r)
+        for (int c = 0; c < 30; ++c) f.grid.setText(r, c, QString("%1,%2").arg(r).arg(c));
+    f.grid.resize(400, 300);
+    f.grid.show();
+    QApplication::processEvents();
+    std::vector<Cell> scrolled;
+    f.grid.gridScrolled = [&](int top, int left) { scrolled.emplace_back(top, left); };
+    f.grid.setTopRow(20);
+    f.grid.setLeftColumn(12);
+    QApplication::processEvents();
+    EXPECT_EQ(f.grid.topRow(), 20);
+    EXPECT_EQ(f.grid.leftColumn(), 12);
+    ASSERT_FALSE(scrolled.empty());
+    EXPECT_EQ(scrolled.back(), Cell(20, 12));
+
+    auto* rows = f.grid.findChild<QTableView*>("fixedRows");
+    auto* cols = f.grid.findChild<QTableView*>("fixedColumns");
+    auto* corner = f.grid.findChild<QTableView*>("fixedCorner");
+    ASSERT_TRUE(rows && cols && corner);
+    const QRect vp = f.grid.viewport()->geometry();
+    // The fixed views stand above and beside the cells: 30 + 18 px high, 60 + 64 px wide.
+    EXPECT_TRUE(rows->isVisible() && cols->isVisible() && corner->isVisible());
+    EXPECT_EQ(rows->geometry(), QRect(vp.x(), vp.y() - 48, vp.width(), 48));
+    EXPECT_EQ(cols->geometry(), QRect(vp.x() - 124, vp.y(), 124, vp.height()));
+    EXPECT_EQ(corner->geometry(), QRect(vp.x() - 124, vp.y() - 48, 124, 48));
+    // The heading of column 12 stands above column 12, the label of row 20 beside row 20,
+    // both inside their views; the corner shows cell (0, 0) at its origin.
+    const QRect cell = f.grid.visualRect(f.grid.model()->index(20, 12));
+    EXPECT_EQ(cell.topLeft(), QPoint(0, 0));
+    EXPECT_EQ(rows->visualRect(rows->model()->index(1, 12)).x(), cell.x());
+    EXPECT_EQ(rows->visualRect(rows->model()->index(0, 12)).y(), 0);
+    EXPECT_EQ(cols->visualRect(cols->model()->index(20, 1)).y(), cell.y());
+    EXPECT_EQ(cols->visualRect(cols->model()->index(20, 0)).x(), 0);
+    EXPECT_EQ(corner->visualRect(corner->model()->index(0, 0)).topLeft(), QPoint(0, 0));
+    EXPECT_TRUE(f.grid.isColumnHidden(0) && f.grid.isRowHidden(1)) << "the cells view leaves the fixed ones out";
+}
+
+TEST(EditGrid, TheCurrentColumnsHintGoesToItsTarget) {
+    Fixture f(3, 4);
+    QLabel panel;
+    QLineEdit box;
+    f.grid.setColumnHint(2, q("列2のヒント"));
+    f.grid.setHintTarget(&panel);
+    f.grid.setCurrentIndex(f.grid.model()->index(1, 2));
+    EXPECT_EQ(panel.text(), "") << "hints are off";
+    f.grid.setHintsShown(true);
+    f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
+    f.grid.setCurrentIndex(f.grid.model()->index(2, 2));
+    EXPECT_EQ(panel.text(), q("列2のヒント"));
+    f.grid.setCurrentIndex(f.grid.model()->index(2, 3));
+    EXPECT_EQ(panel.text(), "") << "a column without a hint";
+    f.grid.setHintTarget(&box);
+    f.grid.setCurrentIndex(f.grid.model()->index(1, 2));
+    EXPECT_EQ(box.text(), q("列2のヒント"));
+}
+
+TEST(EditGrid, PatternsHeadingsColoursRowNumbersAndTheDataRowCount) {
+    Fixture f(6, 4);
+    f.grid.setNumberPattern(1, "0.00");
+    f.grid.setRowNumbering(true);
+    f.grid.setText(0, 2, "a\r\nb");
+    f.grid.setCellColours(1, 3, Qt::red, Qt::yellow);
+    f.grid.setHeadingAlignment(Qt::AlignCenter);
+    f.grid.setColumnAlignment(3, Qt::AlignLeft);
+    const QAbstractItemModel* m = f.grid.model();
+    EXPECT_EQ(m->data(m->index(0, 2), Qt::DisplayRole).toString(), "a\nb") << "a heading of two lines";
+    EXPECT_EQ(f.grid.text(0, 2), "a\r\nb");
+    EXPECT_EQ(m->data(m->index(1, 3), Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_EQ(m->data(m->index(1, 3), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(m->data(m->index(0, 2), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(m->data(m->index(2, 3), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    EXPECT_EQ(f.grid.dataRowCount(), 0);
+
+    QApplication::clipboard()->setText("3.14159m\t\tx");
+    f.grid.setCurrentIndex(m->index(3, 1));
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(3, 1), "3.14") << "shown in the column's pattern";
+    // Rows 1 and 2 are empty, row 3 holds data: three rows, numbered.
+    EXPECT_EQ(f.grid.dataRowCount(), 3);
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.grid.text(r, 0), r <= 3 ? QString::number(r) : QString()) << r;
+    f.grid.selectionModel()->select(QItemSelection(m->index(3, 1), m->index(3, 3)),
+                                    QItemSelectionModel::ClearAndSelect);
+    f.grid.clearSelectedCells();
+    EXPECT_EQ(f.grid.dataRowCount(), 0) << "a coloured cell without text holds no data";
+    EXPECT_EQ(f.grid.text(1, 0), "");
+}
+
+}  // namespace
+}  // namespace design
