@@ -389,6 +389,46 @@ TEST(StabilityPageRun, CaissonExample2018Page) {
     EXPECT_GT(checked, 0);
 }
 
+// The eccentricity lines of the 2018 page print the relation that holds between |e| and
+// its limit, as the verdict after them says: "≦" with OK, "＞" with OUT. With B/6 for the
+// waves (|e| = 4.000 against 2.667 at the crown joint) and B/3 for the earthquake the
+// caisson example has both.
+TEST(StabilityPageRun, CaissonExample2018EccentricityLinesPrintTheRelationThatHolds) {
+    design::DataSet ds;
+    ASSERT_TRUE(loadExample(ds, "caisson_breakwater"));
+    ds.conditions.CalculationMethod = 2;
+    ds.conditions.eccentricityOverturningCheck = 1;
+    ds.safetyFactors.eccentricityLimitChoice = {0, 1, 0};
+    test::ScratchFolder folder;
+    test::EngineRun run;
+    ASSERT_EQ(runDataSet(ds, folder, run, "caisson_breakwater"), 0);
+    const auto read = platform::readTextLines(folder.path() / pageFileName(kPagePartialStability, "SHOUSA"));
+    ASSERT_TRUE(read.has_value());
+    const std::vector<std::string>& page = *read;
+    int ok = 0, out = 0;
+    for (const std::string& l : page) {
+        if (l.rfind("03    |e| =", 0) != 0) continue;
+        SCOPED_TRACE(l);
+        // "03    |e| =%7.3f  ≦  B/6 =%7.3f ... OK"
+        const double e = std::strtod(l.c_str() + 11, nullptr);
+        const std::size_t limitAt = l.find("B/");
+        ASSERT_NE(limitAt, std::string::npos);
+        const double limit = std::strtod(l.c_str() + limitAt + 5, nullptr);
+        if (l.find("... OUT") != std::string::npos) {
+            ++out;
+            EXPECT_NE(l.find("＞"), std::string::npos);
+            EXPECT_GT(e, limit);
+        } else {
+            ++ok;
+            EXPECT_NE(l.find("... OK"), std::string::npos);
+            EXPECT_NE(l.find("≦"), std::string::npos);
+            EXPECT_LE(e, limit);
+        }
+    }
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(out, 0);
+}
+
 // The caisson example held by tie-bar anchors (fictitious products of the fixture table:
 // Tus 200, 400, 900 kN, Tas = Tus / 2): head at x = 9.0 m, y = +5.5 m, inclined 85°, one
 // anchor every 0.5 m, taken into account at the crown joint only; the earthquake asks a

@@ -30,19 +30,24 @@ namespace {
 namespace fs = std::filesystem;
 
 // A progress whose cancel button is pressed at the given call of cancelRequested
-// (0: never).
+// (0: never). It notes the calls made before each tide level's progress line of the
+// tide-level trial.
 class PressingProgress : public platform::Progress {
 public:
     explicit PressingProgress(int pressAt) : pressAt_(pressAt) {}
     void setStage(const std::string&) override {}
-    void setText(const std::string&) override {}
+    void setText(const std::string& text) override {
+        if (text.find("計算潮位") != std::string::npos) levelStarts_.push_back(calls_);
+    }
     void setCancelVisible(bool) override {}
     bool cancelRequested() override { return ++calls_ == pressAt_; }
     void close() override {}
     int calls() const { return calls_; }
+    const std::vector<int>& levelStarts() const { return levelStarts_; }
 
 private:
     int pressAt_ = 0, calls_ = 0;
+    std::vector<int> levelStarts_;
 };
 
 struct TrialRun {
@@ -391,7 +396,13 @@ TEST(TideTrialRun, RunsTheExampleLevelsWithItsPageAndFiles) {
     ASSERT_EQ(run.notifier.shown.size(), 1u) << run.notifier.shown[0].text;
     EXPECT_EQ(run.notifier.shown[0].caption, "潮位トライアル計算");
     EXPECT_EQ(run.notifier.shown[0].text, "正常終了しました。");
-    EXPECT_EQ(progress.calls(), 11 * 16);
+    // Eleven pumps a level, and one at each depth of the walk over the zone of a breaking
+    // level (the rows of _HtTrl_Saiha.CSV between its front and its hb point).
+    int walked = 0;
+    for (const std::string& row : run.read("_HtTrl_Saiha.CSV"))
+        if (row.rfind(",,", 0) == 0 && row.rfind(",,h,", 0) != 0) ++walked;
+    EXPECT_GT(walked, 0);
+    EXPECT_EQ(progress.calls(), 11 * 16 + walked);
 
     // +1.5 m down to 0.0 m every 0.1 m: 16 levels.
     const auto hakou = run.read("_HtTrl_Hakou.CSV");
@@ -496,15 +507,32 @@ TEST(TideTrialRun, LevelsDeeperThanFourWaveHeightsGetTheShoalingDiagramAlone) {
     EXPECT_EQ(figures[15], "KS_ZU015.PZK");
 }
 
-TEST(TideTrialRun, ALevelPitchNotAboveZeroIsAnInputError) {
-    TrialRun run("fishing_port_goda", [](design::DataSet& ds) { ds.waveForceTrial.tideStep = 0; });
-    PressingProgress progress(0);
-    ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
-    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
-    ASSERT_EQ(run.notifier.shown.size(), 1u);
-    EXPECT_EQ(run.notifier.shown[0].caption, "error");
-    EXPECT_NE(run.notifier.shown[0].text.find("潮位ピッチ (0.000m) が 0 以下です。"), std::string::npos);
-    EXPECT_FALSE(run.exists("_HtTrl_ShosaY.CSV"));
+// Trial settings that the trial cannot run with are input errors that name them: a level
+// pitch not above 0, and a depth step that would walk more than 10 000 depths between the
+// wall and the hb point (here 0.63 m in steps of 0.00005 m: 12 600).
+TEST(TideTrialRun, SettingsItCannotRunWithAreInputErrors) {
+    const struct {
+        void (*change)(design::DataSet&);
+        const char* told;
+        bool beforeAnyLevel;   // told before the trial's files are begun
+    } cases[] = {
+        {[](design::DataSet& ds) { ds.waveForceTrial.tideStep = 0; }, "潮位ピッチ (0.000m) が 0 以下です。", true},
+        {[](design::DataSet& ds) { ds.waveForceTrial.depthStep = 0.00005; }, "水深の刻み Δz (0.000050m) が小さすぎる",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        TrialRun run("fishing_port_goda", c.change);
+        PressingProgress progress(0);
+        ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
+        EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
+        ASSERT_EQ(run.notifier.shown.size(), 1u);
+        EXPECT_EQ(run.notifier.shown[0].caption, "error");
+        EXPECT_NE(run.notifier.shown[0].text.find(c.told), std::string::npos) << run.notifier.shown[0].text;
+        if (c.beforeAnyLevel) {
+            EXPECT_FALSE(run.exists("_HtTrl_ShosaY.CSV"));
+        }
+    }
 }
 
 TEST(TideTrialRun, ASecondRunWritesTheSameBytes) {
@@ -526,8 +554,17 @@ TEST(TideTrialRun, ASecondRunWritesTheSameBytes) {
 }
 
 TEST(TideTrialRun, ACancelInTheMiddleLeavesTheFinishedLevelsWithoutRanking) {
+    // Where the calls of the sixth level end: a run without a cancel counts them.
+    std::vector<int> starts;
+    {
+        TrialRun probe("fishing_port_goda");
+        PressingProgress count(0);
+        ASSERT_EQ(probe.run("TRIAL_HAT", count), 0);
+        starts = count.levelStarts();
+    }
+    ASSERT_GE(starts.size(), 7u);
     TrialRun run("fishing_port_goda");
-    PressingProgress progress(11 * 5 + 3);   // during the sixth level
+    PressingProgress progress(starts[6]);   // the last call of the sixth level, in its chain
     ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
     EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"1"});
     ASSERT_EQ(run.notifier.shown.size(), 1u);
@@ -540,6 +577,34 @@ TEST(TideTrialRun, ACancelInTheMiddleLeavesTheFinishedLevelsWithoutRanking) {
     }
     // The design wave of the sixth level was written before the cancel came.
     EXPECT_EQ(run.read("_HtTrl_Hakou.CSV").size(), 2u + 6u);
+}
+
+// The walk over the zone of a breaking level looks at the cancel at every depth: a cancel
+// there stops the trial before the level's design wave is written, however fine the depth
+// step (here 630 depths of 0.001 m between the wall and the hb point of each level).
+TEST(TideTrialRun, ACancelDuringTheWalkOfALevelStopsIt) {
+    const auto fine = [](design::DataSet& ds) { ds.waveForceTrial.depthStep = 0.001; };
+    std::vector<int> starts;
+    int calls = 0;
+    {
+        TrialRun probe("fishing_port_goda", fine);
+        PressingProgress count(0);
+        ASSERT_EQ(probe.run("TRIAL_HAT", count), 0);
+        starts = count.levelStarts();
+        calls = count.calls();
+    }
+    ASSERT_GE(starts.size(), 2u);
+    starts.push_back(calls);
+    // The first level whose calls outnumber the chain's pumps has a walk.
+    std::size_t level = 0;
+    while (level + 1 < starts.size() && starts[level + 1] - starts[level] < 100) ++level;
+    ASSERT_LT(level + 1, starts.size()) << "no level with a walk";
+    TrialRun run("fishing_port_goda", fine);
+    PressingProgress progress(starts[level] + 50);   // the progress line's pump, then the walk
+    ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
+    EXPECT_EQ(progress.calls(), starts[level] + 50);
+    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"1"});
+    EXPECT_EQ(run.read("_HtTrl_Hakou.CSV").size(), 2u + level);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ public:
     ~RewrittenFile() { close(); }
     bool open(const fs::path& path);   // binary; false when the file cannot be written
     bool isOpen() const { return out_.is_open(); }
+    const fs::path& path() const { return path_; }   // of the last open
     std::ostream& stream() { return out_; }
     bool good() const { return out_.good(); }
     // Ends the file at what was written; false when writing failed (or nothing was open).
@@ -73,6 +74,7 @@ public:
     ~TextWriter() { flush(); }
     bool open(const fs::path& path);
     bool isOpen() const { return file_.isOpen(); }
+    const fs::path& path() const { return file_.path(); }   // of the last open
     void write(std::string_view utf8);        // text without a line end
     void line(std::string_view utf8 = {});     // text followed by "\r\n"
     bool close();                              // false when writing failed

@@ -38,11 +38,11 @@ class CsvFile {
 public:
     explicit CsvFile(const char* name) : name_(name) {
         if (!out_.open(programFile(name_)))
-            showBox("error", "CSVファイル (" + name_ + ") が作成できません。", platform::Icon::Warning);
+            tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が作成できません。");
     }
     ~CsvFile() {
         if (out_.isOpen() && !out_.close())
-            showBox("error", "CSVファイル (" + name_ + ") が書き込めません。", platform::Icon::Warning);
+            tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が書き込めません。");
     }
     bool isOpen() const { return out_.isOpen(); }
     platform::TextWriter& out() { return out_; }

@@ -67,8 +67,7 @@ BodyFigureFrame currentFrame() {
 // run goes on without it.
 void saveFigureList(const FigureList& fig, int entry, const char* stem) {
     const std::string name = pageFileName(entry, stem, ".PZA");
-    if (!fig.save(programFile(name)))
-        showBox("error", "図ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+    if (!fig.save(programFile(name))) tellOutputNotWritten(name, "図ファイル (" + name + ") が作成できません。");
 }
 
 }  // namespace

@@ -322,9 +322,8 @@ int computeSlopingTopCaissonWeight(int slot, ElementList& list, double /*level*/
 
     // The check file is for the user only: the weights do not depend on it.
     if (!writeSlopingTopCaissonCsv(members, layers))
-        showBox(kSlopingTopCaissonCaption,
-                std::string("ファイル (") + kSlopingTopCaissonCsv + ") が作成できません。",
-                platform::Icon::Warning);
+        tellOutputNotWritten(kSlopingTopCaissonCsv, std::string("ファイル (") + kSlopingTopCaissonCsv + ") が作成できません。",
+                             platform::Icon::Warning, kSlopingTopCaissonCaption);
 
     const double meterLength = std::fabs(blk.meterLength) >= 0.0001 ? blk.meterLength : blk.caissonLength;
     auto volumeOf = [](double B, double L, double H, int n, int d) { return d == 0 ? 0.0 : B * L * H * n / d; };

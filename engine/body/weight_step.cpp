@@ -160,8 +160,9 @@ int writeRelatedBlockCheck() {
     const auto path = programFile(kRelatedBlockFile);
     if (!out.open(path)) {
         // The check itself does not depend on the file: tell the user and go on.
-        showBox("error", std::string("関連ブロックチェックファイル (") + kRelatedBlockFile +
-                             ") がオープンできません。");
+        tellOutputNotWritten(kRelatedBlockFile, std::string("関連ブロックチェックファイル (") + kRelatedBlockFile +
+                                                    ") がオープンできません。",
+                             platform::Icon::None);
         return result;
     }
     std::string line;
@@ -181,8 +182,9 @@ int writeRelatedBlockCheck() {
     }
     out.line(result == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
     if (!out.close())
-        showBox("error", std::string("関連ブロックチェックファイル (") + kRelatedBlockFile +
-                             ") に書き込めません。");
+        tellOutputNotWritten(kRelatedBlockFile, std::string("関連ブロックチェックファイル (") + kRelatedBlockFile +
+                                                    ") に書き込めません。",
+                             platform::Icon::None);
     return result;
 }
 

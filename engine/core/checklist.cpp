@@ -170,20 +170,19 @@ bool writeCheckListTextFile(const fs::path& folder, std::string* failedFile) {
     return true;
 }
 
-int writeInputCheckListIn(const fs::path& folder, platform::Notifier* boxes) {
+int writeInputCheckListIn(const fs::path& folder) {
     std::string failed;
     const bool ok = writeCheckListText(folder, &failed) && countCheckListLines(folder, &failed) &&
                     writeCheckListPages(folder, &failed) && writeCheckListTextFile(folder, &failed);
     // Nothing later in the run reads these files: the check list stops, the run goes on.
-    if (!ok && boxes) {
+    if (!ok) {
         const bool page = failed.size() > 4 && (failed.compare(failed.size() - 4, 4, ".PDT") == 0 ||
                                                 failed.compare(failed.size() - 4, 4, ".PFM") == 0);
-        boxes->show("error", std::string(page ? "帳票ファイル (" : "ファイル (") + failed + ") が作成できません。",
-                    platform::Buttons::Ok, platform::Icon::Warning);
+        tellOutputNotWritten(failed, std::string(page ? "帳票ファイル (" : "ファイル (") + failed + ") が作成できません。");
     }
     return 0;
 }
 
-int writeInputCheckList() { return writeInputCheckListIn(programFolder(), &notifier()); }
+int writeInputCheckList() { return writeInputCheckListIn(programFolder()); }
 
 }  // namespace engine

@@ -31,9 +31,9 @@ inline void emit(std::string& out, std::string_view format, std::initializer_lis
 
 // The whole check list in the program folder (declared with the other steps in steps.h).
 int writeInputCheckList();
-// The same in a given folder; a file that cannot be created is told through `boxes`
-// (when not null) and the check list stops there; the run goes on.
-int writeInputCheckListIn(const std::filesystem::path& folder, platform::Notifier* boxes);
+// The same in a given folder; a file that cannot be created is told as an output not
+// written (tellOutputNotWritten) and the check list stops there; the run goes on.
+int writeInputCheckListIn(const std::filesystem::path& folder);
 
 // The check-list text of all listing sections, in their order and by their choice.
 std::string buildCheckListText();

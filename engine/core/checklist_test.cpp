@@ -154,9 +154,14 @@ TEST_F(CheckList, PageNumberGivesTheTwoDigitPageName) {
 
 TEST_F(CheckList, UnwritableFolderIsToldAndTheRunGoesOn) {
     platform::RecordingNotifier boxes;
-    EXPECT_EQ(writeInputCheckListIn("/nonexistent/folder/for/checklist", &boxes), 0);
+    platform::NullProgress progress;
+    platform::FixedClock clock{platform::makeTime(2026, 4, 3, 9, 5, 7)};
+    installEngineServices("/nonexistent/folder/for/checklist", boxes, progress, clock);
+    EXPECT_EQ(writeInputCheckListIn("/nonexistent/folder/for/checklist"), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("CHKLIST.TMP"), std::string::npos);
+    // The run goes on, but it will not end as a normal run.
+    EXPECT_EQ(outputsNotWritten(), std::vector<std::string>{"CHKLIST.TMP"});
 }
 
 // ---- the choice of sections and tables by standard, method and actions ----

@@ -161,16 +161,33 @@ public:
         }
     }
 
-    // A count line: the count must fit its table. A line that does not parse leaves `old`
-    // (a count read again in a later section keeps the earlier one).
-    int count(int capacity, int old = 0) {
-        int v = old;
-        scan({&v});
+    // A count line: the design program writes the count alone there, and it must fit its
+    // table.
+    int count(int capacity) {
+        const int v = countLine();
         if (v < 0 || v > capacity)
             fail("件数 " + std::to_string(v) + " が範囲 (0～" + std::to_string(capacity) +
                  ") を超えています。");
         lastCountLine_ = pos_;
         lastCount_ = v;
+        return v;
+    }
+
+    // A count that the file states a second time, in a later section: both must agree (a
+    // line missing or doubled between them shifts the second onto another line).
+    int sameCount(int earlier, const std::string& what) {
+        const int v = countLine();
+        if (v != earlier) fail(what + "の件数 " + std::to_string(v) + " が先に読んだ件数 " + std::to_string(earlier) + " と異なります。");
+        return v;
+    }
+
+    // The number of a count line, which holds nothing else.
+    int countLine() {
+        const std::string& s = next();
+        std::size_t pos = 0;
+        int v = 0;
+        if (!scanInt(s, pos, v)) fail("件数の行に数値がありません。");
+        if (s.find_first_not_of(" \t", pos) != std::string::npos) fail("件数の行に件数以外の値があります。");
         return v;
     }
 
@@ -607,6 +624,10 @@ void readGroundConditions(CalReader& r) {
     for (int k = 0; k < groundSectionCount; ++k) {
         GroundSection& g = groundSections[static_cast<std::size_t>(k)];
         r.scan({&g.groundKind});
+        // 0 (not set) or one of the six kinds, 1 sandy to 6 rock.
+        if (g.groundKind < 0 || g.groundKind > 6)
+            r.fail(std::string(1, static_cast<char>('A' + k)) + "断面の地盤種別 " + std::to_string(g.groundKind) +
+                   " が範囲 (0～6) を超えています。");
         r.scan({&g.foundationUnitWeights[0], &g.foundationUnitWeights[1], &g.foundationUnitWeights[2],
                 &g.foundationUnitWeights[3], &g.foundationUnitWeights[4], &g.foundationUnitWeights[5],
                 &g.embedmentDepths[0], &g.embedmentDepths[1], &g.embedmentDepths[2],
@@ -700,7 +721,7 @@ void readPullOutSafetyFactors(CalReader& r) {
 
 void readGroundConditions2(CalReader& r) {
     r.marker();
-    groundSectionCount = r.count(kGroundSections, groundSectionCount);
+    r.sameCount(groundSectionCount, "地盤断面");
     for (int k = 0; k < groundSectionCount; ++k) {
         GroundSection& g = groundSections[static_cast<std::size_t>(k)];
         r.scan({&g.rockBearing[1], &g.rockBearing[2]});
@@ -815,10 +836,9 @@ void readSatoLambdaSwitch(CalReader& r) {
 }
 
 template <class Table>
-void readPassiveModes(CalReader& r, Table& table, int cases, int capacity) {
+void readPassiveModes(CalReader& r, Table& table, int cases) {
     for (int c = 0; c < cases; ++c) {
-        const int n = r.count(capacity, table.rowCount[static_cast<std::size_t>(c)]);
-        table.rowCount[static_cast<std::size_t>(c)] = n;
+        const int n = r.sameCount(table.rowCount[static_cast<std::size_t>(c)], "他外力");
         for (int i = 0; i < n; ++i)
             r.row({&table.rows[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)].passiveMode});
     }
@@ -826,9 +846,9 @@ void readPassiveModes(CalReader& r, Table& table, int cases, int capacity) {
 
 void readOtherForces2(CalReader& r) {
     r.marker();
-    readPassiveModes(r, otherForces, kCaseCount, kOtherForceRows);
-    readPassiveModes(r, limitStateForces, kLimitStateForceCases, kLimitStateForceRows);
-    readPassiveModes(r, trialForces, kTrialForceCases, kTrialForceRows);
+    readPassiveModes(r, otherForces, kCaseCount);
+    readPassiveModes(r, limitStateForces, kLimitStateForceCases);
+    readPassiveModes(r, trialForces, kTrialForceCases);
 }
 
 void readAnchorConditions2(CalReader& r) {
@@ -847,7 +867,7 @@ void readAddedRooms(CalReader& r) {
         if (b.kind != kBlockCaisson) continue;
         r.scan({&b.roomWidths[8], &b.roomWidths[9]});
         r.scan({&b.roomLengths[8], &b.roomLengths[9]});
-        b.fillLayerCount = r.count(kMaxFillLayers, b.fillLayerCount);
+        r.sameCount(b.fillLayerCount, "ブロック " + std::to_string(slot + 1) + " の中詰め層");
         for (int j = 0; j < b.fillLayerCount; ++j)
             r.scan({&b.fillLayers[j].layerThickness[8], &b.fillLayers[j].layerThickness[9]});
     }

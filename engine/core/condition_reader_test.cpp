@@ -411,6 +411,43 @@ TEST(ConditionReader, ImpossibleCountsAreInputErrors) {
     EXPECT_THROW(readConditionLines(lines), ConditionFileError);
 }
 
+// The ground sections: their count stands twice in the file and must agree, a count line
+// holds its number alone, and a ground kind is 0 (not set) or 1 to 6. Anything else is the
+// file's damage, told at the line where it shows.
+TEST(ConditionReader, GroundSectionsMustAgreeWithTheirStructure) {
+    const auto base = test::fixtureLines();
+    struct Case { const char* name; const char* anchor; int offset; const char* value; bool refused; };
+    const Case cases[] = {
+        {"second count 0", "#地盤条件その２", 1, "0", true},
+        {"second count 2", "#地盤条件その２", 1, "2", true},
+        {"second count without a number", "#地盤条件その２", 1, "#H30港湾基準", true},
+        {"second count with a value after it", "#地盤条件その２", 1, "1,0", true},
+        {"first count with a value after it", "#地盤条件", 1, "1,0", true},
+        {"kind 7", "#地盤条件", 2, "7", true},
+        {"kind 18", "#地盤条件", 2, "18", true},
+        {"kind -1", "#地盤条件", 2, "-1", true},
+        {"kind 0 (not set)", "#地盤条件", 2, "0", false},
+        {"kind 6 (rock)", "#地盤条件", 2, "6", false},
+        {"counts with blanks after them", "#地盤条件その２", 1, "1  ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto lines = base;
+        const std::size_t at = findLine(lines, c.anchor) + static_cast<std::size_t>(c.offset);
+        lines[at] = c.value;
+        ScratchFolder folder;
+        EngineContextScope scope(folder.path());
+        try {
+            readConditionLines(lines);
+            EXPECT_FALSE(c.refused) << "accepted";
+            EXPECT_EQ(groundSectionCount, 1);
+        } catch (const ConditionFileError& e) {
+            EXPECT_TRUE(c.refused) << e.what;
+            EXPECT_EQ(e.lineNumber, static_cast<int>(at) + 1) << e.what;
+        }
+    }
+}
+
 // A count that takes the wrong number of lines shifts every later line, and reading stops
 // far below it; a row of the count that holds no number at all points back to the count,
 // and the error names the count's line.
@@ -578,11 +615,10 @@ std::vector<std::string> wallRecords() {
 // One line taken out of the caisson example, or one line doubled, anywhere: the reader
 // must not come out at the end of the file with its values shifted. Such a file is a fatal
 // input error where the lines no longer meet the end of the last section, where the block
-// kinds of the later sections no longer agree with the wall section, or where a count, a
-// letter or a kind read from the wrong line does not fit. Marker lines are not compared
-// and a count line that holds no number keeps its count, so a shift inside the sections
-// after the check points can still come out even (a marker read as a count of 0): such a
-// file is read, but the wall and its check points are always those of the example.
+// kinds or the counts that a later section states again no longer agree with the first, or
+// where a count (a line of its number alone), a letter or a kind read from the wrong line
+// does not fit. Every such damage of the example is refused; were one read, its wall and
+// its check points would still have to be those of the example.
 TEST(ConditionReader, OneLineMoreOrLessInTheCaissonExampleIsAnInputError) {
     auto read = platform::readTextLines(std::filesystem::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3");
     ASSERT_TRUE(read);
@@ -620,7 +656,7 @@ TEST(ConditionReader, OneLineMoreOrLessInTheCaissonExampleIsAnInputError) {
         expectRefused(more, "line " + std::to_string(i + 1) + " doubled", i);
     }
     EXPECT_EQ(tried, 2 * static_cast<int>(lines.size()));
-    EXPECT_GT(refused, 0);
+    EXPECT_EQ(refused, tried);
 }
 
 // Random damage to the file: the engine ends with a status, never a crash or a hang.

@@ -347,8 +347,9 @@ void linkShape(Pairs& p, const std::string& what, design::BlockShape& d, BlockSh
     }
 }
 
-void linkGroundSection(Pairs& p, const std::string& what, design::GroundSection& d, GroundSection& e, int layers) {
-    p.link(what + ".groundKind", d.groundKind, e.groundKind);
+void linkGroundSection(Pairs& p, const std::string& what, design::GroundSection& d, GroundSection& e, int kind,
+                       int layers) {
+    p.linkValue(what + ".groundKind", d.groundKind, e.groundKind, static_cast<int16_t>(kind));
     for (int pair = 0; pair < 3; ++pair)
         for (int w = 0; w < 2; ++w)
             p.link(at(what + ".unitWeights", pair, w), d.unitWeights[pair][w], e.foundationUnitWeights[2 * pair + w]);
@@ -735,8 +736,9 @@ void fillDataSet(design::DataSet& ds, Pairs& p) {
 
     // ---- "#地盤条件" and "#地盤条件その２"
     p.linkValue("GroundSectionCount", ds.groundSections.GroundSectionCount, groundSectionCount, 2);
-    linkGroundSection(p, "ground0", ds.groundSections.sections[0], groundSections[0], 2);
-    linkGroundSection(p, "ground1", ds.groundSections.sections[1], groundSections[1], 52);
+    // Ground kinds are codes (0 to 6), each section its own.
+    linkGroundSection(p, "ground0", ds.groundSections.sections[0], groundSections[0], 2, 2);
+    linkGroundSection(p, "ground1", ds.groundSections.sections[1], groundSections[1], 5, 52);
 
     // ---- "#他外力" (with "#他外力その２") and "#寸法"
     linkForceTable(p, "otherForces", ds.otherForces, otherForces, {{0, 2}, {11, 1}, {23, 20}}, 24);

@@ -74,7 +74,8 @@ void runTrial(bool tsunami) {
         endWithStatus(kStatusCancelled);
     }
     if (result != 0) endWithStatus(kStatusCancelled);
-    showBox(caption, "正常終了しました。");
+    // A trial whose files could not all be written ends with their list instead.
+    if (outputsNotWritten().empty()) showBox(caption, "正常終了しました。");
 }
 
 void runCalculationChain() {
@@ -178,7 +179,9 @@ void showClosingBoxes() {
                 "底面反力、偏心傾斜荷重(載荷重、載荷幅)の値がマイナスとなっています。\n"
                 "データを確認して下さい。\n",
                 Icon::Error);
-    if (NegativeReactionFound == 0 && EccentricPosition == 0) showBox("END", "安定計算 正常終了しました。");
+    // A run whose outputs could not all be written ends with their list instead.
+    if (NegativeReactionFound == 0 && EccentricPosition == 0 && outputsNotWritten().empty())
+        showBox("END", "安定計算 正常終了しました。");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct EngineContext {
     platform::Progress* progress = nullptr;
     platform::Clock* clock = nullptr;
     void (*tsunamiCancelHook)() = nullptr;
+    std::vector<std::string> outputsNotWritten;   // in the order they were told
 };
 
 EngineContext g_context;
@@ -50,14 +51,17 @@ void showHeaderLines() {
     progress().setText("業務名称 [" + platform::padToCp932Width(condition.jobName, 64, true) + "]");
 }
 
-void writeStatusFile(int status) {
-    const auto path = programFile("mode.flg");
-    if (!platform::writeTextLines(path, {std::to_string(status)})) {
-        // The exit code still tells the status; the user learns that the file is missing.
-        if (g_context.notifier)
-            g_context.notifier->show("error", "ファイル (mode.flg) が作成できません。",
-                                     platform::Buttons::Ok, platform::Icon::Error);
-    }
+bool writeStatusFile(int status) {
+    if (platform::writeTextLines(programFile("mode.flg"), {std::to_string(status)})) return true;
+    // The exit code still tells the status; the user learns that the file is missing.
+    if (g_context.notifier) tellOutputNotWritten("mode.flg", "ファイル (mode.flg) が作成できません。", platform::Icon::Error);
+    return false;
+}
+
+const char* runName() {
+    if (RunMode == kModeTsunamiTrial) return "水位トライアル計算";
+    if (RunMode == kModeTideTrial) return "潮位トライアル計算";
+    return "安定計算";
 }
 
 }  // namespace
@@ -90,8 +94,9 @@ platform::Answer showBox(const std::string& caption, const std::string& text, pl
 }
 
 void endWithStatus(int status) {
-    writeStatusFile(status);
-    throw EngineExit{status, status == 0 ? 0 : 1};
+    const bool written = writeStatusFile(status);
+    // A status file that could not be written is a failure of the run whatever the status.
+    throw EngineExit{status, status == 0 && written ? 0 : 1};
 }
 
 void endWithoutStatusFile() { throw EngineExit{-1, 1}; }
@@ -99,6 +104,34 @@ void endWithoutStatusFile() { throw EngineExit{-1, 1}; }
 void fatalError(const std::string& text, const std::string& caption, platform::Icon icon) {
     showBox(caption, text, icon);
     endWithStatus(kStatusFatal);
+}
+
+void tellOutputNotWritten(const std::string& fileName, const std::string& text, platform::Icon icon,
+                          const std::string& caption) {
+    std::vector<std::string>& told = g_context.outputsNotWritten;
+    for (const std::string& name : told)
+        if (name == fileName) return;
+    told.push_back(fileName);
+    if (told.size() == 1) showBox(caption, text, icon);
+}
+
+bool outputWritten(bool ok, const std::string& fileName) {
+    if (!ok) tellOutputNotWritten(fileName, "ファイル (" + fileName + ") が作成できません。");
+    return ok;
+}
+
+const std::vector<std::string>& outputsNotWritten() { return g_context.outputsNotWritten; }
+
+void endIfOutputsMissing() {
+    std::vector<std::string>& told = g_context.outputsNotWritten;
+    if (told.empty()) return;
+    // The status goes to its file first, so that the list can name it too when it fails.
+    if (!platform::writeTextLines(programFile("mode.flg"), {std::to_string(kStatusFatal)})) told.push_back("mode.flg");
+    std::string text = std::string(runName()) + " 次のファイルが作成できませんでした。\n";
+    for (const std::string& name : told) text += "  " + name + "\n";
+    text += "計算結果は不完全です。";
+    showBox("error", text, platform::Icon::Error);
+    throw EngineExit{kStatusFatal, 1};
 }
 
 std::string progressStageLabel(int stage) {
@@ -199,6 +232,7 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
             if (RunMode == kModeTsunamiTrial || RunMode == kModeTideTrial)
                 progressRef.setCancelVisible(true);
             runCalculation();
+            endIfOutputsMissing();
             progressRef.close();
             endWithStatus(kStatusDone);
         } catch (const std::bad_alloc&) {

@@ -58,6 +58,22 @@ platform::Answer showBox(const std::string& caption, const std::string& text,
 [[noreturn]] void fatalError(const std::string& text, const std::string& caption = "error",
                              platform::Icon icon = platform::Icon::None);
 
+// An output file that could not be created or written whole (`fileName` as the closing
+// list shows it). The first of a run is told at once in its box (the text and caption
+// given); the later ones wait for the closing list, so that a folder where nothing can be
+// written raises one box, not one per file. The run goes on, but it does not end
+// normally: see endIfOutputsMissing.
+void tellOutputNotWritten(const std::string& fileName, const std::string& text,
+                          platform::Icon icon = platform::Icon::Warning, const std::string& caption = "error");
+// True when `ok`; otherwise tells the file with the box text "ファイル (name) が作成できません。".
+bool outputWritten(bool ok, const std::string& fileName);
+// The files told so far, in the order they were told.
+const std::vector<std::string>& outputsNotWritten();
+// At the end of a run: when an output could not be written, writes status -1 to
+// "mode.flg", shows the closing box that lists the missing files and ends the run with
+// status -1 (exit code 1). Returns when every output was written.
+void endIfOutputsMissing();
+
 // Progress display. Stage 0 draws the header (data title and job name) and clears the
 // stage list; stages 1 to 8 show their label.
 void showProgressStage(int stage);

@@ -146,8 +146,8 @@ TEST(CancelButton, AsksAndEndsWithStatusOne) {
     EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"1"});
 }
 
-// A run that would end normally but cannot write its status file: the user is told, and the
-// exit code still follows the status (0 for a finished run, 1 for a fatal one).
+// A run that cannot write its status file: the user is told, and the exit code is 1 for a
+// finished run as for a fatal one (the caller cannot tell a finished run by the file).
 TEST(EngineRun, StatusFileThatCannotBeWritten) {
     for (bool complete : {true, false}) {
         ScratchFolder folder;
@@ -156,7 +156,7 @@ TEST(EngineRun, StatusFileThatCannotBeWritten) {
         folder.write("VEXJKN.CAL", lines);
         std::filesystem::create_directory(folder.path() / "mode.flg");   // blocks the file
         EngineRun run;
-        EXPECT_EQ(run.run(folder), complete ? 0 : 1);
+        EXPECT_EQ(run.run(folder), 1);
         EXPECT_TRUE(run.boxWith("error", "ファイル (mode.flg) が作成できません。")) << complete;
         EXPECT_EQ(run.boxWith("END", "正常終了しました。"), complete);
     }

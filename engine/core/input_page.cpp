@@ -36,10 +36,8 @@ int frictionDecimals() { return condition.frictionDigits == 2 ? 2 : 3; }
 
 bool anchorDrawn() { return anchorNeededFlag() != 0; }
 
-void tellUnwritable(platform::Notifier* boxes, const std::string& name) {
-    if (boxes)
-        boxes->show("error", "帳票ファイル (" + name + ") が作成できません。", platform::Buttons::Ok,
-                    platform::Icon::Warning);
+void tellUnwritable(const std::string& name) {
+    tellOutputNotWritten(name, "帳票ファイル (" + name + ") が作成できません。");
 }
 
 std::string pointLabel(int i) {
@@ -311,25 +309,25 @@ void buildInputConditionsFigure(FigureList& fig) {
     fig.endFigure();
 }
 
-int writeInputConditionsFigure(const fs::path& folder, platform::Notifier* boxes) {
+int writeInputConditionsFigure(const fs::path& folder) {
     FigureList fig;
     buildInputConditionsFigure(fig);
     const std::string name = pageFileName(kPageDesignConditions, "SKJKN", ".PZA");
-    if (!fig.save(platform::resolveNoCase(folder, name))) tellUnwritable(boxes, name);
+    if (!fig.save(platform::resolveNoCase(folder, name))) tellUnwritable(name);
     return 0;
 }
 
-int writeInputConditionsPageIn(const fs::path& folder, platform::Notifier* boxes) {
-    writeInputConditionsFigure(folder, boxes);
+int writeInputConditionsPageIn(const fs::path& folder) {
+    writeInputConditionsFigure(folder);
     std::vector<std::string> figures;
     if (writeBlockFigures(figures) != 0) figures.clear();
     writeDimensionDrawing();
     const std::string name = pageFileName(kPageDesignConditions, "SKJKN");
     if (!platform::writeTextLines(platform::resolveNoCase(folder, name), platform::splitLines(buildInputConditionsPage(figures))))
-        tellUnwritable(boxes, name);
+        tellUnwritable(name);
     return 0;
 }
 
-int writeInputConditionsPage() { return writeInputConditionsPageIn(programFolder(), &notifier()); }
+int writeInputConditionsPage() { return writeInputConditionsPageIn(programFolder()); }
 
 }  // namespace engine

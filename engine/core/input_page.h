@@ -18,8 +18,9 @@ namespace engine {
 // Writes "%02dSKJKN.PZA", the block figures, the dimension drawings and "%02dSKJKN.PDT"
 // in the program folder (declared with the other steps in steps.h).
 int writeInputConditionsPage();
-// The same in a given folder; a file that cannot be created is told through `boxes`.
-int writeInputConditionsPageIn(const std::filesystem::path& folder, platform::Notifier* boxes);
+// The same in a given folder; a file that cannot be created is told as an output not
+// written (tellOutputNotWritten).
+int writeInputConditionsPageIn(const std::filesystem::path& folder);
 
 // The page text (page markup, "\n" line ends); `blockFigures` are the names of the block
 // figures written before it.
@@ -28,7 +29,7 @@ std::string buildInputConditionsPage(const std::vector<std::string>& blockFigure
 void writeSafetyFactorTable(std::string& page);
 
 // The figure list with the figure KENTO.PZK.
-int writeInputConditionsFigure(const std::filesystem::path& folder, platform::Notifier* boxes);
+int writeInputConditionsFigure(const std::filesystem::path& folder);
 void buildInputConditionsFigure(FigureList& fig);
 
 // Parts of the figure; x0 and y0 are the drawing position of (xmin, ymin), s the scale.

@@ -187,7 +187,10 @@ TEST_F(SmallWall, PageAndFigureFilesByPageNumber) {
     test::ScratchFolder folder;
     PageNumberTable[1] = 1;
     platform::RecordingNotifier boxes;
-    EXPECT_EQ(writeInputConditionsPageIn(folder.path(), &boxes), 0);
+    platform::NullProgress progress;
+    platform::FixedClock clock{platform::makeTime(2026, 4, 3, 9, 5, 7)};
+    installEngineServices(folder.path(), boxes, progress, clock);
+    EXPECT_EQ(writeInputConditionsPageIn(folder.path()), 0);
     EXPECT_TRUE(boxes.shown.empty());
     const auto figure = folder.read("01SKJKN.PZA");
     ASSERT_GE(figure.size(), 2u);

@@ -27,8 +27,8 @@ PageWriter::PageWriter(int entry, std::string_view stem) : PageWriter(programFil
 
 PageWriter::PageWriter(const std::filesystem::path& path) : path_(path) {
     if (!out_.open(path_))
-        showBox("error", "帳票ファイル (" + path_.filename().string() + ") が作成できません。",
-                platform::Icon::Warning);
+        tellOutputNotWritten(path_.filename().string(),
+                             "帳票ファイル (" + path_.filename().string() + ") が作成できません。");
 }
 
 PageWriter::~PageWriter() { close(); }
@@ -82,8 +82,8 @@ bool PageWriter::close() {
     if (!out_.isOpen()) return true;
     const bool ok = out_.close();
     if (!ok)
-        showBox("error", "帳票ファイル (" + path_.filename().string() + ") が書き込めません。",
-                platform::Icon::Warning);
+        tellOutputNotWritten(path_.filename().string(),
+                             "帳票ファイル (" + path_.filename().string() + ") が書き込めません。");
     return ok;
 }
 

@@ -44,8 +44,7 @@ void writePartialFactorTable() {
     lines.push_back(",構造解析係数γa(裏込)" + cell(c.backFillAnalysisFactor));
     lines.push_back(",構造解析係数γa(抜出)" + cell(c.pullOutAnalysisFactor) +
                     ",※←これは波圧作用時で使用、地震時は地震時の転倒γaを使用");
-    if (!platform::writeTextLines(programFile("PSF.CSV"), lines))
-        showBox("error", "ファイル (PSF.CSV) が作成できません。", platform::Icon::Warning);
+    outputWritten(platform::writeTextLines(programFile("PSF.CSV"), lines), "PSF.CSV");
 }
 
 }  // namespace engine

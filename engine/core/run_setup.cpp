@@ -81,8 +81,7 @@ void writeCheckPointLabelFile() {
         platform::formatInt(condition.checkPointNotation, 8, true),
         platform::padToCp932Width(CheckPointLabelPrefix, 8, true),
     };
-    if (!platform::writeTextLines(programFile("KENTOH"), lines))
-        showBox("error", "ファイル (KENTOH) が作成できません。", platform::Icon::Warning);
+    outputWritten(platform::writeTextLines(programFile("KENTOH"), lines), "KENTOH");
 }
 
 std::pair<int, int> blockOutlineRange(int slot) {

@@ -260,7 +260,8 @@ int writeBackFillFigures() {
                 }
             }
     }
-    list.save(programFile(pageFileName(kPageBackFill, "URAGOME", ".PZA")));
+    const std::string name = pageFileName(kPageBackFill, "URAGOME", ".PZA");
+    if (!list.save(programFile(name))) tellOutputNotWritten(name, "図ファイル (" + name + ") が作成できません。");
     return 0;
 }
 

@@ -280,6 +280,14 @@ int writeBackFillSlidingCheck(PageWriter& w, int k, int caseIndex, const BackFil
     }
     put(w, "04     荷重項 Sd = γ$SS$Z・∑H = %1.2f×%1.3f = %1.3f (kN/m)",
         {r.h30LoadFactor, r.h30SumHorizontal, r.h30DesignLoad});
+    // A negative resistance has no ratio (it stays 0): the check is not satisfied, as on
+    // the stability page.
+    if (r.h30Verdict == kVerdictNegativeResistance) {
+        w.line(cformat("05     %10s m・Sd/Rd = %1.2f× %1.3f / %1.3f ... OUT",
+                       {CheckRatioLabel, r.h30AdjustmentFactor, r.h30DesignLoad, r.h30DesignResistance}));
+        w.line("06      ※ 抵抗項がマイナスのためOUT");
+        return 0;
+    }
     std::string line = cformat("05     %10s m・Sd/Rd = %1.2f× %1.3f / %1.3f = %1.3f",
                                {CheckRatioLabel, r.h30AdjustmentFactor, r.h30DesignLoad, r.h30DesignResistance,
                                 r.h30Ratio});

@@ -270,6 +270,25 @@ TEST_F(BackFillPageTest, PartialFactor2018WorkedLines) {
         "05     作用耐力比 m・Sd/Rd = 1.20× 120.000 / 100.000 = 1.440 ＞ 1.00 ... OUT",
     };
     EXPECT_EQ(lines, expected);
+
+    // A negative resistance: Rd = 1.00 × (0.600 × 100.000 + (−90.000)) = −30.000; the check
+    // is not satisfied, and no ratio stands for it.
+    r.limitApplied = 0;
+    r.resistance = r.h30Resistance = -90.0;
+    r.h30DesignResistance = -30.0;
+    r.h30Ratio = 0;
+    r.h30Verdict = kVerdictNegativeResistance;
+    lines = written([&](PageWriter& w) { writeBackFillSlidingCheck(w, 0, 0, r); });
+    expected = {
+        "$0  7行.PFM",
+        "01   [滑 動]",
+        "02     抵抗項 Rd = γ$SR$Z・(f・ΣV + R)",
+        "03               = 1.00×(0.600×100.000 + -90.000) = -30.000 (kN/m)",
+        "04     荷重項 Sd = γ$SS$Z・∑H = 1.00×120.000 = 120.000 (kN/m)",
+        "05     作用耐力比 m・Sd/Rd = 1.20× 120.000 / -30.000 ... OUT",
+        "06      ※ 抵抗項がマイナスのためOUT",
+    };
+    EXPECT_EQ(lines, expected);
 }
 
 // The fishing-port body on the active side in an earthquake, converted height, vertical

@@ -167,7 +167,7 @@ void checkSearchFinite(int caseIdx, int k, const TrialWedgeSearch& s) {
 void writeTrialTable(int caseIdx, int k, const TrialWedgeInputs& in, const TrialWedgeSearch& s, bool split) {
     const std::string name = cformat("裏込抵抗計算結果%02d%c.CSV", {caseIdx, static_cast<char>('A' + k)});
     platform::TextWriter out;
-    if (!out.open(programFile(name))) return;
+    if (!outputWritten(out.open(programFile(name)), name)) return;
     out.line(cformat("裏込め高さ h1,%1.8f", {in.fillHeight}));
     out.line(cformat("底面幅 d1,%1.8f", {in.bottomWidth}));
     out.line(cformat("天端幅 d2,%1.8f", {in.crestWidth}));
@@ -187,7 +187,7 @@ void writeTrialTable(int caseIdx, int k, const TrialWedgeInputs& in, const Trial
             out.line(cformat("%1.8f,%1.8f,%1.8f,%1.8f,%d,%1.8f",
                              {w.angle, w.areaAbove, w.resistance, w.exitDistance, w.code, w.resistanceWall}));
     }
-    out.close();
+    outputWritten(out.close(), name);
 }
 
 // The common fields of both trial-wedge forms. Without a positive resistance the

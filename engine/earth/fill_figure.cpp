@@ -261,7 +261,8 @@ int writeFillPullOutFigures() {
             list.endFigure();
         }
     }
-    list.save(programFile(pageFileName(kPageFillPullOut, "SNAKA", ".PZA")));
+    const std::string name = pageFileName(kPageFillPullOut, "SNAKA", ".PZA");
+    if (!list.save(programFile(name))) tellOutputNotWritten(name, "図ファイル (" + name + ") が作成できません。");
     return 0;
 }
 

@@ -279,7 +279,7 @@ int writeFillPullOutCheckBlock(platform::TextWriter& out, int tide, int action, 
 int writeFillPullOutCheckFile() {
     platform::TextWriter out;
     if (!out.open(programFile("中詰め抜け出し.TXT"))) {
-        showBox("error", "中詰め抜け出し CheckFile OPEN不可");
+        tellOutputNotWritten("中詰め抜け出し.TXT", "中詰め抜け出し CheckFile OPEN不可", platform::Icon::None);
         return 1;
     }
     const int points = usedCheckPoints();
@@ -291,7 +291,7 @@ int writeFillPullOutCheckFile() {
             writeFillPullOutCheckBlock(out, c / 6, (c % 6) / 2, c % 2, k, p);
         }
     }
-    out.close();
+    outputWritten(out.close(), "中詰め抜け出し.TXT");
     return 0;
 }
 

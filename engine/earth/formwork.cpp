@@ -183,7 +183,7 @@ int writeFormworkPages() {
     for (const auto& [name, lines] : {std::pair<std::string, const std::vector<std::string>*>{kCsvName, &out.csv},
                                       {pageName, &out.page}})
         if (!platform::writeTextLines(platform::resolveNoCase(programFolder(), name), *lines))
-            showBox("error", "帳票ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+            tellOutputNotWritten(name, "帳票ファイル (" + name + ") が作成できません。");
     return 0;
 }
 

@@ -332,7 +332,7 @@ int writeLimitStatePages() {
     list.raw("$E");
     const std::filesystem::path listPath = programFolder() / pageFileName(kPageLimitState, "GENKAI", ".PZA");
     if (!list.save(listPath))
-        showBox("error", "図ファイル (" + listPath.filename().string() + ") が作成できません。", platform::Icon::Error);
+        tellOutputNotWritten(listPath.filename().string(), "図ファイル (" + listPath.filename().string() + ") が作成できません。");
     return 0;
 }
 

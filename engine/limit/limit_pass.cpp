@@ -177,7 +177,7 @@ int runLimitStatePass() {
     writeLimitStateDesignFile();
     if (NegativeReactionFound == 1)
         showBox("error", "《限界状態時外力計算》\n\n底面反力値がマイナスとなるケースがありました。    \nデータを確認して下さい。");
-    else
+    else if (outputsNotWritten().empty())
         showBox("END", "《限界状態用外力計算》  \n正常終了しました。");
     return 0;
 }

@@ -123,8 +123,7 @@ int writeBlockFigures(std::vector<std::string>& figureNames) {
     }
     const std::string name = pageFileName(kPageDesignConditions, "SKJKNS", ".PZA");
     if (!fig.save(platform::resolveNoCase(programFolder(), name))) {
-        showBox("error", "帳票ファイル (" + name + ") が作成できません。\n入力条件のブロック形状図は出力されません。",
-                platform::Icon::Warning);
+        tellOutputNotWritten(name, "帳票ファイル (" + name + ") が作成できません。\n入力条件のブロック形状図は出力されません。");
         return -1;
     }
     figureNames.insert(figureNames.end(), names.begin(), names.end());

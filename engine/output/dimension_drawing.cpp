@@ -65,8 +65,12 @@ void plotLine(std::vector<std::string>& out, const Mapper& m, const ViewLine& l)
     }
 }
 
-void tellDrawingNotMade(const std::string& dxf, const std::string& reason) {
-    showBox(kBoxCaption, "寸法図 (" + dxf + ") が作成できませんでした。\n" + reason, platform::Icon::Warning);
+// A drawing that was not made is an output of the run that is missing, and so is the work
+// file (`workFile`, when given) that kept it from being made.
+void tellDrawingNotMade(const std::string& dxf, const std::string& reason, const std::string& workFile = {}) {
+    const std::string text = "寸法図 (" + dxf + ") が作成できませんでした。\n" + reason;
+    if (!workFile.empty()) tellOutputNotWritten(workFile, text, platform::Icon::Warning, kBoxCaption);
+    tellOutputNotWritten(dxf, text, platform::Icon::Warning, kBoxCaption);
 }
 
 // Writes the job file and runs the converter for one drawing; tells the user when the
@@ -79,7 +83,7 @@ void convert(const std::string& dxf) {
         for (std::size_t i = 0; i + 1 < lines.size(); ++i) out.line(lines[i]);
         out.write(lines.back());
         if (!out.isOpen() || !out.close()) {
-            tellDrawingNotMade(dxf, "変換指示ファイル (" + std::string(kJobFileName) + ") が作成できません。");
+            tellDrawingNotMade(dxf, "変換指示ファイル (" + std::string(kJobFileName) + ") が作成できません。", kJobFileName);
             return;
         }
     }
@@ -136,7 +140,7 @@ int writeDimensionDrawing() {
         const std::string dxf = dimensionDrawingName(stem, slot);
         const fs::path plot = platform::resolveNoCase(programFolder(), kPlotFileName);
         if (!platform::writeTextLines(plot, dimensionPlotLines(b))) {
-            tellDrawingNotMade(dxf, "作図ファイル (" + std::string(kPlotFileName) + ") が作成できません。");
+            tellDrawingNotMade(dxf, "作図ファイル (" + std::string(kPlotFileName) + ") が作成できません。", kPlotFileName);
             continue;
         }
         convert(dxf);

@@ -115,7 +115,7 @@ TEST_F(DimensionDrawingTest, ConverterMakesOneDrawingPerBlock) {
 }
 
 // A converter that is missing or fails: the user is told that the drawing was not made,
-// and the run goes on.
+// and the run goes on, to end as a run whose outputs are not all there.
 TEST_F(DimensionDrawingTest, MissingOrFailingConverterIsTold) {
     cellular(0);
     writeDataPath("堤体");
@@ -125,6 +125,7 @@ TEST_F(DimensionDrawingTest, MissingOrFailingConverterIsTold) {
     EXPECT_NE(notifier_.shown[0].text.find("寸法図 (堤体-寸法図1.DXF) が作成できませんでした。"), std::string::npos);
     EXPECT_NE(notifier_.shown[0].text.find("Drawout"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder_ / "寸法図.PLT"));
+    EXPECT_EQ(outputsNotWritten(), std::vector<std::string>{"堤体-寸法図1.DXF"});
 
     {
         std::ofstream fake(folder_ / "drawout");
@@ -132,6 +133,7 @@ TEST_F(DimensionDrawingTest, MissingOrFailingConverterIsTold) {
     }
     fs::permissions(folder_ / "drawout", fs::perms::owner_all);
     notifier_.shown.clear();
+    installEngineServices(folder_, notifier_, progress_, clock_);   // another run
     EXPECT_EQ(writeDimensionDrawing(), 0);
     ASSERT_EQ(notifier_.shown.size(), 1u);
     EXPECT_NE(notifier_.shown[0].text.find("終了コード 3"), std::string::npos) << notifier_.shown[0].text;
@@ -142,6 +144,7 @@ TEST_F(DimensionDrawingTest, MissingOrFailingConverterIsTold) {
         fake << "#!/bin/sh\nexit 0\n";
     }
     notifier_.shown.clear();
+    installEngineServices(folder_, notifier_, progress_, clock_);
     EXPECT_EQ(writeDimensionDrawing(), 0);
     ASSERT_EQ(notifier_.shown.size(), 1u);
 }

@@ -179,7 +179,7 @@ void writeLines(const char* name, const std::vector<std::string>& lines) {
         for (const std::string& l : lines) out.line(l);
         ok = out.close();
     }
-    if (!ok) showBox("error", std::string("計算結果ファイル (") + name + ") が作成できません。", platform::Icon::Warning);
+    if (!ok) tellOutputNotWritten(name, std::string("計算結果ファイル (") + name + ") が作成できません。");
 }
 
 }  // namespace

@@ -314,10 +314,11 @@ TEST_F(ResultFilesTest, ResultFileThatCannotBeCreatedIsTold) {
     fs::create_directories(folder.path() / "VEXHSK.DAT");
     EXPECT_EQ(writeResultFile(), 0);
     EXPECT_EQ(writeEccentricLoadResults(), 0);
-    ASSERT_EQ(scope.notifier.shown.size(), 2u);
+    // The first is told at once, the second waits for the run's closing list.
+    ASSERT_EQ(scope.notifier.shown.size(), 1u);
     EXPECT_EQ(scope.notifier.shown[0].caption, "error");
     EXPECT_EQ(scope.notifier.shown[0].text, "計算結果ファイル (VEXRES.DAT) が作成できません。");
-    EXPECT_EQ(scope.notifier.shown[1].text, "計算結果ファイル (VEXHSK.DAT) が作成できません。");
+    EXPECT_EQ(outputsNotWritten(), (std::vector<std::string>{"VEXRES.DAT", "VEXHSK.DAT"}));
 }
 
 }  // namespace

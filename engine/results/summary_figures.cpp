@@ -321,10 +321,10 @@ int writeResultSummary(int calculationMethod) {
     // A page or figure list that cannot be created is told in a box naming it.
     const std::string listName = pageFileName(kPageSummaryFigure, "KEKA", ".PZA");
     if (!platform::writeTextLines(programFile(listName), p.figures))
-        showBox("error", "図ファイル (" + listName + ") が作成できません。", platform::Icon::Warning);
+        tellOutputNotWritten(listName, "図ファイル (" + listName + ") が作成できません。");
     const std::string pageName = pageFileName(kPageSummaryFigure, "KEKA");
     if (!platform::writeTextLines(programFile(pageName), p.page))
-        showBox("error", "帳票ファイル (" + pageName + ") が作成できません。", platform::Icon::Warning);
+        tellOutputNotWritten(pageName, "帳票ファイル (" + pageName + ") が作成できません。");
     return 0;
 }
 

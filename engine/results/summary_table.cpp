@@ -264,7 +264,7 @@ int writeResultTablePage(int calculationMethod) {
     const std::string name = pageFileName(kPageSummaryTable, "KEKB");
     // A page that cannot be created is told in a box naming it.
     if (!platform::writeTextLines(programFile(name), summaryTableLines(calculationMethod)))
-        showBox("error", "帳票ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+        tellOutputNotWritten(name, "帳票ファイル (" + name + ") が作成できません。");
     return 0;
 }
 

@@ -399,9 +399,12 @@ int writeAnchorCsv() {
         lines.push_back("");
     }
     platform::TextWriter out;
-    if (!out.open(programFile("アンカー検討.CSV"))) return 0;
-    for (const std::string& l : lines) out.line(l);
-    out.close();
+    bool ok = out.open(programFile("アンカー検討.CSV"));
+    if (ok) {
+        for (const std::string& l : lines) out.line(l);
+        ok = out.close();
+    }
+    outputWritten(ok, "アンカー検討.CSV");
     return 0;
 }
 

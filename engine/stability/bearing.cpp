@@ -97,7 +97,9 @@ ClayBearingValue clayBearing(const ClayBearingTerms& t) {
     ClayBearingValue v = clayCoefficients(t.fishingPort, t.cohesionIncrease, t.topCohesion, t.loadWidth);
     if (!v.inRange) return v;
     const double core = v.coefficientA * t.cohesionIncrease * t.loadWidth + v.coefficientB * t.topCohesion;
-    if (!t.fishingPort)
+    // The 2007 partial factor γR multiplies under both standards: dividing by it would raise
+    // the capacity above the unfactored one.
+    if (!t.fishingPort || t.method == 1)
         v.bearing = (t.method == 1 ? t.factor : 1.0 / t.factor) * core + t.overburden;
     else
         v.bearing = core / t.factor + t.overburden;

@@ -605,8 +605,7 @@ int writeBearingPage() {
         w.end();
     }
     const std::string name = pageFileName(kPageBearing, "SHIJI", ".PZA");
-    if (!figures.save(programFile(name)))
-        showBox("error", "図ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+    if (!figures.save(programFile(name))) tellOutputNotWritten(name, "図ファイル (" + name + ") が作成できません。");
     if (!chartsLeftOut.empty()) {
         std::string sections;
         for (char c : chartsLeftOut) sections += std::string(sections.empty() ? "" : "、") + c + "断面";

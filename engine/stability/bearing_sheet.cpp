@@ -115,11 +115,25 @@ void moundBottomLines(Sheet& s, const BottomReaction& r, const GroundSectionBear
           {f.equivalentWidth1, f.equivalentWidth2, f.equivalentWidth1 + f.equivalentWidth2});
 }
 
+// The factor of a bearing formula as the method applies it: 1/F of the safety factor
+// (method 0) or of the 2018 adjustment factor (method 2), the 2007 partial factor γR as a
+// product (method 1); the text of the formula and of its worked form.
+const char* factorSymbol() { return condition.calculationMethod == 1 ? "γR(" : "1/F("; }
+const char* factorFormat() {
+    return condition.calculationMethod == 0 ? "1/%1.1f*(" : condition.calculationMethod == 1 ? "%1.2f*(" : "1/%1.2f*(";
+}
+
 void sandLines(Sheet& s, const GroundSection& gs, const GroundSectionBearing& g) {
     const SandShown& a = g.sand;
+    // The formula the value comes from, as the bearing page prints it: the partial-factor
+    // methods take half the width term, and factors computed from φ take Nq − 1.
+    const bool half = condition.calculationMethod != 0;
+    const bool computed = gs.bearingFactorMode == 1;
     s.put(",,砂のqa");
-    s.put(",,qa = 1/F(β・γ1・B・Nγ + γ2・D・Nq)+γ2・D = 1/%1.1f*(%1.2f*%1.3f*%1.3f*%1.2f + (%1.3f*%1.3f+%1.3f*%1.3f)*%1.2f)"
-          " + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2)",
+    s.put(std::string(",,qa = ") + factorSymbol() + (half ? "0.5・" : "") + "β・γ1・B・Nγ + γ2・D・" +
+              (computed ? "(Nq-1)" : "Nq") + ")+γ2・D = " + factorFormat() + (half ? "0.5*" : "") +
+              "%1.2f*%1.3f*%1.3f*%1.2f + (%1.3f*%1.3f+%1.3f*%1.3f)*" + (computed ? "(%1.2f-1)" : "%1.2f") +
+              ") + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2)",
           {a.factor, gs.shapeFactor, a.unitWeight, a.loadWidth, g.nGamma, a.withNq.unitWeightAbove, a.withNq.heightAbove,
            a.withNq.unitWeightBelow, a.withNq.heightBelow, g.nQ, a.plain.unitWeightAbove, a.plain.heightAbove,
            a.plain.unitWeightBelow, a.plain.heightBelow, a.bearing});
@@ -130,12 +144,13 @@ void clayLines(Sheet& s, const GroundSectionBearing& g) {
     const WaterSplit& w = c.column;
     s.put(",,粘土のqa");
     if (g.clayFormulaKind == 0)
-        s.put(",,qa = 1/F(5.52・Co)+γ2・D = 1/%1.1f*(5.52*%1.3f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ",
+        s.put(std::string(",,qa = ") + factorSymbol() + "5.52・Co)+γ2・D = " + factorFormat() +
+                  "5.52*%1.3f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ",
               {c.factor, g.topCohesion, w.unitWeightAbove, w.heightAbove, w.unitWeightBelow, w.heightBelow,
                g.allowableBearing});
     else
-        s.put(",,qa = 1/F(%1.3f・k・B+%1.2f・Co)+γ2・D = 1/%1.1f*(%1.3f*%1.3f*%1.3f+%1.2f*%1.3f) + %1.3f*%1.3f+%1.3f*%1.3f"
-              " = %1.3f (kN/m2) ",
+        s.put(std::string(",,qa = ") + factorSymbol() + "%1.3f・k・B+%1.2f・Co)+γ2・D = " + factorFormat() +
+                  "%1.3f*%1.3f*%1.3f+%1.2f*%1.3f) + %1.3f*%1.3f+%1.3f*%1.3f = %1.3f (kN/m2) ",
               {c.coefficientA, c.coefficientB, c.factor, c.coefficientA, c.cohesionIncrease, c.loadWidth, c.coefficientB,
                g.topCohesion, w.unitWeightAbove, w.heightAbove, w.unitWeightBelow, w.heightBelow, g.allowableBearing});
 }
@@ -226,12 +241,12 @@ int writeCaseBearingCsv() {
     }
     const auto path = programFile("各ケースの支持力.CSV");
     platform::TextWriter out;
-    if (!out.open(path)) {
-        showBox("error", "ファイル (" + path.filename().string() + ") が作成できません。", platform::Icon::Warning);
-        return 0;
+    bool ok = out.open(path);
+    if (ok) {
+        for (const std::string& l : s.lines) out.line(l);
+        ok = out.close();
     }
-    for (const std::string& l : s.lines) out.line(l);
-    out.close();
+    outputWritten(ok, path.filename().string());
     return 0;
 }
 

@@ -40,6 +40,60 @@ const std::string* lineStarting(const std::vector<std::string>& lines, const std
     return nullptr;
 }
 
+// The value of a worked formula as printed: numbers, + - * /, parentheses.
+class Arithmetic {
+public:
+    explicit Arithmetic(const std::string& text) : s_(text) {}
+    double value() {
+        const double v = sum();
+        skip();
+        EXPECT_EQ(at_, s_.size()) << "not arithmetic from " << at_ << ": " << s_;
+        return v;
+    }
+
+private:
+    void skip() {
+        while (at_ < s_.size() && s_[at_] == ' ') ++at_;
+    }
+    bool take(char c) {
+        skip();
+        if (at_ < s_.size() && s_[at_] == c) return ++at_, true;
+        return false;
+    }
+    double sum() {
+        double v = product();
+        for (;;) {
+            if (take('+')) v += product();
+            else if (take('-')) v -= product();
+            else return v;
+        }
+    }
+    double product() {
+        double v = factor();
+        for (;;) {
+            if (take('*')) v *= factor();
+            else if (take('/')) v /= factor();
+            else return v;
+        }
+    }
+    double factor() {
+        if (take('-')) return -factor();
+        if (take('(')) {
+            const double v = sum();
+            EXPECT_TRUE(take(')')) << s_;
+            return v;
+        }
+        skip();
+        char* end = nullptr;
+        const double v = std::strtod(s_.c_str() + at_, &end);
+        EXPECT_NE(end, s_.c_str() + at_) << "no number at " << at_ << ": " << s_;
+        at_ = static_cast<std::size_t>(end - s_.c_str());
+        return v;
+    }
+    std::string s_;
+    std::size_t at_ = 0;
+};
+
 struct BearingFixture : ::testing::Test {
     test::ScratchFolder folder;
     test::EngineContextScope scope{folder.path()};
@@ -161,6 +215,51 @@ TEST_F(BearingFixture, SheetResultsFollowFromTheRecords) {
     const std::string& clayLine = *lineStarting(lines, ",,qa = 1/F(1.018・k・B+5.14・Co)");
     EXPECT_NEAR(resultOf(clayLine), std::floor(qaClay * 1000 + 1e-9) / 1000, 1e-9) << clayLine;
     EXPECT_EQ(lines.back(), "");
+}
+
+// The sand and clay qa lines under each method, with bearing factors computed from φ and
+// entered: the worked formula, evaluated as printed, gives the printed qa, and its formula
+// names the factor as the method applies it (1/F, or the 2007 partial factor γR as a
+// product) with the half of the width term of the partial-factor methods and Nq − 1 of
+// computed factors, as the bearing page does.
+TEST_F(BearingFixture, SandAndClayLinesGiveTheirValueUnderEveryMethod) {
+    for (int a = 0; a < 3; ++a) {
+        condition.bishopFactors[5][a] = 0.66;             // 2007: sand γR
+        condition.bishopFactors[6][a] = 0.8;              // 2007: clay γR
+        condition.h30BearingAdjustment[a][0] = 1.3;       // 2018: sand
+        condition.h30BearingAdjustment[a][1] = 1.1;       // 2018: clay
+    }
+    for (int method : {0, 1, 2}) {
+        for (int computed : {1, 0}) {
+            SCOPED_TRACE("method " + std::to_string(method) + (computed ? ", factors from φ" : ", factors entered"));
+            condition.calculationMethod = method;
+            GroundSection& s = groundSections[0];
+            s.bearingFactorMode = computed;
+            s.bearingNgamma = 15.0;
+            s.bearingNq = 17.5;
+            computeBottomReactions();
+            ASSERT_EQ(writeCaseBearingCsv(), 0);
+            const auto lines = sheet();
+            for (const char* kind : {",,砂のqa", ",,粘土のqa"}) {
+                const auto head = std::find(lines.begin(), lines.end(), kind);
+                ASSERT_NE(head, lines.end()) << kind;
+                const std::string& line = *(head + 1);
+                SCOPED_TRACE(line);
+                // ",,qa = <formula> = <worked> = <qa> (kN/m2)"
+                const auto first = line.find(" = "), second = line.find(" = ", first + 3);
+                const auto last = line.rfind(" = ");
+                ASSERT_TRUE(first != std::string::npos && second != last);
+                const std::string formula = line.substr(first + 3, second - first - 3);
+                const double worked = Arithmetic(line.substr(second + 3, last - second - 3)).value();
+                EXPECT_NEAR(worked, resultOf(line), 0.002);
+                EXPECT_EQ(formula.rfind(method == 1 ? "γR(" : "1/F(", 0), 0u);
+                if (std::string(kind) == ",,砂のqa") {
+                    EXPECT_EQ(formula.find("0.5・β") != std::string::npos, method != 0);
+                    EXPECT_EQ(formula.find("(Nq-1)") != std::string::npos, computed == 1);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BearingFixture, PageShowsTheCaseAndTheKindSections) {

@@ -92,6 +92,10 @@ TEST_F(BearingTest, ClayeyGroundPortAndFishingPort) {
         {"fishing, c0/k/B ≥ 0.4", 1, 0, 2.5, 2, 20, 10, true, 1, (36.8 + 110.4) / 2.5 + 5},
         {"fishing, c0/k/B < 0.4", 1, 0, 2.5, 2, 5, 10, true, 2, (23.6 + 34.7) / 2.5 + 5},
         {"fishing, k = 0", 1, 0, 2.5, 0, 20, 10, true, 0, 110.4 / 2.5 + 5},
+        // The 2007 partial factor multiplies under the fishing-port standard as under the
+        // port standard: 0.66 × (1.18 × 1.5 × 5.902 + 6.94 × 3) = 0.66 × 31.26654.
+        {"fishing, 2007 factor multiplies", 1, 1, 0.66, 1.5, 3, 5.902, true, 2, 0.66 * 31.26654 + 5},
+        {"fishing, 2007 factor multiplies, k = 0", 1, 1, 0.66, 0, 20, 10, true, 0, 0.66 * 110.4 + 5},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -29,12 +29,15 @@ std::string pointLabel(int j, double level) {
     return cformat("%c点(%+7.3fm 面)", {static_cast<char>('a' + j), level});
 }
 
-// The file of the program folder, replaced; nothing is written when it cannot be created.
+// The file of the program folder, replaced; one that cannot be written whole is told.
 void writeLines(const char* name, const std::vector<std::string>& lines) {
     platform::TextWriter out;
-    if (!out.open(programFile(name))) return;
-    for (const std::string& l : lines) out.line(l);
-    out.close();
+    bool ok = out.open(programFile(name));
+    if (ok) {
+        for (const std::string& l : lines) out.line(l);
+        ok = out.close();
+    }
+    outputWritten(ok, name);
 }
 
 void forceLines(std::vector<std::string>& lines, int i, int j, int k) {

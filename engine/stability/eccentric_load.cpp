@@ -31,7 +31,8 @@ bool eccentricLoad2007(const EccentricLoadInput& in, EccentricLoad2007& e, int& 
     if (e.distance > in.baseWidth) position = 1;
     else if (e.distance < 0.0001) position = 2;
     if (in.baseWidth / 2 > e.distance) {
-        e.loadedWidth = 2 * e.distance;
+        // 2b' is 2x as rounded, not twice the rounded x.
+        e.loadedWidth = e.twiceDistance;
         e.widthRule = 0;
     } else {
         e.rearDistance = in.baseWidth - e.distance;

@@ -62,6 +62,24 @@ TEST_F(EccentricLoadTest, ResultantInFrontOfMidBase) {
     EXPECT_NEAR(e.distance, 4.8, 1e-9);            // (6500 − 1700) / 1000
 }
 
+TEST_F(EccentricLoadTest, LoadedWidthIsTwiceXAsRoundedItself) {
+    // (MV' − MH' + MR) / V' = (6500 − 2300 + 1867.4) / 1000 = 6.0674: x = 6.067, while
+    // 2x = rnd(12.1348) = 12.135 is the loaded width (not 2 × 6.067 = 12.134);
+    // q = 1000 / 12.135 = 82.4062 → 82.406, qd = 1.1 × 82.406 = 90.6466 → 90.647.
+    EccentricLoadInput in = input();
+    in.mr = 1867.4;
+    in.baseWidth = 13;
+    EccentricLoad2007 e;
+    int position = 0;
+    ASSERT_TRUE(eccentricLoad2007(in, e, position));
+    EXPECT_NEAR(e.distance, 6.067, 1e-9);
+    EXPECT_NEAR(e.twiceDistance, 12.135, 1e-9);
+    EXPECT_EQ(e.widthRule, 0);
+    EXPECT_NEAR(e.loadedWidth, 12.135, 1e-9);
+    EXPECT_NEAR(e.load, 82.406, 1e-9);
+    EXPECT_NEAR(e.designLoad, 90.647, 1e-9);
+}
+
 TEST_F(EccentricLoadTest, InclinationIsRoundedDown) {
     EccentricLoadInput in = input();
     in.anchorV = in.anchorH = 0;

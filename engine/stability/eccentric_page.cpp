@@ -313,9 +313,14 @@ int writeEccentricLoadPage() {
         w.end();
     }
     if (const auto bytes = platform::readFileBytes(pagePath)) {
+        const std::string copyName = pageFileName(kPageEccentricLoad, "HENSIN", ".PPP");
         platform::RewrittenFile copy;
-        if (copy.open(programFile(pageFileName(kPageEccentricLoad, "HENSIN", ".PPP"))))
+        bool ok = copy.open(programFile(copyName));
+        if (ok) {
             copy.stream().write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+            ok = copy.close();
+        }
+        outputWritten(ok, copyName);
     }
     return 0;
 }

@@ -202,7 +202,7 @@ int writeCheckPointOtherForcesCsv() {
     const std::string name = "検討点毎の他外力.CSV";
     platform::TextWriter out;
     if (!out.open(programFile(name))) {
-        showBox("error", "CSVファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+        tellOutputNotWritten(name, "CSVファイル (" + name + ") が作成できません。");
         return 0;
     }
     for (int t = 0; t < kTideCount; ++t) {
@@ -214,7 +214,7 @@ int writeCheckPointOtherForcesCsv() {
             }
         out.line("");
     }
-    if (!out.close()) showBox("error", "CSVファイル (" + name + ") が書き込めません。", platform::Icon::Warning);
+    if (!out.close()) tellOutputNotWritten(name, "CSVファイル (" + name + ") が書き込めません。");
     return 0;
 }
 

@@ -332,10 +332,12 @@ void writeH30Checks(PageWriter& w, const CaseKey& c, const CheckPointForces& f, 
         put(w, "01     d = (M$SV$Z-M$SH$Z)/V = (%10.3f -%10.3f) /%9.3f  = %7.3f (m)",
             {h.eccMomentV, h.eccMomentH, h.eccForceV, h.resultantDistance});
         put(w, "02     e = B/2 - d = %7.3f / 2 - %7.3f    = %7.3f (m)", {h.baseWidth, h.resultantDistance, h.eccentricity});
-        std::string line = cformat(condition.eccentricityLimitChoice[c.action] == 1 ? "03    |e| =%7.3f  ≦  B/3 =%7.3f "
-                                                                                      : "03    |e| =%7.3f  ≦  B/6 =%7.3f ",
-                                   {h.eccentricity, h.eccLimit});
+        // The relation printed is the one that holds, as on the sliding and overturning lines.
         const bool out = std::fabs(h.eccentricity - h.eccLimit) >= 0.0001 && h.eccentricity >= h.eccLimit;
+        const bool third = condition.eccentricityLimitChoice[c.action] == 1;
+        std::string line = cformat(out ? (third ? "03    |e| =%7.3f  ＞  B/3 =%7.3f " : "03    |e| =%7.3f  ＞  B/6 =%7.3f ")
+                                       : (third ? "03    |e| =%7.3f  ≦  B/3 =%7.3f " : "03    |e| =%7.3f  ≦  B/6 =%7.3f "),
+                                   {h.eccentricity, h.eccLimit});
         line += out ? "... OUT" : "... OK";
         w.line(line);
     }

@@ -35,8 +35,10 @@ TsunamiTrialFiles& trialFiles() {
 }
 void closeTsunamiTrialFiles() {
     TsunamiTrialFiles& f = trialFiles();
-    if (f.steps.isOpen()) f.steps.close();
-    if (f.slope.isOpen()) f.slope.close();
+    // A file that could not be written whole is told.
+    for (platform::TextWriter* w : {&f.steps, &f.slope})
+        if (w->isOpen() && !w->close())
+            tellOutputNotWritten(w->path().string(), "トライアル結果ファイルが書き込めません。\n  [" + w->path().string() + "]");
 }
 
 [[noreturn]] void cannotOpen(const std::filesystem::path& file) {

@@ -179,7 +179,12 @@ DesignWaveOutcome designWaveOfTide(double tideLevel, const DesignWaveInputs& in,
     out.hb = point(hb);
     out.maximum = out.hb;
     const double dz = in.depthStep;
+    if ((hb - out.front.depth) / dz > kMaxZoneSteps)
+        throw RandomWaveError("水深の刻み Δz (" + f6(dz) + "m) が小さすぎるため設計波を計算できません。\n水深 " +
+                              f6(out.front.depth) + "m から " + f6(hb) + "m までが " +
+                              platform::formatFixed(kMaxZoneSteps, 0) + " 点を超えます。");
     for (double z = std::floor((out.front.depth + dz) / dz + 0.001) * dz; z < hb; z += dz) {
+        if (in.betweenSteps) in.betweenSteps();
         if (z + dz == z) notPositive("水深の刻み Δz (水深 " + f6(z) + "m で進まない)", dz);
         const DesignWavePoint p = point(z);
         if (out.maximum.maximumHeight < p.maximumHeight) out.maximum = p;
@@ -211,6 +216,7 @@ DesignWaveInputs designWaveInputsFromSettings() {
     in.decimals = DesignWaveDecimals{d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]};
     in.steepnessClamp = w.steepnessClamp;
     in.smallAmplitudeSwitch = w.shoalingMethod;
+    in.betweenSteps = &processPendingMessages;
     return in;
 }
 
@@ -241,10 +247,12 @@ TideTrialFiles& tideTrialFiles() {
 
 int closeTideTrialFiles() {
     TideTrialFiles& f = tideTrialFiles();
-    // A file that was never opened (a trial given up before it opened them) is passed over.
+    // A file that was never opened (a trial given up before it opened them) is passed over;
+    // one that could not be written whole is told.
     for (platform::TextWriter* w : {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
                                     &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures})
-        if (w->isOpen()) w->close();
+        if (w->isOpen() && !w->close())
+            tellOutputNotWritten(w->path().string(), "トライアル結果ファイルが書き込めません。\n  [" + w->path().string() + "]");
     return 0;
 }
 

@@ -63,7 +63,12 @@ struct DesignWaveInputs {
     DesignWaveDecimals decimals;
     int steepnessClamp = 0;        // 1: clamp H0'/L0 to 0.005..0.05
     int smallAmplitudeSwitch = 0;  // 1: small-amplitude Ks for H0'/L0 above 0.04001
+    void (*betweenSteps)() = nullptr;   // called before each point of the walk (the cancel)
 };
+
+// The most points the walk between the front point and the hb point takes at one tide
+// level: a depth step that needs more is out of proportion to the depth range.
+inline constexpr double kMaxZoneSteps = 10000;
 
 // Everything one tide level gives.
 struct DesignWaveOutcome {
@@ -85,7 +90,8 @@ int computeDesignWavePoint(DesignWavePoint& point, double deepWaterHeight, doubl
 
 // The design wave of the tide level (m). `maximumBefore` is kept as the maximum point when
 // the front point does not break. Throws RandomWaveError for inputs that make it undefined
-// (H0', T0, s, s_hb, dz not above 0, a depth not above 0, a walk that cannot advance).
+// (H0', T0, s, s_hb, dz not above 0, a depth not above 0, a walk that cannot advance or
+// that would take more than kMaxZoneSteps points).
 DesignWaveOutcome designWaveOfTide(double tideLevel, const DesignWaveInputs& inputs,
                                    const DesignWavePoint& maximumBefore = {});
 

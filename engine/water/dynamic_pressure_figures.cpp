@@ -206,7 +206,7 @@ int writeDynamicPressureFigures() {
             }
         }
     }
-    if (!f.save(programFile(name))) showBox("error", "図ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+    if (!f.save(programFile(name))) tellOutputNotWritten(name, "図ファイル (" + name + ") が作成できません。");
     return 0;
 }
 

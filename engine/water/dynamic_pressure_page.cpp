@@ -232,7 +232,7 @@ int writeCheckPointDynamicPressureCsv() {
     const std::string name = "検討点毎の動水圧.CSV";
     platform::TextWriter out;
     if (!out.open(programFile(name))) {
-        showBox("error", "CSVファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+        tellOutputNotWritten(name, "CSVファイル (" + name + ") が作成できません。");
         return 0;
     }
     for (int t = 0; t < kTideCount; ++t) {
@@ -256,7 +256,7 @@ int writeCheckPointDynamicPressureCsv() {
             out.line("");
         }
     }
-    if (!out.close()) showBox("error", "CSVファイル (" + name + ") が書き込めません。", platform::Icon::Warning);
+    if (!out.close()) tellOutputNotWritten(name, "CSVファイル (" + name + ") が書き込めません。");
     return 0;
 }
 

@@ -23,11 +23,11 @@ class CsvFile {
 public:
     explicit CsvFile(std::string name) : name_(std::move(name)) {
         if (!out_.open(programFile(name_)))
-            showBox("error", "CSVファイル (" + name_ + ") が作成できません。", platform::Icon::Warning);
+            tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が作成できません。");
     }
     ~CsvFile() {
         if (out_.isOpen() && !out_.close())
-            showBox("error", "CSVファイル (" + name_ + ") が書き込めません。", platform::Icon::Warning);
+            tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が書き込めません。");
     }
     bool isOpen() const { return out_.isOpen(); }
     void line(const std::string& text) { out_.line(text); }

@@ -289,7 +289,7 @@ int writeFigureList(int mode) {
         for (int d = 0; d < 2; ++d) any = any || caseActive(t, action, d);
     if (!any) {
         if (!f.save(programFile(name)))
-            showBox("error", "図ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+            tellOutputNotWritten(name, "図ファイル (" + name + ") が作成できません。");
         return 0;
     }
     computeSectionExtent();
@@ -317,7 +317,7 @@ int writeFigureList(int mode) {
             f.endFigure();
         }
     if (!f.save(programFile(name)))
-        showBox("error", "図ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+        tellOutputNotWritten(name, "図ファイル (" + name + ") が作成できません。");
     return 0;
 }
 

@@ -113,7 +113,7 @@ bool writeImpulsiveCoefficientChart(int tide, const WavePressureResult& r) {
     }
     // The chart is a figure file of its own and ends without "$E".
     if (!f.save(programFile(name)))
-        showBox("error", "図ファイル (" + name + ") が作成できません。", platform::Icon::Warning);
+        tellOutputNotWritten(name, "図ファイル (" + name + ") が作成できません。");
     return true;
 }
 

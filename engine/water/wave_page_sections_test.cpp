@@ -159,6 +159,24 @@ TEST_F(PageFixture, IncompleteCoverHasItsExplanationAndSection) {
                                      "揚圧力強度", "揚圧力およびモーメント"}));
 }
 
+TEST_F(PageFixture, IncompleteCoverUpliftShowsTheFactorsOfItsIntensity) {
+    // pu is region 3's: 0.5 (1 + cos 0°) α1 α3 λ1 ρg H_D = 0.95 × 0.8 × 0.75 × 10.1043 × 10
+    // = 57.5945 → 57.595 with α1 0.950, α3 0.800 and region 3's λ1 0.750 (the record's own α1, α3
+    // and λ3 stay 0 under incomplete cover).
+    waveConditions.waveFormulaKind = 2;
+    WavePressureResult& r = use(0, 0, 0);
+    r.designWaveHeight = 10;
+    r.pu = 57.595;
+    r.incompleteCover.alpha1 = 0.95;
+    r.incompleteCover.alpha3 = 0.8;
+    r.incompleteCover.regionLambda1[2] = 0.75;
+    const Lines page = wavePage();
+    const auto at = std::find(page.begin(), page.end(), "$0  VEZ_HT23.PFM");
+    ASSERT_NE(at, page.end());
+    EXPECT_EQ(Lines(at + 1, at + 7), (Lines{"01   0.000", "02   0.950", "03   0.800", "04  0.750", "05  10.000",
+                                            "06  57.595"}));
+}
+
 TEST_F(PageFixture, SlopingTopCaissonTable) {
     waveConditions.slopingTopFormula = 1;
     WavePressureResult& r = use(0, 0, 0);

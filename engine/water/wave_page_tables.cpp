@@ -316,12 +316,15 @@ void writePortUpliftIntensity(PageWriter& w, int tide, int direction, const Wave
     }
     if (pressureIntensities.intensitySwitch != 1) {
         if (direction == 0) {
+            // Under incomplete cover pu is region 3's: its α1, α3 and λ go with it.
+            const bool cover = waveConditions.waveFormulaKind == 2;
+            const IncompleteCoverValues& v = r.incompleteCover;
             w.line("$0  VEZ_HT22.PFM");
             w.line("$0  VEZ_HT23.PFM");
             put(w, "01  %6.3f", {waveConditions.perTide[static_cast<std::size_t>(tide)].incidentAngle});
-            put(w, "02  %6.3f", {r.alpha1});
-            put(w, "03  %6.3f", {r.alpha3});
-            put(w, "04  %5.3f", {r.lambda3});
+            put(w, "02  %6.3f", {cover ? v.alpha1 : r.alpha1});
+            put(w, "03  %6.3f", {cover ? v.alpha3 : r.alpha3});
+            put(w, "04  %5.3f", {cover ? v.regionLambda1[2] : r.lambda3});
             put(w, "05  %6.3f", {r.designWaveHeight});
             put(w, "06  %6.3f", {r.pu});
         } else {

@@ -3,10 +3,12 @@
 // the data set inside the folder, and the example as the condition file.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,26 @@
 #include "platform/textfile.h"
 
 namespace viewer::test {
+
+// A fresh folder under the temporary folder, removed with its content at the end.
+class Scratch {
+public:
+    explicit Scratch(const std::string& prefix) {
+        static int counter = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                (prefix + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 // The example data sets (examples/*.QJ3) by name, in order.
 inline std::vector<std::string> exampleNames() {
@@ -72,5 +94,61 @@ inline void runExample(const std::string& example, const std::filesystem::path& 
     ASSERT_TRUE(platform::writeTextLines(dir / "DT_PATH", {(dir / example).string()}));
     ASSERT_EQ(platform::runAndWait(programDir / "qmscal", {}, dir), 0) << example << " " << method;
 }
+
+// An other force of a load case at the check points whose flags are given.
+inline void addOtherForce(design::DataSet& ds, int loadCase, const std::string& name, double v, double h, double x,
+                          double y, std::initializer_list<int> points, int passive = 0, int momentEntered = 0,
+                          double mv = 0, double mh = 0) {
+    auto& count = ds.otherForces.rowCounts[static_cast<std::size_t>(loadCase)];
+    design::OtherForceRow& r =
+        ds.otherForces.rows[static_cast<std::size_t>(loadCase)][static_cast<std::size_t>(count++)];
+    r = design::OtherForceRow{};
+    r.name = name;
+    r.verticalForce = v;
+    r.horizontalForce = h;
+    r.positionX = x;
+    r.positionY = y;
+    r.passiveResistance = static_cast<int16_t>(passive);
+    r.momentEntered = static_cast<int16_t>(momentEntered);
+    r.verticalMoment = mv;
+    r.horizontalMoment = mh;
+    r.partialFactors = {1.0, 1.0, 1.0, 1.0, 1.0, 0};
+    for (int k : points) r.checkPointFlags[static_cast<std::size_t>(k)] = 1;
+}
+
+// The caisson held by anchors of the fictitious products of the engine tests' fixture
+// tables (head at x = 9.0 m, +5.5 m, one every 0.5 m, taken at the crown joint only), of
+// the kind and with the horizontal force and moment modes given; the earthquake asks a
+// sliding factor that the crown joint reaches only with the anchor.
+inline void anchorTheCaisson(design::DataSet& ds, int kind, int forceMode, int momentMode, double angle) {
+    design::AnchorConditions& a = ds.anchor;
+    a.anchorCheck = 1;
+    a.anchorKind = static_cast<int16_t>(kind);
+    a.anchorAngle = angle;
+    a.anchorX = 9.0;
+    a.anchorY = 5.5;
+    a.anchorSpacing = 0.5;
+    for (std::size_t k = 0; k < 3; ++k) {
+        a.allowableBondStress[k] = 1.0;
+        a.safetyFactor[k] = 2.5;
+        a.allowableLoadFactor[k] = 2.0;
+    }
+    a.peripheralFriction = 0.5;
+    a.lengthRoundingUnit = 0.5;
+    a.minimumLength = 3.0;
+    a.horizontalForceMode = static_cast<int16_t>(forceMode);
+    a.horizontalMomentMode = static_cast<int16_t>(momentMode);
+    a.tensionPerCheckPoint = 1;
+    a.checkPointTension = {};
+    a.checkPointTension[0] = 1;
+    ds.safetyFactors.sliding[1] = 4.3;
+    // A passive resistance at the crown joint under the earthquake from the sea side and,
+    // at H.W.L., under the wave crest.
+    for (int c : {0, 2}) addOtherForce(ds, c, "受働抵抗", 0, 100.0, 17.0, 3.0, {0}, 1);
+}
+
+// The anchor product tables of the fixture, as files of testdata/.
+inline const std::vector<std::string> kAnchorProducts = {"engine/anchor_products/TIBULANK.DAT",
+                                                         "engine/anchor_products/EHDANK.DAT"};
 
 }  // namespace viewer::test

@@ -39,23 +39,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Scratch {
-public:
-    Scratch() {
-        static int counter = 0;
-        path_ = fs::temp_directory_path() / ("kz_form_files_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-private:
-    fs::path path_;
-};
-
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -203,25 +186,9 @@ struct Variant {
 // --- Engine pages outside the wave pages: result table, other forces, eccentric load,
 // bearing, back fill, anchors, formwork and the check list's factor tables. ---
 
-// An other force of a load case at the check points whose flags are given.
-void addOtherForce(design::DataSet& ds, int loadCase, const std::string& name, double v, double h, double x, double y,
-                   std::initializer_list<int> points, int passive = 0, int momentEntered = 0, double mv = 0,
-                   double mh = 0) {
-    auto& count = ds.otherForces.rowCounts[static_cast<std::size_t>(loadCase)];
-    design::OtherForceRow& r = ds.otherForces.rows[static_cast<std::size_t>(loadCase)][static_cast<std::size_t>(count++)];
-    r = design::OtherForceRow{};
-    r.name = name;
-    r.verticalForce = v;
-    r.horizontalForce = h;
-    r.positionX = x;
-    r.positionY = y;
-    r.passiveResistance = static_cast<int16_t>(passive);
-    r.momentEntered = static_cast<int16_t>(momentEntered);
-    r.verticalMoment = mv;
-    r.horizontalMoment = mh;
-    r.partialFactors = {1.0, 1.0, 1.0, 1.0, 1.0, 0};
-    for (int k : points) r.checkPointFlags[static_cast<std::size_t>(k)] = 1;
-}
+using test::addOtherForce;
+using test::anchorTheCaisson;
+using test::kAnchorProducts;
 
 // The caisson breakwater with other forces: under the wave crest a moment that moves the
 // resultant on the caisson bottom behind its middle (with a passive resistance at H.W.L.);
@@ -243,37 +210,6 @@ void setBackFill(design::DataSet& ds, int point, int method, std::array<double, 
     c.provisionalBackfillValues = values;
 }
 
-// The caisson held by anchors of the fictitious products of the engine tests' fixture
-// tables (head at x = 9.0 m, +5.5 m, one every 0.5 m, taken at the crown joint only), of
-// the kind and with the horizontal force and moment modes given; the earthquake asks a
-// sliding factor that the crown joint reaches only with the anchor.
-void anchorTheCaisson(design::DataSet& ds, int kind, int forceMode, int momentMode, double angle) {
-    design::AnchorConditions& a = ds.anchor;
-    a.anchorCheck = 1;
-    a.anchorKind = static_cast<int16_t>(kind);
-    a.anchorAngle = angle;
-    a.anchorX = 9.0;
-    a.anchorY = 5.5;
-    a.anchorSpacing = 0.5;
-    for (std::size_t k = 0; k < 3; ++k) {
-        a.allowableBondStress[k] = 1.0;
-        a.safetyFactor[k] = 2.5;
-        a.allowableLoadFactor[k] = 2.0;
-    }
-    a.peripheralFriction = 0.5;
-    a.lengthRoundingUnit = 0.5;
-    a.minimumLength = 3.0;
-    a.horizontalForceMode = static_cast<int16_t>(forceMode);
-    a.horizontalMomentMode = static_cast<int16_t>(momentMode);
-    a.tensionPerCheckPoint = 1;
-    a.checkPointTension = {};
-    a.checkPointTension[0] = 1;
-    ds.safetyFactors.sliding[1] = 4.3;
-    // A passive resistance at the crown joint under the earthquake from the sea side and,
-    // at H.W.L., under the wave crest.
-    for (int c : {0, 2}) addOtherForce(ds, c, "受働抵抗", 0, 100.0, 17.0, 3.0, {0}, 1);
-}
-
 // Only the cases of the actions given stay examined, under the method given.
 void onlyActions(design::DataSet& ds, std::initializer_list<int> actions, int method) {
     ds.conditions.CalculationMethod = static_cast<int16_t>(method);
@@ -285,9 +221,6 @@ void onlyActions(design::DataSet& ds, std::initializer_list<int> actions, int me
             for (auto& direction : tide[a]) direction = direction == 1 ? 2 : direction;
     }
 }
-
-const std::vector<std::string> kAnchorProducts = {"engine/anchor_products/TIBULANK.DAT",
-                                                  "engine/anchor_products/EHDANK.DAT"};
 
 // Ground sections for the bearing page's other kinds: clay, SCP-improved ground and sand
 // whose friction angle comes from the mean N value.
@@ -597,7 +530,7 @@ const std::set<std::string> kFormsStillToWrite = {
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
     std::map<std::string, FormUse> uses;
-    std::vector<std::unique_ptr<Scratch>> runs;
+    std::vector<std::unique_ptr<test::Scratch>> runs;
     // Each example as it is and under the two partial-factor methods, whose pages show
     // the design values in tables of their own.
     struct Run {
@@ -613,7 +546,7 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
     for (const Run& run : all) {
         const std::string example = run.example + (run.method >= 0 ? " (method " + std::to_string(run.method) + ")" : "") +
                                     (run.variant ? " (" + run.variant->label + ")" : "");
-        runs.push_back(std::make_unique<Scratch>());
+        runs.push_back(std::make_unique<test::Scratch>("kz_form_files_"));
         std::vector<fs::path> extra;
         if (run.variant)
             for (const std::string& f : run.variant->fixtures) extra.push_back(fs::path(KZ_SOURCE_DIR) / "testdata" / f);
