@@ -40,8 +40,12 @@ void SectionViewWidget::refresh()
 
 void SectionViewWidget::render()
 {
-    image_ = renderSectionImage(design::data(), sectionView(), modes());
+    DataSet& ds = design::data();
+    const double crown = ds.conditions.waveUpperLimitLevel;
+    image_ = renderSectionImage(ds, sectionView(), modes());
     update();
+    if (ds.conditions.waveUpperLimitLevel != crown && crownHeightChanged)
+        crownHeightChanged(ds.conditions.waveUpperLimitLevel);
 }
 
 void SectionViewWidget::paintPicture(Canvas& canvas) const

@@ -33,6 +33,10 @@ public:
     // (no mode while none is given).
     std::function<SectionPaintModes()> paintModes;
 
+    // Told the new crown height whenever a render changed it (automatic crown mode), so
+    // that what shows it follows, whichever way the render came (repaint, resize, fit).
+    std::function<void(double level)> crownHeightChanged;
+
     // Draws the picture inside the border on a canvas of the picture's size, as a render
     // does.
     void paintPicture(Canvas& canvas) const;

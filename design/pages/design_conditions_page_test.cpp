@@ -1,4 +1,5 @@
 #include "design/pages/design_conditions_page.h"
+#include "design/pages/section_picture.h"
 
 #include "design/model/defaults.h"
 #include "design/model/projectfile.h"
@@ -508,7 +509,7 @@ TEST_F(DesignPageTest, FillAndStoreThroughTheWidgetsKeepEveryExample) {
 // example edited through the page is saved and opened again.
 TEST(DesignConditionsProgram, EditsThroughThePageReachTheFile) {
     namespace fs = std::filesystem;
-    test::ProgramOnExample program("caisson_breakwater", {installDesignConditionsPage});
+    test::ProgramOnExample program("caisson_breakwater", {installDesignConditionsPage, installSectionPicture});
     ASSERT_TRUE(program.started.window);
     MainWindow& w = program.window();
     ScriptedShellNotifier& notifier = program.notifier;

@@ -51,6 +51,8 @@ SectionPicture::SectionPicture(MainWindow& window)
       magnifier_(magnifierCursor()) {
     setObjectName("sectionPicture");
     view_->setMouseTracking(true);
+    // A render that changes the crown height shows it in the design conditions page.
+    view_->crownHeightChanged = [](double level) { callPage(pageServices().showCrownHeight, level); };
     view_->installEventFilter(this);
     // Only the direction of a change counts: one step per change, none while dragging.
     hsb_->setRange(-32767, 32767);
@@ -70,13 +72,7 @@ SectionPicture::SectionPicture(MainWindow& window)
 // ---------------------------------------------------------------------------------------
 // Repaint, fit, whole view
 
-void SectionPicture::repaint() {
-    DataSet& ds = design::data();
-    const double crown = ds.conditions.waveUpperLimitLevel;
-    view_->render();
-    if (ds.conditions.waveUpperLimitLevel != crown)
-        callPage(pageServices().showCrownHeight, ds.conditions.waveUpperLimitLevel);
-}
+void SectionPicture::repaint() { view_->render(); }
 
 void SectionPicture::fit() { fitSectionView(); }
 
