@@ -3,6 +3,9 @@
 #include "platform/cp932.h"
 
 #include <iterator>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -172,6 +175,51 @@ bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
     if (!w.open(path)) return false;
     for (const auto& l : lines) w.line(l);
     return w.close();
+}
+
+ReplaceResult replaceFile(const fs::path& path, const std::function<bool(TextWriter&)>& write) {
+    ReplaceResult result;
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(target, ec)) {
+        const fs::path real = fs::weakly_canonical(target, ec);
+        if (ec) return {ReplaceError::CannotOpen, path};
+        target = real;
+    }
+    const fs::file_status st = fs::status(target, ec);
+    const bool exists = !ec && fs::exists(st);
+    if (exists) {
+        constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        if (!fs::is_regular_file(st) || (st.permissions() & anyWrite) == fs::perms::none ||
+            ::access(target.c_str(), W_OK) != 0)
+            return {ReplaceError::CannotOpen, target};
+    }
+    // A short name, so that a target whose name is as long as the system allows still works.
+    static int writes = 0;
+    const fs::path temp = target.parent_path() /
+                          (".kz~" + std::to_string(static_cast<long>(::getpid())) + "~" + std::to_string(++writes));
+    TextWriter out;
+    if (!out.open(temp)) return {ReplaceError::CannotOpen, target};
+    bool written = false;
+    try {
+        written = write(out);
+    } catch (...) {
+        out.close();
+        fs::remove(temp, ec);
+        throw;
+    }
+    const bool closed = out.close();
+    if (!written || !closed) {
+        fs::remove(temp, ec);
+        return {ReplaceError::WriteFailed, target};
+    }
+    if (exists) fs::permissions(temp, st.permissions(), ec);
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return {ReplaceError::WriteFailed, target};
+    }
+    return result;
 }
 
 }  // namespace platform

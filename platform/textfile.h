@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +27,9 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
 // line last taken, for error reports.
 class LineReader {
 public:
-    bool open(const fs::path& path);          // false when the file cannot be opened
+    bool open(const fs::path& path);  // false when the file cannot be opened
     void setLines(std::vector<std::string> lines);
-    bool next(std::string& line);             // false at end of file
+    bool next(std::string& line);  // false at end of file
     bool atEnd() const { return pos_ >= lines_.size(); }
     int lineNumber() const { return static_cast<int>(pos_); }
     const std::vector<std::string>& lines() const { return lines_; }
@@ -49,9 +50,9 @@ public:
     RewrittenFile(RewrittenFile&& other) noexcept;
     RewrittenFile& operator=(RewrittenFile&& other) noexcept;
     ~RewrittenFile() { close(); }
-    bool open(const fs::path& path);   // binary; false when the file cannot be written
+    bool open(const fs::path& path);  // binary; false when the file cannot be written
     bool isOpen() const { return out_.is_open(); }
-    const fs::path& path() const { return path_; }   // of the last open
+    const fs::path& path() const { return path_; }  // of the last open
     std::ostream& stream() { return out_; }
     bool good() const { return out_.good(); }
     // Ends the file at what was written; false when writing failed (or nothing was open).
@@ -74,10 +75,10 @@ public:
     ~TextWriter() { flush(); }
     bool open(const fs::path& path);
     bool isOpen() const { return file_.isOpen(); }
-    const fs::path& path() const { return file_.path(); }   // of the last open
-    void write(std::string_view utf8);        // text without a line end
-    void line(std::string_view utf8 = {});     // text followed by "\r\n"
-    bool close();                              // false when writing failed
+    const fs::path& path() const { return file_.path(); }  // of the last open
+    void write(std::string_view utf8);                     // text without a line end
+    void line(std::string_view utf8 = {});                 // text followed by "\r\n"
+    bool close();                                          // false when writing failed
     bool good() const { return file_.good(); }
 private:
     void flush();
@@ -87,5 +88,27 @@ private:
 
 // Writes all lines (each ended with CR LF); false when the file cannot be written.
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
+
+// Why a file could not be written anew.
+enum class ReplaceError {
+    None,
+    CannotOpen,   // the target may not be written, or no new file can be made beside it
+    WriteFailed,  // writing the new file, or putting it in the target's place, failed
+};
+
+struct ReplaceResult {
+    ReplaceError error = ReplaceError::None;
+    fs::path path;  // the file the failure concerns
+    bool ok() const { return error == ReplaceError::None; }
+};
+
+// Writes the file at `target` anew without ever leaving it cut short: `write` fills a new
+// file beside the target (same folder, a short name of its own), which takes the target's
+// place only when `write` returned true and the file was closed whole; otherwise the new
+// file is removed and the target stays as it was, byte for byte. A symbolic link is written
+// through: the file it names is replaced, the link stays. An existing target that may not be
+// written (not a regular file, no write permission, also for the superuser) is left alone.
+// The new file keeps the permissions of the one it replaces.
+ReplaceResult replaceFile(const fs::path& target, const std::function<bool(TextWriter&)>& write);
 
 }  // namespace platform

@@ -10,9 +10,8 @@
 #include "platform/textfile.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
-#include <unistd.h>
 
 namespace design {
 
@@ -23,14 +22,12 @@ namespace {
 
 // Writes or reads the whole file: the header, sections 1 to 10 always, and, when reading,
 // each of sections 11 to 27 only while the file has not ended and its version has it.
-void walkFile(SectionIO& io, DataSet& cur, DataSet& tpl, platform::Notifier* notifier,
-              bool& h30Error) {
+void walkFile(SectionIO& io, DataSet& cur, DataSet& tpl, platform::Notifier* notifier, bool& h30Error) {
     walkHeader(io, cur, tpl);
     const SectionSpec* table = sectionTable();
     for (int k = 0; k < kSectionCount; ++k) {
         const SectionSpec& s = table[k];
-        if (io.reading() && k >= kAlwaysReadSections &&
-            (io.atEnd() || cur.working.DataVersion < s.minVersion)) {
+        if (io.reading() && k >= kAlwaysReadSections && (io.atEnd() || cur.working.DataVersion < s.minVersion)) {
             if (s.whenNotRead) s.whenNotRead(cur);
             continue;
         }
@@ -45,8 +42,7 @@ void walkFile(SectionIO& io, DataSet& cur, DataSet& tpl, platform::Notifier* not
         } catch (const FileFailure&) {
             h30Error = true;
             if (notifier && io.reading())
-                notifier->show(kH30ReadErrorCaption, kH30ReadErrorText, platform::Buttons::Ok,
-                               platform::Icon::Warning);
+                notifier->show(kH30ReadErrorCaption, kH30ReadErrorText, platform::Buttons::Ok, platform::Icon::Warning);
             throw;
         }
     }
@@ -73,8 +69,7 @@ std::string ProjectFileResult::describe() const {
 }
 
 fs::path projectDataPath(const DataSet& ds, std::string_view name, int16_t mode) {
-    if (mode == kSaveWorkCopy)
-        return platform::resolveNoCase(programFolderOf(ds), "VEXJKN." + std::string(name));
+    if (mode == kSaveWorkCopy) return platform::resolveNoCase(programFolderOf(ds), "VEXJKN." + std::string(name));
     return platform::resolvePathNoCase(fs::path(std::string(name) + ".QJ3"));
 }
 
@@ -92,76 +87,40 @@ std::vector<std::string> projectDataLines(DataSet& ds, int16_t mode) {
     return writer.lines();
 }
 
-ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mode,
-                                  platform::Notifier* notifier) {
+ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mode, platform::Notifier* notifier) {
     ProjectFileResult result;
     result.path = projectDataPath(ds, name, mode);
-    // A symbolic link is written through: the file it names is replaced, the link stays.
-    std::error_code ec;
-    fs::path target = result.path;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path real = fs::weakly_canonical(target, ec);
-        if (ec) {
-            result.error = FileError::CannotOpen;
-            return result;
+    // The new file replaces the data file only when complete, so a failed save never leaves
+    // a half-written data file behind.
+    std::optional<FileFailure> failure;
+    const platform::ReplaceResult written = platform::replaceFile(result.path, [&](platform::TextWriter& out) {
+        std::vector<std::string> lines;
+        try {
+            lines = projectDataLines(ds, mode);
+        } catch (const FileFailure& f) {
+            if (!f.field.empty() && notifier)
+                notifier->show("SaveError",
+                               "数値として保存できない値 (" + f.found + ") があります。\n項目：" + f.field +
+                                   "\nデータを確認して下さい。",
+                               platform::Buttons::Ok, platform::Icon::Warning);
+            failure = f;
+            return false;
+        } catch (const std::exception& e) {
+            failure = FileFailure{FileError::WriteFailed, 0, e.what()};
+            return false;
         }
-        target = real;
-    }
-    // A file that may not be written is left as it was, also where the folder would let
-    // a new file take its place (and for the superuser, who may write anything).
-    const fs::file_status st = fs::status(target, ec);
-    const bool exists = !ec && fs::exists(st);
-    if (exists) {
-        constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if (!fs::is_regular_file(st) || (st.permissions() & anyWrite) == fs::perms::none ||
-            ::access(target.c_str(), W_OK) != 0) {
-            result.error = FileError::CannotOpen;
-            result.detail = target.string();
-            return result;
-        }
-    }
-    // The new file is written beside the target and replaces it only when complete, so a
-    // failed save never leaves a half-written data file behind. Its name is short, so that
-    // a target whose name is as long as the system allows still saves.
-    static int saves = 0;
-    const fs::path temp = target.parent_path() / (".kz~" + std::to_string(static_cast<long>(::getpid())) +
-                                                   "~" + std::to_string(++saves));
-    platform::TextWriter out;
-    if (!out.open(temp)) {
-        result.error = FileError::CannotOpen;
-        return result;
-    }
-    auto discard = [&](FileError e, std::string detail) {
-        out.close();
-        std::error_code ec;
-        fs::remove(temp, ec);
-        result.error = e;
-        result.detail = std::move(detail);
-        return result;
-    };
-    std::vector<std::string> lines;
-    try {
-        lines = projectDataLines(ds, mode);
-    } catch (const FileFailure& f) {
-        if (!f.field.empty() && notifier)
-            notifier->show("SaveError",
-                           "数値として保存できない値 (" + f.found + ") があります。\n項目：" + f.field +
-                               "\nデータを確認して下さい。",
-                           platform::Buttons::Ok, platform::Icon::Warning);
-        result.line = f.line;
-        result.found = f.found;
-        return discard(f.error, f.detail);
-    } catch (const std::exception& e) {
-        return discard(FileError::WriteFailed, e.what());
-    }
-    for (const auto& l : lines) out.line(l);
-    if (!out.close()) return discard(FileError::WriteFailed, temp.string());
-    if (exists) fs::permissions(temp, st.permissions(), ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        result.error = FileError::WriteFailed;
-        result.detail = result.path.string();
+        for (const auto& l : lines) out.line(l);
+        return true;
+    });
+    if (failure) {
+        result.error = failure->error;
+        result.line = failure->line;
+        result.found = failure->found;
+        result.detail = failure->detail;
+    } else if (!written.ok()) {
+        result.error =
+            written.error == platform::ReplaceError::CannotOpen ? FileError::CannotOpen : FileError::WriteFailed;
+        result.detail = written.path.string();
     }
     return result;
 }
@@ -170,8 +129,7 @@ ProjectFileResult saveProjectData(std::string_view name, int16_t mode, platform:
     return saveProjectData(data(), name, mode, notifier);
 }
 
-ProjectFileResult readProjectDataLines(DataSet& ds, std::vector<std::string> lines,
-                                       platform::Notifier* notifier) {
+ProjectFileResult readProjectDataLines(DataSet& ds, std::vector<std::string> lines, platform::Notifier* notifier) {
     ProjectFileResult result;
     // Read into a copy of the caller's (reset) data set. A read error ends the reading: the
     // fields read before it keep their new values, the rest what the reset gave them, and
