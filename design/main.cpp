@@ -1,4 +1,5 @@
 // kzpn_v6, the design program.
+#include "design/dialogs/condition_dialogs.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -39,6 +40,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installWallCompositionPage,
     design::installDimensionLinesPage,
     design::installDesignConditionsPage,
+    design::installConditionDialogs,
 };
 // clang-format on
 

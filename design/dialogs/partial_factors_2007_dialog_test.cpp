@@ -1,0 +1,279 @@
+// FrmPSafetyFactor offscreen: its boxes and labels, Finish, Cancel and the close box, the
+// list of factor tables, and the import and export of partial-factor files through the
+// file dialogs and boxes.
+#include "design/dialogs/partial_factors_2007_dialog.h"
+
+#include "design/shell/page_test_support.h"
+#include "platform/textfile.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace design {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+const std::array<std::string, 4> kTideNames = {"H.W.L.", "L.W.L.", "H.H.W.L.", ""};
+const char* const kZeroText = "係数が0.0となっている項目があります。入力値を確認して下さい。";
+
+class PartialFactors2007Test : public test::PageTest {
+protected:
+    std::unique_ptr<PartialFactors2007Dialog> open() {
+        auto d = std::make_unique<PartialFactors2007Dialog>(parent.get(), ds.h19Factors, kTideNames, notifier,
+                                                            folder.path().string());
+        d->show();
+        d->activateWindow();
+        QApplication::processEvents();
+        return d;
+    }
+    // Types into a box and leaves it for another.
+    static void type(QLineEdit* box, const char* text, QLineEdit* next) {
+        box->setFocus();
+        QApplication::processEvents();
+        box->setText(QString::fromUtf8(text));
+        next->setFocus();
+        QApplication::processEvents();
+    }
+    // Edits the data set's table through the opener, with `act` on the shown dialog.
+    template <class F>
+    void edit(F act) {
+        test::whenShown<PartialFactors2007Dialog>(act);
+        editPartialFactors2007(parent.get(), ds, kTideNames, notifier, folder.path().string());
+    }
+    test::TempFolder folder;
+};
+
+TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
+    auto d = open();
+    EXPECT_EQ(d->objectName(), "FrmPSafetyFactor");
+    EXPECT_EQ(s(d->windowTitle()), "部分係数設定");
+    EXPECT_EQ(d->width(), 10725 / 15);
+    // Tide rows carry the names handed over; a tide level without a name leaves its row bare.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(s(d->rowLabel(5 + i)->text()), kTideNames[i]);
+    EXPECT_EQ(s(d->rowLabel(0)->text()), "摩擦係数  f");
+    EXPECT_EQ(s(d->rowLabel(16)->text()), "構造解析係数");
+    // Disabled boxes are filled as the others: friction, earthquake overturning.
+    EXPECT_FALSE(d->tableBox(5)->isEnabled());
+    EXPECT_EQ(s(d->tableBox(5)->text()), "1.00");
+    EXPECT_TRUE(d->tableBox(4)->isEnabled());
+    EXPECT_EQ(s(d->tableBox(14)->text()), "0.740");  // PH, bias of the mean value
+    EXPECT_EQ(s(d->bishopBox(0)->text()), "0.91");
+    EXPECT_EQ(s(d->frameBox(6)->text()), "0.66");
+
+    // The list of tables lies outside the narrow window; each press switches.
+    EXPECT_EQ(d->tables()->count(), 7);
+    EXPECT_EQ(s(d->tables()->tabText(6)), "消波ブロック被覆上部斜面堤");
+    const struct {
+        int width;
+        const char* caption;
+        bool listShown;
+    } steps[] = {{10725, "係数一覧 >>", false}, {17610, "係数一覧 <<", true}, {10725, "係数一覧 >>", false}};
+    for (const auto& step : steps) {
+        EXPECT_EQ(d->width(), px(step.width));
+        EXPECT_EQ(d->height(), px(11400));
+        EXPECT_EQ(s(d->listButton()->text()), step.caption);
+        EXPECT_EQ(QRect(QPoint(0, 0), d->size()).contains(d->tables()->geometry()), step.listShown);
+        d->listButton()->click();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(PartialFactors2007Test, FinishStoresTheBoxesAndRefusesAZero) {
+    const auto before = std::make_unique<DataSet>(ds);
+    // Finish at once: a new data set comes out unchanged.
+    edit([](PartialFactors2007Dialog& d) { d.finishButton()->click(); });
+    EXPECT_TRUE(ds == *before);
+    EXPECT_TRUE(notifier.boxes.shown.empty());
+
+    // 0.00004 shows as 0.00 and Finish is refused; the dialog stays until Cancel.
+    bool stayedOpen = false;
+    edit([&](PartialFactors2007Dialog& d) {
+        type(d.tableBox(0), "0.00004", d.tableBox(4));
+        EXPECT_EQ(s(d.tableBox(0)->text()), "0.00");
+        d.finishButton()->click();
+        stayedOpen = d.isVisible();
+        d.cancelButton()->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].text, kZeroText);
+    EXPECT_EQ(notifier.boxes.shown[0].caption, "Morvane6");
+    EXPECT_EQ(notifier.boxes.shown[0].buttons, platform::Buttons::Ok);
+    EXPECT_EQ(notifier.boxes.shown[0].icon, platform::Icon::None);
+    EXPECT_TRUE(ds == *before);
+
+    // -1 is taken; a text that is not a number stays as typed until it is stored.
+    edit([&](PartialFactors2007Dialog& d) {
+        type(d.tableBox(0), "-1", d.tableBox(4));
+        EXPECT_EQ(s(d.tableBox(0)->text()), "-1.00");
+        type(d.frameBox(1), "abc", d.tableBox(4));
+        EXPECT_EQ(s(d.frameBox(1)->text()), "abc");
+        type(d.frameBox(1), "1.3", d.tableBox(4));
+        type(d.tableBox(12 * 12 + 4), "1.15", d.tableBox(4));  // seismic coefficient, earthquake sliding
+        d.finishButton()->click();
+    });
+    EXPECT_EQ(ds.h19Factors.frictionCoefficient[1], -1);
+    EXPECT_EQ(ds.h19Factors.backFillStructuralFactor, 1.3);
+    EXPECT_EQ(ds.h19Factors.seismicCoefficient[5], 1.15);
+    EXPECT_EQ(ds.h19Factors.dynamicWaterPressure[5], 1.15);
+}
+
+TEST_F(PartialFactors2007Test, CancelCloseBoxAndImports) {
+    const H19PartialFactorTable defaults = ds.h19Factors;
+    // A file whose friction factor for waves is 0.7 and whose disabled earthquake overturning
+    // box of the friction row holds 0.
+    H19PartialFactorTable other = defaults;
+    other.frictionCoefficient[1] = 0.7;
+    const fs::path file = folder.path() / "other.psf";
+    ASSERT_TRUE(writePartialFactorFile(file, other));
+    other.frictionCoefficient[6] = 0;
+    const fs::path zeroFile = folder.path() / "zero.psf";
+    ASSERT_TRUE(writePartialFactorFile(zeroFile, other));
+
+    // Import, then Cancel: the table as it was at opening. Box edits are lost either way.
+    notifier.files = {file.string()};
+    edit([](PartialFactors2007Dialog& d) {
+        d.importButton()->click();
+        EXPECT_EQ(s(d.tableBox(0)->text()), "0.70");
+        d.cancelButton()->click();
+    });
+    EXPECT_TRUE(ds.h19Factors == defaults);
+    ASSERT_EQ(notifier.dialogs.size(), 1u);
+    EXPECT_FALSE(notifier.dialogs[0].save);
+    EXPECT_EQ(notifier.dialogs[0].folder, folder.path().string());
+    EXPECT_EQ(notifier.dialogs[0].filters, std::vector<std::string>{"部分係数ファイル (*.psf *.PSF)"});
+
+    // Import, edit a box, close box: the import stays, the edit does not.
+    notifier.files = {file.string()};
+    edit([](PartialFactors2007Dialog& d) {
+        d.importButton()->click();
+        d.tableBox(12)->setText("2.00");
+        d.close();
+    });
+    EXPECT_EQ(ds.h19Factors.frictionCoefficient[1], 0.7);
+    EXPECT_EQ(ds.h19Factors.horizontalWaveForce[1], 1.04);
+    EXPECT_TRUE(notifier.boxes.shown.empty());
+
+    // An imported 0 in a disabled box blocks Finish until another import replaces it.
+    ds.h19Factors = defaults;
+    notifier.files = {zeroFile.string(), file.string()};
+    int refused = 0;
+    edit([&](PartialFactors2007Dialog& d) {
+        d.importButton()->click();
+        EXPECT_FALSE(d.tableBox(5)->isEnabled());
+        EXPECT_EQ(s(d.tableBox(5)->text()), "0.00");
+        d.finishButton()->click();
+        refused = static_cast<int>(notifier.boxes.shown.size());
+        d.importButton()->click();
+        d.finishButton()->click();
+    });
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(ds.h19Factors.frictionCoefficient[6], 1);
+    EXPECT_EQ(ds.h19Factors.frictionCoefficient[1], 0.7);
+}
+
+TEST_F(PartialFactors2007Test, FilesThatFailToReadChangeNothing) {
+    const fs::path cut = folder.path() / "cut.psf";
+    ASSERT_TRUE(writePartialFactorFile(cut, ds.h19Factors));
+    const std::vector<std::string> lines = platform::splitLines(test::readFile(cut));
+    std::string firstTen;
+    for (int i = 0; i < 10; ++i) firstTen += lines[i] + "\r\n";
+    test::writeFile(cut, firstTen);
+    const fs::path small = folder.path() / "small.psf";
+    test::writeFile(small, "\"qms0002\"\r\n");
+
+    const struct {
+        fs::path file;
+        const char* caption;
+        const char* text;
+    } cases[] = {
+        {folder.path() / "missing.psf", "Morvane6", "係数が正しく読めない！"},
+        {cut, "Morvane6", "係数が正しく読めない！"},
+        {small, "インポートエラー", "Morvane2007の形式ではありません。\nファイルを選択し直して下さい。"},
+    };
+    ds.h19Factors.frictionCoefficient[1] = 0.75;
+    const auto before = std::make_unique<DataSet>(ds);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        notifier.boxes.shown.clear();
+        notifier.files = {c.file.string()};
+        edit([](PartialFactors2007Dialog& d) {
+            d.importButton()->click();
+            EXPECT_EQ(s(d.tableBox(0)->text()), "0.75");
+            d.close();
+        });
+        ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+        EXPECT_EQ(notifier.boxes.shown[0].caption, c.caption);
+        EXPECT_EQ(notifier.boxes.shown[0].text, c.text);
+        EXPECT_TRUE(ds == *before) << "also after the close box";
+    }
+}
+
+TEST_F(PartialFactors2007Test, ExportWritesTheStoredBoxes) {
+    const fs::path file = folder.path() / "out.psf";
+    // Cancel in the file dialog: the boxes are stored, nothing is written.
+    notifier.files = {""};
+    edit([](PartialFactors2007Dialog& d) {
+        d.tableBox(0)->setText("0.8");
+        d.exportButton()->click();
+        d.close();
+    });
+    EXPECT_EQ(ds.h19Factors.frictionCoefficient[1], 0.8) << "the export's store stays after the close box";
+    ASSERT_EQ(notifier.dialogs.size(), 1u);
+    EXPECT_TRUE(notifier.dialogs[0].save);
+    EXPECT_FALSE(fs::exists(file));
+
+    // A box that holds 0: refused before the file dialog.
+    notifier.dialogs.clear();
+    notifier.files = {file.string()};
+    edit([](PartialFactors2007Dialog& d) {
+        d.tableBox(0)->setText("0");
+        d.exportButton()->click();
+        d.cancelButton()->click();
+    });
+    EXPECT_TRUE(notifier.dialogs.empty());
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].text, kZeroText);
+    EXPECT_FALSE(fs::exists(file));
+
+    // Written: line 2 holds what the box shows.
+    notifier.boxes.shown.clear();
+    edit([](PartialFactors2007Dialog& d) {
+        d.tableBox(0)->setText("0.85");
+        d.exportButton()->click();
+        d.cancelButton()->click();
+    });
+    EXPECT_TRUE(notifier.boxes.shown.empty());
+    EXPECT_EQ(ds.h19Factors.frictionCoefficient[1], 0.8) << "Cancel puts the table back";
+    const std::string written = test::readFile(file);
+    EXPECT_EQ(platform::splitLines(written)[1], "1,0.85,1,1,1,1,1,1,1,1,1,1,1");
+
+    // A write that fails after ten lines: the box, and the earlier file as it was.
+    notifier.files = {file.string()};
+    edit([](PartialFactors2007Dialog& d) {
+        d.setLineOutput([](platform::TextWriter& out, const std::vector<std::string>& lines) {
+            for (int i = 0; i < 10; ++i) out.line(lines[i]);
+            return false;
+        });
+        d.tableBox(0)->setText("0.9");
+        d.exportButton()->click();
+        d.cancelButton()->click();
+    });
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].text, "係数を正しく書き込めない！");
+    EXPECT_EQ(notifier.boxes.shown[0].caption, "Morvane6");
+    EXPECT_EQ(test::readFile(file), written);
+}
+
+}  // namespace
+}  // namespace design
