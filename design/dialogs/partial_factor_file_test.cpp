@@ -77,6 +77,14 @@ TEST(PartialFactorFile, NewDataSetWritesItsFactorsAndReadsThemBack) {
     ASSERT_EQ(readPartialFactorFile(file, read), PartialFactorRead::Read);
     EXPECT_TRUE(read == factors) << "every cell the file holds comes back";
 
+    // Blanks around an item, and a real without a digit before its point.
+    std::string loose = bytes;
+    loose.replace(loose.find("0.79"), 4, " .79 ");
+    writeFile(file, loose);
+    read = zeroedFactors();
+    ASSERT_EQ(readPartialFactorFile(file, read), PartialFactorRead::Read);
+    EXPECT_TRUE(read == factors);
+
     // A version that begins with "QMS" but is not the earlier one reads as the current one.
     std::string v3 = bytes;
     v3.replace(1, 7, "QMS0003");
