@@ -4,9 +4,11 @@
 #include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
+#include "design/pages/check_points_page.h"
 #include "design/pages/design_conditions_page.h"
 #include "design/pages/wave_conditions_page.h"
 #include "design/pages/dimension_lines_page.h"
+#include "design/pages/other_forces_page.h"
 #include "design/pages/section_picture.h"
 #include "design/pages/wall_composition_page.h"
 #include "design/results/results_window.h"
@@ -38,6 +40,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installSectionPicture,
     design::installWallCompositionPage,
     design::installDimensionLinesPage,
+    design::installCheckPointsPage,
+    design::installOtherForcesPage,
     design::installDesignConditionsPage,
 };
 // clang-format on
