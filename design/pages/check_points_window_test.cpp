@@ -2,15 +2,19 @@
 // on a copy of the program folder, the caisson example opened, μ of check point a changed, a
 // mooring force entered for check point a only, the file saved and opened again, and the
 // engine run on it.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "design/drawing/section_widget.h"
 #include "design/pages/check_points_page.h"
 #include "design/pages/design_conditions_page.h"
 #include "design/pages/other_forces_page.h"
@@ -39,6 +43,26 @@ std::vector<std::string> fields(const std::string& line) {
     return out;
 }
 
+// A mouse button pressed on the picture at the pixel of a section point.
+void press(QWidget* picture, Qt::MouseButton button, double x, double y) {
+    const SectionViewState& v = sectionView();
+    const QPointF at(worldToPictureX(v, x) / 15 + SectionViewWidget::kBorder,
+                     worldToPictureY(v, y) / 15 + SectionViewWidget::kBorder);
+    QMouseEvent e(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(picture, &e);
+}
+
+// Whether the picture shows yellow (a block of the current check point) within a pixel of
+// a section point.
+bool yellowNear(const QImage& image, double x, double y) {
+    const SectionViewState& v = sectionView();
+    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 0)) return true;
+    return false;
+}
+
 TEST(CheckPointsWindow, FrictionAndAMooringForceAreSavedAndCalculated) {
     test::ProgramOnExample program("caisson_breakwater", {installSectionPicture, installCheckPointsPage,
                                                           installOtherForcesPage, installDesignConditionsPage});
@@ -52,6 +76,23 @@ TEST(CheckPointsWindow, FrictionAndAMooringForceAreSavedAndCalculated) {
     ASSERT_TRUE(mu);
     EXPECT_EQ(w.findChild<QLabel*>("lbl_kno_0")->text(), "<1/2>");
     mu->setEditText("0.55");
+
+    // "関連ﾌﾞﾛｯｸ": a click on block A's letter adds A to check point a, which the picture
+    // then shows in yellow with its other block.
+    int first = 0, end = 0;
+    ASSERT_TRUE(blockVertexRange(data(), 0, first, end));
+    double vx = 0, vy = 0, lx = 0, ly = 0;
+    blockVertexCoordinates(data(), 0, first, vx, vy);
+    ASSERT_TRUE(blockLabelPoint(data(), 0, lx, ly));
+    auto* view = dynamic_cast<SectionViewWidget*>(w.sectionPicture());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(data().checkPoints.records[0].relatedBlocks[0], 0);
+    EXPECT_FALSE(yellowNear(view->picture(), vx, vy));
+    w.findChild<QRadioButton*>("opt_KT1_3")->click();
+    press(w.sectionPicture(), Qt::LeftButton, lx, ly);
+    EXPECT_EQ(data().checkPoints.records[0].relatedBlocks[0], 1);
+    EXPECT_EQ(data().checkPoints.records[0].relatedBlockCount, 2);
+    EXPECT_TRUE(yellowNear(view->picture(), vx, vy));
 
     // Page 2: the H.W.L. wave-crest grid, one force acting at check point a only.
     w.selectPage(kPageOtherForces);
@@ -72,6 +113,7 @@ TEST(CheckPointsWindow, FrictionAndAMooringForceAreSavedAndCalculated) {
     w.openDataFile(program.original.string(), 1);
     const DataSet& ds = data();
     EXPECT_EQ(ds.checkPoints.records[0].frictionCoefficient, 0.55);
+    EXPECT_EQ(ds.checkPoints.records[0].relatedBlockCount, 2);
     ASSERT_EQ(ds.otherForces.rowCounts[0], 1);
     const OtherForceRow& r = ds.otherForces.rows[0][0];
     EXPECT_EQ(r.name, "係船力");
