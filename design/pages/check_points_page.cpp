@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "design/pages/backfill.h"
+#include "design/pages/section_picture.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/focus_rules.h"
@@ -215,15 +216,7 @@ void CheckPointsPage::buildPopup() {
     del->setObjectName("PopKntDel");
     connect(del, &QAction::triggered, this, [this] { editing_.deleteCurrent(); });
     popup_->addSeparator();
-    auto view = [this](const char* name, const char* caption, std::function<void()> WindowServices::*hook) {
-        QAction* a = popup_->addAction(u(caption));
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this,
-                [this, hook, caption] { runOrNotBuilt(notifier_, windowServices().*hook, caption); });
-    };
-    view("PopKntKaku", "拡大", &WindowServices::zoomIn);
-    view("PopKntShuku", "縮小", &WindowServices::zoomOut);
-    view("PopKntZen", "全表示", &WindowServices::showAll);
+    addSectionViewEntries(popup_, this, notifier_, "PopKnt");
     popup_->addSeparator();
     QAction* cancel = popup_->addAction(u("キャンセル"));
     cancel->setObjectName("PopKntClr");

@@ -13,6 +13,7 @@
 
 #include "design/model/defaults.h"
 #include "design/model/outline.h"
+#include "design/pages/section_test_support.h"
 
 namespace design {
 namespace {
@@ -45,22 +46,9 @@ class CheckPointEditingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetDataToDefaults(ds);
-        v.scale = 64;
-        v.xMin = -1;
-        v.yMax = 10;
-        rectangle(0, 0, 0);
-        rectangle(1, 0, 2);
-    }
-    void rectangle(int slot, double x, double y) {
-        BlockRecord& b = ds.blocks.slots[static_cast<std::size_t>(slot)];
-        b.blockType = kBlockRectangle;
-        b.polygon.placementX = x;
-        b.polygon.placementY = y;
-        b.polygon.vertexX[0] = 4;
-        b.polygon.vertexY[0] = 2;
-        buildBlockOutline(ds, slot);
-        computeBlockLabelPoint(ds, slot);
-        ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] = ds.blocks.BlockCount++;
+        test::setTestView(v);
+        test::addRectangle(ds, 0, 0, 0);
+        test::addRectangle(ds, 1, 0, 2);
     }
     void click(int button, double x, double y) {
         editing.mouseDown(button, (x - v.xMin) * v.scale, (v.yMax - y) * v.scale);

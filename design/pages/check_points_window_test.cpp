@@ -19,6 +19,7 @@
 #include "design/pages/design_conditions_page.h"
 #include "design/pages/other_forces_page.h"
 #include "design/pages/section_picture.h"
+#include "design/pages/section_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "platform/cp932.h"
@@ -41,26 +42,6 @@ std::vector<std::string> fields(const std::string& line) {
     std::istringstream in(line);
     for (std::string f; std::getline(in, f, ',');) out.push_back(f);
     return out;
-}
-
-// A mouse button pressed on the picture at the pixel of a section point.
-void press(QWidget* picture, Qt::MouseButton button, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const QPointF at(worldToPictureX(v, x) / 15 + SectionViewWidget::kBorder,
-                     worldToPictureY(v, y) / 15 + SectionViewWidget::kBorder);
-    QMouseEvent e(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), button, button, Qt::NoModifier);
-    QApplication::sendEvent(picture, &e);
-}
-
-// Whether the picture shows yellow (a block of the current check point) within a pixel of
-// a section point.
-bool yellowNear(const QImage& image, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 0)) return true;
-    return false;
 }
 
 TEST(CheckPointsWindow, FrictionAndAMooringForceAreSavedAndCalculated) {
@@ -87,12 +68,12 @@ TEST(CheckPointsWindow, FrictionAndAMooringForceAreSavedAndCalculated) {
     auto* view = dynamic_cast<SectionViewWidget*>(w.sectionPicture());
     ASSERT_TRUE(view);
     EXPECT_EQ(data().checkPoints.records[0].relatedBlocks[0], 0);
-    EXPECT_FALSE(yellowNear(view->picture(), vx, vy));
+    EXPECT_FALSE(test::colourNear(view->picture(), vx, vy, qRgb(255, 255, 0)));
     w.findChild<QRadioButton*>("opt_KT1_3")->click();
-    press(w.sectionPicture(), Qt::LeftButton, lx, ly);
+    test::pressOnPicture(w.sectionPicture(), Qt::LeftButton, lx, ly);
     EXPECT_EQ(data().checkPoints.records[0].relatedBlocks[0], 1);
     EXPECT_EQ(data().checkPoints.records[0].relatedBlockCount, 2);
-    EXPECT_TRUE(yellowNear(view->picture(), vx, vy));
+    EXPECT_TRUE(test::colourNear(view->picture(), vx, vy, qRgb(255, 255, 0)));
 
     // Page 2: the H.W.L. wave-crest grid, one force acting at check point a only.
     w.selectPage(kPageOtherForces);
