@@ -406,7 +406,8 @@ void CheckPointsPage::fillFields() {
     const bool some = n != 0;
     if (some) {
         ds_.working.SelectedCheckPoint = static_cast<int16_t>(n - 1);
-        const CheckPointRecord r = ds_.checkPoints.records[static_cast<std::size_t>(std::clamp(n - 1, 0, 15))];
+        const auto at = static_cast<std::size_t>(std::clamp(n - 1, 0, kCheckPointsUsed - 1));
+        const CheckPointRecord r = ds_.checkPoints.records[at];
         if (tabs) tabs->setTabEnabled(1, !(h30Chosen_ && h30Chosen_()));
         setPair(0, r.pointX[0], r.pointLevel[0], true);
         setPair(2, r.frontToeX, r.frontToeY, false);
@@ -415,7 +416,7 @@ void CheckPointsPage::fillFields() {
         const bool three = ds_.conditions.frictionCoefficientDigits != 2;
         form_.combo("cmb_KT1")->setEditText(
             u(platform::formatPattern(r.frictionCoefficient, three ? "0.000" : "0.00")));
-        const bool tension = ds_.anchor.checkPointTension[static_cast<std::size_t>(n - 1)] != 0;
+        const bool tension = ds_.anchor.checkPointTension[at] != 0;
         form_.option(tension ? "Opt_TblKnt_1" : "Opt_TblKnt_0")->setChecked(true);
         form_.label("lbl_kno_0")->setText(u(checkPointPositionText(n, ds_.checkPoints.CheckPointCount)));
     } else {
