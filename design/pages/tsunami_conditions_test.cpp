@@ -107,6 +107,12 @@ TEST(TsunamiConditions, LevelsBelowTheWallBottomAreMarked) {
     auto below = pushSummaryRow("-6.000", "静水圧差式", "0", "-0.501", "-0.500", -6.5);
     EXPECT_TRUE(below.frontBelow);
     EXPECT_FALSE(below.backBelow);
+    // An amplitude formula: -7.0 + 2 x 0.25 = -6.5 in front, at the bottom; -7.0 + 3 x 0.25 acts.
+    auto atBottom = pushSummaryRow("-7.000", "谷本式", "0.25", "0", "0.499", -6.5);
+    EXPECT_EQ(atBottom.front, "-6.500");
+    EXPECT_FALSE(atBottom.frontBelow);
+    EXPECT_EQ(atBottom.back, "-6.501");
+    EXPECT_TRUE(atBottom.backBelow);
     auto pull = pullSummaryRow("-6.000", "-0.500", "-0.501", -6.5);
     EXPECT_FALSE(pull.frontBelow);
     EXPECT_TRUE(pull.backBelow);
