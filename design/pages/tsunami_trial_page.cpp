@@ -3,6 +3,7 @@
 #include "design/pages/tsunami_trial_page.h"
 
 #include "design/model/water_history.h"
+#include "design/pages/page_hooks.h"
 #include "design/pages/tsunami_tab.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -235,13 +236,7 @@ void TsunamiTrialPage::showHistoryChart() {
 void installTsunamiTrialPage(MainWindow& window, ShellNotifier& notifier) {
     QPointer<TsunamiTrialPage> page =
         new TsunamiTrialPage(window.subTabFrame(kPageTsunamiTrial, 0), design::data(), notifier);
-    PageServices& ps = pageServices();
-    ps.fillTsunamiTrialPage = [page] {
-        if (page) page->fill();
-    };
-    ps.storeTsunamiTrialPage = [page] {
-        if (page) page->store();
-    };
+    installFillAndStore(page, pageServices().fillTsunamiTrialPage, pageServices().storeTsunamiTrialPage);
     // The buttons of the main window's trial commands.
     const QPointer<MainWindow> w(&window);
     const form::Form& c = page->controls();

@@ -3,6 +3,7 @@
 #include "design/pages/wave_conditions_page.h"
 
 #include "design/drawing/section_view.h"
+#include "design/pages/page_hooks.h"
 #include "design/pages/tsunami_tab.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -409,12 +410,7 @@ void installWaveConditionsPage(MainWindow& window, ShellNotifier& notifier) {
     QPointer<WaveConditionsPage> page = new WaveConditionsPage(window.page(kPageWaves), frames, design::data(),
                                                                notifier, window.findChild<QLabel*>("stv_gm_panel1"));
     PageServices& ps = pageServices();
-    ps.fillWaveConditionsPage = [page] {
-        if (page) page->fill();
-    };
-    ps.storeWaveConditionsPage = [page] {
-        if (page) page->store();
-    };
+    installFillAndStore(page, ps.fillWaveConditionsPage, ps.storeWaveConditionsPage);
     ps.buildWaveGrids = [page](int16_t standard, int16_t godaSwitch) {
         if (page) page->buildWaveGrids(standard, godaSwitch);
     };

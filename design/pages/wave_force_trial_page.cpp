@@ -2,6 +2,7 @@
 // the main window.
 #include "design/pages/wave_force_trial_page.h"
 
+#include "design/pages/page_hooks.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/focus_rules.h"
@@ -226,13 +227,7 @@ void WaveForceTrialPage::refreshOffshoreWaveValues(QLineEdit* box) {
 void installWaveForceTrialPage(MainWindow& window, ShellNotifier& notifier) {
     QPointer<WaveForceTrialPage> page =
         new WaveForceTrialPage(window.subTabFrame(kPageWaveForceTrial, 0), design::data());
-    PageServices& ps = pageServices();
-    ps.fillWaveForceTrialPage = [page] {
-        if (page) page->fill();
-    };
-    ps.storeWaveForceTrialPage = [page] {
-        if (page) page->store();
-    };
+    installFillAndStore(page, pageServices().fillWaveForceTrialPage, pageServices().storeWaveForceTrialPage);
     // The buttons of the main window's trial commands.
     const QPointer<MainWindow> w(&window);
     const form::Form& c = page->controls();
