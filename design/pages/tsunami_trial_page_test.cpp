@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace design {
 namespace {
@@ -163,6 +164,24 @@ TEST_F(TsunamiTrialPageTest, TheBishopButtonFollowsItsSwitch) {
     page->fill();
     EXPECT_TRUE(control("Cmd_TuTrlBsp")->isVisible());
     EXPECT_TRUE(control("Cmd_TuTrlBsp")->isEnabled());
+}
+
+// The examples hold factors of two decimals and levels of three: a fill and a store change
+// nothing but row 4, which takes row 3.
+TEST_F(TsunamiTrialPageTest, FillAndStoreKeepEveryExample) {
+    for (const char* name : {"caisson_breakwater", "block_wall", "block_wall_back_fill", "caisson_berm", "caisson_clay",
+                             "caisson_limit_state", "caisson_n_value", "caisson_tsunami", "fishing_port_goda"}) {
+        loadExample(name);
+        auto expected = std::make_unique<DataSet>(ds);
+        WaterLevelTrialSettings& s = expected->waterLevelTrial;
+        s.patternFormula[4] = s.patternFormula[3];
+        s.frontFactors[4] = s.frontFactors[3];
+        s.backFactors[4] = s.backFactors[3];
+        page->fill();
+        page->store();
+        EXPECT_EQ(ds.waterLevelTrial, expected->waterLevelTrial) << name;
+        EXPECT_TRUE(ds == *expected) << name;
+    }
 }
 
 // The whole program: the example's pattern rows 1 and 3 hold "静水圧差式", which their lists

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace design {
 namespace {
@@ -127,6 +128,19 @@ TEST_F(WaveForceTrialPageTest, ASlopeOutsideTheListShowsAHundred) {
     EXPECT_EQ(ds.waveForceTrial.hbSlope, 40);
     EXPECT_EQ(ds.waveForceTrial.roundingDigits[5], 4);
     EXPECT_EQ(ds.waveForceTrial.roundingDigits[6], 4);
+}
+
+TEST_F(WaveForceTrialPageTest, FillAndStoreKeepEveryExample) {
+    for (const char* name : {"caisson_breakwater", "block_wall", "block_wall_back_fill", "caisson_berm", "caisson_clay",
+                             "caisson_limit_state", "caisson_n_value", "caisson_tsunami", "fishing_port_goda"}) {
+        loadExample(name);
+        auto expected = std::make_unique<DataSet>(ds);
+        expected->waveForceTrial.roundingDigits[6] = expected->waveForceTrial.roundingDigits[5];
+        page->fill();
+        page->store();
+        EXPECT_EQ(ds.waveForceTrial, expected->waveForceTrial) << name;
+        EXPECT_TRUE(ds == *expected) << name;
+    }
 }
 
 // The whole program: the fishing-port example's trial settings on the page, the derived
