@@ -202,6 +202,10 @@ TEST(TsunamiTrialProgram, EditsOfBothPagesReachTheFile) {
     ASSERT_TRUE(row1 && row3);
     EXPECT_EQ(row1->currentIndex(), -1);
     EXPECT_EQ(row3->currentIndex(), -1);
+    // The main window's result command: no trial has been run on the copy yet.
+    w.findChild<QPushButton*>("Cmd_TuTrl_1")->click();
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].text, "水位トライアル結果ファイルが見つかりません。\n計算を実行して下さい。");
     notifier.files = {kHistory.string()};
     w.findChild<QPushButton*>("Cmd_TuTrlWtl_0")->click();
     EXPECT_EQ(charts, 1);
