@@ -10,7 +10,9 @@
 #include "design/pages/dimension_lines_page.h"
 #include "design/pages/other_forces_page.h"
 #include "design/pages/section_picture.h"
+#include "design/pages/tsunami_trial_page.h"
 #include "design/pages/wall_composition_page.h"
+#include "design/pages/wave_force_trial_page.h"
 #include "design/results/results_window.h"
 #include "design/results/summary_window.h"
 #include "design/shell/startup.h"
@@ -43,6 +45,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installCheckPointsPage,
     design::installOtherForcesPage,
     design::installDesignConditionsPage,
+    design::installTsunamiTrialPage,
+    design::installWaveForceTrialPage,
 };
 // clang-format on
 
