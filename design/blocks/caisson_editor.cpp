@@ -165,14 +165,7 @@ void CaissonEditor::load(const DataSet& ds) {
     loading_ = false;
     footingChosen();
     for (bool across : {true, false}) {
-        const int r = cbo_[across ? 1 : 2]->currentIndex();
-        for (int i = 0; i < kEditorRoomsMax; ++i) {
-            const bool shown = i <= r;
-            ks2_[static_cast<std::size_t>((across ? kFirstRoomWidthBox : kFirstRoomLengthBox) + i)]->setVisible(shown);
-            (across ? roomLabelsA_ : roomLabelsB_)[static_cast<std::size_t>(i)]->setVisible(shown);
-        }
-        ks2_[across ? kDimPartitionAcross : kDimPartitionAlong]->setVisible(r > 0);
-        findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7")->setVisible(r > 0);
+        showRoomBoxes(across);
         refreshRoomTotal(across);
     }
     refreshPitchSum();
@@ -315,15 +308,22 @@ void CaissonEditor::footingChosen() {
     for (int l = 13; l <= 16; ++l) findChild<QWidget*>(form::controlName("lbl_KS2", l))->setVisible(shown);
 }
 
+// The boxes and numbers of the rooms chosen, and the partition box from two rooms on.
+void CaissonEditor::showRoomBoxes(bool across) {
+    const int r = cbo_[across ? 1 : 2]->currentIndex();
+    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
+    for (int i = 0; i < kEditorRoomsMax; ++i) {
+        ks2_[static_cast<std::size_t>(first + i)]->setVisible(i <= r);
+        (across ? roomLabelsA_ : roomLabelsB_)[static_cast<std::size_t>(i)]->setVisible(i <= r);
+    }
+    ks2_[across ? kDimPartitionAcross : kDimPartitionAlong]->setVisible(r > 0);
+    findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7")->setVisible(r > 0);
+}
+
 void CaissonEditor::roomsAcrossChosen() {
     if (loading_) return;
+    showRoomBoxes(true);
     const int r = cbo_[1]->currentIndex();
-    for (int i = 0; i < kEditorRoomsMax; ++i) {
-        ks2_[static_cast<std::size_t>(kFirstRoomWidthBox + i)]->setVisible(i <= r);
-        roomLabelsA_[static_cast<std::size_t>(i)]->setVisible(i <= r);
-    }
-    ks2_[kDimPartitionAcross]->setVisible(r > 0);
-    findChild<QLabel*>("lbl_KS2_3")->setVisible(r > 0);
     if (r != roomIndexAcross_) {
         const double free = freeWidthAcross(number(ks2_[kDimWidth]), number(ks2_[kDimSideWallAcross]),
                                             number(ks2_[kDimPartitionAcross]), r + 1, sideWallOption_);
@@ -336,13 +336,8 @@ void CaissonEditor::roomsAcrossChosen() {
 
 void CaissonEditor::roomsAlongChosen() {
     if (loading_) return;
+    showRoomBoxes(false);
     const int r = cbo_[2]->currentIndex();
-    for (int i = 0; i < kEditorRoomsMax; ++i) {
-        ks2_[static_cast<std::size_t>(kFirstRoomLengthBox + i)]->setVisible(i <= r);
-        roomLabelsB_[static_cast<std::size_t>(i)]->setVisible(i <= r);
-    }
-    ks2_[kDimPartitionAlong]->setVisible(r > 0);
-    findChild<QLabel*>("lbl_KS2_7")->setVisible(r > 0);
     if (r == roomIndexAlong_) return;
     const double free = freeLengthAlong(number(ks2_[kDimLength]), number(ks2_[kDimSideWallAlong]),
                                         number(ks2_[kDimPartitionAlong]), r + 1);

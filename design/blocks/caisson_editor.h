@@ -89,6 +89,7 @@ private:
 
     // Field events.
     void footingChosen();
+    void showRoomBoxes(bool across);
     void roomsAcrossChosen();
     void roomsAlongChosen();
     void refreshRoomTotal(bool across);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "design/blocks/caisson_editor.h"
+#include "design/drawing/section_picture_test_support.h"
 #include "design/drawing/section_widget.h"
 #include "design/pages/section_picture.h"
 #include "design/pages/wall_composition_page.h"
@@ -21,26 +22,6 @@
 
 namespace design {
 namespace {
-
-// A left button pressed on the picture at the pixel of a section point.
-void press(QWidget* picture, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const QPointF at(worldToPictureX(v, x) / 15 + SectionViewWidget::kBorder,
-                     worldToPictureY(v, y) / 15 + SectionViewWidget::kBorder);
-    QMouseEvent e(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(picture, &e);
-}
-
-// Whether the picture shows white (an outline) within a pixel of a section point.
-bool whiteNear(const QImage& image, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 255)) return true;
-    return false;
-}
 
 TEST(CaissonEditorWindow, BlockAChangedAndANewCaissonAddedAreSavedAndCalculated) {
     test::ProgramOnExample program("caisson_breakwater",
@@ -73,8 +54,8 @@ TEST(CaissonEditorWindow, BlockAChangedAndANewCaissonAddedAreSavedAndCalculated)
         g->setText(2, 2, "16.6");
         e.findChild<QPushButton*>("cmd_fm2_2")->click();
     });
-    press(picture, 9, -7);
-    press(picture, 9, -7);
+    testing::pressOnSection(picture, Qt::LeftButton, 9, -7);
+    testing::pressOnSection(picture, Qt::LeftButton, 9, -7);
     ASSERT_TRUE(shown);
     for (const auto& b : program.notifier.boxes.shown) ADD_FAILURE() << "box " << b.caption << ": " << b.text;
 
@@ -98,7 +79,7 @@ TEST(CaissonEditorWindow, BlockAChangedAndANewCaissonAddedAreSavedAndCalculated)
 
     // "登録" of a caisson: 10 wide, 10 long, 6 high, walls and slab 0.5, no footing, one room
     // of 9.000 each way, one layer of 5.5, placed at (0, -10).
-    ASSERT_FALSE(whiteNear(view->picture(), 0, -7)) << "nothing there yet";
+    ASSERT_FALSE(testing::whiteNearOnSection(view->picture(), 0, -7)) << "nothing there yet";
     w.findChild<QRadioButton*>("opt_mgm12_0")->click();
     w.findChild<QRadioButton*>("opt_gm12_2")->click();
     shown = false;
@@ -134,8 +115,8 @@ TEST(CaissonEditorWindow, BlockAChangedAndANewCaissonAddedAreSavedAndCalculated)
     EXPECT_DOUBLE_EQ(added.caisson.labelX, 5);
     EXPECT_DOUBLE_EQ(added.caisson.labelY, -7);
     // The section shows its sea-side edge and its top.
-    EXPECT_TRUE(whiteNear(view->picture(), 0, -7));
-    EXPECT_TRUE(whiteNear(view->picture(), 5, -4));
+    EXPECT_TRUE(testing::whiteNearOnSection(view->picture(), 0, -7));
+    EXPECT_TRUE(testing::whiteNearOnSection(view->picture(), 5, -4));
 
     w.menuAction("save")->trigger();
     w.openDataFile(program.original.string(), 1);
