@@ -160,6 +160,9 @@ void CaissonEditor::buildForm() {
                     });
     sideWallGroup_ =
         form::optionGroup(this, {form_.option("Option2_0"), form_.option("Option2_1"), form_.option("Option2_2")});
+    // No button answers the Enter key of a box: the pages change and the block is stored only
+    // by a click.
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
 }
 
 void CaissonEditor::buildPage1(QWidget* page) {
