@@ -1,4 +1,5 @@
 // kzpn_v6, the design program.
+#include "design/blocks/caisson_editor.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -41,6 +42,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installWaveConditionsPage,
     design::installSectionPicture,
     design::installWallCompositionPage,
+    design::installCaissonEditor,
     design::installDimensionLinesPage,
     design::installCheckPointsPage,
     design::installOtherForcesPage,
