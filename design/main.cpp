@@ -1,4 +1,5 @@
 // kzpn_v6, the design program.
+#include "design/checks/harbors_window.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -29,6 +30,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
     design::installSummaryWindow,
+    design::installHarborsWindow,
     design::installLegacyImport,
     design::installSettlementMove,
     design::installWaveCalculator,
