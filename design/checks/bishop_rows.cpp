@@ -53,14 +53,7 @@ void takeEccentricLoadRows(BishopRowTable& table, const EccentricLoadFileRead& r
 }
 
 std::string eccentricLoadReadMessage(const EccentricLoadFileRead& read) {
-    const std::string head = "--- ERROR ---\n\n";
-    switch (read.status) {
-    case EccentricLoadFileRead::Ok: return {};
-    case EccentricLoadFileRead::CannotOpen: return head + "計算結果ファイル[VEXHSK.DAT]が開けません!";
-    case EccentricLoadFileRead::Damaged:
-        return head + "計算結果ファイル[VEXHSK.DAT]が正しく読めません!\n" + std::to_string(read.line) + " 行目";
-    }
-    return {};
+    return fileReadMessage(read, "計算結果ファイル[VEXHSK.DAT]");
 }
 
 std::array<std::string, 4> bishopTideTitles(const DataSet& ds) {

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace design {
@@ -382,8 +381,22 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     EXPECT_EQ(items[15], "0");
     const auto page = platform::readTextLines(folder / "15HENSIN.PDT");
     ASSERT_TRUE(page);
-    const Lines block = {"$0  VEZ_HKK4.PFM", "00   1.300", "01   1.000", "02  ≧", "03  OK"};
-    EXPECT_NE(std::search(page->begin(), page->end(), block.begin(), block.end()), page->end());
+    // The engine's copy with its first placeholder (case 0) replaced by the verdict block
+    // and the five others dropped.
+    const auto copy = platform::readTextLines(folder / "15HENSIN.PPP");
+    ASSERT_TRUE(copy);
+    Lines expected;
+    int placeholders = 0;
+    for (const std::string& line : *copy) {
+        if (line.rfind("## HSK END", 0) != 0) {
+            expected.push_back(line);
+        } else if (++placeholders && line == "## HSK END    0") {
+            for (const char* l : {"$0  VEZ_HKK4.PFM", "00   1.300", "01   1.000", "02  ≧", "03  OK"})
+                expected.push_back(l);
+        }
+    }
+    EXPECT_EQ(placeholders, 6);
+    EXPECT_EQ(*page, expected);
     const auto sbf = platform::readTextLines(fs::path(main.currentFile().stem + ".SBF"));
     ASSERT_TRUE(sbf);
     EXPECT_EQ(sbf->front(), "0,0,1.3");
