@@ -93,9 +93,13 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(px(11415), px(9585));
+    // The form's 9-point Gothic, so that the captions and numbers fit their twip places.
+    setFont(QFont(QStringLiteral("IPAPGothic"), 9));
 
     grid_ = new EditGrid(this);
     grid_->setObjectName("PGrid1");
+    // A size smaller than the form's, so that "1630.475" fits a column of 900 twips.
+    grid_->setFont(QFont(QStringLiteral("IPAPGothic"), 8));
     form::place(grid_, 120, 120, 9855, 4695);
 
     const form::Form f(
@@ -114,6 +118,14 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     cmnMakePDT_ = f.button("cmnMakePDT");
     cmdClose_ = f.button("cmdClose");
     cmdClip_ = f.button("CmdCLIP");
+    // The caption is longer than the button is wide: it wraps onto two lines, as the form's
+    // button caption does.
+    clipCaption_ = new QLabel(cmdClip_);
+    clipCaption_->setObjectName("CmdCLIP_caption");
+    clipCaption_->setWordWrap(true);
+    clipCaption_->setAlignment(Qt::AlignCenter);
+    clipCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    clipCaption_->setGeometry(cmdClip_->rect().adjusted(4, 1, -4, -1));
     cmdRlp_ = {f.button("CmdRLP_0"), f.button("CmdRLP_1")};
     f.label("Label3_1")->setWordWrap(true);
     f.label("lblT_0")->setWordWrap(true);
@@ -121,18 +133,18 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
          {{"lblT_1",
            "前回の入力値をセットしていますが、諸元変更などで矛盾する場合があります。入力値を十分確認して下さい。", 2040,
            4980, 5190, 480}},
-         "ＭＳ Ｐゴシック");
+         "IPAPGothic");
     note(this, "Label2_1", 120, 8340, 8595, 435, false,
          {{"Label1_2", "円弧中心領域は設定しませんので、「Tallowen６」で適切な範囲を設定して下さい。", 240, 8460, 8415,
            195}},
-         "ＭＳ 明朝");
+         "IPAMincho");
     note(this, "Label2_0", 120, 8760, 8595, 675, false,
          {{"Label1_0", "H19部分係数法による検討の場合", 240, 8820, 8295, 195},
           {"Label1_1",
            "水平力H、載荷重qは部分係数を考慮した設計用値を出力しています。そのため、「Tallowen６」側で水平力H、"
            "載荷重qの部分係数を設定する必要はありません。",
            300, 9000, 8235, 375}},
-         "ＭＳ 明朝");
+         "IPAMincho");
 
     auto* line = new QFrame(this);
     line->setObjectName("Line1");
@@ -203,8 +215,8 @@ void HarborsWindow::load() {
                        "入力値は正しくない可能性がありますので確認して下さい。",
                        Buttons::Ok, Icon::Information);
     readBishopFactorFile();
-    cmdClip_->setText(u(ds_.conditions.CalculationMethod == 0 ? "クリップボードへ H ，q ，2b' をコピー"
-                                                              : "クリップボードへ Hd ，qd ，2b'd をコピー"));
+    clipCaption_->setText(u(ds_.conditions.CalculationMethod == 0 ? "クリップボードへ H ，q ，2b' をコピー"
+                                                                  : "クリップボードへ Hd ，qd ，2b'd をコピー"));
     setModeButtons();
     fillBishopGrid();
 }

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -43,6 +44,8 @@ public:
     EditGrid* grid() const { return grid_; }
     QPushButton* makePageButton() const { return cmnMakePDT_; }
     QPushButton* clipboardButton() const { return cmdClip_; }
+    // The caption of the clipboard button, which wraps over the button.
+    QLabel* clipboardCaption() const { return clipCaption_; }
     QPushButton* closeButton() const { return cmdClose_; }
     QPushButton* exportButton(int index) const { return cmdRlp_[static_cast<std::size_t>(index)]; }
     QLineEdit* slopeBox(int index) const { return boxes_[static_cast<std::size_t>(index)]; }
@@ -77,6 +80,7 @@ private:
 
     EditGrid* grid_ = nullptr;
     QPushButton *cmnMakePDT_ = nullptr, *cmdClip_ = nullptr, *cmdClose_ = nullptr;
+    QLabel* clipCaption_ = nullptr;
     std::array<QPushButton*, 2> cmdRlp_{};
     std::array<QLineEdit*, kSlopeInputCount> boxes_{};
 };

@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -127,7 +128,7 @@ TEST_F(HarborsWindowTest, TheEnteredResultsGoIntoTheEngineFileThePageAndTheSideF
               (Lines{"H.W.L. 波圧時 波の谷", "0.100", "20.000", "2.000", "0.100", "----- ", "----- ", "検討不要"}));
     EXPECT_FALSE(w.grid()->isEditable(1, 6));
     EXPECT_TRUE(w.grid()->isEditable(1, 7));
-    EXPECT_EQ(s(w.clipboardButton()->text()), "クリップボードへ H ，q ，2b' をコピー");
+    EXPECT_EQ(s(w.clipboardCaption()->text()), "クリップボードへ H ，q ，2b' をコピー");
     EXPECT_EQ(s(w.exportButton(0)->text()), "Tallowen2007Ver2.0用\nBishopデータ(RLP)作成");
     EXPECT_TRUE(w.exportButton(1)->isVisible());
     EXPECT_EQ(s(w.slopeBox(4)->text()), "0.000") << "no block: the wall bottom at 0";
@@ -310,7 +311,7 @@ TEST_F(HarborsWindowTest, TheExportsOfTheMethodsAndTheStaleDataBox) {
     EXPECT_EQ(boxTexts(), (Lines{"前回「円弧すべり結果」を入力した際よりデータが更新されています。\n"
                                  "入力値は正しくない可能性がありますので確認して下さい。"}));
     EXPECT_EQ(notifier.boxes.shown[0].caption, "Bishop結果");
-    EXPECT_EQ(s(w.clipboardButton()->text()), "クリップボードへ Hd ，qd ，2b'd をコピー");
+    EXPECT_EQ(s(w.clipboardCaption()->text()), "クリップボードへ Hd ，qd ，2b'd をコピー");
     EXPECT_EQ(gridRow(0)[7], "作用\r\n耐力比");
     notifier.boxes.shown.clear();
     w.exportButton(0)->click();
