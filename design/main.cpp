@@ -1,5 +1,6 @@
 // kzpn_v6, the design program.
 #include "design/blocks/caisson_editor.h"
+#include "design/checks/harbors_window.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -34,6 +35,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
     design::installSummaryWindow,
+    design::installHarborsWindow,
     design::installLegacyImport,
     design::installSettlementMove,
     design::installWaveCalculator,
