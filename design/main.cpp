@@ -1,4 +1,6 @@
 // kzpn_v6, the design program.
+#include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/rectangle_block_dialog.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -39,6 +41,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installWallCompositionPage,
     design::installDimensionLinesPage,
     design::installDesignConditionsPage,
+    design::installArbitraryBlockEditor,
+    design::installRectangleBlockEditor,
 };
 // clang-format on
 
