@@ -60,26 +60,46 @@ bool labelAtVertexMean(const PolygonBlockPart& p) {
     return std::fabs(sx / n - p.labelX) < 0.0001 && std::fabs(sy / n - p.labelY) < 0.0001;
 }
 
-ArbitraryBlockEntry arbitraryBlockOf(const DataSet& ds, int slot, bool adding) {
-    ArbitraryBlockEntry e;
+PolygonBlockValues polygonBlockValuesOf(const DataSet& ds, int slot, bool adding) {
+    PolygonBlockValues v;
     if (adding) {
-        e.saturated = e.wet = e.submerged = 0;
-        e.letterIndex = ds.blocks.BlockCount;
-        e.vertices = {Vertex{}};
-        return e;
+        v.letterIndex = ds.blocks.BlockCount;
+        return v;
     }
     const auto s = static_cast<std::size_t>(slot);
     const PolygonBlockPart& p = ds.blocks.slots[s].polygon;
-    e.name = p.name;
-    e.saturated = p.unitWeights[2];
-    e.wet = p.unitWeights[0];
-    e.submerged = p.unitWeights[1];
-    e.placementX = p.placementX;
-    e.placementY = p.placementY;
-    e.weightLength = p.weightLength;
-    e.perMetreLength = p.mEquivalentLength;
-    e.letterIndex = ds.blocks.BlockLetterIndex[s];
-    e.materialClass = p.materialClass;
+    v.name = p.name;
+    v.saturated = p.unitWeights[2];
+    v.wet = p.unitWeights[0];
+    v.submerged = p.unitWeights[1];
+    v.placementX = p.placementX;
+    v.placementY = p.placementY;
+    v.weightLength = p.weightLength;
+    v.perMetreLength = p.mEquivalentLength;
+    v.letterIndex = ds.blocks.BlockLetterIndex[s];
+    v.materialClass = p.materialClass;
+    return v;
+}
+
+void storeNameWeightsLetterClass(const PolygonBlockValues& v, DataSet& ds, int slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    PolygonBlockPart& p = ds.blocks.slots[s].polygon;
+    p.name = v.name;
+    p.unitWeights[0] = v.wet;
+    p.unitWeights[1] = v.submerged;
+    p.unitWeights[2] = v.saturated;
+    ds.blocks.BlockLetterIndex[s] = static_cast<int16_t>(v.letterIndex);
+    p.materialClass = static_cast<int16_t>(v.materialClass);
+}
+
+ArbitraryBlockEntry arbitraryBlockOf(const DataSet& ds, int slot, bool adding) {
+    ArbitraryBlockEntry e;
+    static_cast<PolygonBlockValues&>(e) = polygonBlockValuesOf(ds, slot, adding);
+    if (adding) {
+        e.vertices = {Vertex{}};
+        return e;
+    }
+    const PolygonBlockPart& p = ds.blocks.slots[static_cast<std::size_t>(slot)].polygon;
     const int n = std::max(0, std::min<int>(p.vertexCount, kPolygonVertexMax));
     e.truncated = n > kEditableVertices;
     for (int k = 0; k < std::min(n, kEditableVertices); ++k)
@@ -129,16 +149,11 @@ void apply(const ArbitraryBlockEntry& e, DataSet& ds, int slot, bool adding, pla
     PolygonBlockPart& p = b.polygon;
     const int n = std::min<int>(static_cast<int>(e.vertices.size()), kEditableVertices);
     p.vertexCount = static_cast<int16_t>(n);
-    p.name = e.name;
-    p.unitWeights[2] = e.saturated;
-    p.unitWeights[0] = e.wet;
-    p.unitWeights[1] = e.submerged;
+    storeNameWeightsLetterClass(e, ds, slot);
     p.placementX = e.placementX;
     p.placementY = e.placementY;
     p.weightLength = e.weightLength < 0.0001 ? 1.0 : e.weightLength;
     p.mEquivalentLength = e.perMetreLength < 0.0001 ? 1.0 : e.perMetreLength;
-    ds.blocks.BlockLetterIndex[s] = static_cast<int16_t>(e.letterIndex);
-    p.materialClass = static_cast<int16_t>(e.materialClass);
     const std::vector<Vertex> stored =
         clockwiseVertices(std::vector<Vertex>(e.vertices.begin(), e.vertices.begin() + n), notifier);
     for (int k = 0; k < kStoredVertexEntries; ++k) {

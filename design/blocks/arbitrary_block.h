@@ -44,14 +44,23 @@ bool lengthsNeedConfirmation(double length, double perMetreLength);
 std::string lengthConfirmationText(std::string_view lengthName);
 inline constexpr const char* kConfirmationCaption = "登録確認";
 
-// One arbitrary-shape block as the editor shows it.
-struct ArbitraryBlockEntry {
+// What arbitrary-shape blocks and rectangles share of their record, as their editors show it.
+struct PolygonBlockValues {
     std::string name;
     double saturated = 0, wet = 0, submerged = 0;
     double placementX = 0, placementY = 0;
-    double weightLength = 1, perMetreLength = 1;
+    double weightLength = 1, perMetreLength = 1;  // a rectangle's: its dimension along the wall
     int letterIndex = 0;
-    int materialClass = -1;        // -1: none chosen
+    int materialClass = -1;  // -1: none chosen
+};
+
+// The shared values of the block of `slot` (adding: those of a new block, lettered BlockCount).
+PolygonBlockValues polygonBlockValuesOf(const DataSet& ds, int slot, bool adding);
+// Writes the name, the unit weights, the letter and the material class into `slot`.
+void storeNameWeightsLetterClass(const PolygonBlockValues& v, DataSet& ds, int slot);
+
+// One arbitrary-shape block as the editor shows it.
+struct ArbitraryBlockEntry : PolygonBlockValues {
     std::vector<Vertex> vertices;  // relative to the placement point, in grid order
     // The label point follows the vertices (a new block, or one whose label point lies at the
     // mean of its vertices); otherwise a label point the user moved stays.

@@ -4,6 +4,7 @@
 #include "design/blocks/arbitrary_block_dialog.h"
 
 #include "design/blocks/arbitrary_test_support.h"
+#include "design/drawing/drawing_test_support.h"
 #include "design/drawing/section_view.h"
 #include "design/drawing/section_widget.h"
 #include "design/pages/dimension_lines_page.h"
@@ -30,15 +31,7 @@ using test::key;
 using test::typeCell;
 using test::typeText;
 
-// Whether the section picture shows white within a pixel of a section point.
-bool whiteNear(const QImage& image, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 255)) return true;
-    return false;
-}
+using testing::whiteNear;
 
 // The weight per metre the engine's weight table gives the element of a block's name.
 std::string weightPerMetre(const fs::path& table, const std::string& name) {

@@ -18,24 +18,11 @@ double toThousandths(double value) { return platform::leadingNumber(platform::fo
 
 RectangleEntry rectangleOf(const DataSet& ds, int slot, bool adding) {
     RectangleEntry e;
-    if (adding) {
-        e.letterIndex = ds.blocks.BlockCount;
-        return e;
-    }
-    const auto s = static_cast<std::size_t>(slot);
-    const PolygonBlockPart& p = ds.blocks.slots[s].polygon;
-    e.name = p.name;
-    e.saturated = p.unitWeights[2];
-    e.wet = p.unitWeights[0];
-    e.submerged = p.unitWeights[1];
+    static_cast<PolygonBlockValues&>(e) = polygonBlockValuesOf(ds, slot, adding);
+    if (adding) return e;
+    const PolygonBlockPart& p = ds.blocks.slots[static_cast<std::size_t>(slot)].polygon;
     e.width = p.vertexX[0];
     e.height = p.vertexY[0];
-    e.lengthAlong = p.weightLength;
-    e.perMetreLength = p.mEquivalentLength;
-    e.placementX = p.placementX;
-    e.placementY = p.placementY;
-    e.letterIndex = ds.blocks.BlockLetterIndex[s];
-    e.materialClass = p.materialClass;
     e.labelFollowsBlock =
         near(p.vertexX[0] / 2 + p.placementX, p.labelX) && near(p.vertexY[0] / 2 + p.placementY, p.labelY);
     return e;
@@ -94,14 +81,9 @@ void apply(const RectangleEntry& e, DataSet& ds, int slot, bool adding) {
     BlockRecord& b = ds.blocks.slots[s];
     PolygonBlockPart& p = b.polygon;
     b.blockType = kBlockRectangle;
-    p.name = e.name;
-    p.unitWeights[0] = e.wet;
-    p.unitWeights[1] = e.submerged;
-    p.unitWeights[2] = e.saturated;
+    storeNameWeightsLetterClass(e, ds, slot);
     p.vertexX[0] = e.width;
     p.vertexY[0] = e.height;
-    ds.blocks.BlockLetterIndex[s] = static_cast<int16_t>(e.letterIndex);
-    p.materialClass = static_cast<int16_t>(e.materialClass);
     // The label and auxiliary points move with the placement point.
     const double dx = e.placementX - p.placementX, dy = e.placementY - p.placementY;
     p.centroidX += dx;
@@ -110,7 +92,7 @@ void apply(const RectangleEntry& e, DataSet& ds, int slot, bool adding) {
     p.centroidY += dy;
     p.labelY += dy;
     p.placementY = e.placementY;
-    p.weightLength = e.lengthAlong;
+    p.weightLength = e.weightLength;
     p.mEquivalentLength = e.perMetreLength;
     if (adding) ++ds.blocks.BlockCount;
     buildBlockOutline(ds, slot);

@@ -2,20 +2,15 @@
 // their editor FrmBlkKuk edits them, without widgets: the values read from the slot, the
 // ordered checks of "終了", and the store with the outline and label point.
 #pragma once
+#include "design/blocks/arbitrary_block.h"
 #include "design/model/dataset.h"
 
 #include <string>
 
 namespace design {
 
-struct RectangleEntry {
-    std::string name;
-    double saturated = 0, wet = 0, submerged = 0;
+struct RectangleEntry : PolygonBlockValues {
     double width = 0, height = 0;
-    double lengthAlong = 1, perMetreLength = 1;  // weightLength, per-metre length
-    double placementX = 0, placementY = 0;
-    int letterIndex = 0;
-    int materialClass = -1;  // -1: none chosen
     // The label point follows the rectangle's centre (a new block, or one whose label point
     // lies there); otherwise a label point the user moved moves with the placement.
     bool labelFollowsBlock = true;

@@ -176,8 +176,8 @@ void RectangleBlockDialog::fill(const DataSet& ds, int slot, bool adding) {
     if (rectangle_) {
         const RectangleEntry e = rectangleOf(ds, slot, adding);
         txtRA_[0]->setText(u(e.name));
-        const double values[10] = {0,        e.saturated,  e.wet,        e.submerged,   e.width,
-                                   e.height, e.placementX, e.placementY, e.lengthAlong, e.perMetreLength};
+        const double values[10] = {0,        e.saturated,  e.wet,        e.submerged,    e.width,
+                                   e.height, e.placementX, e.placementY, e.weightLength, e.perMetreLength};
         for (int i = 1; i < 10; ++i) txtRA_[static_cast<std::size_t>(i)]->setText(shown(values[i]));
         cboRA_->setCurrentIndex(e.letterIndex >= 0 && e.letterIndex < kBlockLetters ? e.letterIndex : -1);
         cboRAClass_->setCurrentIndex(e.materialClass >= 0 && e.materialClass < 4 ? e.materialClass : -1);
@@ -205,7 +205,7 @@ RectangleEntry RectangleBlockDialog::rectangleEntry() const {
     e.height = v(5);
     e.placementX = v(6);
     e.placementY = v(7);
-    e.lengthAlong = v(8);
+    e.weightLength = v(8);
     e.perMetreLength = v(9);
     e.letterIndex = cboRA_->currentIndex();
     e.materialClass = cboRAClass_->currentIndex();
@@ -245,7 +245,7 @@ void RectangleBlockDialog::finish() {
     }
     if (rectangle_) {
         const RectangleEntry e = rectangleEntry();
-        if (lengthsNeedConfirmation(e.lengthAlong, e.perMetreLength) &&
+        if (lengthsNeedConfirmation(e.weightLength, e.perMetreLength) &&
             notifier_.show(kConfirmationCaption, lengthConfirmationText("縦断方向の寸法"),
                            platform::Buttons::OkCancel) != platform::Answer::Ok)
             return;

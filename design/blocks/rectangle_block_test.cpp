@@ -49,7 +49,7 @@ TEST_F(RectangleStore, CornersAndLabelOfANewRectangle) {
 TEST_F(RectangleStore, ALengthOfZeroIsStoredAsEntered) {
     RectangleEntry e = rectangleOf(ds, 0, true);
     e.width = e.height = 1;
-    e.lengthAlong = 0;
+    e.weightLength = 0;
     EXPECT_TRUE(lengthsNeedConfirmation(0, 1));
     apply(e, ds, 0, true);
     EXPECT_EQ(ds.blocks.slots[0].polygon.weightLength, 0);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design/drawing/drawing_test_support.h"
 #include "design/drawing/section_widget.h"
 #include "design/pages/dimension_lines_page.h"
 #include "design/pages/section_picture.h"
@@ -46,15 +47,7 @@ void press(QWidget* picture, Qt::MouseButton button, double x, double y) {
     QApplication::sendEvent(picture, &e);
 }
 
-// Whether the picture shows white (a block's outline) within a pixel of a section point.
-bool whiteNear(const QImage& image, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 255)) return true;
-    return false;
-}
+using testing::whiteNear;
 
 TEST(WallCompositionWindow, BlockBMovedByTheMouseIsSavedAndCalculated) {
     test::ensureApplication();
