@@ -136,28 +136,14 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
         watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
         txtNB_[static_cast<std::size_t>(i)] = b;
     }
-    const auto& presets = unitWeightPresets();
-    for (int i = 0; i < 3; ++i) {
-        QPushButton* b =
-            form::commandButton(f.frame("Frame1"), controlName("Btn_Tn", i).toStdString(),
-                                presets[static_cast<std::size_t>(i)].caption, 2760, 360 + 360 * i, 975, 315);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            const UnitWeightPreset& p = unitWeightPresets()[static_cast<std::size_t>(i)];
-            txtNB_[1]->setText(u(p.saturated));
-            txtNB_[2]->setText(u(p.wet));
-            txtNB_[3]->setText(u(p.submerged));
-            cboGmTp_->setCurrentIndex(p.materialClass);
-        });
-        presets_[static_cast<std::size_t>(i)] = b;
-    }
     command1_ = f.button("Command1");
     cmdNB_ = {f.button("cmd_NB_0"), f.button("cmd_NB_1")};
-    for (QPushButton* b : {command1_, cmdNB_[0], cmdNB_[1], presets_[0], presets_[1], presets_[2]})
-        b->setAutoDefault(false);
+    for (QPushButton* b : {command1_, cmdNB_[0], cmdNB_[1]}) b->setAutoDefault(false);
     cboBNo_ = f.combo("cbo_BNo");
-    for (int i = 0; i < kBlockLetters; ++i) cboBNo_->addItem(QString(QChar('A' + i)));
+    fillLetterList(cboBNo_);
     cboGmTp_ = f.combo("Cbo_GmTp");
-    for (const char* item : materialClassItems()) cboGmTp_->addItem(u(item));
+    fillMaterialClassList(cboGmTp_);
+    presets_ = addUnitWeightPresets(f.frame("Frame1"), 2760, 360, {txtNB_[1], txtNB_[2], txtNB_[3]}, cboGmTp_);
 
     // The vertex grid: a heading row and 100 rows of number, X and Y.
     grid_ = new EditGrid(f.frame("Frame2"));
@@ -259,6 +245,34 @@ void ArbitraryBlockDialog::finish() {
                                                         platform::Buttons::OkCancel) != platform::Answer::Ok)
         return;
     accept();
+}
+
+std::array<QPushButton*, 3> addUnitWeightPresets(QWidget* parent, int left, int top,
+                                                 const std::array<QLineEdit*, 3>& unitWeightBoxes,
+                                                 QComboBox* materialClass) {
+    std::array<QPushButton*, 3> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const UnitWeightPreset& p = unitWeightPresets()[i];
+        QPushButton* b = form::commandButton(parent, controlName("Btn_Tn", static_cast<int>(i)).toStdString(),
+                                             p.caption, left, top + 360 * static_cast<int>(i), 975, 315);
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, b, [p, unitWeightBoxes, materialClass] {
+            unitWeightBoxes[0]->setText(u(p.saturated));
+            unitWeightBoxes[1]->setText(u(p.wet));
+            unitWeightBoxes[2]->setText(u(p.submerged));
+            materialClass->setCurrentIndex(p.materialClass);
+        });
+        buttons[i] = b;
+    }
+    return buttons;
+}
+
+void fillLetterList(QComboBox* list) {
+    for (int i = 0; i < kBlockLetters; ++i) list->addItem(QString(QChar('A' + i)));
+}
+
+void fillMaterialClassList(QComboBox* list) {
+    for (const char* item : materialClassItems()) list->addItem(u(item));
 }
 
 bool editArbitraryBlock(QWidget* owner, DataSet& ds, int slot, bool adding, platform::Notifier& notifier) {

@@ -78,6 +78,16 @@ private:
     VertexPicture* picture_ = nullptr;
 };
 
+// What the arbitrary-shape and rectangle editors share: the three preset buttons Btn_Tn(0..2)
+// on `parent`, one below the other from (left, top), each setting the boxes of the saturated,
+// wet and submerged unit weights and the material class; the block-letter list "A" .. "T" and
+// the material-class list.
+std::array<QPushButton*, 3> addUnitWeightPresets(QWidget* parent, int left, int top,
+                                                 const std::array<QLineEdit*, 3>& unitWeightBoxes,
+                                                 QComboBox* materialClass);
+void fillLetterList(QComboBox* list);
+void fillMaterialClassList(QComboBox* list);
+
 // Shows the editor on `slot` and stores the block after "終了". True when a block was stored.
 bool editArbitraryBlock(QWidget* owner, DataSet& ds, int slot, bool adding, platform::Notifier& notifier);
 

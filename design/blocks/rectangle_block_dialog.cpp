@@ -1,6 +1,6 @@
 #include "design/blocks/rectangle_block_dialog.h"
 
-#include "design/blocks/arbitrary_block.h"
+#include "design/blocks/arbitrary_block_dialog.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -23,14 +23,6 @@ using form::u;
 namespace {
 
 QString shown(double value) { return u(platform::formatPattern(value, "###0.000")); }
-
-void fillLetters(QComboBox* list) {
-    for (int i = 0; i < kBlockLetters; ++i) list->addItem(QString(QChar('A' + i)));
-}
-
-void fillClasses(QComboBox* list) {
-    for (const char* item : materialClassItems()) list->addItem(u(item));
-}
 
 }  // namespace
 
@@ -98,25 +90,11 @@ void RectangleBlockDialog::buildRectangleFrame(QFrame* f) {
         watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
         txtRA_[static_cast<std::size_t>(i)] = b;
     }
-    const auto& presets = unitWeightPresets();
-    for (int i = 0; i < 3; ++i) {
-        QPushButton* b =
-            form::commandButton(f, controlName("Btn_Tn", i).toStdString(), presets[static_cast<std::size_t>(i)].caption,
-                                2760, 780 + 360 * i, 975, 315);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            const UnitWeightPreset& p = unitWeightPresets()[static_cast<std::size_t>(i)];
-            txtRA_[1]->setText(u(p.saturated));
-            txtRA_[2]->setText(u(p.wet));
-            txtRA_[3]->setText(u(p.submerged));
-            cboRAClass_->setCurrentIndex(p.materialClass);
-        });
-        presets_[static_cast<std::size_t>(i)] = b;
-    }
     cboRA_ = form.combo("cbo_RA");
     cboRAClass_ = form.combo("Cbo_RA_GmTp");
-    fillLetters(cboRA_);
-    fillClasses(cboRAClass_);
+    fillLetterList(cboRA_);
+    fillMaterialClassList(cboRAClass_);
+    presets_ = addUnitWeightPresets(f, 2760, 780, {txtRA_[1], txtRA_[2], txtRA_[3]}, cboRAClass_);
 }
 
 void RectangleBlockDialog::buildUprightFrame(QFrame* f) {
@@ -165,8 +143,8 @@ void RectangleBlockDialog::buildUprightFrame(QFrame* f) {
     }
     cboRB_ = form.combo("cbo_RB");
     cboRBClass_ = form.combo("Cbo_RB_GmTp");
-    fillLetters(cboRB_);
-    fillClasses(cboRBClass_);
+    fillLetterList(cboRB_);
+    fillMaterialClassList(cboRBClass_);
 }
 
 QComboBox* RectangleBlockDialog::letterList() const { return rectangle_ ? cboRA_ : cboRB_; }
