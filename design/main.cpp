@@ -1,6 +1,8 @@
 // kzpn_v6, the design program.
 #include "design/blocks/caisson_editor.h"
 #include "design/checks/harbors_window.h"
+#include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/rectangle_block_dialog.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -51,6 +53,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installDesignConditionsPage,
     design::installTsunamiTrialPage,
     design::installWaveForceTrialPage,
+    design::installArbitraryBlockEditor,
+    design::installRectangleBlockEditor,
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "design/model/defaults.h"
 #include "design/model/outline.h"
 #include "design/model/projectfile.h"
+#include "design/drawing/section_view.h"
 
 namespace design::testing {
 
@@ -87,6 +89,18 @@ inline QApplication& testApplication()
         return new QApplication(argc, argv);
     }();
     return *app;
+}
+
+// Whether a picture of the main window's section view shows white (a block's outline)
+// within a pixel of a section point.
+inline bool whiteNear(const QImage& image, double x, double y)
+{
+    const SectionViewState& v = sectionView();
+    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 255)) return true;
+    return false;
 }
 
 }  // namespace design::testing
