@@ -3,6 +3,7 @@
 #include "design/checks/harbors_window.h"
 #include "design/blocks/arbitrary_block_dialog.h"
 #include "design/blocks/rectangle_block_dialog.h"
+#include "design/blocks/slit_shape_dialog.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -47,6 +48,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installSectionPicture,
     design::installWallCompositionPage,
     design::installCaissonEditor,
+    design::installSlitShapeDialog,
     design::installDimensionLinesPage,
     design::installCheckPointsPage,
     design::installOtherForcesPage,

@@ -1,5 +1,8 @@
 #include "design/blocks/slit_shape_dialog.h"
 
+#include "design/blocks/caisson_editing.h"
+#include "design/blocks/slit_shape_entry.h"
+
 #include "design/drawing/canvas.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/number_boxes.h"
@@ -140,6 +143,19 @@ bool editSlitShapes(QWidget* parent, SlitRecords& buffer) {
     if (dialog.exec() != QDialog::Accepted) return false;
     buffer = dialog.result();
     return true;
+}
+
+bool editSlitShapes(QWidget* parent, SlitEditBuffer& slits) {
+    // The editor's buffer holds the five records in the block record's order.
+    SlitRecords records = {slits.outsideWallSlit, slits.insideWallSlit, slits.spareSlit,
+                           slits.transversePartitionSlit, slits.transverseSideWallSlit};
+    if (!editSlitShapes(parent, records)) return false;
+    slits = SlitEditBuffer{records[0], records[1], records[2], records[3], records[4]};
+    return true;
+}
+
+void installSlitShapeDialog(MainWindow&, ShellNotifier&) {
+    slitShapeOpener() = [](QWidget* owner, SlitEditBuffer& slits) { editSlitShapes(owner, slits); };
 }
 
 }  // namespace design

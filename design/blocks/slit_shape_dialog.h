@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace design {
 
+class MainWindow;
+class ShellNotifier;
+
 class SlitShapeDialog : public QDialog {
 public:
     SlitShapeDialog(QWidget* owner, const SlitRecords& records);
@@ -34,5 +37,11 @@ private:
 // Shows the dialog modally on `buffer`; after "終了" the buffer holds what was entered and the
 // result is true (EndSw); otherwise the buffer is as it was and the result false.
 bool editSlitShapes(QWidget* parent, SlitRecords& buffer);
+
+// The same on the caisson and cellular block editor's slit buffer (its "スリット形状"), which
+// installSlitShapeDialog makes the editor's opener.
+struct SlitEditBuffer;
+bool editSlitShapes(QWidget* parent, SlitEditBuffer& slits);
+void installSlitShapeDialog(MainWindow& window, ShellNotifier& notifier);
 
 }  // namespace design

@@ -2,6 +2,8 @@
 // four records of the buffer it is handed, and "取消" and the close box writing nothing.
 #include "design/blocks/slit_shape_dialog.h"
 
+#include "design/blocks/caisson_editing.h"
+
 #include "design/shell/page_test_support.h"
 
 #include <QLabel>
@@ -118,6 +120,33 @@ TEST_F(SlitShapeDialogTest, FinishWritesFourRecordsAndCancelNothing) {
     SlitShapeDialog again(parent.get(), b);
     EXPECT_EQ(s(again.box(11)->text()), "0.001");
     EXPECT_EQ(s(again.box(22)->text()), "1.500");
+}
+
+// The caisson editor's buffer names its records: the dialog's columns land in the right ones.
+TEST_F(SlitShapeDialogTest, EditorBufferGetsEachColumnInItsRecord) {
+    SlitEditBuffer b;
+    b.spareSlit.depthFromTop = 7;
+    test::whenShown<SlitShapeDialog>([](SlitShapeDialog& d) {
+        d.box(1)->setText("1.1");   // column 0: inside side wall, opening height
+        d.box(11)->setText("2.2");  // column 1: partition across
+        d.box(21)->setText("3.3");  // column 2: outside side wall
+        d.box(31)->setText("4.4");  // column 3: side wall across
+        d.finishButton()->click();
+    });
+    EXPECT_TRUE(editSlitShapes(parent.get(), b));
+    EXPECT_EQ(b.insideWallSlit.openingHeight, 1.1);
+    EXPECT_EQ(b.transversePartitionSlit.openingHeight, 2.2);
+    EXPECT_EQ(b.outsideWallSlit.openingHeight, 3.3);
+    EXPECT_EQ(b.transverseSideWallSlit.openingHeight, 4.4);
+    EXPECT_EQ(b.spareSlit.depthFromTop, 7);
+
+    const SlitEditBuffer before = b;
+    test::whenShown<SlitShapeDialog>([](SlitShapeDialog& d) {
+        d.box(1)->setText("9");
+        d.cancelButton()->click();
+    });
+    EXPECT_FALSE(editSlitShapes(parent.get(), b));
+    EXPECT_TRUE(b == before);
 }
 
 }  // namespace
