@@ -5,6 +5,7 @@
 
 #include "design/blocks/arbitrary_test_support.h"
 #include "design/drawing/drawing_test_support.h"
+#include "design/drawing/section_picture_test_support.h"
 #include "design/drawing/section_view.h"
 #include "design/drawing/section_widget.h"
 #include "design/pages/dimension_lines_page.h"
@@ -31,7 +32,7 @@ using test::key;
 using test::typeCell;
 using test::typeText;
 
-using testing::whiteNear;
+using testing::whiteNearOnSection;
 
 // The weight per metre the engine's weight table gives the element of a block's name.
 std::string weightPerMetre(const fs::path& table, const std::string& name) {
@@ -98,8 +99,8 @@ TEST_P(ArbitraryBlockWindowTest, AddedSavedReopenedAndCalculated) {
     // The section shows the new block over the crown concrete: its top edge at +10.5 m and its
     // sides at x = 1 and 11 m.
     const QImage picture = view->picture();
-    EXPECT_TRUE(whiteNear(picture, 6, 10.5));
-    EXPECT_TRUE(whiteNear(picture, 11, 8));
+    EXPECT_TRUE(whiteNearOnSection(picture, 6, 10.5));
+    EXPECT_TRUE(whiteNearOnSection(picture, 11, 8));
 
     // Made a member of check points a and b, saved and opened again: stored clockwise,
     // relative to (1, 5.5).

@@ -91,16 +91,4 @@ inline QApplication& testApplication()
     return *app;
 }
 
-// Whether a picture of the main window's section view shows white (a block's outline)
-// within a pixel of a section point.
-inline bool whiteNear(const QImage& image, double x, double y)
-{
-    const SectionViewState& v = sectionView();
-    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 255)) return true;
-    return false;
-}
-
 }  // namespace design::testing

@@ -68,12 +68,12 @@ TEST(CheckPointsWindow, FrictionAndAMooringForceAreSavedAndCalculated) {
     auto* view = dynamic_cast<SectionViewWidget*>(w.sectionPicture());
     ASSERT_TRUE(view);
     EXPECT_EQ(data().checkPoints.records[0].relatedBlocks[0], 0);
-    EXPECT_FALSE(test::colourNear(view->picture(), vx, vy, qRgb(255, 255, 0)));
+    EXPECT_FALSE(testing::colourNearOnSection(view->picture(), vx, vy, qRgb(255, 255, 0)));
     w.findChild<QRadioButton*>("opt_KT1_3")->click();
-    test::pressOnPicture(w.sectionPicture(), Qt::LeftButton, lx, ly);
+    testing::pressOnSection(w.sectionPicture(), Qt::LeftButton, lx, ly);
     EXPECT_EQ(data().checkPoints.records[0].relatedBlocks[0], 1);
     EXPECT_EQ(data().checkPoints.records[0].relatedBlockCount, 2);
-    EXPECT_TRUE(test::colourNear(view->picture(), vx, vy, qRgb(255, 255, 0)));
+    EXPECT_TRUE(testing::colourNearOnSection(view->picture(), vx, vy, qRgb(255, 255, 0)));
 
     // Page 2: the H.W.L. wave-crest grid, one force acting at check point a only.
     w.selectPage(kPageOtherForces);

@@ -38,9 +38,6 @@ std::vector<std::pair<double, double>> corners(const DataSet& ds, int slot) {
     return out;
 }
 
-// Whether the picture shows white (a block's outline) within a pixel of a section point.
-bool whiteNear(const QImage& image, double x, double y) { return test::colourNear(image, x, y, qRgb(255, 255, 255)); }
-
 TEST(WallCompositionWindow, BlockBMovedByTheMouseIsSavedAndCalculated) {
     test::ensureApplication();
     deleteSettingSection("Recent Files2");
@@ -67,19 +64,19 @@ TEST(WallCompositionWindow, BlockBMovedByTheMouseIsSavedAndCalculated) {
     QWidget* picture = w.sectionPicture();
     auto* view = dynamic_cast<SectionViewWidget*>(picture);
     ASSERT_NE(view, nullptr);
-    ASSERT_FALSE(whiteNear(view->picture(), 9, 9)) << "nothing at B's new top yet";
-    test::pressOnPicture(picture, Qt::LeftButton, 9, 3.75);
-    test::pressOnPicture(picture, Qt::LeftButton, 1.05, 2.05);
-    test::pressOnPicture(picture, Qt::LeftButton, 1.05, 5.45);
-    test::pressOnPicture(picture, Qt::RightButton, 9, 3.75);
+    ASSERT_FALSE(testing::whiteNearOnSection(view->picture(), 9, 9)) << "nothing at B's new top yet";
+    testing::pressOnSection(picture, Qt::LeftButton, 9, 3.75);
+    testing::pressOnSection(picture, Qt::LeftButton, 1.05, 2.05);
+    testing::pressOnSection(picture, Qt::LeftButton, 1.05, 5.45);
+    testing::pressOnSection(picture, Qt::RightButton, 9, 3.75);
     EXPECT_EQ(w.edMode, 0);
     EXPECT_TRUE(notifier.boxes.shown.empty());
 
     // The picture shows B between 5.5 and 9 m: its top edge and its sea-side edge, and
     // nothing any more where its sea-side edge stood between 2 and 5.5 m.
-    EXPECT_TRUE(whiteNear(view->picture(), 9, 9));
-    EXPECT_TRUE(whiteNear(view->picture(), 1, 7.25));
-    EXPECT_FALSE(whiteNear(view->picture(), 1, 3.75));
+    EXPECT_TRUE(testing::whiteNearOnSection(view->picture(), 9, 9));
+    EXPECT_TRUE(testing::whiteNearOnSection(view->picture(), 1, 7.25));
+    EXPECT_FALSE(testing::whiteNearOnSection(view->picture(), 1, 3.75));
 
     w.menuAction("save")->trigger();
     w.openDataFile(file.string(), 1);
