@@ -1,15 +1,24 @@
 // kzpn_v6, the design program.
+#include "design/blocks/caisson_editor.h"
+#include "design/checks/harbors_window.h"
+#include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/rectangle_block_dialog.h"
+#include "design/blocks/slit_shape_dialog.h"
 #include "design/dialogs/condition_dialogs.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
+#include "design/pages/check_points_page.h"
 #include "design/pages/design_conditions_page.h"
 #include "design/pages/wave_conditions_page.h"
 #include "design/pages/dimension_lines_page.h"
+#include "design/pages/other_forces_page.h"
 #include "design/pages/section_picture.h"
+#include "design/pages/tsunami_trial_page.h"
 #include "design/pages/wall_composition_page.h"
+#include "design/pages/wave_force_trial_page.h"
 #include "design/results/results_window.h"
 #include "design/results/summary_window.h"
 #include "design/shell/startup.h"
@@ -30,6 +39,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installThreeJsExport,
     design::installResultsWindow,
     design::installSummaryWindow,
+    design::installHarborsWindow,
     design::installLegacyImport,
     design::installSettlementMove,
     design::installWaveCalculator,
@@ -38,8 +48,16 @@ const std::vector<design::Installer> kInstallers = {
     design::installWaveConditionsPage,
     design::installSectionPicture,
     design::installWallCompositionPage,
+    design::installCaissonEditor,
+    design::installSlitShapeDialog,
     design::installDimensionLinesPage,
+    design::installCheckPointsPage,
+    design::installOtherForcesPage,
     design::installDesignConditionsPage,
+    design::installTsunamiTrialPage,
+    design::installWaveForceTrialPage,
+    design::installArbitraryBlockEditor,
+    design::installRectangleBlockEditor,
     design::installConditionDialogs,
 };
 // clang-format on

@@ -1,9 +1,9 @@
 #include "design/dialogs/settlement_dialog.h"
 
-#include "design/dialogs/number_boxes.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
 
 #include <QLabel>
@@ -22,11 +22,6 @@ namespace {
 // box begins.
 constexpr int kNonClientHeight = 420;
 constexpr int kWidth = 4440;
-
-// A text that is not a number becomes "0.000".
-QString shownAsNumber(const QString& text) {
-    return u(platform::formatPattern(platform::leadingNumber(text.toStdString()), "0.000"));
-}
 
 }  // namespace
 
@@ -60,7 +55,7 @@ SettlementMoveDialog::SettlementMoveDialog(QWidget* owner) : QDialog(owner) {
     for (int i = 0; i < 2; ++i) {
         text_[i] = f.edit(form::controlName("Text1", i).toStdString());
         text_[i]->setText("0.000");
-        watchNumberBox(text_[i], shownAsNumber);
+        watchNumberBox(text_[i], numberText);
         command_[i] = f.button(form::controlName("Command1", i).toStdString());
         command_[i]->setAutoDefault(false);
     }

@@ -1,11 +1,11 @@
 #include "design/dialogs/wave_calculator_dialog.h"
 
-#include "design/dialogs/number_boxes.h"
 #include "design/dialogs/wave_calculator.h"
 #include "design/model/dataset.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/notifier.h"
 #include "platform/numtext.h"
 
@@ -18,16 +18,6 @@
 namespace design {
 
 using form::u;
-
-namespace {
-
-// A text that reads as a number is shown as "0.000"; any other text stays as typed.
-QString formattedWhenNumber(const QString& text) {
-    const auto value = platform::parseReal(text.toStdString());
-    return value ? u(platform::formatPattern(*value, "0.000")) : text;
-}
-
-}  // namespace
 
 WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& notifier,
                                            const RoundingSwitches& rounding)
@@ -68,7 +58,7 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
         form::label(goda, form::controlName("Label2", i).toStdString(), kInputs[i], 180, 420 + 420 * i);
         text2_[i] = form::lineEdit(goda, form::controlName("Text2", i).toStdString(), 1260, 360 + 420 * i, 1080, 300);
         text2_[i]->setText("0.000");
-        watchNumberBox(text2_[i], formattedWhenNumber);
+        watchNumberBox(text2_[i], numberTextWhenNumber);
     }
     for (int i = 0; i < 8; ++i) {
         form::label(goda, form::controlName("Label3", i).toStdString(), kResults[i], 2640, 420 + 420 * i);
@@ -79,7 +69,7 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
 
     for (int i = 0; i < 4; ++i) {
         text1_[i] = f.edit(form::controlName("Text1", i).toStdString());
-        watchNumberBox(text1_[i], formattedWhenNumber);
+        watchNumberBox(text1_[i], numberTextWhenNumber);
     }
     text1_[3]->setText("9.81");
     for (int i = 0; i < 2; ++i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QtGlobal>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "design/model/defaults.h"
 #include "design/model/outline.h"
 #include "design/model/projectfile.h"
+#include "design/drawing/section_view.h"
 
 namespace design::testing {
 

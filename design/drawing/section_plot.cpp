@@ -120,25 +120,26 @@ struct Point {
     double x, y;
 };
 
-// The numbers of the side file: 24, or 26 when the file holds them; nullopt when it
-// holds fewer than 24 or a line that is not a number.
-std::optional<std::vector<double>> readMoundNumbers(const fs::path& path)
+}  // namespace
+
+std::optional<std::vector<double>> readMoundNumbers(const fs::path& path, bool strict)
 {
-    const std::optional<std::vector<std::string>> lines = platform::readTextLines(path);
-    if (!lines || lines->size() < 24) return std::nullopt;
+    std::optional<std::vector<std::string>> lines = platform::readTextLines(path);
+    if (!lines) return std::nullopt;
+    if (strict)
+        while (!lines->empty() && platform::trimAscii(lines->back()).empty()) lines->pop_back();
+    if (lines->size() < 24 || (strict && lines->size() == 25)) return std::nullopt;
     std::vector<double> values;
     for (std::size_t i = 0; i < std::min<std::size_t>(lines->size(), 26); ++i) {
         const std::optional<double> v = platform::parseReal((*lines)[i]);
         if (!v || !std::isfinite(*v)) {
-            if (i >= 24) break;  // numbers 24 and 25 are read past
+            if (i >= 24 && !strict) break;  // the plot reads past numbers 24 and 25
             return std::nullopt;
         }
         values.push_back(*v);
     }
     return values;
 }
-
-}  // namespace
 
 MoundPlot plotMoundAndFootProtection(platform::TextWriter& file, const DataSet& ds, double x0, double y0)
 {

@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/model/dataset.h"
 
@@ -54,6 +56,13 @@ enum class MoundPlot {
     Unreadable,    // the side file holds fewer than 24 numbers or a line that is not one
     NoCheckPoint,  // the data set has no check point to stand the mound on
 };
+// The numbers of the side file DataPathStem + ".SBB" of the slope-stability inputs: the
+// first 24, then numbers 24 and 25 when the file holds them. nullopt when the file cannot be
+// read, or holds fewer than 24 lines or a line among the first 24 that is not a number.
+// `strict` refuses also a file of exactly 25 lines (blank lines at its end not counted) and
+// a 25th or 26th line that is not a number, which the plot reads past.
+std::optional<std::vector<double>> readMoundNumbers(const std::filesystem::path& path, bool strict = false);
+
 // The rubble mound and the foot-protection blocks from the side file DataPathStem + ".SBB".
 MoundPlot plotMoundAndFootProtection(platform::TextWriter& file, const DataSet& ds, double x0, double y0);
 

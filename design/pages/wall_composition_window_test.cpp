@@ -11,6 +11,7 @@
 #include "design/drawing/section_widget.h"
 #include "design/pages/dimension_lines_page.h"
 #include "design/pages/section_picture.h"
+#include "design/pages/section_test_support.h"
 #include "design/pages/wall_composition_page.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -35,25 +36,6 @@ std::vector<std::pair<double, double>> corners(const DataSet& ds, int slot) {
         out.emplace_back(x, y);
     }
     return out;
-}
-
-// A mouse button pressed on the picture at the pixel of a section point.
-void press(QWidget* picture, Qt::MouseButton button, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const QPointF at(worldToPictureX(v, x) / 15 + SectionViewWidget::kBorder,
-                     worldToPictureY(v, y) / 15 + SectionViewWidget::kBorder);
-    QMouseEvent e(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), button, button, Qt::NoModifier);
-    QApplication::sendEvent(picture, &e);
-}
-
-// Whether the picture shows white (a block's outline) within a pixel of a section point.
-bool whiteNear(const QImage& image, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 255)) return true;
-    return false;
 }
 
 TEST(WallCompositionWindow, BlockBMovedByTheMouseIsSavedAndCalculated) {
@@ -82,19 +64,19 @@ TEST(WallCompositionWindow, BlockBMovedByTheMouseIsSavedAndCalculated) {
     QWidget* picture = w.sectionPicture();
     auto* view = dynamic_cast<SectionViewWidget*>(picture);
     ASSERT_NE(view, nullptr);
-    ASSERT_FALSE(whiteNear(view->picture(), 9, 9)) << "nothing at B's new top yet";
-    press(picture, Qt::LeftButton, 9, 3.75);
-    press(picture, Qt::LeftButton, 1.05, 2.05);
-    press(picture, Qt::LeftButton, 1.05, 5.45);
-    press(picture, Qt::RightButton, 9, 3.75);
+    ASSERT_FALSE(testing::whiteNearOnSection(view->picture(), 9, 9)) << "nothing at B's new top yet";
+    testing::pressOnSection(picture, Qt::LeftButton, 9, 3.75);
+    testing::pressOnSection(picture, Qt::LeftButton, 1.05, 2.05);
+    testing::pressOnSection(picture, Qt::LeftButton, 1.05, 5.45);
+    testing::pressOnSection(picture, Qt::RightButton, 9, 3.75);
     EXPECT_EQ(w.edMode, 0);
     EXPECT_TRUE(notifier.boxes.shown.empty());
 
     // The picture shows B between 5.5 and 9 m: its top edge and its sea-side edge, and
     // nothing any more where its sea-side edge stood between 2 and 5.5 m.
-    EXPECT_TRUE(whiteNear(view->picture(), 9, 9));
-    EXPECT_TRUE(whiteNear(view->picture(), 1, 7.25));
-    EXPECT_FALSE(whiteNear(view->picture(), 1, 3.75));
+    EXPECT_TRUE(testing::whiteNearOnSection(view->picture(), 9, 9));
+    EXPECT_TRUE(testing::whiteNearOnSection(view->picture(), 1, 7.25));
+    EXPECT_FALSE(testing::whiteNearOnSection(view->picture(), 1, 3.75));
 
     w.menuAction("save")->trigger();
     w.openDataFile(file.string(), 1);

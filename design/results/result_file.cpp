@@ -182,15 +182,15 @@ ResultFileRead readResultFile(const std::filesystem::path& folder) {
     return parseResultFile(*lines);
 }
 
-std::string resultFileMessage(const ResultFileRead& read) {
-    const std::string head = "--- ERROR ---\n\n";
-    switch (read.status) {
-    case ResultFileRead::Ok: return {};
-    case ResultFileRead::CannotOpen: return head + "計算結果ファイル[VEXRES.DAT]が開けません!";
-    case ResultFileRead::Damaged:
-        return head + "計算結果ファイル[VEXRES.DAT]が正しく読めません!\n" + std::to_string(read.line) + " 行目";
-    }
+std::string fileReadMessage(bool cannotOpen, bool damaged, int line, std::string_view what) {
+    const std::string head = "--- ERROR ---\n\n" + std::string(what);
+    if (cannotOpen) return head + "が開けません!";
+    if (damaged) return head + "が正しく読めません!\n" + std::to_string(line) + " 行目";
     return {};
+}
+
+std::string resultFileMessage(const ResultFileRead& read) {
+    return fileReadMessage(read, "計算結果ファイル[VEXRES.DAT]");
 }
 
 }  // namespace design

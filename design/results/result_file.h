@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace design {
@@ -114,8 +115,17 @@ ResultFileRead parseResultFile(const std::vector<std::string>& lines);
 // cannot be read.
 ResultFileRead readResultFile(const std::filesystem::path& folder);
 
-// The text of the box that tells a failed reading ("--- ERROR ---", two line breaks, the
-// message; a damaged file with its line number).
+// The text of the box that tells a failed reading of a file that `what` names ("--- ERROR
+// ---", two line breaks, "<what>が開けません!", or "<what>が正しく読めません!" with the line number
+// of a damaged file); empty when the file was read.
+std::string fileReadMessage(bool cannotOpen, bool damaged, int line, std::string_view what);
+template <class File>
+std::string fileReadMessage(const FileRead<File>& read, std::string_view what) {
+    return fileReadMessage(read.status == FileRead<File>::CannotOpen, read.status == FileRead<File>::Damaged, read.line,
+                           what);
+}
+
+// The message of a failed reading of VEXRES.DAT.
 std::string resultFileMessage(const ResultFileRead& read);
 
 }  // namespace design

@@ -138,6 +138,7 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     connect(tbs1(), &QTabBar::currentChanged, this, &SummaryWindow::tideChosen);
     connect(tbs2(), &QTabBar::currentChanged, this, &SummaryWindow::patternChosen);
     connect(tbs3(), &QTabBar::currentChanged, this, &SummaryWindow::sectionChosen);
+    buildPanels();
     applyLayout(summaryLayout(true));
 }
 

@@ -18,6 +18,7 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -31,6 +32,7 @@ namespace design {
 
 class MainWindow;
 class ShellNotifier;
+class SummaryPanelWidgets;
 
 // FrmFiguresDialog: the decimals of the summary page, three options and "終了".
 class FiguresDialog : public QDialog {
@@ -82,6 +84,9 @@ public:
     QGroupBox* frame(int n) const { return frames_[static_cast<std::size_t>(n - 1)]; }
     QPushButton* closeButton() const { return cmnClose_; }
     QPushButton* cancelButton() const { return command1_; }
+    // A label or box of the panels by array name and index ("LblLSL", 3); null when none.
+    QLabel* panelLabel(const std::string& array, int index) const;
+    QLineEdit* entryBox(const std::string& array, int index) const;
 
 protected:
     // The writers of "終 了": the empty text when written, else the text of the box that
@@ -101,6 +106,9 @@ private:
     void endEntryInProgress();
     void closeCommand();
     void applyLayout(const SummaryLayout& layout);
+    // The labels, entry boxes and rules of the three frames.
+    void buildPanels();
+    SummaryRecord& shown();
     void setHeadings(int pattern);
     // The entries and panels of the shown record.
     void readSummaryEntries();
@@ -131,6 +139,7 @@ private:
     std::array<QScrollBar*, 3> scrollBars_{};  // VsbK, VsbT, VsbTe
     QLabel *lbl6_ = nullptr, *lbl7_ = nullptr;
     QPushButton *cmnClose_ = nullptr, *command1_ = nullptr;
+    SummaryPanelWidgets* panels_ = nullptr;  // owned by the window
 };
 
 // Opens the summary window modally over its owner; after a reader's failure it is not shown.

@@ -5,10 +5,14 @@
 #include "design/results/example_program_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "platform/files.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 #include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -85,10 +89,39 @@ protected:
         for (const auto& b : notifier.boxes.shown) out.push_back(b.text);
         return out;
     }
+    std::string label(const char* array, int index) const {
+        QLabel* l = window->panelLabel(array, index);
+        EXPECT_TRUE(l) << array << index;
+        return l ? s(l->text()) : std::string();
+    }
+    bool labelShown(const char* array, int index) const {
+        QLabel* l = window->panelLabel(array, index);
+        EXPECT_TRUE(l) << array << index;
+        return l && l->isVisible();
+    }
+    QLineEdit* entry(const char* array, int index) const {
+        QLineEdit* e = window->entryBox(array, index);
+        EXPECT_TRUE(e) << array << index;
+        return e;
+    }
     test::TempFolder folder;
     std::unique_ptr<SummaryWindow> window;
     bool loaded = false;
 };
+
+// Types into the box that has the focus, key by key, as the user does.
+void type(QWidget* box, const std::string& text) {
+    for (const QChar c : QString::fromStdString(text)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+void tabKey(QWidget* from) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(from, &tab);
+    QApplication::processEvents();
+}
 
 TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     // grounds.DAT: the 2018 method with the eccentricity check, two sections, four points.
@@ -300,6 +333,7 @@ TEST_F(SummaryWindowTest, TheClosingCommandsAndTheDecimals) {
     EXPECT_EQ(v.summaryDecimals(), 3);
 
     // "取 消" and the window's close box write nothing and say nothing.
+    const std::string entries = test::readFile(folder.path() / "VEXMTM.DAT");
     for (int how = 0; how < 2; ++how) {
         window.reset();
         notifier.boxes.shown.clear();
@@ -313,7 +347,10 @@ TEST_F(SummaryWindowTest, TheClosingCommandsAndTheDecimals) {
         EXPECT_TRUE(notifier.boxes.shown.empty()) << how;
     }
     for (const auto& e : fs::directory_iterator(folder.path()))
-        EXPECT_TRUE(e.path().filename() == "VEXRES.DAT" || e.path().filename() == "VEXHSK.DAT") << e.path();
+        EXPECT_TRUE(e.path().filename() == "VEXRES.DAT" || e.path().filename() == "VEXHSK.DAT" ||
+                    e.path().filename() == "VEXMTM.DAT")
+            << e.path();
+    EXPECT_EQ(test::readFile(folder.path() / "VEXMTM.DAT"), entries);
 }
 
 // A writer that fails on "終 了": its box, and the window stays open with the entries.
@@ -340,6 +377,193 @@ TEST_F(SummaryWindowTest, AWriterThatFailsKeepsTheWindowOpen) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.pageWrites, 0) << "the page is not written after the entries failed";
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"--- ERROR ---\n\n[VEXMTM.DAT]が書けません!"}));
+}
+
+// grounds.DAT under the 2018 method (the fixture's third result line of each point): check
+// points at -2 to -5 m; case 0 sliding 1 + c + 0.002 against 1.000, case 1 one hundredth
+// more; eccentricity 0.5 + c (case 1: 0.6 + c) against the B/3 limit 2 + c; wall bottom
+// P1 100, P2 50, qa 500, b 10 (case 1: 101, 51); section A sandy over clayey, section B
+// clayey with the composite reaction.
+TEST_F(SummaryWindowTest, ThePanelsShowTheRecordAtTheirPlaces) {
+    files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
+    SummaryWindow& w = open();
+    EXPECT_EQ(label("LblKK", 0), "a点(-2.000m)");
+    EXPECT_EQ(label("LblLKL", 0), "1.002");
+    EXPECT_EQ(label("LblLKSign", 0), ">");
+    EXPECT_EQ(label("LblLKR", 0), "1.000");
+    EXPECT_EQ(label("LblRKL", 0), "1.012");
+    EXPECT_EQ(label("LblKT", 1), "b点(-3.000m)");
+    EXPECT_EQ(label("LblLTL", 1), "3.002");
+    EXPECT_EQ(label("LblLTeL", 2), "|e|=2.500");
+    EXPECT_EQ(label("LblLTeSign", 2), "<");
+    EXPECT_EQ(label("LblLTeR", 2), "B/3=4.000");
+    EXPECT_EQ(label("LblRTeL", 0), "|e|=0.600");
+    EXPECT_EQ(w.panelLabel("LblLKL", 0)->geometry(), QRect(172, 40, 72, 13)) << "2580, 600, 1080 x 195 twips";
+    EXPECT_TRUE(w.panelLabel("LblLKL", 0)->alignment() & Qt::AlignRight);
+    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(436, 44, 72, 13)) << "6540, 660";
+    // Scrolled by one: the second to fourth check point; the labels stay in their rows.
+    w.vsbT()->setValue(1);
+    EXPECT_EQ(label("LblKK", 0), "b点(-3.000m)");
+    EXPECT_EQ(label("LblKTe", 2), "d点(-5.000m)");
+    EXPECT_EQ(label("LblRKL", 2), "4.012");
+
+    // The bearing rows of section A: the wall bottom and two ground surfaces, pairs.
+    EXPECT_EQ(label("LblLSL", 0), "100.000");
+    EXPECT_EQ(label("LblLSL", 4), "50.000");
+    EXPECT_EQ(label("LblLSL", 7), "b=10.000");
+    EXPECT_EQ(label("LblLSSign", 0), "<");
+    EXPECT_EQ(label("LblLSR", 0), "500.000");
+    EXPECT_EQ(label("LblRSL", 4), "51.000");
+    EXPECT_EQ(label("LblL", 6), "p =");
+    EXPECT_EQ(label("LblLSL", 2), "150.000");
+    EXPECT_EQ(s(entry("TxtC", 0)->text()), "壁 体 底 面");
+    EXPECT_EQ(s(entry("TxtC", 4)->text()), "粘 性 土 面");
+    EXPECT_TRUE(labelShown("LblL", 17));
+    // The eccentric inclined load of both cases (F 1.5 against 1.5).
+    EXPECT_EQ(label("LblLSL", 3), "1.500");
+    EXPECT_EQ(label("LblRSSign", 3), "=");
+    EXPECT_EQ(s(entry("TxtC", 6)->text()), "偏心傾斜荷重");
+    EXPECT_TRUE(entry("TxtC", 6)->isVisible());
+
+    // Section B: one ground surface with the composite reaction, level with its caption.
+    w.tbs3()->setCurrentIndex(1);
+    EXPECT_EQ(label("LblL", 6), "qg=");
+    EXPECT_EQ(label("LblLSL", 1), "150.000");
+    EXPECT_EQ(w.panelLabel("LblLSL", 1)->geometry().top(), 56) << "840 twips";
+    EXPECT_FALSE(labelShown("LblLSL", 5));
+    EXPECT_FALSE(labelShown("LblLSL", 8));
+    EXPECT_EQ(label("LblLSL", 2), "");
+    EXPECT_FALSE(labelShown("LblL", 12));
+    EXPECT_FALSE(entry("TxtC", 4)->isVisible());
+    EXPECT_EQ(label("LblKK", 0), "a点(-2.000m)") << "a new selection starts at the top";
+
+    // The rules: solid ones drawn whole, dotted ones with gaps; the raised 2 is smaller.
+    const QImage image = w.frame(3)->grab().toImage();
+    auto darkPixels = [&](int y) {
+        int n = 0;
+        for (int x = 60; x <= 512; ++x) n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(darkPixels(4), 453) << "Lin(3) at 60 twips, solid from 180 to 7680";
+    const int dotted = darkPixels(48);  // Lin(25) at 720 twips, dotted
+    EXPECT_GT(dotted, 100);
+    EXPECT_LT(dotted, 400);
+    EXPECT_EQ(w.panelLabel("LblL", 2)->font().pointSizeF(), 7.5);
+    EXPECT_EQ(w.panelLabel("LblL", 1)->font().pointSizeF(), 9.0);
+    EXPECT_TRUE(notifier.boxes.shown.empty());
+}
+
+TEST_F(SummaryWindowTest, TheFactorBoxesAreCheckedOnLeavingAndKeptAcrossTabs) {
+    files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
+    SummaryWindow& w = open();
+    w.activateWindow();
+    QApplication::processEvents();
+    auto enter = [&](QLineEdit* box, const std::string& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();  // the whole text selected
+        if (text.empty()) {
+            QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QApplication::sendEvent(box, &del);
+        }
+        type(box, text);
+        tabKey(box);
+    };
+    const struct {
+        const char *typed, *shown;
+    } cases[] = {{"abc", "0.000"},     {"", "0.000"},        {"-1", "0.000"},  {"100", "0.000"},
+                 {"99.999", "99.999"}, {"1234567", "0.000"}, {"1.5", "1.500"}, {"7", "7.000"}};
+    for (const auto& c : cases) {
+        enter(entry("TxtRLR", 2), c.typed);
+        EXPECT_EQ(s(entry("TxtRLR", 2)->text()), c.shown) << '"' << c.typed << '"';
+    }
+    // 1.1 typed beside 1.200: "<" as soon as the box is left.
+    enter(entry("TxtLLR", 1), "1.2");
+    EXPECT_EQ(QApplication::focusWidget(), entry("TxtLLL", 2)) << "the tab order";
+    enter(entry("TxtLLL", 1), "1.1");
+    EXPECT_EQ(s(entry("TxtLLL", 1)->text()), "1.100");
+    EXPECT_EQ(label("LblLLSign", 1), "<");
+    enter(entry("TxtC", 8), "円弧すべりA");
+    EXPECT_EQ(QApplication::focusWidget(), entry("TxtC", 9));
+    // Another section and back: the entries went into their record and come back.
+    w.tbs3()->setCurrentIndex(1);
+    EXPECT_EQ(s(entry("TxtLLL", 1)->text()), "0.000");
+    EXPECT_EQ(s(entry("TxtC", 8)->text()), "");
+    w.tbs3()->setCurrentIndex(0);
+    EXPECT_EQ(s(entry("TxtLLL", 1)->text()), "1.100");
+    EXPECT_EQ(s(entry("TxtLLR", 1)->text()), "1.200");
+    EXPECT_EQ(label("LblLLSign", 1), "<");
+    EXPECT_EQ(s(entry("TxtC", 8)->text()), "円弧すべりA");
+    EXPECT_EQ(w.table().record(0, 0).slipFa[2][1], 7.0);
+
+    // A pattern of one case: the right slip column is hidden.
+    window.reset();
+    SummaryWindow& v = openWorked();
+    v.tbs2()->setCurrentIndex(2);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_FALSE(entry("TxtRLL", r)->isVisible()) << r;
+        EXPECT_FALSE(labelShown("LblRLSign", r)) << r;
+        EXPECT_TRUE(entry("TxtLLR", r)->isVisible()) << r;
+    }
+    EXPECT_FALSE(labelShown("LblR", 25));
+    EXPECT_EQ(label("LblRKL", 0), "");
+    EXPECT_TRUE(labelShown("LblKK", 0));
+}
+
+// A straight-slip Fmin above 99.999 from VEXSBL.DAT, passed through by the tab order, stays
+// as read and reaches the records and VEXMTM.DAT.
+TEST_F(SummaryWindowTest, AStraightSlipFactorPassedThroughStaysAsRead) {
+    files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
+    ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXSBL.DAT", {"0,0,123.456,1.2", "0,1,1.3,1.2"}));
+    SummaryWindow& w = open();
+    w.activateWindow();
+    entry("TxtC", 9)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(s(entry("TxtLLL", 0)->text()), "123.456");
+    EXPECT_EQ(label("LblLLSign", 0), ">");
+    tabKey(entry("TxtC", 9));
+    EXPECT_EQ(QApplication::focusWidget(), entry("TxtLLL", 0));
+    tabKey(entry("TxtLLL", 0));
+    tabKey(entry("TxtLLR", 0));
+    EXPECT_EQ(s(entry("TxtLLL", 0)->text()), "123.456");
+    test::whenShown<FiguresDialog>([](FiguresDialog& d) { d.okButton()->click(); });
+    w.closeButton()->click();
+    EXPECT_EQ(w.table().record(0, 0).slipFmin[0][0], 123.456);
+    const auto lines = platform::readTextLines(folder.path() / "VEXMTM.DAT");
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 1u + 13 * 2) << "one record in two sections";
+    EXPECT_EQ((*lines)[2], "123.456,1.2,0,0,0,0");
+    EXPECT_EQ((*lines)[3], "1.3,1.2,0,0,0,0");
+}
+
+TEST_F(SummaryWindowTest, TheEntriesFileDamagedOrNotWritable) {
+    // Damaged: its box, the generated values, the window still opens, the file stays.
+    files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
+    const std::vector<std::string> damaged{"", "0,A断面", "1,1,1,1,1,1", "2,2,abc,2,2,2"};
+    ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXMTM.DAT", damaged));
+    SummaryWindow& w = open();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(boxTexts(),
+              (std::vector<std::string>{"--- ERROR ---\n\n入力データファイル[VEXMTM.DAT]が正しく読めません!"}));
+    EXPECT_EQ(notifier.boxes.shown[0].icon, platform::Icon::Error);
+    EXPECT_EQ(s(entry("TxtLLL", 0)->text()), "0.000");
+    EXPECT_EQ(s(entry("TxtC", 0)->text()), "壁 体 底 面");
+    w.cancelButton()->click();
+    EXPECT_EQ(platform::readTextLines(folder.path() / "VEXMTM.DAT"), damaged);
+
+    // A folder at the name: "終 了" says so and the window stays open with the entries.
+    window.reset();
+    fs::remove(folder.path() / "VEXMTM.DAT");
+    fs::create_directory(folder.path() / "VEXMTM.DAT");
+    notifier.boxes.shown.clear();
+    SummaryWindow& v = open();
+    entry("TxtC", 7)->setText("直線");
+    test::whenShown<FiguresDialog>([](FiguresDialog& d) { d.okButton()->click(); });
+    v.closeButton()->click();
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(boxTexts(),
+              (std::vector<std::string>{"--- ERROR ---\n\n入力データファイル[VEXMTM.DAT]を書き込めません。\n" +
+                                        (folder.path() / "VEXMTM.DAT").string()}));
+    EXPECT_EQ(s(entry("TxtC", 7)->text()), "直線");
 }
 
 TEST(SummaryWindowProgram, OpensOnTheResultsOfTheCalculation) {
@@ -381,6 +605,114 @@ TEST(SummaryWindowProgram, OpensOnTheResultsOfTheCalculation) {
     for (std::size_t i = boxesBefore; i < notifier.boxes.shown.size(); ++i)
         ADD_FAILURE() << "box " << notifier.boxes.shown[i].caption << ": " << notifier.boxes.shown[i].text;
     EXPECT_EQ(files(), before) << "取 消 and the close box write nothing";
+    resetServices();
+}
+
+// The items of a line of VEXRES.DAT, blanks around them dropped.
+std::vector<std::string> items(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', from);
+        out.push_back(platform::trimAscii(line.substr(from, comma == std::string::npos ? comma : comma - from)));
+        if (comma == std::string::npos) return out;
+        from = comma + 1;
+    }
+}
+
+TEST(SummaryWindowProgram, TheRowsOfTheResultsAndTheEntriesBetweenOpenings) {
+    test::ExampleProgram program;
+    test::startOnExample(program, {installSummaryWindow}, "caisson_tsunami");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    MainWindow& main = program.main();
+    const fs::path folder = program.folder.path();
+    main.menuAction("sakusei")->trigger();
+    const auto res = platform::readTextLines(platform::resolveNoCase(folder, "VEXRES.DAT"));
+    ASSERT_TRUE(res);
+    const std::vector<std::string>& L = *res;
+    // The header: check points, ground sections, method. Block 1 (the first case of the
+    // first tide level) starts at line 1: its case line, a line per point, then per point
+    // three result lines, one per method.
+    const int points = std::stoi(items(L[0])[0]), method = std::stoi(items(L[0])[2]);
+    ASSERT_GE(points, 1);
+    std::size_t i = 1 + 1 + static_cast<std::size_t>(4 * points);
+    auto rows = [&](std::size_t flagLine) { return items(L[flagLine])[0] == "1" ? points : 0; };
+    i += 1 + static_cast<std::size_t>(rows(i));     // back-fill rows
+    i += 1 + static_cast<std::size_t>(rows(i));     // fill rows
+    i += static_cast<std::size_t>(2 * points) + 1;  // before-anchor, eccentricity, wall bottom
+    while (items(L[i]).size() == 17) ++i;           // the ground sections
+    const std::size_t blocks[2] = {1, i};
+    ASSERT_EQ(items(L[blocks[0]])[0], "0");
+    ASSERT_EQ(items(L[blocks[1]])[0], "0") << "the pattern's second case is of the same tide level";
+    auto result = [&](int slot, int point) {
+        return items(L[blocks[slot] + 1 + static_cast<std::size_t>(points + 3 * point + method)]);
+    };
+
+    const std::string typedCaption = "円弧A";
+    bool shown = false;
+    test::whenShown<SummaryWindow>([&](SummaryWindow& w) {
+        shown = true;
+        w.activateWindow();
+        QApplication::processEvents();
+        auto text = [&](const char* array, int index) { return s(w.panelLabel(array, index)->text()); };
+        for (int c = 0; c < std::min(points, 3); ++c)
+            for (int slot = 0; slot < 2; ++slot) {
+                const auto r = result(slot, c);
+                const std::string side = slot == 0 ? "LblL" : "LblR";
+                EXPECT_EQ(text((side + "KL").c_str(), c), r[0]) << c << slot;
+                EXPECT_EQ(text((side + "KR").c_str(), c), r[1]) << c << slot;
+                EXPECT_EQ(text((side + "TL").c_str(), c), r[3]) << c << slot;
+                EXPECT_EQ(text((side + "TR").c_str(), c), r[4]) << c << slot;
+            }
+        auto enter = [&](const char* array, int index, const std::string& typed) {
+            QLineEdit* box = w.entryBox(array, index);
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            type(box, typed);
+            tabKey(box);
+        };
+        enter("TxtLLL", 1, "1.35");
+        enter("TxtLLR", 1, "1.2");
+        enter("TxtC", 8, typedCaption);
+        w.tbs2()->setCurrentIndex(1);
+        EXPECT_EQ(s(w.entryBox("TxtLLL", 1)->text()), "0.000");
+        w.tbs2()->setCurrentIndex(0);
+        EXPECT_EQ(s(w.entryBox("TxtLLL", 1)->text()), "1.350");
+        EXPECT_EQ(s(w.entryBox("TxtC", 8)->text()), typedCaption);
+        test::whenShown<FiguresDialog>([](FiguresDialog& d) {
+            d.option(2)->setChecked(true);
+            d.okButton()->click();
+        });
+        w.closeButton()->click();
+        EXPECT_EQ(w.summaryDecimals(), 2);
+    });
+    main.menuAction("matome")->trigger();
+    ASSERT_TRUE(shown);
+    const fs::path entries = platform::resolveNoCase(folder, "VEXMTM.DAT");
+    const auto written = platform::readTextLines(entries);
+    ASSERT_TRUE(written);
+    ASSERT_GE(written->size(), 14u);
+    EXPECT_EQ((*written)[0], data().tideLevels.names[3]);
+    EXPECT_EQ((*written)[1], "0,A断面");
+    EXPECT_EQ((*written)[2], "0,0,1.35,1.2,0,0");
+    EXPECT_EQ((*written)[12], typedCaption);
+
+    // The next opening shows them; a change closed with "取 消" leaves the file as it was.
+    const std::string bytes = test::readFile(entries);
+    shown = false;
+    test::whenShown<SummaryWindow>([&](SummaryWindow& w) {
+        shown = true;
+        EXPECT_EQ(s(w.entryBox("TxtLLL", 1)->text()), "1.350");
+        EXPECT_EQ(s(w.entryBox("TxtLLR", 1)->text()), "1.200");
+        EXPECT_EQ(s(w.panelLabel("LblLLSign", 1)->text()), ">");
+        EXPECT_EQ(s(w.entryBox("TxtC", 8)->text()), typedCaption);
+        w.entryBox("TxtC", 8)->setText("x");
+        w.tbs2()->setCurrentIndex(1);
+        w.cancelButton()->click();
+    });
+    main.menuAction("matome")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(test::readFile(entries), bytes);
     resetServices();
 }
 

@@ -2,15 +2,14 @@
 
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
-#include "platform/cp932.h"
-#include "platform/numtext.h"
+#include "design/model/page_lines.h"
 
 namespace engine {
 
 std::string pageFileName(int entry, std::string_view stem, std::string_view extension) {
     int number = entry;
     if (entry >= 0 && entry < kPageNumbers) number = PageNumberTable[static_cast<std::size_t>(entry)];
-    std::string name = (number >= 0 && number < 10) ? "0" + std::to_string(number) : std::to_string(number);
+    std::string name = design::pageNumberText(number);
     name += stem;
     name += extension;
     return name;
@@ -18,9 +17,7 @@ std::string pageFileName(int entry, std::string_view stem, std::string_view exte
 
 std::string pageStampLine() {
     const RunStampValues& s = RunStamp;
-    std::string line;
-    for (int v : {s.year, s.month, s.day, s.hour, s.minute, s.second}) line += platform::formatInt(v, 4);
-    return line + "        " + condition.dataTitle;
+    return design::pageStampLine({s.year, s.month, s.day, s.hour, s.minute, s.second}, condition.dataTitle);
 }
 
 PageWriter::PageWriter(int entry, std::string_view stem) : PageWriter(programFile(pageFileName(entry, stem))) {}
@@ -51,22 +48,13 @@ void PageWriter::summaryHeading(int level, std::string_view text) {
 }
 
 void PageWriter::form(int digit, std::string_view formName, std::string_view figureName) {
-    std::string text = "$" + std::to_string(digit) + "  " + std::string(formName);
-    if (!figureName.empty()) {
-        // The figure name begins at byte 21 of the line.
-        text = platform::padToCp932Width(text, 20, true);
-        if (platform::cp932Width(text) > 20) text += " ";
-        text += figureName;
-    }
-    line(text);
+    line(design::pageFormLine(digit, formName, figureName));
 }
 
 void PageWriter::figure(std::string_view figureName) { line("$0" + std::string(18, ' ') + std::string(figureName)); }
 
 void PageWriter::content(int lineNumber, std::string_view text) {
-    const std::string nn = (lineNumber >= 0 && lineNumber < 10) ? "0" + std::to_string(lineNumber)
-                                                                 : std::to_string(lineNumber);
-    line(nn + "  " + std::string(text));
+    line(design::pageContentLine(lineNumber, text));
 }
 
 void PageWriter::runningHeader(std::string_view formName) { line("$H  " + std::string(formName)); }

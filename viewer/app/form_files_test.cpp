@@ -27,6 +27,9 @@
 #include <set>
 #include <unistd.h>
 
+#include "design/checks/hensin_page.h"
+#include "design/results/result_file.h"
+#include "design/shell/installation.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 #include "viewer/app/example_run.h"
@@ -520,6 +523,19 @@ const std::vector<Variant>& variants() {
     return all;
 }
 
+// The eccentric-load page as the design program completes it after the engine's run, with
+// a circular-slip result entered for every case, so that the forms of its verdict blocks
+// are checked with the engine's.
+void completeEccentricLoadPage(const fs::path& dir) {
+    design::EccentricLoadFileRead read = design::readEccentricLoadFile(dir);
+    const design::ResultFileRead results = design::readResultFile(dir);
+    if (read.status != design::EccentricLoadFileRead::Ok || results.status != design::ResultFileRead::Ok) return;
+    for (design::EccentricLoadRow& row : read.file.rows) row.columns[design::kEclBishopF] = 1.3;
+    const int pageNumber = design::readPageNumbers(dir)[15];
+    EXPECT_EQ(design::makeHensinPage(dir, pageNumber, read.file, results.file.method, "作用耐力比"),
+              design::HensinPageWrite::Written);
+}
+
 // Forms that the example pages name but that are still to be written (a new page whose
 // forms come later): until a file of ours exists for one of them, the viewer sets its
 // content lines one under another and this check lets it pass; once the file exists the
@@ -553,6 +569,7 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
         test::runExample(run.example, runs.back()->path(), run.method,
                          run.variant ? run.variant->change : test::DataSetChange{}, extra);
         if (HasFatalFailure()) return;
+        completeEccentricLoadPage(runs.back()->path());
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
         for (auto& [key, use] : one) {

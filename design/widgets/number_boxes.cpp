@@ -1,4 +1,4 @@
-#include "design/dialogs/number_boxes.h"
+#include "design/widgets/number_boxes.h"
 
 #include "platform/numtext.h"
 
@@ -37,5 +37,14 @@ void watchNumberBox(QLineEdit* box, FocusOutFormat format) {
 }
 
 double boxNumber(const QLineEdit* box) { return platform::leadingNumber(box->text().toStdString()); }
+
+QString numberText(const QString& text) {
+    return QString::fromStdString(platform::formatPattern(platform::leadingNumber(text.toStdString()), "0.000"));
+}
+
+QString numberTextWhenNumber(const QString& text) {
+    const auto value = platform::parseReal(text.toStdString());
+    return value ? QString::fromStdString(platform::formatPattern(*value, "0.000")) : text;
+}
 
 }  // namespace design

@@ -19,4 +19,10 @@ void watchNumberBox(QLineEdit* box, FocusOutFormat format);
 // The box's text as a number: its leading number, 0 when there is none.
 double boxNumber(const QLineEdit* box);
 
+// The two focus-out formats of the number boxes, three decimals ("0.000", a tie rounded away
+// from zero): any text becomes its leading number (a text without one "0.000"); or only a
+// text that is a number as a whole is rewritten, any other text ("", "abc", "1.5m") stays.
+QString numberText(const QString& text);
+QString numberTextWhenNumber(const QString& text);
+
 }  // namespace design

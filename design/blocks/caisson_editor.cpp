@@ -1,0 +1,641 @@
+// The caisson and cellular block editor: loading, page flow, field events, the layer grids
+// and the store (see the header).
+#include "design/blocks/caisson_editor.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+#include "design/blocks/slit_shape_entry.h"
+#include "design/drawing/canvas.h"
+#include "design/shell/mainwindow.h"
+#include "design/shell/pages.h"
+#include "design/shell/shell_notifier.h"
+#include "design/widgets/edit_grid.h"
+#include "design/widgets/focus_rules.h"
+#include "design/widgets/view_grid.h"
+#include "platform/numtext.h"
+
+namespace design {
+
+void drawTopBandFigure(Canvas& canvas);  // caisson_editor_form.cpp
+
+using form::u;
+using platform::formatPattern;
+
+namespace {
+
+constexpr int kLayerColumns = 17;
+constexpr int kFirstThicknessColumn = 2;
+constexpr int kClassColumn = 15;
+constexpr int kPullOutColumn = 16;
+constexpr int kThicknessWidth = 800;
+constexpr std::array<int, kLayerColumns> kLayerWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
+                                                         800, 800,  800, 720, 720, 720, 840, 720};
+
+const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString fmt(double v, std::string_view pattern) { return q(formatPattern(v, pattern)); }
+
+void setColour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+// The text of the box that tells that a block holds more layers than the editor edits.
+constexpr const char* kLayersCutText =
+    "このブロックの中詰め材は5層を超えています。\n最初の5層を表示します。「終了」で登録すると6層目以降は削除されます。"
+    "\n"
+    "（「取消」ではブロックはそのまま残ります。）";
+
+}  // namespace
+
+CaissonSketchHooks& caissonSketchHooks() {
+    static CaissonSketchHooks hooks;
+    return hooks;
+}
+
+// ---------------------------------------------------------------------------------------
+// Loading
+
+CaissonEditor::CaissonEditor(QWidget* owner, DataSet& ds, ShellNotifier& notifier, int slot, bool adding, bool cellular,
+                             const FeatureSwitches& switches)
+    : QDialog(owner), ds_(ds), notifier_(notifier), slot_(slot), adding_(adding), switches_(switches) {
+    setObjectName("FrmBlkKsn");
+    // The kind: a new block's from the opener, a changed block's from its type.
+    cellular_ = adding ? cellular : ds.blocks.slots[static_cast<std::size_t>(slot)].blockType == kBlockCellular;
+    widthTwips_ = caissonEditorWidth(cellular_, switches_.caissonTopBand);
+    buildForm();
+    connectEvents();
+    load(ds);
+}
+
+CaissonEditor::~CaissonEditor() = default;
+
+void CaissonEditor::load(const DataSet& ds) {
+    loading_ = true;
+    layerGridReady_ = false;
+    for (QWidget* p : pages_) {
+        p->move(0, 0);
+        p->hide();
+        p->setEnabled(false);
+    }
+    pages_[0]->setEnabled(true);
+    pages_[0]->show();
+    page_ = 0;
+
+    setFixedSize(px(widthTwips_), px(kCaissonEditorHeight - 450));
+
+    // The room lists.
+    const CaissonBlockPart& block = ds.blocks.slots[static_cast<std::size_t>(slot_)].caisson;
+    const std::array<int, 2> stored = {block.roomCountTransverse, block.roomCountLongitudinal};
+    for (int i = 0; i < 2; ++i) {
+        QComboBox* list = cbo_[static_cast<std::size_t>(i + 1)];
+        list->clear();
+        const int n =
+            roomListLength(cellular_, adding_, switches_.caissonRoomsUpTo10, stored[static_cast<std::size_t>(i)]);
+        for (int k = 1; k <= n; ++k) list->addItem(QString::number(k));
+    }
+
+    // The layout of the kind.
+    setWindowTitle(u(cellular_ ? "セルラー詳細設定" : "ケーソン詳細設定"));
+    ks2_[kDimBottomSlab]->setVisible(!cellular_);
+    findChild<QLabel*>("lbl_KS2_10")->setVisible(!cellular_);
+    form_.frame("Frame2")->setVisible(cellular_);
+    form_.frame("Frame2")->setEnabled(cellular_);
+    form_.frame("Frame1")->setVisible(cellular_ && switches_.cellularSideWall);
+    form_.frame("Frame7")->setVisible(!cellular_ && switches_.caissonTopBand);
+    form_.frame("Frame8")->setVisible(!cellular_ && switches_.caissonTopBand);
+    const DimensionFrameLefts lefts = dimensionFrameLefts(cellular_, switches_.caissonTopBand);
+    for (auto [name, left] :
+         {std::pair{"Frame6", lefts.dimensions}, {"Frame5", lefts.across}, {"Frame4", lefts.along}}) {
+        QWidget* f = form_.frame(name);
+        f->move(px(left), f->y());
+    }
+
+    CaissonEditorInput in;
+    if (!adding_) {
+        in = caissonInputOf(ds, slot_);
+        originalLetter_ = in.letterIndex;
+        sideWallOption_ = in.sideWallOption;
+        slitEditBuffer() = slitsOf(block);
+        showInput(in);
+        roomIndexAcross_ = in.roomsAcross - 1;
+        roomIndexAlong_ = in.roomsAlong - 1;
+        // The free sizes from the boxes just filled, shown when not negative.
+        const auto& d = in.dims;
+        const double across = freeWidthAcross(d[kDimWidth], d[kDimSideWallAcross], d[kDimPartitionAcross],
+                                              in.roomsAcross, sideWallOption_);
+        const double along = freeLengthAlong(d[kDimLength], d[kDimSideWallAlong], d[kDimPartitionAlong], in.roomsAlong);
+        roomLabelsA_[10]->setText(across >= 0 ? fmt(across, "#0.000") : QString());
+        roomLabelsB_[10]->setText(along >= 0 ? fmt(along, "#0.000") : QString());
+        layerMode_ = in.layerMode;
+        layersCut_ = loadFillLayers(block, fillLayerWork());
+        effectiveDepth_ = effectiveFillDepth(cellular_, block.height, block.bottomSlabThickness);
+        labelAtDefault_ = labelAtDefaultPlace(block);
+    } else {
+        in = newCaissonInput(cellular_, ds.blocks.BlockCount);
+        originalLetter_ = in.letterIndex;
+        showInput(in);
+        roomLabelsA_[10]->clear();
+        roomLabelsB_[10]->clear();
+        layerMode_ = 0;
+        sideWallOption_ = 0;
+        // A new block starts with no layers and no slits.
+        clearFillLayers(fillLayerWork());
+        slitEditBuffer() = SlitEditBuffer{};
+        labelAtDefault_ = true;
+    }
+    sideWallGroup_->button(sideWallOption_)->setChecked(true);
+    layerModeGroup_->button(layerMode_)->setChecked(true);
+    partitionGroup_->button(in.partitionsLowered && !adding_ ? 1 : 0)->setChecked(true);
+    fillLayerGrid();
+
+    // What the controls' own events leave behind while the loading sets them.
+    loading_ = false;
+    footingChosen();
+    for (bool across : {true, false}) {
+        showRoomBoxes(across);
+        refreshRoomTotal(across);
+    }
+    refreshPitchSum();
+}
+
+// The boxes, lists and options as the input gives them, in the loading's formats.
+void CaissonEditor::showInput(const CaissonEditorInput& in) {
+    ks1_[0]->setText(q(in.name));
+    cbo_[0]->setCurrentIndex(in.footingIndex);
+    ks1_[1]->setText(fmt(in.unitWeightAbove, "###0.000"));
+    ks1_[2]->setText(fmt(in.unitWeightBelow, "###0.000"));
+    cbo_[1]->setCurrentIndex(std::min(in.roomsAcross, cbo_[1]->count()) - 1);
+    cbo_[2]->setCurrentIndex(std::min(in.roomsAlong, cbo_[2]->count()) - 1);
+    ks1_[3]->setText(fmt(in.placementX, "###0.000"));
+    ks1_[4]->setText(fmt(in.placementY, "###0.000"));
+    cbo_[3]->setCurrentIndex(in.letterIndex);
+    cbo_[4]->setCurrentIndex(in.materialClass);
+    ks1_[5]->setText(fmt(in.equivalentLength, "0.000"));
+    for (int i = 0; i < kDimensionBoxes; ++i) ks2_[static_cast<std::size_t>(i)]->setText(fmt(in.dims[i], "###0.000"));
+    for (int i = 0; i < kEditorRoomsMax; ++i) {
+        ks2_[static_cast<std::size_t>(kFirstRoomWidthBox + i)]->setText(fmt(in.roomWidths[i], "###0.000"));
+        ks2_[static_cast<std::size_t>(kFirstRoomLengthBox + i)]->setText(fmt(in.roomLengths[i], "###0.000"));
+    }
+    for (int i = 0; i < 5; ++i) ksh_[static_cast<std::size_t>(i)]->setText(fmt(in.topBand[i], "0.000"));
+    for (int i = 0; i < 8; ++i) rot_[static_cast<std::size_t>(i)]->setText(fmt(in.pitches[i], "0.000"));
+}
+
+CaissonEditorInput CaissonEditor::input() const {
+    CaissonEditorInput in;
+    in.cellular = cellular_;
+    in.name = ks1_[0]->text().toStdString();
+    in.footingIndex = std::max(cbo_[0]->currentIndex(), 0);
+    in.unitWeightAbove = number(ks1_[1]);
+    in.unitWeightBelow = number(ks1_[2]);
+    in.roomsAcross = roomsShown(true);
+    in.roomsAlong = roomsShown(false);
+    in.placementX = number(ks1_[3]);
+    in.placementY = number(ks1_[4]);
+    in.letterIndex = cbo_[3]->currentIndex() >= 0 ? cbo_[3]->currentIndex() : originalLetter_;
+    in.materialClass = std::max(cbo_[4]->currentIndex(), 0);
+    in.equivalentLength = number(ks1_[5]);
+    for (int i = 0; i < kDimensionBoxes; ++i) in.dims[i] = number(ks2_[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kEditorRoomsMax; ++i) {
+        in.roomWidths[i] = number(ks2_[static_cast<std::size_t>(kFirstRoomWidthBox + i)]);
+        in.roomLengths[i] = number(ks2_[static_cast<std::size_t>(kFirstRoomLengthBox + i)]);
+    }
+    in.sideWallOption = sideWallOption_;
+    in.layerMode = layerMode_;
+    for (int i = 0; i < 5; ++i) in.topBand[i] = number(ksh_[static_cast<std::size_t>(i)]);
+    in.partitionsLowered = !form_.option("Option3_0")->isChecked();
+    for (int i = 0; i < 8; ++i) in.pitches[i] = number(rot_[static_cast<std::size_t>(i)]);
+    return in;
+}
+
+double CaissonEditor::number(const QLineEdit* box) const { return platform::leadingNumber(box->text().toStdString()); }
+
+// The number of the chosen item of a room list, to the nearest integer.
+int CaissonEditor::roomsShown(bool across) const {
+    return static_cast<int>(
+        platform::roundHalfEven(platform::leadingNumber(cbo_[across ? 1 : 2]->currentText().toStdString())));
+}
+
+// ---------------------------------------------------------------------------------------
+// Events
+
+void CaissonEditor::connectEvents() {
+    connect(cbo_[0], &QComboBox::currentIndexChanged, this, [this] { footingChosen(); });
+    connect(cbo_[1], &QComboBox::currentIndexChanged, this, [this] { roomsAcrossChosen(); });
+    connect(cbo_[2], &QComboBox::currentIndexChanged, this, [this] { roomsAlongChosen(); });
+    for (int i = 0; i < kEditorRoomsMax; ++i) {
+        connect(ks2_[static_cast<std::size_t>(kFirstRoomWidthBox + i)], &QLineEdit::textChanged, this,
+                [this] { refreshRoomTotal(true); });
+        connect(ks2_[static_cast<std::size_t>(kFirstRoomLengthBox + i)], &QLineEdit::textChanged, this,
+                [this] { refreshRoomTotal(false); });
+    }
+    for (QLineEdit* b : rot_) connect(b, &QLineEdit::textChanged, this, [this] { refreshPitchSum(); });
+    auto watch = [this](auto& boxes) {
+        for (QLineEdit* b : boxes) {
+            selectAllOnFocus(b);
+            b->installEventFilter(this);
+        }
+    };
+    watch(ks1_);
+    watch(ks2_);
+    watch(ksh_);
+    watch(rot_);
+    connect(layerModeGroup_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on) layerModeChosen();
+    });
+    connect(sideWallGroup_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) sideWallChosen(id);
+    });
+    connect(form_.button("Command1"), &QPushButton::clicked, this, [this] { openSlitShapes(); });
+    connect(form_.button("cmd_fm2_0"), &QPushButton::clicked, this, [this] { switchPage(-1); });
+    connect(form_.button("cmd_fm2_1"), &QPushButton::clicked, this, [this] { switchPage(1); });
+    connect(form_.button("cmd_fm2_2"), &QPushButton::clicked, this, [this] { finish(); });
+    connect(form_.button("cmd_fm2_3"), &QPushButton::clicked, this, [this] { reject(); });
+    layerGrid_->cellEdited = [this](int, int) { refreshLayerSums(); };
+    layerGrid_->gridScrolled = [this](int, int left) {
+        if (sumGrid_->leftColumn() != left) sumGrid_->setLeftColumn(left);
+    };
+    sumGrid_->scrolled = [this] {
+        if (layerGrid_->leftColumn() != sumGrid_->leftColumn()) layerGrid_->setLeftColumn(sumGrid_->leftColumn());
+    };
+}
+
+bool CaissonEditor::eventFilter(QObject* watched, QEvent* event) {
+    const bool in = event->type() == QEvent::FocusIn;
+    const bool out = event->type() == QEvent::FocusOut && focusMovedAway(static_cast<QFocusEvent*>(event));
+    if (!in && !out) return false;
+    auto index = [watched](const auto& boxes) {
+        const auto it = std::find(boxes.begin(), boxes.end(), watched);
+        return it == boxes.end() ? -1 : static_cast<int>(it - boxes.begin());
+    };
+    if (const int b = index(ks2_); b >= 0) {
+        if (in)
+            dimensionFocusIn(b);
+        else
+            dimensionFocusOut(b);
+    } else if (const int i = index(ks1_); i >= 0) {
+        if (out && (i == 1 || i == 2))
+            ks1_[static_cast<std::size_t>(i)]->setText(fmt(number(ks1_[static_cast<std::size_t>(i)]), "###0.00"));
+        if (out && (i == 3 || i == 4))
+            ks1_[static_cast<std::size_t>(i)]->setText(fmt(number(ks1_[static_cast<std::size_t>(i)]), "###0.000"));
+    } else if (const int k = index(ksh_); k >= 0) {
+        topBandFocused_ = in;
+        if (out) ksh_[static_cast<std::size_t>(k)]->setText(fmt(number(ksh_[static_cast<std::size_t>(k)]), "0.000"));
+        preview_->update();
+    } else if (const int p = index(rot_); p >= 0) {
+        if (out) rot_[static_cast<std::size_t>(p)]->setText(fmt(number(rot_[static_cast<std::size_t>(p)]), "0.000"));
+    }
+    return false;
+}
+
+void CaissonEditor::footingChosen() {
+    if (loading_) return;
+    const bool shown = cbo_[0]->currentIndex() != kNoFootingIndex;
+    for (int b : {kDimFootingHeight, kDimFootingLength, kDimFootingHaunch})
+        ks2_[static_cast<std::size_t>(b)]->setVisible(shown);
+    for (int l = 13; l <= 16; ++l) findChild<QWidget*>(form::controlName("lbl_KS2", l))->setVisible(shown);
+}
+
+// The boxes and numbers of the rooms chosen, and the partition box from two rooms on.
+void CaissonEditor::showRoomBoxes(bool across) {
+    const int r = cbo_[across ? 1 : 2]->currentIndex();
+    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
+    for (int i = 0; i < kEditorRoomsMax; ++i) {
+        ks2_[static_cast<std::size_t>(first + i)]->setVisible(i <= r);
+        (across ? roomLabelsA_ : roomLabelsB_)[static_cast<std::size_t>(i)]->setVisible(i <= r);
+    }
+    ks2_[across ? kDimPartitionAcross : kDimPartitionAlong]->setVisible(r > 0);
+    findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7")->setVisible(r > 0);
+}
+
+void CaissonEditor::roomsAcrossChosen() {
+    if (loading_) return;
+    showRoomBoxes(true);
+    const int r = cbo_[1]->currentIndex();
+    if (r != roomIndexAcross_) {
+        const double free = freeWidthAcross(number(ks2_[kDimWidth]), number(ks2_[kDimSideWallAcross]),
+                                            number(ks2_[kDimPartitionAcross]), r + 1, sideWallOption_);
+        if (free > 0) roomLabelsA_[10]->setText(fmt(free, "#0.000"));
+        refreshRoomTotal(true);
+        roomIndexAcross_ = r;
+    }
+    showLayerThicknessColumns();
+}
+
+void CaissonEditor::roomsAlongChosen() {
+    if (loading_) return;
+    showRoomBoxes(false);
+    const int r = cbo_[2]->currentIndex();
+    if (r == roomIndexAlong_) return;
+    const double free = freeLengthAlong(number(ks2_[kDimLength]), number(ks2_[kDimSideWallAlong]),
+                                        number(ks2_[kDimPartitionAlong]), r + 1);
+    if (free > 0) roomLabelsB_[10]->setText(fmt(free, "#0.000"));
+    refreshRoomTotal(false);
+    roomIndexAlong_ = r;
+}
+
+// The total of the rooms shown, blue when it fills the free size, else red.
+void CaissonEditor::refreshRoomTotal(bool across) {
+    if (loading_) return;
+    const int n = cbo_[across ? 1 : 2]->currentIndex() + 1;
+    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
+    double total = 0;
+    for (int i = 0; i < std::min(n, kEditorRoomsMax); ++i) total += number(ks2_[static_cast<std::size_t>(first + i)]);
+    auto& labels = across ? roomLabelsA_ : roomLabelsB_;
+    labels[11]->setText(fmt(total, "0.000"));
+    const double free = platform::leadingNumber(labels[10]->text().toStdString());
+    setColour(labels[11], roomTotalAgrees(total, free) ? kBlue : kRed);
+}
+
+void CaissonEditor::dimensionFocusIn(int box) {
+    focusedBox_ = box;
+    valueAtFocus_ = number(ks2_[static_cast<std::size_t>(box)]);
+    preview_->update();
+}
+
+void CaissonEditor::dimensionFocusOut(int box) {
+    QLineEdit* b = ks2_[static_cast<std::size_t>(box)];
+    b->setText(fmt(number(b), "###0.000"));
+    focusedBox_ = -1;
+    preview_->update();
+    if (number(b) == valueAtFocus_) return;
+    if (box <= kDimPartitionAcross)
+        spreadRoomsAcross();
+    else if (box <= kDimPartitionAlong)
+        spreadRoomsAlong();
+}
+
+void CaissonEditor::spreadRoomsAcross() {
+    applySpread(spreadRooms(freeWidthAcross(number(ks2_[kDimWidth]), number(ks2_[kDimSideWallAcross]),
+                                            number(ks2_[kDimPartitionAcross]), roomsShown(true), sideWallOption_),
+                            roomsShown(true)),
+                true);
+}
+
+void CaissonEditor::spreadRoomsAlong() {
+    applySpread(spreadRooms(freeLengthAlong(number(ks2_[kDimLength]), number(ks2_[kDimSideWallAlong]),
+                                            number(ks2_[kDimPartitionAlong]), roomsShown(false)),
+                            roomsShown(false)),
+                false);
+}
+
+void CaissonEditor::applySpread(const RoomSpread& spread, bool across) {
+    (across ? roomLabelsA_ : roomLabelsB_)[10]->setText(q(spread.freeText));
+    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
+    for (std::size_t i = 0; i < spread.rooms.size() && i < kEditorRoomsMax; ++i)
+        ks2_[first + i]->setText(q(spread.rooms[i]));
+}
+
+void CaissonEditor::sideWallChosen(int option) {
+    if (loading_) return;
+    const int previous = sideWallOption_;
+    sideWallOption_ = option;
+    // Only a change between two side walls and one moves the rooms.
+    if (previous == 0 || option == 0) spreadRoomsAcross();
+}
+
+void CaissonEditor::layerModeChosen() {
+    if (loading_) return;
+    layerMode_ = form_.option("Option1_0")->isChecked() ? 0 : 1;
+    showLayerThicknessColumns();
+}
+
+void CaissonEditor::refreshPitchSum() {
+    if (loading_) return;
+    std::array<double, 8> pitches{};
+    for (int i = 0; i < 8; ++i) pitches[i] = number(rot_[static_cast<std::size_t>(i)]);
+    const PitchSum s = pitchSum(pitches, number(ks2_[kDimHeight]));
+    QLabel* label = findChild<QLabel*>("lbl_KSRotA");
+    label->setText(fmt(s.sum, "0.000"));
+    setColour(label, s.colour == SumColour::Black ? QColor(Qt::black) : s.colour == SumColour::Blue ? kBlue : kRed);
+}
+
+void CaissonEditor::openSlitShapes() {
+    if (slitShapeOpener())
+        slitShapeOpener()(this, slitEditBuffer());
+    else
+        showNotBuilt(notifier_, "スリット形状");
+}
+
+void CaissonEditor::paintPreview(Canvas& canvas) const {
+    if (topBandFocused_) {
+        drawTopBandFigure(canvas);
+        return;
+    }
+    const int half = canvas.innerHeight() / 2;
+    CaissonSketchView view;
+    view.cellular = cellular_;
+    view.input = input();
+    view.across = previewFrame(std::clamp(view.input.roomsAcross, 1, kEditorRoomsMax), 0);
+    view.along = previewFrame(std::clamp(view.input.roomsAlong, 1, kEditorRoomsMax), half);
+    canvas.setForeColourIndex(15);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.line(0, half, canvas.innerWidth(), half);
+    const CaissonSketchHooks& hooks = caissonSketchHooks();
+    if (hooks.plan) hooks.plan(canvas, view);
+    if (focusedBox_ != -1 && hooks.marks) {
+        canvas.setForeColourIndex(14);
+        hooks.marks(canvas, view, focusedBox_);
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Page flow
+
+void CaissonEditor::layoutRoomFrames(bool tall) {
+    const RoomFrameArrangement a = roomFrameArrangement(tall, cellular_, switches_.caissonTopBand);
+    for (bool across : {true, false}) {
+        QGroupBox* f = form_.frame(across ? "Frame5" : "Frame4");
+        const TwipBox& r = across ? a.across : a.along;
+        f->setGeometry(form::pxRect(r.x, r.y, r.w, r.h));
+        const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
+        auto& labels = across ? roomLabelsA_ : roomLabelsB_;
+        for (int k = 0; k < kEditorRoomsMax; ++k) {
+            ks2_[static_cast<std::size_t>(first + k)]->move(px(a.boxes[k].x), px(a.boxes[k].y));
+            labels[static_cast<std::size_t>(k)]->move(px(a.numbers[k].x), px(a.numbers[k].y));
+        }
+        labels[10]->move(px(a.freeValue.x), px(a.freeValue.y));
+        labels[11]->move(px(a.sumValue.x), px(a.sumValue.y));
+        findChild<QWidget*>(form::controlName("lbl_KS2", across ? 17 : 19))
+            ->move(px(a.freeCaption.x), px(a.freeCaption.y));
+        findChild<QWidget*>(form::controlName("lbl_KS2", across ? 18 : 20))
+            ->move(px(a.sumCaption.x), px(a.sumCaption.y));
+    }
+}
+
+void CaissonEditor::showEffectiveDepth() {
+    effectiveDepth_ = effectiveFillDepth(cellular_, number(ks2_[kDimHeight]), number(ks2_[kDimBottomSlab]));
+    findChild<QLabel*>("Lbl_KS3_0")->setText(fmt(effectiveDepth_, "#0.000"));
+}
+
+void CaissonEditor::switchPage(int step) {
+    QWidget* old = pages_[static_cast<std::size_t>(page_)];
+    old->hide();
+    old->setEnabled(false);
+    page_ = (page_ + step + 3) % 3;
+    QWidget* now = pages_[static_cast<std::size_t>(page_)];
+    now->setEnabled(true);
+    now->show();
+    layoutRoomFrames(cbo_[1]->currentIndex() >= 8 || cbo_[2]->currentIndex() >= 8);
+    showEffectiveDepth();
+    readLayerGrid();
+    fillLayerGrid();
+    focusedBox_ = -1;
+}
+
+void CaissonEditor::finish() {
+    layerGrid_->commitEdit();
+    readLayerGrid();
+    showEffectiveDepth();
+    const CaissonEditorInput in = input();
+    if (auto fault = checkCaissonInput(in, fillLayerWork(), switches_.caissonNonPositiveDims)) {
+        notifier_.show(std::string(kAppTitle), *fault, platform::Buttons::Ok, platform::Icon::Warning);
+        return;
+    }
+    storeCaissonBlock(in, fillLayerWork(), slitEditBuffer(), ds_, slot_, adding_, labelAtDefault_);
+    accept();
+}
+
+// ---------------------------------------------------------------------------------------
+// The layer grids
+
+void CaissonEditor::fillLayerGrid() {
+    EditGrid& g = *layerGrid_;
+    g.setRedraw(false);
+    g.clear();
+    g.setRowCount(FillLayerWork::kEditedRows + 1);
+    g.setColumnCount(kLayerColumns);
+    g.setFixedRows(1);
+    g.setFixedColumns(1);
+    QStringList headers = {"No.", u("名 称  (半角16文字)")};
+    for (int r = 0; r < kEditorRoomsMax; ++r) headers << u("層厚") + "\r\n" + QChar('A' + r) + u("室");
+    headers << u("飽和") << u("湿潤") << u("水中") << u("部分係数") + "\r\n(H19)" << u("抜出しSW");
+    for (int c = 0; c < kLayerColumns; ++c) {
+        g.setText(0, c, headers[c]);
+        g.setColumnWidthTwips(c, kLayerWidths[static_cast<std::size_t>(c)]);
+    }
+    g.setRowHeightTwips(0, 420);
+    g.setChoiceColumn(kClassColumn, u("ＷRC|ＷNC|Ｗsand|Ｗ"));
+    g.setNumberPattern(kPullOutColumn, "0");
+    g.setColumnShown(kPullOutColumn, cellular_);
+    g.setRowNumbering(true);
+    const FillLayerWork& work = fillLayerWork();
+    for (int j = 0; j < work.count && j < FillLayerWork::kEditedRows; ++j) {
+        const FillLayerRow& row = work.rows[j];
+        QStringList fields = {QString::number(j + 1), q(row.name)};
+        for (int r = 0; r < kEditorRoomsMax; ++r) fields << fmt(row.thickness[r], "0.000");
+        fields << fmt(row.saturatedWeight, "0.000") << fmt(row.wetWeight, "0.000") << fmt(row.submergedWeight, "0.000")
+               << u(materialClassItems()[static_cast<std::size_t>(std::clamp<int>(row.materialClass, 0, 3))])
+               << QString::number(row.pullOutSwitch);
+        g.setRowText(j + 1, fields.join('\t'));
+    }
+    g.setRedraw(true);
+
+    ViewGrid& s = *sumGrid_;
+    s.setRedraw(false);
+    s.clearCells();
+    s.setRows(2);
+    s.setColumns(kLayerColumns);
+    s.setFixedRows(0);
+    s.setFixedColumns(1);
+    for (int c = 0; c < kLayerColumns; ++c) s.setColumnWidth(c, kLayerWidths[static_cast<std::size_t>(c)]);
+    s.setColumnWidth(14, cellular_ ? 720 : 0);
+    s.setText(0, 1, u("  設定層厚－合計"));
+    s.setText(1, 1, u("  層厚差"));
+    writeLayerSums(layerThicknessSums(work));
+    s.setRedraw(true);
+    layerGridReady_ = true;
+    showLayerThicknessColumns();
+}
+
+void CaissonEditor::writeLayerSums(const std::array<double, kEditorRoomsMax>& sums) {
+    for (int r = 0; r < kEditorRoomsMax; ++r) {
+        const double difference = sums[r] - effectiveDepth_;
+        sumGrid_->setText(0, r + kFirstThicknessColumn, fmt(sums[r], "0.000"));
+        sumGrid_->setText(1, r + kFirstThicknessColumn, fmt(difference, "0.000"));
+        sumGrid_->setForeColor(1, r + kFirstThicknessColumn, layerDifferenceAgrees(difference) ? kBlue : kRed);
+    }
+}
+
+// The sums from the cells of the layer grid, at once after each edit.
+void CaissonEditor::refreshLayerSums() {
+    std::array<double, kEditorRoomsMax> sums{};
+    for (int row = layerGrid_->fixedRows(); row < layerGrid_->rowCount(); ++row)
+        for (int r = 0; r < kEditorRoomsMax; ++r)
+            sums[r] += platform::leadingNumber(layerGrid_->text(row, r + kFirstThicknessColumn).toStdString());
+    writeLayerSums(sums);
+}
+
+void CaissonEditor::readLayerGrid() {
+    FillLayerWork& work = fillLayerWork();
+    const EditGrid& g = *layerGrid_;
+    const int rows = std::clamp(g.dataRowCount(), 0, FillLayerWork::kEditedRows);
+    work.count = static_cast<int16_t>(rows);
+    auto cell = [&g](int row, int column) { return g.text(row, column).toStdString(); };
+    for (int i = 0; i < rows; ++i) {
+        const int row = g.fixedRows() + i;
+        FillLayerRow& w = work.rows[static_cast<std::size_t>(i)];
+        w.name = cell(row, 1);
+        for (int r = 0; r < kEditorRoomsMax; ++r)
+            w.thickness[r] = platform::leadingNumber(cell(row, r + kFirstThicknessColumn));
+        w.saturatedWeight = platform::leadingNumber(cell(row, 12));
+        w.wetWeight = platform::leadingNumber(cell(row, 13));
+        w.submergedWeight = platform::leadingNumber(cell(row, 14));
+        w.pullOutSwitch = static_cast<int16_t>(std::clamp<long long>(
+            platform::roundHalfEven(platform::leadingNumber(cell(row, kPullOutColumn))), -32768, 32767));
+        w.materialClass = materialClassOfText(cell(row, kClassColumn));
+    }
+}
+
+void CaissonEditor::showLayerThicknessColumns() {
+    if (!layerGridReady_) return;
+    layerGrid_->setRedraw(false);
+    sumGrid_->setRedraw(false);
+    const int shown = layerMode_ == 0 ? 1 : roomIndexAcross_ + 1;
+    layerGrid_->setText(0, kFirstThicknessColumn, layerMode_ == 0 ? u("層厚") : u("層厚") + "\r\n" + u("A室"));
+    for (int r = 0; r < kEditorRoomsMax; ++r) {
+        layerGrid_->setColumnShown(r + kFirstThicknessColumn, r < shown);
+        sumGrid_->setColumnWidth(r + kFirstThicknessColumn, r < shown ? kThicknessWidth : 0);
+    }
+    layerGrid_->setRedraw(true);
+    sumGrid_->setRedraw(true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Opening and installation
+
+bool editCaissonBlock(QWidget* owner, DataSet& ds, ShellNotifier& notifier, int slot, bool adding, bool cellular,
+                      const FeatureSwitches& switches) {
+    if (slot < 0 || slot >= kBlockSlotsUsed) return false;
+    const int16_t type = ds.blocks.slots[static_cast<std::size_t>(slot)].blockType;
+    if (!adding && type != kBlockCaisson && type != kBlockCellular) return false;
+    CaissonEditor editor(owner, ds, notifier, slot, adding, cellular, switches);
+    if (editor.layersCut())
+        notifier.show(std::string(kAppTitle), kLayersCutText, platform::Buttons::Ok, platform::Icon::Information);
+    return editor.exec() == QDialog::Accepted;
+}
+
+void installCaissonEditor(MainWindow& window, ShellNotifier& notifier) {
+    QPointer<MainWindow> owner = &window;
+    auto entry = [owner, &notifier](bool cellular) {
+        return [owner, &notifier, cellular](int slot, bool adding) {
+            if (owner) editCaissonBlock(owner, data(), notifier, slot, adding, cellular, featureSwitches());
+        };
+    };
+    windowServices().editCaissonBlock = entry(false);
+    windowServices().editCellularBlock = entry(true);
+}
+
+}  // namespace design

@@ -1,0 +1,58 @@
+// The layout rules of the caisson and cellular block editor, without widgets: its size and
+// room lists by kind and switch files, where the dimension and room frames stand, the two
+// arrangements of the room boxes, and the plan frames of its preview picture. All in twips.
+#pragma once
+
+#include <array>
+
+namespace design {
+
+inline constexpr int kCaissonEditorHeight = 6750;
+// The preview picture pic_KS2.
+inline constexpr int kPreviewWidth = 5760;
+inline constexpr int kPreviewHeight = 5460;
+
+// The window's width: 12000 for a caisson with KSNHACHI.DAT, else 11100.
+int caissonEditorWidth(bool cellular, bool topBandSwitch);
+
+// How many items a room-count list offers ("1" to N): a cellular block 8; a caisson 10 with
+// SETKSNMX.DAT, else 10 when a changed block already has more than eight rooms that way, else 8.
+int roomListLength(bool cellular, bool adding, bool upTo10Switch, int storedCount);
+
+// The left edges of the outer-dimension frame (Frame6), the rooms-across frame (Frame5) and
+// the rooms-along frame (Frame4) when the editor loads.
+struct DimensionFrameLefts {
+    int dimensions = 0, across = 0, along = 0;
+};
+DimensionFrameLefts dimensionFrameLefts(bool cellular, bool topBandSwitch);
+
+struct TwipPoint {
+    int x = 0, y = 0;
+    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+struct TwipBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const TwipBox&, const TwipBox&) = default;
+};
+
+// The places inside a room frame (the same in both frames) and the two frames themselves.
+struct RoomFrameArrangement {
+    std::array<TwipPoint, 10> boxes;    // room k at k - 1
+    std::array<TwipPoint, 10> numbers;  // the room numbers "1".."10"
+    TwipPoint freeValue, freeCaption, sumValue, sumCaption;
+    TwipBox across, along;  // Frame5, Frame4
+};
+// Tall (nine or ten rooms either way): two columns of five, the frames side by side; wide:
+// rows of four, the frames one under the other.
+RoomFrameArrangement roomFrameArrangement(bool tall, bool cellular, bool topBandSwitch);
+
+// The plan frame of one half of the preview: room size, left, top, right and bottom.
+struct PreviewFrame {
+    int room = 0, left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const PreviewFrame&, const PreviewFrame&) = default;
+};
+// `rooms` rooms drawn from `topOffset` down (0 for the upper half across, half the
+// picture's inner height for the lower half along).
+PreviewFrame previewFrame(int rooms, int topOffset);
+
+}  // namespace design
