@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <utility>
@@ -262,19 +263,15 @@ public:
     bool good() const { return static_cast<bool>(in_); }
     const std::string& operator[](std::size_t i) const {
         while (base_ + held_.size() <= i) {
-            std::string bytes;
             held_.push_back({next_, {}});
-            if (!std::getline(in_, bytes)) {
-                in_.clear(std::ios::eofbit);   // past the counted lines: an empty line
-                continue;
-            }
-            next_ += bytes.size() + (in_.eof() ? 0 : 1);
-            if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
+            std::string& line = held_.back().second;
+            bool ended = false;   // by a line feed
+            if (!nextLine(line, ended)) continue;   // past the counted lines: an empty line
+            next_ += line.size() + (ended ? 1 : 0);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
             // Record lines are ASCII, the same in both encodings: only text is converted.
-            if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-                held_.back().second = std::move(bytes);
-            else
-                held_.back().second = platform::cp932ToUtf8(bytes);
+            if (!std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                line = platform::cp932ToUtf8(line);
         }
         return held_[i - base_].second;
     }
@@ -291,10 +288,38 @@ public:
     }
 
 private:
+    // The next line's bytes without its line feed, read in blocks; false at the end of the
+    // file with nothing read.
+    bool nextLine(std::string& line, bool& ended) const {
+        bool any = false;
+        for (;;) {
+            if (at_ == filled_) {
+                if (!in_) return any;
+                in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+                filled_ = static_cast<std::size_t>(in_.gcount());
+                at_ = 0;
+                if (filled_ == 0) return any;
+            }
+            const char* from = buffer_.data() + at_;
+            const auto* feed = static_cast<const char*>(std::memchr(from, '\n', filled_ - at_));
+            any = true;
+            if (feed) {
+                line.append(from, static_cast<std::size_t>(feed - from));
+                at_ += static_cast<std::size_t>(feed - from) + 1;
+                ended = true;
+                return true;
+            }
+            line.append(from, filled_ - at_);
+            at_ = filled_;
+        }
+    }
+
     mutable std::ifstream in_;
     mutable std::size_t base_;
     mutable std::uint64_t next_;
     mutable std::deque<std::pair<std::uint64_t, std::string>> held_;
+    mutable std::vector<char> buffer_ = std::vector<char>(1 << 16);
+    mutable std::size_t at_ = 0, filled_ = 0;
 };
 
 // The number of lines of a file as readTextLines counts them; nullopt when it cannot be read.

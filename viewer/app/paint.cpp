@@ -49,18 +49,27 @@ void setLineType(QPen& pen, int type, double widthMm) {
     pen.setDashPattern(mm);
 }
 
-// The advance of one character in a font on a device, measured once: a report sets the
+// The advances of characters in a font on a device, each measured once: a report sets the
 // same few hundred characters in two or three sizes, sheet after sheet.
-double advanceOf(const QFontMetricsF& metrics, const QFont& font, const QPaintDevice* device, const QString& ch) {
-    static std::map<std::tuple<QString, int, bool, int>, QHash<QString, double>> known;
-    QHash<QString, double>& inFont =
-        known[{font.family(), font.pixelSize(), font.bold(), device ? device->logicalDpiX() : 0}];
-    const auto found = inFont.constFind(ch);
-    if (found != inFont.constEnd()) return *found;
-    const double advance = metrics.horizontalAdvance(ch);
-    inFont.insert(ch, advance);
-    return advance;
-}
+class Advances {
+public:
+    Advances(const QFont& font, const QPaintDevice* device) : font_(font), device_(device) {
+        static std::map<std::tuple<QString, int, bool, int>, QHash<QString, double>> known;
+        known_ = &known[{font.family(), font.pixelSize(), font.bold(), device ? device->logicalDpiX() : 0}];
+    }
+    double of(const QString& ch) const {
+        const auto found = known_->constFind(ch);
+        if (found != known_->constEnd()) return *found;
+        const double advance = QFontMetricsF(font_, device_).horizontalAdvance(ch);
+        known_->insert(ch, advance);
+        return advance;
+    }
+
+private:
+    QFont font_;
+    const QPaintDevice* device_;
+    QHash<QString, double>* known_;
+};
 
 // Draws cells on the grid: cell i of a line starts at x0 + i * cell; the font's pixel
 // size is two cells. Characters whose glyph is as wide as their cells are drawn in runs;
@@ -72,8 +81,7 @@ void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell,
     font.setKerning(false);
     QFont small = font;
     small.setPixelSize(std::max(1, static_cast<int>(std::lround(em * 0.7))));
-    const QFontMetricsF fm(font, p.device());
-    const QFontMetricsF sfm(small, p.device());
+    const Advances advances(font, p.device()), smallAdvances(small, p.device());
     QString run;
     double runX = 0;
     int blanks = 0;   // blank cells since the last character of the run
@@ -87,7 +95,7 @@ void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell,
     // A few blanks between words stay in the run (a blank is one cell wide in the report's
     // font): each drawn text costs more than the blanks; a wide gap starts a new run.
     constexpr int kBlanksInRun = 4;
-    const bool blankFits = std::fabs(advanceOf(fm, font, p.device(), QStringLiteral(" ")) - cell) <= 0.02 * cell;
+    const bool blankFits = std::fabs(advances.of(QStringLiteral(" ")) - cell) <= 0.02 * cell;
     double x = x0;
     for (const Cell& c : cells) {
         const double space = c.width * cell;
@@ -99,14 +107,14 @@ void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell,
             flush();
             p.setFont(small);
             const double dy = c.shift == Shift::Super ? -0.38 * em : 0.18 * em;
-            const double adv = advanceOf(sfm, small, p.device(), ch);
+            const double adv = smallAdvances.of(ch);
             p.save();
             p.translate(x, baseline + dy);
             if (adv > space) p.scale(space / adv, 1);
             p.drawText(QPointF(0, 0), ch);
             p.restore();
         } else {
-            const double adv = advanceOf(fm, font, p.device(), ch);
+            const double adv = advances.of(ch);
             if (std::fabs(adv - space) <= 0.02 * cell) {
                 if (run.isEmpty()) runX = x;
                 for (; blanks > 0; --blanks) run += QLatin1Char(' ');
