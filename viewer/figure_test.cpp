@@ -140,6 +140,37 @@ TEST(ViewerFigure, AnIndexReadFromFilesHoldsTheRecordsThereAndReadsThemAgain) {
     fs::remove_all(folder);
 }
 
+// A figure file larger than the blocks it is read in, its last line without a line feed:
+// lines that straddle two blocks and the last one are read whole, and a figure far into the
+// file is found again at its offset.
+TEST(ViewerFigure, AnIndexReadsLargeFilesWhole) {
+    const fs::path folder = fs::temp_directory_path() / ("kz_viewer_large_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    constexpr int kLines = 20000;   // about 20 bytes each: several 64 KiB blocks
+    {
+        std::ofstream out(folder / "02BIG.PZA", std::ios::binary);
+        out << "A.PZK\r\n46  10\r\n";
+        for (int i = 0; i < kLines; ++i) out << "L " << i << " 1 " << i + 1 << " 2 0 1\r\n";
+        out << "$E\r\nB.PZK\r\n46  10\r\nL 7 8 9 10 0 1\r\nA   50   60   7 2";
+    }
+    FigureIndex index;
+    std::vector<std::string> notes;
+    index.load(folder, notes);
+    EXPECT_TRUE(notes.empty());
+    ASSERT_EQ(index.size(), 2u);
+    const Figure& a = index.withRecords(*index.find("A.PZK"));
+    ASSERT_EQ(a.records.size(), static_cast<std::size_t>(kLines));
+    EXPECT_EQ(a.unreadRecords, 0);
+    EXPECT_EQ(std::get<LineRecord>(a.records.back()).b.x, kLines);
+    EXPECT_EQ(figureExtent(*index.find("A.PZK")).x, kLines);
+    const Figure& b = index.withRecords(*index.find("B.PZK"));
+    ASSERT_EQ(b.records.size(), 2u);
+    EXPECT_EQ(std::get<LineRecord>(b.records[0]).a.x, 7);
+    EXPECT_EQ(std::get<CircleRecord>(b.records[1]).radius, 7);
+    fs::remove_all(folder);
+}
+
 TEST(ViewerFigure, IndexPrefersThePagesOwnList) {
     FigureIndex index;
     Figure a;
