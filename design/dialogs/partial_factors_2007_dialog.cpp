@@ -1,6 +1,6 @@
 #include "design/dialogs/partial_factors_2007_dialog.h"
 
-#include "design/dialogs/number_boxes.h"
+#include "design/widgets/number_boxes.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
