@@ -1,10 +1,12 @@
 // kzpn_v6, the design program.
+#include "design/dialogs/friction_angle_dialog.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
 #include "design/pages/design_conditions_page.h"
+#include "design/pages/ground_conditions_page.h"
 #include "design/pages/wave_conditions_page.h"
 #include "design/pages/dimension_lines_page.h"
 #include "design/pages/section_picture.h"
@@ -39,6 +41,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installWallCompositionPage,
     design::installDimensionLinesPage,
     design::installDesignConditionsPage,
+    design::installGroundConditionsPage,
+    design::installFrictionAngleDialog,
 };
 // clang-format on
 

@@ -13,7 +13,7 @@ namespace design::ground {
 namespace {
 
 constexpr std::array<const char*, 7> kKindCaptions = {
-    kUnsetCaption,          "砂質土地盤",   "砂質土地盤＋粘性土地盤", "粘性土地盤", "砂質土地盤＋ＳＣＰ改良地盤",
+    kUnsetCaption,    "砂質土地盤", "砂質土地盤＋粘性土地盤", "粘性土地盤", "砂質土地盤＋ＳＣＰ改良地盤",
     "ＳＣＰ改良地盤", "岩盤",
 };
 
@@ -37,8 +37,12 @@ std::optional<int> kindOfCaption(std::string_view caption) {
 
 const std::array<const char*, 7>& formulaItems() {
     static const std::array<const char*, 7> items = {
-        "φ=（√12N）+15ﾟ(港湾)",       "φ=（√12N）+20ﾟ(港湾)", "φ=（√12N）+25ﾟ(港湾)",
-        "φ=（√20N）+15ﾟ(漁港)",       "φ=（√15N）+15ﾟ(道路・河川)", "入力値を使用",
+        "φ=（√12N）+15ﾟ(港湾)",
+        "φ=（√12N）+20ﾟ(港湾)",
+        "φ=（√12N）+25ﾟ(港湾)",
+        "φ=（√20N）+15ﾟ(漁港)",
+        "φ=（√15N）+15ﾟ(道路・河川)",
+        "入力値を使用",
         "土被り圧考慮 φ=25+3.2*(100N/(70+pvo'))^0.5",
     };
     return items;
@@ -76,7 +80,9 @@ double* fieldOf(GroundSection& g, int index) {
     case 23: return &g.scp[6];
     case 24: return &g.cohesion[2];
     case 25: return &g.scp[7];
-    case 35: case 36: case 37: return &g.rockBearing[static_cast<std::size_t>(index - 35)];
+    case 35:
+    case 36:
+    case 37: return &g.rockBearing[static_cast<std::size_t>(index - 35)];
     default:
         if (index >= 26 && index <= 33) return &g.moundGeometry[static_cast<std::size_t>(index - 26)];
         return nullptr;
@@ -162,17 +168,32 @@ LevelTable levelTable(std::string_view caption, double w, std::string_view ds1Te
         t.row2Frame = false;
     };
     switch (*kind) {
-    case 1: row(1, "砂質土面", w - ds1); hideRow2(); break;
-    case 2: row(1, "砂質土面", w - ds1); row(2, "粘性土面", w - ds1 - dn1); break;
+    case 1:
+        row(1, "砂質土面", w - ds1);
+        hideRow2();
+        break;
+    case 2:
+        row(1, "砂質土面", w - ds1);
+        row(2, "粘性土面", w - ds1 - dn1);
+        break;
     case 3:
         t.shown[1] = false;
         row(2, "粘性土面", w - dn1);
         t.row2Raised = true;
         t.row2Frame = false;
         break;
-    case 4: row(1, "砂質土面", w - ds1); row(2, "SCP地盤面", w - ds1 - dn1); break;
-    case 5: row(1, "SCP地盤面", w - ds1); hideRow2(); break;
-    default: row(1, "岩盤面", w - ds1); hideRow2(); break;
+    case 4:
+        row(1, "砂質土面", w - ds1);
+        row(2, "SCP地盤面", w - ds1 - dn1);
+        break;
+    case 5:
+        row(1, "SCP地盤面", w - ds1);
+        hideRow2();
+        break;
+    default:
+        row(1, "岩盤面", w - ds1);
+        hideRow2();
+        break;
     }
     return t;
 }

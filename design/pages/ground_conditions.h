@@ -94,7 +94,7 @@ LevelTable levelTable(std::string_view kindCaption, double wallBottom, std::stri
 struct DerivedTexts {
     std::map<int, std::string> fields;
     std::map<int, std::string> labels;
-    int formulaIndex = -1;    // cbo_gm4, -1 none chosen
+    int formulaIndex = -1;         // cbo_gm4, -1 none chosen
     bool factorsFromTable = true;  // Opt_Jb_NrNq(0) selected
 };
 

@@ -141,7 +141,10 @@ TEST(GroundDerivation, ProposalsByFormula) {
 
 TEST(GroundDerivation, FormulaFactors) {
     resetDataToDefaults();
-    struct Case { double phi; const char *g, *q; };
+    struct Case {
+        double phi;
+        const char *g, *q;
+    };
     for (const Case& c : {Case{30, "15.67", "18.40"}, Case{26, "8.00", "11.85"}, Case{0, "0.00", "1.00"}}) {
         DerivedTexts t;
         t.factorsFromTable = false;
@@ -166,7 +169,10 @@ TEST(GroundDerivation, TableFactorsAndOffers) {
     FactorSource table = [&](double phi, double& g, double& q) {
         return bearingFactorsFromTable(folder, phi, g, q, boxes);
     };
-    struct Case { const char* phi; const char *g, *q; };
+    struct Case {
+        const char* phi;
+        const char *g, *q;
+    };
     for (const Case& c : {Case{"45", "114.00", "80.00"}, Case{"31", "0.00", "0.00"}, Case{"30.7", "11.11", "22.20"}}) {
         DerivedTexts t;
         t.fields = {{12, c.phi}, {13, "-1"}, {14, "-1"}};
@@ -182,7 +188,7 @@ TEST(GroundDerivation, TableFactorsAndOffers) {
     t.fields = {{19, "35"}, {20, "12.5"}, {21, "-2"}};
     deriveOnChange(19, t, table, {});
     EXPECT_EQ(t.labels[26], "33.33");
-    EXPECT_EQ(t.fields[20], "12.5");   // a value of its own stays
+    EXPECT_EQ(t.fields[20], "12.5");  // a value of its own stays
     EXPECT_EQ(t.fields[21], "44.400");
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -196,7 +202,7 @@ TEST(GroundDerivation, MeanNOffersPhiThenFactors) {
     deriveOnChange(11, t, {}, finiteFormulaFactors);
     EXPECT_EQ(t.labels[17], "26.00");
     EXPECT_EQ(t.fields[12], "26.000");
-    EXPECT_EQ(t.fields[13], "8.000");   // from φ 26: label 8.00 and a "0"
+    EXPECT_EQ(t.fields[13], "8.000");  // from φ 26: label 8.00 and a "0"
     EXPECT_EQ(t.labels[19], "11.85");
     EXPECT_EQ(t.fields[14], "5");
     // A φ of its own: a new N changes only the proposal.
@@ -216,10 +222,14 @@ TEST(GroundDerivation, MeanNOffersPhiThenFactors) {
 }
 
 TEST(GroundFields, LeaveTextAndBinding) {
-    struct Case { const char* text; int index; const char* shown; };
+    struct Case {
+        const char* text;
+        int index;
+        const char* shown;
+    };
     const Case cases[] = {
-        {"abc", 0, "0.000"}, {"12.3456", 11, "12.3"}, {"12.3456", 13, "12.35"}, {"2.5625", 2, "2.563"},
-        {"-0.125", 21, "-0.13"}, {"", 35, "0.000"},
+        {"abc", 0, "0.000"},    {"12.3456", 11, "12.3"}, {"12.3456", 13, "12.35"},
+        {"2.5625", 2, "2.563"}, {"-0.125", 21, "-0.13"}, {"", 35, "0.000"},
     };
     for (const Case& c : cases) EXPECT_EQ(leaveText(c.text, c.index), c.shown) << c.text << " " << c.index;
     GroundSection g = defaultGroundSection();
