@@ -1,4 +1,5 @@
-// Tests of frmFai driven offscreen: the Part's 17-row profile typed into the input grid and
+// Tests of frmFai driven offscreen (the acts on a shown dialog check with EXPECT only, so that a
+// failure still reaches the button that closes it): the Part's 17-row profile typed into the input grid and
 // calculated (values worked by hand in n_value_phi_test.cpp: layer 1 1.50, 15.00, 36.0;
 // layer 9 1.00, 95.00, 41.3; mean φ 36.6, mean N 22.1), the buttons and the close box.
 #include "design/dialogs/friction_angle_dialog.h"
@@ -96,8 +97,9 @@ TEST_F(FrictionDialogTest, NegativeNValueStopsTheCalculation) {
     test::whenShown<FrictionAngleDialog>([this](FrictionAngleDialog& dlg) {
         typeProfile(dlg, 4);
         dlg.calculateButton()->click();
-        ASSERT_EQ(notifier.boxes.shown.size(), 1u);
-        EXPECT_NE(notifier.boxes.shown[0].text.find(" 4 行目"), std::string::npos);
+        EXPECT_EQ(notifier.boxes.shown.size(), 1u);
+        if (!notifier.boxes.shown.empty())
+            EXPECT_NE(notifier.boxes.shown[0].text.find(" 4 行目"), std::string::npos);
         EXPECT_EQ(dlg.resultGrid()->text(2, 0), "") << "no result shown";
         EXPECT_EQ(dlg.inputGrid()->text(4, 1), "-5") << "the worksheet is kept";
         dlg.endButton()->click();

@@ -56,6 +56,17 @@ TEST(FrictionAngleWorksheet, LayersAndMeansOfTheProfile) {
     EXPECT_NEAR(d.nValueSum(), 353, 1e-9);
 }
 
+// pvo' is kept to 0.01: 1.5 m of 9.86 kN/m3 give 14.79 kN/m2 (to 0.1 it would be 14.8);
+// φ = 3.2·√(1000/84.79) + 25 = 3.2·3.43424 + 25 = 35.99 → 36.0.
+TEST(FrictionAngleWorksheet, OverburdenToHundredths) {
+    FrictionAngleData d = profile();
+    d.layers.count = 2;
+    d.layers.unitWeight[1] = 9.86;
+    ASSERT_EQ(computeFrictionAngles(d).badLayer, 0);
+    EXPECT_NEAR(d.layers.overburden[1], 14.79, 1e-9);
+    EXPECT_NEAR(d.layers.frictionAngle[1], 36.0, 1e-9);
+}
+
 TEST(FrictionAngleWorksheet, EmptyAndSingleLayer) {
     FrictionAngleData d = profile();
     d.layers.count = 1;

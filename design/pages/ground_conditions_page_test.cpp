@@ -86,16 +86,6 @@ protected:
         return v;
     }
 
-    static void send(QWidget* w, QEvent::Type type) {
-        QFocusEvent e(type, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &e);
-    }
-    static void type(QLineEdit* e, const char* text) {
-        send(e, QEvent::FocusIn);
-        e->setText(QString::fromUtf8(text));
-        send(e, QEvent::FocusOut);
-    }
-
     void sections(std::initializer_list<int> kinds, int count) {
         int s = 0;
         for (int k : kinds) {
@@ -178,7 +168,7 @@ TEST_F(GroundPageTest, LevelTableAndFramesByKind) {
     EXPECT_EQ(levelLabel("Lbl_SijNm", 2), q("粘性土面"));
     EXPECT_EQ(page->sketchPicture(), 2);
     // Typing a new ＤN1 and leaving it redraws the second row at once.
-    type(field(4), "1.25");
+    test::typeInto(field(4), "1.25");
     EXPECT_EQ(levelLabel("Lbl_SijLv", 2), "-15.750");
 
     // With no block the wall bottom is 0; a sandy section: three frames, six for fishing ports.
@@ -202,16 +192,16 @@ TEST_F(GroundPageTest, LeavingAFieldReformatsIt) {
     page->fillSectionTypes();
     choose(1);
     EXPECT_EQ(levelLabel("Lbl_SijLv", 1), "-4.000");
-    type(field(0), "abc");
+    test::typeInto(field(0), "abc");
     EXPECT_EQ(field(0)->text(), "0.000");
     EXPECT_EQ(levelLabel("Lbl_SijLv", 1), "-3.000") << "the sketch's table is redrawn";
-    type(field(11), "12.3456");
+    test::typeInto(field(11), "12.3456");
     EXPECT_EQ(field(11)->text(), "12.3");
-    type(field(13), "12.3456");
+    test::typeInto(field(13), "12.3456");
     EXPECT_EQ(field(13)->text(), "12.35");
-    send(field(8), QEvent::FocusIn);
+    test::sendFocus(field(8), QEvent::FocusIn);
     EXPECT_EQ(s(hint->text()), "γc：土かぶり用の水上単位体積重量(kN/m3)");
-    send(field(11), QEvent::FocusIn);
+    test::sendFocus(field(11), QEvent::FocusIn);
     EXPECT_EQ(hint->text(), "");
 }
 
