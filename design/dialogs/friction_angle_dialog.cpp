@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <vector>
+
 namespace design {
 
 using form::pxRect;
@@ -124,14 +126,16 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
         {"Label5_1", "2 計算ボタンを押して下さい。各層のφと平均φが計算されます。", 4080, 660, 5595},
         {"Label5_2", "3 平均φより、φの採用値を入力して下さい。", 4080, 900, 5595},
     };
+    std::vector<QLabel*> notes{box};
     for (const Line& l : lines) {
         QLabel* label = form::label(this, l.name, l.text, l.x, l.y, l.w, 195);
         label->setStyleSheet("color: rgb(0, 0, 255)");
         QFont f = label->font();
         f.setBold(true);
         label->setFont(f);
+        notes.push_back(label);
     }
-    for (QLabel* l : {box}) {
+    for (QLabel* l : notes) {
         l->setAutoFillBackground(true);
         l->setBackgroundRole(QPalette::ToolTipBase);
     }

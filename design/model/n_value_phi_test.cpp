@@ -30,11 +30,14 @@ FrictionAngleData profile() {
 }
 
 TEST(PhiFromMeanN, FormulasOneToFive) {
-    struct Case { int formula; double n, phi; };
+    struct Case {
+        int formula;
+        double n, phi;
+    };
     const Case cases[] = {
-        {1, 10, 25.9545}, {2, 10, 30.9545}, {3, 10, 35.9545}, {4, 10, 29.1421}, {5, 10, 27.2474},
-        {1, 12, 27.0},    {7, 10, 27.2474},  // other codes take the pair of formula 5
-        {1, -3, 15.0},                        // a negative N counts as 0
+        {1, 10, 25.9545}, {2, 10, 30.9545}, {3, 10, 35.9545}, {4, 10, 29.1421},
+        {5, 10, 27.2474}, {1, 12, 27.0},    {7, 10, 27.2474},  // other codes take the pair of formula 5
+        {1, -3, 15.0},                                         // a negative N counts as 0
     };
     for (const Case& c : cases) EXPECT_NEAR(phiFromMeanN(c.formula, c.n), c.phi, 1e-4) << c.formula;
     EXPECT_TRUE(formulaProposesPhi(5));
@@ -45,7 +48,10 @@ TEST(PhiFromMeanN, FormulasOneToFive) {
 TEST(FrictionAngleWorksheet, LayersAndMeansOfTheProfile) {
     FrictionAngleData d = profile();
     ASSERT_EQ(computeFrictionAngles(d).badLayer, 0);
-    struct Row { int k; double thickness, pvo, phi; };
+    struct Row {
+        int k;
+        double thickness, pvo, phi;
+    };
     for (const Row& r : {Row{1, 1.5, 15.0, 36.0}, Row{2, 1.0, 25.0, 35.4}, Row{9, 1.0, 95.0, 41.3}}) {
         EXPECT_NEAR(d.layers.thickness[r.k], r.thickness, 1e-9) << r.k;
         EXPECT_NEAR(d.layers.overburden[r.k], r.pvo, 1e-9) << r.k;
@@ -85,7 +91,10 @@ TEST(FrictionAngleWorksheet, LayerWithoutPhiStopsAndChangesNothing) {
     FrictionAngleData rising = profile();
     rising.layers.level[2] = -6.0;  // layer 2 rises 8.3 m: pvo' 15 - 83 = -68, then layer 3 ...
     rising.layers.level[3] = 0.0;   // ... rises 6 m more: -68 - 60 = -128, at or below -70
-    struct Case { FrictionAngleData d; int bad; };
+    struct Case {
+        FrictionAngleData d;
+        int bad;
+    };
     for (Case c : {Case{negative, 3}, Case{rising, 3}}) {
         const FrictionAngleData before = c.d;
         EXPECT_EQ(computeFrictionAngles(c.d).badLayer, c.bad);
@@ -94,7 +103,9 @@ TEST(FrictionAngleWorksheet, LayerWithoutPhiStopsAndChangesNothing) {
 }
 
 TEST(FrictionAngleChartAxes, MultiplesOfFiveOutside) {
-    struct Case { double v, low, high; };
+    struct Case {
+        double v, low, high;
+    };
     const Case cases[] = {
         {27.6, 25, 30}, {44.5, 40, 45}, {-31.8, -35, -30}, {-10.3, -15, -10}, {5.0, 5, 5}, {0.0, 0, 0},
     };
