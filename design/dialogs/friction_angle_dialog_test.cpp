@@ -98,7 +98,9 @@ TEST_F(FrictionDialogTest, NegativeNValueStopsTheCalculation) {
         typeProfile(dlg, 4);
         dlg.calculateButton()->click();
         EXPECT_EQ(notifier.boxes.shown.size(), 1u);
-        if (!notifier.boxes.shown.empty()) EXPECT_NE(notifier.boxes.shown[0].text.find(" 4 行目"), std::string::npos);
+        if (!notifier.boxes.shown.empty()) {
+            EXPECT_NE(notifier.boxes.shown[0].text.find(" 4 行目"), std::string::npos);
+        }
         EXPECT_EQ(dlg.resultGrid()->text(2, 0), "") << "no result shown";
         EXPECT_EQ(dlg.inputGrid()->text(4, 1), "-5") << "the worksheet is kept";
         dlg.endButton()->click();
