@@ -5,12 +5,16 @@
 #include "design/dialogs/wave_calculator_dialog.h"
 #include "design/export/threejs_export.h"
 #include "design/legacy/legacy_install.h"
+#include "design/pages/check_points_page.h"
 #include "design/pages/design_conditions_page.h"
 #include "design/pages/ground_conditions_page.h"
 #include "design/pages/wave_conditions_page.h"
 #include "design/pages/dimension_lines_page.h"
+#include "design/pages/other_forces_page.h"
 #include "design/pages/section_picture.h"
+#include "design/pages/tsunami_trial_page.h"
 #include "design/pages/wall_composition_page.h"
+#include "design/pages/wave_force_trial_page.h"
 #include "design/results/results_window.h"
 #include "design/results/summary_window.h"
 #include "design/shell/startup.h"
@@ -40,9 +44,13 @@ const std::vector<design::Installer> kInstallers = {
     design::installSectionPicture,
     design::installWallCompositionPage,
     design::installDimensionLinesPage,
+    design::installCheckPointsPage,
+    design::installOtherForcesPage,
     design::installDesignConditionsPage,
     design::installGroundConditionsPage,
     design::installFrictionAngleDialog,
+    design::installTsunamiTrialPage,
+    design::installWaveForceTrialPage,
 };
 // clang-format on
 

@@ -2,7 +2,7 @@
 # running apt-get only when one of them is missing.
 # Usage: ensure_packages pkg...   (default list: KZ_PACKAGES, and Node.js: see ensure_node)
 
-KZ_PACKAGES=(cmake g++ make libgtest-dev python3 python3-ezdxf qt6-base-dev libgl-dev
+KZ_PACKAGES=(cmake g++ make libgtest-dev python3 python3-ezdxf qt6-base-dev libgl-dev zlib1g-dev
              fonts-ipafont-gothic poppler-utils locales)
 
 package_installed() {

@@ -26,29 +26,28 @@ constexpr long kMaxUnits = 100000000;
 // A polygon has at most this many vertices.
 constexpr long kMaxVertices = 100000;
 
-// Splits a record line into fields; a colour "0x" takes the six characters after it
-// (blanks included) as one field.
-std::vector<std::string> recordFields(std::string_view s) {
-    std::vector<std::string> out;
+// Splits a record line into fields (views into the line, in `out`); a colour "0x" takes the
+// six characters after it (blanks included) as one field.
+void recordFields(std::string_view s, std::vector<std::string_view>& out) {
+    out.clear();
     std::size_t i = 0;
     while (i < s.size()) {
         while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
         if (i >= s.size()) break;
         if (s.compare(i, 2, "0x") == 0 || s.compare(i, 2, "0X") == 0) {
             const std::size_t end = std::min(s.size(), i + 8);
-            out.emplace_back(s.substr(i, end - i));
+            out.push_back(s.substr(i, end - i));
             i = end;
             continue;
         }
         std::size_t j = i;
         while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-        out.emplace_back(s.substr(i, j - i));
+        out.push_back(s.substr(i, j - i));
         i = j;
     }
-    return out;
 }
 
-bool toInt(const std::string& s, int& v) {
+bool toInt(std::string_view s, int& v) {
     if (s.empty()) return false;
     std::size_t i = 0;
     bool neg = false;
@@ -67,15 +66,25 @@ bool toInt(const std::string& s, int& v) {
     return true;
 }
 
-bool ints(const std::vector<std::string>& f, std::size_t from, std::size_t count, int* out) {
+bool ints(const std::vector<std::string_view>& f, std::size_t from, std::size_t count, int* out) {
     if (f.size() < from + count) return false;
     for (std::size_t k = 0; k < count; ++k)
         if (!toInt(f[from + k], out[k])) return false;
     return true;
 }
 
+// The line without its leading and trailing blanks and tabs.
+std::string_view trimmedView(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    return s;
+}
+
+bool isEndLine(std::string_view line) { return trimmedView(line) == "$E"; }
+
 bool isHeightLine(const std::string& line, int& kind, int& height) {
-    const auto f = recordFields(line);
+    std::vector<std::string_view> f;
+    recordFields(line, f);
     return f.size() == 2 && toInt(f[0], kind) && toInt(f[1], height) && height >= 0;
 }
 
@@ -94,12 +103,7 @@ void extendByRecord(Point& e, const ArrowRecord& r);
 void extendByRecord(Point& e, const AngleRecord& r);
 void extendByRecord(Point& e, const CircleRecord& r);
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    return s.substr(i);
-}
+std::string trimmed(const std::string& s) { return std::string(trimmedView(s)); }
 
 }  // namespace
 
@@ -133,6 +137,7 @@ template <class Lines, class Take>
 void readFigures(const Lines& lines, std::size_t from, std::size_t n, const std::string& source, bool justOne,
                  bool keepRecords, Take take) {
     std::size_t i = from;
+    std::vector<std::string_view> f, xyFields;
     while (i < n) {
         lines.release(i);
         // Find the next figure: a name line followed by a height line.
@@ -155,15 +160,15 @@ void readFigures(const Lines& lines, std::size_t from, std::size_t n, const std:
         i += 2;
         while (i < n) {
             const std::string& line = lines[i];
-            if (trimmed(line) == "$E") {
+            if (isEndLine(line)) {
                 ++i;
                 break;
             }
             ++i;
             if (line.empty() || line[0] == '#') continue;
-            const auto f = recordFields(line);
+            recordFields(line, f);
             if (f.empty()) continue;
-            const std::string& k = f[0];
+            const std::string_view k = f[0];
             bool ok = false;
             if (k == "L") {
                 int v[6];
@@ -195,9 +200,10 @@ void readFigures(const Lines& lines, std::size_t from, std::size_t n, const std:
                     std::size_t used = 0;
                     for (; used < static_cast<std::size_t>(count); ++used) {
                         const std::string& v = lines[i + used];
-                        if (trimmed(v) == "$E") break;
+                        if (isEndLine(v)) break;
                         int xy[2];
-                        if (ints(recordFields(v), 0, 2, xy)) r.points.push_back({xy[0], xy[1]});
+                        recordFields(v, xyFields);
+                        if (ints(xyFields, 0, 2, xy)) r.points.push_back({xy[0], xy[1]});
                         else ok = false;
                     }
                     ok = ok && used == static_cast<std::size_t>(count);
@@ -264,7 +270,11 @@ public:
             }
             next_ += bytes.size() + (in_.eof() ? 0 : 1);
             if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-            held_.back().second = platform::cp932ToUtf8(bytes);
+            // Record lines are ASCII, the same in both encodings: only text is converted.
+            if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                held_.back().second = std::move(bytes);
+            else
+                held_.back().second = platform::cp932ToUtf8(bytes);
         }
         return held_[i - base_].second;
     }

@@ -2,13 +2,17 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "design/drawing/section_widget.h"
 #include "design/pages/section_picture_view.h"
@@ -189,6 +193,21 @@ void SectionPicture::scrollUpDown(int value) {
 
 // ---------------------------------------------------------------------------------------
 // Installation
+
+void addSectionViewEntries(QMenu* menu, QObject* owner, platform::Notifier& notifier, const std::string& prefix) {
+    const std::array<std::tuple<const char*, const char*, std::function<void()> WindowServices::*>, 3> entries = {{
+        {"Kaku", "拡大", &WindowServices::zoomIn},
+        {"Shuku", "縮小", &WindowServices::zoomOut},
+        {"Zen", "全表示", &WindowServices::showAll},
+    }};
+    for (const auto& [suffix, caption, hook] : entries) {
+        QAction* a = menu->addAction(form::u(caption));
+        a->setObjectName(QString::fromStdString(prefix + suffix));
+        QObject::connect(a, &QAction::triggered, owner, [&notifier, hook = hook, caption = caption] {
+            runOrNotBuilt(notifier, windowServices().*hook, caption);
+        });
+    }
+}
 
 void installSectionPicture(MainWindow& window, ShellNotifier&) {
     QPointer<SectionPicture> picture = new SectionPicture(window);

@@ -13,9 +13,11 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <string>
 
 #include "design/shell/shell_notifier.h"
 
+class QMenu;
 class QScrollBar;
 
 namespace design {
@@ -62,5 +64,10 @@ private:
 };
 
 void installSectionPicture(MainWindow& window, ShellNotifier& notifier);
+
+// The view entries of a page's popup menu on the picture: "<prefix>Kaku" "拡大",
+// "<prefix>Shuku" "縮小" and "<prefix>Zen" "全表示", running the zoom commands and the whole
+// view (or saying that they are not built); their connections live as long as `owner`.
+void addSectionViewEntries(QMenu* menu, QObject* owner, platform::Notifier& notifier, const std::string& prefix);
 
 }  // namespace design

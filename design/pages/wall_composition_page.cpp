@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "design/drawing/section_view.h"
+#include "design/pages/section_picture.h"
 #include "design/pages/section_picture_view.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -133,15 +134,7 @@ void WallCompositionPage::buildPopup() {
         connect(a, &QAction::triggered, this, [this, option] { selectPopupOption(1, option); });
     }
     popup_->addSeparator()->setObjectName("PopEditBlkSep");
-    auto view = [this](const char* name, const char* caption, std::function<void()> WindowServices::*hook) {
-        QAction* a = popup_->addAction(u(caption));
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this,
-                [this, hook, caption] { runOrNotBuilt(notifier_, windowServices().*hook, caption); });
-    };
-    view("PopEditBlkKaku", "拡大", &WindowServices::zoomIn);
-    view("PopEditBlkShuku", "縮小", &WindowServices::zoomOut);
-    view("PopEditBlkZen", "全表示", &WindowServices::showAll);
+    addSectionViewEntries(popup_, this, notifier_, "PopEditBlk");
     popup_->addSeparator()->setObjectName("PopEditBlkSep1");
     QAction* cancel = popup_->addAction(u("キャンセル"));
     cancel->setObjectName("PopEditBlkClr");

@@ -13,6 +13,7 @@
 
 #include "design/model/defaults.h"
 #include "design/model/outline.h"
+#include "design/pages/section_test_support.h"
 
 namespace design {
 namespace {
@@ -44,28 +45,11 @@ class BlockEditing : public ::testing::Test {
 protected:
     void SetUp() override {
         resetDataToDefaults(ds);
-        v.scale = 64;
-        v.xMin = -1;
-        v.yMax = 10;
-        v.xMax = v.xMin + v.pictureWidth / v.scale;
-        v.yMin = v.yMax - v.pictureHeight / v.scale;
+        test::setTestView(v);
     }
 
-    // A rectangle of w x h m with its lower sea-side corner at (x, y), its label and centre of
-    // gravity at its centre, and the next letter.
     void rectangle(int slot, double x, double y, double w = 4, double h = 2) {
-        BlockRecord& b = ds.blocks.slots[static_cast<std::size_t>(slot)];
-        b.blockType = kBlockRectangle;
-        b.polygon.name = "R" + std::to_string(slot);
-        b.polygon.placementX = x;
-        b.polygon.placementY = y;
-        b.polygon.vertexX[0] = w;
-        b.polygon.vertexY[0] = h;
-        buildBlockOutline(ds, slot);
-        computeBlockLabelPoint(ds, slot);
-        b.polygon.centroidX = b.polygon.labelX;
-        b.polygon.centroidY = b.polygon.labelY;
-        ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] = ds.blocks.BlockCount++;
+        test::addRectangle(ds, slot, x, y, w, h);
     }
     PolygonBlockPart& part(int slot) { return ds.blocks.slots[static_cast<std::size_t>(slot)].polygon; }
 

@@ -11,6 +11,7 @@
 #include "design/drawing/section_widget.h"
 #include "design/pages/dimension_lines_page.h"
 #include "design/pages/section_picture.h"
+#include "design/pages/section_test_support.h"
 #include "design/pages/wall_composition_page.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -37,24 +38,8 @@ std::vector<std::pair<double, double>> corners(const DataSet& ds, int slot) {
     return out;
 }
 
-// A mouse button pressed on the picture at the pixel of a section point.
-void press(QWidget* picture, Qt::MouseButton button, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const QPointF at(worldToPictureX(v, x) / 15 + SectionViewWidget::kBorder,
-                     worldToPictureY(v, y) / 15 + SectionViewWidget::kBorder);
-    QMouseEvent e(QEvent::MouseButtonPress, at, picture->mapToGlobal(at), button, button, Qt::NoModifier);
-    QApplication::sendEvent(picture, &e);
-}
-
 // Whether the picture shows white (a block's outline) within a pixel of a section point.
-bool whiteNear(const QImage& image, double x, double y) {
-    const SectionViewState& v = sectionView();
-    const int px = worldToPictureX(v, x) / 15, py = worldToPictureY(v, y) / 15;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.valid(px + dx, py + dy) && image.pixel(px + dx, py + dy) == qRgb(255, 255, 255)) return true;
-    return false;
-}
+bool whiteNear(const QImage& image, double x, double y) { return test::colourNear(image, x, y, qRgb(255, 255, 255)); }
 
 TEST(WallCompositionWindow, BlockBMovedByTheMouseIsSavedAndCalculated) {
     test::ensureApplication();
@@ -83,10 +68,10 @@ TEST(WallCompositionWindow, BlockBMovedByTheMouseIsSavedAndCalculated) {
     auto* view = dynamic_cast<SectionViewWidget*>(picture);
     ASSERT_NE(view, nullptr);
     ASSERT_FALSE(whiteNear(view->picture(), 9, 9)) << "nothing at B's new top yet";
-    press(picture, Qt::LeftButton, 9, 3.75);
-    press(picture, Qt::LeftButton, 1.05, 2.05);
-    press(picture, Qt::LeftButton, 1.05, 5.45);
-    press(picture, Qt::RightButton, 9, 3.75);
+    test::pressOnPicture(picture, Qt::LeftButton, 9, 3.75);
+    test::pressOnPicture(picture, Qt::LeftButton, 1.05, 2.05);
+    test::pressOnPicture(picture, Qt::LeftButton, 1.05, 5.45);
+    test::pressOnPicture(picture, Qt::RightButton, 9, 3.75);
     EXPECT_EQ(w.edMode, 0);
     EXPECT_TRUE(notifier.boxes.shown.empty());
 

@@ -3,6 +3,8 @@
 #include "design/pages/wave_conditions_page.h"
 
 #include "design/drawing/section_view.h"
+#include "design/pages/page_hooks.h"
+#include "design/pages/tsunami_tab.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -47,17 +49,18 @@ const char* const kGroundLevelCommand = "有義波高の5倍離れた地点の�
 WaveConditionsPage::WaveConditionsPage(QTabWidget* tab, const std::array<QFrame*, 4>& frames, DataSet& ds,
                                        ShellNotifier& notifier, QLabel* hintPanel)
     : QObject(tab), frames_(frames), ds_(ds), notifier_(notifier), hint_(hintPanel) {
-    // The basic, limit-state and fatigue tabs get their controls in place of the frame's
-    // note; the tsunami tab stays as it is.
-    for (int k : {0, 2, 3})
+    // The four tabs get their controls in place of the frame's note.
+    for (int k : {0, 1, 2, 3})
         for (QLabel* l : frames[k]->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) delete l;
     const WavesLayout design =
         frameLayout(kInitialWidthPixels * kTwipsPerPixel, kInitialHeightPixels * kTwipsPerPixel)->waves;
     frames[0]->resize(px(design.designFrame.width), px(design.fatigueFrame.height));
+    frames[1]->resize(px(design.tsunamiFrame.width), px(design.fatigueFrame.height));
     frames[2]->resize(px(design.limitFrame.width), px(design.fatigueFrame.height));
     frames[3]->resize(px(design.fatigueFrame.width), px(design.fatigueFrame.height));
     buildForms(frames);
     buildGrids(frames);
+    tsunami_ = new TsunamiTab(frames[1], ds, hintPanel);
     connectHandlers();
     applyLayout(design);
 }
@@ -266,6 +269,10 @@ void WaveConditionsPage::buildFishingWaveGridStandIn(EditGrid& grid) {
     grid.show();
 }
 
+void WaveConditionsPage::buildTsunamiGrids() { tsunami_->build(); }
+
+void WaveConditionsPage::storeTsunamiGrids() { tsunami_->store(); }
+
 void WaveConditionsPage::storePortGrids(int kind) {
     EditGrid* grid = grids_[kind][0];
     grid->commitEdit();
@@ -403,18 +410,20 @@ void installWaveConditionsPage(MainWindow& window, ShellNotifier& notifier) {
     QPointer<WaveConditionsPage> page = new WaveConditionsPage(window.page(kPageWaves), frames, design::data(),
                                                                notifier, window.findChild<QLabel*>("stv_gm_panel1"));
     PageServices& ps = pageServices();
-    ps.fillWaveConditionsPage = [page] {
-        if (page) page->fill();
-    };
-    ps.storeWaveConditionsPage = [page] {
-        if (page) page->store();
-    };
+    installFillAndStore(page, ps.fillWaveConditionsPage, ps.storeWaveConditionsPage);
     ps.buildWaveGrids = [page](int16_t standard, int16_t godaSwitch) {
         if (page) page->buildWaveGrids(standard, godaSwitch);
     };
     MainWindow* w = &window;
     ps.layoutWaveConditionsPage = [page, w] {
         if (page) page->applyLayout(w->appliedLayout().waves);
+    };
+    ps.mirrorTsunamiCase = [page](int index, bool on) {
+        if (page) page->tsunami()->mirrorCase(index, on);
+    };
+    const QPointer<MainWindow> self(&window);
+    page->tsunami()->helpClicked = [self, &notifier] {
+        if (self) toggleTsunamiHelp(*self, notifier);
     };
 }
 

@@ -4,8 +4,9 @@
 // fishing port with the Goda formula). Its rules live in wave_conditions.h and
 // port_wave_grids.h; this file holds the widgets only.
 //
-// The tsunami tab and the fishing-port grid sets belong to their own pages: until they are
-// built, their builders leave the tab and grids empty and their stores write nothing.
+// The tsunami tab is a part of its own (tsunami_tab.h) that the page builds and stores. The
+// fishing-port grid sets belong to their own pages: until they are built, their builders
+// leave the grids empty and their stores write nothing.
 #pragma once
 #include "design/model/dataset.h"
 #include "design/pages/port_wave_grids.h"
@@ -31,6 +32,7 @@ namespace design {
 
 class EditGrid;
 class MainWindow;
+class TsunamiTab;
 
 class WaveConditionsPage : public QObject {
 public:
@@ -53,6 +55,7 @@ public:
     // The page's controls by their names ("txt_gm2_2", "Opt_gm2_4", "Command1" ...).
     const form::Form& controls() const { return form_; }
     QLabel* picture(int index) const { return pictures_[index]; }  // img_gm2, img_gm20, img_gm21
+    TsunamiTab* tsunami() const { return tsunami_; }               // the tab "津波諸元"
 
 protected:
     // Focus and mouse-over of the boxes, lists and options: hints and the texts' formats.
@@ -68,8 +71,8 @@ private:
     void buildPortWaveGrid(int kind, EditGrid& grid);
     void buildFishingWaveGridStandIn(EditGrid& grid);
     void storePortGrids(int kind);
-    void buildTsunamiGrids() {}  // the tsunami tab: not built yet
-    void storeTsunamiGrids() {}
+    void buildTsunamiGrids();
+    void storeTsunamiGrids();
     void showWallLevels(std::optional<WaveVariant> v);
 
     // Handlers.
@@ -87,7 +90,8 @@ private:
     form::Form form_;
     std::array<QLabel*, 3> pictures_{};
     std::array<std::array<EditGrid*, 3>, 3> grids_{};  // [kind][set]
-    std::array<KeptCodes, 3> kept_;                    // of the port grids, by kind
+    TsunamiTab* tsunami_ = nullptr;
+    std::array<KeptCodes, 3> kept_;  // of the port grids, by kind
     QButtonGroup* formulaGroup_ = nullptr;
     QButtonGroup* oldOvertopping_ = nullptr;
     QButtonGroup* godaOvertopping_ = nullptr;

@@ -2,6 +2,7 @@
 // grids, the sketches, and the resize rules.
 #include "design/pages/wave_conditions_page.h"
 
+#include "design/pages/tsunami_tab.h"
 #include "design/pages/wave_sketches.h"
 #include "design/widgets/edit_grid.h"
 
@@ -200,6 +201,7 @@ void WaveConditionsPage::applyLayout(const WavesLayout& w) {
     label->move(label->x(), px(w.fatigueLabelTop));
     QWidget* note = form_.widget("Lbl_Nami_1");
     note->move(note->x(), px(w.fatigueNoteTop));
+    tsunami_->applyLayout(w);
 }
 
 void WaveConditionsPage::showVariant(WaveVariant v) {

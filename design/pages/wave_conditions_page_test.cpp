@@ -3,6 +3,7 @@
 #include "design/drawing/section_view.h"
 #include "design/model/defaults.h"
 #include "design/model/projectfile.h"
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/page_test_support.h"
@@ -98,37 +99,13 @@ protected:
         return false;
     }
 
-    static void send(QWidget* w, QEvent::Type type) {
-        QFocusEvent e(type);
-        QApplication::sendEvent(w, &e);
-    }
+    static void send(QWidget* w, QEvent::Type type) { test::sendFocus(w, type); }
     // Types into a box and leaves it.
-    static void type(QLineEdit* e, const char* text) {
-        send(e, QEvent::FocusIn);
-        e->setText(QString::fromUtf8(text));
-        send(e, QEvent::FocusOut);
-    }
+    static void type(QLineEdit* e, const char* text) { test::typeInto(e, text); }
     // Types into a cell with the grid's editor.
-    static void type(EditGrid* g, int row, int column, const char* text) {
-        const QModelIndex at = g->model()->index(row, column);
-        g->setCurrentIndex(at);
-        g->edit(at);
-        auto* e = qobject_cast<QLineEdit*>(g->indexWidget(at));
-        ASSERT_TRUE(e) << row << "," << column;
-        e->setText(QString::fromUtf8(text));
-        g->commitEdit();
-    }
+    static void type(EditGrid* g, int row, int column, const char* text) { test::typeInto(g, row, column, text); }
     // Chooses an item of a choice cell with the grid's list.
-    static void choose(EditGrid* g, int row, int column, const char* item) {
-        const QModelIndex at = g->model()->index(row, column);
-        g->setCurrentIndex(at);
-        g->edit(at);
-        auto* list = qobject_cast<QComboBox*>(g->indexWidget(at));
-        ASSERT_TRUE(list) << row << "," << column;
-        list->setCurrentIndex(list->findText(QString::fromUtf8(item)));
-        Q_EMIT list->activated(list->currentIndex());
-        g->commitEdit();
-    }
+    static void choose(EditGrid* g, int row, int column, const char* item) { test::chooseIn(g, row, column, item); }
 
     FeatureSwitches savedSwitches;
     SectionViewState savedView;

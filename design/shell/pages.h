@@ -91,6 +91,7 @@ struct WindowServices {
     std::function<void()> showStraightSlip;         // frmSuberi
     std::function<void()> showWaveLength;           // FrmCalL
     std::function<void()> showTsunamiTrialResults;  // FrmTuWtlRes
+    std::function<void()> showWaterLevelChart;      // FrmTuWtl, modal
     std::function<void()> showDimensionTrial;       // FrmTrialSp
     std::function<void()> showSettlementMove;       // FrmMovXY
     // The tsunami formula help (Form2), modeless: shown afresh, and closed when it is open.

@@ -51,6 +51,7 @@ public:
         QString pattern;
         QStringList choices;
         QString hint;
+        bool locked = false;
     };
     struct LockRule {
         int target, controlling;
@@ -71,7 +72,7 @@ public:
 
     bool isLocked(int r, int c) const {
         if (!inside(r, c) || isFixed(r, c)) return false;
-        if (locked_) return true;
+        if (locked_ || columns_[static_cast<std::size_t>(c)].locked) return true;
         for (const LockRule& rule : rules_)
             if (rule.target == c && inside(r, rule.controlling) && cell(r, rule.controlling) == rule.text) return true;
         return false;
@@ -468,6 +469,12 @@ bool EditGrid::isFixed(int row, int column) const {
 }
 bool EditGrid::isLocked(int row, int column) const { return model_->isLocked(row, column); }
 bool EditGrid::isEditable(int row, int column) const { return model_->isEditable(row, column); }
+
+void EditGrid::setColumnLocked(int column, bool locked) {
+    if (column < 0 || column >= model_->cols_) return;
+    model_->columns_[static_cast<std::size_t>(column)].locked = locked;
+    viewport()->update();
+}
 
 void EditGrid::setColumnHint(int column, const QString& hint) {
     if (column < 0 || column >= model_->cols_) return;

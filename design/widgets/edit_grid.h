@@ -14,8 +14,8 @@
 // - input: number patterns ("0.00": an entry shows as its leading number in the pattern),
 //   choice columns (items joined by "|"), lock rules ("the cell of column T cannot be edited
 //   while the cell of column C in the same row shows the text X"; rules add up, any one
-//   locks, and they are re-checked while a choice is being changed), a lock of the whole
-//   grid;
+//   locks, and they are re-checked while a choice is being changed), a lock per column, a
+//   lock of the whole grid;
 // - hints: one text per column, shown in a label or line edit of the caller's (a status-bar
 //   panel, a text box) while that column is current;
 // - row numbering: column 0 of the rows that hold data shows 1, 2, ... (a grid whose rows
@@ -97,6 +97,8 @@ public:
     QStringList choices(int column) const;
 
     void addLockRule(int target, int controlling, const QString& text);
+    // The cells of a column below the fixed rows cannot be edited.
+    void setColumnLocked(int column, bool locked);
     void setGridLocked(bool locked);
     bool gridLocked() const;
     bool isFixed(int row, int column) const;

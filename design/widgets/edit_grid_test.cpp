@@ -101,6 +101,26 @@ TEST(EditGrid, TheWholeGridLockStopsEveryEdit) {
     f.grid.commitEdit();
 }
 
+TEST(EditGrid, AColumnLockStopsEditsInThatColumnOnly) {
+    Fixture f(3, 4);
+    f.grid.setRowText(1, "\t1\t2\t3");
+    f.grid.setColumnLocked(2, true);
+    EXPECT_FALSE(f.grid.isEditable(1, 2));
+    EXPECT_TRUE(f.grid.isEditable(1, 3));
+    f.editAt(1, 2);
+    EXPECT_FALSE(f.grid.isEditing());
+    f.grid.setColumnLocked(2, false);
+    f.editAt(1, 2);
+    EXPECT_TRUE(f.grid.isEditing());
+    f.grid.commitEdit();
+    f.grid.setColumnLocked(3, true);
+    f.grid.clear();
+    f.grid.setRowCount(3);
+    f.grid.setColumnCount(4);
+    f.grid.setFixedRows(1);
+    EXPECT_TRUE(f.grid.isEditable(1, 3)) << "a cleared grid has no column lock";
+}
+
 TEST(EditGrid, EditsByKeysRaiseCellEditedAndEnterMovesDown) {
     Fixture f(4, 3);
     f.grid.setText(1, 1, "old");

@@ -76,18 +76,25 @@ void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell,
     const QFontMetricsF sfm(small, p.device());
     QString run;
     double runX = 0;
+    int blanks = 0;   // blank cells since the last character of the run
     auto flush = [&] {
+        blanks = 0;
         if (run.isEmpty()) return;
         p.setFont(font);
         p.drawText(QPointF(runX, baseline), run);
         run.clear();
     };
+    // A few blanks between words stay in the run (a blank is one cell wide in the report's
+    // font): each drawn text costs more than the blanks; a wide gap starts a new run.
+    constexpr int kBlanksInRun = 4;
+    const bool blankFits = std::fabs(advanceOf(fm, font, p.device(), QStringLiteral(" ")) - cell) <= 0.02 * cell;
     double x = x0;
     for (const Cell& c : cells) {
         const double space = c.width * cell;
         const QString ch = QString::fromUtf8(c.ch.data(), static_cast<int>(c.ch.size()));
         if (c.ch == " ") {
-            flush();
+            if (blankFits && c.width == 1 && !run.isEmpty() && blanks < kBlanksInRun) ++blanks;
+            else flush();
         } else if (c.shift != Shift::None) {
             flush();
             p.setFont(small);
@@ -102,6 +109,7 @@ void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell,
             const double adv = advanceOf(fm, font, p.device(), ch);
             if (std::fabs(adv - space) <= 0.02 * cell) {
                 if (run.isEmpty()) runX = x;
+                for (; blanks > 0; --blanks) run += QLatin1Char(' ');
                 run += ch;
             } else {
                 flush();
@@ -198,10 +206,26 @@ void paintFigure(QPainter& p, const Figure& figure, double mmPerUnit) {
         return pen;
     };
     const QFont font = reportFont();
-    for (const FigureRecord& rec : figure.records) {
+    const std::vector<FigureRecord>& records = figure.records;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const FigureRecord& rec = records[i];
         if (auto l = std::get_if<LineRecord>(&rec)) {
             p.setPen(pen(l->colour, l->width, l->type));
-            p.drawLine(QPointF(l->a.x, l->a.y), QPointF(l->b.x, l->b.y));
+            // A curve comes as a chain of short solid segments, each starting where the last
+            // ended: drawn as one polyline, its joints are closed and the page holds one path
+            // instead of hundreds. Dashed segments stay apart, each starting its own pattern.
+            QPolygonF chain;
+            chain << QPointF(l->a.x, l->a.y) << QPointF(l->b.x, l->b.y);
+            while (l->type == 0 && i + 1 < records.size()) {
+                auto next = std::get_if<LineRecord>(&records[i + 1]);
+                if (!next || next->type != 0 || next->width != l->width || !(next->colour == l->colour) ||
+                    next->a.x != l->b.x || next->a.y != l->b.y)
+                    break;
+                chain << QPointF(next->b.x, next->b.y);
+                l = next;
+                ++i;
+            }
+            p.drawPolyline(chain);
         } else if (auto d = std::get_if<PolygonRecord>(&rec)) {
             QPolygonF poly;
             for (Point q : d->points) poly << QPointF(q.x, q.y);
@@ -211,17 +235,23 @@ void paintFigure(QPainter& p, const Figure& figure, double mmPerUnit) {
             p.setBrush(Qt::NoBrush);
         } else if (auto t = std::get_if<TextRecord>(&rec)) {
             if (t->h <= 0 || t->w <= 0) continue;
-            p.save();
-            p.setPen(Qt::black);
-            p.translate(t->at.x, t->at.y);
-            p.rotate(-t->angle);
-            p.scale(static_cast<double>(t->w) / t->h, 1);
             // The text stands above y: the bottom of its h-high cell sits on y.
             QFont f = font;
             f.setPixelSize(t->h);
             const double baseline = -QFontMetricsF(f, p.device()).descent();
-            drawCells(p, font, 0, baseline, t->h / 2.0, figureTextCells(t->text));
-            p.restore();
+            p.setPen(Qt::black);
+            if (t->angle == 0 && t->w == t->h) {
+                // Upright text at its natural width (most of a figure's) needs no transform
+                // of its own: a PDF page then holds one state change less per text.
+                drawCells(p, font, t->at.x, t->at.y + baseline, t->h / 2.0, figureTextCells(t->text));
+            } else {
+                p.save();
+                p.translate(t->at.x, t->at.y);
+                p.rotate(-t->angle);
+                p.scale(static_cast<double>(t->w) / t->h, 1);
+                drawCells(p, font, 0, baseline, t->h / 2.0, figureTextCells(t->text));
+                p.restore();
+            }
         } else if (auto a = std::get_if<ArrowRecord>(&rec)) {
             const QPointF pa(a->a.x, a->a.y), pb(a->b.x, a->b.y);
             p.setPen(pen(Colour{}, 2, 0));
