@@ -10,6 +10,7 @@
 #include "design/model/defaults.h"
 #include "design/model/n_value_phi.h"
 #include "design/model/projectfile.h"
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 
 #include <QButtonGroup>

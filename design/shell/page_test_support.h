@@ -14,8 +14,6 @@
 #include "design/shell/test_support.h"
 
 #include <QApplication>
-#include <QFocusEvent>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,19 +73,6 @@ struct ProgramOnExample {
     platform::FixedClock clock{platform::makeTime(2026, 12, 17, 9, 5, 7)};
     StartupResult started;
 };
-
-// A focus event sent to a box (QEvent::FocusIn or FocusOut), as a Tab key moves the focus.
-inline void sendFocus(QWidget* w, QEvent::Type type) {
-    QFocusEvent e(type, Qt::TabFocusReason);
-    QApplication::sendEvent(w, &e);
-}
-
-// A text typed into a box: the focus comes, the text changes, the focus leaves.
-inline void typeInto(QLineEdit* e, const char* utf8) {
-    sendFocus(e, QEvent::FocusIn);
-    e->setText(QString::fromUtf8(utf8));
-    sendFocus(e, QEvent::FocusOut);
-}
 
 // Acts on the next modal dialog of type `Dialog` once it is shown (call before the code that
 // opens it); the act must close it.
