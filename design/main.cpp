@@ -5,6 +5,7 @@
 #include "design/blocks/rectangle_block_dialog.h"
 #include "design/blocks/slit_shape_dialog.h"
 #include "design/dialogs/condition_dialogs.h"
+#include "design/dialogs/friction_angle_dialog.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -12,6 +13,7 @@
 #include "design/legacy/legacy_install.h"
 #include "design/pages/check_points_page.h"
 #include "design/pages/design_conditions_page.h"
+#include "design/pages/ground_conditions_page.h"
 #include "design/pages/wave_conditions_page.h"
 #include "design/pages/dimension_lines_page.h"
 #include "design/pages/other_forces_page.h"
@@ -54,6 +56,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installCheckPointsPage,
     design::installOtherForcesPage,
     design::installDesignConditionsPage,
+    design::installGroundConditionsPage,
+    design::installFrictionAngleDialog,
     design::installTsunamiTrialPage,
     design::installWaveForceTrialPage,
     design::installArbitraryBlockEditor,

@@ -62,6 +62,9 @@ public:
     void selectPage(int page);           // the page selector's click
     void selectDataInputMenu(int item);  // inp_menu(item)
     void storeCurrentPage(int page);     // -1: all pages
+    // Puts the ground page on its section-type sub-tab without storing the section shown
+    // (the page's refill of that sub-tab).
+    void showGroundSectionTypesTab();
     int tabNo() const { return tabNo_; }
     QTabWidget* page(int n) const { return pages_[n]; }
     QToolButton* pageButton(int n) const { return pageButtons_[n]; }

@@ -79,13 +79,7 @@ void MainWindow::enterPage(int n) {
         break;
     case kPageGround:
         callPage(ps.fillGroundSectionTypes);
-        if (tab->currentIndex() != 0) {
-            switchingTabs_ = true;
-            tab->setCurrentIndex(0);
-            switchingTabs_ = false;
-        }
-        groundSubTab_ = 0;
-        lastSubTab_[kPageGround] = 0;
+        showGroundSectionTypesTab();
         frames_[kPageGround][0]->setEnabled(true);
         setHint(u("各検討断面のタイプを指定します"));
         showPicture(false);
@@ -167,6 +161,17 @@ void MainWindow::enterOtherForcesPage() {
         }
         lastSubTab_[kPageOtherForces] = first;
     }
+}
+
+void MainWindow::showGroundSectionTypesTab() {
+    QTabWidget* tab = pages_[kPageGround];
+    if (tab->currentIndex() != 0) {
+        switchingTabs_ = true;
+        tab->setCurrentIndex(0);
+        switchingTabs_ = false;
+    }
+    groundSubTab_ = 0;
+    lastSubTab_[kPageGround] = 0;
 }
 
 void MainWindow::subTabClicked(int p, int s) {

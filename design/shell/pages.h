@@ -78,6 +78,8 @@ void callPage(const F& f, A... args) {
 
 namespace design {
 
+struct FrictionAngleData;
+
 // The windows and operations of other subsystems that the main window's commands open or
 // run. A window not installed is told in a box to be not built yet.
 struct WindowServices {
@@ -124,6 +126,10 @@ struct WindowServices {
     std::function<void(int htSw, const std::array<std::string, 4>& tideNames,
                        const std::array<std::string, 4>& levels, const std::array<bool, 24>& cases)>
         showPressureIntensities;
+    // The friction-angle dialog (frmFai) on a ground section's worksheet: shown modally, it
+    // returns its EndSw (-1 after "終  了", with the worksheet replaced by the dialog's; 0
+    // otherwise, with the worksheet as it was).
+    std::function<int16_t(FrictionAngleData&)> showFrictionAngle;
 };
 
 WindowServices& windowServices();

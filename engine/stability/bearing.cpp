@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/model/n_value_phi.h"
 #include "engine/core/rounding.h"
 
 namespace engine {
@@ -41,15 +42,7 @@ BearingFactors sandBearingFactors(double phiDeg) {
 
 double phiFromN(int formula, double meanN, double enteredPhi) {
     if (formula == 6) return enteredPhi;
-    int a = 15, b = 15;
-    switch (formula) {
-    case 1: a = 12; b = 15; break;
-    case 2: a = 12; b = 20; break;
-    case 3: a = 12; b = 25; break;
-    case 4: a = 20; b = 15; break;
-    default: break;
-    }
-    return roundToUnit(std::sqrt(std::max(0.0, a * meanN)) + b, 0.1, 0);
+    return roundToUnit(design::phiFromMeanN(formula, meanN), 0.1, 0);
 }
 
 double sandBearing(const SandBearingTerms& t) {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "design/model/n_value_phi.h"
 #include "engine/core/checklist_format.h"
-#include "engine/core/rounding.h"
 #include "engine/stability/bearing_page.h"
 #include "platform/cp932.h"
 
@@ -21,11 +21,6 @@ constexpr int kTop = kBottom - kHeight, kRight = kLeft + kWidth;
 // Beyond this many grid steps on an axis the table's values are not a ground profile; the
 // chart is left out rather than drawn with a grid line per step.
 constexpr int kMaxGridSteps = 1000;
-
-// The ends of an axis as multiples of 5: a lower end rounded down and an upper end up (the
-// rounding modes act on the magnitude, so the mode flips for values at or below zero).
-double lowerEnd(double v) { return v > 0.0001 ? roundToUnit(v, 5, 1) : roundToUnit(v, 5, 2); }
-double upperEnd(double v) { return v > 0.0001 ? roundToUnit(v, 5, 2) : roundToUnit(v, 5, 1); }
 
 // Half the width of a text of `size` (n bytes are n·size/2 wide), truncated.
 int halfWidth(const std::string& text, int size) {
@@ -50,10 +45,10 @@ bool chartAxes(const NValueTableShown& t, int last, ChartAxes& a) {
         lMin = std::min(lMin, r[0]);
         lMax = std::max(lMax, r[0]);
     }
-    a.xLow = lowerEnd(xMin - 2.5);
-    a.xHigh = upperEnd(xMax + 2.5);
-    a.levelLow = lowerEnd(lMin - 2.5);
-    a.levelHigh = upperEnd(lMax + 2.5);
+    a.xLow = design::chartAxisLowerEnd(xMin - 2.5);
+    a.xHigh = design::chartAxisUpperEnd(xMax + 2.5);
+    a.levelLow = design::chartAxisLowerEnd(lMin - 2.5);
+    a.levelHigh = design::chartAxisUpperEnd(lMax + 2.5);
     const double xs = (a.xHigh - a.xLow) / 5, ls = (a.levelHigh - a.levelLow) / 5;
     if (!(xs >= 0.5 && xs <= kMaxGridSteps && ls >= 0.5 && ls <= kMaxGridSteps)) return false;
     a.xSteps = static_cast<int>(std::lround(xs));
