@@ -30,11 +30,6 @@ const std::array<UnitWeightPreset, 3>& unitWeightPresets() {
     return presets;
 }
 
-const std::array<const char*, 4>& materialClassItems() {
-    static const std::array<const char*, 4> items = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
-    return items;
-}
-
 bool lengthsNeedConfirmation(double length, double perMetreLength) {
     return std::fabs(length - 1) > 0.0001 && std::fabs(perMetreLength - 1) < 0.0001;
 }

@@ -3,6 +3,7 @@
 // vertices and the store into the slot. The unit-weight presets and the length confirmation
 // are shared with the rectangle editor.
 #pragma once
+#include "design/blocks/block_materials.h"
 #include "design/model/dataset.h"
 #include "platform/notifier.h"
 
@@ -33,8 +34,7 @@ struct UnitWeightPreset {
 // "無筋C", "鉄筋C", "土ブロック" (Btn_Tn(0..2)).
 const std::array<UnitWeightPreset, 3>& unitWeightPresets();
 
-// The items of the material-class lists and of the block-letter lists.
-const std::array<const char*, 4>& materialClassItems();
+// The items of the block-letter lists (the material classes: block_materials.h).
 inline constexpr int kBlockLetters = 20;  // "A" .. "T"
 
 // Whether "終了" asks "登録確認" first: a length other than 1 while the per-metre length is 1.

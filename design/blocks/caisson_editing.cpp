@@ -46,11 +46,6 @@ const std::array<const char*, 7>& footingItems() {
     return items;
 }
 
-const std::array<const char*, 4>& materialClassItems() {
-    static const std::array<const char*, 4> items = {"ＷRC", "ＷNC", "Ｗsand", "Ｗ"};
-    return items;
-}
-
 // ---------------------------------------------------------------------------------------
 // Room sizes
 

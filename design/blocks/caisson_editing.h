@@ -4,6 +4,7 @@
 // the store into the block table, and the loading of a block into the boxes.
 #pragma once
 
+#include "design/blocks/block_materials.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -105,9 +106,8 @@ struct CaissonEditorInput {
     std::array<double, 8> pitches{};
 };
 
-// The footing list, the material classes and the letters, in list order.
+// The footing list in list order (the material classes: block_materials.h).
 const std::array<const char*, 7>& footingItems();
-const std::array<const char*, 4>& materialClassItems();
 
 // ---------------------------------------------------------------------------------------
 // Room sizes.
