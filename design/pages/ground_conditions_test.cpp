@@ -100,7 +100,9 @@ TEST(GroundLevels, RowsByKind) {
         const LevelTable t = levelTable(c.kind, c.w, c.ds1, c.dn1);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(t.shown[i], c.shown[i]) << c.kind << i;
-            if (c.shown[i]) EXPECT_EQ(t.levels[i], c.levels[i]) << c.kind << i;
+            if (c.shown[i]) {
+                EXPECT_EQ(t.levels[i], c.levels[i]) << c.kind << i;
+            }
         }
     }
     EXPECT_TRUE(levelTable("粘性土地盤", 0, "", "").row2Raised);
