@@ -72,7 +72,13 @@ TEST_F(FigurePaint, LineChainsJoinOnlyWhereSegmentsMeetWithOnePen) {
 
     EXPECT_GT(count(image, 15, 45, 49, 52, ink), 25);  // both legs of the corner
     EXPECT_GT(count(image, 49, 52, 55, 85, ink), 25);
-    EXPECT_GT(count(image, 99, 102, 55, 85, ink), 25);  // the solid leg after the dashed one
+    // The dashed leg keeps its gaps (dashes of 8 units, gaps of 4 at this scale); the solid
+    // leg after it has none, so it did not take the dashed pen.
+    int gapsAcross = 0, gapsDown = 0;
+    for (int x = 64; x < 96; ++x) gapsAcross += count(image, x, x + 1, 48, 53, ink) == 0 ? 1 : 0;
+    for (int y = 54; y < 86; ++y) gapsDown += count(image, 98, 103, y, y + 1, ink) == 0 ? 1 : 0;
+    EXPECT_GT(gapsAcross, 4) << "the dashed leg is drawn solid";
+    EXPECT_EQ(gapsDown, 0) << "the solid leg after the dashed one has gaps";
 }
 
 // An upright text: its cells are half its height wide, blanks included, and the bottom of
