@@ -4,23 +4,21 @@
 // and once in the whole program on the caisson example after an engine run, down to the
 // printed report.
 #include "design/checks/fishing_port_window.h"
+
+#include "design/checks/checks_program_test_support.h"
 #include "design/checks/fishing_port_chart_picture.h"
 
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/textfile.h"
 
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-#include <utility>
 
 namespace design {
 namespace {
@@ -31,36 +29,6 @@ using Lines = std::vector<std::string>;
 const fs::path kCharts = fs::path(KZ_SOURCE_DIR) / "testdata" / "fishing_port";
 
 std::string s(const QString& q) { return q.toStdString(); }
-
-void press(QWidget* w, int key) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QApplication::processEvents();
-}
-
-// Types a text into a cell as a user does: the cell made current, F2, the text, Enter.
-void typeIntoCell(EditGrid* grid, int row, int column, const char* text) {
-    grid->setCurrentIndex(grid->model()->index(row, column));
-    press(grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
-    ASSERT_TRUE(editor) << "the cell opens an editor";
-    editor->selectAll();
-    editor->insert(QString::fromUtf8(text));
-    press(editor, Qt::Key_Return);
-}
-
-// The items of a line of VEXHSK.DAT.
-Lines items(const std::string& line) {
-    Lines out;
-    std::string item;
-    for (char ch : line + ",") {
-        if (ch == ',')
-            out.push_back(std::exchange(item, {}));
-        else
-            item += ch;
-    }
-    return out;
-}
 
 // The H.W.L. and L.W.L. wave-crest rows; the second holds an N of 7 from an earlier page.
 const Lines kEngineFile = {
@@ -132,14 +100,14 @@ TEST_F(FishingPortWindowTest, TheRowsTheEditsAndThePage) {
     EXPECT_DOUBLE_EQ(state.checks[1].chartN[0], 13.0) << "the reading is taken anew";
 
     // φ 42 in row 1: 6.7 and 11.7 from the 40° and 45° charts give 8.7; q 783, F 3.619.
-    typeIntoCell(g, 1, 4, "42");
+    test::typeInto(g, 1, 4, "42");
     EXPECT_EQ(gridRow(1), (Lines{"H.W.L. 波圧時 波の山", "", "0.419", "0.566", "42.0", "8.70", "3.619"}));
     // N typed into row 2: q = 10 x 18 x 6 / 2 = 540, F = 540 x 18 / 4151.676 = 2.3412.
-    typeIntoCell(g, 2, 5, "6");
+    test::typeInto(g, 2, 5, "6");
     EXPECT_EQ(gridRow(2)[6], "2.341");
     EXPECT_DOUBLE_EQ(state.checks[1].chartN[0], 13.0) << "typing N leaves the readings";
     // A typed F is not taken.
-    typeIntoCell(g, 2, 6, "9");
+    test::typeInto(g, 2, 6, "9");
     EXPECT_DOUBLE_EQ(state.checks[1].f, 2.341);
 
     w.makePageButton()->click();
@@ -148,7 +116,7 @@ TEST_F(FishingPortWindowTest, TheRowsTheEditsAndThePage) {
     ASSERT_TRUE(hsk && hsk->size() == 4u);
     EXPECT_EQ((*hsk)[0], "潮位No,ﾊﾟﾀｰﾝ,断面No,潮位,V,H,B,b',x,e,p1,p2,許容F,結果F-Bishop,N,結果F漁港,φ,i,qd,Hd,2b'd");
     EXPECT_EQ((*hsk)[1], "1,2,1,26,12,17,9,5,7,\"堤体\"");
-    const Lines row1 = items((*hsk)[2]), row2 = items((*hsk)[3]);
+    const Lines row1 = test::commaItems((*hsk)[2]), row2 = test::commaItems((*hsk)[3]);
     ASSERT_EQ(row1.size(), 28u);
     // 結果F-Bishop 0, N, 結果F漁港, φ.
     EXPECT_EQ((Lines{row1[13], row1[14], row1[15], row1[16]}), (Lines{"0", "8.7", "3.619", "42"}));
@@ -170,7 +138,7 @@ TEST_F(FishingPortWindowTest, TheRowsTheEditsAndThePage) {
 TEST_F(FishingPortWindowTest, TheChartWindowsOfARow) {
     ASSERT_TRUE(open());
     EditGrid* g = window->grid();
-    typeIntoCell(g, 1, 4, "42");
+    test::typeInto(g, 1, 4, "42");
     g->setCurrentIndex(g->model()->index(1, 4));
     auto two = window->graphWindowOfCurrentRow();
     ASSERT_TRUE(two);
@@ -208,7 +176,7 @@ TEST_F(FishingPortWindowTest, TheChartWindowsOfARow) {
     EXPECT_EQ(s(one->label("lblT", 0)->text()), "L.W.L.");
     one.reset();
 
-    typeIntoCell(g, 2, 4, "0");
+    test::typeInto(g, 2, 4, "0");
     EXPECT_FALSE(window->graphWindowOfCurrentRow());
     EXPECT_EQ(boxTexts(), (Lines{"φ = 0 時のグラフチェックは無効です"}));
     EXPECT_EQ(notifier.boxes.shown[0].caption, "偏心傾斜荷重");
@@ -305,34 +273,25 @@ TEST(FishingPortWindowProgram, TheCaissonExampleReachesThePrintedPage) {
         Lines row1;
         for (int c = 0; c < 7; ++c) row1.push_back(s(w.grid()->text(1, c)));
         EXPECT_EQ(row1, (Lines{"H.W.L. 波圧時 波の山", "", "0.419", "0.566", "45.0", "11.70", "4.867"}));
-        typeIntoCell(w.grid(), 1, 4, "42");
+        test::typeInto(w.grid(), 1, 4, "42");
         w.makePageButton()->click();
         w.closeButton()->click();
     });
     main.menuAction("henshin_OLD")->trigger();
     ASSERT_TRUE(shown);
-    Lines boxes;
-    for (std::size_t i = boxesBefore; i < p.notifier.boxes.shown.size(); ++i)
-        boxes.push_back(p.notifier.boxes.shown[i].text);
-    EXPECT_EQ(boxes, (Lines{"帳票作成終了"}));
+    EXPECT_EQ(test::boxTextsSince(p.notifier, boxesBefore), (Lines{"帳票作成終了"}));
 
     const auto hsk = platform::readTextLines(folder / "VEXHSK.DAT");
     ASSERT_TRUE(hsk && hsk->size() > 2u);
-    const Lines row1 = items((*hsk)[2]);
+    const Lines row1 = test::commaItems((*hsk)[2]);
     ASSERT_EQ(row1.size(), 28u);
     EXPECT_EQ((Lines{row1[13], row1[14], row1[15], row1[16]}), (Lines{"0", "8.7", "3.619", "42"}));
 
-    const fs::path pdf = folder / "report.pdf";
-    ASSERT_EQ(platform::runAndWait(folder / "viewplk2007", {"--pdf", pdf.string()}, folder), 0);
-    ASSERT_EQ(
-        platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), (folder / "report.txt").string()}, folder),
-        0);
-    const auto text = platform::readFileBytes(folder / "report.txt");
-    ASSERT_TRUE(text);
-    EXPECT_NE(text->find("偏心傾斜荷重の検討"), std::string::npos);
-    EXPECT_NE(text->find("漁港基準"), std::string::npos) << "the form's labels";
-    EXPECT_NE(text->find("3.619"), std::string::npos);
-    EXPECT_NE(text->find("φ＝40ﾟ"), std::string::npos) << "the chart figure";
+    const std::string text = test::printedReportText(folder);
+    EXPECT_NE(text.find("偏心傾斜荷重の検討"), std::string::npos);
+    EXPECT_NE(text.find("漁港基準"), std::string::npos) << "the form's labels";
+    EXPECT_NE(text.find("3.619"), std::string::npos);
+    EXPECT_NE(text.find("φ＝40ﾟ"), std::string::npos) << "the chart figure";
     resetServices();
 }
 
