@@ -288,6 +288,10 @@ TEST(FishingPortWindowProgram, TheCaissonExampleReachesThePrintedPage) {
     EXPECT_EQ((Lines{row1[13], row1[14], row1[15], row1[16]}), (Lines{"0", "8.7", "3.619", "42"}));
 
     const std::string text = test::printedReportText(folder);
+    // The printed report, kept beside the test's output.
+    const fs::path artefacts = fs::path(KZ_PROGRAM_DIR).parent_path() / "test-artefacts";
+    fs::create_directories(artefacts);
+    fs::copy_file(folder / "report.pdf", artefacts / "fishing_port_report.pdf", fs::copy_options::overwrite_existing);
     EXPECT_NE(text.find("偏心傾斜荷重の検討"), std::string::npos);
     EXPECT_NE(text.find("漁港基準"), std::string::npos) << "the form's labels";
     EXPECT_NE(text.find("3.619"), std::string::npos);
