@@ -225,24 +225,19 @@ std::optional<MoundTerrain> buildMoundTerrain(TerrainPoint p0, TerrainPoint p1, 
     const double g = v(kSiBlockUnitWeight);
     const std::array<std::optional<double>, 6> blockSoil{
         g, g, g - seawaterUnitWeight, std::nullopt, std::nullopt, std::nullopt};
-    if (t.insideCode >= 4 && g > 0.0001)
-        t.blocks.push_back({2,
-                            2,
+    // A foot-protection block by its extent: two x values, then its top and bottom level.
+    auto footBlock = [&](int number, double xa, double xb, double top, double bottom) {
+        t.blocks.push_back({number,
+                            number,
                             -8355712,
-                            (X(11) + X(12)) / 2,
-                            (Y(12) + Y(13)) / 2,
+                            (xa + xb) / 2,
+                            (top + bottom) / 2,
                             blockSoil,
-                            {X(12), X(11), Y(12), Y(13)},
+                            {xa, xb, top, bottom},
                             {3, 4, 0, 0}});
-    if (t.outsideCode >= 4 && g > 0.0001)
-        t.blocks.push_back({3,
-                            3,
-                            -8355712,
-                            (X(15) + X(16)) / 2,
-                            (Y(16) + Y(17)) / 2,
-                            blockSoil,
-                            {X(15), X(16), Y(16), Y(17)},
-                            {3, 4, 0, 0}});
+    };
+    if (t.insideCode >= 4 && g > 0.0001) footBlock(2, X(12), X(11), Y(12), Y(13));
+    if (t.outsideCode >= 4 && g > 0.0001) footBlock(3, X(15), X(16), Y(16), Y(17));
     return t;
 }
 
