@@ -577,17 +577,26 @@ TEST_F(WavePageTest, TheImpulsiveDepthLevelBoxFollowsTheSwitchFile) {
 TEST_F(WavePageTest, ADataSetThatFitsNoVariant) {
     page->fill();
     ds.conditions.DesignStandard = 3;
+    ds.waves.significantWaveHeight[0] = 2.5;
+    ds.limitStateWaves.fatigueSetCount = 1;
     page->fill();
     EXPECT_TRUE(shown(grid(kBasicWaves, 2))) << "the Goda set";
+    EXPECT_EQ(grid(kBasicWaves, 2)->columnCount(), 15);
+    EXPECT_EQ(grid(kBasicWaves, 2)->text(1, 2), "2.500");
     EXPECT_FALSE(shown(grid(kBasicWaves, 0)));
     EXPECT_FALSE(shown(control("Cmd_GenA")));
     EXPECT_TRUE(shown(control("fra_gm2_0"))) << "as the previous fill left it";
     EXPECT_EQ(page->controls().label("lbl_gm2_24")->text(), q("【港湾基準】"));
     const auto before = std::make_unique<DataSet>(ds);
     box("txt_gm2_2")->setText("5");
+    type(grid(kBasicWaves, 2), 1, 2, "7");
+    type(grid(kLimitStateWaves, 2), 1, 2, "7");
+    type(grid(kFatigueWaves, 2), 2, 2, "7");
     type(box("txt_gm21"), "3");
     page->store();
     EXPECT_EQ(ds.waves, before->waves) << "no grid, no common field";
+    EXPECT_EQ(ds.limitStateWaves.ultimateSets, before->limitStateWaves.ultimateSets);
+    EXPECT_EQ(ds.limitStateWaves.fatigueSetCount, 1);
     EXPECT_EQ(ds.limitStateWaves.fatigueSets.setLevel[0], 3);
     notifier.boxes.scripted = {platform::Answer::Ok};
     const QString cell = grid(kLimitStateWaves, 2)->text(0, 0);
