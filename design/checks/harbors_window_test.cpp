@@ -327,8 +327,8 @@ TEST_F(HarborsWindowTest, TheExportsOfTheMethodsAndTheStaleDataBox) {
                                  "H30港湾基準は「Tallowen６」用のデータ作成を行って下さい。"}));
     // The second button writes a file per row from the boxes as they stand (the mound of
     // the caisson example, typed in; "-20m" counts as -20).
-    const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},     {2, "5"},    {3, "1.5"}, {4, "-16"},
-                                                 {15, "-16"}, {16, "-20m"}, {17, "-16"}, {18, "-20"}};
+    const std::pair<int, const char*> typed[] = {{0, "10"},     {1, "2"},      {2, "5"},    {3, "1.5"}, {4, "-16"},
+                                                 {15, "-16"},  {16, "-20m"}, {17, "-16"}, {18, "-20"}};
     for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text);
     notifier.boxes.shown.clear();
     w.exportButton(1)->click();
@@ -397,8 +397,8 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
         typeIntoCell(w.grid(), 1, 7, "1.3");
         w.makePageButton()->click();
         // The mound of the slope-stability files, then the second button and the first.
-        const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},    {2, "5"},  {3, "1.5"},
-                                                     {16, "-20"}, {18, "-20"}, {19, "0"}, {21, "0"}};
+        const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},    {2, "5"},    {3, "1.5"},
+                                                     {16, "-20"}, {18, "-20"}, {19, "0"},   {21, "0"}};
         for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text);
         w.exportButton(1)->click();
         exported[0] = readExports(p.dataFolder.path());
@@ -415,8 +415,7 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     for (int kind : {0, 1}) {
         const auto& files = exported[kind];
         ASSERT_EQ(files.size(), 6u) << kind;
-        std::string list =
-            kind == 0 ? "Bishopデータ(RLP：Tallowen６Ver1.0) 作成終了。" : "Bishopデータ(RLP Ver2.0) 作成終了。";
+        std::string list = kind == 0 ? "Bishopデータ(RLP：Tallowen６Ver1.0) 作成終了。" : "Bishopデータ(RLP Ver2.0) 作成終了。";
         list += "\nデータフォルダを確認して下さい。\n";
         for (const auto& [name, read] : files) {
             EXPECT_TRUE(read.ok()) << name << ": " << read.error;
