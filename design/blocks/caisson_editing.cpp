@@ -186,33 +186,7 @@ void storeCaissonBlock(const CaissonEditorInput& in, const FillLayerWork& work, 
     CaissonBlockPart& k = partOf(ds, slot);
     const auto& d = in.dims;
 
-    // Filling layers: the first five of the record; the rest is not written.
-    const int lastRoom = std::clamp(in.roomsAcross, 1, kEditorRoomsMax) - 1;
-    k.fillingThicknessPerRoom = static_cast<int16_t>(in.layerMode);
-    k.fillingLayerCount = std::clamp<int16_t>(work.count, 0, FillLayerWork::kEditedRows);
-    for (int j = 0; j < FillLayerWork::kEditedRows; ++j) {
-        if (j < k.fillingLayerCount) {
-            const FillLayerRow& row = work.rows[j];
-            k.fillingLayerNames[j] = row.name;
-            if (in.layerMode == 1)
-                for (int r = 0; r < kEditorRoomsMax; ++r) k.fillingLayerThickness[j][r] = row.thickness[r];
-            else
-                for (int r = 0; r <= lastRoom; ++r) k.fillingLayerThickness[j][r] = row.thickness[0];
-            k.fillingSaturatedUnitWeight[j] = row.saturatedWeight;
-            k.fillingWetUnitWeight[j] = row.wetWeight;
-            k.fillingSubmergedUnitWeight[j] = row.submergedWeight;
-            k.fillingMaterialClass[j] = row.materialClass;
-            k.fillingPullOutSwitch[j] = row.pullOutSwitch;
-        } else {
-            k.fillingLayerNames[j].clear();
-            for (int r = 0; r < kEditorRoomsMax; ++r) k.fillingLayerThickness[j][r] = 0;
-            k.fillingSaturatedUnitWeight[j] = 0;
-            k.fillingWetUnitWeight[j] = 0;
-            k.fillingSubmergedUnitWeight[j] = 0;
-            k.fillingMaterialClass[j] = 0;
-            k.fillingPullOutSwitch[j] = 0;
-        }
-    }
+    storeFillLayers(work, in.layerMode, in.roomsAcross, k);
 
     // Page 1.
     k.name = in.name;
@@ -350,7 +324,7 @@ void clearEditedRows(FillLayerWork& work) {
 
 }  // namespace
 
-bool loadFillLayers(const CaissonBlockPart& k, FillLayerWork& work) {
+bool loadFillLayers(const RoomedBlockFields& k, FillLayerWork& work) {
     clearEditedRows(work);
     const int stored = std::clamp<int>(k.fillingLayerCount, 0, kFillingLayersMax);
     work.count = static_cast<int16_t>(std::min(stored, FillLayerWork::kEditedRows));
@@ -365,6 +339,35 @@ bool loadFillLayers(const CaissonBlockPart& k, FillLayerWork& work) {
         row.pullOutSwitch = k.fillingPullOutSwitch[j];
     }
     return stored > FillLayerWork::kEditedRows;
+}
+
+void storeFillLayers(const FillLayerWork& work, int layerMode, int roomsAcross, RoomedBlockFields& k) {
+    const int lastRoom = std::clamp(roomsAcross, 1, kEditorRoomsMax) - 1;
+    k.fillingThicknessPerRoom = static_cast<int16_t>(layerMode);
+    k.fillingLayerCount = std::clamp<int16_t>(work.count, 0, FillLayerWork::kEditedRows);
+    for (int j = 0; j < FillLayerWork::kEditedRows; ++j) {
+        if (j < k.fillingLayerCount) {
+            const FillLayerRow& row = work.rows[j];
+            k.fillingLayerNames[j] = row.name;
+            if (layerMode == 1)
+                for (int r = 0; r < kEditorRoomsMax; ++r) k.fillingLayerThickness[j][r] = row.thickness[r];
+            else
+                for (int r = 0; r <= lastRoom; ++r) k.fillingLayerThickness[j][r] = row.thickness[0];
+            k.fillingSaturatedUnitWeight[j] = row.saturatedWeight;
+            k.fillingWetUnitWeight[j] = row.wetWeight;
+            k.fillingSubmergedUnitWeight[j] = row.submergedWeight;
+            k.fillingMaterialClass[j] = row.materialClass;
+            k.fillingPullOutSwitch[j] = row.pullOutSwitch;
+        } else {
+            k.fillingLayerNames[j].clear();
+            for (int r = 0; r < kEditorRoomsMax; ++r) k.fillingLayerThickness[j][r] = 0;
+            k.fillingSaturatedUnitWeight[j] = 0;
+            k.fillingWetUnitWeight[j] = 0;
+            k.fillingSubmergedUnitWeight[j] = 0;
+            k.fillingMaterialClass[j] = 0;
+            k.fillingPullOutSwitch[j] = 0;
+        }
+    }
 }
 
 void clearFillLayers(FillLayerWork& work) {

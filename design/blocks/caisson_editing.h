@@ -4,12 +4,12 @@
 // the store into the block table, and the loading of a block into the boxes.
 #pragma once
 
-#include "design/blocks/block_materials.h"
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+#include "design/blocks/block_materials.h"
 
 #include "design/model/dataset.h"
 
@@ -179,7 +179,11 @@ CaissonEditorInput newCaissonInput(bool cellular, int blockCount);
 CaissonEditorInput caissonInputOf(const DataSet& ds, int slot);
 // The layers of the block into the working table (rows 0..4 cleared first, as the loading
 // does): at most five; true when the block holds more than the editor edits.
-bool loadFillLayers(const CaissonBlockPart& block, FillLayerWork& work);
+bool loadFillLayers(const RoomedBlockFields& block, FillLayerWork& work);
+// The layers of the table into the block's first five (the rest is not written): per room
+// in per-room mode (1), else the common thickness in rooms 1..roomsAcross; the layers from
+// the count to the fifth emptied.
+void storeFillLayers(const FillLayerWork& work, int layerMode, int roomsAcross, RoomedBlockFields& block);
 // A new block: no layers, every row cleared.
 void clearFillLayers(FillLayerWork& work);
 // Whether the block's label point stands at its default place (within 0.0001 both ways).

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "design/blocks/fill_layer_grids.h"
 #include "design/blocks/slit_shape_entry.h"
 #include "design/drawing/canvas.h"
 #include "design/shell/mainwindow.h"
@@ -33,14 +34,6 @@ using platform::formatPattern;
 
 namespace {
 
-constexpr int kLayerColumns = 17;
-constexpr int kFirstThicknessColumn = 2;
-constexpr int kClassColumn = 15;
-constexpr int kPullOutColumn = 16;
-constexpr int kThicknessWidth = 800;
-constexpr std::array<int, kLayerColumns> kLayerWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
-                                                         800, 800,  800, 720, 720, 720, 840, 720};
-
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -51,12 +44,6 @@ void setColour(QLabel* label, const QColor& colour) {
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
 }
-
-// The text of the box that tells that a block holds more layers than the editor edits.
-constexpr const char* kLayersCutText =
-    "このブロックの中詰め材は5層を超えています。\n最初の5層を表示します。「終了」で登録すると6層目以降は削除されます。"
-    "\n"
-    "（「取消」ではブロックはそのまま残ります。）";
 
 }  // namespace
 
@@ -84,7 +71,6 @@ CaissonEditor::~CaissonEditor() = default;
 
 void CaissonEditor::load(const DataSet& ds) {
     loading_ = true;
-    layerGridReady_ = false;
     for (QWidget* p : pages_) {
         p->move(0, 0);
         p->hide();
@@ -159,7 +145,7 @@ void CaissonEditor::load(const DataSet& ds) {
     sideWallGroup_->button(sideWallOption_)->setChecked(true);
     layerModeGroup_->button(layerMode_)->setChecked(true);
     partitionGroup_->button(in.partitionsLowered && !adding_ ? 1 : 0)->setChecked(true);
-    fillLayerGrid();
+    grids_->build(fillLayerWork(), effectiveDepth_, layerMode_, roomIndexAcross_);
 
     // What the controls' own events leave behind while the loading sets them.
     loading_ = false;
@@ -263,13 +249,6 @@ void CaissonEditor::connectEvents() {
     connect(form_.button("cmd_fm2_1"), &QPushButton::clicked, this, [this] { switchPage(1); });
     connect(form_.button("cmd_fm2_2"), &QPushButton::clicked, this, [this] { finish(); });
     connect(form_.button("cmd_fm2_3"), &QPushButton::clicked, this, [this] { reject(); });
-    layerGrid_->cellEdited = [this](int, int) { refreshLayerSums(); };
-    layerGrid_->gridScrolled = [this](int, int left) {
-        if (sumGrid_->leftColumn() != left) sumGrid_->setLeftColumn(left);
-    };
-    sumGrid_->scrolled = [this] {
-        if (layerGrid_->leftColumn() != sumGrid_->leftColumn()) layerGrid_->setLeftColumn(sumGrid_->leftColumn());
-    };
 }
 
 bool CaissonEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -331,7 +310,7 @@ void CaissonEditor::roomsAcrossChosen() {
         refreshRoomTotal(true);
         roomIndexAcross_ = r;
     }
-    showLayerThicknessColumns();
+    grids_->showColumns(layerMode_, roomIndexAcross_);
 }
 
 void CaissonEditor::roomsAlongChosen() {
@@ -409,7 +388,7 @@ void CaissonEditor::sideWallChosen(int option) {
 void CaissonEditor::layerModeChosen() {
     if (loading_) return;
     layerMode_ = form_.option("Option1_0")->isChecked() ? 0 : 1;
-    showLayerThicknessColumns();
+    grids_->showColumns(layerMode_, roomIndexAcross_);
 }
 
 void CaissonEditor::refreshPitchSum() {
@@ -490,14 +469,14 @@ void CaissonEditor::switchPage(int step) {
     now->show();
     layoutRoomFrames(cbo_[1]->currentIndex() >= 8 || cbo_[2]->currentIndex() >= 8);
     showEffectiveDepth();
-    readLayerGrid();
-    fillLayerGrid();
+    grids_->read(fillLayerWork());
+    grids_->build(fillLayerWork(), effectiveDepth_, layerMode_, roomIndexAcross_);
     focusedBox_ = -1;
 }
 
 void CaissonEditor::finish() {
     layerGrid_->commitEdit();
-    readLayerGrid();
+    grids_->read(fillLayerWork());
     showEffectiveDepth();
     const CaissonEditorInput in = input();
     if (auto fault = checkCaissonInput(in, fillLayerWork(), switches_.caissonNonPositiveDims)) {
@@ -506,111 +485,6 @@ void CaissonEditor::finish() {
     }
     storeCaissonBlock(in, fillLayerWork(), slitEditBuffer(), ds_, slot_, adding_, labelAtDefault_);
     accept();
-}
-
-// ---------------------------------------------------------------------------------------
-// The layer grids
-
-void CaissonEditor::fillLayerGrid() {
-    EditGrid& g = *layerGrid_;
-    g.setRedraw(false);
-    g.clear();
-    g.setRowCount(FillLayerWork::kEditedRows + 1);
-    g.setColumnCount(kLayerColumns);
-    g.setFixedRows(1);
-    g.setFixedColumns(1);
-    QStringList headers = {"No.", u("名 称  (半角16文字)")};
-    for (int r = 0; r < kEditorRoomsMax; ++r) headers << u("層厚") + "\r\n" + QChar('A' + r) + u("室");
-    headers << u("飽和") << u("湿潤") << u("水中") << u("部分係数") + "\r\n(H19)" << u("抜出しSW");
-    for (int c = 0; c < kLayerColumns; ++c) {
-        g.setText(0, c, headers[c]);
-        g.setColumnWidthTwips(c, kLayerWidths[static_cast<std::size_t>(c)]);
-    }
-    g.setRowHeightTwips(0, 420);
-    g.setChoiceColumn(kClassColumn, u("ＷRC|ＷNC|Ｗsand|Ｗ"));
-    g.setNumberPattern(kPullOutColumn, "0");
-    g.setColumnShown(kPullOutColumn, cellular_);
-    g.setRowNumbering(true);
-    const FillLayerWork& work = fillLayerWork();
-    for (int j = 0; j < work.count && j < FillLayerWork::kEditedRows; ++j) {
-        const FillLayerRow& row = work.rows[j];
-        QStringList fields = {QString::number(j + 1), q(row.name)};
-        for (int r = 0; r < kEditorRoomsMax; ++r) fields << fmt(row.thickness[r], "0.000");
-        fields << fmt(row.saturatedWeight, "0.000") << fmt(row.wetWeight, "0.000") << fmt(row.submergedWeight, "0.000")
-               << u(materialClassItems()[static_cast<std::size_t>(std::clamp<int>(row.materialClass, 0, 3))])
-               << QString::number(row.pullOutSwitch);
-        g.setRowText(j + 1, fields.join('\t'));
-    }
-    g.setRedraw(true);
-
-    ViewGrid& s = *sumGrid_;
-    s.setRedraw(false);
-    s.clearCells();
-    s.setRows(2);
-    s.setColumns(kLayerColumns);
-    s.setFixedRows(0);
-    s.setFixedColumns(1);
-    for (int c = 0; c < kLayerColumns; ++c) s.setColumnWidth(c, kLayerWidths[static_cast<std::size_t>(c)]);
-    s.setColumnWidth(14, cellular_ ? 720 : 0);
-    s.setText(0, 1, u("  設定層厚－合計"));
-    s.setText(1, 1, u("  層厚差"));
-    writeLayerSums(layerThicknessSums(work));
-    s.setRedraw(true);
-    layerGridReady_ = true;
-    showLayerThicknessColumns();
-}
-
-void CaissonEditor::writeLayerSums(const std::array<double, kEditorRoomsMax>& sums) {
-    for (int r = 0; r < kEditorRoomsMax; ++r) {
-        const double difference = sums[r] - effectiveDepth_;
-        sumGrid_->setText(0, r + kFirstThicknessColumn, fmt(sums[r], "0.000"));
-        sumGrid_->setText(1, r + kFirstThicknessColumn, fmt(difference, "0.000"));
-        sumGrid_->setForeColor(1, r + kFirstThicknessColumn, layerDifferenceAgrees(difference) ? kBlue : kRed);
-    }
-}
-
-// The sums from the cells of the layer grid, at once after each edit.
-void CaissonEditor::refreshLayerSums() {
-    std::array<double, kEditorRoomsMax> sums{};
-    for (int row = layerGrid_->fixedRows(); row < layerGrid_->rowCount(); ++row)
-        for (int r = 0; r < kEditorRoomsMax; ++r)
-            sums[r] += platform::leadingNumber(layerGrid_->text(row, r + kFirstThicknessColumn).toStdString());
-    writeLayerSums(sums);
-}
-
-void CaissonEditor::readLayerGrid() {
-    FillLayerWork& work = fillLayerWork();
-    const EditGrid& g = *layerGrid_;
-    const int rows = std::clamp(g.dataRowCount(), 0, FillLayerWork::kEditedRows);
-    work.count = static_cast<int16_t>(rows);
-    auto cell = [&g](int row, int column) { return g.text(row, column).toStdString(); };
-    for (int i = 0; i < rows; ++i) {
-        const int row = g.fixedRows() + i;
-        FillLayerRow& w = work.rows[static_cast<std::size_t>(i)];
-        w.name = cell(row, 1);
-        for (int r = 0; r < kEditorRoomsMax; ++r)
-            w.thickness[r] = platform::leadingNumber(cell(row, r + kFirstThicknessColumn));
-        w.saturatedWeight = platform::leadingNumber(cell(row, 12));
-        w.wetWeight = platform::leadingNumber(cell(row, 13));
-        w.submergedWeight = platform::leadingNumber(cell(row, 14));
-        w.pullOutSwitch = static_cast<int16_t>(std::clamp<long long>(
-            platform::roundHalfEven(platform::leadingNumber(cell(row, kPullOutColumn))), -32768, 32767));
-        w.materialClass = materialClassOfText(cell(row, kClassColumn));
-    }
-}
-
-void CaissonEditor::showLayerThicknessColumns() {
-    if (!layerGridReady_) return;
-    layerGrid_->setRedraw(false);
-    sumGrid_->setRedraw(false);
-    const int shown = layerMode_ == 0 ? 1 : roomIndexAcross_ + 1;
-    layerGrid_->setText(0, kFirstThicknessColumn, layerMode_ == 0 ? u("層厚") : u("層厚") + "\r\n" + u("A室"));
-    for (int r = 0; r < kEditorRoomsMax; ++r) {
-        layerGrid_->setColumnShown(r + kFirstThicknessColumn, r < shown);
-        sumGrid_->setColumnWidth(r + kFirstThicknessColumn, r < shown ? kThicknessWidth : 0);
-    }
-    layerGrid_->setRedraw(true);
-    sumGrid_->setRedraw(true);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -623,7 +497,7 @@ bool editCaissonBlock(QWidget* owner, DataSet& ds, ShellNotifier& notifier, int 
     if (!adding && type != kBlockCaisson && type != kBlockCellular) return false;
     CaissonEditor editor(owner, ds, notifier, slot, adding, cellular, switches);
     if (editor.layersCut())
-        notifier.show(std::string(kAppTitle), kLayersCutText, platform::Buttons::Ok, platform::Icon::Information);
+        notifier.show(std::string(kAppTitle), kFillLayersCutText, platform::Buttons::Ok, platform::Icon::Information);
     return editor.exec() == QDialog::Accepted;
 }
 

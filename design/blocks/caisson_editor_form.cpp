@@ -9,11 +9,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 #include "design/blocks/caisson_editor.h"
+#include "design/blocks/fill_layer_grids.h"
+#include "design/blocks/sketch_box.h"
 #include "design/drawing/canvas.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 
 namespace design {
@@ -23,47 +25,10 @@ using form::u;
 
 namespace {
 
-// A picture box with a black background, drawn through the canvas.
-class SketchBox : public QWidget {
-public:
-    SketchBox(QWidget* parent, const char* name, int x, int y, int w, int h, std::function<void(Canvas&)> draw)
-        : QWidget(parent), draw_(std::move(draw)), w_(w), h_(h) {
-        setObjectName(name);
-        form::place(this, x, y, w, h);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::black);
-        PainterCanvas canvas(p, w_, h_);
-        draw_(canvas);
-    }
-
-private:
-    std::function<void(Canvas&)> draw_;
-    int w_, h_;
-};
-
-// A typing limit that, unlike QLineEdit's own, never cuts a text set by the program and lets
-// the user shorten a longer text: only typing that would make the text longer than the
-// limit is refused.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit) {}
-    State validate(QString& text, int&) const override {
-        return text.size() > limit_ && text.size() > box_->text().size() ? Invalid : Acceptable;
-    }
-
-private:
-    QLineEdit* box_;
-    int limit_;
-};
-
 QLineEdit* box(QWidget* parent, const QString& name, int x, int y, int w, int h, int limit = 0) {
     QLineEdit* e = form::lineEdit(parent, name.toStdString(), x, y, w, h);
     e->setAlignment(Qt::AlignRight);
-    if (limit > 0) e->setValidator(new TypingLimit(e, limit));
+    if (limit > 0) limitTyping(e, limit);
     return e;
 }
 
@@ -325,6 +290,10 @@ void CaissonEditor::buildPage3(QWidget* page) {
     sumGrid_ = new ViewGrid(page);
     sumGrid_->setObjectName("MSFlexGrid1");
     form::place(sumGrid_, 4080, 2580, 6900, 795);
+    std::array<int, kLayerGridColumns> sumWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
+                                                    800, 800,  800, 720, 720, 720, 840, 720};
+    sumWidths[14] = cellular_ ? 720 : 0;
+    grids_ = std::make_unique<FillLayerGrids>(layerGrid_, sumGrid_, cellular_, sumWidths);
 }
 
 }  // namespace design
