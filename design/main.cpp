@@ -2,6 +2,7 @@
 #include "design/blocks/caisson_editor.h"
 #include "design/checks/harbors_window.h"
 #include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/layered_block_dialog.h"
 #include "design/blocks/rectangle_block_dialog.h"
 #include "design/blocks/sloping_caisson_editor.h"
 #include "design/blocks/slit_shape_dialog.h"
@@ -64,6 +65,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installArbitraryBlockEditor,
     design::installRectangleBlockEditor,
     design::installSlopingCaissonEditor,
+    design::installLayeredBlockEditor,
     design::installConditionDialogs,
 };
 // clang-format on
