@@ -188,18 +188,7 @@ void storeCaissonBlock(const CaissonEditorInput& in, const FillLayerWork& work, 
 
     storeFillLayers(work, in.layerMode, in.roomsAcross, k);
 
-    // Page 1.
-    k.name = in.name;
-    k.footingType = static_cast<int16_t>(in.footingIndex + 1);
-    k.unitWeights[0] = in.unitWeightAbove;
-    k.unitWeights[1] = in.unitWeightBelow;
-    k.roomCountTransverse = static_cast<int16_t>(in.roomsAcross);
-    k.roomCountLongitudinal = static_cast<int16_t>(in.roomsAlong);
-    k.placementX = in.placementX;
-    k.placementY = in.placementY;
-    ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] = static_cast<int16_t>(in.letterIndex);
-    k.materialClass = static_cast<int16_t>(in.materialClass);
-    k.mEquivalentLength = in.equivalentLength;
+    storeFirstPage(in, k, ds.blocks, slot);
 
     // Dimensions, with the derived cell height (the record's fourth height value) and haunch height.
     k.width = d[kDimWidth];
@@ -274,18 +263,7 @@ CaissonEditorInput caissonInputOf(const DataSet& ds, int slot) {
     const CaissonBlockPart& k = record.caisson;
     CaissonEditorInput in;
     in.cellular = record.blockType == kBlockCellular;
-    in.name = k.name;
-    in.footingIndex = std::clamp<int>(k.footingType, 1, 7) - 1;
-    in.unitWeightAbove = k.unitWeights[0];
-    in.unitWeightBelow = k.unitWeights[1];
-    in.roomsAcross = std::clamp<int>(k.roomCountTransverse, 1, kEditorRoomsMax);
-    in.roomsAlong = std::clamp<int>(k.roomCountLongitudinal, 1, kEditorRoomsMax);
-    in.placementX = k.placementX;
-    in.placementY = k.placementY;
-    in.letterIndex =
-        std::clamp<int>(ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)], 0, kBlockSlotsUsed - 1);
-    in.materialClass = std::clamp<int>(k.materialClass, 0, 3);
-    in.equivalentLength = k.mEquivalentLength;
+    loadFirstPage(k, ds.blocks, slot, in);
     in.dims = {k.width,
                k.sideWallThicknessTransverse,
                k.partitionThicknessTransverse,

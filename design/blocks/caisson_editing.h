@@ -4,6 +4,7 @@
 // the store into the block table, and the loading of a block into the boxes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -171,6 +172,40 @@ void storeCaissonBlock(const CaissonEditorInput& in, const FillLayerWork& work, 
 
 // ---------------------------------------------------------------------------------------
 // Loading.
+
+// The fields of the first page that both caisson editors store alike: name, footing type,
+// unit weights, room counts, placement, letter, material class and per-metre length.
+template <class Input, class Part>
+void storeFirstPage(const Input& in, Part& k, BlockTable& blocks, int slot) {
+    k.name = in.name;
+    k.footingType = static_cast<int16_t>(in.footingIndex + 1);
+    k.unitWeights[0] = in.unitWeightAbove;
+    k.unitWeights[1] = in.unitWeightBelow;
+    k.roomCountTransverse = static_cast<int16_t>(in.roomsAcross);
+    k.roomCountLongitudinal = static_cast<int16_t>(in.roomsAlong);
+    k.placementX = in.placementX;
+    k.placementY = in.placementY;
+    blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] = static_cast<int16_t>(in.letterIndex);
+    k.materialClass = static_cast<int16_t>(in.materialClass);
+    k.mEquivalentLength = in.equivalentLength;
+}
+
+// And back: the first page's fields of a stored block (room counts taken into 1..10, the
+// letter into "A".."T", the class into 0..3).
+template <class Input, class Part>
+void loadFirstPage(const Part& k, const BlockTable& blocks, int slot, Input& in) {
+    in.name = k.name;
+    in.footingIndex = std::clamp<int>(k.footingType, 1, 7) - 1;
+    in.unitWeightAbove = k.unitWeights[0];
+    in.unitWeightBelow = k.unitWeights[1];
+    in.roomsAcross = std::clamp<int>(k.roomCountTransverse, 1, kEditorRoomsMax);
+    in.roomsAlong = std::clamp<int>(k.roomCountLongitudinal, 1, kEditorRoomsMax);
+    in.placementX = k.placementX;
+    in.placementY = k.placementY;
+    in.letterIndex = std::clamp<int>(blocks.BlockLetterIndex[static_cast<std::size_t>(slot)], 0, kBlockSlotsUsed - 1);
+    in.materialClass = std::clamp<int>(k.materialClass, 0, 3);
+    in.equivalentLength = k.mEquivalentLength;
+}
 
 // What the boxes of a new block hold: the letter is the next block's (BlockCount).
 CaissonEditorInput newCaissonInput(bool cellular, int blockCount);

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "design/blocks/fill_layer_grids.h"
+#include "design/blocks/room_boxes.h"
 #include "design/blocks/slit_shape_entry.h"
 #include "design/drawing/canvas.h"
 #include "design/shell/mainwindow.h"
@@ -38,12 +39,6 @@ const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString fmt(double v, std::string_view pattern) { return q(formatPattern(v, pattern)); }
-
-void setColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 
 }  // namespace
 
@@ -71,14 +66,7 @@ CaissonEditor::~CaissonEditor() = default;
 
 void CaissonEditor::load(const DataSet& ds) {
     loading_ = true;
-    for (QWidget* p : pages_) {
-        p->move(0, 0);
-        p->hide();
-        p->setEnabled(false);
-    }
-    pages_[0]->setEnabled(true);
-    pages_[0]->show();
-    page_ = 0;
+    openOnFirstPage(pages_, page_);
 
     setFixedSize(px(widthTwips_), px(kCaissonEditorHeight - 450));
 
@@ -265,10 +253,7 @@ bool CaissonEditor::eventFilter(QObject* watched, QEvent* event) {
         else
             dimensionFocusOut(b);
     } else if (const int i = index(ks1_); i >= 0) {
-        if (out && (i == 1 || i == 2))
-            ks1_[static_cast<std::size_t>(i)]->setText(fmt(number(ks1_[static_cast<std::size_t>(i)]), "###0.00"));
-        if (out && (i == 3 || i == 4))
-            ks1_[static_cast<std::size_t>(i)]->setText(fmt(number(ks1_[static_cast<std::size_t>(i)]), "###0.000"));
+        if (out) formatGeneralBox(ks1_[static_cast<std::size_t>(i)], i);
     } else if (const int k = index(ksh_); k >= 0) {
         topBandFocused_ = in;
         if (out) ksh_[static_cast<std::size_t>(k)]->setText(fmt(number(ksh_[static_cast<std::size_t>(k)]), "0.000"));
@@ -281,22 +266,18 @@ bool CaissonEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void CaissonEditor::footingChosen() {
     if (loading_) return;
-    const bool shown = cbo_[0]->currentIndex() != kNoFootingIndex;
-    for (int b : {kDimFootingHeight, kDimFootingLength, kDimFootingHaunch})
-        ks2_[static_cast<std::size_t>(b)]->setVisible(shown);
-    for (int l = 13; l <= 16; ++l) findChild<QWidget*>(form::controlName("lbl_KS2", l))->setVisible(shown);
+    showFootingBoxes(this, ks2_.data(), cbo_[0]->currentIndex());
 }
 
 // The boxes and numbers of the rooms chosen, and the partition box from two rooms on.
 void CaissonEditor::showRoomBoxes(bool across) {
     const int r = cbo_[across ? 1 : 2]->currentIndex();
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    for (int i = 0; i < kEditorRoomsMax; ++i) {
-        ks2_[static_cast<std::size_t>(first + i)]->setVisible(i <= r);
-        (across ? roomLabelsA_ : roomLabelsB_)[static_cast<std::size_t>(i)]->setVisible(i <= r);
-    }
-    ks2_[across ? kDimPartitionAcross : kDimPartitionAlong]->setVisible(r > 0);
-    findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7")->setVisible(r > 0);
+    rooms(across).show(r, ks2_[across ? kDimPartitionAcross : kDimPartitionAlong],
+                       findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7"));
+}
+
+RoomBoxes CaissonEditor::rooms(bool across) const {
+    return {&ks2_[across ? kFirstRoomWidthBox : kFirstRoomLengthBox], across ? roomLabelsA_ : roomLabelsB_};
 }
 
 void CaissonEditor::roomsAcrossChosen() {
@@ -328,14 +309,7 @@ void CaissonEditor::roomsAlongChosen() {
 // The total of the rooms shown, blue when it fills the free size, else red.
 void CaissonEditor::refreshRoomTotal(bool across) {
     if (loading_) return;
-    const int n = cbo_[across ? 1 : 2]->currentIndex() + 1;
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    double total = 0;
-    for (int i = 0; i < std::min(n, kEditorRoomsMax); ++i) total += number(ks2_[static_cast<std::size_t>(first + i)]);
-    auto& labels = across ? roomLabelsA_ : roomLabelsB_;
-    labels[11]->setText(fmt(total, "0.000"));
-    const double free = platform::leadingNumber(labels[10]->text().toStdString());
-    setColour(labels[11], roomTotalAgrees(total, free) ? kBlue : kRed);
+    rooms(across).refreshTotal(cbo_[across ? 1 : 2]->currentIndex() + 1);
 }
 
 void CaissonEditor::dimensionFocusIn(int box) {
@@ -370,12 +344,7 @@ void CaissonEditor::spreadRoomsAlong() {
                 false);
 }
 
-void CaissonEditor::applySpread(const RoomSpread& spread, bool across) {
-    (across ? roomLabelsA_ : roomLabelsB_)[10]->setText(q(spread.freeText));
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    for (std::size_t i = 0; i < spread.rooms.size() && i < kEditorRoomsMax; ++i)
-        ks2_[first + i]->setText(q(spread.rooms[i]));
-}
+void CaissonEditor::applySpread(const RoomSpread& spread, bool across) { rooms(across).apply(spread); }
 
 void CaissonEditor::sideWallChosen(int option) {
     if (loading_) return;
@@ -398,7 +367,7 @@ void CaissonEditor::refreshPitchSum() {
     const PitchSum s = pitchSum(pitches, number(ks2_[kDimHeight]));
     QLabel* label = findChild<QLabel*>("lbl_KSRotA");
     label->setText(fmt(s.sum, "0.000"));
-    setColour(label, s.colour == SumColour::Black ? QColor(Qt::black) : s.colour == SumColour::Blue ? kBlue : kRed);
+    setTextColour(label, s.colour == SumColour::Black ? QColor(Qt::black) : s.colour == SumColour::Blue ? kBlue : kRed);
 }
 
 void CaissonEditor::openSlitShapes() {
@@ -460,13 +429,7 @@ void CaissonEditor::showEffectiveDepth() {
 }
 
 void CaissonEditor::switchPage(int step) {
-    QWidget* old = pages_[static_cast<std::size_t>(page_)];
-    old->hide();
-    old->setEnabled(false);
-    page_ = (page_ + step + 3) % 3;
-    QWidget* now = pages_[static_cast<std::size_t>(page_)];
-    now->setEnabled(true);
-    now->show();
+    stepPage(pages_, page_, step);
     layoutRoomFrames(cbo_[1]->currentIndex() >= 8 || cbo_[2]->currentIndex() >= 8);
     showEffectiveDepth();
     grids_->read(fillLayerWork());

@@ -28,6 +28,7 @@ namespace design {
 class Canvas;
 class EditGrid;
 class FillLayerGrids;
+struct RoomBoxes;
 class MainWindow;
 class ShellNotifier;
 class ViewGrid;
@@ -108,6 +109,7 @@ private:
     void showEffectiveDepth();
 
     int roomsShown(bool across) const;
+    RoomBoxes rooms(bool across) const;
     double number(const QLineEdit* box) const;
 
     DataSet& ds_;

@@ -34,4 +34,19 @@ private:
     int w_, h_;
 };
 
+// The filling layers of the explanatory figures: a dotted boundary across the rooms (from
+// `left` to `right`) at `split`, and the names of the first two layers right of `right` at
+// the heights `firstY` and `secondY`.
+inline void drawLayerNames(Canvas& c, int left, int right, int split, int firstY, int secondY) {
+    c.setForeColourIndex(15);
+    c.setPenStyle(PenStyle::Dotted);
+    c.line(left, split, right, split);
+    c.setPenStyle(PenStyle::Solid);
+    c.setForeColour({0, 255, 0});
+    c.setCurrentPosition(right + 300, firstY);
+    c.print("第1層");
+    c.setCurrentPosition(right + 300, secondY);
+    c.print("第2層");
+}
+
 }  // namespace design

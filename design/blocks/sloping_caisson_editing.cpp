@@ -154,17 +154,7 @@ void storeSlopingCaisson(const SlopingCaissonInput& in, const FillLayerWork& wor
     const auto& d = in.dims;
     storeFillLayers(work, in.layerMode, in.roomsAcross, k);
 
-    k.name = in.name;
-    k.footingType = static_cast<int16_t>(in.footingIndex + 1);
-    k.unitWeights[0] = in.unitWeightAbove;
-    k.unitWeights[1] = in.unitWeightBelow;
-    k.roomCountTransverse = static_cast<int16_t>(in.roomsAcross);
-    k.roomCountLongitudinal = static_cast<int16_t>(in.roomsAlong);
-    k.placementX = in.placementX;
-    k.placementY = in.placementY;
-    ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] = static_cast<int16_t>(in.letterIndex);
-    k.materialClass = static_cast<int16_t>(in.materialClass);
-    k.mEquivalentLength = in.equivalentLength;
+    storeFirstPage(in, k, ds.blocks, slot);
 
     k.width = d[kSlpWidth];
     k.frontWallThickness = d[kSlpFrontWall];
@@ -218,18 +208,7 @@ SlopingCaissonInput newSlopingCaissonInput(int blockCount) {
 SlopingCaissonInput slopingCaissonInputOf(const DataSet& ds, int slot) {
     const SlopingTopCaissonPart& k = ds.blocks.slots[static_cast<std::size_t>(slot)].slopingTop;
     SlopingCaissonInput in;
-    in.name = k.name;
-    in.footingIndex = std::clamp<int>(k.footingType, 1, 7) - 1;
-    in.unitWeightAbove = k.unitWeights[0];
-    in.unitWeightBelow = k.unitWeights[1];
-    in.roomsAcross = std::clamp<int>(k.roomCountTransverse, 1, kEditorRoomsMax);
-    in.roomsAlong = std::clamp<int>(k.roomCountLongitudinal, 1, kEditorRoomsMax);
-    in.placementX = k.placementX;
-    in.placementY = k.placementY;
-    in.letterIndex =
-        std::clamp<int>(ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)], 0, kBlockSlotsUsed - 1);
-    in.materialClass = std::clamp<int>(k.materialClass, 0, 3);
-    in.equivalentLength = k.mEquivalentLength;
+    loadFirstPage(k, ds.blocks, slot, in);
     auto& d = in.dims;
     d[kSlpWidth] = k.width;
     d[kSlpFrontWall] = k.frontWallThickness;

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "design/blocks/fill_layer_grids.h"
+#include "design/blocks/room_boxes.h"
 #include "design/drawing/canvas.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -31,16 +32,8 @@ using form::u;
 
 namespace {
 
-const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
-
 QString fmt(double v, std::string_view pattern) { return QString::fromStdString(platform::formatPattern(v, pattern)); }
 double number(const QLineEdit* box) { return platform::leadingNumber(box->text().toStdString()); }
-
-void setColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 
 constexpr const char* kHaunchEndHint = "前壁と側壁接合部の傾斜部ハンチがあるか？";
 constexpr const char* kHaunchShapeHint = "前壁傾斜部のハンチ形状  三角形 or 四角形？";
@@ -68,14 +61,7 @@ SlopingCaissonEditor::~SlopingCaissonEditor() = default;
 
 void SlopingCaissonEditor::load(const DataSet& ds) {
     loading_ = true;
-    for (QWidget* p : pages_) {
-        p->move(0, 0);
-        p->hide();
-        p->setEnabled(false);
-    }
-    pages_[0]->setEnabled(true);
-    pages_[0]->show();
-    page_ = 0;
+    openOnFirstPage(pages_, page_);
     setFixedSize(px(11325), px(6750 - 450));
     setWindowTitle(u("上部斜面ケーソン 詳細設定"));
 
@@ -233,31 +219,25 @@ bool SlopingCaissonEditor::eventFilter(QObject* watched, QEvent* event) {
         else
             dimensionFocusOut(b);
     } else if (const auto k = std::find(ks1_.begin(), ks1_.end(), watched); k != ks1_.end() && out) {
-        const int i = static_cast<int>(k - ks1_.begin());
-        if (i == 1 || i == 2) (*k)->setText(fmt(number(*k), "###0.00"));
-        if (i == 3 || i == 4) (*k)->setText(fmt(number(*k), "###0.000"));
+        formatGeneralBox(*k, static_cast<int>(k - ks1_.begin()));
     }
     return false;
 }
 
 void SlopingCaissonEditor::footingChosen() {
     if (loading_) return;
-    const bool shown = cbo_[0]->currentIndex() != kNoFootingIndex;
-    for (int b : {kSlpFootingHeight, kSlpFootingLength, kSlpFootingHaunch})
-        ks2_[static_cast<std::size_t>(b)]->setVisible(shown);
-    for (int l = 13; l <= 16; ++l) findChild<QWidget*>(form::controlName("lbl_KS2", l))->setVisible(shown);
+    showFootingBoxes(this, ks2_.data(), cbo_[0]->currentIndex());
 }
 
 // The boxes and numbers of the rooms chosen, and the partition box from two rooms on.
 void SlopingCaissonEditor::showRoomBoxes(bool across) {
     const int r = cbo_[across ? 1 : 2]->currentIndex();
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    for (int i = 0; i < kEditorRoomsMax; ++i) {
-        ks2_[static_cast<std::size_t>(first + i)]->setVisible(i <= r);
-        (across ? roomLabelsA_ : roomLabelsB_)[static_cast<std::size_t>(i)]->setVisible(i <= r);
-    }
-    ks2_[across ? kSlpPartitionAcross : kSlpPartitionAlong]->setVisible(r > 0);
-    findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7")->setVisible(r > 0);
+    rooms(across).show(r, ks2_[across ? kSlpPartitionAcross : kSlpPartitionAlong],
+                       findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7"));
+}
+
+RoomBoxes SlopingCaissonEditor::rooms(bool across) const {
+    return {&ks2_[across ? kFirstRoomWidthBox : kFirstRoomLengthBox], across ? roomLabelsA_ : roomLabelsB_};
 }
 
 // A changed count shows the free size it leaves (when above 0) but does not spread the rooms.
@@ -279,14 +259,7 @@ void SlopingCaissonEditor::roomsChosen(bool across) {
 // The total of the rooms shown, blue when it fills the free size, else red.
 void SlopingCaissonEditor::refreshRoomTotal(bool across) {
     if (loading_) return;
-    const int n = cbo_[across ? 1 : 2]->currentIndex() + 1;
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    double total = 0;
-    for (int i = 0; i < std::min(n, kEditorRoomsMax); ++i) total += number(ks2_[static_cast<std::size_t>(first + i)]);
-    auto& labels = across ? roomLabelsA_ : roomLabelsB_;
-    labels[11]->setText(fmt(total, "0.000"));
-    const double free = platform::leadingNumber(labels[10]->text().toStdString());
-    setColour(labels[11], roomTotalAgrees(total, free) ? kBlue : kRed);
+    rooms(across).refreshTotal(cbo_[across ? 1 : 2]->currentIndex() + 1);
 }
 
 void SlopingCaissonEditor::dimensionFocusIn(int box) {
@@ -312,12 +285,7 @@ void SlopingCaissonEditor::dimensionFocusOut(int box) {
 void SlopingCaissonEditor::spreadRooms(bool across) {
     const SlopingCaissonInput in = input();
     const int n = across ? in.roomsAcross : in.roomsAlong;
-    const RoomSpread spread = design::spreadRooms(across ? slopingFreeWidth(in) : slopingFreeLength(in), n);
-    (across ? roomLabelsA_ : roomLabelsB_)[10]->setText(QString::fromStdString(spread.freeText));
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    for (std::size_t i = 0; i < spread.rooms.size() && i < kEditorRoomsMax; ++i)
-        ks2_[first + i]->setText(QString::fromStdString(spread.rooms[i]));
-    refreshRoomTotal(across);
+    rooms(across).apply(design::spreadRooms(across ? slopingFreeWidth(in) : slopingFreeLength(in), n));
 }
 
 // updateHaunchInputs: the sloping part's haunch only for "四角", the end length only without
@@ -357,13 +325,7 @@ void SlopingCaissonEditor::showEffectiveDepth() {
 }
 
 void SlopingCaissonEditor::switchPage(int step) {
-    QWidget* old = pages_[static_cast<std::size_t>(page_)];
-    old->hide();
-    old->setEnabled(false);
-    page_ = (page_ + step + 3) % 3;
-    QWidget* now = pages_[static_cast<std::size_t>(page_)];
-    now->setEnabled(true);
-    now->show();
+    stepPage(pages_, page_, step);
     showEffectiveDepth();
     grids_->read(fillLayerWork());
     grids_->build(fillLayerWork(), effectiveDepth_, layerMode_, roomIndexAcross_);

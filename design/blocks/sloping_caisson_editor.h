@@ -27,6 +27,7 @@ namespace design {
 class Canvas;
 class EditGrid;
 class FillLayerGrids;
+struct RoomBoxes;
 class MainWindow;
 class ShellNotifier;
 class ViewGrid;
@@ -97,6 +98,7 @@ private:
     void showEffectiveDepth();
 
     int roomsShown(bool across) const;
+    RoomBoxes rooms(bool across) const;
 
     DataSet& ds_;
     ShellNotifier& notifier_;

@@ -11,10 +11,10 @@
 
 #include "design/blocks/arbitrary_block_dialog.h"
 #include "design/blocks/fill_layer_grids.h"
+#include "design/blocks/room_boxes.h"
 #include "design/blocks/sketch_box.h"
 #include "design/blocks/sloping_caisson_editor.h"
 #include "design/widgets/edit_grid.h"
-#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 
 namespace design {
@@ -23,19 +23,6 @@ using form::controlName;
 using form::u;
 
 namespace {
-
-QLineEdit* box(QWidget* parent, const QString& name, int x, int y, int w, int h, int limit) {
-    QLineEdit* e = form::lineEdit(parent, name.toStdString(), x, y, w, h);
-    e->setAlignment(Qt::AlignRight);
-    limitTyping(e, limit);
-    return e;
-}
-
-QLabel* valueLabel(QWidget* parent, const QString& name, int x, int y, int w) {
-    QLabel* l = form::label(parent, name.toStdString(), "", x, y, w, 210);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 // The explanatory figure of the block: the section with its sloping top on the sea side and,
 // on the layer page, the filling layers numbered from the top.
@@ -53,15 +40,7 @@ void drawSlopingFigure(Canvas& c, bool layers) {
     c.print("上部斜面ケーソン");
     if (!layers) return;
     const int split = top + slope + 300;
-    c.setForeColourIndex(15);
-    c.setPenStyle(PenStyle::Dotted);
-    c.line(left + 180, split, right - 180, split);
-    c.setPenStyle(PenStyle::Solid);
-    c.setForeColour({0, 255, 0});
-    c.setCurrentPosition(right + 120, top + 360);
-    c.print("第1層");
-    c.setCurrentPosition(right + 120, (split + bottom) / 2);
-    c.print("第2層");
+    drawLayerNames(c, left + 180, right - 180, split, top + 360, (split + bottom) / 2);
 }
 
 }  // namespace
@@ -118,7 +97,7 @@ void SlopingCaissonEditor::buildPage0(QWidget* page) {
     }};
     for (int i = 0; i < 6; ++i) {
         const auto& b = boxes[static_cast<std::size_t>(i)];
-        ks1_[static_cast<std::size_t>(i)] = box(page, controlName("txt_KS1", i), 7860, b[0], b[1], 270, b[2]);
+        ks1_[static_cast<std::size_t>(i)] = editorBox(page, controlName("txt_KS1", i), 7860, b[0], b[1], 270, b[2]);
     }
     ks1_[0]->setAlignment(Qt::AlignLeft);
     const std::array<std::array<int, 2>, 5> lists = {
@@ -164,7 +143,7 @@ void SlopingCaissonEditor::buildPage1(QWidget* page) {
             const int x = 840 + static_cast<int>(k) * 960;
             form::label(dims, controlName("lbl_KS2", rows[r].captions[k]).toStdString(), rows[r].names[k], x, y - 195);
             ks2_[static_cast<std::size_t>(rows[r].boxes[k])] =
-                box(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y, 840, 270, 6);
+                editorBox(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y, 840, 270, 6);
         }
     }
     form_.add(dims, {
@@ -186,13 +165,14 @@ void SlopingCaissonEditor::buildPage1(QWidget* page) {
         const char* array = across ? "lbl_KS2A" : "lbl_KS2B";
         for (int k = 0; k < kEditorRoomsMax; ++k) {
             const int x = 240 + 900 * (k % 5), y = k < 5 ? 240 : 540;
-            ks2_[static_cast<std::size_t>(first + k)] = box(f, controlName("txt_KS2", first + k), x, y, 675, 270, 6);
+            ks2_[static_cast<std::size_t>(first + k)] =
+                editorBox(f, controlName("txt_KS2", first + k), x, y, 675, 270, 6);
             labels[static_cast<std::size_t>(k)] =
                 form::label(f, controlName(array, k).toStdString(), std::to_string(k + 1), x - 210, y + 30, 200, 210);
             labels[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        labels[10] = valueLabel(f, controlName(array, 10), 1440, 840, 720);
-        labels[11] = valueLabel(f, controlName(array, 11), 3360, 840, 720);
+        labels[10] = editorValueLabel(f, controlName(array, 10), 1440, 840, 720);
+        labels[11] = editorValueLabel(f, controlName(array, 11), 3360, 840, 720);
         form::label(f, controlName("lbl_KS2", across ? 17 : 19).toStdString(),
                     across ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚", 120, 840);
         form::label(f, controlName("lbl_KS2", across ? 18 : 20).toStdString(), "入力値合計", 2400, 840);
@@ -212,7 +192,7 @@ void SlopingCaissonEditor::buildPage2(QWidget* page) {
                   {"Option1_1", Kind::Option, "隔室毎に設定", 180, 630, 2100, 270, "Frame3"},
                   {"Frame2", Kind::Frame, "抜け出し検討時", 6840, 3960, 4140, 1440},
               });
-    valueLabel(page, "Lbl_KS3_0", 6360, 180, 900);
+    editorValueLabel(page, "Lbl_KS3_0", 6360, 180, 900);
     form_.label("Lbl_KS3_3")->setStyleSheet("color: blue");
     // The pull-out legend is not used by this editor.
     form_.frame("Frame2")->hide();

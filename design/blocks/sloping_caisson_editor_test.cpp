@@ -18,6 +18,7 @@
 
 #include "design/drawing/canvas.h"
 #include "design/model/outline.h"
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/view_grid.h"
@@ -37,14 +38,6 @@ protected:
     template <class W>
     static W* child(const SlopingCaissonEditor& e, const char* name) {
         return e.findChild<W*>(name);
-    }
-    // The user types into a box: it takes the focus, gets the text and loses the focus.
-    static void type(QLineEdit* box, const QString& text) {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(box, &in);
-        box->setText(text);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(box, &out);
     }
     // A box of the dimension page can be edited there (the page itself is disabled while
     // another page is shown).
@@ -181,30 +174,30 @@ TEST_F(SlopingCaissonEditorTest, FootingRoomsSpreadingAndHaunchOptions) {
     EXPECT_TRUE(e->dimensionBox(kFirstRoomWidthBox + 3)->isHidden());
     EXPECT_FALSE(e->dimensionBox(kSlpPartitionAcross)->isHidden());
     EXPECT_EQ(e->dimensionBox(kFirstRoomWidthBox)->text(), "0.000") << "a count does not spread";
-    type(e->dimensionBox(kSlpWidth), "20");
-    type(e->dimensionBox(kSlpFrontWall), "1");
-    type(e->dimensionBox(kSlpPartitionAcross), "0.4");
-    type(e->dimensionBox(kSlpRearWall), "0.8");
+    test::typeInto(e->dimensionBox(kSlpWidth), "20");
+    test::typeInto(e->dimensionBox(kSlpFrontWall), "1");
+    test::typeInto(e->dimensionBox(kSlpPartitionAcross), "0.4");
+    test::typeInto(e->dimensionBox(kSlpRearWall), "0.8");
     EXPECT_EQ(child<QLabel>(*e, "lbl_KS2A_10")->text(), "17.400");
     // 17.4 / 3 = 5.8 each.
     for (int i = 0; i < 3; ++i) EXPECT_EQ(e->dimensionBox(kFirstRoomWidthBox + i)->text(), "5.800") << i;
     EXPECT_EQ(child<QLabel>(*e, "lbl_KS2A_11")->text(), "17.400");
     EXPECT_EQ(colour(child<QLabel>(*e, "lbl_KS2A_11")), kBlue);
-    type(e->dimensionBox(kFirstRoomWidthBox + 2), "5.7");
+    test::typeInto(e->dimensionBox(kFirstRoomWidthBox + 2), "5.7");
     EXPECT_EQ(colour(child<QLabel>(*e, "lbl_KS2A_11")), kRed);
-    type(e->dimensionBox(kSlpRearWall), "0.800");  // unchanged: the typed room stays
+    test::typeInto(e->dimensionBox(kSlpRearWall), "0.800");  // unchanged: the typed room stays
     EXPECT_EQ(e->dimensionBox(kFirstRoomWidthBox + 2)->text(), "5.700");
-    type(e->dimensionBox(kSlpRearWall), "0.5");  // 17.7 / 3 = 5.9
+    test::typeInto(e->dimensionBox(kSlpRearWall), "0.5");  // 17.7 / 3 = 5.9
     EXPECT_EQ(e->dimensionBox(kFirstRoomWidthBox + 2)->text(), "5.900");
     // Along: 15 - 2 x 0.5 - 2 x 0.3 = 13.4 over three rooms.
     e->list(2)->setCurrentIndex(2);
-    type(e->dimensionBox(kSlpLength), "15");
-    type(e->dimensionBox(kSlpSideWall), "0.5");
-    type(e->dimensionBox(kSlpPartitionAlong), "0.3");
+    test::typeInto(e->dimensionBox(kSlpLength), "15");
+    test::typeInto(e->dimensionBox(kSlpSideWall), "0.5");
+    test::typeInto(e->dimensionBox(kSlpPartitionAlong), "0.3");
     EXPECT_EQ(e->dimensionBox(kFirstRoomLengthBox + 1)->text(), "4.467");
     EXPECT_EQ(e->dimensionBox(kFirstRoomLengthBox + 2)->text(), "4.466");
     // A length that leaves nothing empties the free size and the rooms in use.
-    type(e->dimensionBox(kSlpLength), "1");
+    test::typeInto(e->dimensionBox(kSlpLength), "1");
     EXPECT_EQ(child<QLabel>(*e, "lbl_KS2B_10")->text(), "");
     EXPECT_EQ(e->dimensionBox(kFirstRoomLengthBox + 2)->text(), "");
 
@@ -246,11 +239,14 @@ TEST_F(SlopingCaissonEditorTest, LayerGridKeepsHiddenRoomsAndTheSwitchOverPageSt
     e->list(1)->setCurrentIndex(2);  // three rooms: D and E hidden, kept and summed
     EXPECT_FALSE(g->isColumnShown(5));
     EXPECT_EQ(e->sumGrid()->text(0, 5), "19.000");
-    g->setText(2, 2, "1.5m");  // room A of the sand
+    e->switchPage(-1);
+    ASSERT_EQ(e->page(), 2);
+    test::typeInto(g, 2, 2, "1.5m");  // room A of the sand: its sum follows at once
+    EXPECT_EQ(e->sumGrid()->text(0, 2), "6.500");
     e->switchPage(1);
     e->switchPage(1);
     e->switchPage(1);
-    EXPECT_EQ(e->page(), 0);
+    EXPECT_EQ(e->page(), 2);
     EXPECT_EQ(fillLayerWork().rows[1].thickness[0], 1.5);
     EXPECT_EQ(fillLayerWork().rows[1].thickness[4], 15);
     EXPECT_EQ(fillLayerWork().rows[1].pullOutSwitch, 2);
@@ -258,8 +254,6 @@ TEST_F(SlopingCaissonEditorTest, LayerGridKeepsHiddenRoomsAndTheSwitchOverPageSt
     // The effective thickness 20 - 1 = 19: room A now 6.5, 12.5 short.
     EXPECT_EQ(e->sumGrid()->text(1, 2), "-12.500");
     EXPECT_EQ(e->sumGrid()->text(1, 3), "0.000");
-    e->switchPage(-1);
-    EXPECT_EQ(e->page(), 2);
     EXPECT_EQ(child<QLabel>(*e, "Lbl_KS3_0")->text(), "19.000");
 }
 
