@@ -214,6 +214,12 @@ TEST_F(LayeredBlockDialogTest, ANewBlockChosenAndRegistered) {
 
 TEST_F(LayeredBlockDialogTest, AFileGoneBeforeRegisteringAndTheCancels) {
     const DataSet before = ds;
+    test::whenShown<LayeredBlockDialog>([](LayeredBlockDialog& d) {
+        d.box(1)->setText("3");
+        d.close();  // the close box
+    });
+    EXPECT_FALSE(editLayeredBlock(parent.get(), ds, notifier, 0, true));
+    EXPECT_EQ(ds, before);
     {
         LayeredBlockDialog d(parent.get(), ds, notifier, 0, true);
         d.findChild<QPushButton*>("Cmd_SHB_1")->click();
@@ -245,9 +251,12 @@ TEST_F(LayeredBlockDialogTest, BoxesFormatOnLeavingAndEnterMovesOn) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(b, &in);
         b->setText(u(typed));
+        int returns = 0;
+        QObject::connect(b, &QLineEdit::returnPressed, [&returns] { ++returns; });
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(b, &enter);
-        EXPECT_EQ(b->text(), u(typed)) << "Enter inserts nothing";
+        EXPECT_EQ(returns, 0) << "Enter is taken for a Tab before the box sees it";
+        EXPECT_EQ(b->text(), u(typed));
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(b, &out);
         EXPECT_EQ(b->text(), u(shown)) << typed;

@@ -295,8 +295,15 @@ TEST_F(SlopingCaissonEditorTest, FinishChecksThenStoresAndCancelKeepsTheDataSet)
 
 TEST_F(SlopingCaissonEditorTest, AddedThroughTheEntryOrCancelled) {
     int stored = 0;
-    test::whenShown<SlopingCaissonEditor>([](SlopingCaissonEditor& e) { e.reject(); });
+    const DataSet before = ds;
+    test::whenShown<SlopingCaissonEditor>([](SlopingCaissonEditor& e) {
+        e.generalBox(0)->setText("X");
+        e.findChild<QPushButton*>("cmd_fm2_3")->click();
+    });
     EXPECT_FALSE(editSlopingCaisson(parent.get(), ds, notifier, 0, true, {}));
+    test::whenShown<SlopingCaissonEditor>([](SlopingCaissonEditor& e) { e.close(); });  // the close box
+    EXPECT_FALSE(editSlopingCaisson(parent.get(), ds, notifier, 0, true, {}));
+    EXPECT_EQ(ds, before);
     EXPECT_EQ(ds.blocks.BlockCount, 0);
     EXPECT_EQ(ds.blocks.slots[0].blockType, kBlockEmpty);
     test::whenShown<SlopingCaissonEditor>([&](SlopingCaissonEditor& e) {
