@@ -3,7 +3,9 @@
 #include "design/checks/fishing_port_window.h"
 #include "design/checks/harbors_window.h"
 #include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/layered_block_dialog.h"
 #include "design/blocks/rectangle_block_dialog.h"
+#include "design/blocks/sloping_caisson_editor.h"
 #include "design/blocks/slit_shape_dialog.h"
 #include "design/dialogs/condition_dialogs.h"
 #include "design/dialogs/friction_angle_dialog.h"
@@ -64,6 +66,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installWaveForceTrialPage,
     design::installArbitraryBlockEditor,
     design::installRectangleBlockEditor,
+    design::installSlopingCaissonEditor,
+    design::installLayeredBlockEditor,
     design::installConditionDialogs,
 };
 // clang-format on

@@ -155,4 +155,17 @@ void PainterCanvas::drawText(int x, int y, const std::string& text)
     p_.drawText(QPointF(px(x), px(y) + fm.ascent()), QString::fromStdString(text));
 }
 
+void drawDimensionLine(Canvas& canvas, int x1, int y1, int x2, int y2, int heads)
+{
+    canvas.line(x1, y1, x2, y2);
+    if (heads == 1 || heads == 3) {
+        canvas.line(x2, y2, x2 - 45, y2 - 105);
+        canvas.line(x2, y2, x2 + 45, y2 - 105);
+    }
+    if (heads == 2 || heads == 3) {
+        canvas.line(x1, y1, x1 - 45, y1 + 105);
+        canvas.line(x1, y1, x1 + 45, y1 + 105);
+    }
+}
+
 }  // namespace design

@@ -74,6 +74,12 @@ private:
     int curX_ = 0, curY_ = 0;
 };
 
+// A dimension line from (x1, y1) to (x2, y2) in the canvas's colour and pen. `heads` 1 adds a
+// head at point 2, 2 one at point 1, 3 both, any other value none; a head is two strokes 45
+// to either side and 105 back along y, shaped for a vertical line whose point 1 lies above
+// point 2 (the head at point 2 points down, the one at point 1 up).
+void drawDimensionLine(Canvas& canvas, int x1, int y1, int x2, int y2, int heads);
+
 // One recorded operation with the state it was drawn in.
 struct DrawOp {
     enum Kind { Line, Dot, Circle, Text } kind = Line;
