@@ -1,6 +1,7 @@
 // kzpn_v6, the design program.
 #include "design/blocks/caisson_editor.h"
 #include "design/checks/harbors_window.h"
+#include "design/checks/slip_dialog.h"
 #include "design/blocks/arbitrary_block_dialog.h"
 #include "design/blocks/rectangle_block_dialog.h"
 #include "design/blocks/slit_shape_dialog.h"
@@ -63,6 +64,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installArbitraryBlockEditor,
     design::installRectangleBlockEditor,
     design::installConditionDialogs,
+    design::installSlipDialog,
 };
 // clang-format on
 

@@ -195,8 +195,7 @@ fs::path HarborsWindow::sideFile(const char* extension) const {
 }
 
 void HarborsWindow::cannotWrite(const fs::path& path) {
-    notifier_.show(std::string(kAppTitle), "--- ERROR ---\n\nファイル[" + path.string() + "]に書き込めません!",
-                   Buttons::Ok, Icon::Error);
+    notifier_.show(std::string(kAppTitle), fileWriteMessage(path), Buttons::Ok, Icon::Error);
 }
 
 void HarborsWindow::load() {
