@@ -86,11 +86,7 @@ SlipDialog::SlipDialog(QWidget* owner, const DataSet& ds, platform::Notifier& no
       notifier_(notifier),
       programFolder_(std::move(programFolder)),
       checkRatioName_(std::move(checkRatioName)) {
-    setObjectName("frmSuberi");
-    setWindowTitle(u("直線すべりの検討"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(px(11280), px(8430));
+    form::fixedDialog(this, "frmSuberi", "直線すべりの検討", 11280, 8430);
     setFont(QFont(QStringLiteral("IPAPGothic"), 9));
 
     grid_ = new EditGrid(this);

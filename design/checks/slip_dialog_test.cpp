@@ -6,15 +6,14 @@
 
 #include "design/checks/slip_files.h"
 
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
 
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,31 +30,6 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 std::string s(const QString& q) { return q.toStdString(); }
-
-void press(QWidget* w, int key) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &down);
-    QApplication::processEvents();
-}
-
-// Types a text into a cell of the grid as a user does: the cell made current, F2, the
-// text, Enter.
-void typeIntoCell(EditGrid* grid, int row, int column, const char* text) {
-    grid->setCurrentIndex(grid->model()->index(row, column));
-    press(grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(row, column)));
-    ASSERT_TRUE(editor) << "the cell opens an editor";
-    editor->selectAll();
-    editor->insert(QString::fromUtf8(text));
-    press(editor, Qt::Key_Return);
-}
-
-// Types into a box and moves the focus on to another control.
-void typeIntoBox(QLineEdit* box, const char* text) {
-    box->setText(QString::fromUtf8(text));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(box, &out);
-}
 
 // Two cases of tide 0: the wave crest and the earthquake from the harbour outside, each
 // V 1000, H 300, B 20, b' 12.
@@ -115,7 +89,7 @@ protected:
         const std::pair<int, const char*> entries[] = {{0, "-10"}, {1, "-9"},   {2, "-15"},  {3, "5"},  {4, "2"},
                                                        {9, "-9"},  {10, "-15"}, {11, "5"},   {12, "2"}, {13, "1"},
                                                        {14, "1"},  {15, "2"},   {16, "1.5"}, {17, "2"}, {18, "1.5"}};
-        for (auto [i, text] : entries) typeIntoBox(d.box(i), text);
+        for (auto [i, text] : entries) test::typeInto(d.box(i), text);
     }
     std::optional<Lines> file(const fs::path& path) const { return platform::readTextLines(path); }
     fs::path sbl() const { return data.path() / "堤.SBL"; }
@@ -183,7 +157,7 @@ TEST_F(SlipDialogTest, CalculatingShowsTheResultsAndWritesThePageTheInputsAndThe
     SlipDialog& d = open();
     enterWorkedMound(d);
     // A changed H of the wave crest: 463.78, as much as the earthquake's ΣH.
-    typeIntoCell(d.grid(), 1, 2, "463.78");
+    test::typeInto(d.grid(), 1, 2, "463.78");
     d.calculateButton()->click();
     EXPECT_TRUE(boxTexts().empty());
     // Both cases: ΣW 1822.5, α 7.306, ΣH 463.78, F 2.121 (the worked case).
@@ -211,7 +185,7 @@ TEST_F(SlipDialogTest, CalculatingShowsTheResultsAndWritesThePageTheInputsAndThe
     EXPECT_EQ(std::count(figures->begin(), figures->end(), "B_SBR02.PZK"), 1);
 
     // An allowable factor above F: red.
-    typeIntoBox(d.box(13), "2.2");
+    test::typeInto(d.box(13), "2.2");
     d.calculateButton()->click();
     EXPECT_EQ(checkColour(1), QColor(255, 0, 0));
     EXPECT_EQ(file(folder.path() / "VEXSBL.DAT")->front(), "0,0,2.121,2.2");
@@ -226,8 +200,8 @@ TEST_F(SlipDialogTest, CalculatingShowsTheResultsAndWritesThePageTheInputsAndThe
 
 TEST_F(SlipDialogTest, AMoundWithoutThicknessIsRefusedAndNothingIsWritten) {
     SlipDialog& d = open();
-    typeIntoBox(d.box(1), "-15");
-    typeIntoBox(d.box(2), "-15");
+    test::typeInto(d.box(1), "-15");
+    test::typeInto(d.box(2), "-15");
     d.calculateButton()->click();
     ASSERT_EQ(notifier.boxes.shown.size(), 1u);
     EXPECT_EQ(notifier.boxes.shown[0].caption, "入力確認");
@@ -239,9 +213,9 @@ TEST_F(SlipDialogTest, AMoundWithoutThicknessIsRefusedAndNothingIsWritten) {
 
 TEST_F(SlipDialogTest, TheBoxesShowTheirFormatWhenTheyLoseTheFocus) {
     SlipDialog& d = open();
-    typeIntoBox(d.box(13), "1.5");
-    typeIntoBox(d.box(4), "2");
-    typeIntoBox(d.box(6), "abc");
+    test::typeInto(d.box(13), "1.5");
+    test::typeInto(d.box(4), "2");
+    test::typeInto(d.box(6), "abc");
     EXPECT_EQ(s(d.box(13)->text()), "1.50");
     EXPECT_EQ(s(d.box(4)->text()), "2.000");
     EXPECT_EQ(s(d.box(6)->text()), "abc");
@@ -278,8 +252,8 @@ TEST_F(SlipDialogTest, TheSideFileOfANamedDataSetOnlyAndItsDamage) {
     dialog.reset();
     SlipDialog& untitled = open();
     EXPECT_EQ(s(untitled.box(13)->text()), "1.20");
-    typeIntoBox(untitled.box(2), "-15");
-    typeIntoBox(untitled.box(10), "-15");
+    test::typeInto(untitled.box(2), "-15");
+    test::typeInto(untitled.box(10), "-15");
     untitled.calculateButton()->click();
     EXPECT_EQ(file(sbl()).value_or(Lines{"gone"}), before.value_or(Lines{}));
     EXPECT_TRUE(fs::exists(folder.path() / "VEXSBL.DAT"));
@@ -292,8 +266,8 @@ TEST_F(SlipDialogTest, AMissingOrDamagedEngineFile) {
     EXPECT_EQ(notifier.boxes.shown[0].caption, "Error");
     EXPECT_EQ(notifier.boxes.shown[0].text, "計算結果ファイル[VEXHSK.DAT]が開けません");
     EXPECT_EQ(gridRow(1)[0], "");
-    typeIntoBox(d.box(2), "-15");
-    typeIntoBox(d.box(10), "-15");
+    test::typeInto(d.box(2), "-15");
+    test::typeInto(d.box(10), "-15");
     d.calculateButton()->click();
     EXPECT_EQ(file(folder.path() / "VEXSBL.DAT").value_or(Lines{"missing"}), Lines{}) << "an empty VEXSBL.DAT";
 
@@ -308,8 +282,8 @@ TEST_F(SlipDialogTest, AMissingOrDamagedEngineFile) {
     SlipDialog& damaged = open();
     EXPECT_EQ(boxTexts(), (Lines{"--- ERROR ---\n\n計算結果ファイル[VEXHSK.DAT]が正しく読めません!\n4 行目"}));
     EXPECT_EQ(gridRow(1)[0], "");
-    typeIntoBox(damaged.box(2), "-15");
-    typeIntoBox(damaged.box(10), "-15");
+    test::typeInto(damaged.box(2), "-15");
+    test::typeInto(damaged.box(10), "-15");
     damaged.calculateButton()->click();
     EXPECT_FALSE(fs::exists(folder.path() / "VEXSBL.DAT"));
     EXPECT_FALSE(fs::exists(folder.path() / "19SUBERIL.PDT"));
@@ -322,8 +296,8 @@ TEST_F(SlipDialogTest, AFileThatCannotBeWrittenAndACaseWithoutSlipAreTold) {
     // Mound bottom at the wall bottom: h = 0, α = 0; with H 0 the wave crest has no force
     // along the line.
     for (auto [i, text] : {std::pair{0, "-10"}, {1, "-9"}, {2, "-10"}, {9, "-9"}, {10, "-15"}})
-        typeIntoBox(d.box(i), text);
-    typeIntoCell(d.grid(), 1, 2, "0");
+        test::typeInto(d.box(i), text);
+    test::typeInto(d.grid(), 1, 2, "0");
     d.calculateButton()->click();
     EXPECT_EQ(boxTexts(),
               (Lines{"--- ERROR ---\n\nファイル[" + (folder.path() / "VEXSBL.DAT").string() + "]に書き込めません!",
@@ -354,7 +328,7 @@ TEST(SlipDialogProgram, TheCaissonExampleReachesThePrintedPage) {
         shown = true;
         EXPECT_EQ(d.parentWidget(), &main);
         for (int i : {0, 1, 9}) EXPECT_EQ(s(d.box(i)->text()), "-16.000") << i;
-        for (auto [i, text] : {std::pair{2, "-20"}, {10, "-20"}, {3, "5"}, {11, "10"}}) typeIntoBox(d.box(i), text);
+        for (auto [i, text] : {std::pair{2, "-20"}, {10, "-20"}, {3, "5"}, {11, "10"}}) test::typeInto(d.box(i), text);
         d.calculateButton()->click();
         Lines crest, quake;
         for (int c = 0; c < 9; ++c) {

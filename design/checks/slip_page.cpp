@@ -30,6 +30,7 @@ private:
     std::string tideWithLevel(int tide) const;
     void caseBlock(int row, bool newGroup);
     void verdict(const SlipCaseResult& r);
+    void forces(const SlipCaseResult& r);
 
     const SlipState& s_;
     const DataSet& ds_;
@@ -162,25 +163,27 @@ void PageBuilder::caseBlock(int row, bool newGroup) {
     blockWritten_ = true;
 }
 
+// Lines 01 to 04 of every verdict form: ΣW, α, ΣH and φ.
+void PageBuilder::forces(const SlipCaseResult& r) {
+    value(1, r.sumW, 9, 3);
+    value(2, r.alphaDegrees, 6, 3);
+    value(3, r.sumH, 8, 3);
+    value(4, s_.inputs.rubbleFrictionAngle, 6, 3);
+}
+
 void PageBuilder::verdict(const SlipCaseResult& r) {
     // An undefined slip fails whatever its numbers say.
     const bool fails = r.undefined;
     if (method_ == 0) {
         form("VEX_SB06.PFM");
-        value(1, r.sumW, 9, 3);
-        value(2, r.alphaDegrees, 6, 3);
-        value(3, r.sumH, 8, 3);
-        value(4, s_.inputs.rubbleFrictionAngle, 6, 3);
+        forces(r);
         value(5, r.safetyFactor, 6, 3);
         const std::string fa = num(r.allowableFactor, 4, 2);
         text(6,
              !fails && r.safetyFactor >= r.allowableFactor ? " ≧  " + fa + "  ..... OK" : " ＜  " + fa + "  ..... OUT");
     } else if (method_ == 1) {
         form("VEX_SB14.PFM");
-        value(1, r.sumW, 9, 3);
-        value(2, r.alphaDegrees, 6, 3);
-        value(3, r.sumH, 8, 3);
-        value(4, s_.inputs.rubbleFrictionAngle, 6, 3);
+        forces(r);
         value(5, r.factorH19, 4, 2);
         value(6, r.resistanceH19, 9, 3);
         value(7, r.actionH19, 9, 3);
@@ -188,10 +191,7 @@ void PageBuilder::verdict(const SlipCaseResult& r) {
         text(9, !fails && r.ratioH19 >= 1.0 ? " ≧  1.0  ..... OK" : " ＜  1.0  ..... OUT");
     } else {
         put(pageFormLine(0, "VEX_SB15.PFM") + "    ");
-        value(1, r.sumW, 9, 3);
-        value(2, r.alphaDegrees, 6, 3);
-        value(3, r.sumH, 8, 3);
-        value(4, s_.inputs.rubbleFrictionAngle, 6, 3);
+        forces(r);
         value(6, r.designResistance, 9, 3);
         value(7, r.designAction, 9, 3);
         value(8, r.ratioH30, 6, 3);
