@@ -329,8 +329,7 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     test::ProgramOnExample p("caisson_breakwater", {installHarborsWindow});
     ASSERT_TRUE(p.started.window);
     MainWindow& main = p.window();
-    main.openDataFile(p.original.string(), 1);
-    main.menuAction("sakusei")->trigger();
+    p.openAndCalculate();
     const fs::path folder = p.programFolder.path();
     ASSERT_TRUE(platform::findFileNoCase(folder, "VEXHSK.DAT")) << "the calculation ran";
     // Line 2 as the engine wrote it, its items padded: the rewrite gives them unpadded.
@@ -402,16 +401,10 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     ASSERT_TRUE(sbf);
     EXPECT_EQ(sbf->front(), "0,0,1.3");
 
-    const fs::path pdf = folder / "report.pdf";
-    ASSERT_EQ(platform::runAndWait(folder / "viewplk2007", {"--pdf", pdf.string()}, folder), 0);
-    ASSERT_EQ(
-        platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), (folder / "report.txt").string()}, folder),
-        0);
-    const auto text = platform::readFileBytes(folder / "report.txt");
-    ASSERT_TRUE(text);
-    EXPECT_NE(text->find("円弧すべり計算（ビショップ法）による偏心傾斜荷重の照査"), std::string::npos);
-    EXPECT_NE(text->find("1.300"), std::string::npos);
-    EXPECT_NE(text->find("許容安全率"), std::string::npos);
+    const std::string text = p.printedReport();
+    EXPECT_NE(text.find("円弧すべり計算（ビショップ法）による偏心傾斜荷重の照査"), std::string::npos);
+    EXPECT_NE(text.find("1.300"), std::string::npos);
+    EXPECT_NE(text.find("許容安全率"), std::string::npos);
     resetServices();
 }
 

@@ -10,7 +10,6 @@
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/textfile.h"
 
 #include <QGroupBox>
@@ -318,8 +317,7 @@ TEST(SlipDialogProgram, TheCaissonExampleReachesThePrintedPage) {
     test::ProgramOnExample p("caisson_breakwater", {installSlipDialog});
     ASSERT_TRUE(p.started.window);
     MainWindow& main = p.window();
-    main.openDataFile(p.original.string(), 1);
-    main.menuAction("sakusei")->trigger();
+    p.openAndCalculate();
     const fs::path folder = p.programFolder.path();
     ASSERT_TRUE(platform::findFileNoCase(folder, "VEXHSK.DAT")) << "the calculation ran";
     const std::size_t boxesBefore = p.notifier.boxes.shown.size();
@@ -360,17 +358,11 @@ TEST(SlipDialogProgram, TheCaissonExampleReachesThePrintedPage) {
                                                  "05   92.000"};
     EXPECT_NE(std::search(page->begin(), page->end(), quakeForce.begin(), quakeForce.end()), page->end());
 
-    const fs::path pdf = folder / "report.pdf";
-    ASSERT_EQ(platform::runAndWait(folder / "viewplk2007", {"--pdf", pdf.string()}, folder), 0);
-    ASSERT_EQ(
-        platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), (folder / "report.txt").string()}, folder),
-        0);
-    const auto text = platform::readFileBytes(folder / "report.txt");
-    ASSERT_TRUE(text);
-    EXPECT_NE(text->find("直線すべりに対する検討"), std::string::npos);
-    EXPECT_NE(text->find("すべりに対する安全率"), std::string::npos);
-    EXPECT_NE(text->find("4354.267"), std::string::npos);
-    EXPECT_NE(text->find("W1=3894.267 (kN/m)"), std::string::npos) << "the figure of the wave crest";
+    const std::string text = p.printedReport();
+    EXPECT_NE(text.find("直線すべりに対する検討"), std::string::npos);
+    EXPECT_NE(text.find("すべりに対する安全率"), std::string::npos);
+    EXPECT_NE(text.find("4354.267"), std::string::npos);
+    EXPECT_NE(text.find("W1=3894.267 (kN/m)"), std::string::npos) << "the figure of the wave crest";
     resetServices();
 }
 
