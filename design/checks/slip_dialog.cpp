@@ -1,5 +1,6 @@
 #include "design/checks/slip_dialog.h"
 
+#include "design/checks/bishop_rlp.h"
 #include "design/checks/bishop_rows.h"
 #include "design/checks/slip_calculation.h"
 #include "design/checks/slip_files.h"
@@ -170,7 +171,7 @@ bool SlipDialog::eventFilter(QObject* watched, QEvent* event) {
 bool SlipDialog::named() const { return ds_.working.DataName != kUntitled; }
 
 void SlipDialog::cannotWrite(const fs::path& path) {
-    notifier_.show(std::string(kAppTitle), fileWriteMessage(path), Buttons::Ok, Icon::Error);
+    showCannotWrite(notifier_, path);
 }
 
 void SlipDialog::load() {

@@ -189,10 +189,6 @@ std::string fileReadMessage(bool cannotOpen, bool damaged, int line, std::string
     return {};
 }
 
-std::string fileWriteMessage(const std::filesystem::path& path) {
-    return "--- ERROR ---\n\nファイル[" + path.string() + "]に書き込めません!";
-}
-
 std::string resultFileMessage(const ResultFileRead& read) {
     return fileReadMessage(read, "計算結果ファイル[VEXRES.DAT]");
 }

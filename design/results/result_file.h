@@ -125,10 +125,6 @@ std::string fileReadMessage(const FileRead<File>& read, std::string_view what) {
                            what);
 }
 
-// The text of the box that tells a file that could not be written ("--- ERROR ---", two line
-// breaks, "ファイル[<path>]に書き込めません!").
-std::string fileWriteMessage(const std::filesystem::path& path);
-
 // The message of a failed reading of VEXRES.DAT.
 std::string resultFileMessage(const ResultFileRead& read);
 
