@@ -6,6 +6,7 @@
 
 #include "design/checks/slip_files.h"
 
+#include "design/checks/checks_program_test_support.h"
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
@@ -358,7 +359,7 @@ TEST(SlipDialogProgram, TheCaissonExampleReachesThePrintedPage) {
                                                  "05   92.000"};
     EXPECT_NE(std::search(page->begin(), page->end(), quakeForce.begin(), quakeForce.end()), page->end());
 
-    const std::string text = p.printedReport();
+    const std::string text = test::printedReportText(folder);
     EXPECT_NE(text.find("直線すべりに対する検討"), std::string::npos);
     EXPECT_NE(text.find("すべりに対する安全率"), std::string::npos);
     EXPECT_NE(text.find("4354.267"), std::string::npos);

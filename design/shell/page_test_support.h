@@ -12,8 +12,6 @@
 #include "design/shell/shell_notifier.h"
 #include "design/shell/startup.h"
 #include "design/shell/test_support.h"
-#include "platform/process.h"
-#include "platform/textfile.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -72,18 +70,6 @@ struct ProgramOnExample {
     void openAndCalculate() {
         window().openDataFile(original.string(), 1);
         window().menuAction("sakusei")->trigger();
-    }
-    // The report of the program folder as the viewer prints it (its PDF through pdftotext
-    // -layout); empty, with a failure, when it could not be made.
-    std::string printedReport() {
-        const std::filesystem::path folder = programFolder.path(), pdf = folder / "report.pdf";
-        if (platform::runAndWait(folder / "viewplk2007", {"--pdf", pdf.string()}, folder) != 0 ||
-            platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), (folder / "report.txt").string()},
-                                 folder) != 0) {
-            ADD_FAILURE() << "the report could not be printed";
-            return {};
-        }
-        return platform::readFileBytes(folder / "report.txt").value_or(std::string());
     }
 
     TempFolder programFolder, dataFolder;
