@@ -2,6 +2,7 @@
 #include "design/blocks/caisson_editor.h"
 #include "design/checks/fishing_port_window.h"
 #include "design/checks/harbors_window.h"
+#include "design/checks/slip_dialog.h"
 #include "design/blocks/arbitrary_block_dialog.h"
 #include "design/blocks/layered_block_dialog.h"
 #include "design/blocks/rectangle_block_dialog.h"
@@ -69,6 +70,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installSlopingCaissonEditor,
     design::installLayeredBlockEditor,
     design::installConditionDialogs,
+    design::installSlipDialog,
 };
 // clang-format on
 

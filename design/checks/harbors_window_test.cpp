@@ -370,8 +370,7 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     test::ProgramOnExample p("caisson_breakwater", {installHarborsWindow});
     ASSERT_TRUE(p.started.window);
     MainWindow& main = p.window();
-    main.openDataFile(p.original.string(), 1);
-    main.menuAction("sakusei")->trigger();
+    p.openAndCalculate();
     const fs::path folder = p.programFolder.path();
     ASSERT_TRUE(platform::findFileNoCase(folder, "VEXHSK.DAT")) << "the calculation ran";
     // Line 2 as the engine wrote it, its items padded: the rewrite gives them unpadded.

@@ -21,6 +21,7 @@
 // here (a change of an example's data set) so that its forms are checked too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -29,6 +30,10 @@
 
 #include "design/checks/fishing_port_page.h"
 #include "design/checks/hensin_page.h"
+#include "design/checks/slip_calculation.h"
+#include "design/checks/slip_files.h"
+#include "design/checks/slip_page.h"
+#include "design/model/defaults.h"
 #include "design/results/result_file.h"
 #include "design/shell/installation.h"
 #include "platform/files.h"
@@ -537,6 +542,39 @@ void completeEccentricLoadPage(const fs::path& dir) {
               design::HensinPageWrite::Written);
 }
 
+// The straight-line slip page as its dialog writes it after the engine's run: every case of
+// VEXHSK.DAT twice, once over a raised crest with foot-protection blocks and once with the
+// crests at the wall bottom and no block, so that every form of its blocks is checked.
+void writeStraightSlipPage(const fs::path& dir) {
+    const design::EccentricLoadFileRead read = design::readEccentricLoadFile(dir);
+    const design::ResultFileRead results = design::readResultFile(dir);
+    if (read.status != design::EccentricLoadFileRead::Ok || results.status != design::ResultFileRead::Ok) return;
+    design::SlipState state;
+    design::takeSlipLoadCases(state, read);
+    design::SlipInputs raised = design::defaultSlipInputs(-10);
+    raised.insideBottomLevel = raised.outsideBottomLevel = -15;
+    design::SlipInputs flat = raised;
+    raised.insideCrestLevel = raised.outsideCrestLevel = -9;
+    raised.insideShoulderWidth = raised.outsideShoulderWidth = 5;
+    raised.insideBlockWidth = raised.outsideBlockWidth = 2;
+    raised.insideBlockHeight = raised.outsideBlockHeight = 1.5;
+    const int n = std::min<int>(state.caseCount, design::kSlipCaseCapacity / 2);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+        const std::size_t twin = k + static_cast<std::size_t>(n);
+        state.cases[twin] = state.cases[k];
+        state.results[k] = design::calcStraightSlip(state.cases[k], raised, {1, 0});
+        state.results[twin] = design::calcStraightSlip(state.cases[k], flat, {1, 0});
+    }
+    state.caseCount = static_cast<int16_t>(2 * n);
+    design::DataSet ds;
+    design::resetDataToDefaults(ds);
+    for (auto& tide : ds.activeCases.caseSwitch)
+        for (auto& action : tide) action.fill(1);
+    ds.conditions.CalculationMethod = results.file.method;
+    for (auto& row : ds.caseTitles.titles) row[2] = row[1];
+    EXPECT_TRUE(design::writeSlipPages(dir, design::readPageNumbers(dir)[19], state, ds, "作用耐力比").empty());
+}
+
 // The fishing-port check's page as the design program writes it after the run, on the
 // fictitious charts of testdata/fishing_port: the rows in turn read from one chart (φ 45),
 // from two (φ 42) and with an N of their own (φ 0), so that all four of its forms are
@@ -596,6 +634,7 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
                          run.variant ? run.variant->change : test::DataSetChange{}, extra);
         if (HasFatalFailure()) return;
         completeEccentricLoadPage(runs.back()->path());
+        writeStraightSlipPage(runs.back()->path());
         writeFishingPortPageOfTheRun(runs.back()->path());
         if (HasFatalFailure()) return;
         std::map<std::string, FormUse> one;
