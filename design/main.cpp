@@ -6,6 +6,8 @@
 #include "design/blocks/slit_shape_dialog.h"
 #include "design/dialogs/condition_dialogs.h"
 #include "design/dialogs/friction_angle_dialog.h"
+#include "design/dialogs/limit_state_forces_dialog.h"
+#include "design/dialogs/pressure_intensity_dialog.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -63,6 +65,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installArbitraryBlockEditor,
     design::installRectangleBlockEditor,
     design::installConditionDialogs,
+    design::installPressureIntensityDialog,
+    design::installForceCasesDialog,
 };
 // clang-format on
 
