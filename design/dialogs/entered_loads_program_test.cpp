@@ -24,14 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string checkList(const fs::path& programFolder) {
-    const auto lines = platform::readTextLines(programFolder / "CHECKLIST.TXT");
-    std::string text;
-    if (lines)
-        for (const std::string& l : *lines) text += l + "\n";
-    return text;
-}
-
 // The text from a heading to the next page break.
 std::string sectionOf(const std::string& text, const std::string& heading) {
     const std::size_t h = text.find(heading);
@@ -110,7 +102,7 @@ TEST_F(EnteredLoadsProgram, PressureIntensitiesSavedReopenedAndListed) {
     EXPECT_EQ(data().intensities.intensitySource, 1);
 
     run(w);
-    const std::string listed = sectionOf(checkList(programFolder.path()), "【強度入力】");
+    const std::string listed = sectionOf(test::checkList(programFolder.path()), "【強度入力】");
     ASSERT_FALSE(listed.empty());
     EXPECT_NE(listed.find("    60.000"), std::string::npos) << listed;
     EXPECT_NE(listed.find("    40.000"), std::string::npos) << "the derived uplift\n" << listed;
@@ -151,7 +143,7 @@ TEST_F(EnteredLoadsProgram, LimitStateForceSavedReopenedAndListed) {
     button->click();
 
     run(w);
-    const std::string listed = sectionOf(checkList(programFolder.path()), "【限界状態時－他外力】");
+    const std::string listed = sectionOf(test::checkList(programFolder.path()), "【限界状態時－他外力】");
     ASSERT_FALSE(listed.empty());
     EXPECT_NE(listed.find("係留力"), std::string::npos) << listed;
     EXPECT_NE(listed.find("12.500"), std::string::npos) << listed;

@@ -1,6 +1,6 @@
 #include "design/dialogs/limit_state_forces_dialog.h"
 
-#include "design/pages/check_points.h"
+#include "design/pages/other_forces_page.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
@@ -22,7 +22,7 @@ using form::u;
 namespace {
 
 constexpr int kWidth = 11580, kHeight = 8190;
-constexpr int kHeadingHeight = 480, kRowHeight = 270;
+constexpr int kHeadingHeight = 480;
 // Frame tops within the tab control, and the height of its tab bar, which Qt's pages
 // start below.
 constexpr int kTabBarHeight = 360;
@@ -72,7 +72,7 @@ void ForceCasesDialog::build() {
         auto* g = new EditGrid(f);
         g->setObjectName(form::controlName("P_Grid", k));
         g->setGeometry(form::pxRect(165, 300, 10770, calm ? 1995 : 2895));
-        g->cellEdited = [this, k](int row, int) { startNewRow(k, row); };
+        g->cellEdited = [g](int row, int) { startNewForceRow(*g, row); };
         frames_[static_cast<std::size_t>(k)] = f;
         grids_[static_cast<std::size_t>(k)] = g;
     }
@@ -97,51 +97,16 @@ void ForceCasesDialog::build() {
 }
 
 void ForceCasesDialog::fillGrid(int k, std::span<const OtherForceRow> rows, int16_t count) {
-    EditGrid& g = *grids_[static_cast<std::size_t>(k)];
-    const int first = forceDialogFirstCheckPointColumn(mode_);
-    g.setRedraw(false);
-    g.clear();
-    g.setRowCount(forceDialogDataRows(count) + 1);
-    g.setColumnCount(forceDialogColumnCount(mode_));
-    g.setFixedRows(1);
-    g.setFixedColumns(1);
     const std::vector<ForceColumn> columns = forceDialogColumns(mode_);
-    for (int col = 0; col < first; ++col) {
-        const ForceColumn& fc = columns[static_cast<std::size_t>(col)];
-        g.setText(0, col, u(fc.heading));
-        g.setColumnWidthTwips(col, fc.width);
-        g.setColumnHint(col, u(fc.hint));
-        if (*fc.pattern) g.setNumberPattern(col, u(fc.pattern));
-    }
-    for (int j = 0; j < kCheckPointsUsed; ++j) {
-        const int col = first + j;
-        g.setText(0, col, j < checkPoints_ ? u(checkPointColumnLabel(j, notation_)) : QString());
-        g.setColumnWidthTwips(col, kCheckPointColumnWidth);
-        g.setNumberPattern(col, "0");
-        g.setColumnHint(col, u(kCheckPointColumnHint));
-    }
-    g.setChoiceColumn(6, u(std::string(kOrdinaryForce) + "|" + std::string(kPassiveResistance)));
-    g.setChoiceColumn(7, u(std::string(kMomentsComputed) + "|" + std::string(kMomentsEntered)));
-    g.setColumnAlignment(0, Qt::AlignCenter);
-    g.setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    g.setRowHeightTwips(0, kHeadingHeight);
-    g.setDataRowHeightTwips(kRowHeight);
-    g.setHintTarget(hint_);
-    g.setHintsShown(true);
-    for (int col : {8, 9}) g.addLockRule(col, 7, u(kMomentsComputed));
-    g.setRowNumbering(true);
-    const auto lines = forceDialogRows(mode_, rows, count, checkPoints_);
-    for (std::size_t j = 0; j < lines.size() && static_cast<int>(j) + 1 < g.rowCount(); ++j)
-        g.setRowText(static_cast<int>(j) + 1, u(lines[j]));
-    g.setRedraw(true);
-}
-
-// A row the user begins gets the first item of each list.
-void ForceCasesDialog::startNewRow(int k, int row) {
-    EditGrid& g = *grids_[static_cast<std::size_t>(k)];
-    if (row < 1) return;
-    if (g.text(row, 6).isEmpty()) g.setText(row, 6, u(kOrdinaryForce));
-    if (g.text(row, 7).isEmpty()) g.setText(row, 7, u(kMomentsComputed));
+    ForceGridLayout layout;
+    layout.columns = columns;
+    layout.switchColumns = kCheckPointsUsed;
+    layout.labelled = checkPoints_;
+    layout.notation = notation_;
+    layout.headingHeight = kHeadingHeight;
+    layout.dataRows = forceDialogDataRows(count);
+    buildForceGrid(*grids_[static_cast<std::size_t>(k)], layout, hint_,
+                   forceDialogRows(mode_, rows, count, checkPoints_));
 }
 
 void ForceCasesDialog::finish() {

@@ -42,7 +42,6 @@ public:
 private:
     void build();
     void fillGrid(int k, std::span<const OtherForceRow> rows, int16_t count);
-    void startNewRow(int k, int row);
     void finish();
 
     ForceDialogMode mode_;
