@@ -449,17 +449,22 @@ std::array<int, 4> rowStarts(const PressureView& v) {
 void paintPressureView(const PressureView& v, const PressureViewData& d, Canvas& c) { ViewPainter(v, d, c).paint(); }
 
 bool fitPressureView(PressureView& v, const PressureViewData& d) {
+    const double lengthScale = v.lengthScale, pressureScale = v.pressureScale;
     for (int shrinks = 0;; ++shrinks) {
         try {
             NullCanvas dry(v.width, v.height);
             paintPressureView(v, d, dry);
             return true;
         } catch (const ViewOverflow&) {
-            if (shrinks == kMaxShrinks) return false;
+            if (shrinks == kMaxShrinks) break;
             v.lengthScale /= kZoomStep;
             v.pressureScale /= kZoomStep;
         }
     }
+    // Shrinking did not help (an offset beyond 16 bits): the scales stay as they were.
+    v.lengthScale = lengthScale;
+    v.pressureScale = pressureScale;
+    return false;
 }
 
 bool zoomPressureView(PressureView& v, const PressureViewData& d, double x, double y) {

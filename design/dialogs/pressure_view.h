@@ -64,8 +64,8 @@ std::array<int, 4> rowStarts(const PressureView& v);
 // bits (what was drawn up to then stays).
 void paintPressureView(const PressureView& v, const PressureViewData& d, Canvas& c);
 
-// Shrinks both scales by 1.25 until a paint fits (at most 30 times); false when it still
-// does not.
+// Shrinks both scales by 1.25 until a paint fits (at most 30 times); false, with the scales
+// as they were, when it still does not.
 bool fitPressureView(PressureView& v, const PressureViewData& d);
 
 // A zoom click at (x, y) of the picture's scale: both scales times 1.25, the section column

@@ -173,7 +173,9 @@ TEST_F(PressureViewTest, UnsetPointsAreSkippedAndOverflowShrinks) {
 
     // An offset beyond 16 bits does not depend on the scales: the fit gives up.
     v.scaleLeft = 40000;
+    const double scale = v.lengthScale;
     EXPECT_FALSE(fitPressureView(v, data(0, 1)));
+    EXPECT_EQ(v.lengthScale, scale) << "shrinking did not help: the scale stays";
 }
 
 TEST_F(PressureViewTest, ZoomStepsAndTheirLimit) {
