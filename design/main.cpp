@@ -10,6 +10,8 @@
 #include "design/blocks/slit_shape_dialog.h"
 #include "design/dialogs/condition_dialogs.h"
 #include "design/dialogs/friction_angle_dialog.h"
+#include "design/dialogs/limit_state_forces_dialog.h"
+#include "design/dialogs/pressure_intensity_dialog.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -71,6 +73,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installLayeredBlockEditor,
     design::installConditionDialogs,
     design::installSlipDialog,
+    design::installPressureIntensityDialog,
+    design::installForceCasesDialog,
 };
 // clang-format on
 
