@@ -25,6 +25,7 @@
 #include "design/results/summary_window.h"
 #include "design/shell/startup.h"
 #include "design/trials/dimension_trial_window.h"
+#include "design/trials/tsunami_results_window.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installWaveCalculator,
     design::installTsunamiHelp,
     design::installDimensionTrial,
+    design::installTsunamiResultsWindow,
     design::installWaveConditionsPage,
     design::installSectionPicture,
     design::installWallCompositionPage,
