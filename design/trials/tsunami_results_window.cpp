@@ -4,6 +4,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
+#include "design/trials/trial_chart_windows.h"
 #include "design/trials/tsunami_trial_view.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/view_grid.h"
@@ -126,6 +127,10 @@ TsunamiResultsWindow::TsunamiResultsWindow(QWidget* owner, DataSet& ds, ShellNot
     connect(command3_, &QPushButton::clicked, this, [this] { makeReport(); });
     connect(command1_, &QPushButton::clicked, this, [this] { showDetailFile(); });
     connect(command2_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(command4_, &QPushButton::clicked, this, [this] {
+        FactorChartWindow chart(this, ds_, notifier_);
+        chart.exec();
+    });
 }
 
 std::string TsunamiResultsWindow::stem() const {
