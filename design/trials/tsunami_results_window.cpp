@@ -5,14 +5,18 @@
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
 #include "design/trials/trial_chart_windows.h"
+#include "design/trials/tsunami_trial_report.h"
 #include "design/trials/tsunami_trial_view.h"
+#include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/view_grid.h"
 #include "platform/files.h"
+#include "platform/numtext.h"
 
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -224,7 +228,55 @@ void TsunamiResultsWindow::showDetailFile() {
                        platform::Buttons::Ok, platform::Icon::Warning);
 }
 
-void TsunamiResultsWindow::makeReport() { showNotBuilt(notifier_, "帳票作成(水位トライアル)"); }
+void TsunamiResultsWindow::makeReport() {
+    {
+        TrialRankDialog rank(this);
+        rank.exec();
+    }
+    data_.reportRankCount = TrialRankDialog::confirmedRank();
+    const fs::path folder = ds_.working.ProgramFolder;
+    if (ds_.working.WaterLevelChartFile.empty()) makeWaterLevelBitmap(this, ds_, notifier_, folder);
+    const TrialReport report = trialReport(trialReportInputs(data_, ds_, checkRatioName_));
+    const fs::path failed = writeTrialReport(folder, ds_.working.PageNumberTable[24], report);
+    if (!failed.empty()) {
+        notifier_.show(std::string(kAppTitle), "ファイル[" + failed.string() + "]を作成できません。",
+                       platform::Buttons::Ok, platform::Icon::Error);
+        return;
+    }
+    notifier_.show(std::string(kAppTitle), "帳票作成 終了");
+}
+
+// ---- The rank dialog -----------------------------------------------------------------------
+
+int16_t& TrialRankDialog::confirmedRank() {
+    static int16_t rank = 0;
+    return rank;
+}
+
+TrialRankDialog::TrialRankDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName("FrmTuWtlResRank");
+    setWindowTitle(u("水位トライアル結果帳票"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(px(3480), px(1290));
+    form::label(this, "Label1", "印字する上位ランク数", 120, 360, 1755, 195);
+    txtRank_ = form::lineEdit(this, "TxtRank", 2100, 300, 495, 270);
+    txtRank_->setText(QStringLiteral("1"));
+    selectAllOnFocus(txtRank_);
+    connect(txtRank_, &QLineEdit::editingFinished, this, [this] { rankBoxLeft(); });
+    command1_ = form::commandButton(this, "Command1", "OK", 2400, 720, 795, 375);
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        // Rows beyond 20 do not exist in a list; a count outside 0 to 20 is taken to its end.
+        const long long n = platform::roundHalfEven(platform::leadingNumber(txtRank_->text().toStdString()));
+        confirmedRank() = static_cast<int16_t>(std::clamp<long long>(n, 0, kTrialReportRankLimit));
+        accept();
+    });
+}
+
+void TrialRankDialog::rankBoxLeft() {
+    txtRank_->setText(u(platform::formatPattern(platform::leadingNumber(txtRank_->text().toStdString()), "0")));
+}
 
 void showTsunamiResultsWindow(QWidget* owner, DataSet& ds, ShellNotifier& notifier, const std::string& checkRatioName) {
     TsunamiResultsWindow window(owner, ds, notifier, checkRatioName);

@@ -16,6 +16,7 @@
 #include <string>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace design {
@@ -62,6 +63,22 @@ private:
     std::array<ViewGrid*, 4> fGrid_{};
     std::array<ViewGrid*, 2> fGridH_{};
     QPushButton *command1_ = nullptr, *command2_ = nullptr, *command3_ = nullptr, *command4_ = nullptr;
+};
+
+// FrmTuWtlResRank ("水位トライアル結果帳票"): the number of ranked rows the report prints.
+class TrialRankDialog : public QDialog {
+public:
+    explicit TrialRankDialog(QWidget* owner);
+    QLineEdit* rankBox() const { return txtRank_; }
+    QPushButton* okButton() const { return command1_; }
+    // Leaving the box: its number as a whole number ("2.6" -> "3", no number -> "0").
+    void rankBoxLeft();
+    // The count confirmed last while the program runs (0 before the first), within 0 to 20.
+    static int16_t& confirmedRank();
+
+private:
+    QLineEdit* txtRank_ = nullptr;
+    QPushButton* command1_ = nullptr;
 };
 
 // Opens the window modally over its owner.

@@ -5,6 +5,7 @@
 #include "design/shell/page_test_support.h"
 #include "design/widgets/view_grid.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace design {
@@ -114,6 +115,48 @@ TEST_F(TsunamiResultsWindowTest, TheDetailFileIsOpenedOnTheDesktopWhenItExists) 
     w.detailButton()->click();
     ASSERT_EQ(notifier.opened.size(), 1u);
     EXPECT_EQ(notifier.opened[0], (dir.path() / "case_TUTRL.CSV").string());
+}
+
+TEST_F(TsunamiResultsWindowTest, TheRankDialogAndTheReportCommand) {
+    TrialRankDialog d(parent.get());
+    EXPECT_EQ(d.rankBox()->text(), "1");
+    const struct {
+        const char* typed;
+        const char* shown;
+    } left[] = {{"2.6", "3"}, {"abc", "0"}, {" 4", "4"}};
+    for (const auto& c : left) {
+        d.rankBox()->setText(c.typed);
+        d.rankBoxLeft();
+        EXPECT_EQ(d.rankBox()->text(), c.shown) << c.typed;
+    }
+    // OK takes the count rounded half to even, within 0 to 20.
+    const struct {
+        const char* typed;
+        int16_t rank;
+    } ok[] = {{"2.5", 2}, {"3.5", 4}, {"25", 20}, {"-3", 0}, {"70000", 20}};
+    for (const auto& c : ok) {
+        d.rankBox()->setText(c.typed);
+        d.okButton()->click();
+        EXPECT_EQ(TrialRankDialog::confirmedRank(), c.rank) << c.typed;
+    }
+    // The report: the dialog's count, the bitmap made earlier reused (no TSUWTL.BMP drawn),
+    // the page under entry 24 of the page numbers.
+    writeSummary(kThreeRows);
+    ds.working.PageNumberTable[24] = 24;
+    ds.working.WaterLevelChartFile = "TSUWTL.BMP";
+    ds.working.WaterLevelChartSize = {760, 400};
+    TsunamiResultsWindow w(parent.get(), ds, notifier, "");
+    w.load();
+    test::whenShown<TrialRankDialog>([](TrialRankDialog& r) {
+        r.rankBox()->setText("2");
+        r.okButton()->click();
+    });
+    w.reportButton()->click();
+    EXPECT_EQ(w.trialData().reportRankCount, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "TSUWTL.BMP"));
+    ASSERT_TRUE(std::filesystem::exists(dir.path() / "24TRIAL.PDT"));
+    ASSERT_FALSE(notifier.boxes.shown.empty());
+    EXPECT_EQ(notifier.boxes.shown.back().text, "帳票作成 終了");
 }
 
 }  // namespace
