@@ -1,5 +1,6 @@
 #include "design/trials/tsunami_results_window.h"
 
+#include "design/results/results_window.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -36,21 +37,6 @@ QFont gothic(bool proportional) {
     QFont f(proportional ? QStringLiteral("IPAPGothic") : QStringLiteral("IPAGothic"));
     f.setPointSizeF(9);
     return f;
-}
-
-QColor colourOf(CellColour c) {
-    switch (c) {
-    case CellColour::Black: return QColor(0, 0, 0);
-    case CellColour::Blue: return QColor(0, 0, 255);
-    case CellColour::Red: return QColor(255, 0, 0);
-    case CellColour::Keep: break;
-    }
-    return {};
-}
-
-void put(ViewGrid* g, int row, int column, const GridText& cell) {
-    g->setText(row, column, u(cell.text));
-    if (cell.colour != CellColour::Keep) g->setForeColor(row, column, colourOf(cell.colour));
 }
 
 // Shape, widths and headings of a grid; drawing stays suspended until the caller resumes it.
@@ -179,7 +165,7 @@ void TsunamiResultsWindow::fillRankGrid(int d) {
                 g->setCellAlignment(row, 0, kCentre);
             }
             const auto cells = trialRankCells(list.rows[static_cast<std::size_t>(r)], label, thresholds, method);
-            for (int c = 1; c < kTrialGridColumns; ++c) put(g, row, c, cells[static_cast<std::size_t>(c)]);
+            for (int c = 1; c < kTrialGridColumns; ++c) putGridText(g, row, c, cells[static_cast<std::size_t>(c)]);
             if (r >= 1) g->setRowHeight(row, 0);
         }
     }
@@ -193,7 +179,7 @@ void TsunamiResultsWindow::fillBottomGrid(int i) {
     // The grid has 20 data rows, as many as the reader takes.
     for (int r = 0; r < std::min<int>(list.count, 20); ++r) {
         const auto cells = trialBottomCells(list.rows[static_cast<std::size_t>(r)]);
-        for (int c = 1; c < kTrialGridColumns; ++c) put(g, r + 1, c, cells[static_cast<std::size_t>(c)]);
+        for (int c = 1; c < kTrialGridColumns; ++c) putGridText(g, r + 1, c, cells[static_cast<std::size_t>(c)]);
     }
     g->setRedraw(true);
 }
