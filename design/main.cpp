@@ -31,6 +31,8 @@
 #include "design/results/summary_window.h"
 #include "design/shell/startup.h"
 #include "design/trials/dimension_trial_window.h"
+#include "design/trials/trial_chart_windows.h"
+#include "design/trials/tsunami_results_window.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -54,6 +56,8 @@ const std::vector<design::Installer> kInstallers = {
     design::installWaveCalculator,
     design::installTsunamiHelp,
     design::installDimensionTrial,
+    design::installTsunamiResultsWindow,
+    design::installWaterLevelChart,
     design::installWaveConditionsPage,
     design::installSectionPicture,
     design::installWallCompositionPage,

@@ -34,21 +34,6 @@ QFont formFont(double points, bool bold) {
     return f;
 }
 
-QColor colourOf(CellColour c) {
-    switch (c) {
-    case CellColour::Black: return QColor(0, 0, 0);
-    case CellColour::Blue: return QColor(0, 0, 255);
-    case CellColour::Red: return QColor(255, 0, 0);
-    case CellColour::Keep: break;
-    }
-    return {};
-}
-
-void put(ViewGrid* grid, int row, int column, const GridText& cell) {
-    grid->setText(row, column, u(cell.text));
-    if (cell.colour != CellColour::Keep) grid->setForeColor(row, column, colourOf(cell.colour));
-}
-
 const char* const kCaseButtonNames[kResultCaseCodes] = {"cmdYama", "cmdTani", "cmdSoto", "cmdUti", "cmdOsi", "cmdHiki"};
 
 // The stability grid's columns: width and the texts of rows 1 and 2 ("*" in row 2: the
@@ -81,6 +66,13 @@ const int kButtonsBelow[kResultCaseCodes][2] = {{9060, 2730},  {9060, 3210},  {1
                                                 {10080, 3210}, {11100, 2730}, {11100, 3210}};
 
 }  // namespace
+
+void putGridText(ViewGrid* grid, int row, int column, const GridText& cell) {
+    grid->setText(row, column, u(cell.text));
+    if (cell.colour == CellColour::Keep) return;
+    const QColor colours[] = {QColor(), QColor(0, 0, 0), QColor(0, 0, 255), QColor(255, 0, 0)};
+    grid->setForeColor(row, column, colours[static_cast<int>(cell.colour)]);
+}
 
 ResultsWindow::ResultsWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier, fs::path programFolder)
     : QDialog(owner),
@@ -360,10 +352,10 @@ void ResultsWindow::fillResultGrids(int tab, int caseCode) {
     for (int i = 0; i < results_->resultCheckPointCount; ++i) {
         const std::vector<GridText> row =
             stabilityRow(c, i, results_->resultMethod, view, eccentric, ds_.report.checkPointNotation);
-        for (std::size_t col = 0; col < row.size(); ++col) put(t.grd1, 3 + i, static_cast<int>(col), row[col]);
+        for (std::size_t col = 0; col < row.size(); ++col) putGridText(t.grd1, 3 + i, static_cast<int>(col), row[col]);
     }
     const std::array<GridText, 6> bottom = bottomRow(c.bottomReaction);
-    for (std::size_t col = 0; col < bottom.size(); ++col) put(t.grd3, 2, static_cast<int>(col), bottom[col]);
+    for (std::size_t col = 0; col < bottom.size(); ++col) putGridText(t.grd3, 2, static_cast<int>(col), bottom[col]);
     fillBearingGrid(tab, c);
     t.grd1->setRedraw(true);
     t.grd2->setRedraw(true);
@@ -376,7 +368,7 @@ void ResultsWindow::fillBearingGrid(int tab, const ResultCase& c) {
     const BearingRows rows = bearingRows(c, results_->resultGroundSectionCount, rock);
     for (std::size_t i = 0; i < rows.rows.size(); ++i)
         for (std::size_t col = 0; col < rows.rows[i].size(); ++col)
-            put(g, static_cast<int>(i) + 2, static_cast<int>(col), rows.rows[i][col]);
+            putGridText(g, static_cast<int>(i) + 2, static_cast<int>(col), rows.rows[i][col]);
     // The column pass: blocks that no section uses disappear, unless none is used at all.
     bool any = false;
     for (bool s : rows.shown) any = any || s;

@@ -32,6 +32,9 @@ class MainWindow;
 class ShellNotifier;
 class ViewGrid;
 
+// Puts a cell's text into a grid and, unless it keeps its colour, its fore colour.
+void putGridText(ViewGrid* grid, int row, int column, const GridText& cell);
+
 class ResultsWindow : public QDialog {
 public:
     ResultsWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier, std::filesystem::path programFolder);

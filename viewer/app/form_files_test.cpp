@@ -36,6 +36,7 @@
 #include "design/model/defaults.h"
 #include "design/results/result_file.h"
 #include "design/shell/installation.h"
+#include "design/trials/tsunami_trial_report.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 #include "viewer/app/example_run.h"
@@ -600,6 +601,46 @@ void writeFishingPortPageOfTheRun(const fs::path& dir) {
                                               {read.file, checks, charts.table, names, ds}));
 }
 
+// The tsunami trial report as the design program writes it, once by the version-4 writer
+// (page 24) and once by the version-2/3 writer with back-fill values under the 2018 method
+// (page 25), with wide values in every column, so that the form of its rows is checked too.
+void writeTrialReportPages(const fs::path& dir) {
+    design::TsunamiTrialData trial;
+    trial.checkPointCount = 2;
+    trial.reportRankCount = 2;
+    for (int d = 0; d < 2; ++d) {
+        for (int k = 0; k < 2; ++k)
+            for (int c = 0; c < 2; ++c) {
+                design::TrialRankList& l = trial.list(d, k, c);
+                l.count = 2;
+                for (int r = 0; r < 2; ++r) {
+                    design::TrialRankRow& row = l.rows[static_cast<std::size_t>(r)];
+                    row.value = 12.345;
+                    row.valueWithBackfill = r == 0 ? 10.5 : 0;
+                    row.step = {3599.5, -12.345, 12.345, 1, static_cast<int16_t>(r == 0 ? 5 : 4),
+                                12.345, -12.345, 12.345, 12.25, 12.25, 12.5, 12.25};
+                }
+            }
+        design::TrialBottomReactionList& b = trial.bottom[static_cast<std::size_t>(d)];
+        b.count = 2;
+        for (int r = 0; r < 2; ++r)
+            b.rows[static_cast<std::size_t>(r)] = {
+                1234.567, 234.567, 12.345,
+                {3599.5, -12.345, 12.345, 0, static_cast<int16_t>(r == 0 ? 0 : 2), 12.345, -12.345, 12.345, 12.25,
+                 12.25, 0, 0}};
+    }
+    design::WaterLevelHistory history;
+    design::TrialReportInputs in;
+    in.trial = &trial;
+    in.history = &history;
+    in.checkRatioName = "作用耐力比";
+    trial.version = 4;
+    EXPECT_TRUE(design::writeTrialReport(dir, 24, design::trialReport(in)).empty());
+    trial.version = 3;
+    in.method = 2;
+    EXPECT_TRUE(design::writeTrialReport(dir, 25, design::trialReport(in)).empty());
+}
+
 // Forms that the example pages name but that are still to be written (a new page whose
 // forms come later): until a file of ours exists for one of them, the viewer sets its
 // content lines one under another and this check lets it pass; once the file exists the
@@ -637,6 +678,7 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
         writeStraightSlipPage(runs.back()->path());
         writeFishingPortPageOfTheRun(runs.back()->path());
         if (HasFatalFailure()) return;
+        if (run.example == "caisson_tsunami" && run.method < 0 && !run.variant) writeTrialReportPages(runs.back()->path());
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
         for (auto& [key, use] : one) {
