@@ -3,6 +3,7 @@
 #pragma once
 #include "design/shell/page_test_support.h"
 #include "design/shell/startup.h"
+#include "platform/numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,18 @@ inline void startOnExample(ExampleProgram& p, const std::vector<Installer>& inst
     ASSERT_TRUE(p.started.window);
     p.main().openDataFile((p.data.path() / file).string(), 1);
     ASSERT_EQ(p.main().currentFile().name, example);
+}
+
+// The comma-separated items of a line of a result file, blanks around them dropped.
+inline std::vector<std::string> lineItems(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', from);
+        out.push_back(platform::trimAscii(line.substr(from, comma == std::string::npos ? comma : comma - from)));
+        if (comma == std::string::npos) return out;
+        from = comma + 1;
+    }
 }
 
 }  // namespace design::test

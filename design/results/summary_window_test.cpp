@@ -315,10 +315,18 @@ TEST_F(SummaryWindowTest, TheClosingCommandsAndTheDecimals) {
         d.option(1)->setChecked(true);
         d.okButton()->click();
     });
+    ds.working.PageNumberTable[2] = 5;
     w.closeButton()->click();
     EXPECT_EQ(w.summaryDecimals(), 1);
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"「検討結果のまとめのページ」はまだ作られていません。"}));
+    EXPECT_TRUE(boxTexts().empty());
+    // The page of entry 2 of the page numbers and the table, with one decimal.
+    const auto page = platform::readTextLines(folder.path() / "05MATOM.PDT");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->front(), "検討結果のまとめ");
+    EXPECT_EQ(page->back(), "$E");
+    EXPECT_TRUE(std::find(page->begin(), page->end(), "02   a点 ( -2.000m) ") != page->end());
+    EXPECT_TRUE(fs::exists(folder.path() / "結果のまとめ.CSV"));
 
     // The dialog's close box: three decimals whatever was chosen; the next opening offers
     // three again.
@@ -331,6 +339,8 @@ TEST_F(SummaryWindowTest, TheClosingCommandsAndTheDecimals) {
     });
     v.closeButton()->click();
     EXPECT_EQ(v.summaryDecimals(), 3);
+    fs::remove(folder.path() / "05MATOM.PDT");
+    fs::remove(folder.path() / "結果のまとめ.CSV");
 
     // "取 消" and the window's close box write nothing and say nothing.
     const std::string entries = test::readFile(folder.path() / "VEXMTM.DAT");
@@ -608,17 +618,7 @@ TEST(SummaryWindowProgram, OpensOnTheResultsOfTheCalculation) {
     resetServices();
 }
 
-// The items of a line of VEXRES.DAT, blanks around them dropped.
-std::vector<std::string> items(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', from);
-        out.push_back(platform::trimAscii(line.substr(from, comma == std::string::npos ? comma : comma - from)));
-        if (comma == std::string::npos) return out;
-        from = comma + 1;
-    }
-}
+using test::lineItems;
 
 TEST(SummaryWindowProgram, TheRowsOfTheResultsAndTheEntriesBetweenOpenings) {
     test::ExampleProgram program;
@@ -633,19 +633,19 @@ TEST(SummaryWindowProgram, TheRowsOfTheResultsAndTheEntriesBetweenOpenings) {
     // The header: check points, ground sections, method. Block 1 (the first case of the
     // first tide level) starts at line 1: its case line, a line per point, then per point
     // three result lines, one per method.
-    const int points = std::stoi(items(L[0])[0]), method = std::stoi(items(L[0])[2]);
+    const int points = std::stoi(lineItems(L[0])[0]), method = std::stoi(lineItems(L[0])[2]);
     ASSERT_GE(points, 1);
     std::size_t i = 1 + 1 + static_cast<std::size_t>(4 * points);
-    auto rows = [&](std::size_t flagLine) { return items(L[flagLine])[0] == "1" ? points : 0; };
+    auto rows = [&](std::size_t flagLine) { return lineItems(L[flagLine])[0] == "1" ? points : 0; };
     i += 1 + static_cast<std::size_t>(rows(i));     // back-fill rows
     i += 1 + static_cast<std::size_t>(rows(i));     // fill rows
     i += static_cast<std::size_t>(2 * points) + 1;  // before-anchor, eccentricity, wall bottom
-    while (items(L[i]).size() == 17) ++i;           // the ground sections
+    while (lineItems(L[i]).size() == 17) ++i;       // the ground sections
     const std::size_t blocks[2] = {1, i};
-    ASSERT_EQ(items(L[blocks[0]])[0], "0");
-    ASSERT_EQ(items(L[blocks[1]])[0], "0") << "the pattern's second case is of the same tide level";
+    ASSERT_EQ(lineItems(L[blocks[0]])[0], "0");
+    ASSERT_EQ(lineItems(L[blocks[1]])[0], "0") << "the pattern's second case is of the same tide level";
     auto result = [&](int slot, int point) {
-        return items(L[blocks[slot] + 1 + static_cast<std::size_t>(points + 3 * point + method)]);
+        return lineItems(L[blocks[slot] + 1 + static_cast<std::size_t>(points + 3 * point + method)]);
     };
 
     const std::string typedCaption = "円弧A";
