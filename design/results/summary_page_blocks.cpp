@@ -5,6 +5,8 @@
 #include "design/model/fixedtext.h"
 #include "design/model/page_lines.h"
 
+#include <functional>
+
 namespace design {
 
 namespace {
@@ -134,105 +136,139 @@ int blockLineCount(const SummaryBlock& b) {
     return n;
 }
 
-// ---- Sliding -----------------------------------------------------------------------------
+// ---- Result rows of the check points --------------------------------------------------
+
+namespace {
+
+// One kind of result per check point and side.
+struct ResultFields {
+    const PerPointSlot<double>& value;
+    const PerPointSlot<double>& limit;
+    const PerPointSlot<int16_t>& verdict;
+};
+
+using SideShown = std::function<bool(int side)>;
+
+// The main result lines of a check point, one per side.
+void mainLines(Lines& page, const SummaryBlock& b, int cp, const ResultFields& f) {
+    for (int side = 0; side < (b.twoCases() ? 2 : 1); ++side) {
+        const auto c = at(cp), s = at(side);
+        page.push_back(
+            summaryResultLine(b.settings, side, f.value[c][s], f.limit[c][s], mainVerdict(f.verdict[c][s]), ""));
+    }
+}
+
+// The back-fill or pull-out lines of a check point: per side the result with its suffix
+// where `shown`, else the rule.
+void extraLines(Lines& page, const SummaryBlock& b, int cp, const ResultFields& f, const SideShown& shown,
+                const char* suffix) {
+    for (int side = 0; side < (b.twoCases() ? 2 : 1); ++side) {
+        const auto c = at(cp), s = at(side);
+        page.push_back(shown(side)
+                           ? summaryResultLine(b.settings, side, f.value[c][s], f.limit[c][s], f.verdict[c][s], suffix)
+                           : summaryRuleLine(side));
+    }
+}
+
+// The table's main row of a check point: the title at the first one.
+void mainRow(Lines& table, const SummaryBlock& b, int cp, const char* title, const ResultFields& f) {
+    std::vector<SummaryCell> row{cp == 0 ? SummaryCell(title) : SummaryCell(), checkPointLabelCell(b, cp)};
+    for (int side = 0; side < (b.twoCases() ? 2 : 1); ++side) {
+        const auto c = at(cp), s = at(side);
+        row.push_back(resultCell(b, f.value[c][s], f.limit[c][s], mainVerdict(f.verdict[c][s])));
+    }
+    table.push_back(summaryTableRow(row, !b.twoCases()));
+}
+
+// The table's back-fill or pull-out row: two empty cells, then per side the comparison
+// where `shown`, else an empty text.
+void extraRow(Lines& table, const SummaryBlock& b, int cp, const ResultFields& f, const SideShown& shown,
+              const char* suffix) {
+    std::vector<SummaryCell> row{SummaryCell(), SummaryCell()};
+    for (int side = 0; side < (b.twoCases() ? 2 : 1); ++side) {
+        const auto c = at(cp), s = at(side);
+        row.push_back(shown(side) ? comparisonCell(f.value[c][s], f.limit[c][s], suffix) : std::string());
+    }
+    table.push_back(summaryTableRow(row, !b.twoCases()));
+}
+
+ResultFields sliding(const SummaryRecord& r) { return {r.slidingValue, r.slidingLimit, r.slidingJudgement}; }
+ResultFields backFillSliding(const SummaryRecord& r) {
+    return {r.backFillSlidingValue, r.backFillSlidingLimit, r.backFillSlidingJudgement};
+}
+ResultFields overturning(const SummaryRecord& r) {
+    return {r.overturningValue, r.overturningLimit, r.overturningJudgement};
+}
+ResultFields backFillOverturning(const SummaryRecord& r) {
+    return {r.backFillOverturningValue, r.backFillOverturningLimit, r.backFillOverturningJudgement};
+}
+ResultFields pullOut(const SummaryRecord& r) { return {r.pullOutValue, r.pullOutLimit, r.pullOutJudgement}; }
+
+// Whether a side shows its back-fill sliding, back-fill overturning or pull-out result.
+// Under the 2018 method the records hold no overturning result with back fill.
+SideShown slidingWithBackFill(const SummaryBlock& b, int cp) {
+    return [&b, cp](int side) { return b.rec.backFillFlag[at(cp)][at(side)] >= 1; };
+}
+SideShown overturningWithBackFill(const SummaryBlock& b, int cp) {
+    return [&b, cp](int side) { return b.settings.method != 2 && b.rec.backFillFlag[at(cp)][at(side)] == 1; };
+}
+SideShown pullOutOnPage() {
+    return [](int) { return true; };  // by its verdict alone
+}
+SideShown pullOutInTable(const SummaryBlock& b, int cp) {
+    return [&b, cp](int side) { return b.rec.pullOutFlag[at(cp)][at(side)] == 1; };
+}
+
+}  // namespace
 
 void writeSlidingLines(Lines& page, SummaryBlock& b) {
-    const SummaryRecord& rec = b.rec;
-    const int sides = b.twoCases() ? 2 : 1;
     for (int cp = 0; cp < b.checkPoints; ++cp) {
-        const auto c = at(cp);
         const bool last = cp == b.checkPoints - 1;
-        const bool backFill = eitherSide(rec.backFillFlag[c], atLeastOne);
+        const bool backFill = eitherSide(b.rec.backFillFlag[at(cp)], atLeastOne);
         page.push_back(backFill ? backFillForm(b) : baseForm(b, last));
         if (cp == 0) page.push_back(pageContentLine(1, "滑  動"));
         page.push_back(checkPointLabelLine(b, cp));
-        for (int side = 0; side < sides; ++side) {
-            const auto s = at(side);
-            page.push_back(summaryResultLine(b.settings, side, rec.slidingValue[c][s], rec.slidingLimit[c][s],
-                                             mainVerdict(rec.slidingJudgement[c][s]), ""));
-        }
+        mainLines(page, b, cp, sliding(b.rec));
         if (!backFill) continue;
         b.backFillNote = true;
         page.push_back(baseForm(b, last));
-        for (int side = 0; side < sides; ++side) {
-            const auto s = at(side);
-            page.push_back(rec.backFillFlag[c][s] < 1
-                               ? summaryRuleLine(side)
-                               : summaryResultLine(b.settings, side, rec.backFillSlidingValue[c][s],
-                                                   rec.backFillSlidingLimit[c][s], rec.backFillSlidingJudgement[c][s],
-                                                   " *"));
-        }
+        extraLines(page, b, cp, backFillSliding(b.rec), slidingWithBackFill(b, cp), " *");
     }
 }
 
 void writeSlidingRows(Lines& table, SummaryBlock& b) {
-    const SummaryRecord& rec = b.rec;
-    const bool two = b.twoCases();
     for (int cp = 0; cp < b.checkPoints; ++cp) {
-        const auto c = at(cp);
-        std::vector<SummaryCell> row{cp == 0 ? SummaryCell("滑  動") : SummaryCell(), checkPointLabelCell(b, cp)};
-        for (int side = 0; side < (two ? 2 : 1); ++side) {
-            const auto s = at(side);
-            row.push_back(
-                resultCell(b, rec.slidingValue[c][s], rec.slidingLimit[c][s], mainVerdict(rec.slidingJudgement[c][s])));
-        }
-        table.push_back(summaryTableRow(row, !two));
-        if (!eitherSide(rec.backFillFlag[c], atLeastOne)) continue;
+        mainRow(table, b, cp, "滑  動", sliding(b.rec));
+        if (!eitherSide(b.rec.backFillFlag[at(cp)], atLeastOne)) continue;
         b.backFillNote = true;
-        std::vector<SummaryCell> fill{SummaryCell(), SummaryCell()};
-        for (int side = 0; side < (two ? 2 : 1); ++side) {
-            const auto s = at(side);
-            fill.push_back(rec.backFillFlag[c][s] >= 1
-                               ? comparisonCell(rec.backFillSlidingValue[c][s], rec.backFillSlidingLimit[c][s], " *")
-                               : std::string());
-        }
-        table.push_back(summaryTableRow(fill, !two));
+        extraRow(table, b, cp, backFillSliding(b.rec), slidingWithBackFill(b, cp), " *");
     }
 }
-
-// ---- Overturning -------------------------------------------------------------------------
 
 void writeOverturningLines(Lines& page, SummaryBlock& b) {
     const SummaryRecord& rec = b.rec;
     const bool two = b.twoCases();
-    const int sides = two ? 2 : 1;
-    // Under the 2018 method the records hold no overturning result with back fill.
-    const bool backFillJudged = b.settings.method != 2;
     for (int cp = 0; cp < b.checkPoints; ++cp) {
         const auto c = at(cp);
         const bool last = cp == b.checkPoints - 1;
         const bool backFill = rec.backFillFlag[c][0] == 1 || (two && rec.backFillFlag[c][1] == 1);
-        const bool pullOut = rec.pullOutFlag[c][0] == 1 || (two && rec.pullOutFlag[c][1] == 1);
-        page.push_back(backFill || pullOut ? backFillForm(b) : baseForm(b, last));
+        const bool pullOutRow = rec.pullOutFlag[c][0] == 1 || (two && rec.pullOutFlag[c][1] == 1);
+        page.push_back(backFill || pullOutRow ? backFillForm(b) : baseForm(b, last));
         if (cp == 0) page.push_back(pageContentLine(1, "転  倒"));
         page.push_back(checkPointLabelLine(b, cp));
-        for (int side = 0; side < sides; ++side) {
-            const auto s = at(side);
-            page.push_back(summaryResultLine(b.settings, side, rec.overturningValue[c][s], rec.overturningLimit[c][s],
-                                             mainVerdict(rec.overturningJudgement[c][s]), ""));
-        }
+        mainLines(page, b, cp, overturning(rec));
         if (backFill) {
             b.backFillNote = true;
-            page.push_back(pullOut ? backFillForm(b) : baseForm(b, last));
-            for (int side = 0; side < sides; ++side) {
-                const auto s = at(side);
-                page.push_back(rec.backFillFlag[c][s] != 1 || !backFillJudged
-                                   ? summaryRuleLine(side)
-                                   : summaryResultLine(b.settings, side, rec.backFillOverturningValue[c][s],
-                                                       rec.backFillOverturningLimit[c][s],
-                                                       rec.backFillOverturningJudgement[c][s], " *"));
-            }
+            page.push_back(pullOutRow ? backFillForm(b) : baseForm(b, last));
+            extraLines(page, b, cp, backFillOverturning(rec), overturningWithBackFill(b, cp), " *");
         }
-        if (pullOut) {
+        if (pullOutRow) {
             b.pullOutNote = true;
             page.push_back(baseForm(b, last));
-            for (int side = 0; side < sides; ++side) {
-                const auto s = at(side);
-                page.push_back(summaryResultLine(b.settings, side, rec.pullOutValue[c][s], rec.pullOutLimit[c][s],
-                                                 rec.pullOutJudgement[c][s], " **"));
-            }
+            extraLines(page, b, cp, pullOut(rec), pullOutOnPage(), " **");
         }
     }
+    const int sides = two ? 2 : 1;
     if (b.eccentricitySwitch != 1) return;
     const int d = b.settings.decimals;
     for (int cp = 0; cp < b.checkPoints; ++cp) {
@@ -259,41 +295,15 @@ void writeOverturningLines(Lines& page, SummaryBlock& b) {
 }
 
 void writeOverturningRows(Lines& table, SummaryBlock& b) {
-    const SummaryRecord& rec = b.rec;
-    const bool two = b.twoCases();
-    const int sides = two ? 2 : 1;
-    const bool backFillJudged = b.settings.method != 2;
     for (int cp = 0; cp < b.checkPoints; ++cp) {
-        const auto c = at(cp);
-        std::vector<SummaryCell> row{cp == 0 ? SummaryCell("転  倒") : SummaryCell(), checkPointLabelCell(b, cp)};
-        for (int side = 0; side < sides; ++side) {
-            const auto s = at(side);
-            row.push_back(resultCell(b, rec.overturningValue[c][s], rec.overturningLimit[c][s],
-                                     mainVerdict(rec.overturningJudgement[c][s])));
-        }
-        table.push_back(summaryTableRow(row, !two));
-        if (eitherSide(rec.backFillFlag[c], isOne)) {
+        mainRow(table, b, cp, "転  倒", overturning(b.rec));
+        if (eitherSide(b.rec.backFillFlag[at(cp)], isOne)) {
             b.backFillNote = true;
-            std::vector<SummaryCell> fill{SummaryCell(), SummaryCell()};
-            for (int side = 0; side < sides; ++side) {
-                const auto s = at(side);
-                fill.push_back(
-                    rec.backFillFlag[c][s] == 1 && backFillJudged
-                        ? comparisonCell(rec.backFillOverturningValue[c][s], rec.backFillOverturningLimit[c][s], " *")
-                        : std::string());
-            }
-            table.push_back(summaryTableRow(fill, !two));
+            extraRow(table, b, cp, backFillOverturning(b.rec), overturningWithBackFill(b, cp), " *");
         }
-        if (eitherSide(rec.pullOutFlag[c], isOne)) {
+        if (eitherSide(b.rec.pullOutFlag[at(cp)], isOne)) {
             b.pullOutNote = true;
-            std::vector<SummaryCell> fill{SummaryCell(), SummaryCell()};
-            for (int side = 0; side < sides; ++side) {
-                const auto s = at(side);
-                fill.push_back(rec.pullOutFlag[c][s] == 1
-                                   ? comparisonCell(rec.pullOutValue[c][s], rec.pullOutLimit[c][s], " **")
-                                   : std::string());
-            }
-            table.push_back(summaryTableRow(fill, !two));
+            extraRow(table, b, cp, pullOut(b.rec), pullOutInTable(b, cp), " **");
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "design/results/example_program_test_support.h"
 #include "design/results/summary_window.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/textfile.h"
 
 #include <QPushButton>
@@ -57,14 +56,11 @@ bool holds(const Lines& lines, const std::string& line) {
 
 TEST(SummaryPageProgram, TheCaissonExampleOnThePageAndInTheTable) {
     test::ExampleProgram program;
-    test::startOnExample(program, {installSummaryWindow}, "caisson_breakwater");
+    Lines L;
+    test::calculateOnExample(program, {installSummaryWindow}, "caisson_breakwater", L);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     MainWindow& main = program.main();
     const fs::path folder = program.folder.path();
-    main.menuAction("sakusei")->trigger();
-    const auto res = platform::readTextLines(platform::resolveNoCase(folder, "VEXRES.DAT"));
-    ASSERT_TRUE(res);
-    const Lines& L = *res;
     // The header: two check points, one ground section, the safety factors. The first
     // case (H.W.L., wave crest): its case line, two level lines, then per point the result
     // lines of the three methods, the first for the safety factors.
@@ -153,16 +149,11 @@ TEST(SummaryPageProgram, TheCaissonExampleOnThePageAndInTheTable) {
         ADD_FAILURE() << "box: " << program.notifier.boxes.shown[i].text;
 
     // The report viewer prints the page with the forms' labels.
-    const fs::path pdf = folder / "report.pdf";
-    ASSERT_EQ(platform::runAndWait(folder / "viewplk2007", {"--pdf", pdf.string()}, folder), 0);
-    ASSERT_EQ(
-        platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), (folder / "report.txt").string()}, folder),
-        0);
-    const auto text = platform::readFileBytes(folder / "report.txt");
-    ASSERT_TRUE(text);
+    const std::string text = test::printedReportText(folder);
+    ASSERT_FALSE(text.empty());
     for (const char* shown :
          {"《検討結果のまとめ》", "照査項目", "照査位置", "664.50", "1.06", "直線すべり", "1.55", "偏心傾斜荷重"})
-        EXPECT_NE(text->find(shown), std::string::npos) << shown;
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
     resetServices();
 }
 

@@ -622,14 +622,11 @@ using test::lineItems;
 
 TEST(SummaryWindowProgram, TheRowsOfTheResultsAndTheEntriesBetweenOpenings) {
     test::ExampleProgram program;
-    test::startOnExample(program, {installSummaryWindow}, "caisson_tsunami");
+    std::vector<std::string> L;
+    test::calculateOnExample(program, {installSummaryWindow}, "caisson_tsunami", L);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     MainWindow& main = program.main();
     const fs::path folder = program.folder.path();
-    main.menuAction("sakusei")->trigger();
-    const auto res = platform::readTextLines(platform::resolveNoCase(folder, "VEXRES.DAT"));
-    ASSERT_TRUE(res);
-    const std::vector<std::string>& L = *res;
     // The header: check points, ground sections, method. Block 1 (the first case of the
     // first tide level) starts at line 1: its case line, a line per point, then per point
     // three result lines, one per method.
