@@ -569,6 +569,14 @@ TEST(SummaryPage, SlipRowsTheirItemsNotesAndSides) {
          false,
          {"$0  VEZ_MT03.PFM", "01  円形すべり", "02  円弧1       ", "03      ────────", "04         0.81 ≦  1.00"},
          {"\"円弧すべり\",\"円弧1\",\"--------\",\"F=  0.801 ＜ Fa=  1.000\""}},
+        // The 2018 ratio of the straight slip on a one-case record, 0.801 up -> 0.81.
+        {"2018, straight slip, one case",
+         2,
+         {{{0.801, 0}, {0, 0}, {0, 0}}},
+         {{{1.0, 0}, {0, 0}, {0, 0}}},
+         true,
+         {"$0  VEZ_MT07.PFM /F", "01  直線すべり", "02  直線        ", "03         0.81 ≦  1.00"},
+         {"\"直線すべり\",\"直線\",\"F=  0.801 ＜ Fa=  1.000\","}},
         // Circular slip 2 alone carries the item; one case: VEZ_MT07 and no line 04.
         {"circular slip 2 only, one case",
          1,

@@ -545,7 +545,7 @@ TEST_F(SummaryWindowTest, AStraightSlipFactorPassedThroughStaysAsRead) {
     EXPECT_EQ((*lines)[3], "1.3,1.2,0,0,0,0");
 }
 
-TEST_F(SummaryWindowTest, TheEntriesFileDamagedOrNotWritable) {
+TEST_F(SummaryWindowTest, TheEntriesFileDamagedAndFilesNotWritable) {
     // Damaged: its box, the generated values, the window still opens, the file stays.
     files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
     const std::vector<std::string> damaged{"", "0,A断面", "1,1,1,1,1,1", "2,2,abc,2,2,2"};
@@ -574,6 +574,22 @@ TEST_F(SummaryWindowTest, TheEntriesFileDamagedOrNotWritable) {
               (std::vector<std::string>{"--- ERROR ---\n\n入力データファイル[VEXMTM.DAT]を書き込めません。\n" +
                                         (folder.path() / "VEXMTM.DAT").string()}));
     EXPECT_EQ(s(entry("TxtC", 7)->text()), "直線");
+
+    // The table cannot be written: the page is, the one box names both files, and the
+    // window stays open.
+    window.reset();
+    fs::remove(folder.path() / "VEXMTM.DAT");
+    fs::create_directory(folder.path() / "結果のまとめ.CSV");
+    ds.working.PageNumberTable[2] = 2;
+    notifier.boxes.shown.clear();
+    SummaryWindow& x = open();
+    test::whenShown<FiguresDialog>([](FiguresDialog& d) { d.okButton()->click(); });
+    x.closeButton()->click();
+    EXPECT_TRUE(x.isVisible());
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "02MATOM.PDT"));
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"--- ERROR ---\n\nファイル[結果のまとめ.CSV]を書き込めません。\n" +
+                                                    (folder.path() / "結果のまとめ.CSV").string() +
+                                                    "\n検討結果のまとめのページ[02MATOM.PDT]は書き込みました。"}));
 }
 
 TEST(SummaryWindowProgram, OpensOnTheResultsOfTheCalculation) {
