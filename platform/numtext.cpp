@@ -272,6 +272,14 @@ std::string formatReal15(double value) { return formatSignificant15(value, -15, 
 
 std::string formatRealGeneral(double value) { return formatSignificant15(value, -4, 2); }
 
+std::string formatRealShortest(double value) {
+    if (value == 0) return "0";
+    // Fixed notation of the smallest double needs about 330 characters, of the largest 310.
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, res.ptr);
+}
+
 double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

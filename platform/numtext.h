@@ -34,6 +34,11 @@ std::string formatReal15(double value);
 // digits ("1E-05", "1.23456789012346E+15"); a negative zero is "0".
 std::string formatRealGeneral(double value);
 
+// The shortest plain decimal text (no exponent, no padding, a period) that reads back as
+// exactly the same double ("10.186", "0.1", "-16", "0.30000000000000004"); a negative zero
+// is "0". Only for finite values.
+std::string formatRealShortest(double value);
+
 // The leading number of a field as the system reads it: leading blanks skipped, then an
 // optional sign, digits, point, digits, exponent. Text that holds no number gives 0 and
 // `ok` false. `consumed` (optional) receives the count of characters used.

@@ -133,6 +133,22 @@ TEST(NumText, FormatRealGeneralFifteenDigitsAndTwoDigitExponents) {
     for (const auto& c : cases) EXPECT_EQ(formatRealGeneral(c.value), c.text) << c.value;
 }
 
+TEST(NumText, FormatRealShortestReadsBackExactly) {
+    struct Case { double value; const char* text; };
+    const Case cases[] = {
+        {10.186, "10.186"}, {18.0 - 7.814, "10.186"}, {-16.0, "-16"}, {0.0, "0"}, {-0.0, "0"}, {0.1, "0.1"},
+        {1630.475, "1630.475"}, {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3.0, "0.3333333333333333"},
+        {1e-5, "0.00001"}, {1e17, "100000000000000000"}, {-7311296.0, "-7311296"}, {24.2965, "24.2965"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = formatRealShortest(c.value);
+        EXPECT_EQ(text, c.text) << c.value;
+        const auto back = parseReal(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(*back, c.value == 0 ? 0.0 : c.value) << text;
+    }
+}
+
 TEST(NumText, FormatsIgnoreTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     std::string saved = old ? old : "C";

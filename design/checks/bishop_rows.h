@@ -22,6 +22,7 @@ using BishopRow = EccentricLoadRow;
 enum BishopColumn {
     kBrV = 4,             // resultant vertical force V
     kBrH = 5,             // resultant horizontal force H
+    kBrWallWidth = 6,     // wall width B
     kBrInclination = 17,  // load inclination i
     kBrLoad = 18,         // load intensity q on the mound
     kBrSlipH = 19,        // horizontal load H of the circular-slip analysis
@@ -31,6 +32,7 @@ enum BishopColumn {
     kBrMeanH = 23,        // mean H
     kBrBermSwitch = 24,   // 1: the berm loads PH2 and PV apply (an integer)
     kBrBermH = 25,        // PH2
+    kBrBermHeight = 26,   // height y of PH2 above the wall bottom
     kBrBermPV = 27,       // PV
 };
 

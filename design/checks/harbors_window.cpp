@@ -1,5 +1,6 @@
 #include "design/checks/harbors_window.h"
 
+#include "design/checks/bishop_rlp.h"
 #include "design/checks/hensin_page.h"
 #include "design/drawing/section_view.h"
 #include "design/model/projectfile.h"
@@ -194,10 +195,7 @@ fs::path HarborsWindow::sideFile(const char* extension) const {
     return platform::resolvePathNoCase(fs::path(ds_.working.DataPathStem + extension));
 }
 
-void HarborsWindow::cannotWrite(const fs::path& path) {
-    notifier_.show(std::string(kAppTitle), "--- ERROR ---\n\nファイル[" + path.string() + "]に書き込めません!",
-                   Buttons::Ok, Icon::Error);
-}
+void HarborsWindow::cannotWrite(const fs::path& path) { showCannotWrite(notifier_, path); }
 
 void HarborsWindow::load() {
     std::error_code ec;
@@ -301,12 +299,16 @@ void HarborsWindow::readSlopeInputs() {
     for (std::size_t i = 0; i < values.size(); ++i) boxes_[i]->setText(u(platform::formatPattern(values[i], "0.000")));
 }
 
-bool HarborsWindow::writeSlopeInputs() {
-    if (!named()) return true;
+std::array<std::string, kSlopeInputCount> HarborsWindow::boxTexts() const {
     std::array<std::string, kSlopeInputCount> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
+    return texts;
+}
+
+bool HarborsWindow::writeSlopeInputs() {
+    if (!named()) return true;
     const fs::path path = sideFile(".SBB");
-    if (platform::writeTextLines(path, slopeInputLines(texts))) return true;
+    if (platform::writeTextLines(path, slopeInputLines(boxTexts()))) return true;
     cannotWrite(path);
     return false;
 }
@@ -369,8 +371,7 @@ void HarborsWindow::exportCommand(int index) {
                        Buttons::Ok, Icon::None);
         return;
     }
-    showNotBuilt(notifier_,
-                 index == 0 ? "Tallowen2007Ver2.0用Bishopデータ(RLP)作成" : "Tallowen６用Bishopデータ(RLP)作成");
+    writeBishopRlp(index == 0 ? 1 : 2, ds_, rows_, slopeInputValues(boxTexts()), notifier_);
 }
 
 void showHarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier, const fs::path& programFolder,

@@ -59,6 +59,7 @@ protected:
 
 private:
     void readSlopeInputs();
+    std::array<std::string, kSlopeInputCount> boxTexts() const;
     bool writeSlopeInputs();
     void readBishopFactorFile();
     bool writeBishopFactorFile();

@@ -4,6 +4,7 @@
 // printed report.
 #include "design/checks/harbors_window.h"
 
+#include "design/checks/rlp_test_reader.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "platform/files.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 
 namespace design {
@@ -305,6 +307,10 @@ TEST_F(HarborsWindowTest, TrialModeShowsTheRowsOfTheLastNormalOpening) {
 
 TEST_F(HarborsWindowTest, TheExportsOfTheMethodsAndTheStaleDataBox) {
     ds.conditions.CalculationMethod = 2;
+    ds.tideLevels.names[0] = "H.W.L.";
+    ds.checkPoints.CheckPointCount = 1;
+    ds.checkPoints.records[0].pointX = {20, 0, 0};
+    ds.checkPoints.records[0].pointLevel = {-16, -16, 0};
     fs::remove(folder.path() / "VEXJKN.EDT");
     HarborsWindow& w = open();
     EXPECT_EQ(boxTexts(), (Lines{"前回「円弧すべり結果」を入力した際よりデータが更新されています。\n"
@@ -317,13 +323,47 @@ TEST_F(HarborsWindowTest, TheExportsOfTheMethodsAndTheStaleDataBox) {
     EXPECT_TRUE(fs::exists(side(".SBB")));
     EXPECT_EQ(boxTexts(), (Lines{"「Tallowen2007」では安全率法またはH19港湾基準が対象となります。\n"
                                  "H30港湾基準は「Tallowen６」用のデータ作成を行って下さい。"}));
+    // The second button writes a file per row from the boxes as they stand (the mound of
+    // the caisson example, typed in; "-20m" counts as -20).
+    const std::pair<int, const char*> typed[] = {{0, "10"},     {1, "2"},      {2, "5"},    {3, "1.5"}, {4, "-16"},
+                                                 {15, "-16"},  {16, "-20m"}, {17, "-16"}, {18, "-20"}};
+    for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text);
     notifier.boxes.shown.clear();
     w.exportButton(1)->click();
-    EXPECT_EQ(boxTexts(), (Lines{notBuiltText("Tallowen６用Bishopデータ(RLP)作成")}));
+    EXPECT_EQ(boxTexts(), (Lines{"Bishopデータ(RLP：Tallowen６Ver1.0) 作成終了。\nデータフォルダを確認して下さい。\n"
+                                 "\n堤-Bishop-1H.W.L.-変動波浪-波の山\n堤-Bishop-1H.W.L.-変動波浪-波の谷"}));
+    for (const char* name : {"堤-Bishop-1H.W.L.-変動波浪-波の山.RLP", "堤-Bishop-1H.W.L.-変動波浪-波の谷.RLP"}) {
+        const test::RlpRead r = test::readRlpFile(data.path() / name);
+        ASSERT_TRUE(r.ok()) << name << ": " << r.error;
+        EXPECT_EQ(r.version, 3401);
+        EXPECT_EQ(r.values.at(75)[0], "2");
+    }
+    // Row 1 (eccentric direction 1, B 20, 2b' 7.814): the strip 0..7.814 from the wall's
+    // outside end; the second row's (direction 1, 2b' 2) 0..2 from there too.
+    EXPECT_EQ(test::readRlpFile(data.path() / "堤-Bishop-1H.W.L.-変動波浪-波の山.RLP").line(9), "0,0,0");
+    EXPECT_EQ(test::readRlpFile(data.path() / "堤-Bishop-1H.W.L.-変動波浪-波の谷.RLP").line(10), "2,0,0");
+    EXPECT_EQ(file(side(".SBB")).value_or(Lines{}).at(16), "-20") << "the boxes are stored first";
+
+    // Untitled, with the stem of the last data file still at hand: refused, nothing written.
+    for (const auto& entry : fs::directory_iterator(data.path())) fs::remove(entry.path());
+    ds.working.DataName = "無題";
+    notifier.boxes.shown.clear();
+    w.exportButton(1)->click();
+    EXPECT_EQ(boxTexts(), (Lines{"データが読み込まれていません。\n対象ファイルを開いて下さい。"}));
+    EXPECT_TRUE(fs::is_empty(data.path()));
+}
+
+// The slope-stability files in a folder, by name, as the test's reader sees them.
+std::map<std::string, test::RlpRead> readExports(const fs::path& folder) {
+    std::map<std::string, test::RlpRead> out;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".RLP") out[entry.path().filename().string()] = test::readRlpFile(entry.path());
+    return out;
 }
 
 // A new user's way: the caisson example opened from a folder of its own, the engine run,
-// the window opened from the menu, 1.3 typed in row 1, "帳票作成", the report printed.
+// the window opened from the menu, 1.3 typed in row 1, "帳票作成", the mound typed in and
+// both slope-stability exports, the report printed.
 TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     test::ProgramOnExample p("caisson_breakwater", {installHarborsWindow});
     ASSERT_TRUE(p.started.window);
@@ -342,6 +382,7 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     EXPECT_EQ(line2.rfind("0,6,1,", 0), 0u) << line2;
     const std::size_t boxesBefore = p.notifier.boxes.shown.size();
     bool shown = false;
+    std::map<std::string, test::RlpRead> exported[2];
     test::whenShown<HarborsWindow>([&](HarborsWindow& w) {
         shown = true;
         EXPECT_EQ(w.parentWidget(), &main);
@@ -353,6 +394,14 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
         for (int i : {4, 15, 17}) EXPECT_EQ(s(w.slopeBox(i)->text()), "-16.000") << i;
         typeIntoCell(w.grid(), 1, 7, "1.3");
         w.makePageButton()->click();
+        // The mound of the slope-stability files, then the second button and the first.
+        const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},    {2, "5"},    {3, "1.5"},
+                                                     {16, "-20"}, {18, "-20"}, {19, "0"},   {21, "0"}};
+        for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text);
+        w.exportButton(1)->click();
+        exported[0] = readExports(p.dataFolder.path());
+        w.exportButton(0)->click();
+        exported[1] = readExports(p.dataFolder.path());
         w.closeButton()->click();
     });
     main.menuAction("henshin")->trigger();
@@ -360,7 +409,35 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     Lines boxes;
     for (std::size_t i = boxesBefore; i < p.notifier.boxes.shown.size(); ++i)
         boxes.push_back(p.notifier.boxes.shown[i].text);
-    EXPECT_EQ(boxes, (Lines{"帳票作成終了"}));
+    // Six files a kind, each named in its closing box.
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], "帳票作成終了");
+    for (int kind : {0, 1}) {
+        const auto& files = exported[kind];
+        ASSERT_EQ(files.size(), 6u) << kind;
+        std::string list = kind == 0 ? "Bishopデータ(RLP：Tallowen６Ver1.0) 作成終了。" : "Bishopデータ(RLP Ver2.0) 作成終了。";
+        list += "\nデータフォルダを確認して下さい。\n";
+        for (const auto& [name, read] : files) {
+            EXPECT_TRUE(read.ok()) << name << ": " << read.error;
+            EXPECT_EQ(read.version, kind == 0 ? 3401 : 3300) << name;
+            EXPECT_EQ(name.rfind("caisson_breakwater-Bishop-", 0), 0u) << name;
+            EXPECT_NE(boxes[static_cast<std::size_t>(kind) + 1].find("\n" + name.substr(0, name.size() - 4)),
+                      std::string::npos)
+                << name;
+        }
+        EXPECT_EQ(boxes[static_cast<std::size_t>(kind) + 1].rfind(list, 0), 0u);
+    }
+    // The first row (wave crest at H.W.L.): the strip 18 - 7.814 = 10.186 .. 18 at the wall
+    // bottom -16, H 1630.475 at the pass point.
+    const test::RlpRead& first = exported[0].at("caisson_breakwater-Bishop-1H.W.L.-波圧時-波の山.RLP");
+    EXPECT_EQ((Lines{first.line(9), first.line(10), first.line(11), first.line(13), first.line(14), first.line(15),
+                     first.line(24), first.line(48)}),
+              (Lines{"10.186,0,0", "18,0,0", "498.371,0,0", "0,0,10.186", "0,0,-16", "0,0,1630.475", "1,0.1",
+                     "1,10.186,-16"}));
+    ASSERT_EQ(first.points.size(), 19u);
+    EXPECT_EQ(first.points[9], (Lines{"9", "80", "-20"}));
+    EXPECT_EQ(first.points[10], (Lines{"10", "80", "-70"}));
+    EXPECT_EQ(first.segments.size(), 14u);
 
     const auto hsk = platform::readTextLines(folder / "VEXHSK.DAT");
     ASSERT_TRUE(hsk);

@@ -53,9 +53,15 @@ std::optional<SlopeExportInputs> readSlopeInputFile(const std::filesystem::path&
     return v;
 }
 
+SlopeExportInputs slopeInputValues(const std::array<std::string, kSlopeInputCount>& boxes) {
+    SlopeExportInputs v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = platform::leadingNumber(boxes[i]);
+    return v;
+}
+
 std::vector<std::string> slopeInputLines(const std::array<std::string, kSlopeInputCount>& boxes) {
     std::vector<std::string> lines;
-    for (const std::string& text : boxes) lines.push_back(platform::formatReal15(platform::leadingNumber(text)));
+    for (double v : slopeInputValues(boxes)) lines.push_back(platform::formatReal15(v));
     return lines;
 }
 
