@@ -1,8 +1,9 @@
 // What the whole-program tests of the check windows share (included by tests only): the
-// texts of the boxes shown since a point, the items of a line of VEXHSK.DAT, and the report
-// of the program folder printed by the viewer and read back as text.
+// texts of the boxes shown since a point and the items of a line of VEXHSK.DAT; the printed
+// report is design/shell/test_support.h's.
 #pragma once
 #include "design/shell/shell_notifier.h"
+#include "design/shell/test_support.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
 
@@ -32,17 +33,6 @@ inline std::vector<std::string> commaItems(const std::string& line) {
             item += ch;
     }
     return out;
-}
-
-// Prints the pages of the folder with `viewplk2007 --pdf` into report.pdf and reads it back
-// with pdftotext; the text is empty when either failed (and the test fails).
-inline std::string printedReportText(const std::filesystem::path& folder) {
-    const std::filesystem::path pdf = folder / "report.pdf", text = folder / "report.txt";
-    EXPECT_EQ(platform::runAndWait(folder / "viewplk2007", {"--pdf", pdf.string()}, folder), 0);
-    EXPECT_EQ(platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), text.string()}, folder), 0);
-    const auto bytes = platform::readFileBytes(text);
-    EXPECT_TRUE(bytes);
-    return bytes ? *bytes : std::string();
 }
 
 }  // namespace design::test

@@ -9,7 +9,6 @@
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/textfile.h"
 
 #include <QClipboard>
@@ -470,10 +469,11 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     ASSERT_TRUE(sbf);
     EXPECT_EQ(sbf->front(), "0,0,1.3");
 
-    const std::string text = test::printedReportText(folder);
-    EXPECT_NE(text.find("円弧すべり計算（ビショップ法）による偏心傾斜荷重の照査"), std::string::npos);
-    EXPECT_NE(text.find("1.300"), std::string::npos);
-    EXPECT_NE(text.find("許容安全率"), std::string::npos);
+    const std::string report = test::printedReportText(folder);
+    ASSERT_FALSE(report.empty());
+    EXPECT_NE(report.find("円弧すべり計算（ビショップ法）による偏心傾斜荷重の照査"), std::string::npos);
+    EXPECT_NE(report.find("1.300"), std::string::npos);
+    EXPECT_NE(report.find("許容安全率"), std::string::npos);
     resetServices();
 }
 

@@ -35,6 +35,7 @@
 #include "design/checks/slip_page.h"
 #include "design/model/defaults.h"
 #include "design/results/result_file.h"
+#include "design/results/summary_page.h"
 #include "design/shell/installation.h"
 #include "design/trials/tsunami_trial_report.h"
 #include "platform/files.h"
@@ -132,6 +133,9 @@ const std::map<std::string, std::set<int>> kFieldsFilledOutsideTheExamples = {
     {"VEZ_SJ47.PFM", {8}},
     // The anchor's uplift tension of the wave trough.
     {"VEZ_TBL65.PFM", {2}},
+    // The summary page's title of the sliding or overturning rows, when the first check
+    // point of a one-case record has a back-fill or pull-out result.
+    {"VEZ_MT25.PFM", {1}},
 };
 
 // What is wrong with one form against its uses; empty when nothing is.
@@ -641,6 +645,34 @@ void writeTrialReportPages(const fs::path& dir) {
     EXPECT_TRUE(design::writeTrialReport(dir, 25, design::trialReport(in)).empty());
 }
 
+// The summary page as the results summary writes it when it closes with three decimals,
+// with a circular-slip result entered for every case, the straight-line slip and a
+// circular slip of every case beside it, so that the forms of all its rows are checked.
+void writeSummaryPage(const fs::path& dir) {
+    const design::ResultFileRead results = design::readResultFile(dir);
+    if (results.status != design::ResultFileRead::Ok) return;
+    auto table = std::make_unique<design::SummaryTable>();
+    ASSERT_EQ(design::summaryResultsFrom(*table, results.file, results.file.method), "");
+    design::EccentricLoadFileRead read = design::readEccentricLoadFile(dir);
+    if (read.status == design::EccentricLoadFileRead::Ok) {
+        for (design::EccentricLoadRow& row : read.file.rows) row.columns[design::kEclBishopF] = 1.3;
+        ASSERT_EQ(design::summaryEccentricLoadsFrom(*table, read.file), "");
+    }
+    for (auto& section : table->summaryRecords)
+        for (design::SummaryRecord& rec : section) {
+            rec.slipFmin[0] = {1.553, 1.838};
+            rec.slipFa[0] = {1.2, 1.0};
+            rec.slipFmin[1] = {1.25, 0.95};
+            rec.slipFa[1] = {1.2, 1.0};
+            rec.slipRowCaption[1] = "円弧すべり";
+        }
+    auto ds = std::make_unique<design::DataSet>();
+    design::resetDataToDefaults(*ds);
+    ds->conditions.CalculationMethod = results.file.method;
+    ds->working.PageNumberTable[2] = design::readPageNumbers(dir)[2];
+    EXPECT_TRUE(design::writeSummaryPage(*table, design::summaryPageSettingsOf(*ds, 3, 0, "Sec."), dir).ok());
+}
+
 // Forms that the example pages name but that are still to be written (a new page whose
 // forms come later): until a file of ours exists for one of them, the viewer sets its
 // content lines one under another and this check lets it pass; once the file exists the
@@ -677,8 +709,9 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
         completeEccentricLoadPage(runs.back()->path());
         writeStraightSlipPage(runs.back()->path());
         writeFishingPortPageOfTheRun(runs.back()->path());
-        if (HasFatalFailure()) return;
         if (run.example == "caisson_tsunami" && run.method < 0 && !run.variant) writeTrialReportPages(runs.back()->path());
+        writeSummaryPage(runs.back()->path());
+        if (HasFatalFailure()) return;
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
         for (auto& [key, use] : one) {
