@@ -1,5 +1,6 @@
 // kzpn_v6, the design program.
 #include "design/blocks/caisson_editor.h"
+#include "design/checks/fishing_port_window.h"
 #include "design/checks/harbors_window.h"
 #include "design/blocks/arbitrary_block_dialog.h"
 #include "design/blocks/rectangle_block_dialog.h"
@@ -42,6 +43,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installResultsWindow,
     design::installSummaryWindow,
     design::installHarborsWindow,
+    design::installFishingPortWindow,
     design::installLegacyImport,
     design::installSettlementMove,
     design::installWaveCalculator,

@@ -27,6 +27,7 @@
 #include <set>
 #include <unistd.h>
 
+#include "design/checks/fishing_port_page.h"
 #include "design/checks/hensin_page.h"
 #include "design/results/result_file.h"
 #include "design/shell/installation.h"
@@ -536,6 +537,31 @@ void completeEccentricLoadPage(const fs::path& dir) {
               design::HensinPageWrite::Written);
 }
 
+// The fishing-port check's page as the design program writes it after the run, on the
+// fictitious charts of testdata/fishing_port: the rows in turn read from one chart (φ 45),
+// from two (φ 42) and with an N of their own (φ 0), so that all four of its forms are
+// checked.
+void writeFishingPortPageOfTheRun(const fs::path& dir) {
+    const design::EccentricLoadFileRead read = design::readEccentricLoadFile(dir);
+    if (read.status != design::EccentricLoadFileRead::Ok) return;
+    design::DataSet ds;
+    ASSERT_TRUE(design::loadProjectData(ds, dir / "VEXJKN.CAL").ok());
+    const design::ChartFilesRead charts = design::readChartFiles(fs::path(KZ_SOURCE_DIR) / "testdata" / "fishing_port");
+    ASSERT_TRUE(charts.whole) << charts.message;
+    const double gammaA = ds.groundSections.sections[0].unitWeights[0][1];
+    design::ChartCheckTable checks{};
+    for (std::size_t i = 0; i < read.file.rows.size(); ++i) {
+        static constexpr double kPhi[3] = {45, 42, 0};
+        checks[i].phi = kPhi[i % 3];
+        if (checks[i].phi == 0) checks[i].n = 12.5;
+        EXPECT_FALSE(design::computeChartRow(checks[i], read.file.rows[i], {&charts.table, gammaA, {1, 0}}));
+    }
+    std::array<std::string, 4> names;
+    for (std::size_t t = 0; t < names.size(); ++t) names[t] = ds.tideLevels.names[t];
+    EXPECT_FALSE(design::writeFishingPortPage(dir, design::readPageNumbers(dir)[20],
+                                              {read.file, checks, charts.table, names, ds}));
+}
+
 // Forms that the example pages name but that are still to be written (a new page whose
 // forms come later): until a file of ours exists for one of them, the viewer sets its
 // content lines one under another and this check lets it pass; once the file exists the
@@ -570,6 +596,8 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
                          run.variant ? run.variant->change : test::DataSetChange{}, extra);
         if (HasFatalFailure()) return;
         completeEccentricLoadPage(runs.back()->path());
+        writeFishingPortPageOfTheRun(runs.back()->path());
+        if (HasFatalFailure()) return;
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
         for (auto& [key, use] : one) {
