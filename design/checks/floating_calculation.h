@@ -60,13 +60,6 @@ public:
     virtual void writeFloatingPagesOffCentre(const FloatingPageInput& page) = 0;
 };
 
-// Writes nothing.
-class NoFloatingPages final : public FloatingPageWriter {
-public:
-    void writeFloatingPagesCentred(const FloatingPageInput&, int16_t) override {}
-    void writeFloatingPagesOffCentre(const FloatingPageInput&) override {}
-};
-
 struct FloatingServices {
     const DataSet& data;
     FloatingPageWriter& pages;

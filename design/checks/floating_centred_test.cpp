@@ -319,14 +319,6 @@ TEST(FloatingCentred, FootingRowsFoundBehindLoweredPartitions) {
     EXPECT_EQ(r->inputs.resultBefore[kResDraft], roundValueToStep((w - 33.8 * 10.1) / 3232, step, 0, kHalfUp));
 }
 
-TEST(FloatingCentred, TheStandInPageWriterWritesNothing) {
-    auto r = exampleRun();
-    NoFloatingPages none;
-    calcFloatingCentred(r->inputs, r->state, FloatingServices{*r->data, none, r->boxes, "Morvane6"});
-    EXPECT_EQ(r->inputs.calculationStatus, kFloatingStabiliserLoaded);
-    EXPECT_NEAR(r->inputs.resultAfter[kResStabiliser1Thickness], 0.78, 1e-9);
-}
-
 TEST(FloatingCentred, NotACaissonSlot) {
     auto r = exampleRun();
     r->inputs.caissonSlot = 5;  // empty
