@@ -3,6 +3,7 @@
 #include "design/pages/wave_conditions.h"
 
 #include <algorithm>
+#include <array>
 
 namespace design {
 
@@ -29,73 +30,51 @@ const ChoiceColumn* choiceColumn(int column) {
     return nullptr;
 }
 
-const char* const kLimitStateRows[4] = {"終局限界／H.W.L.", "終局限界／L.W.L.", "使用限界／H.W.L.", "使用限界／L.W.L."};
-
 // Columns 2 to 18 of one entry of a table of wave values: a real or a code per column
 // (null for a column of the other sort).
-template <class Arrays>
-auto* realOf(Arrays& a, int e, int column) {
-    using Real = decltype(&a.wavePeriod[0]);
-    switch (column) {
-    case 3: return &a.significantWaveHeight[e];
-    case 4: return &a.maximumWaveHeight[e];
-    case 6: return &a.wavePeriod[e];
-    case 7: return &a.waveLength[e];
-    case 8: return &a.offshoreGroundLevel[e];
-    case 9: return &a.frontGroundLevel[e];
-    case 10: return &a.incidenceAngle[e];
-    case 13: return &a.impulsiveDepth[e];
-    case 14: return &a.impulsiveWaveLength[e];
-    case 16:
-    case 17:
-    case 18: return &a.lambdaFactors[e][column - 16];
-    default: return Real{};
-    }
-}
+struct PortColumns {
+    static constexpr int kColumns = kPortWaveColumns;
 
-template <class Arrays>
-auto* codeOf(Arrays& a, int e, int column) {
-    using Code = decltype(&a.waveLengthMode[0]);
-    switch (column) {
-    case 2: return &a.breakingEffect[e];
-    case 5: return &a.waveLengthMode[e];
-    case 11: return &a.impulsivePressure[e];
-    case 12: return &a.impulsiveDepthSource[e];
-    case 15: return &a.lambdaMode[e];
-    default: return Code{};
-    }
-}
-
-// The 19 fields of a row: the label, the level, then columns 2 to 18 of entry e.
-template <std::size_t N>
-std::string rowText(const std::string& label, const std::string& level, const WaveParameterArrays<N>& a, int e, int row,
-                    KeptCodes& kept) {
-    std::string text = label + "\t" + level;
-    for (int c = 2; c < kPortWaveColumns; ++c) {
-        text += '\t';
-        if (const int16_t* code = codeOf(a, e, c)) {
-            const std::string shown = choiceText(c, *code);
-            if (shown.empty()) kept[{row, c}] = *code;
-            text += shown;
-        } else {
-            text += waveNumberText(*realOf(a, e, c));
+    template <class Arrays>
+    static auto* realOf(Arrays& a, int e, int column) {
+        using Real = decltype(&a.wavePeriod[0]);
+        switch (column) {
+        case 3: return &a.significantWaveHeight[e];
+        case 4: return &a.maximumWaveHeight[e];
+        case 6: return &a.wavePeriod[e];
+        case 7: return &a.waveLength[e];
+        case 8: return &a.offshoreGroundLevel[e];
+        case 9: return &a.frontGroundLevel[e];
+        case 10: return &a.incidenceAngle[e];
+        case 13: return &a.impulsiveDepth[e];
+        case 14: return &a.impulsiveWaveLength[e];
+        case 16:
+        case 17:
+        case 18: return &a.lambdaFactors[e][column - 16];
+        default: return Real{};
         }
     }
-    return text;
-}
 
-template <std::size_t N>
-void storeRow(WaveParameterArrays<N>& a, int e, int row, const CellText& cell, const KeptCodes& kept) {
-    for (int c = 2; c < kPortWaveColumns; ++c) {
-        const std::string text = cell(row, c);
-        if (int16_t* code = codeOf(a, e, c)) {
-            auto k = kept.find({row, c});
-            *code = k != kept.end() && text.empty() ? k->second : choiceCode(c, text);
-        } else {
-            *realOf(a, e, c) = waveNumber(text);
+    template <class Arrays>
+    static auto* codeOf(Arrays& a, int e, int column) {
+        using Code = decltype(&a.waveLengthMode[0]);
+        switch (column) {
+        case 2: return &a.breakingEffect[e];
+        case 5: return &a.waveLengthMode[e];
+        case 11: return &a.impulsivePressure[e];
+        case 12: return &a.impulsiveDepthSource[e];
+        case 15: return &a.lambdaMode[e];
+        default: return Code{};
         }
     }
-}
+
+    static std::optional<std::string> codeText(int column, int16_t code) {
+        std::string text = choiceText(column, code);
+        if (text.empty()) return std::nullopt;
+        return text;
+    }
+    static int16_t textCode(int column, std::string_view text) { return choiceCode(column, text); }
+};
 
 }  // namespace
 
@@ -118,11 +97,8 @@ int16_t choiceCode(int column, std::string_view text) {
     }
 }
 
-PortGridLayout portGridLayout(int kind) {
-    PortGridLayout l;
-    l.rows = kind == kFatigueWaves ? 1 + kFatigueRanks : 5;
-    l.fixedColumns = kind == kBasicWaves ? 2 : 1;
-    l.dataRowHeight = kind == kFatigueWaves ? 250 : 270;
+WaveGridLayout portGridLayout(int kind) {
+    WaveGridLayout l = emptyWaveGridLayout(kind, kPortWaveColumns);
     l.headings = {kind == kFatigueWaves ? "No." : "",
                   kind == kFatigueWaves ? "" : "潮位(m)",
                   "砕波影響の\r\n有無",
@@ -155,6 +131,8 @@ PortGridLayout portGridLayout(int kind) {
                 720};
     for (const ChoiceColumn& c : kChoiceColumns) l.choices[c.column] = std::string(c.first) + "|" + c.second;
     l.centred = {2, 5, 11};
+    // The fatigue grid's rows vary in number: column 0 numbers the ranks.
+    l.rowNumbering = kind == kFatigueWaves;
     l.locks = {{6, 5, "L直接入力"},    {7, 5, "Tより計算"}, {12, 11, "考慮しない"}, {13, 11, "考慮しない"},
                {14, 11, "考慮しない"}, {13, 12, "基本値"},  {14, 12, "基本値"},     {16, 15, "自動計算"},
                {17, 15, "自動計算"},   {18, 15, "自動計算"}};
@@ -172,51 +150,10 @@ PortGridLayout portGridLayout(int kind) {
     return l;
 }
 
-PortGridRows portGridRows(int kind, const DataSet& ds) {
-    PortGridRows out;
-    switch (kind) {
-    case kBasicWaves:
-        for (int t = 0; t < kTideLevelsUsed; ++t)
-            out.rows.push_back(
-                rowText(ds.tideLevels.names[t], waveNumberText(ds.tideLevels.levels[t]), ds.waves, t, t + 1, out.kept));
-        break;
-    case kLimitStateWaves: {
-        const auto& s = ds.limitStateWaves.ultimateSets;
-        for (int e = 0; e < 4; ++e)
-            out.rows.push_back(rowText(kLimitStateRows[e], waveNumberText(s.setLevel[e]), s, e, e + 1, out.kept));
-        break;
-    }
-    default: {
-        const int count = ds.limitStateWaves.fatigueSetCount;
-        if (count > kFatigueRanks) out.rankCountCut = count;
-        const auto& s = ds.limitStateWaves.fatigueSets;
-        for (int e = 0; e < std::clamp(count, 0, kFatigueRanks); ++e)
-            out.rows.push_back(rowText(std::to_string(e + 1), "", s, e, e + 1, out.kept));
-        break;
-    }
-    }
-    return out;
-}
+WaveGridRows portGridRows(int kind, const DataSet& ds) { return waveGridRows<PortColumns>(kind, ds); }
 
 void storePortGrid(int kind, const CellText& cell, int dataRows, const KeptCodes& kept, DataSet& ds) {
-    LimitStateWaveConditions& ls = ds.limitStateWaves;
-    switch (kind) {
-    case kBasicWaves:
-        for (int row = 1; row <= 4; ++row) storeRow(ds.waves, row - 1, row, cell, kept);
-        break;
-    case kLimitStateWaves:
-        for (int row = 1; row <= 4; ++row) {
-            ls.ultimateSets.setLevel[row - 1] = waveNumber(cell(row, 1));
-            storeRow(ls.ultimateSets, row - 1, row, cell, kept);
-        }
-        break;
-    default: {
-        const int n = std::clamp(dataRows, 0, kFatigueRanks);
-        ls.fatigueSetCount = static_cast<int16_t>(n);
-        for (int row = 1; row <= n; ++row) storeRow(ls.fatigueSets, row - 1, row, cell, kept);
-        break;
-    }
-    }
+    storeWaveGrid<PortColumns>(kind, cell, dataRows, kept, ds);
 }
 
 }  // namespace design

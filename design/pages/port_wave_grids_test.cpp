@@ -1,39 +1,18 @@
 #include "design/pages/port_wave_grids.h"
 
 #include "design/model/defaults.h"
+#include "design/pages/wave_grids_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <sstream>
 
 namespace design {
 namespace {
 
-// The cells of a grid as a store reads them: what a build wrote, then changes.
-struct Cells {
-    std::map<std::pair<int, int>, std::string> texts;
-    void setRow(int row, const std::string& tabbed) {
-        std::stringstream s(tabbed);
-        std::string field;
-        for (int c = 0; std::getline(s, field, '\t'); ++c) texts[{row, c}] = field;
-    }
-    void setRows(const PortGridRows& rows) {
-        for (std::size_t i = 0; i < rows.rows.size(); ++i) setRow(static_cast<int>(i) + 1, rows.rows[i]);
-    }
-    CellText reader() const {
-        return [this](int r, int c) {
-            auto it = texts.find({r, c});
-            return it == texts.end() ? std::string() : it->second;
-        };
-    }
-};
+using Cells = test::GridCells;
 
-struct GridTest : ::testing::Test {
-    GridTest() : ds(std::make_unique<DataSet>()) { resetDataToDefaults(*ds); }
-    std::unique_ptr<DataSet> ds;
-};
+using GridTest = test::DefaultDataSetTest;
 
 // The defaults: "受けない", 0.000 for every number, "Tより計算", "考慮しない", "基本値",
 // "入力値" and 1.000 for λ1 to λ3.
@@ -42,12 +21,12 @@ const std::string kDefaultValues =
     "000\t1.000\t1.000";
 
 TEST_F(GridTest, TheDefaultsInTheThreeGrids) {
-    const PortGridRows basic = portGridRows(kBasicWaves, *ds);
+    const WaveGridRows basic = portGridRows(kBasicWaves, *ds);
     ASSERT_EQ(basic.rows.size(), 4u);
     EXPECT_EQ(basic.rows[0], "H.W.L.\t0.000\t" + kDefaultValues);
     EXPECT_EQ(basic.rows[2], "H.H.W.L.\t0.000\t" + kDefaultValues);
     EXPECT_EQ(basic.rows[3], "\t0.000\t" + kDefaultValues) << "a fourth tide level without a name";
-    const PortGridRows limit = portGridRows(kLimitStateWaves, *ds);
+    const WaveGridRows limit = portGridRows(kLimitStateWaves, *ds);
     ASSERT_EQ(limit.rows.size(), 4u);
     EXPECT_EQ(limit.rows[0], "終局限界／H.W.L.\t0.000\t" + kDefaultValues);
     EXPECT_EQ(limit.rows[3], "使用限界／L.W.L.\t0.000\t" + kDefaultValues);
@@ -56,7 +35,7 @@ TEST_F(GridTest, TheDefaultsInTheThreeGrids) {
 }
 
 TEST_F(GridTest, Layout) {
-    const PortGridLayout basic = portGridLayout(kBasicWaves), limit = portGridLayout(kLimitStateWaves),
+    const WaveGridLayout basic = portGridLayout(kBasicWaves), limit = portGridLayout(kLimitStateWaves),
                          fatigue = portGridLayout(kFatigueWaves);
     EXPECT_EQ(basic.rows, 5);
     EXPECT_EQ(fatigue.rows, 26);
@@ -134,7 +113,7 @@ TEST_F(GridTest, StoreNumbersCodesAndLockedCells) {
 
     // The next build shows 1.235; storing that build gives 1.235.
     Cells again;
-    const PortGridRows rows = portGridRows(kBasicWaves, *ds);
+    const WaveGridRows rows = portGridRows(kBasicWaves, *ds);
     EXPECT_NE(rows.rows[0].find("\t1.235\t"), std::string::npos);
     again.setRows(rows);
     storePortGrid(kBasicWaves, again.reader(), 0, {}, *ds);
@@ -154,7 +133,7 @@ TEST_F(GridTest, TheLimitStateGridStoresItsTideLevels) {
 TEST_F(GridTest, ACodeOutsideItsItemsShowsEmptyAndIsKeptUntilTheCellChanges) {
     ds->waves.breakingEffect[0] = 0;
     ds->waves.lambdaMode[2] = 5;
-    const PortGridRows rows = portGridRows(kBasicWaves, *ds);
+    const WaveGridRows rows = portGridRows(kBasicWaves, *ds);
     EXPECT_EQ(rows.rows[0].substr(0, 16), "H.W.L.\t0.000\t\t0.");
     EXPECT_EQ(rows.kept, (KeptCodes{{{1, 2}, 0}, {{3, 15}, 5}}));
     Cells cells;
@@ -182,7 +161,7 @@ TEST_F(GridTest, FatigueRanks) {
     EXPECT_EQ(ls.fatigueSets.significantWaveHeight[2], 3);
     EXPECT_EQ(ls.fatigueSets.breakingEffect[0], 2);
     EXPECT_EQ(ls.fatigueSets.significantWaveHeight[3], 9) << "entries from the count on keep their values";
-    const PortGridRows rows = portGridRows(kFatigueWaves, *ds);
+    const WaveGridRows rows = portGridRows(kFatigueWaves, *ds);
     ASSERT_EQ(rows.rows.size(), 3u);
     EXPECT_EQ(rows.rows[0].substr(0, 3), "1\t\t");
     EXPECT_EQ(rows.rows[2].substr(0, 3), "3\t\t");
@@ -193,7 +172,7 @@ TEST_F(GridTest, FatigueRanks) {
     EXPECT_EQ(ls.fatigueSets.significantWaveHeight[2], 3);
     // 26 ranks from a data file: 25 shown, and told.
     ls.fatigueSetCount = 26;
-    const PortGridRows cut = portGridRows(kFatigueWaves, *ds);
+    const WaveGridRows cut = portGridRows(kFatigueWaves, *ds);
     EXPECT_EQ(cut.rows.size(), 25u);
     EXPECT_EQ(cut.rankCountCut, 26);
     EXPECT_EQ(portGridRows(kFatigueWaves, *ds).rows.back().substr(0, 4), "25\t\t");

@@ -3,7 +3,9 @@
 #include "design/pages/wave_conditions_page.h"
 
 #include "design/drawing/section_view.h"
+#include "design/pages/fishing_wave_grids.h"
 #include "design/pages/page_hooks.h"
+#include "design/pages/port_wave_grids.h"
 #include "design/pages/tsunami_tab.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -41,8 +43,6 @@ int indexAfter(const QString& name, const char* prefix) {
     const int n = name.mid(static_cast<int>(qstrlen(prefix))).toInt(&ok);
     return ok ? n : -1;
 }
-
-const char* const kGroundLevelCommand = "有義波高の5倍離れた地点の地盤高";
 
 }  // namespace
 
@@ -92,13 +92,12 @@ void WaveConditionsPage::fill() {
 
 void WaveConditionsPage::store() {
     const std::optional<WaveVariant> v = waveVariant(ds_.conditions.DesignStandard, ds_.waves.fishingPortGoda);
-    // The fishing-port grid sets store nothing until they are built.
-    const bool port = v == WaveVariant::Port;
-    if (port) storePortGrids(kBasicWaves);
+    // A data set that fits no variant keeps its waves: no grid and no common field is read.
+    if (v) storeWaveGrids(kBasicWaves, *v);
     if (v) storeCommonFields(*v);
-    if (port) storePortGrids(kLimitStateWaves);
+    if (v) storeWaveGrids(kLimitStateWaves, *v);
     ds_.limitStateWaves.fatigueSets.setLevel[0] = waveNumber(text(form_.edit("txt_gm21")));
-    if (port) storePortGrids(kFatigueWaves);
+    if (v) storeWaveGrids(kFatigueWaves, *v);
     copyCommonWaveValues(featureSwitches().depthLevelInput, ds_);
     storeTsunamiGrids();
 }
@@ -208,10 +207,12 @@ void WaveConditionsPage::buildWaveGrids(int16_t standard, int16_t godaSwitch) {
         }
     const int set = waveGridSet(standard, godaSwitch);
     for (int kind = 0; kind < 3; ++kind) {
-        if (set == 0)
-            buildPortWaveGrid(kind, *grids_[kind][0]);
-        else
-            buildFishingWaveGridStandIn(*grids_[kind][set]);
+        EditGrid& grid = *grids_[kind][set];
+        switch (static_cast<WaveVariant>(set)) {
+        case WaveVariant::Port: buildPortWaveGrid(kind, grid); break;
+        case WaveVariant::OldFishing: buildOldFishingWaveGrid(kind, grid); break;
+        case WaveVariant::Goda: buildGodaWaveGrid(kind, grid); break;
+        }
     }
     // A new variant shows its own common fields: fill them from the data set, so that a
     // store before the page's next fill writes back what the data set holds.
@@ -221,64 +222,63 @@ void WaveConditionsPage::buildWaveGrids(int16_t standard, int16_t godaSwitch) {
 }
 
 void WaveConditionsPage::buildPortWaveGrid(int kind, EditGrid& grid) {
-    const PortGridLayout l = portGridLayout(kind);
+    buildWaveGrid(kind, 0, portGridLayout(kind), portGridRows(kind, ds_), grid);
+}
+
+void WaveConditionsPage::buildOldFishingWaveGrid(int kind, EditGrid& grid) {
+    buildWaveGrid(kind, 1, oldFishingGridLayout(kind), oldFishingGridRows(kind, ds_), grid);
+}
+
+void WaveConditionsPage::buildGodaWaveGrid(int kind, EditGrid& grid) {
+    buildWaveGrid(kind, 2, godaGridLayout(kind), godaGridRows(kind, ds_), grid);
+}
+
+void WaveConditionsPage::buildWaveGrid(int kind, int set, const WaveGridLayout& l, const WaveGridRows& rows,
+                                       EditGrid& grid) {
     grid.setRedraw(false);
     grid.clear();
-    grid.setColumnCount(kPortWaveColumns);
+    grid.setColumnCount(l.columns);
     grid.setRowCount(l.rows);
     grid.setFixedRows(1);
     grid.setFixedColumns(l.fixedColumns);
-    for (int c = 0; c < kPortWaveColumns; ++c) grid.setText(0, c, u(l.headings[c]));
+    for (int c = 0; c < l.columns; ++c) grid.setText(0, c, u(l.headings[c]));
     for (int c : l.centred) grid.setColumnAlignment(c, Qt::AlignCenter);
     grid.setHeadingAlignment(Qt::AlignCenter);
     grid.setRowHeightTwips(0, kHeadingRowHeight);
     grid.setDataRowHeightTwips(l.dataRowHeight);
-    for (int c = 0; c < kPortWaveColumns; ++c) {
+    for (int c = 0; c < l.columns; ++c) {
         grid.setColumnWidthTwips(c, l.widths[c]);
-        grid.setColumnShown(c, l.widths[c] > 0);
+        grid.setColumnShown(c, l.shown[c] && l.widths[c] > 0);
         if (!l.choices[c].empty()) grid.setChoiceColumn(c, u(l.choices[c]));
         grid.setColumnHint(c, u(l.hints[c]));
     }
     for (const GridLockRule& r : l.locks) grid.addLockRule(r.target, r.controlling, u(r.text));
-    // The fatigue grid's rows vary in number: column 0 numbers the ranks.
-    grid.setRowNumbering(kind == kFatigueWaves);
+    grid.setRowNumbering(l.rowNumbering);
     grid.setHintTarget(hint_);
     grid.setHintsShown(true);
-    const PortGridRows rows = portGridRows(kind, ds_);
     for (std::size_t i = 0; i < rows.rows.size(); ++i) grid.setRowText(static_cast<int>(i) + 1, u(rows.rows[i]));
-    kept_[kind] = rows.kept;
+    kept_[kind][set] = rows.kept;
     grid.setRedraw(true);
     grid.show();
     if (rows.rankCountCut > 0)
-        notifier_.show(std::string(kAppTitle),
-                       "疲労限界時の波高ランクは" + std::to_string(kFatigueRanks) + "までです。\n" +
-                           std::to_string(kFatigueRanks + 1) + "番目以降のランクは保存されません。",
-                       platform::Buttons::Ok, platform::Icon::Warning);
-}
-
-// The fishing-port grid sets: shown empty, with a note, until they are built.
-void WaveConditionsPage::buildFishingWaveGridStandIn(EditGrid& grid) {
-    grid.setRedraw(false);
-    grid.clear();
-    grid.setColumnCount(1);
-    grid.setRowCount(1);
-    grid.setFixedRows(1);
-    grid.setColumnWidthTwips(0, 6000);
-    grid.setText(0, 0, u("この表の入力欄はまだ作られていません。"));
-    grid.setRedraw(true);
-    grid.show();
+        notifier_.show(std::string(kAppTitle), fatigueRankCutMessage(), platform::Buttons::Ok, platform::Icon::Warning);
 }
 
 void WaveConditionsPage::buildTsunamiGrids() { tsunami_->build(); }
 
 void WaveConditionsPage::storeTsunamiGrids() { tsunami_->store(); }
 
-void WaveConditionsPage::storePortGrids(int kind) {
-    EditGrid* grid = grids_[kind][0];
+void WaveConditionsPage::storeWaveGrids(int kind, WaveVariant v) {
+    const int set = static_cast<int>(v);
+    EditGrid* grid = grids_[kind][set];
     grid->commitEdit();
-    storePortGrid(
-        kind, [grid](int row, int column) { return grid->text(row, column).toStdString(); }, grid->dataRowCount(),
-        kept_[kind], ds_);
+    const CellText cell = [grid](int row, int column) { return grid->text(row, column).toStdString(); };
+    const int rows = grid->dataRowCount();
+    switch (v) {
+    case WaveVariant::Port: storePortGrid(kind, cell, rows, kept_[kind][set], ds_); break;
+    case WaveVariant::OldFishing: storeOldFishingGrid(kind, cell, rows, kept_[kind][set], ds_); break;
+    case WaveVariant::Goda: storeGodaGrid(kind, cell, rows, kept_[kind][set], ds_); break;
+    }
 }
 
 void WaveConditionsPage::copyBasicWavesToUltimate() {
@@ -294,17 +294,29 @@ void WaveConditionsPage::copyBasicWavesToUltimate() {
     EditGrid* to = grids_[kLimitStateWaves][set];
     from->commitEdit();
     to->commitEdit();
+    KeptCodes& fromKept = kept_[kBasicWaves][set];
+    KeptCodes& toKept = kept_[kLimitStateWaves][set];
     for (int row = 1; row <= 2; ++row)
         for (int c = 1; c <= last; ++c) {
             to->setText(row, c, from->text(row, c));
-            if (set != 0) continue;
             // A code that its cell cannot show goes with the cell.
-            auto k = kept_[kBasicWaves].find({row, c});
-            if (k != kept_[kBasicWaves].end())
-                kept_[kLimitStateWaves][{row, c}] = k->second;
+            auto k = fromKept.find({row, c});
+            if (k != fromKept.end())
+                toKept[{row, c}] = k->second;
             else
-                kept_[kLimitStateWaves].erase({row, c});
+                toKept.erase({row, c});
         }
+}
+
+void WaveConditionsPage::computeHbGroundLevels(HbCommand command) {
+    const HbTarget t = hbTarget(command, ds_.conditions.DesignStandard);
+    EditGrid* grid = grids_[t.kind][t.set];
+    grid->commitEdit();
+    const HbProposal p = hbGroundLevels(
+        t, text(form_.edit(controlName("txt_gm2", t.slopeBox).toStdString())),
+        [grid](int row, int column) { return grid->text(row, column).toStdString(); }, grid->dataRowCount(), ds_);
+    if (notifier_.show("確認", p.message, platform::Buttons::OkCancel) != platform::Answer::Ok) return;
+    for (const auto& [row, level] : p.levels) grid->setText(row, t.levelAColumn, u(level));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -319,9 +331,12 @@ void WaveConditionsPage::connectHandlers() {
     connect(form_.button("Command1"), &QPushButton::clicked, this, [this] { copyBasicWavesToUltimate(); });
     connect(form_.button("Cmd_GenGai"), &QPushButton::clicked, this,
             [this] { runOrNotBuilt(notifier_, windowServices().showOtherForces, "限界状態時他外力の設定", 0); });
-    for (const char* name : {"Cmd_gm2_0", "Cmd_gm2_1", "Cmd_GenA", "Cmd_GenB"})
-        connect(form_.button(name), &QPushButton::clicked, this,
-                [this] { showNotBuilt(notifier_, kGroundLevelCommand); });
+    const std::pair<const char*, HbCommand> hbButtons[] = {{"Cmd_gm2_0", HbCommand::PortBasic},
+                                                           {"Cmd_gm2_1", HbCommand::GodaBasic},
+                                                           {"Cmd_GenA", HbCommand::LimitState},
+                                                           {"Cmd_GenB", HbCommand::Fatigue}};
+    for (const auto& [name, command] : hbButtons)
+        connect(form_.button(name), &QPushButton::clicked, this, [this, c = command] { computeHbGroundLevels(c); });
     // Focus and mouse-over hints, the texts' formats.
     for (int i : {2, 3, 7, 9, 10, 11, 12, 13, 14, 15})
         form_.edit(controlName("txt_gm2", i).toStdString())->installEventFilter(this);

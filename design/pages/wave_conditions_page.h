@@ -1,16 +1,16 @@
 // The wave conditions page (page 6, tab_gm(6) "波条件") of the main window: the basic design,
 // limit-state and fatigue wave grids of the design standard with the fields common to all
 // tide levels, in three variants (port standard, fishing port with the older formulas,
-// fishing port with the Goda formula). Its rules live in wave_conditions.h and
-// port_wave_grids.h; this file holds the widgets only.
+// fishing port with the Goda formula). Its rules live in wave_conditions.h, the grid sets'
+// in port_wave_grids.h and fishing_wave_grids.h, the ground level at the hb point in
+// hb_ground_levels.h; this file holds the widgets only.
 //
-// The tsunami tab is a part of its own (tsunami_tab.h) that the page builds and stores. The
-// fishing-port grid sets belong to their own pages: until they are built, their builders
-// leave the grids empty and their stores write nothing.
+// The tsunami tab is a part of its own (tsunami_tab.h) that the page builds and stores.
 #pragma once
 #include "design/model/dataset.h"
-#include "design/pages/port_wave_grids.h"
+#include "design/pages/hb_ground_levels.h"
 #include "design/pages/wave_conditions.h"
+#include "design/pages/wave_grids.h"
 #include "design/shell/layout.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/form_kit.h"
@@ -47,6 +47,9 @@ public:
     // set; when the variant changes, its common fields are filled from the data set too.
     void buildWaveGrids(int16_t standard, int16_t godaSwitch);
     void copyBasicWavesToUltimate();  // Command1
+    // Cmd_gm2(0), Cmd_gm2(1), Cmd_GenA and Cmd_GenB: the levels at the hb point, after the
+    // user confirmed them, into the A column of the button's grid.
+    void computeHbGroundLevels(HbCommand command);
     // The resize rules of the page for the layout the main window applied.
     void applyLayout(const WavesLayout& layout);
 
@@ -69,8 +72,10 @@ private:
     void storeCommonFields(WaveVariant v);
     void showVariant(WaveVariant v);
     void buildPortWaveGrid(int kind, EditGrid& grid);
-    void buildFishingWaveGridStandIn(EditGrid& grid);
-    void storePortGrids(int kind);
+    void buildOldFishingWaveGrid(int kind, EditGrid& grid);
+    void buildGodaWaveGrid(int kind, EditGrid& grid);
+    void buildWaveGrid(int kind, int set, const WaveGridLayout& layout, const WaveGridRows& rows, EditGrid& grid);
+    void storeWaveGrids(int kind, WaveVariant v);
     void buildTsunamiGrids();
     void storeTsunamiGrids();
     void showWallLevels(std::optional<WaveVariant> v);
@@ -91,7 +96,7 @@ private:
     std::array<QLabel*, 3> pictures_{};
     std::array<std::array<EditGrid*, 3>, 3> grids_{};  // [kind][set]
     TsunamiTab* tsunami_ = nullptr;
-    std::array<KeptCodes, 3> kept_;  // of the port grids, by kind
+    std::array<std::array<KeptCodes, 3>, 3> kept_;  // of the grids, [kind][set]
     QButtonGroup* formulaGroup_ = nullptr;
     QButtonGroup* oldOvertopping_ = nullptr;
     QButtonGroup* godaOvertopping_ = nullptr;

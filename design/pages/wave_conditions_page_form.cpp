@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 
 namespace design {
 
@@ -26,7 +27,7 @@ namespace {
 constexpr int kGridLeft = 300, kGridTop = 420, kGridHeight = 2205;
 constexpr int kFatigueGridLeft = 3480, kFatigueGridTop = 480, kFatigueGridHeight = 4965;
 constexpr int kPictureLeft = 300, kPictureTop = 2820;
-constexpr int kOldFishingGridWidth = 9000;  // clear of the wall-level label at 9540
+constexpr int kPortGridWidth = 9000;  // until the window's layout sets it
 
 QPixmap sketch(int picture) {
     const int side = px(kWaveSketchTwips);
@@ -168,21 +169,30 @@ void WaveConditionsPage::buildForms(const std::array<QFrame*, 4>& frames) {
 
 void WaveConditionsPage::buildGrids(const std::array<QFrame*, 4>& frames) {
     static const char* const kNames[3] = {"Pflg_namiK", "Pflg_namiS", "Pflg_namiH"};
+    // Places in the frames, [kind][set]; the older fishing-port grids keep theirs, the
+    // others' widths and the fatigue grids' heights follow the window's size.
+    static const QRect kPlaces[3][3] = {
+        {{kGridLeft, kGridTop, kPortGridWidth, kGridHeight},
+         {720, 420, 8715, 1965},
+         {kGridLeft, kGridTop, kPortGridWidth, kGridHeight}},
+        {{kGridLeft, kGridTop, kPortGridWidth, kGridHeight},
+         {720, 420, 9075, 1965},
+         {kGridLeft, 300, kPortGridWidth, kGridHeight}},
+        {{kFatigueGridLeft, kFatigueGridTop, 6000, kFatigueGridHeight},
+         {kFatigueGridLeft, kFatigueGridTop, 7395, kFatigueGridHeight},
+         {kFatigueGridLeft, kFatigueGridTop, 6000, kFatigueGridHeight}},
+    };
     for (int kind = 0; kind < 3; ++kind)
         for (int set = 0; set < 3; ++set) {
             auto* g = new EditGrid(frames[kind == kBasicWaves ? 0 : kind == kLimitStateWaves ? 2 : 3]);
             g->setObjectName(form::controlName(kNames[kind], set));
-            // The older fishing-port grids keep these places; the others follow the layout.
-            if (kind == kFatigueWaves)
-                g->setGeometry(form::pxRect(kFatigueGridLeft, kFatigueGridTop, 6000, kFatigueGridHeight));
-            else
-                g->setGeometry(form::pxRect(kGridLeft, kGridTop, kOldFishingGridWidth, kGridHeight));
+            const QRect& r = kPlaces[kind][set];
+            g->setGeometry(form::pxRect(r.x(), r.y(), r.width(), r.height()));
             g->hide();
             grids_[kind][set] = g;
+            // A cell the user changes no longer keeps a code that its column cannot show.
+            g->cellEdited = [this, kind, set](int row, int column) { kept_[kind][set].erase({row, column}); };
         }
-    // A cell the user changes no longer keeps a code that its column cannot show.
-    for (int kind = 0; kind < 3; ++kind)
-        grids_[kind][0]->cellEdited = [this, kind](int row, int column) { kept_[kind].erase({row, column}); };
 }
 
 void WaveConditionsPage::applyLayout(const WavesLayout& w) {

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace design {
@@ -37,8 +38,8 @@ QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // What the store derives when it finds the example's values (a data set written without the
 // page): the port's depth-d level for the impulsive force (level C unless its own box is in
-// use), the older fishing port's level B for every tide level, and the copies for the
-// limit-state and fatigue waves.
+// use), the older fishing port's level B for every tide level, every limit-state row and
+// every fatigue rank in use, and the copies for the limit-state and fatigue waves.
 void applyStoreDerivedValues(DataSet& d, bool impulsiveLevelInput) {
     WaveConditions& w = d.waves;
     LimitStateWaveConditions& ls = d.limitStateWaves;
@@ -48,6 +49,8 @@ void applyStoreDerivedValues(DataSet& d, bool impulsiveLevelInput) {
         break;
     case WaveVariant::OldFishing:
         for (int t = 1; t < 8; ++t) w.frontGroundLevel[t] = w.frontGroundLevel[0];
+        for (int c = 0; c < 4; ++c) ls.ultimateSets.frontGroundLevel[c] = w.frontGroundLevel[0];
+        for (int r = 0; r < ls.fatigueSetCount; ++r) ls.fatigueSets.frontGroundLevel[r] = w.frontGroundLevel[0];
         break;
     case WaveVariant::Goda: break;
     }
@@ -378,6 +381,171 @@ TEST_F(WavePageTest, ACodeThatNoItemShowsIsKeptUntilTheUserChangesTheCell) {
     EXPECT_EQ(ds.limitStateWaves.ultimateSets.lambdaMode[0], 0) << "copied from the basic grid's 入力値";
 }
 
+// The older fishing-port set: ten columns with column 3 hidden yet passed through, locks
+// that follow the wave-length choice, rank numbers written for the stored ranks only.
+TEST_F(WavePageTest, TheOlderFishingPortGrids) {
+    ds.conditions.DesignStandard = 2;
+    ds.waves.fishingPortGoda = 0;
+    ds.waves.maximumHeightWithin5H[0] = 4.25;
+    ds.waves.frontGroundLevel[0] = -7;
+    LimitStateWaveConditions& ls = ds.limitStateWaves;
+    ls.fatigueSetCount = 2;
+    ls.fatigueSets.significantWaveHeight[0] = 3;
+    ls.fatigueSets.significantWaveHeight[1] = 2;
+    ls.ultimateSets.frontGroundLevel[1] = 5;
+    page->fill();
+    EditGrid* basic = grid(kBasicWaves, 1);
+    ASSERT_TRUE(shown(basic));
+    EXPECT_EQ(basic->columnCount(), 10);
+    EXPECT_FALSE(basic->isColumnShown(3));
+    EXPECT_EQ(basic->text(1, 3), "4.250");
+    EXPECT_EQ(basic->text(0, 7), q("波圧式\r\n係数α1"));
+    EXPECT_EQ(basic->text(1, 7), "1.500");
+    // The period is locked while the wave length is entered, and the other way round.
+    EXPECT_FALSE(basic->isEditable(1, 6));
+    choose(basic, 1, 4, "L直接入力");
+    EXPECT_FALSE(basic->isEditable(1, 5));
+    EXPECT_TRUE(basic->isEditable(1, 6));
+    choose(basic, 1, 4, "Tより計算");
+    EXPECT_TRUE(basic->isEditable(1, 5));
+    EXPECT_FALSE(basic->isEditable(1, 6));
+    for (int kind : {kLimitStateWaves, kFatigueWaves}) {
+        choose(grid(kind, 1), 1, 4, "L直接入力");
+        EXPECT_FALSE(grid(kind, 1)->isEditable(1, 5)) << kind;
+    }
+    EditGrid* fatigue = grid(kFatigueWaves, 1);
+    EXPECT_EQ(fatigue->text(2, 0), "2");
+    type(fatigue, 3, 2, "1");
+    EXPECT_EQ(fatigue->text(3, 0), "") << "no number for a rank the user adds";
+    type(basic, 1, 7, "1.25");
+    type(box("txt_gm2_9"), "-7.5");  // the level at the wall front, common to all rows
+    page->store();
+    EXPECT_EQ(ds.waves.pressureAlpha1[0], 1.25);
+    EXPECT_EQ(ds.waves.maximumHeightWithin5H[0], 4.25);
+    EXPECT_EQ(ls.fatigueSetCount, 3);
+    EXPECT_EQ(ls.fatigueSets.significantWaveHeight[2], 1);
+    EXPECT_EQ(ls.fatigueSets.waveLengthMode[0], 1);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(ls.ultimateSets.frontGroundLevel[c], -7.5) << c;
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(ls.fatigueSets.frontGroundLevel[r], -7.5) << r;
+    EXPECT_EQ(ls.fatigueSets.frontGroundLevel[3], 0);
+}
+
+// The Goda set: λ1 to λ3 locked while computed and Ho' while entered, both still stored;
+// rows the user fills below the stored ranks are counted.
+TEST_F(WavePageTest, TheGodaGrids) {
+    ds.conditions.DesignStandard = 2;
+    ds.waves.fishingPortGoda = 1;
+    ds.waves.equivalentDeepWaterHeight[0] = 4;
+    ds.waves.lambdaFactors[1] = {0.8, 0, 0.8, 0};
+    ds.limitStateWaves.fatigueSetCount = 1;
+    page->fill();
+    EditGrid* basic = grid(kBasicWaves, 2);
+    ASSERT_TRUE(shown(basic));
+    EXPECT_FALSE(shown(grid(kBasicWaves, 1)));
+    EXPECT_EQ(basic->columnCount(), 15);
+    EXPECT_EQ(basic->text(1, 10), q("計算値(通常)"));
+    for (int c : {11, 12, 13}) EXPECT_FALSE(basic->isEditable(1, c)) << c;
+    EXPECT_TRUE(basic->isEditable(1, 14));
+    choose(basic, 1, 10, "入力値");
+    for (int c : {11, 12, 13}) EXPECT_TRUE(basic->isEditable(1, c)) << c;
+    EXPECT_FALSE(basic->isEditable(1, 14));
+    choose(basic, 2, 10, "計算値(消波被覆)");
+    EXPECT_FALSE(basic->isEditable(2, 12));
+    EditGrid* fatigue = grid(kFatigueWaves, 2);
+    EXPECT_EQ(fatigue->dataRowCount(), 1);
+    type(fatigue, 2, 2, "1.5");
+    page->store();
+    EXPECT_EQ(ds.waves.lambdaCalculation[0], 0);
+    EXPECT_EQ(ds.waves.equivalentDeepWaterHeight[0], 4) << "locked, stored";
+    EXPECT_EQ(ds.waves.lambdaCalculation[1], 2);
+    EXPECT_EQ(ds.waves.lambdaFactors[1][0], 0.8) << "locked, stored";
+    EXPECT_EQ(ds.limitStateWaves.fatigueSetCount, 2);
+    EXPECT_EQ(ds.limitStateWaves.fatigueSets.significantWaveHeight[1], 1.5);
+}
+
+// The four "計 算" buttons: the box lists the levels, OK writes them into the A column.
+TEST_F(WavePageTest, TheGroundLevelAtTheHbPoint) {
+    ds.conditions.DesignStandard = 2;
+    ds.waves.fishingPortGoda = 1;
+    ds.tideLevels.inUse = {1, 2, 1, 2};
+    for (int t = 0; t < 4; ++t) {
+        ds.waves.significantWaveHeight[t] = 2;
+        ds.waves.frontGroundLevel[t] = -10;
+        ds.waves.offshoreGroundLevel[t] = -1;
+    }
+    page->fill();
+    EditGrid* basic = grid(kBasicWaves, 2);
+    type(basic, 3, 2, "4");  // H.H.W.L.: -10 - 5 x 4 / 20 = -11
+    type(box("txt_gm2_12"), "20");
+    notifier.boxes.scripted = {platform::Answer::Cancel};
+    page->controls().button("Cmd_gm2_1")->click();
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    const platform::MessageBoxRequest& box = notifier.boxes.shown[0];
+    EXPECT_EQ(box.caption, "確認");
+    EXPECT_EQ(box.buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(box.text,
+              "水深ｈにおける地盤高 , 海底面勾配1/20.0より、\n"
+              "以下の潮位の「hbにおける地盤高(A位置標高)」を書き換えますか？\n"
+              "  H.W.L. -10.500m\n"
+              "  H.H.W.L. -11.000m\n");
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(basic->text(row, 7), "-1.000") << "Cancel: " << row;
+    notifier.boxes.scripted = {platform::Answer::Ok};
+    page->controls().button("Cmd_gm2_1")->click();
+    EXPECT_EQ(basic->text(1, 7), "-10.500");
+    EXPECT_EQ(basic->text(2, 7), "-1.000") << "L.W.L. is not in use";
+    EXPECT_EQ(basic->text(3, 7), "-11.000");
+    EXPECT_EQ(ds.waves.offshoreGroundLevel[0], -1) << "the data set changes when the page is stored";
+    page->store();
+    EXPECT_EQ(ds.waves.offshoreGroundLevel[0], -10.5);
+    EXPECT_EQ(ds.waves.offshoreGroundLevel[2], -11);
+
+    // The limit-state grid: all four rows.
+    EditGrid* limit = grid(kLimitStateWaves, 2);
+    for (int row = 1; row <= 4; ++row) {
+        limit->setText(row, 2, "2");
+        limit->setText(row, 8, "-10");
+    }
+    notifier.boxes.scripted = {platform::Answer::Ok};
+    page->controls().button("Cmd_GenA")->click();
+    ASSERT_EQ(notifier.boxes.shown.size(), 3u);
+    EXPECT_NE(notifier.boxes.shown[2].text.find("  終局限界／H.W.L.    -10.500m\n"), std::string::npos);
+    EXPECT_NE(notifier.boxes.shown[2].text.find("  使用限界／L.W.L.    -10.500m\n"), std::string::npos);
+    for (int row = 1; row <= 4; ++row) EXPECT_EQ(limit->text(row, 7), "-10.500") << row;
+
+    // The fatigue grid without data rows: the box lists no level, OK writes nothing.
+    EditGrid* fatigue = grid(kFatigueWaves, 2);
+    notifier.boxes.scripted = {platform::Answer::Ok};
+    page->controls().button("Cmd_GenB")->click();
+    ASSERT_EQ(notifier.boxes.shown.size(), 4u);
+    EXPECT_EQ(notifier.boxes.shown[3].text,
+              "水深ｈにおける地盤高 , 海底面勾配1/20.0より、\n"
+              "以下のケースの「hbにおける地盤高(A位置標高)」を書き換えますか？\n");
+    EXPECT_EQ(fatigue->dataRowCount(), 0);
+    EXPECT_EQ(fatigue->text(1, 7), "");
+}
+
+// The port standard: slope box txt_gm2(11), heights in column 3, B in column 9, A in 8;
+// the rounding step widened by line 2 of MARUME.DAT.
+TEST_F(WavePageTest, TheGroundLevelAtTheHbPointInThePortGrids) {
+    ds.tideLevels.inUse = {1, 2, 2, 2};
+    ds.waves.significantWaveHeight[0] = 3.25;
+    ds.waves.frontGroundLevel[0] = -8.2;
+    ds.limitStateWaves.fatigueSetCount = 1;
+    ds.limitStateWaves.fatigueSets.significantWaveHeight[0] = 3.25;
+    ds.limitStateWaves.fatigueSets.frontGroundLevel[0] = -8.2;
+    page->fill();
+    type(box("txt_gm2_11"), "30");
+    notifier.boxes.scripted = {platform::Answer::Ok, platform::Answer::Ok};
+    page->controls().button("Cmd_gm2_0")->click();
+    // -8.2 - 5 x 3.25 / 30 = -8.2 - 0.541667 = -8.741667
+    EXPECT_EQ(grid(kBasicWaves)->text(1, 8), "-8.742");
+    ds.report.RoundingSwitches[1] = 1;
+    page->controls().button("Cmd_GenB")->click();
+    EXPECT_EQ(grid(kFatigueWaves)->text(1, 8), "-8.740");
+    ASSERT_EQ(notifier.boxes.shown.size(), 2u);
+    EXPECT_NE(notifier.boxes.shown[1].text.find("  No.01    -8.740m\n"), std::string::npos);
+}
+
 TEST_F(WavePageTest, MoreThan25RanksAreToldAndCutToTheGrid) {
     ds.limitStateWaves.fatigueSetCount = 26;
     page->fill();
@@ -409,17 +577,26 @@ TEST_F(WavePageTest, TheImpulsiveDepthLevelBoxFollowsTheSwitchFile) {
 TEST_F(WavePageTest, ADataSetThatFitsNoVariant) {
     page->fill();
     ds.conditions.DesignStandard = 3;
+    ds.waves.significantWaveHeight[0] = 2.5;
+    ds.limitStateWaves.fatigueSetCount = 1;
     page->fill();
     EXPECT_TRUE(shown(grid(kBasicWaves, 2))) << "the Goda set";
+    EXPECT_EQ(grid(kBasicWaves, 2)->columnCount(), 15);
+    EXPECT_EQ(grid(kBasicWaves, 2)->text(1, 2), "2.500");
     EXPECT_FALSE(shown(grid(kBasicWaves, 0)));
     EXPECT_FALSE(shown(control("Cmd_GenA")));
     EXPECT_TRUE(shown(control("fra_gm2_0"))) << "as the previous fill left it";
     EXPECT_EQ(page->controls().label("lbl_gm2_24")->text(), q("【港湾基準】"));
     const auto before = std::make_unique<DataSet>(ds);
     box("txt_gm2_2")->setText("5");
+    type(grid(kBasicWaves, 2), 1, 2, "7");
+    type(grid(kLimitStateWaves, 2), 1, 2, "7");
+    type(grid(kFatigueWaves, 2), 2, 2, "7");
     type(box("txt_gm21"), "3");
     page->store();
     EXPECT_EQ(ds.waves, before->waves) << "no grid, no common field";
+    EXPECT_EQ(ds.limitStateWaves.ultimateSets, before->limitStateWaves.ultimateSets);
+    EXPECT_EQ(ds.limitStateWaves.fatigueSetCount, 1);
     EXPECT_EQ(ds.limitStateWaves.fatigueSets.setLevel[0], 3);
     notifier.boxes.scripted = {platform::Answer::Ok};
     const QString cell = grid(kLimitStateWaves, 2)->text(0, 0);
@@ -448,9 +625,11 @@ TEST_F(WavePageTest, ASwitchedStandardStoresTheDataSetsValuesOfTheNewVariant) {
     ds.conditions.DesignStandard = 2;
     auto expected = std::make_unique<DataSet>(ds);
     page->store();
-    // That variant stores level A into the first eight tide levels and no sloping top; the
-    // copies take levels C and D, the mound width and the first three fishing-port codes.
+    // That variant stores level A into the first eight tide levels and the limit-state rows
+    // (no fatigue rank is in use), and no sloping top; the copies take levels C and D, the
+    // mound width and the first three fishing-port codes.
     for (int t = 0; t < 8; ++t) expected->waves.frontGroundLevel[t] = -20;
+    for (int c = 0; c < 4; ++c) expected->limitStateWaves.ultimateSets.frontGroundLevel[c] = -20;
     expected->waves.slopingTopFormula = 0;
     for (auto* s :
          {&expected->limitStateWaves.ultimateSets.depthDLevel, &expected->limitStateWaves.fatigueSets.depthDLevel,
@@ -563,8 +742,6 @@ TEST_F(WavePageTest, TheOtherForcesButtonOpensItsWindowWhenBuilt) {
     page->controls().button("Cmd_GenGai")->click();
     EXPECT_EQ(mode, 0);
     EXPECT_EQ(notifier.boxes.shown.size(), 1u);
-    page->controls().button("Cmd_GenA")->click();
-    EXPECT_EQ(notifier.boxes.shown.size(), 2u);
 }
 
 // The whole program: open an example, edit H1/3 of H.W.L. in the basic grid, leave the page,
@@ -642,6 +819,70 @@ TEST(WaveConditionsProgram, AnEditedWaveIsSavedAndOpenedAgain) {
     w.pageButton(kPageWaves)->click();
     EXPECT_EQ(grid->text(1, 3), "6.750");
     EXPECT_TRUE(notifier.boxes.shown.empty());
+}
+
+// The whole program on the two fishing-port examples: an α1 of the older set edited, saved
+// and opened again; the hb levels of the Goda set computed, saved and opened again.
+TEST(WaveConditionsProgram, TheFishingPortGridsAreSavedAndOpenedAgain) {
+    namespace fs = std::filesystem;
+    test::ProgramOnExample program("block_wall", {installWaveConditionsPage});
+    ASSERT_TRUE(program.started.window);
+    MainWindow& w = program.window();
+    ScriptedShellNotifier& notifier = program.notifier;
+    notifier.files = {program.original.string()};
+    w.menuAction("open")->trigger();
+    w.pageButton(kPageWaves)->click();
+    auto* older = w.findChild<EditGrid*>("Pflg_namiK_1");
+    ASSERT_TRUE(older && older->isVisible());
+    EXPECT_FALSE(w.findChild<EditGrid*>("Pflg_namiK_0")->isVisible());
+    EXPECT_EQ(older->text(1, 2), "3.500");
+    EXPECT_EQ(older->text(1, 5), "8.000");
+    test::typeInto(older, 1, 7, "1.8");
+    w.pageButton(kPageDesignConditions)->click();
+    notifier.files = {(program.dataFolder.path() / "係数変更").string()};
+    w.menuAction("add_save")->trigger();
+    ASSERT_TRUE(fs::exists(program.dataFolder.path() / "係数変更.QJ3"));
+    w.menuAction("new")->trigger();
+    EXPECT_EQ(data().waves.pressureAlpha1[0], 1.5);
+    w.menuAction("mnuRecentFile_1")->trigger();
+    w.pageButton(kPageWaves)->click();
+    EXPECT_EQ(older->text(1, 7), "1.800");
+    EXPECT_EQ(data().waves.pressureAlpha1[0], 1.8);
+
+    const fs::path goda = program.dataFolder.path() / "fishing_port_goda.QJ3";
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "fishing_port_goda.QJ3", goda);
+    notifier.files = {goda.string()};
+    w.menuAction("open")->trigger();
+    w.pageButton(kPageWaves)->click();
+    auto* basic = w.findChild<EditGrid*>("Pflg_namiK_2");
+    ASSERT_TRUE(basic && basic->isVisible());
+    EXPECT_FALSE(older->isVisible());
+    test::typeInto(w.findChild<QLineEdit*>("txt_gm2_12"), "20");
+    // B - 5 H / 20 of the example's own cells, rounded to 0.001 (the example: H 3.5, B -7.0,
+    // -7.0 - 0.875 = -7.875).
+    std::vector<double> expected;
+    for (int row : {1, 2}) {
+        const double level = basic->text(row, 8).toDouble() - 5 * basic->text(row, 2).toDouble() / 20;
+        expected.push_back(std::round(level * 1000) / 1000);
+    }
+    EXPECT_EQ(expected[0], -7.875);
+    notifier.boxes.scripted = {platform::Answer::Ok};
+    w.findChild<QPushButton*>("Cmd_gm2_1")->click();
+    EXPECT_EQ(basic->text(1, 7), "-7.875");
+    EXPECT_EQ(basic->text(3, 7), "0.000") << "H.H.W.L. is not in use";
+    w.pageButton(kPageDesignConditions)->click();
+    notifier.files = {(program.dataFolder.path() / "hb変更").string()};
+    w.menuAction("add_save")->trigger();
+    auto saved = std::make_unique<DataSet>();
+    resetDataToDefaults(*saved);
+    ASSERT_TRUE(loadProjectData(*saved, program.dataFolder.path() / "hb変更.QJ3").ok());
+    EXPECT_EQ(saved->waves.offshoreGroundLevel[0], expected[0]);
+    EXPECT_EQ(saved->waves.offshoreGroundLevel[1], expected[1]);
+    EXPECT_EQ(saved->waves.offshoreGroundLevel[2], 0);
+    w.menuAction("new")->trigger();
+    w.menuAction("mnuRecentFile_1")->trigger();
+    w.pageButton(kPageWaves)->click();
+    EXPECT_EQ(basic->text(2, 7), "-7.875");
 }
 
 }  // namespace
