@@ -1,5 +1,8 @@
 #include "design/trials/dimension_trial_window.h"
 
+#include "design/trials/trial_picture.h"
+
+#include "design/drawing/canvas.h"
 #include "design/shell/engine_runs.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -13,8 +16,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +43,7 @@ constexpr int kClosedWidth = 12000;  // twips; the trial table lies beyond
 constexpr int kTableMargin = 12360;  // the width while a trial runs: the table's plus this
 constexpr int kHeight = 8460;        // twips
 constexpr int kTableLeft = 12120, kTableTop = 300, kPictureHeight = 7455;
+constexpr int kPictureWidth = 7935;  // SptPic has no border: its inner size is its size
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -104,14 +110,15 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
         modeGroup_->addButton(modeOption(i), i);
     }
 
-    // The section picture: black; its drawing and mouse belong to the picture's own code.
+    // The section picture: black, drawn by the picture's own code (trial_picture.h).
     picture_ = new QWidget(this);
     picture_->setObjectName("SptPic");
     picture_->setAutoFillBackground(true);
     QPalette pal = picture_->palette();
     pal.setColor(QPalette::Window, Qt::black);
     picture_->setPalette(pal);
-    form::place(picture_, 300, 300, 7935, kPictureHeight);
+    form::place(picture_, 300, 300, kPictureWidth, kPictureHeight);
+    picture_->installEventFilter(this);
 
     grid_ = new ViewGrid(this);
     grid_->setObjectName("GridA");
@@ -176,9 +183,25 @@ void DimensionTrialWindow::load() {
     checkPointBox()->setText(currentCheckPoint_ >= 0 ? q(std::to_string(currentCheckPoint_ + 1)) : QString());
     chosenBlock_ = -1;
     view_ = computeTrialViewExtents(ds_);
+    fitTrialView(ds_, view_, kPictureWidth, kPictureHeight);
     mouseMode_ = -1;
     layOutTable();
     setWidthTwips(kClosedWidth);
+}
+
+TrialPaintState DimensionTrialWindow::paintState() const {
+    return TrialPaintState{currentCheckPoint_, chosenBlock_, mouseMode_, pitchBox()->text().toStdString()};
+}
+
+bool DimensionTrialWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_ && event->type() == QEvent::Paint) {
+        QPainter painter(picture_);
+        painter.fillRect(picture_->rect(), Qt::black);
+        PainterCanvas canvas(painter, kPictureWidth, kPictureHeight);
+        paintTrialPicture(ds_, view_, table_, paintState(), canvas);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DimensionTrialWindow::layOutTable() {

@@ -1,5 +1,5 @@
 // FrmTrialSp, the dimension-trial window (寸法トライアル): the method, the element definition
-// of the check point on display (its picture SptPic is drawn and made clickable elsewhere),
+// of the check point on display (its picture SptPic is drawn by trial_picture.h and made clickable elsewhere),
 // the trial count, pitch and judgement switch, the trial with its result table GridA, the
 // result file, and the two ways out: "適用" keeps the changed data set, "キャンセル" and the
 // close box give back the data set as it was when the window opened.
@@ -9,6 +9,7 @@
 #pragma once
 #include "design/model/dataset.h"
 #include "design/trials/trial_loop.h"
+#include "design/trials/trial_picture.h"
 #include "design/trials/trial_results.h"
 #include "design/trials/trial_state.h"
 #include "design/widgets/form_kit.h"
@@ -56,6 +57,8 @@ public:
     TrialElementTable& elements() { return table_; }
     const TrialResults& results() const { return results_; }
     const TrialViewExtents& view() const { return view_; }
+    // What the picture's paint follows besides the data set, the view and the elements.
+    TrialPaintState paintState() const;
 
     // The controls, by their names.
     QRadioButton* methodOption(int i) const;  // Option3(i)
@@ -74,6 +77,9 @@ public:
     void reject() override;
     // Every close writes the element file.
     void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOutTable();

@@ -103,6 +103,9 @@ std::array<std::string, kTrialCases> trialCaseLabels(const DataSet& ds);
 struct TrialViewExtents {
     double sectionMinX = 0, sectionMaxX = 0, sectionMinY = 0, sectionMaxY = 0;
     double viewMinX = 0, viewMaxX = 0, viewMinY = 0, viewMaxY = 0;
+    // Set by the picture's fit (fitTrialView in trial_picture.h).
+    double viewScale = 1;                       // twips per metre
+    int drawAreaWidth = 0, drawAreaHeight = 0;  // 0.9 of the picture's inner size, twips
 };
 TrialViewExtents computeTrialViewExtents(const DataSet& ds);
 
