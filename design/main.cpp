@@ -1,11 +1,17 @@
 // kzpn_v6, the design program.
 #include "design/blocks/caisson_editor.h"
+#include "design/checks/fishing_port_window.h"
 #include "design/checks/harbors_window.h"
+#include "design/checks/slip_dialog.h"
 #include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/layered_block_dialog.h"
 #include "design/blocks/rectangle_block_dialog.h"
+#include "design/blocks/sloping_caisson_editor.h"
 #include "design/blocks/slit_shape_dialog.h"
 #include "design/dialogs/condition_dialogs.h"
 #include "design/dialogs/friction_angle_dialog.h"
+#include "design/dialogs/limit_state_forces_dialog.h"
+#include "design/dialogs/pressure_intensity_dialog.h"
 #include "design/dialogs/settlement_dialog.h"
 #include "design/dialogs/tsunami_help_window.h"
 #include "design/dialogs/wave_calculator_dialog.h"
@@ -44,6 +50,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installResultsWindow,
     design::installSummaryWindow,
     design::installHarborsWindow,
+    design::installFishingPortWindow,
     design::installLegacyImport,
     design::installSettlementMove,
     design::installWaveCalculator,
@@ -66,7 +73,12 @@ const std::vector<design::Installer> kInstallers = {
     design::installWaveForceTrialPage,
     design::installArbitraryBlockEditor,
     design::installRectangleBlockEditor,
+    design::installSlopingCaissonEditor,
+    design::installLayeredBlockEditor,
     design::installConditionDialogs,
+    design::installSlipDialog,
+    design::installPressureIntensityDialog,
+    design::installForceCasesDialog,
 };
 // clang-format on
 

@@ -186,46 +186,9 @@ void storeCaissonBlock(const CaissonEditorInput& in, const FillLayerWork& work, 
     CaissonBlockPart& k = partOf(ds, slot);
     const auto& d = in.dims;
 
-    // Filling layers: the first five of the record; the rest is not written.
-    const int lastRoom = std::clamp(in.roomsAcross, 1, kEditorRoomsMax) - 1;
-    k.fillingThicknessPerRoom = static_cast<int16_t>(in.layerMode);
-    k.fillingLayerCount = std::clamp<int16_t>(work.count, 0, FillLayerWork::kEditedRows);
-    for (int j = 0; j < FillLayerWork::kEditedRows; ++j) {
-        if (j < k.fillingLayerCount) {
-            const FillLayerRow& row = work.rows[j];
-            k.fillingLayerNames[j] = row.name;
-            if (in.layerMode == 1)
-                for (int r = 0; r < kEditorRoomsMax; ++r) k.fillingLayerThickness[j][r] = row.thickness[r];
-            else
-                for (int r = 0; r <= lastRoom; ++r) k.fillingLayerThickness[j][r] = row.thickness[0];
-            k.fillingSaturatedUnitWeight[j] = row.saturatedWeight;
-            k.fillingWetUnitWeight[j] = row.wetWeight;
-            k.fillingSubmergedUnitWeight[j] = row.submergedWeight;
-            k.fillingMaterialClass[j] = row.materialClass;
-            k.fillingPullOutSwitch[j] = row.pullOutSwitch;
-        } else {
-            k.fillingLayerNames[j].clear();
-            for (int r = 0; r < kEditorRoomsMax; ++r) k.fillingLayerThickness[j][r] = 0;
-            k.fillingSaturatedUnitWeight[j] = 0;
-            k.fillingWetUnitWeight[j] = 0;
-            k.fillingSubmergedUnitWeight[j] = 0;
-            k.fillingMaterialClass[j] = 0;
-            k.fillingPullOutSwitch[j] = 0;
-        }
-    }
+    storeFillLayers(work, in.layerMode, in.roomsAcross, k);
 
-    // Page 1.
-    k.name = in.name;
-    k.footingType = static_cast<int16_t>(in.footingIndex + 1);
-    k.unitWeights[0] = in.unitWeightAbove;
-    k.unitWeights[1] = in.unitWeightBelow;
-    k.roomCountTransverse = static_cast<int16_t>(in.roomsAcross);
-    k.roomCountLongitudinal = static_cast<int16_t>(in.roomsAlong);
-    k.placementX = in.placementX;
-    k.placementY = in.placementY;
-    ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] = static_cast<int16_t>(in.letterIndex);
-    k.materialClass = static_cast<int16_t>(in.materialClass);
-    k.mEquivalentLength = in.equivalentLength;
+    storeFirstPage(in, k, ds.blocks, slot);
 
     // Dimensions, with the derived cell height (the record's fourth height value) and haunch height.
     k.width = d[kDimWidth];
@@ -300,18 +263,7 @@ CaissonEditorInput caissonInputOf(const DataSet& ds, int slot) {
     const CaissonBlockPart& k = record.caisson;
     CaissonEditorInput in;
     in.cellular = record.blockType == kBlockCellular;
-    in.name = k.name;
-    in.footingIndex = std::clamp<int>(k.footingType, 1, 7) - 1;
-    in.unitWeightAbove = k.unitWeights[0];
-    in.unitWeightBelow = k.unitWeights[1];
-    in.roomsAcross = std::clamp<int>(k.roomCountTransverse, 1, kEditorRoomsMax);
-    in.roomsAlong = std::clamp<int>(k.roomCountLongitudinal, 1, kEditorRoomsMax);
-    in.placementX = k.placementX;
-    in.placementY = k.placementY;
-    in.letterIndex =
-        std::clamp<int>(ds.blocks.BlockLetterIndex[static_cast<std::size_t>(slot)], 0, kBlockSlotsUsed - 1);
-    in.materialClass = std::clamp<int>(k.materialClass, 0, 3);
-    in.equivalentLength = k.mEquivalentLength;
+    loadFirstPage(k, ds.blocks, slot, in);
     in.dims = {k.width,
                k.sideWallThicknessTransverse,
                k.partitionThicknessTransverse,
@@ -350,7 +302,7 @@ void clearEditedRows(FillLayerWork& work) {
 
 }  // namespace
 
-bool loadFillLayers(const CaissonBlockPart& k, FillLayerWork& work) {
+bool loadFillLayers(const RoomedBlockFields& k, FillLayerWork& work) {
     clearEditedRows(work);
     const int stored = std::clamp<int>(k.fillingLayerCount, 0, kFillingLayersMax);
     work.count = static_cast<int16_t>(std::min(stored, FillLayerWork::kEditedRows));
@@ -365,6 +317,35 @@ bool loadFillLayers(const CaissonBlockPart& k, FillLayerWork& work) {
         row.pullOutSwitch = k.fillingPullOutSwitch[j];
     }
     return stored > FillLayerWork::kEditedRows;
+}
+
+void storeFillLayers(const FillLayerWork& work, int layerMode, int roomsAcross, RoomedBlockFields& k) {
+    const int lastRoom = std::clamp(roomsAcross, 1, kEditorRoomsMax) - 1;
+    k.fillingThicknessPerRoom = static_cast<int16_t>(layerMode);
+    k.fillingLayerCount = std::clamp<int16_t>(work.count, 0, FillLayerWork::kEditedRows);
+    for (int j = 0; j < FillLayerWork::kEditedRows; ++j) {
+        if (j < k.fillingLayerCount) {
+            const FillLayerRow& row = work.rows[j];
+            k.fillingLayerNames[j] = row.name;
+            if (layerMode == 1)
+                for (int r = 0; r < kEditorRoomsMax; ++r) k.fillingLayerThickness[j][r] = row.thickness[r];
+            else
+                for (int r = 0; r <= lastRoom; ++r) k.fillingLayerThickness[j][r] = row.thickness[0];
+            k.fillingSaturatedUnitWeight[j] = row.saturatedWeight;
+            k.fillingWetUnitWeight[j] = row.wetWeight;
+            k.fillingSubmergedUnitWeight[j] = row.submergedWeight;
+            k.fillingMaterialClass[j] = row.materialClass;
+            k.fillingPullOutSwitch[j] = row.pullOutSwitch;
+        } else {
+            k.fillingLayerNames[j].clear();
+            for (int r = 0; r < kEditorRoomsMax; ++r) k.fillingLayerThickness[j][r] = 0;
+            k.fillingSaturatedUnitWeight[j] = 0;
+            k.fillingWetUnitWeight[j] = 0;
+            k.fillingSubmergedUnitWeight[j] = 0;
+            k.fillingMaterialClass[j] = 0;
+            k.fillingPullOutSwitch[j] = 0;
+        }
+    }
 }
 
 void clearFillLayers(FillLayerWork& work) {

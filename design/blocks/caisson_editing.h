@@ -4,12 +4,13 @@
 // the store into the block table, and the loading of a block into the boxes.
 #pragma once
 
-#include "design/blocks/block_materials.h"
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+#include "design/blocks/block_materials.h"
 
 #include "design/model/dataset.h"
 
@@ -172,6 +173,40 @@ void storeCaissonBlock(const CaissonEditorInput& in, const FillLayerWork& work, 
 // ---------------------------------------------------------------------------------------
 // Loading.
 
+// The fields of the first page that both caisson editors store alike: name, footing type,
+// unit weights, room counts, placement, letter, material class and per-metre length.
+template <class Input, class Part>
+void storeFirstPage(const Input& in, Part& k, BlockTable& blocks, int slot) {
+    k.name = in.name;
+    k.footingType = static_cast<int16_t>(in.footingIndex + 1);
+    k.unitWeights[0] = in.unitWeightAbove;
+    k.unitWeights[1] = in.unitWeightBelow;
+    k.roomCountTransverse = static_cast<int16_t>(in.roomsAcross);
+    k.roomCountLongitudinal = static_cast<int16_t>(in.roomsAlong);
+    k.placementX = in.placementX;
+    k.placementY = in.placementY;
+    blocks.BlockLetterIndex[static_cast<std::size_t>(slot)] = static_cast<int16_t>(in.letterIndex);
+    k.materialClass = static_cast<int16_t>(in.materialClass);
+    k.mEquivalentLength = in.equivalentLength;
+}
+
+// And back: the first page's fields of a stored block (room counts taken into 1..10, the
+// letter into "A".."T", the class into 0..3).
+template <class Input, class Part>
+void loadFirstPage(const Part& k, const BlockTable& blocks, int slot, Input& in) {
+    in.name = k.name;
+    in.footingIndex = std::clamp<int>(k.footingType, 1, 7) - 1;
+    in.unitWeightAbove = k.unitWeights[0];
+    in.unitWeightBelow = k.unitWeights[1];
+    in.roomsAcross = std::clamp<int>(k.roomCountTransverse, 1, kEditorRoomsMax);
+    in.roomsAlong = std::clamp<int>(k.roomCountLongitudinal, 1, kEditorRoomsMax);
+    in.placementX = k.placementX;
+    in.placementY = k.placementY;
+    in.letterIndex = std::clamp<int>(blocks.BlockLetterIndex[static_cast<std::size_t>(slot)], 0, kBlockSlotsUsed - 1);
+    in.materialClass = std::clamp<int>(k.materialClass, 0, 3);
+    in.equivalentLength = k.mEquivalentLength;
+}
+
 // What the boxes of a new block hold: the letter is the next block's (BlockCount).
 CaissonEditorInput newCaissonInput(bool cellular, int blockCount);
 // What the boxes of the block in the slot hold. Room counts outside 1..10 are taken to the
@@ -179,7 +214,11 @@ CaissonEditorInput newCaissonInput(bool cellular, int blockCount);
 CaissonEditorInput caissonInputOf(const DataSet& ds, int slot);
 // The layers of the block into the working table (rows 0..4 cleared first, as the loading
 // does): at most five; true when the block holds more than the editor edits.
-bool loadFillLayers(const CaissonBlockPart& block, FillLayerWork& work);
+bool loadFillLayers(const RoomedBlockFields& block, FillLayerWork& work);
+// The layers of the table into the block's first five (the rest is not written): per room
+// in per-room mode (1), else the common thickness in rooms 1..roomsAcross; the layers from
+// the count to the fifth emptied.
+void storeFillLayers(const FillLayerWork& work, int layerMode, int roomsAcross, RoomedBlockFields& block);
 // A new block: no layers, every row cleared.
 void clearFillLayers(FillLayerWork& work);
 // Whether the block's label point stands at its default place (within 0.0001 both ways).

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "design/blocks/fill_layer_grids.h"
+#include "design/blocks/room_boxes.h"
 #include "design/blocks/slit_shape_entry.h"
 #include "design/drawing/canvas.h"
 #include "design/shell/mainwindow.h"
@@ -33,30 +35,10 @@ using platform::formatPattern;
 
 namespace {
 
-constexpr int kLayerColumns = 17;
-constexpr int kFirstThicknessColumn = 2;
-constexpr int kClassColumn = 15;
-constexpr int kPullOutColumn = 16;
-constexpr int kThicknessWidth = 800;
-constexpr std::array<int, kLayerColumns> kLayerWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
-                                                         800, 800,  800, 720, 720, 720, 840, 720};
-
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString fmt(double v, std::string_view pattern) { return q(formatPattern(v, pattern)); }
-
-void setColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
-// The text of the box that tells that a block holds more layers than the editor edits.
-constexpr const char* kLayersCutText =
-    "このブロックの中詰め材は5層を超えています。\n最初の5層を表示します。「終了」で登録すると6層目以降は削除されます。"
-    "\n"
-    "（「取消」ではブロックはそのまま残ります。）";
 
 }  // namespace
 
@@ -84,15 +66,7 @@ CaissonEditor::~CaissonEditor() = default;
 
 void CaissonEditor::load(const DataSet& ds) {
     loading_ = true;
-    layerGridReady_ = false;
-    for (QWidget* p : pages_) {
-        p->move(0, 0);
-        p->hide();
-        p->setEnabled(false);
-    }
-    pages_[0]->setEnabled(true);
-    pages_[0]->show();
-    page_ = 0;
+    openOnFirstPage(pages_, page_);
 
     setFixedSize(px(widthTwips_), px(kCaissonEditorHeight - 450));
 
@@ -159,7 +133,7 @@ void CaissonEditor::load(const DataSet& ds) {
     sideWallGroup_->button(sideWallOption_)->setChecked(true);
     layerModeGroup_->button(layerMode_)->setChecked(true);
     partitionGroup_->button(in.partitionsLowered && !adding_ ? 1 : 0)->setChecked(true);
-    fillLayerGrid();
+    grids_->build(fillLayerWork(), effectiveDepth_, layerMode_, roomIndexAcross_);
 
     // What the controls' own events leave behind while the loading sets them.
     loading_ = false;
@@ -263,13 +237,6 @@ void CaissonEditor::connectEvents() {
     connect(form_.button("cmd_fm2_1"), &QPushButton::clicked, this, [this] { switchPage(1); });
     connect(form_.button("cmd_fm2_2"), &QPushButton::clicked, this, [this] { finish(); });
     connect(form_.button("cmd_fm2_3"), &QPushButton::clicked, this, [this] { reject(); });
-    layerGrid_->cellEdited = [this](int, int) { refreshLayerSums(); };
-    layerGrid_->gridScrolled = [this](int, int left) {
-        if (sumGrid_->leftColumn() != left) sumGrid_->setLeftColumn(left);
-    };
-    sumGrid_->scrolled = [this] {
-        if (layerGrid_->leftColumn() != sumGrid_->leftColumn()) layerGrid_->setLeftColumn(sumGrid_->leftColumn());
-    };
 }
 
 bool CaissonEditor::eventFilter(QObject* watched, QEvent* event) {
@@ -286,10 +253,7 @@ bool CaissonEditor::eventFilter(QObject* watched, QEvent* event) {
         else
             dimensionFocusOut(b);
     } else if (const int i = index(ks1_); i >= 0) {
-        if (out && (i == 1 || i == 2))
-            ks1_[static_cast<std::size_t>(i)]->setText(fmt(number(ks1_[static_cast<std::size_t>(i)]), "###0.00"));
-        if (out && (i == 3 || i == 4))
-            ks1_[static_cast<std::size_t>(i)]->setText(fmt(number(ks1_[static_cast<std::size_t>(i)]), "###0.000"));
+        if (out) formatGeneralBox(ks1_[static_cast<std::size_t>(i)], i);
     } else if (const int k = index(ksh_); k >= 0) {
         topBandFocused_ = in;
         if (out) ksh_[static_cast<std::size_t>(k)]->setText(fmt(number(ksh_[static_cast<std::size_t>(k)]), "0.000"));
@@ -302,22 +266,18 @@ bool CaissonEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void CaissonEditor::footingChosen() {
     if (loading_) return;
-    const bool shown = cbo_[0]->currentIndex() != kNoFootingIndex;
-    for (int b : {kDimFootingHeight, kDimFootingLength, kDimFootingHaunch})
-        ks2_[static_cast<std::size_t>(b)]->setVisible(shown);
-    for (int l = 13; l <= 16; ++l) findChild<QWidget*>(form::controlName("lbl_KS2", l))->setVisible(shown);
+    showFootingBoxes(this, ks2_.data(), cbo_[0]->currentIndex());
 }
 
 // The boxes and numbers of the rooms chosen, and the partition box from two rooms on.
 void CaissonEditor::showRoomBoxes(bool across) {
     const int r = cbo_[across ? 1 : 2]->currentIndex();
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    for (int i = 0; i < kEditorRoomsMax; ++i) {
-        ks2_[static_cast<std::size_t>(first + i)]->setVisible(i <= r);
-        (across ? roomLabelsA_ : roomLabelsB_)[static_cast<std::size_t>(i)]->setVisible(i <= r);
-    }
-    ks2_[across ? kDimPartitionAcross : kDimPartitionAlong]->setVisible(r > 0);
-    findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7")->setVisible(r > 0);
+    rooms(across).show(r, ks2_[across ? kDimPartitionAcross : kDimPartitionAlong],
+                       findChild<QLabel*>(across ? "lbl_KS2_3" : "lbl_KS2_7"));
+}
+
+RoomBoxes CaissonEditor::rooms(bool across) const {
+    return {&ks2_[across ? kFirstRoomWidthBox : kFirstRoomLengthBox], across ? roomLabelsA_ : roomLabelsB_};
 }
 
 void CaissonEditor::roomsAcrossChosen() {
@@ -331,7 +291,7 @@ void CaissonEditor::roomsAcrossChosen() {
         refreshRoomTotal(true);
         roomIndexAcross_ = r;
     }
-    showLayerThicknessColumns();
+    grids_->showColumns(layerMode_, roomIndexAcross_);
 }
 
 void CaissonEditor::roomsAlongChosen() {
@@ -349,14 +309,7 @@ void CaissonEditor::roomsAlongChosen() {
 // The total of the rooms shown, blue when it fills the free size, else red.
 void CaissonEditor::refreshRoomTotal(bool across) {
     if (loading_) return;
-    const int n = cbo_[across ? 1 : 2]->currentIndex() + 1;
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    double total = 0;
-    for (int i = 0; i < std::min(n, kEditorRoomsMax); ++i) total += number(ks2_[static_cast<std::size_t>(first + i)]);
-    auto& labels = across ? roomLabelsA_ : roomLabelsB_;
-    labels[11]->setText(fmt(total, "0.000"));
-    const double free = platform::leadingNumber(labels[10]->text().toStdString());
-    setColour(labels[11], roomTotalAgrees(total, free) ? kBlue : kRed);
+    rooms(across).refreshTotal(cbo_[across ? 1 : 2]->currentIndex() + 1);
 }
 
 void CaissonEditor::dimensionFocusIn(int box) {
@@ -391,12 +344,7 @@ void CaissonEditor::spreadRoomsAlong() {
                 false);
 }
 
-void CaissonEditor::applySpread(const RoomSpread& spread, bool across) {
-    (across ? roomLabelsA_ : roomLabelsB_)[10]->setText(q(spread.freeText));
-    const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
-    for (std::size_t i = 0; i < spread.rooms.size() && i < kEditorRoomsMax; ++i)
-        ks2_[first + i]->setText(q(spread.rooms[i]));
-}
+void CaissonEditor::applySpread(const RoomSpread& spread, bool across) { rooms(across).apply(spread); }
 
 void CaissonEditor::sideWallChosen(int option) {
     if (loading_) return;
@@ -409,7 +357,7 @@ void CaissonEditor::sideWallChosen(int option) {
 void CaissonEditor::layerModeChosen() {
     if (loading_) return;
     layerMode_ = form_.option("Option1_0")->isChecked() ? 0 : 1;
-    showLayerThicknessColumns();
+    grids_->showColumns(layerMode_, roomIndexAcross_);
 }
 
 void CaissonEditor::refreshPitchSum() {
@@ -419,7 +367,7 @@ void CaissonEditor::refreshPitchSum() {
     const PitchSum s = pitchSum(pitches, number(ks2_[kDimHeight]));
     QLabel* label = findChild<QLabel*>("lbl_KSRotA");
     label->setText(fmt(s.sum, "0.000"));
-    setColour(label, s.colour == SumColour::Black ? QColor(Qt::black) : s.colour == SumColour::Blue ? kBlue : kRed);
+    setTextColour(label, s.colour == SumColour::Black ? QColor(Qt::black) : s.colour == SumColour::Blue ? kBlue : kRed);
 }
 
 void CaissonEditor::openSlitShapes() {
@@ -481,23 +429,17 @@ void CaissonEditor::showEffectiveDepth() {
 }
 
 void CaissonEditor::switchPage(int step) {
-    QWidget* old = pages_[static_cast<std::size_t>(page_)];
-    old->hide();
-    old->setEnabled(false);
-    page_ = (page_ + step + 3) % 3;
-    QWidget* now = pages_[static_cast<std::size_t>(page_)];
-    now->setEnabled(true);
-    now->show();
+    stepPage(pages_, page_, step);
     layoutRoomFrames(cbo_[1]->currentIndex() >= 8 || cbo_[2]->currentIndex() >= 8);
     showEffectiveDepth();
-    readLayerGrid();
-    fillLayerGrid();
+    grids_->read(fillLayerWork());
+    grids_->build(fillLayerWork(), effectiveDepth_, layerMode_, roomIndexAcross_);
     focusedBox_ = -1;
 }
 
 void CaissonEditor::finish() {
     layerGrid_->commitEdit();
-    readLayerGrid();
+    grids_->read(fillLayerWork());
     showEffectiveDepth();
     const CaissonEditorInput in = input();
     if (auto fault = checkCaissonInput(in, fillLayerWork(), switches_.caissonNonPositiveDims)) {
@@ -506,111 +448,6 @@ void CaissonEditor::finish() {
     }
     storeCaissonBlock(in, fillLayerWork(), slitEditBuffer(), ds_, slot_, adding_, labelAtDefault_);
     accept();
-}
-
-// ---------------------------------------------------------------------------------------
-// The layer grids
-
-void CaissonEditor::fillLayerGrid() {
-    EditGrid& g = *layerGrid_;
-    g.setRedraw(false);
-    g.clear();
-    g.setRowCount(FillLayerWork::kEditedRows + 1);
-    g.setColumnCount(kLayerColumns);
-    g.setFixedRows(1);
-    g.setFixedColumns(1);
-    QStringList headers = {"No.", u("名 称  (半角16文字)")};
-    for (int r = 0; r < kEditorRoomsMax; ++r) headers << u("層厚") + "\r\n" + QChar('A' + r) + u("室");
-    headers << u("飽和") << u("湿潤") << u("水中") << u("部分係数") + "\r\n(H19)" << u("抜出しSW");
-    for (int c = 0; c < kLayerColumns; ++c) {
-        g.setText(0, c, headers[c]);
-        g.setColumnWidthTwips(c, kLayerWidths[static_cast<std::size_t>(c)]);
-    }
-    g.setRowHeightTwips(0, 420);
-    g.setChoiceColumn(kClassColumn, u("ＷRC|ＷNC|Ｗsand|Ｗ"));
-    g.setNumberPattern(kPullOutColumn, "0");
-    g.setColumnShown(kPullOutColumn, cellular_);
-    g.setRowNumbering(true);
-    const FillLayerWork& work = fillLayerWork();
-    for (int j = 0; j < work.count && j < FillLayerWork::kEditedRows; ++j) {
-        const FillLayerRow& row = work.rows[j];
-        QStringList fields = {QString::number(j + 1), q(row.name)};
-        for (int r = 0; r < kEditorRoomsMax; ++r) fields << fmt(row.thickness[r], "0.000");
-        fields << fmt(row.saturatedWeight, "0.000") << fmt(row.wetWeight, "0.000") << fmt(row.submergedWeight, "0.000")
-               << u(materialClassItems()[static_cast<std::size_t>(std::clamp<int>(row.materialClass, 0, 3))])
-               << QString::number(row.pullOutSwitch);
-        g.setRowText(j + 1, fields.join('\t'));
-    }
-    g.setRedraw(true);
-
-    ViewGrid& s = *sumGrid_;
-    s.setRedraw(false);
-    s.clearCells();
-    s.setRows(2);
-    s.setColumns(kLayerColumns);
-    s.setFixedRows(0);
-    s.setFixedColumns(1);
-    for (int c = 0; c < kLayerColumns; ++c) s.setColumnWidth(c, kLayerWidths[static_cast<std::size_t>(c)]);
-    s.setColumnWidth(14, cellular_ ? 720 : 0);
-    s.setText(0, 1, u("  設定層厚－合計"));
-    s.setText(1, 1, u("  層厚差"));
-    writeLayerSums(layerThicknessSums(work));
-    s.setRedraw(true);
-    layerGridReady_ = true;
-    showLayerThicknessColumns();
-}
-
-void CaissonEditor::writeLayerSums(const std::array<double, kEditorRoomsMax>& sums) {
-    for (int r = 0; r < kEditorRoomsMax; ++r) {
-        const double difference = sums[r] - effectiveDepth_;
-        sumGrid_->setText(0, r + kFirstThicknessColumn, fmt(sums[r], "0.000"));
-        sumGrid_->setText(1, r + kFirstThicknessColumn, fmt(difference, "0.000"));
-        sumGrid_->setForeColor(1, r + kFirstThicknessColumn, layerDifferenceAgrees(difference) ? kBlue : kRed);
-    }
-}
-
-// The sums from the cells of the layer grid, at once after each edit.
-void CaissonEditor::refreshLayerSums() {
-    std::array<double, kEditorRoomsMax> sums{};
-    for (int row = layerGrid_->fixedRows(); row < layerGrid_->rowCount(); ++row)
-        for (int r = 0; r < kEditorRoomsMax; ++r)
-            sums[r] += platform::leadingNumber(layerGrid_->text(row, r + kFirstThicknessColumn).toStdString());
-    writeLayerSums(sums);
-}
-
-void CaissonEditor::readLayerGrid() {
-    FillLayerWork& work = fillLayerWork();
-    const EditGrid& g = *layerGrid_;
-    const int rows = std::clamp(g.dataRowCount(), 0, FillLayerWork::kEditedRows);
-    work.count = static_cast<int16_t>(rows);
-    auto cell = [&g](int row, int column) { return g.text(row, column).toStdString(); };
-    for (int i = 0; i < rows; ++i) {
-        const int row = g.fixedRows() + i;
-        FillLayerRow& w = work.rows[static_cast<std::size_t>(i)];
-        w.name = cell(row, 1);
-        for (int r = 0; r < kEditorRoomsMax; ++r)
-            w.thickness[r] = platform::leadingNumber(cell(row, r + kFirstThicknessColumn));
-        w.saturatedWeight = platform::leadingNumber(cell(row, 12));
-        w.wetWeight = platform::leadingNumber(cell(row, 13));
-        w.submergedWeight = platform::leadingNumber(cell(row, 14));
-        w.pullOutSwitch = static_cast<int16_t>(std::clamp<long long>(
-            platform::roundHalfEven(platform::leadingNumber(cell(row, kPullOutColumn))), -32768, 32767));
-        w.materialClass = materialClassOfText(cell(row, kClassColumn));
-    }
-}
-
-void CaissonEditor::showLayerThicknessColumns() {
-    if (!layerGridReady_) return;
-    layerGrid_->setRedraw(false);
-    sumGrid_->setRedraw(false);
-    const int shown = layerMode_ == 0 ? 1 : roomIndexAcross_ + 1;
-    layerGrid_->setText(0, kFirstThicknessColumn, layerMode_ == 0 ? u("層厚") : u("層厚") + "\r\n" + u("A室"));
-    for (int r = 0; r < kEditorRoomsMax; ++r) {
-        layerGrid_->setColumnShown(r + kFirstThicknessColumn, r < shown);
-        sumGrid_->setColumnWidth(r + kFirstThicknessColumn, r < shown ? kThicknessWidth : 0);
-    }
-    layerGrid_->setRedraw(true);
-    sumGrid_->setRedraw(true);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -623,7 +460,7 @@ bool editCaissonBlock(QWidget* owner, DataSet& ds, ShellNotifier& notifier, int 
     if (!adding && type != kBlockCaisson && type != kBlockCellular) return false;
     CaissonEditor editor(owner, ds, notifier, slot, adding, cellular, switches);
     if (editor.layersCut())
-        notifier.show(std::string(kAppTitle), kLayersCutText, platform::Buttons::Ok, platform::Icon::Information);
+        notifier.show(std::string(kAppTitle), kFillLayersCutText, platform::Buttons::Ok, platform::Icon::Information);
     return editor.exec() == QDialog::Accepted;
 }
 

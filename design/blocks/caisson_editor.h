@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "design/blocks/caisson_editing.h"
 #include "design/blocks/caisson_editor_layout.h"
@@ -26,6 +27,8 @@ namespace design {
 
 class Canvas;
 class EditGrid;
+class FillLayerGrids;
+struct RoomBoxes;
 class MainWindow;
 class ShellNotifier;
 class ViewGrid;
@@ -105,14 +108,8 @@ private:
     void layoutRoomFrames(bool tall);
     void showEffectiveDepth();
 
-    // The layer grids.
-    void fillLayerGrid();
-    void readLayerGrid();
-    void showLayerThicknessColumns();
-    void refreshLayerSums();
-    void writeLayerSums(const std::array<double, kEditorRoomsMax>& sums);
-
     int roomsShown(bool across) const;
+    RoomBoxes rooms(bool across) const;
     double number(const QLineEdit* box) const;
 
     DataSet& ds_;
@@ -126,7 +123,6 @@ private:
     bool loading_ = false;
     bool layersCut_ = false;
     bool labelAtDefault_ = true;
-    bool layerGridReady_ = false;
     int roomIndexAcross_ = 0, roomIndexAlong_ = 0;
     int sideWallOption_ = 0;
     int layerMode_ = 0;
@@ -150,6 +146,7 @@ private:
     EditGrid* layerGrid_ = nullptr;
     ViewGrid* sumGrid_ = nullptr;
     QWidget* preview_ = nullptr;
+    std::unique_ptr<FillLayerGrids> grids_;
 };
 
 // Opens the editor modally over `owner` on the slot; true when a block was stored.

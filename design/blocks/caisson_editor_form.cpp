@@ -9,11 +9,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValidator>
 
 #include "design/blocks/caisson_editor.h"
+#include "design/blocks/fill_layer_grids.h"
+#include "design/blocks/room_boxes.h"
+#include "design/blocks/sketch_box.h"
 #include "design/drawing/canvas.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 
 namespace design {
@@ -22,56 +25,6 @@ using form::controlName;
 using form::u;
 
 namespace {
-
-// A picture box with a black background, drawn through the canvas.
-class SketchBox : public QWidget {
-public:
-    SketchBox(QWidget* parent, const char* name, int x, int y, int w, int h, std::function<void(Canvas&)> draw)
-        : QWidget(parent), draw_(std::move(draw)), w_(w), h_(h) {
-        setObjectName(name);
-        form::place(this, x, y, w, h);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::black);
-        PainterCanvas canvas(p, w_, h_);
-        draw_(canvas);
-    }
-
-private:
-    std::function<void(Canvas&)> draw_;
-    int w_, h_;
-};
-
-// A typing limit that, unlike QLineEdit's own, never cuts a text set by the program and lets
-// the user shorten a longer text: only typing that would make the text longer than the
-// limit is refused.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit) {}
-    State validate(QString& text, int&) const override {
-        return text.size() > limit_ && text.size() > box_->text().size() ? Invalid : Acceptable;
-    }
-
-private:
-    QLineEdit* box_;
-    int limit_;
-};
-
-QLineEdit* box(QWidget* parent, const QString& name, int x, int y, int w, int h, int limit = 0) {
-    QLineEdit* e = form::lineEdit(parent, name.toStdString(), x, y, w, h);
-    e->setAlignment(Qt::AlignRight);
-    if (limit > 0) e->setValidator(new TypingLimit(e, limit));
-    return e;
-}
-
-QLabel* valueLabel(QWidget* parent, const QString& name, int x, int y, int w) {
-    QLabel* l = form::label(parent, name.toStdString(), "", x, y, w, 210);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 
 // The explanatory figure of a kind: the section of the body with its rooms, its bottom slab
 // (caisson) and, on the layer page, the filling layers numbered from the top.
@@ -89,15 +42,7 @@ void drawKindFigure(Canvas& c, bool cellular, bool layers) {
     c.print(cellular ? "セルラー" : "ケーソン");
     if (!layers) return;
     const int split = top + 600;
-    c.setForeColourIndex(15);
-    c.setPenStyle(PenStyle::Dotted);
-    c.line(left + 180, split, right - 180, split);
-    c.setPenStyle(PenStyle::Solid);
-    c.setForeColour({0, 255, 0});
-    c.setCurrentPosition(right + 120, top + 180);
-    c.print("第1層");
-    c.setCurrentPosition(right + 120, (split + inner) / 2);
-    c.print("第2層");
+    drawLayerNames(c, left + 180, right - 180, split, top + 180, (split + inner) / 2);
 }
 
 }  // namespace
@@ -194,7 +139,8 @@ void CaissonEditor::buildPage1(QWidget* page) {
     const std::array<int, 6> limits = {16, 5, 5, 7, 7, 7};
     for (int i = 0; i < 6; ++i) {
         const auto& b = boxes[static_cast<std::size_t>(i)];
-        ks1_[static_cast<std::size_t>(i)] = box(page, controlName("txt_KS1", i), b[0], b[1], b[2], 300, limits[i]);
+        ks1_[static_cast<std::size_t>(i)] =
+            editorBox(page, controlName("txt_KS1", i), b[0], b[1], b[2], 300, limits[i]);
     }
     ks1_[0]->setAlignment(Qt::AlignLeft);
     const std::array<std::array<int, 3>, 5> lists = {{
@@ -245,7 +191,7 @@ void CaissonEditor::buildPage2(QWidget* page) {
             const int x = 1020 + static_cast<int>(k) * 900;
             form::label(dims, controlName("lbl_KS2", rows[r].captions[k]).toStdString(), rows[r].names[k], x, y);
             ks2_[static_cast<std::size_t>(rows[r].boxes[k])] =
-                box(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y + 200, 840, 270, 6);
+                editorBox(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y + 200, 840, 270, 6);
         }
     }
 
@@ -258,12 +204,13 @@ void CaissonEditor::buildPage2(QWidget* page) {
         auto& labels = across ? roomLabelsA_ : roomLabelsB_;
         const char* array = across ? "lbl_KS2A" : "lbl_KS2B";
         for (int k = 0; k < kEditorRoomsMax; ++k) {
-            ks2_[static_cast<std::size_t>(first + k)] = box(f, controlName("txt_KS2", first + k), 0, 0, 660, 270, 6);
+            ks2_[static_cast<std::size_t>(first + k)] =
+                editorBox(f, controlName("txt_KS2", first + k), 0, 0, 660, 270, 6);
             labels[static_cast<std::size_t>(k)] =
                 form::label(f, controlName(array, k).toStdString(), std::to_string(k + 1), 0, 0, 120, 210);
         }
-        labels[10] = valueLabel(f, controlName(array, 10), 0, 0, 600);
-        labels[11] = valueLabel(f, controlName(array, 11), 0, 0, 600);
+        labels[10] = editorValueLabel(f, controlName(array, 10), 0, 0, 600);
+        labels[11] = editorValueLabel(f, controlName(array, 11), 0, 0, 600);
         form::label(f, controlName("lbl_KS2", across ? 17 : 19).toStdString(),
                     across ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚", 0, 0);
         form::label(f, controlName("lbl_KS2", across ? 18 : 20).toStdString(), "入力値合計", 0, 0);
@@ -287,14 +234,14 @@ void CaissonEditor::buildPage2(QWidget* page) {
         {{240, 960}, {1230, 960}, {240, 1500}, {1230, 1500}, {240, 420}}};
     for (int i = 0; i < 5; ++i)
         ksh_[static_cast<std::size_t>(i)] =
-            box(band, controlName("txt_KSH", i), bandPlaces[i].first, bandPlaces[i].second, 600, 270);
+            editorBox(band, controlName("txt_KSH", i), bandPlaces[i].first, bandPlaces[i].second, 600, 270);
     partitionGroup_ = form::optionGroup(this, {form_.option("Option3_0"), form_.option("Option3_1")});
     QGroupBox* pitch = form_.frame("Frame8");
     for (int i = 0; i < 8; ++i) {
         form::label(pitch, controlName("lbl_KSRot", i).toStdString(), std::to_string(i + 1), 120, 270 + 270 * i);
-        rot_[static_cast<std::size_t>(i)] = box(pitch, controlName("txt_KSRot", i), 360, 240 + 270 * i, 900, 270);
+        rot_[static_cast<std::size_t>(i)] = editorBox(pitch, controlName("txt_KSRot", i), 360, 240 + 270 * i, 900, 270);
     }
-    QLabel* sum = valueLabel(pitch, "lbl_KSRotA", 360, 2430, 900);
+    QLabel* sum = editorValueLabel(pitch, "lbl_KSRotA", 360, 2430, 900);
     sum->setText("0.000");
 }
 
@@ -315,7 +262,7 @@ void CaissonEditor::buildPage3(QWidget* page) {
                   {"Lbl_SubSw_2", Kind::Label, "2:自重控除する,載荷重とする   (蓋コン等)", 120, 810, 0, 0, "Frame2"},
                   {"Lbl_SubSw_3", Kind::Label, "3:自重控除する,土圧作用しない   (底版等)", 120, 1080, 0, 0, "Frame2"},
               });
-    valueLabel(page, "Lbl_KS3_0", 6360, 180, 900);
+    editorValueLabel(page, "Lbl_KS3_0", 6360, 180, 900);
     form_.label("Lbl_KS3_3")->setStyleSheet("color: blue");
     layerModeGroup_ = form::optionGroup(this, {form_.option("Option1_0"), form_.option("Option1_1")});
 
@@ -325,6 +272,10 @@ void CaissonEditor::buildPage3(QWidget* page) {
     sumGrid_ = new ViewGrid(page);
     sumGrid_->setObjectName("MSFlexGrid1");
     form::place(sumGrid_, 4080, 2580, 6900, 795);
+    std::array<int, kLayerGridColumns> sumWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
+                                                    800, 800,  800, 720, 720, 720, 840, 720};
+    sumWidths[14] = cellular_ ? 720 : 0;
+    grids_ = std::make_unique<FillLayerGrids>(layerGrid_, sumGrid_, cellular_, sumWidths);
 }
 
 }  // namespace design

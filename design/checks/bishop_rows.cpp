@@ -179,7 +179,8 @@ std::string bishopClipboardText(const DataSet& ds, const BishopRowTable& table) 
     return text;
 }
 
-std::vector<std::string> eccentricLoadFileLines(const EccentricLoadFile& file) {
+std::vector<std::string> eccentricLoadFileLines(const EccentricLoadFile& file, EccentricLoadRewrite by) {
+    const int zeroColumn = by == EccentricLoadRewrite::Bishop ? kEclFishingPortF : kEclBishopF;
     std::vector<std::string> lines{kColumnLine};
     std::vector<std::string> head{std::to_string(file.standard), std::to_string(file.rows.size()), "1"};
     for (int16_t v : file.date) head.push_back(std::to_string(v));
@@ -190,7 +191,7 @@ std::vector<std::string> eccentricLoadFileLines(const EccentricLoadFile& file) {
         std::vector<std::string> items;
         for (int c = 0; c < kEccentricLoadColumns; ++c) {
             double v = row.columns[static_cast<std::size_t>(c)];
-            if (c == kEclFishingPortF) v = 0;
+            if (c == zeroColumn) v = 0;
             items.push_back(integerColumn(c) ? std::to_string(platform::roundHalfEven(v)) : platform::formatReal15(v));
         }
         lines.push_back(join(items, ','));
@@ -198,8 +199,9 @@ std::vector<std::string> eccentricLoadFileLines(const EccentricLoadFile& file) {
     return lines;
 }
 
-bool writeEccentricLoadFile(const std::filesystem::path& folder, const EccentricLoadFile& file) {
-    return platform::writeTextLines(platform::resolveNoCase(folder, "VEXHSK.DAT"), eccentricLoadFileLines(file));
+bool writeEccentricLoadFile(const std::filesystem::path& folder, const EccentricLoadFile& file,
+                            EccentricLoadRewrite by) {
+    return platform::writeTextLines(platform::resolveNoCase(folder, "VEXHSK.DAT"), eccentricLoadFileLines(file, by));
 }
 
 std::vector<std::string> bishopFactorLines(const EccentricLoadFile& file) {

@@ -85,13 +85,21 @@ double bishopGridFactor(std::string_view cell);
 // The clipboard text of all rows: tab-separated cells, CR LF line ends.
 std::string bishopClipboardText(const DataSet& ds, const BishopRowTable& table);
 
-// VEXHSK.DAT as the window writes it back: the column line of 21 names, line 2 with the
-// count of the rows and the factor 1, then every row with its entered result and 0 as the
-// fishing-port result.
-std::vector<std::string> eccentricLoadFileLines(const EccentricLoadFile& file);
+// Which check rewrites VEXHSK.DAT: each keeps its own result and writes the other's as 0.
+enum class EccentricLoadRewrite {
+    Bishop,       // the entered circular-slip result; 結果F漁港 0
+    FishingPort,  // N, 結果F漁港 and φ of the fishing-port check; 結果F-Bishop 0
+};
+
+// VEXHSK.DAT as a check window writes it back: the column line of 21 names, line 2 with the
+// count of the rows and the factor 1, then every row with the check's own result and 0 as
+// the other check's.
+std::vector<std::string> eccentricLoadFileLines(const EccentricLoadFile& file,
+                                                EccentricLoadRewrite by = EccentricLoadRewrite::Bishop);
 // Writes the lines as VEXHSK.DAT in the folder (any case of the name that stands there);
 // false when it cannot be written.
-bool writeEccentricLoadFile(const std::filesystem::path& folder, const EccentricLoadFile& file);
+bool writeEccentricLoadFile(const std::filesystem::path& folder, const EccentricLoadFile& file,
+                            EccentricLoadRewrite by = EccentricLoadRewrite::Bishop);
 
 // The side file of the entered results: one line "tide,pattern,result" per row.
 std::vector<std::string> bishopFactorLines(const EccentricLoadFile& file);

@@ -89,11 +89,7 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
       rows_(rows),
       trlMode_(trlMode),
       checkRatioName_(std::move(checkRatioName)) {
-    setObjectName("frmHarbors");
-    setWindowTitle(u("偏心傾斜荷重の検討 - ビショップ法結果入力"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    setFixedSize(px(11415), px(9585));
+    form::fixedDialog(this, "frmHarbors", "偏心傾斜荷重の検討 - ビショップ法結果入力", 11415, 9585);
     // The form's 9-point Gothic, so that the captions and numbers fit their twip places.
     setFont(QFont(QStringLiteral("IPAPGothic"), 9));
 

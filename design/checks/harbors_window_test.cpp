@@ -4,11 +4,11 @@
 // printed report.
 #include "design/checks/harbors_window.h"
 
+#include "design/checks/checks_program_test_support.h"
 #include "design/checks/rlp_test_reader.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/textfile.h"
 
 #include <QClipboard>
@@ -369,8 +369,7 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     test::ProgramOnExample p("caisson_breakwater", {installHarborsWindow});
     ASSERT_TRUE(p.started.window);
     MainWindow& main = p.window();
-    main.openDataFile(p.original.string(), 1);
-    main.menuAction("sakusei")->trigger();
+    p.openAndCalculate();
     const fs::path folder = p.programFolder.path();
     ASSERT_TRUE(platform::findFileNoCase(folder, "VEXHSK.DAT")) << "the calculation ran";
     // Line 2 as the engine wrote it, its items padded: the rewrite gives them unpadded.
@@ -407,9 +406,7 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     });
     main.menuAction("henshin")->trigger();
     ASSERT_TRUE(shown);
-    Lines boxes;
-    for (std::size_t i = boxesBefore; i < p.notifier.boxes.shown.size(); ++i)
-        boxes.push_back(p.notifier.boxes.shown[i].text);
+    const Lines boxes = test::boxTextsSince(p.notifier, boxesBefore);
     // Six files a kind, each named in its closing box.
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0], "帳票作成終了");
@@ -445,14 +442,7 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     ASSERT_EQ(hsk->size(), 8u);
     EXPECT_EQ((*hsk)[1], line2);
     // Items 13 to 16 of row 1: 許容F 1, 結果F-Bishop 1.3, N, 結果F漁港 0.
-    std::vector<std::string> items;
-    std::string item;
-    for (char ch : (*hsk)[2] + ",") {
-        if (ch == ',')
-            items.push_back(std::exchange(item, {}));
-        else
-            item += ch;
-    }
+    const Lines items = test::commaItems((*hsk)[2]);
     ASSERT_EQ(items.size(), 28u);
     EXPECT_EQ(items[12], "1");
     EXPECT_EQ(items[13], "1.3");
@@ -479,16 +469,11 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     ASSERT_TRUE(sbf);
     EXPECT_EQ(sbf->front(), "0,0,1.3");
 
-    const fs::path pdf = folder / "report.pdf";
-    ASSERT_EQ(platform::runAndWait(folder / "viewplk2007", {"--pdf", pdf.string()}, folder), 0);
-    ASSERT_EQ(
-        platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), (folder / "report.txt").string()}, folder),
-        0);
-    const auto text = platform::readFileBytes(folder / "report.txt");
-    ASSERT_TRUE(text);
-    EXPECT_NE(text->find("円弧すべり計算（ビショップ法）による偏心傾斜荷重の照査"), std::string::npos);
-    EXPECT_NE(text->find("1.300"), std::string::npos);
-    EXPECT_NE(text->find("許容安全率"), std::string::npos);
+    const std::string report = test::printedReportText(folder);
+    ASSERT_FALSE(report.empty());
+    EXPECT_NE(report.find("円弧すべり計算（ビショップ法）による偏心傾斜荷重の照査"), std::string::npos);
+    EXPECT_NE(report.find("1.300"), std::string::npos);
+    EXPECT_NE(report.find("許容安全率"), std::string::npos);
     resetServices();
 }
 

@@ -25,14 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string checkList(const fs::path& programFolder) {
-    const auto lines = platform::readTextLines(programFolder / "CHECKLIST.TXT");
-    std::string text;
-    if (lines)
-        for (const std::string& l : *lines) text += l + "\n";
-    return text;
-}
-
 // The line of the text that holds `part` after `heading`, "" when there is none.
 std::string lineAfter(const std::string& text, const std::string& heading, const std::string& part) {
     const std::size_t h = text.find(heading);
@@ -89,7 +81,7 @@ TEST_F(ConditionDialogsProgram, BermValueSavedAndListedByTheEngine) {
 
     notifier.boxes.scripted = {platform::Answer::Yes};  // go on with the shape factor beta of 0.5
     main.menuAction("sakusei")->trigger();
-    const std::string line = lineAfter(checkList(programFolder.path()), "腹付工による最大抵抗力PH2max", "b点(");
+    const std::string line = lineAfter(test::checkList(programFolder.path()), "腹付工による最大抵抗力PH2max", "b点(");
     EXPECT_NE(line.find("   850.000"), std::string::npos) << line;
 }
 
@@ -111,7 +103,7 @@ TEST_F(ConditionDialogsProgram, FrictionFactorOf2007ListedByTheEngine) {
     main.menuAction("save")->trigger();
     notifier.boxes.scripted = {platform::Answer::Yes};  // go on with the shape factor beta of 0.5
     main.menuAction("sakusei")->trigger();
-    const std::string line = lineAfter(checkList(programFolder.path()), "【部分係数一覧(H19港湾基準)】", "γf");
+    const std::string line = lineAfter(test::checkList(programFolder.path()), "【部分係数一覧(H19港湾基準)】", "γf");
     EXPECT_EQ(line, "     摩擦係数      γf       0.80     －      －  ");
 }
 

@@ -7,6 +7,7 @@
 #include "design/shell/shell_notifier.h"
 #include "design/shell/startup.h"
 #include "design/shell/test_support.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,16 @@
 #include <vector>
 
 namespace design::test {
+
+// The engine's check list CHECKLIST.TXT in a program folder, lines joined by LF ("" when
+// there is none).
+inline std::string checkList(const std::filesystem::path& programFolder) {
+    const auto lines = platform::readTextLines(programFolder / "CHECKLIST.TXT");
+    std::string text;
+    if (lines)
+        for (const std::string& l : *lines) text += l + "\n";
+    return text;
+}
 
 class ProgramTest : public ::testing::Test {
 protected:

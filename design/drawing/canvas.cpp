@@ -6,6 +6,9 @@
 #include <QPen>
 #include <QString>
 
+#include <algorithm>
+#include <cmath>
+
 namespace design {
 
 Rgb standardColour(int index)
@@ -42,6 +45,11 @@ void Canvas::circle(int x, int y, int radius)
 void Canvas::print(const std::string& text)
 {
     drawText(curX_, curY_, text);
+}
+
+void Canvas::printRotated(int x, int y, const std::string& text, int pointSize, int angle)
+{
+    drawRotatedText(x, y, text, pointSize, angle);
 }
 
 // ---------------------------------------------------------------------------
@@ -84,6 +92,16 @@ void RecordingCanvas::drawText(int x, int y, const std::string& text)
     DrawOp o = op(DrawOp::Text);
     o.x1 = x; o.y1 = y;
     o.text = text;
+    ops.push_back(o);
+}
+
+void RecordingCanvas::drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle)
+{
+    DrawOp o = op(DrawOp::Text);
+    o.x1 = x; o.y1 = y;
+    o.text = text;
+    o.pointSize = pointSize;
+    o.angle = angle;
     ops.push_back(o);
 }
 
@@ -153,6 +171,34 @@ void PainterCanvas::drawText(int x, int y, const std::string& text)
     p_.setPen(pen);
     const QFontMetrics fm(p_.font());
     p_.drawText(QPointF(px(x), px(y) + fm.ascent()), QString::fromStdString(text));
+}
+
+void drawDimensionLine(Canvas& canvas, int x1, int y1, int x2, int y2, int heads)
+{
+    canvas.line(x1, y1, x2, y2);
+    if (heads == 1 || heads == 3) {
+        canvas.line(x2, y2, x2 - 45, y2 - 105);
+        canvas.line(x2, y2, x2 + 45, y2 - 105);
+    }
+    if (heads == 2 || heads == 3) {
+        canvas.line(x1, y1, x1 - 45, y1 + 105);
+        canvas.line(x1, y1, x1 + 45, y1 + 105);
+    }
+}
+
+void PainterCanvas::drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle)
+{
+    // The cell height in pixels of a 96-dpi screen; the face stands in for "ＭＳ ゴシック".
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize / 72.0 * 96.0))));
+    font.setStyleHint(QFont::TypeWriter);
+    p_.save();
+    p_.setFont(font);
+    p_.setPen(QPen(qcolour(foreColour())));
+    p_.translate(px(x), px(y));
+    p_.rotate(-angle);
+    p_.drawText(QPointF(0, QFontMetrics(font).ascent()), QString::fromStdString(text));
+    p_.restore();
 }
 
 }  // namespace design

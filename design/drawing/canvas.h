@@ -55,6 +55,10 @@ public:
     void circle(int x, int y, int radius);
     // Text (UTF-8) with its top-left corner at the current position, in the foreground colour.
     void print(const std::string& text);
+    // Text at an angle (degrees, counter-clockwise) in a "ＭＳ ゴシック" of `pointSize` points,
+    // its top-left corner before the turn at (x, y), in the foreground colour; at 90
+    // degrees it runs upward with its characters to the right of x.
+    void printRotated(int x, int y, const std::string& text, int pointSize, int angle);
 
     // The drawable area in twips.
     virtual int innerWidth() const = 0;
@@ -65,6 +69,7 @@ protected:
     virtual void drawDot(int x, int y, Rgb colour) = 0;
     virtual void drawCircle(int x, int y, int radius) = 0;
     virtual void drawText(int x, int y, const std::string& text) = 0;
+    virtual void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) = 0;
 
 private:
     Rgb fore_{255, 255, 255};
@@ -73,6 +78,12 @@ private:
     DrawMode mode_ = DrawMode::CopyPen;
     int curX_ = 0, curY_ = 0;
 };
+
+// A dimension line from (x1, y1) to (x2, y2) in the canvas's colour and pen. `heads` 1 adds a
+// head at point 2, 2 one at point 1, 3 both, any other value none; a head is two strokes 45
+// to either side and 105 back along y, shaped for a vertical line whose point 1 lies above
+// point 2 (the head at point 2 points down, the one at point 1 up).
+void drawDimensionLine(Canvas& canvas, int x1, int y1, int x2, int y2, int heads);
 
 // One recorded operation with the state it was drawn in.
 struct DrawOp {
@@ -83,6 +94,8 @@ struct DrawOp {
     int penWidth = 1;
     DrawMode mode = DrawMode::CopyPen;
     std::string text;
+    int angle = 0;      // Text: degrees, counter-clockwise (printRotated)
+    int pointSize = 0;  // Text of printRotated; 0 the picture's font
 };
 
 class RecordingCanvas : public Canvas {
@@ -101,6 +114,7 @@ protected:
     void drawDot(int x, int y, Rgb colour) override;
     void drawCircle(int x, int y, int radius) override;
     void drawText(int x, int y, const std::string& text) override;
+    void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) override;
 
 private:
     DrawOp op(DrawOp::Kind k) const;
@@ -121,6 +135,7 @@ protected:
     void drawDot(int x, int y, Rgb colour) override;
     void drawCircle(int x, int y, int radius) override;
     void drawText(int x, int y, const std::string& text) override;
+    void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) override;
 
 private:
     void applyPen(Rgb colour) const;

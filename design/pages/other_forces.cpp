@@ -58,9 +58,10 @@ std::string forceFrameCaption(const std::string& tideName, int loadCase) {
     return tideName + kCaseCaptions[static_cast<std::size_t>(loadCase % 6)];
 }
 
-int forceGridDataRows(int count, int capacity) { return std::clamp(count, kForceGridRows, capacity); }
+int forceGridDataRows(int count, int capacity, int least) { return std::clamp(count, least, capacity); }
 
-std::vector<std::string> forceGridRows(std::span<const OtherForceRow> rows, int count, int checkPoints) {
+std::vector<std::string> forceGridRows(std::span<const OtherForceRow> rows, int count, int checkPoints,
+                                       int momentDecimals, bool factors) {
     std::vector<std::string> out;
     const int n = std::clamp(count, 0, static_cast<int>(rows.size()));
     for (int j = 0; j < n; ++j) {
@@ -74,12 +75,15 @@ std::vector<std::string> forceGridRows(std::span<const OtherForceRow> rows, int 
         for (double v : {r.verticalForce, r.horizontalForce, r.positionX, r.positionY}) field(fixed3(v));
         field(std::string(r.passiveResistance != 0 ? kPassiveResistance : kOrdinaryForce));
         field(std::string(r.momentEntered != 0 ? kMomentsEntered : kMomentsComputed));
-        field(fixed3(r.verticalMoment));
-        field(fixed3(r.horizontalMoment));
-        field(fixed2(r.partialFactors[1]));
-        field(fixed2(r.partialFactors[2]));
-        field(fixed3(r.partialFactors[3]));
-        field(fixed2(r.partialFactors[4]));
+        const auto moment = momentDecimals == 2 ? fixed2 : fixed3;
+        field(moment(r.verticalMoment));
+        field(moment(r.horizontalMoment));
+        if (factors) {
+            field(fixed2(r.partialFactors[1]));
+            field(fixed2(r.partialFactors[2]));
+            field(fixed3(r.partialFactors[3]));
+            field(fixed2(r.partialFactors[4]));
+        }
         for (int k = 0; k < checkPoints; ++k) field(std::to_string(r.checkPointFlags[static_cast<std::size_t>(k)]));
         out.push_back(std::move(s));
     }

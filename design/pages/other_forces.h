@@ -41,11 +41,15 @@ inline constexpr std::string_view kCheckPointColumnHint =
 std::string forceFrameCaption(const std::string& tideName, int loadCase);
 
 // The data rows of a grid built from `count` force rows (at most the rows given): fields
-// joined by TAB, in column order, with `checkPoints` switch columns.
-std::vector<std::string> forceGridRows(std::span<const OtherForceRow> rows, int count, int checkPoints);
+// joined by TAB, in column order, with `checkPoints` switch columns. MV and MH show
+// `momentDecimals` decimals; without `factors` the four factor columns are left out and the
+// switches follow MH.
+std::vector<std::string> forceGridRows(std::span<const OtherForceRow> rows, int count, int checkPoints,
+                                       int momentDecimals = 3, bool factors = true);
 
-// The grid rows a case needs: 20, or its row count when that is larger.
-int forceGridDataRows(int count, int capacity);
+// The grid rows a case needs: `least` (20 on the page), or its row count when that is
+// larger, at most the capacity.
+int forceGridDataRows(int count, int capacity, int least = kForceGridRows);
 
 // A force name as stored: blanks at either end dropped, characters that CP932 cannot hold
 // dropped, at most 20 characters.

@@ -42,7 +42,7 @@ OtherForcesPage::OtherForcesPage(QTabWidget* tabs, const std::array<QFrame*, 12>
             QGroupBox* box = form::frame(f, form::controlName("fra_gm9", c).toStdString(), "", 0, 0, 100, 100);
             auto* grid = new EditGrid(box);
             grid->setObjectName(form::controlName("Pflg_gm9", c));
-            grid->cellEdited = [this, c](int row, int) { startNewRow(c, row); };
+            grid->cellEdited = [grid](int row, int) { startNewForceRow(*grid, row); };
             gridFrames_[static_cast<std::size_t>(c)] = box;
             grids_[static_cast<std::size_t>(c)] = grid;
         }
@@ -81,21 +81,16 @@ void OtherForcesPage::applyLayout(const OtherForcesLayout& l) {
 // ---------------------------------------------------------------------------------------
 // Fill
 
-void OtherForcesPage::build(int c) {
-    EditGrid& g = *grids_[static_cast<std::size_t>(c)];
-    const int checkPoints = std::clamp<int>(ds_.checkPoints.CheckPointCount, 0, kCheckPointsUsed);
-    const int16_t count = ds_.otherForces.rowCounts[static_cast<std::size_t>(c)];
-    const auto& rows = ds_.otherForces.rows[static_cast<std::size_t>(c)];
-    const int dataRows = forceGridDataRows(count, static_cast<int>(rows.size()));
+void buildForceGrid(EditGrid& g, const ForceGridLayout& l, QWidget* hint, const std::vector<std::string>& rows) {
+    const int first = static_cast<int>(l.columns.size());
     g.setRedraw(false);
     g.clear();
-    g.setRowCount(dataRows + 1);
-    g.setColumnCount(kFirstCheckPointColumn + checkPoints);
+    g.setRowCount(l.dataRows + 1);
+    g.setColumnCount(first + l.switchColumns);
     g.setFixedRows(1);
     g.setFixedColumns(1);
-    const auto& columns = forceColumns();
-    for (int col = 0; col < kForceColumns; ++col) {
-        const ForceColumn& fc = columns[static_cast<std::size_t>(col)];
+    for (int col = 0; col < first; ++col) {
+        const ForceColumn& fc = l.columns[static_cast<std::size_t>(col)];
         g.setText(0, col, u(fc.heading));
         g.setColumnWidthTwips(col, fc.width);
         g.setColumnHint(col, u(fc.hint));
@@ -103,25 +98,45 @@ void OtherForcesPage::build(int c) {
     }
     g.setChoiceColumn(6, u(std::string(kOrdinaryForce) + "|" + std::string(kPassiveResistance)));
     g.setChoiceColumn(7, u(std::string(kMomentsComputed) + "|" + std::string(kMomentsEntered)));
-    for (int j = 0; j < checkPoints; ++j) {
-        const int col = kFirstCheckPointColumn + j;
-        g.setText(0, col, u(checkPointColumnLabel(j, ds_.report.checkPointNotation)));
+    for (int j = 0; j < l.switchColumns; ++j) {
+        const int col = first + j;
+        g.setText(0, col, j < l.labelled ? u(checkPointColumnLabel(j, l.notation)) : QString());
         g.setColumnWidthTwips(col, kCheckPointColumnWidth);
         g.setNumberPattern(col, "0");
         g.setColumnHint(col, u(kCheckPointColumnHint));
     }
     g.setColumnAlignment(0, Qt::AlignCenter);
     g.setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
-    g.setRowHeightTwips(0, kHeadingHeight);
+    g.setRowHeightTwips(0, l.headingHeight);
     g.setDataRowHeightTwips(kRowHeight);
     for (int col : {8, 9}) g.addLockRule(col, 7, u(kMomentsComputed));
-    g.setHintTarget(hint_);
+    g.setHintTarget(hint);
     g.setHintsShown(true);
-    for (int col = 10; col <= 13; ++col) g.setColumnLocked(col, ds_.conditions.CalculationMethod != 1);
     g.setRowNumbering(true);
-    const auto lines = forceGridRows(rows, count, checkPoints);
-    for (std::size_t j = 0; j < lines.size(); ++j) g.setRowText(static_cast<int>(j) + 1, u(lines[j]));
+    for (std::size_t j = 0; j < rows.size() && static_cast<int>(j) + 1 < g.rowCount(); ++j)
+        g.setRowText(static_cast<int>(j) + 1, u(rows[j]));
     g.setRedraw(true);
+}
+
+void startNewForceRow(EditGrid& g, int row) {
+    if (row < 1) return;
+    if (g.text(row, 6).isEmpty()) g.setText(row, 6, u(kOrdinaryForce));
+    if (g.text(row, 7).isEmpty()) g.setText(row, 7, u(kMomentsComputed));
+}
+
+void OtherForcesPage::build(int c) {
+    EditGrid& g = *grids_[static_cast<std::size_t>(c)];
+    const int checkPoints = std::clamp<int>(ds_.checkPoints.CheckPointCount, 0, kCheckPointsUsed);
+    const int16_t count = ds_.otherForces.rowCounts[static_cast<std::size_t>(c)];
+    const auto& rows = ds_.otherForces.rows[static_cast<std::size_t>(c)];
+    ForceGridLayout layout;
+    layout.columns = forceColumns();
+    layout.switchColumns = layout.labelled = checkPoints;
+    layout.notation = ds_.report.checkPointNotation;
+    layout.headingHeight = kHeadingHeight;
+    layout.dataRows = forceGridDataRows(count, static_cast<int>(rows.size()));
+    buildForceGrid(g, layout, hint_, forceGridRows(rows, count, checkPoints));
+    for (int col = 10; col <= 13; ++col) g.setColumnLocked(col, ds_.conditions.CalculationMethod != 1);
 }
 
 void OtherForcesPage::fill() {
@@ -134,14 +149,6 @@ void OtherForcesPage::fill() {
         box->setEnabled(on);
         grids_[static_cast<std::size_t>(c)]->setGridLocked(!on);
     }
-}
-
-// A row the user begins gets the first item of each list.
-void OtherForcesPage::startNewRow(int c, int row) {
-    EditGrid& g = *grids_[static_cast<std::size_t>(c)];
-    if (row < 1) return;
-    if (g.text(row, 6).isEmpty()) g.setText(row, 6, u(kOrdinaryForce));
-    if (g.text(row, 7).isEmpty()) g.setText(row, 7, u(kMomentsComputed));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -10,8 +10,12 @@
 
 #include <array>
 #include <functional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "design/model/dataset.h"
+#include "design/pages/other_forces.h"
 #include "design/shell/layout.h"
 #include "design/shell/shell_notifier.h"
 
@@ -45,7 +49,6 @@ protected:
 
 private:
     void build(int loadCase);
-    void startNewRow(int loadCase, int row);
 
     DataSet& ds_;
     ShellNotifier& notifier_;
@@ -58,5 +61,24 @@ private:
 };
 
 void installOtherForcesPage(MainWindow& window, ShellNotifier& notifier);
+
+// The layout of a force grid (also the limit-state and trial forces' grids): the columns
+// before the check points, `switchColumns` check-point columns of which those below
+// `labelled` are headed by their labels, the heading height and the data rows.
+struct ForceGridLayout {
+    std::span<const ForceColumn> columns;
+    int switchColumns = 0;
+    int labelled = 0;
+    int16_t notation = 0;
+    int headingHeight = 450;
+    int dataRows = kForceGridRows;
+};
+
+// Lays a force grid out (the lists, MV and MH locked while the moments are computed, the
+// hints shown in `hint`, numbered rows) and fills it with the rows' texts.
+void buildForceGrid(EditGrid& g, const ForceGridLayout& layout, QWidget* hint, const std::vector<std::string>& rows);
+
+// A row the user begins gets the first item of each list.
+void startNewForceRow(EditGrid& g, int row);
 
 }  // namespace design

@@ -46,8 +46,6 @@ std::optional<std::array<double, 6>> sixNumbers(const std::string& line) {
     return v;
 }
 
-std::string errorBox(const std::string& message) { return "--- ERROR ---\n\n" + message; }
-
 }  // namespace
 
 std::vector<std::string> summaryEntryLines(const SummaryTable& t, const std::string& arbitraryTideName) {
@@ -97,14 +95,14 @@ std::string readSummaryEntries(SummaryTable& t, const std::filesystem::path& fol
     if (!std::filesystem::is_regular_file(path, ec)) return {};
     const auto lines = platform::readTextLines(path);
     if (lines && summaryEntriesFrom(t, *lines)) return {};
-    return errorBox(std::string("入力データファイル[") + kSummaryEntriesFile + "]が正しく読めません!");
+    return summaryErrorBox(std::string("入力データファイル[") + kSummaryEntriesFile + "]が正しく読めません!");
 }
 
 std::string writeSummaryEntries(const SummaryTable& t, const std::string& arbitraryTideName,
                                 const std::filesystem::path& folder) {
     const std::filesystem::path path = platform::resolveNoCase(folder, kSummaryEntriesFile);
     if (platform::writeTextLines(path, summaryEntryLines(t, arbitraryTideName))) return {};
-    return errorBox(std::string("入力データファイル[") + kSummaryEntriesFile + "]を書き込めません。\n" + path.string());
+    return summaryErrorBox(std::string("入力データファイル[") + kSummaryEntriesFile + "]を書き込めません。\n" + path.string());
 }
 
 }  // namespace design

@@ -9,10 +9,8 @@ namespace design {
 
 namespace {
 
-std::string errorBox(const std::string& message) { return "--- ERROR ---\n\n" + message; }
-
 std::string damagedText(const char* what, int line) {
-    return errorBox(std::string(what) + "が正しく読めません!\n" + std::to_string(line) + " 行目");
+    return summaryErrorBox(std::string(what) + "が正しく読めません!\n" + std::to_string(line) + " 行目");
 }
 
 // " (" + the level with three decimals + "m)".
@@ -170,7 +168,7 @@ std::string summaryResultsFrom(SummaryTable& t, const ResultFile& f, int method)
     t.summaryRecordCount = 0;
     // The file holds the result lines of every method, but only those of the method it was
     // calculated with carry results; the others hold what their records were reset to.
-    if (f.method != method) return errorBox("計算結果データと現在の検討方法が異なります。\n計算を実行してください。");
+    if (f.method != method) return summaryErrorBox("計算結果データと現在の検討方法が異なります。\n計算を実行してください。");
     int r = 0, slot = 0;
     for (std::size_t i = 0; i < f.blocks.size(); ++i) {
         const ResultFileBlock& b = f.blocks[i];
@@ -181,7 +179,7 @@ std::string summaryResultsFrom(SummaryTable& t, const ResultFile& f, int method)
         }
         if (r >= kSummaryRecords) {
             t.summaryRecordCount = 0;
-            return errorBox("計算結果ファイル[VEXRES.DAT]が正しく読めません!\n結果の組が12を超えています。");
+            return summaryErrorBox("計算結果ファイル[VEXRES.DAT]が正しく読めません!\n結果の組が12を超えています。");
         }
         takeBlock(t, f, b, r, slot, method);
         if (++slot > 1) {
@@ -209,7 +207,7 @@ std::string summaryEccentricLoadsFrom(SummaryTable& t, const EccentricLoadFile& 
         int j = 0, slot = 0;
         const int section = row.section();
         if (!t.findCase(row.tideIndex(), row.caseCode(), j, slot) || section < 0 || section >= t.summarySectionCount)
-            return errorBox("計算結果データと偏心傾斜荷重データが矛盾しています!");
+            return summaryErrorBox("計算結果データと偏心傾斜荷重データが矛盾しています!");
         const auto s = static_cast<std::size_t>(slot);
         const double bishop = row.columns[kEclBishopF], fishingPort = row.columns[kEclFishingPortF];
         SummaryRecord& rec = t.record(section, j);
@@ -239,7 +237,7 @@ std::string readSummaryEccentricLoads(SummaryTable& t, const std::filesystem::pa
     const EccentricLoadFileRead read = readEccentricLoadFile(folder);
     switch (read.status) {
     case EccentricLoadFileRead::Ok: return summaryEccentricLoadsFrom(t, read.file);
-    case EccentricLoadFileRead::CannotOpen: return errorBox("偏心傾斜荷重データファイル[VEXHSK.DAT]が開けません!");
+    case EccentricLoadFileRead::CannotOpen: return summaryErrorBox("偏心傾斜荷重データファイル[VEXHSK.DAT]が開けません!");
     case EccentricLoadFileRead::Damaged: return damagedText("偏心傾斜荷重データファイル[VEXHSK.DAT]", read.line);
     }
     return {};
@@ -279,7 +277,7 @@ std::string summaryStraightSlipFrom(SummaryTable& t, const std::vector<StraightS
     for (const StraightSlipLine& l : lines) {
         int j = 0, slot = 0;
         if (!t.findCase(l.tideIndex, l.caseCode, j, slot))
-            return errorBox("計算結果データと直線すべりデータが矛盾しています!");
+            return summaryErrorBox("計算結果データと直線すべりデータが矛盾しています!");
         const auto s = static_cast<std::size_t>(slot);
         for (int sec = 0; sec < t.summarySectionCount; ++sec) {
             SummaryRecord& rec = t.record(sec, j);
@@ -296,7 +294,7 @@ std::string readSummaryStraightSlip(SummaryTable& t, const std::filesystem::path
     const auto path = platform::findFileNoCase(folder, "VEXSBL.DAT");
     if (!path) return {};
     const auto lines = platform::readTextLines(*path);
-    if (!lines) return errorBox("直線すべりデータファイル[VEXSBL.DAT]が開けません!");
+    if (!lines) return summaryErrorBox("直線すべりデータファイル[VEXSBL.DAT]が開けません!");
     const StraightSlipFileRead read = parseStraightSlipFile(*lines);
     if (read.status != StraightSlipFileRead::Ok) return damagedText("直線すべりデータファイル[VEXSBL.DAT]", read.line);
     return summaryStraightSlipFrom(t, read.file);

@@ -64,6 +64,9 @@ struct SummaryRecord {
     PerSlot<int16_t> groundPressureKind{};  // 1: the composite ground reaction qg
 };
 
+// "--- ERROR ---", two line breaks, then the message: the boxes of the summary's files.
+inline std::string summaryErrorBox(const std::string& message) { return "--- ERROR ---\n\n" + message; }
+
 // The summary's table and the values its readers set.
 struct SummaryTable {
     std::array<std::array<SummaryRecord, kSummaryRecords>, kSummarySections> summaryRecords{};

@@ -90,7 +90,8 @@ public:
 
 protected:
     // The writers of "終 了": the empty text when written, else the text of the box that
-    // names the file (the window then stays open with the entries).
+    // names the file (the window then stays open with the entries). The summary page
+    // writes <nn>MATOM.PDT and then 結果のまとめ.CSV.
     virtual std::string writeSummaryEntries();
     virtual std::string writeSummaryPage();
 

@@ -3,10 +3,10 @@
 // (Frame3), their rules, and the entries file VEXMTM.DAT. What the controls show comes from
 // summary_panels.h; this file places the controls and moves the texts.
 #include "design/results/summary_entries.h"
+#include "design/results/summary_page.h"
 #include "design/results/summary_panels.h"
 #include "design/results/summary_window.h"
 #include "design/shell/installation.h"
-#include "design/shell/pages.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
 #include "platform/notifier.h"
@@ -319,8 +319,9 @@ std::string SummaryWindow::writeSummaryEntries() {
 }
 
 std::string SummaryWindow::writeSummaryPage() {
-    showNotBuilt(notifier_, "検討結果のまとめのページ");
-    return {};
+    const SummaryPageSettings settings =
+        summaryPageSettingsOf(ds_, summaryDecimals_, checkPointLabelMode_, checkPointLabelPrefix_);
+    return summaryPageWriteBox(design::writeSummaryPage(*table_, settings, programFolder_), settings);
 }
 
 }  // namespace design

@@ -315,10 +315,18 @@ TEST_F(SummaryWindowTest, TheClosingCommandsAndTheDecimals) {
         d.option(1)->setChecked(true);
         d.okButton()->click();
     });
+    ds.working.PageNumberTable[2] = 5;
     w.closeButton()->click();
     EXPECT_EQ(w.summaryDecimals(), 1);
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"「検討結果のまとめのページ」はまだ作られていません。"}));
+    EXPECT_TRUE(boxTexts().empty());
+    // The page of entry 2 of the page numbers and the table, with one decimal.
+    const auto page = platform::readTextLines(folder.path() / "05MATOM.PDT");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->front(), "検討結果のまとめ");
+    EXPECT_EQ(page->back(), "$E");
+    EXPECT_TRUE(std::find(page->begin(), page->end(), "02   a点 ( -2.000m) ") != page->end());
+    EXPECT_TRUE(fs::exists(folder.path() / "結果のまとめ.CSV"));
 
     // The dialog's close box: three decimals whatever was chosen; the next opening offers
     // three again.
@@ -331,6 +339,8 @@ TEST_F(SummaryWindowTest, TheClosingCommandsAndTheDecimals) {
     });
     v.closeButton()->click();
     EXPECT_EQ(v.summaryDecimals(), 3);
+    fs::remove(folder.path() / "05MATOM.PDT");
+    fs::remove(folder.path() / "結果のまとめ.CSV");
 
     // "取 消" and the window's close box write nothing and say nothing.
     const std::string entries = test::readFile(folder.path() / "VEXMTM.DAT");
@@ -535,7 +545,7 @@ TEST_F(SummaryWindowTest, AStraightSlipFactorPassedThroughStaysAsRead) {
     EXPECT_EQ((*lines)[3], "1.3,1.2,0,0,0,0");
 }
 
-TEST_F(SummaryWindowTest, TheEntriesFileDamagedOrNotWritable) {
+TEST_F(SummaryWindowTest, TheEntriesFileDamagedAndFilesNotWritable) {
     // Damaged: its box, the generated values, the window still opens, the file stays.
     files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
     const std::vector<std::string> damaged{"", "0,A断面", "1,1,1,1,1,1", "2,2,abc,2,2,2"};
@@ -564,6 +574,22 @@ TEST_F(SummaryWindowTest, TheEntriesFileDamagedOrNotWritable) {
               (std::vector<std::string>{"--- ERROR ---\n\n入力データファイル[VEXMTM.DAT]を書き込めません。\n" +
                                         (folder.path() / "VEXMTM.DAT").string()}));
     EXPECT_EQ(s(entry("TxtC", 7)->text()), "直線");
+
+    // The table cannot be written: the page is, the one box names both files, and the
+    // window stays open.
+    window.reset();
+    fs::remove(folder.path() / "VEXMTM.DAT");
+    fs::create_directory(folder.path() / "結果のまとめ.CSV");
+    ds.working.PageNumberTable[2] = 2;
+    notifier.boxes.shown.clear();
+    SummaryWindow& x = open();
+    test::whenShown<FiguresDialog>([](FiguresDialog& d) { d.okButton()->click(); });
+    x.closeButton()->click();
+    EXPECT_TRUE(x.isVisible());
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "02MATOM.PDT"));
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"--- ERROR ---\n\nファイル[結果のまとめ.CSV]を書き込めません。\n" +
+                                                    (folder.path() / "結果のまとめ.CSV").string() +
+                                                    "\n検討結果のまとめのページ[02MATOM.PDT]は書き込みました。"}));
 }
 
 TEST(SummaryWindowProgram, OpensOnTheResultsOfTheCalculation) {
@@ -608,44 +634,31 @@ TEST(SummaryWindowProgram, OpensOnTheResultsOfTheCalculation) {
     resetServices();
 }
 
-// The items of a line of VEXRES.DAT, blanks around them dropped.
-std::vector<std::string> items(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', from);
-        out.push_back(platform::trimAscii(line.substr(from, comma == std::string::npos ? comma : comma - from)));
-        if (comma == std::string::npos) return out;
-        from = comma + 1;
-    }
-}
+using test::lineItems;
 
 TEST(SummaryWindowProgram, TheRowsOfTheResultsAndTheEntriesBetweenOpenings) {
     test::ExampleProgram program;
-    test::startOnExample(program, {installSummaryWindow}, "caisson_tsunami");
+    std::vector<std::string> L;
+    test::calculateOnExample(program, {installSummaryWindow}, "caisson_tsunami", L);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     MainWindow& main = program.main();
     const fs::path folder = program.folder.path();
-    main.menuAction("sakusei")->trigger();
-    const auto res = platform::readTextLines(platform::resolveNoCase(folder, "VEXRES.DAT"));
-    ASSERT_TRUE(res);
-    const std::vector<std::string>& L = *res;
     // The header: check points, ground sections, method. Block 1 (the first case of the
     // first tide level) starts at line 1: its case line, a line per point, then per point
     // three result lines, one per method.
-    const int points = std::stoi(items(L[0])[0]), method = std::stoi(items(L[0])[2]);
+    const int points = std::stoi(lineItems(L[0])[0]), method = std::stoi(lineItems(L[0])[2]);
     ASSERT_GE(points, 1);
     std::size_t i = 1 + 1 + static_cast<std::size_t>(4 * points);
-    auto rows = [&](std::size_t flagLine) { return items(L[flagLine])[0] == "1" ? points : 0; };
+    auto rows = [&](std::size_t flagLine) { return lineItems(L[flagLine])[0] == "1" ? points : 0; };
     i += 1 + static_cast<std::size_t>(rows(i));     // back-fill rows
     i += 1 + static_cast<std::size_t>(rows(i));     // fill rows
     i += static_cast<std::size_t>(2 * points) + 1;  // before-anchor, eccentricity, wall bottom
-    while (items(L[i]).size() == 17) ++i;           // the ground sections
+    while (lineItems(L[i]).size() == 17) ++i;       // the ground sections
     const std::size_t blocks[2] = {1, i};
-    ASSERT_EQ(items(L[blocks[0]])[0], "0");
-    ASSERT_EQ(items(L[blocks[1]])[0], "0") << "the pattern's second case is of the same tide level";
+    ASSERT_EQ(lineItems(L[blocks[0]])[0], "0");
+    ASSERT_EQ(lineItems(L[blocks[1]])[0], "0") << "the pattern's second case is of the same tide level";
     auto result = [&](int slot, int point) {
-        return items(L[blocks[slot] + 1 + static_cast<std::size_t>(points + 3 * point + method)]);
+        return lineItems(L[blocks[slot] + 1 + static_cast<std::size_t>(points + 3 * point + method)]);
     };
 
     const std::string typedCaption = "円弧A";

@@ -66,6 +66,11 @@ struct ProgramOnExample {
         started = startProgram(programFolder.path(), notifier, &clock, installers);
     }
     MainWindow& window() { return *started.window; }
+    // Opens the copy of the example and runs the calculation as the menu does.
+    void openAndCalculate() {
+        window().openDataFile(original.string(), 1);
+        window().menuAction("sakusei")->trigger();
+    }
 
     TempFolder programFolder, dataFolder;
     std::filesystem::path example, original;  // the example and its copy

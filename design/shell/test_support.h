@@ -2,6 +2,8 @@
 // folders, temporary folders and a copy of the build's program folder. Page and dialog tests
 // use the lighter fixture of page_test_support.h.
 #pragma once
+#include "platform/process.h"
+
 #include <filesystem>
 #include <string>
 
@@ -41,6 +43,10 @@ std::string readFile(const std::filesystem::path& file);
 // every other file as a copy; a report viewer that the build does not hold yet is stood in
 // for by a script that ends with 0.
 void copyProgramFolder(const std::filesystem::path& to);
+
+// The text of the report the viewer prints from the pages of the folder (viewplk2007
+// --pdf into report.pdf, then pdftotext -layout); the empty text when either fails.
+std::string printedReportText(const std::filesystem::path& folder);
 
 namespace fs = std::filesystem;
 
@@ -105,6 +111,13 @@ inline void writeScript(const fs::path& file, const std::string& body) {
     writeFile(file, "#!/bin/sh\n" + body + "\n");
     fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read,
                     fs::perm_options::replace);
+}
+
+inline std::string printedReportText(const fs::path& folder) {
+    const fs::path pdf = folder / "report.pdf", text = folder / "report.txt";
+    if (platform::runAndWait(folder / "viewplk2007", {"--pdf", pdf.string()}, folder) != 0) return {};
+    if (platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), text.string()}, folder) != 0) return {};
+    return readFile(text);
 }
 
 inline void copyProgramFolder(const fs::path& to) {

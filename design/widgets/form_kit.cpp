@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,14 @@ QString controlName(std::string_view name, int index) { return u(name) + "_" + Q
 QRect pxRect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
 
 QRect pxRect(const TwipRect& r) { return pxRect(r.left, r.top, r.width, r.height); }
+
+void fixedDialog(QDialog* dialog, std::string_view name, std::string_view caption, int w, int h) {
+    dialog->setObjectName(u(name));
+    dialog->setWindowTitle(u(caption));
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setModal(true);
+    dialog->setFixedSize(px(w), px(h));
+}
 
 void place(QWidget* widget, int x, int y, int w, int h) {
     if (w > 0 && h > 0)

@@ -17,6 +17,7 @@ class QButtonGroup;
 class QObject;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,9 @@ QRect pxRect(int x, int y, int w, int h);
 QRect pxRect(const TwipRect& r);
 // Places a widget at a twip rectangle (a width or height of 0 keeps the widget's own).
 void place(QWidget* widget, int x, int y, int w = 0, int h = 0);
+// Makes a dialog a fixed window of the form's size in twips, with its name and caption: a
+// title bar with the close box only, modal, not resizable.
+void fixedDialog(QDialog* dialog, std::string_view name, std::string_view caption, int w, int h);
 
 QLabel* label(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w = 0, int h = 0);
 QLineEdit* lineEdit(QWidget* parent, std::string_view name, int x, int y, int w, int h);

@@ -5,10 +5,23 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QValidator>
 
 namespace design {
 
 namespace {
+
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit) {}
+    State validate(QString& text, int&) const override {
+        return text.size() > limit_ && text.size() > box_->text().size() ? Invalid : Acceptable;
+    }
+
+private:
+    QLineEdit* box_;
+    int limit_;
+};
 
 class NumberBoxWatcher : public QObject {
 public:
@@ -46,5 +59,7 @@ QString numberTextWhenNumber(const QString& text) {
     const auto value = platform::parseReal(text.toStdString());
     return value ? QString::fromStdString(platform::formatPattern(*value, "0.000")) : text;
 }
+
+void limitTyping(QLineEdit* box, int limit) { box->setValidator(new TypingLimit(box, limit)); }
 
 }  // namespace design

@@ -21,14 +21,21 @@
 // here (a change of an example's data set) so that its forms are checked too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <unistd.h>
 
+#include "design/checks/fishing_port_page.h"
 #include "design/checks/hensin_page.h"
+#include "design/checks/slip_calculation.h"
+#include "design/checks/slip_files.h"
+#include "design/checks/slip_page.h"
+#include "design/model/defaults.h"
 #include "design/results/result_file.h"
+#include "design/results/summary_page.h"
 #include "design/shell/installation.h"
 #include "design/trials/tsunami_trial_report.h"
 #include "platform/files.h"
@@ -126,6 +133,9 @@ const std::map<std::string, std::set<int>> kFieldsFilledOutsideTheExamples = {
     {"VEZ_SJ47.PFM", {8}},
     // The anchor's uplift tension of the wave trough.
     {"VEZ_TBL65.PFM", {2}},
+    // The summary page's title of the sliding or overturning rows, when the first check
+    // point of a one-case record has a back-fill or pull-out result.
+    {"VEZ_MT25.PFM", {1}},
 };
 
 // What is wrong with one form against its uses; empty when nothing is.
@@ -537,6 +547,64 @@ void completeEccentricLoadPage(const fs::path& dir) {
               design::HensinPageWrite::Written);
 }
 
+// The straight-line slip page as its dialog writes it after the engine's run: every case of
+// VEXHSK.DAT twice, once over a raised crest with foot-protection blocks and once with the
+// crests at the wall bottom and no block, so that every form of its blocks is checked.
+void writeStraightSlipPage(const fs::path& dir) {
+    const design::EccentricLoadFileRead read = design::readEccentricLoadFile(dir);
+    const design::ResultFileRead results = design::readResultFile(dir);
+    if (read.status != design::EccentricLoadFileRead::Ok || results.status != design::ResultFileRead::Ok) return;
+    design::SlipState state;
+    design::takeSlipLoadCases(state, read);
+    design::SlipInputs raised = design::defaultSlipInputs(-10);
+    raised.insideBottomLevel = raised.outsideBottomLevel = -15;
+    design::SlipInputs flat = raised;
+    raised.insideCrestLevel = raised.outsideCrestLevel = -9;
+    raised.insideShoulderWidth = raised.outsideShoulderWidth = 5;
+    raised.insideBlockWidth = raised.outsideBlockWidth = 2;
+    raised.insideBlockHeight = raised.outsideBlockHeight = 1.5;
+    const int n = std::min<int>(state.caseCount, design::kSlipCaseCapacity / 2);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
+        const std::size_t twin = k + static_cast<std::size_t>(n);
+        state.cases[twin] = state.cases[k];
+        state.results[k] = design::calcStraightSlip(state.cases[k], raised, {1, 0});
+        state.results[twin] = design::calcStraightSlip(state.cases[k], flat, {1, 0});
+    }
+    state.caseCount = static_cast<int16_t>(2 * n);
+    design::DataSet ds;
+    design::resetDataToDefaults(ds);
+    for (auto& tide : ds.activeCases.caseSwitch)
+        for (auto& action : tide) action.fill(1);
+    ds.conditions.CalculationMethod = results.file.method;
+    for (auto& row : ds.caseTitles.titles) row[2] = row[1];
+    EXPECT_TRUE(design::writeSlipPages(dir, design::readPageNumbers(dir)[19], state, ds, "作用耐力比").empty());
+}
+
+// The fishing-port check's page as the design program writes it after the run, on the
+// fictitious charts of testdata/fishing_port: the rows in turn read from one chart (φ 45),
+// from two (φ 42) and with an N of their own (φ 0), so that all four of its forms are
+// checked.
+void writeFishingPortPageOfTheRun(const fs::path& dir) {
+    const design::EccentricLoadFileRead read = design::readEccentricLoadFile(dir);
+    if (read.status != design::EccentricLoadFileRead::Ok) return;
+    design::DataSet ds;
+    ASSERT_TRUE(design::loadProjectData(ds, dir / "VEXJKN.CAL").ok());
+    const design::ChartFilesRead charts = design::readChartFiles(fs::path(KZ_SOURCE_DIR) / "testdata" / "fishing_port");
+    ASSERT_TRUE(charts.whole) << charts.message;
+    const double gammaA = ds.groundSections.sections[0].unitWeights[0][1];
+    design::ChartCheckTable checks{};
+    for (std::size_t i = 0; i < read.file.rows.size(); ++i) {
+        static constexpr double kPhi[3] = {45, 42, 0};
+        checks[i].phi = kPhi[i % 3];
+        if (checks[i].phi == 0) checks[i].n = 12.5;
+        EXPECT_FALSE(design::computeChartRow(checks[i], read.file.rows[i], {&charts.table, gammaA, {1, 0}}));
+    }
+    std::array<std::string, 4> names;
+    for (std::size_t t = 0; t < names.size(); ++t) names[t] = ds.tideLevels.names[t];
+    EXPECT_FALSE(design::writeFishingPortPage(dir, design::readPageNumbers(dir)[20],
+                                              {read.file, checks, charts.table, names, ds}));
+}
+
 // The tsunami trial report as the design program writes it, once by the version-4 writer
 // (page 24) and once by the version-2/3 writer with back-fill values under the 2018 method
 // (page 25), with wide values in every column, so that the form of its rows is checked too.
@@ -577,6 +645,34 @@ void writeTrialReportPages(const fs::path& dir) {
     EXPECT_TRUE(design::writeTrialReport(dir, 25, design::trialReport(in)).empty());
 }
 
+// The summary page as the results summary writes it when it closes with three decimals,
+// with a circular-slip result entered for every case, the straight-line slip and a
+// circular slip of every case beside it, so that the forms of all its rows are checked.
+void writeSummaryPage(const fs::path& dir) {
+    const design::ResultFileRead results = design::readResultFile(dir);
+    if (results.status != design::ResultFileRead::Ok) return;
+    auto table = std::make_unique<design::SummaryTable>();
+    ASSERT_EQ(design::summaryResultsFrom(*table, results.file, results.file.method), "");
+    design::EccentricLoadFileRead read = design::readEccentricLoadFile(dir);
+    if (read.status == design::EccentricLoadFileRead::Ok) {
+        for (design::EccentricLoadRow& row : read.file.rows) row.columns[design::kEclBishopF] = 1.3;
+        ASSERT_EQ(design::summaryEccentricLoadsFrom(*table, read.file), "");
+    }
+    for (auto& section : table->summaryRecords)
+        for (design::SummaryRecord& rec : section) {
+            rec.slipFmin[0] = {1.553, 1.838};
+            rec.slipFa[0] = {1.2, 1.0};
+            rec.slipFmin[1] = {1.25, 0.95};
+            rec.slipFa[1] = {1.2, 1.0};
+            rec.slipRowCaption[1] = "円弧すべり";
+        }
+    auto ds = std::make_unique<design::DataSet>();
+    design::resetDataToDefaults(*ds);
+    ds->conditions.CalculationMethod = results.file.method;
+    ds->working.PageNumberTable[2] = design::readPageNumbers(dir)[2];
+    EXPECT_TRUE(design::writeSummaryPage(*table, design::summaryPageSettingsOf(*ds, 3, 0, "Sec."), dir).ok());
+}
+
 // Forms that the example pages name but that are still to be written (a new page whose
 // forms come later): until a file of ours exists for one of them, the viewer sets its
 // content lines one under another and this check lets it pass; once the file exists the
@@ -611,7 +707,11 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
                          run.variant ? run.variant->change : test::DataSetChange{}, extra);
         if (HasFatalFailure()) return;
         completeEccentricLoadPage(runs.back()->path());
+        writeStraightSlipPage(runs.back()->path());
+        writeFishingPortPageOfTheRun(runs.back()->path());
         if (run.example == "caisson_tsunami" && run.method < 0 && !run.variant) writeTrialReportPages(runs.back()->path());
+        writeSummaryPage(runs.back()->path());
+        if (HasFatalFailure()) return;
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
         for (auto& [key, use] : one) {

@@ -1,0 +1,74 @@
+#include "design/checks/slip_grid.h"
+
+#include "design/checks/bishop_rows.h"
+#include "platform/numtext.h"
+
+#include <cmath>
+
+namespace design {
+
+std::array<double*, kSlipBoxCount> slipBoxFields(SlipInputs& in) {
+    return {&in.wallBottomLevel,      &in.insideCrestLevel,    &in.insideBottomLevel,     &in.insideShoulderWidth,
+            &in.insideSlope,          &in.rubbleFrictionAngle, &in.rubbleSaturatedWeight, &in.rubbleSubmergedWeight,
+            &in.seismicCoefficient,   &in.outsideCrestLevel,   &in.outsideBottomLevel,    &in.outsideShoulderWidth,
+            &in.outsideSlope,         &in.caseFactors[0],      &in.caseFactors[1],        &in.insideBlockWidth,
+            &in.insideBlockHeight,    &in.outsideBlockWidth,   &in.outsideBlockHeight,    &in.blockSaturatedWeight,
+            &in.blockSubmergedWeight, &in.caseFactors[2],      &in.resistanceFactors[0],  &in.resistanceFactors[1],
+            &in.resistanceFactors[2], &in.actionFactors[0],    &in.actionFactors[1],      &in.actionFactors[2]};
+}
+
+int slipBoxDecimals(int box) { return box == 13 || box == 14 || box >= 21 ? 2 : 3; }
+
+namespace {
+
+const char* pattern(int box) { return slipBoxDecimals(box) == 2 ? "0.00" : "0.000"; }
+
+std::string fixed3(double v) { return platform::formatPattern(v, "0.000"); }
+
+}  // namespace
+
+SlipBoxTexts slipBoxTexts(const SlipInputs& inputs) {
+    SlipInputs in = inputs;
+    const auto fields = slipBoxFields(in);
+    SlipBoxTexts texts;
+    for (int i = 0; i < kSlipBoxCount; ++i)
+        texts[static_cast<std::size_t>(i)] = platform::formatPattern(*fields[static_cast<std::size_t>(i)], pattern(i));
+    return texts;
+}
+
+SlipInputs slipInputsOfBoxes(const SlipBoxTexts& texts, int16_t slipStart) {
+    SlipInputs in;
+    const auto fields = slipBoxFields(in);
+    for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = platform::leadingNumber(texts[i]);
+    in.slipStart = slipStart;
+    return in;
+}
+
+std::string formatSlipBox(std::string_view text, int box) {
+    const auto v = platform::parseReal(text);
+    if (!v || !std::isfinite(*v)) return std::string(text);
+    return platform::formatPattern(*v, pattern(box));
+}
+
+std::array<std::string, kSlipGridColumns> slipGridHeads(int method, std::string_view checkRatioName) {
+    const int m = slipMethod(method);
+    return {"",    "Ｖ", "Ｈ",
+            "Ｂ",  "b'", "ΣＷ",
+            "ΣＨ", "α",  m == 0 ? "Ｆ" : m == 1 ? "耐力作用比" : std::string(checkRatioName)};
+}
+
+std::array<std::string, kSlipGridColumns> slipGridRow(const DataSet& ds, const SlipLoadCase& c,
+                                                      const SlipCaseResult& r) {
+    const auto positive = [](double v) { return v > 0 ? fixed3(v) : std::string(); };
+    return {bishopGridLabel(ds, c.tideIndex, c.pattern),
+            fixed3(c.V),
+            fixed3(c.H),
+            fixed3(c.B),
+            fixed3(c.bPrime),
+            positive(r.sumW),
+            positive(r.sumH),
+            positive(r.alphaDegrees),
+            positive(slipCheckValue(r, ds.conditions.CalculationMethod))};
+}
+
+}  // namespace design

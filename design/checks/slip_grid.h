@@ -1,0 +1,44 @@
+// What the straight-line slip dialog shows, without widgets: its 28 boxes and their formats,
+// and the heads and cells of its result grid. No Qt.
+#pragma once
+#include "design/checks/slip_records.h"
+#include "design/model/dataset.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace design {
+
+inline constexpr int kSlipBoxCount = 28;
+inline constexpr int kSlipGridColumns = 9;
+inline constexpr int kSlipGridRows = 25;  // the heads and 24 cases
+
+using SlipBoxTexts = std::array<std::string, kSlipBoxCount>;
+
+// The field of the inputs that box i holds.
+std::array<double*, kSlipBoxCount> slipBoxFields(SlipInputs& inputs);
+
+// The decimals of a box: 2 for the factors (boxes 13, 14, 21 to 27), 3 for the others.
+int slipBoxDecimals(int box);
+
+// The boxes' texts of the inputs, each in its box's format.
+SlipBoxTexts slipBoxTexts(const SlipInputs& inputs);
+
+// The inputs of the boxes' texts (each its leading number, 0 when it has none) and the
+// start option.
+SlipInputs slipInputsOfBoxes(const SlipBoxTexts& texts, int16_t slipStart);
+
+// A box's text when it loses the focus: a number in the box's format, other text as typed.
+std::string formatSlipBox(std::string_view text, int box);
+
+// Row 0 of the grid: empty, V, H, B, b', ΣW, ΣH, α and the check value of the method (F,
+// "耐力作用比", or the check-ratio name).
+std::array<std::string, kSlipGridColumns> slipGridHeads(int method, std::string_view checkRatioName);
+
+// The cells of a case's row: its label, V, H, B and b', then ΣW, ΣH, α and the check value,
+// each only when above 0 (else empty).
+std::array<std::string, kSlipGridColumns> slipGridRow(const DataSet& ds, const SlipLoadCase& c,
+                                                      const SlipCaseResult& r);
+
+}  // namespace design
