@@ -103,6 +103,7 @@ void extendByRecord(Point& e, const TextRecord& r);
 void extendByRecord(Point& e, const ArrowRecord& r);
 void extendByRecord(Point& e, const AngleRecord& r);
 void extendByRecord(Point& e, const CircleRecord& r);
+void extendByRecord(Point& e, const ImageRecord& r);
 
 std::string trimmed(const std::string& s) { return std::string(trimmedView(s)); }
 
@@ -230,6 +231,19 @@ void readFigures(const Lines& lines, std::size_t from, std::size_t n, const std:
                     record(AngleRecord{{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, v[6]});
                     ok = true;
                 }
+            } else if (k == "B") {
+                // The name line belongs to the record even when the name is not a bare one;
+                // a missing name line ("$E" or the end) leaves the record unread.
+                int v[6];
+                if (ints(f, 1, 6, v) && i < n && !isEndLine(lines[i])) {
+                    std::string name = trimmed(lines[i]);
+                    ++i;
+                    if (isBareFileName(name)) {
+                        fig.imageFiles.push_back(name);
+                        record(ImageRecord{{v[0], v[1]}, v[2], v[3], {v[4], v[5]}, std::move(name)});
+                        ok = true;
+                    }
+                }
             } else if (k == "A") {
                 int v[4];
                 if (ints(f, 1, 4, v)) {
@@ -342,6 +356,11 @@ std::optional<std::size_t> countLines(const fs::path& path) {
 
 }  // namespace
 
+bool isBareFileName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
 std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const std::string& source) {
     std::vector<Figure> figures;
     readFigures(LinesInMemory{lines}, 0, lines.size(), source, false, true,
@@ -381,6 +400,10 @@ void extendByRecord(Point& e, const AngleRecord& g) {
     take(e, g.b);
 }
 void extendByRecord(Point& e, const CircleRecord& c) { take(e, {c.centre.x + c.radius, c.centre.y + c.radius}); }
+void extendByRecord(Point& e, const ImageRecord& m) {
+    take(e, m.at);
+    take(e, {m.at.x + m.w, m.at.y + m.h});
+}
 
 void extendBy(Point& e, const FigureRecord& r) {
     std::visit([&](const auto& record) { extendByRecord(e, record); }, r);
@@ -433,6 +456,14 @@ const Figure& FigureIndex::withRecords(const Figure& figure) const {
     }
     loaded_.recordsOnFile = false;
     return loaded_;
+}
+
+std::vector<std::string> FigureIndex::imageFiles() const {
+    std::vector<std::string> names;
+    for (const Figure& f : figures_)
+        for (const std::string& name : f.imageFiles)
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    return names;
 }
 
 const Figure* FigureIndex::find(const std::string& name, const std::string& preferredSource) const {

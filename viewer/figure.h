@@ -65,7 +65,17 @@ struct CircleRecord {
     int radius = 0, style = 0;
 };
 
-using FigureRecord = std::variant<LineRecord, PolygonRecord, TextRecord, ArrowRecord, AngleRecord, CircleRecord>;
+// "B x y w h flag flag" and a line with the image file's bare name (a file beside the
+// figure list): the image drawn scaled into the rectangle from (x, y), w wide, h high.
+struct ImageRecord {
+    Point at;
+    int w = 0, h = 0;
+    int flags[2] = {};
+    std::string fileName;
+};
+
+using FigureRecord =
+    std::variant<LineRecord, PolygonRecord, TextRecord, ArrowRecord, AngleRecord, CircleRecord, ImageRecord>;
 
 struct Figure {
     std::string name;
@@ -74,6 +84,7 @@ struct Figure {
     int heightUnits = 0;    // the height line's hundreds, times 100
     std::vector<FigureRecord> records;
     int unreadRecords = 0;  // record lines that could not be read
+    std::vector<std::string> imageFiles;   // the file names of its image records
     // A figure that FigureIndex read from a file holds no records: they stay in the file
     // (from the byte `fileOffset`, line `firstLine` of `fileLines`) until the figure is
     // drawn; `extentOnFile` is their extent.
@@ -90,6 +101,9 @@ std::optional<Colour> parseColour(std::string_view text);
 // The figures of a list or file (UTF-8 lines). A figure begins with a name line and a
 // height line and ends with "$E" (or the end of the file).
 std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const std::string& source);
+
+// True for a file name without a folder: not empty, no "/" or "\", no "..".
+bool isBareFileName(std::string_view name);
 
 // The extent of the records: the greatest x and y (at least 0).
 Point figureExtent(const Figure& figure);
@@ -111,6 +125,10 @@ public:
     // of `preferredSource` (the page's own list) wins, else the first read.
     const Figure* find(const std::string& name, const std::string& preferredSource = {}) const;
     std::size_t size() const { return figures_.size(); }
+    // The file names of every figure's image records, once each (in the folder it was
+    // loaded from).
+    std::vector<std::string> imageFiles() const;
+    const fs::path& folder() const { return folder_; }
 
 private:
     std::deque<Figure> figures_;   // stable addresses for find()

@@ -94,6 +94,52 @@ TEST(ViewerFigure, DamagedRecordsAreCountedNotDrawn) {
     EXPECT_EQ(figs[1].unreadRecords, 3);
 }
 
+// The image record as the tsunami trial report writes it: the record line and the line
+// with the file's bare name. A name with a folder in it is not read, its line taken with
+// the record; a short record line leaves the next line to be read as a record of its own.
+TEST(ViewerFigure, ImageRecordsTakeABareFileName) {
+    const auto figs = parseFigures({"TRIAL.PZK", "45  14", "B   50    0 2470 1300 1 0", "TSUWTL.BMP"}, "24TRIAL.PZA");
+    ASSERT_EQ(figs.size(), 1u);
+    EXPECT_EQ(figs[0].unreadRecords, 0);
+    ASSERT_EQ(figs[0].records.size(), 1u);
+    const auto& m = std::get<ImageRecord>(figs[0].records[0]);
+    EXPECT_EQ(m.at.x, 50);
+    EXPECT_EQ(m.at.y, 0);
+    EXPECT_EQ(m.w, 2470);
+    EXPECT_EQ(m.h, 1300);
+    EXPECT_EQ(m.flags[0], 1);
+    EXPECT_EQ(m.flags[1], 0);
+    EXPECT_EQ(m.fileName, "TSUWTL.BMP");
+    // The extent takes in the whole rectangle: 50 + 2470, 0 + 1300.
+    EXPECT_EQ(figureExtent(figs[0]).x, 2520);
+    EXPECT_EQ(figureExtent(figs[0]).y, 1300);
+
+    struct Case {
+        std::vector<std::string> lines;  // after the name and height lines
+        int unread;
+        std::size_t records;
+    } cases[] = {
+        {{"B 50 0 100 50 1 0", "../TSUWTL.BMP"}, 1, 0},
+        {{"B 50 0 100 50 1 0", "/tmp/TSUWTL.BMP"}, 1, 0},
+        {{"B 50 0 100 50 1 0", "C:\\KZ\\TSUWTL.BMP"}, 1, 0},
+        {{"B 50 0 100 50 1 0", "TSU..BMP"}, 1, 0},
+        {{"B 50 0 100 50 1 0", "   "}, 1, 0},
+        {{"B 50 0 100 50 1 0", "  TSUWTL.BMP  ", "A 1 1 1 2"}, 0, 2},  // blanks around the name
+        {{"B 50 0 100 50 1", "TSUWTL.BMP", "A 1 1 1 2"}, 2, 1},        // short: its name is junk
+        {{"B 50 0 100 50 1 0"}, 1, 0},                                 // no name line
+        {{"B 50 0 100 50 1 0", "$E", "A 1 1 1 2"}, 1, 0},              // "$E" ends the figure
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = {"X.PZK", "46  10"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        const auto got = parseFigures(lines, "X.PZA");
+        SCOPED_TRACE(c.lines[0] + " / " + (c.lines.size() > 1 ? c.lines[1] : ""));
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(got[0].unreadRecords, c.unread);
+        EXPECT_EQ(got[0].records.size(), c.records);
+    }
+}
+
 TEST(ViewerFigure, AnIndexReadFromFilesHoldsTheRecordsThereAndReadsThemAgain) {
     // A list with a figure, junk between figures, a figure whose polygon claims more vertex
     // lines than the file has left (damaged in the file, not in its own lines) and a last

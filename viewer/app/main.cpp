@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     // The PDF is written as the report is laid out, sheet by sheet; the window lays the
     // whole report out first.
     viewer::Report report = pdfMode ? viewer::readReport(folder) : viewer::buildReport(folder, formFolders);
+    viewer::noteUnreadableImages(report);
     bool fontFound = false;
     viewer::reportFont(&fontFound);
     if (!fontFound) report.notes.push_back("IPAGothic が見つからないため代替フォントで表示しています");

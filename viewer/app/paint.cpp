@@ -4,6 +4,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +15,8 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+
+#include "platform/files.h"
 
 namespace viewer {
 
@@ -165,7 +169,29 @@ void drawArrowHead(QPainter& p, QPointF tip, QPointF from, double length, double
     p.drawPolygon(head);
 }
 
+QString imagePath(const fs::path& folder, const std::string& fileName) {
+    return QString::fromStdString(platform::resolveNoCase(folder, fileName).string());
+}
+
+// The image of a file, read once: a sheet is painted again and again in the window. Null
+// when the file cannot be read.
+const QImage& imageOf(const fs::path& folder, const std::string& fileName) {
+    static QHash<QString, QImage> known;
+    const QString path = imagePath(folder, fileName);
+    const auto found = known.constFind(path);
+    if (found != known.constEnd()) return *found;
+    if (known.size() >= 8) known.clear();  // a report places a few images
+    QImageReader reader(path);
+    return *known.insert(path, reader.read());
+}
+
 }  // namespace
+
+void noteUnreadableImages(Report& report) {
+    for (const std::string& name : report.figures.imageFiles())
+        if (imageOf(report.figures.folder(), name).isNull())
+            report.notes.push_back("画像ファイル " + name + " が読めません");
+}
 
 QFont reportFont(bool* found) {
     static int state = -1;   // -1 not tried, 0 substitute, 1 IPAGothic
@@ -200,7 +226,7 @@ void setSheetTransform(QPainter& painter, double pixelsPerMm) {
     painter.scale(pixelsPerMm / kU, pixelsPerMm / kU);
 }
 
-void paintFigure(QPainter& p, const Figure& figure, double mmPerUnit) {
+void paintFigure(QPainter& p, const Figure& figure, double mmPerUnit, const fs::path& imageFolder) {
     p.save();
     p.scale(mmPerUnit * kU, mmPerUnit * kU);
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -285,6 +311,16 @@ void paintFigure(QPainter& p, const Figure& figure, double mmPerUnit) {
             p.setBrush(c->style == 2 ? QBrush(Qt::black) : Qt::NoBrush);
             p.drawEllipse(QPointF(c->centre.x, c->centre.y), c->radius, c->radius);
             p.setBrush(Qt::NoBrush);
+        } else if (auto m = std::get_if<ImageRecord>(&rec)) {
+            if (m->w <= 0 || m->h <= 0) continue;
+            const QRectF box(m->at.x, m->at.y, m->w, m->h);
+            const QImage& image = imageOf(imageFolder, m->fileName);
+            if (image.isNull()) {
+                p.setPen(pen(Colour{}, 1, 0));
+                p.drawRect(box);
+            } else {
+                p.drawImage(box, image);
+            }
         }
     }
     p.restore();
@@ -337,7 +373,7 @@ void paintSheet(QPainter& p, const Report& report, std::size_t index) {
     for (const PlacedFigure& f : sheet.figures) {
         p.save();
         p.translate(G::kLeft * kU, (G::kBodyTop + f.row * G::kRowPitch) * kU);
-        paintFigure(p, report.figures.withRecords(*f.figure), f.mmPerUnit);
+        paintFigure(p, report.figures.withRecords(*f.figure), f.mmPerUnit, report.figures.folder());
         p.restore();
     }
 

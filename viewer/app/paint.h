@@ -24,8 +24,12 @@ void setSheetTransform(QPainter& painter, double pixelsPerMm);
 void paintSheet(QPainter& painter, const Report& report, std::size_t sheet);
 
 // Paints one figure with its top-left corner at the painter's origin, `mmPerUnit`
-// millimetres per drawing unit.
-void paintFigure(QPainter& painter, const Figure& figure, double mmPerUnit);
+// millimetres per drawing unit; the files of its image records are looked up in
+// `imageFolder` (an image that cannot be read is drawn as an empty frame).
+void paintFigure(QPainter& painter, const Figure& figure, double mmPerUnit, const fs::path& imageFolder = {});
+
+// Tells in the report's notes each image file of its figures that cannot be read.
+void noteUnreadableImages(Report& report);
 
 // Writes every sheet into a PDF file (A4 portrait, one sheet a page); false when the file
 // cannot be written.

@@ -1,16 +1,21 @@
 // Figures painted into an image: what a chain of line records and an upright text look like.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "viewer/app/paint.h"
 
 namespace viewer {
 namespace {
+
+namespace fs = std::filesystem;
 
 class FigurePaint : public ::testing::Test {
 protected:
@@ -23,12 +28,12 @@ protected:
     static void TearDownTestSuite() { delete app_; }
 
     // The figure on a white image, one drawing unit a pixel.
-    static QImage paint(const Figure& figure) {
+    static QImage paint(const Figure& figure, const fs::path& imageFolder = {}) {
         QImage image(120, 100, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
-        setSheetTransform(p, 4);       // 4 pixels a millimetre
-        paintFigure(p, figure, 0.25);  // 0.25 mm a unit
+        setSheetTransform(p, 4);                    // 4 pixels a millimetre
+        paintFigure(p, figure, 0.25, imageFolder);  // 0.25 mm a unit
         p.end();
         return image;
     }
@@ -97,6 +102,68 @@ TEST_F(FigurePaint, UprightTextKeepsItsCellsAndStandsOnItsPoint) {
     EXPECT_GT(count(image, 60, 70, 60, 80, ink), 5);
     EXPECT_EQ(count(image, 0, 120, 82, 100, ink), 0) << "the text hangs below its point";
     EXPECT_EQ(count(image, 0, 120, 0, 55, ink), 0) << "the text stands too high";
+}
+
+// A figure list with an image record, read from its folder as the viewer reads it: the
+// bitmap beside it fills the record's rectangle; a bitmap that is not there or not an
+// image leaves an empty frame and is named in the notes.
+TEST_F(FigurePaint, ImageRecordsFillTheirRectangleWithTheBitmapBesideTheList) {
+    const fs::path folder = fs::temp_directory_path() / ("kz_viewer_image_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    {
+        // 4 x 2 pixels placed at (20, 10), 80 x 40 units: each pixel a 20 x 20 square.
+        std::ofstream out(folder / "24TRIAL.PZA", std::ios::binary);
+        out << "TRIAL.PZK\r\n45   1\r\nB   20   10   80   40 1 0\r\nTSUWTL.BMP\r\n$E\r\n"
+            << "JUNK.PZK\r\n45   1\r\nB   20   10   80   40 1 0\r\nJUNK.BMP\r\n$E\r\n"
+            << "GONE.PZK\r\n45   1\r\nB   20   10   80   40 1 0\r\nGONE.BMP\r\n";
+    }
+    std::ofstream(folder / "JUNK.BMP", std::ios::binary) << "not an image";
+    const QColor colours[2][4] = {{Qt::red, Qt::green, Qt::blue, Qt::black},
+                                  {Qt::yellow, Qt::cyan, Qt::magenta, QColor(128, 64, 0)}};
+    QImage bitmap(4, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) bitmap.setPixelColor(x, y, colours[y][x]);
+    ASSERT_TRUE(bitmap.save(QString::fromStdString((folder / "TSUWTL.BMP").string()), "BMP"));
+
+    Report report;
+    report.figures.load(folder, report.notes);
+    noteUnreadableImages(report);
+    ASSERT_EQ(report.notes.size(), 2u) << ::testing::PrintToString(report.notes);
+    EXPECT_NE(report.notes[0].find("JUNK.BMP"), std::string::npos);
+    EXPECT_NE(report.notes[1].find("GONE.BMP"), std::string::npos);
+
+    const Figure* trial = report.figures.find("TRIAL.PZK");
+    ASSERT_TRUE(trial);
+    const QImage image = paint(report.figures.withRecords(*trial), report.figures.folder());
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+    };
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            // The middle 10 x 10 of the square of pixel (x, y): from 20 + 20x + 5, 10 + 20y + 5.
+            const int x0 = 25 + 20 * x, y0 = 15 + 20 * y;
+            EXPECT_EQ(count(image, x0, x0 + 10, y0, y0 + 10, [&](QColor c) { return near(c, colours[y][x]); }), 100)
+                << "bitmap pixel " << x << "," << y;
+        }
+    auto white = [](QColor c) { return c.lightness() > 250; };
+    EXPECT_EQ(count(image, 0, 18, 0, 100, white), 18 * 100) << "drawn left of its rectangle";
+    EXPECT_EQ(count(image, 102, 120, 0, 100, white), 18 * 100) << "drawn right of its rectangle";
+    EXPECT_EQ(count(image, 0, 120, 52, 100, white), 120 * 48) << "drawn below its rectangle";
+
+    // Not an image, or no file at all: the frame alone.
+    for (const char* name : {"JUNK.PZK", "GONE.PZK"}) {
+        const Figure* f = report.figures.find(name);
+        ASSERT_TRUE(f);
+        const QImage framed = paint(report.figures.withRecords(*f), report.figures.folder());
+        // A thin pen (half a unit here): grey, not black.
+        auto drawn = [](QColor c) { return c.lightness() < 240; };
+        EXPECT_GE(count(framed, 30, 90, 8, 13, drawn), 60) << f->name << ": no top edge";
+        EXPECT_GE(count(framed, 30, 90, 48, 53, drawn), 60) << f->name << ": no bottom edge";
+        EXPECT_GE(count(framed, 18, 23, 20, 40, drawn), 20) << f->name << ": no left edge";
+        EXPECT_EQ(count(framed, 25, 95, 15, 45, white), 70 * 30) << f->name << ": the frame is not empty";
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace
