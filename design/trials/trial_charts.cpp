@@ -1,6 +1,7 @@
 #include "design/trials/trial_charts.h"
 
 #include "design/model/fixedtext.h"
+#include "design/trials/trial_state.h"
 #include "platform/numtext.h"
 
 #include <algorithm>
@@ -205,28 +206,13 @@ std::string waterLevelDifferenceTable(const WaterLevelHistory& h, bool push) {
 
 // ---- Safety-factor chart -----------------------------------------------------------------
 
-namespace {
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        out.push_back(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
-
-}  // namespace
-
 TrialDetailRows parseTrialDetails(const std::vector<std::string>& lines) {
     TrialDetailRows d;
     std::size_t i = 0;
-    while (i < lines.size() && fields(lines[i])[0] != "時刻") ++i;
+    while (i < lines.size() && commaItems(lines[i])[0] != "時刻") ++i;
     if (i == lines.size()) return d;
     // The value pairs: "Fs,Fo" from field 11 of the heading on.
-    const std::vector<std::string> head = fields(lines[i]);
+    const std::vector<std::string> head = commaItems(lines[i]);
     for (std::size_t f = 10; f + 1 < head.size() && head[f] == "Fs" && head[f + 1] == "Fo"; f += 2) ++d.pairs;
     const auto pairs = static_cast<std::size_t>(d.pairs);
     d.sliding.resize(pairs);
@@ -234,7 +220,7 @@ TrialDetailRows parseTrialDetails(const std::vector<std::string>& lines) {
     d.slidingMissing.resize(pairs);
     d.overturningMissing.resize(pairs);
     for (++i; i < lines.size(); ++i) {
-        const std::vector<std::string> f = fields(lines[i]);
+        const std::vector<std::string> f = commaItems(lines[i]);
         if (f[0].empty()) break;
         d.times.push_back(platform::leadingNumber(f[0]));
         for (std::size_t j = 0; j < pairs; ++j)

@@ -1,11 +1,13 @@
 #include "design/trials/tsunami_trial_file.h"
 
+#include "design/trials/trial_state.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -30,13 +32,7 @@ public:
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::string& l = lines[i];
             if (l.empty()) continue;
-            std::size_t start = 0;
-            for (;;) {
-                const std::size_t comma = l.find(',', start);
-                items_.push_back(l.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-                if (comma == std::string::npos) break;
-                start = comma + 1;
-            }
+            for (std::string& item : commaItems(l)) items_.push_back(std::move(item));
         }
     }
     // The next item as a number (0 when it is none); nullopt at the end of the file.
