@@ -1,6 +1,7 @@
 // kzpn_v6, the design program.
 #include "design/blocks/caisson_editor.h"
 #include "design/checks/fishing_port_window.h"
+#include "design/checks/floating_dialog.h"
 #include "design/checks/harbors_window.h"
 #include "design/checks/slip_dialog.h"
 #include "design/blocks/arbitrary_block_dialog.h"
@@ -77,6 +78,7 @@ const std::vector<design::Installer> kInstallers = {
     design::installLayeredBlockEditor,
     design::installConditionDialogs,
     design::installSlipDialog,
+    design::installFloatingStabilityDialog,
     design::installPressureIntensityDialog,
     design::installForceCasesDialog,
 };

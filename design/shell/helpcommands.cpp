@@ -23,10 +23,13 @@ const std::string kTitle(kAppTitle);
 
 }  // namespace
 
+platform::Clock& MainWindow::clock() const {
+    static platform::SystemClock system;
+    return env_.clock ? *env_.clock : static_cast<platform::Clock&>(system);
+}
+
 std::string MainWindow::timeStamp() const {
-    platform::SystemClock system;
-    platform::Clock& clock = env_.clock ? *env_.clock : static_cast<platform::Clock&>(system);
-    const std::tm t = clock.now();
+    const std::tm t = clock().now();
     char buf[64];
     std::snprintf(buf, sizeof buf, "?%04d%02d%02d-%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
                   t.tm_min, t.tm_sec);
@@ -73,9 +76,7 @@ void MainWindow::runUpdateCheck() {
 }
 
 void MainWindow::showAbout() {
-    platform::SystemClock system;
-    platform::Clock& clock = env_.clock ? *env_.clock : static_cast<platform::Clock&>(system);
-    AboutDialog about(this, env_.versionText, clock.now().tm_year + 1900,
+    AboutDialog about(this, env_.versionText, clock().now().tm_year + 1900,
                       [this](const std::string& page) { notifier_.openDocument(localAddress(page) + timeStamp()); });
     about.exec();
 }

@@ -57,6 +57,8 @@ public:
 
     // The program folder the window works in.
     const std::filesystem::path& programFolder() const { return env_.programFolder; }
+    // The clock of time stamps: the one given at start, else the system clock.
+    platform::Clock& clock() const;
 
     // Page switching.
     void selectPage(int page);           // the page selector's click
