@@ -1,7 +1,8 @@
-// What the whole-program tests of the check windows share (included by tests only): the
+// What the tests of the check windows share (included by tests only): a named data set, the
 // texts of the boxes shown since a point and the items of a line of VEXHSK.DAT; the printed
 // report is design/shell/test_support.h's.
 #pragma once
+#include "design/model/dataset.h"
 #include "design/shell/shell_notifier.h"
 #include "design/shell/test_support.h"
 #include "platform/process.h"
@@ -15,6 +16,16 @@
 #include <vector>
 
 namespace design::test {
+
+// A data set named "堤" in the data folder that works in the program folder, with entry
+// `pageEntry` of the page numbers equal to itself.
+inline void nameCheckDataSet(DataSet& ds, const std::filesystem::path& programFolder,
+                             const std::filesystem::path& dataFolder, int pageEntry) {
+    ds.working.ProgramFolder = programFolder.string();
+    ds.working.DataName = "堤";
+    ds.working.DataPathStem = (dataFolder / "堤").string();
+    ds.working.PageNumberTable[static_cast<std::size_t>(pageEntry)] = static_cast<int16_t>(pageEntry);
+}
 
 inline std::vector<std::string> boxTextsSince(const ScriptedShellNotifier& notifier, std::size_t first) {
     std::vector<std::string> out;

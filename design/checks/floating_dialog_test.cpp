@@ -4,6 +4,7 @@
 // in the whole program, from the menu down to the printed report.
 #include "design/checks/floating_dialog.h"
 
+#include "design/checks/checks_program_test_support.h"
 #include "design/checks/floating_files.h"
 #include "design/checks/floating_test_support.h"
 #include "design/model/outline.h"
@@ -35,10 +36,7 @@ class FloatingDialogTest : public test::PageTest {
 protected:
     void SetUp() override {
         test::PageTest::SetUp();
-        ds.working.ProgramFolder = folder.path().string();
-        ds.working.DataName = "堤";
-        ds.working.DataPathStem = (data.path() / "堤").string();
-        ds.working.PageNumberTable[22] = 22;
+        test::nameCheckDataSet(ds, folder.path(), data.path(), 22);
         ds.conditions.SeawaterUnitWeight = 10.1;
         ds.report.RoundingSwitches = {1, 0};
     }
@@ -262,10 +260,7 @@ TEST_F(FloatingDialogTest, TheRowsOfAStableAndOfAnOffCentreCaissonAndThePageName
 // (unstable); with 0.780 of sand in the rooms GM 0.530 against 0.522.
 TEST_F(FloatingDialogTest, TheCaissonExampleWithTheDefaults) {
     loadExample("caisson_breakwater");
-    ds.working.ProgramFolder = folder.path().string();
-    ds.working.DataName = "堤";
-    ds.working.DataPathStem = (data.path() / "堤").string();
-    ds.working.PageNumberTable[22] = 22;
+    test::nameCheckDataSet(ds, folder.path(), data.path(), 22);
     FloatingStabilityDialog& d = open();
     ASSERT_EQ(d.caissonSlots().size(), 1u);
     EXPECT_EQ(colour(d.nameLabel()), kBlue);

@@ -79,10 +79,7 @@ class HarborsWindowTest : public test::PageTest {
 protected:
     void SetUp() override {
         test::PageTest::SetUp();
-        ds.working.ProgramFolder = folder.path().string();
-        ds.working.DataName = "堤";
-        ds.working.DataPathStem = (data.path() / "堤").string();
-        ds.working.PageNumberTable[15] = 15;
+        test::nameCheckDataSet(ds, folder.path(), data.path(), 15);
         for (auto& t : ds.caseTitles.titles) t[5] = t[4];
         ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXHSK.DAT", kEngineFile));
         ASSERT_TRUE(platform::writeTextLines(folder.path() / "15HENSIN.PPP", kCopy));
@@ -326,8 +323,8 @@ TEST_F(HarborsWindowTest, TheExportsOfTheMethodsAndTheStaleDataBox) {
                                  "H30港湾基準は「Tallowen６」用のデータ作成を行って下さい。"}));
     // The second button writes a file per row from the boxes as they stand (the mound of
     // the caisson example, typed in; "-20m" counts as -20).
-    const std::pair<int, const char*> typed[] = {{0, "10"},     {1, "2"},      {2, "5"},    {3, "1.5"}, {4, "-16"},
-                                                 {15, "-16"},  {16, "-20m"}, {17, "-16"}, {18, "-20"}};
+    const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},     {2, "5"},    {3, "1.5"}, {4, "-16"},
+                                                 {15, "-16"}, {16, "-20m"}, {17, "-16"}, {18, "-20"}};
     for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text);
     notifier.boxes.shown.clear();
     w.exportButton(1)->click();
@@ -395,8 +392,8 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
         typeIntoCell(w.grid(), 1, 7, "1.3");
         w.makePageButton()->click();
         // The mound of the slope-stability files, then the second button and the first.
-        const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},    {2, "5"},    {3, "1.5"},
-                                                     {16, "-20"}, {18, "-20"}, {19, "0"},   {21, "0"}};
+        const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},    {2, "5"},  {3, "1.5"},
+                                                     {16, "-20"}, {18, "-20"}, {19, "0"}, {21, "0"}};
         for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text);
         w.exportButton(1)->click();
         exported[0] = readExports(p.dataFolder.path());
@@ -413,7 +410,8 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     for (int kind : {0, 1}) {
         const auto& files = exported[kind];
         ASSERT_EQ(files.size(), 6u) << kind;
-        std::string list = kind == 0 ? "Bishopデータ(RLP：Tallowen６Ver1.0) 作成終了。" : "Bishopデータ(RLP Ver2.0) 作成終了。";
+        std::string list =
+            kind == 0 ? "Bishopデータ(RLP：Tallowen６Ver1.0) 作成終了。" : "Bishopデータ(RLP Ver2.0) 作成終了。";
         list += "\nデータフォルダを確認して下さい。\n";
         for (const auto& [name, read] : files) {
             EXPECT_TRUE(read.ok()) << name << ": " << read.error;

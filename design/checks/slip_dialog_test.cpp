@@ -47,10 +47,7 @@ class SlipDialogTest : public test::PageTest {
 protected:
     void SetUp() override {
         test::PageTest::SetUp();
-        ds.working.ProgramFolder = folder.path().string();
-        ds.working.DataName = "堤";
-        ds.working.DataPathStem = (data.path() / "堤").string();
-        ds.working.PageNumberTable[19] = 19;
+        test::nameCheckDataSet(ds, folder.path(), data.path(), 19);
         ds.tideLevels.levels[0] = 1.5;
         for (auto& tide : ds.activeCases.caseSwitch)
             for (auto& action : tide) action.fill(2);
