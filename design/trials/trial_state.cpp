@@ -1,6 +1,7 @@
 // The dimension trial's settings, element sets and element file.
 #include "design/trials/trial_state.h"
 
+#include "design/model/fixedtext.h"
 #include "design/model/outline.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -345,5 +346,9 @@ std::vector<std::string> commaItems(const std::string& line) {
 }
 
 std::string checkPointLetter(int checkPoint) { return std::string(1, static_cast<char>('a' + checkPoint)); }
+
+std::string trialPointText(double x, double level) {
+    return "(" + formatNumberFixed(x, 7, 3, 0, 0) + "," + formatNumberFixed(level, 7, 3, 0, 0) + ")";
+}
 
 }  // namespace design

@@ -117,6 +117,9 @@ std::string trialPitchText(double pitch);
 // an empty item).
 std::vector<std::string> commaItems(const std::string& line);
 
+// "(x,level)", each number three decimals right-aligned in 7 bytes.
+std::string trialPointText(double x, double level);
+
 // The letter of a check point ("a" for 0).
 std::string checkPointLetter(int checkPoint);
 
