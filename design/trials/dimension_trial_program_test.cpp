@@ -54,6 +54,14 @@ std::vector<std::string> items(const std::string& line) {
 // toe moved; nothing on a.
 const char kElementFile[] = "0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0,2\r\n1\r\n1,0,0,1,0\r\n";
 
+// The program started afresh on the copy of the program folder, `dataFile` opened.
+StartupResult startOn(const fs::path& program, const fs::path& dataFile, ScriptedShellNotifier& notifier) {
+    dimensionTrialSettings() = {};
+    StartupResult started = startProgram(program, notifier, nullptr, {installDimensionTrial});
+    if (started.window) started.window->openDataFile(dataFile.string(), 1);
+    return started;
+}
+
 // Runs a trial of 3 steps of 0.1 in the window shown by the main window's command, then
 // presses `close` ("CmdEnd_0" or "CmdEnd_1").
 void runTrial(MainWindow& main, const char* close, bool& shown) {
@@ -77,11 +85,9 @@ TEST(DimensionTrialProgram, ThreeTrialsOnTheExampleWithTheRealEngine) {
                   dataFolder.path() / "breakwater.QJ3");
     test::writeFile(dataFolder.path() / "breakwater.SPT", kElementFile);
     ScriptedShellNotifier notifier;
-    dimensionTrialSettings() = {};
-    StartupResult started = startProgram(folder.path(), notifier, nullptr, {installDimensionTrial});
+    StartupResult started = startOn(folder.path(), dataFolder.path() / "breakwater.QJ3", notifier);
     ASSERT_TRUE(started.window);
     MainWindow& main = *started.window;
-    main.openDataFile((dataFolder.path() / "breakwater.QJ3").string(), 1);
     ASSERT_EQ(main.currentFile().name, "breakwater");
     DataSet& ds = data();
     main.storeCurrentPage(-1);
@@ -206,10 +212,8 @@ void clickOnPicture(DimensionTrialWindow& w, double x, double level) {
 // file that lies beside it, in a program started afresh.
 std::string threeTrialTableFile(const fs::path& program, const fs::path& data) {
     ScriptedShellNotifier notifier;
-    dimensionTrialSettings() = {};
-    StartupResult started = startProgram(program, notifier, nullptr, {installDimensionTrial});
+    StartupResult started = startOn(program, data, notifier);
     if (!started.window) return "no program";
-    started.window->openDataFile(data.string(), 1);
     bool shown = false;
     runTrial(*started.window, "CmdEnd_1", shown);
     resetServices();
@@ -225,11 +229,9 @@ TEST(DimensionTrialProgram, ElementsMarkedWithTheMouseAsANewUserWould) {
     fs::copy_file(example, dataFolder.path() / "breakwater.QJ3");
     {
         ScriptedShellNotifier notifier;
-        dimensionTrialSettings() = {};
-        StartupResult started = startProgram(folder.path(), notifier, nullptr, {installDimensionTrial});
+        StartupResult started = startOn(folder.path(), dataFolder.path() / "breakwater.QJ3", notifier);
         ASSERT_TRUE(started.window);
         MainWindow& main = *started.window;
-        main.openDataFile((dataFolder.path() / "breakwater.QJ3").string(), 1);
         ASSERT_EQ(main.currentFile().name, "breakwater");
         const DataSet& ds = data();
 

@@ -242,12 +242,7 @@ void DimensionTrialWindow::load() {
     if (n >= 1) currentCheckPoint_ = settings_.trialMethod == 1 ? n - 1 : 0;
     checkPointBox()->setText(currentCheckPoint_ >= 0 ? q(std::to_string(currentCheckPoint_ + 1)) : QString());
     edit_.chosenBlock = -1;
-    view_ = computeTrialViewExtents(ds_);
-    fitTrialView(ds_, view_, kPictureWidth, kPictureHeight);
-    scrollX_ = 0;
-    hScroll_->setValue(0);
-    scrollY_ = 0;
-    vScroll_->setValue(0);
+    fitWholeSection();
     edit_.mouseMode = kTrialNoMode;
     layOutTable();
     setWidthTwips(kClosedWidth);
@@ -277,14 +272,19 @@ void DimensionTrialWindow::zoomChosen(int index) {
     showModeMessage();
 }
 
-void DimensionTrialWindow::showWholeSection() {
-    // The mode and its instruction stay; the bars go back to 0 without moving the view.
+void DimensionTrialWindow::fitWholeSection() {
     view_ = computeTrialViewExtents(ds_);
     fitTrialView(ds_, view_, kPictureWidth, kPictureHeight);
+    // The stored values first: the bars' changes back to 0 then move nothing.
     scrollX_ = 0;
     hScroll_->setValue(0);
     scrollY_ = 0;
     vScroll_->setValue(0);
+}
+
+void DimensionTrialWindow::showWholeSection() {
+    // The mode and its instruction stay.
+    fitWholeSection();
     picture_->update();
     form::clearOptions(zoomGroup_);
 }

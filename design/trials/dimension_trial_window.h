@@ -103,6 +103,7 @@ private:
     void openResultFile();
     void modeChosen(int index);
     void zoomChosen(int index);
+    void fitWholeSection();
     void showWholeSection();
     void mouseDown(int button, int X, int Y);
     void scrolled(bool across, int value);
