@@ -48,7 +48,7 @@ TrialClick rightButton(TrialElementSet& set, TrialEditState& state) {
         if (b >= 0 && b < kTrialSlotsUsed && kindOf(set, b) == kPointsMoved) {
             // A shape without a chosen vertex loses the element it got on entering mode 11.
             bool any = false;
-            for (int v = 0; v < kPolygonVertexMax; ++v) any = any || flagOf(set, v, b) == 1;
+            for (int v = 0; v <= 119; ++v) any = any || flagOf(set, v, b) == 1;  // vertices 0..119
             if (!any) kindOf(set, b) = kNoElement;
         }
         state.chosenBlock = -1;
