@@ -94,7 +94,7 @@ TEST_F(BishopRlpTest, TheCaissonExamplesFirstRow) {
     // The strip 18 - 7.814 = 10.186 .. 18; the pass point at its left end.
     EXPECT_EQ((Lines{r.line(9), r.line(10), r.line(11), r.line(12), r.line(13), r.line(14), r.line(15)}),
               (Lines{"10.186,0,0", "18,0,0", "498.371,0,0", "498.371,0,0", "0,0,10.186", "0,0,-16", "0,0,1630.475"}));
-    EXPECT_EQ((Lines{r.line(24), r.line(25), r.line(28)}), (Lines{"1,0.1", "1,1", "10.1"}));
+    EXPECT_EQ((Lines{r.line(24), r.line(25), r.line(28)}), (Lines{"1,0.1", "1,1", " 10.1 "}));
     EXPECT_EQ((Lines{r.line(41), r.line(42), r.line(43), r.line(47), r.line(48), r.line(49)}),
               (Lines{"1", "0,0,1", "0,0,1", "2", "1,10.186,-16", "2"}));
     EXPECT_EQ((Lines{r.line(61), r.line(62), r.line(63), r.line(64), r.line(65), r.line(66), r.line(67), r.line(68)}),
