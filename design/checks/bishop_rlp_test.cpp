@@ -2,9 +2,9 @@
 // them, the strip of each kind of row, the factors of each method, and every box.
 #include "design/checks/bishop_rlp.h"
 
+#include "design/checks/checks_program_test_support.h"
 #include "design/checks/mound_terrain.h"
 #include "design/checks/rlp_test_reader.h"
-#include "design/model/defaults.h"
 #include "design/shell/test_support.h"
 #include "platform/cp932.h"
 #include "platform/notifier.h"
@@ -42,14 +42,9 @@ BishopRow row(int tide, int pattern, double width, double allowable, double q, d
 class BishopRlpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetDataToDefaults(ds);
-        ds.working.DataName = "堤";
-        ds.working.DataPathStem = (folder.path() / "堤").string();
+        test::setExportDataSet(ds, folder.path());
         ds.tideLevels.names = {"H.W.L.", "L.W.L.", "", "", ""};
-        ds.conditions.CalculationMethod = 0;
-        ds.conditions.SeawaterUnitWeight = 10.1;
         ds.report.RoundingSwitches = {1, 0};
-        ds.header.DataComment = "";
         ds.checkPoints.CheckPointCount = 1;
         ds.checkPoints.records[0].pointX = {18, 0, 0};
         ds.checkPoints.records[0].pointLevel = {-16, -16, 0};

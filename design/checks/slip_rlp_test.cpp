@@ -4,8 +4,8 @@
 #include "design/checks/slip_rlp.h"
 
 #include "design/checks/bishop_rows.h"
+#include "design/checks/checks_program_test_support.h"
 #include "design/checks/rlp_test_reader.h"
-#include "design/model/defaults.h"
 #include "design/shell/test_support.h"
 #include "platform/cp932.h"
 #include "platform/notifier.h"
@@ -31,12 +31,7 @@ constexpr const char* kDone = "直線すべりデータ(RLP：Tallowen６Ver1.0)
 class SlipRlpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetDataToDefaults(ds);
-        ds.working.DataName = "堤";
-        ds.working.DataPathStem = (folder.path() / "堤").string();
-        ds.conditions.CalculationMethod = 0;
-        ds.conditions.SeawaterUnitWeight = 10.1;
-        ds.header.DataComment = "";
+        test::setExportDataSet(ds, folder.path());
         ds.checkPoints.CheckPointCount = 2;
         ds.checkPoints.records[1].pointX = {20, 0, 0};
         ds.checkPoints.records[1].pointLevel = {-10, -10, 0};

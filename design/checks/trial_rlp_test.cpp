@@ -3,9 +3,9 @@
 // them, and every refusal.
 #include "design/checks/trial_rlp.h"
 
+#include "design/checks/checks_program_test_support.h"
 #include "design/checks/mound_terrain.h"
 #include "design/checks/rlp_test_reader.h"
-#include "design/model/defaults.h"
 #include "design/shell/test_support.h"
 #include "platform/cp932.h"
 #include "platform/notifier.h"
@@ -76,11 +76,7 @@ TEST(TrialLoadLines, RowsOfTenItemsOfTheirTypes) {
 class TrialRlpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetDataToDefaults(ds);
-        ds.working.DataName = "堤";
-        ds.working.DataPathStem = (folder.path() / "堤").string();
-        ds.conditions.CalculationMethod = 0;
-        ds.conditions.SeawaterUnitWeight = 10.1;
+        test::setExportDataSet(ds, folder.path());
         ds.checkPoints.CheckPointCount = 1;
         ds.checkPoints.records[0].pointX = {20, 0, 0};
         ds.checkPoints.records[0].pointLevel = {-10, -10, 0};
