@@ -334,17 +334,6 @@ std::string trialPitchText(double pitch) {
     return t;
 }
 
-std::vector<std::string> commaItems(const std::string& line) {
-    std::vector<std::string> items;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', from);
-        items.push_back(line.substr(from, comma == std::string::npos ? comma : comma - from));
-        if (comma == std::string::npos) return items;
-        from = comma + 1;
-    }
-}
-
 std::string checkPointLetter(int checkPoint) { return std::string(1, static_cast<char>('a' + checkPoint)); }
 
 std::string trialPointText(double x, double level) {
