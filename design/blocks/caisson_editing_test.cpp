@@ -500,8 +500,8 @@ TEST(CaissonLayout, PreviewFrames) {
     EXPECT_EQ(previewFrame(1, 0), (PreviewFrame{1260, 2400, 220, 3840, 2260}));
     // Ten rooms: 840 - 7 x 60 = 420; (5100 - 4200) / 2 + 480 = 930; 4200 + 930 + 180 = 5310.
     EXPECT_EQ(previewFrame(10, 0), (PreviewFrame{420, 930, 220, 5310, 2260}));
-    // Two rooms along, below the middle of a 5460 picture: top 2730 + 220.
-    EXPECT_EQ(previewFrame(2, 2730), (PreviewFrame{960, 2070, 2950, 4170, 4990}));
+    // Two rooms along, below the middle of the picture's inner 5400: top 2700 + 220.
+    EXPECT_EQ(previewFrame(2, 2700), (PreviewFrame{960, 2070, 2920, 4170, 4960}));
 }
 
 }  // namespace

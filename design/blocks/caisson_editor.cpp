@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "design/blocks/caisson_sketch.h"
 #include "design/blocks/fill_layer_grids.h"
 #include "design/blocks/room_boxes.h"
 #include "design/blocks/slit_shape_entry.h"
@@ -473,6 +474,7 @@ void installCaissonEditor(MainWindow& window, ShellNotifier& notifier) {
     };
     windowServices().editCaissonBlock = entry(false);
     windowServices().editCellularBlock = entry(true);
+    useCaissonSketch();
 }
 
 }  // namespace design

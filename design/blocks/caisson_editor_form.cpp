@@ -162,8 +162,8 @@ void CaissonEditor::buildPage1(QWidget* page) {
 
 void CaissonEditor::buildPage2(QWidget* page) {
     using form::Kind;
-    auto* preview =
-        new SketchBox(page, "pic_KS2", 0, 0, kPreviewWidth, kPreviewHeight, [this](Canvas& c) { paintPreview(c); });
+    auto* preview = new SketchBox(page, "pic_KS2", 0, 0, kPreviewWidth, kPreviewHeight,
+                                  [this](Canvas& c) { paintPreview(c); }, kPreviewBorder);
     preview_ = preview;
 
     // The outer dimensions: five rows of up to three boxes, each under its caption.

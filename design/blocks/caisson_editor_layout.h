@@ -11,6 +11,10 @@ inline constexpr int kCaissonEditorHeight = 6750;
 // The preview picture pic_KS2.
 inline constexpr int kPreviewWidth = 5760;
 inline constexpr int kPreviewHeight = 5460;
+// Its border at the top and bottom edges and the inner height left between them, in which
+// the figure is drawn (the lower section starts at half of it).
+inline constexpr int kPreviewBorder = 30;
+inline constexpr int kPreviewInnerHeight = kPreviewHeight - 2 * kPreviewBorder;
 
 // The window's width: 12000 for a caisson with KSNHACHI.DAT, else 11100.
 int caissonEditorWidth(bool cellular, bool topBandSwitch);

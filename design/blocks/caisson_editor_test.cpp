@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "design/blocks/caisson_sketch.h"
+#include "design/blocks/sketch_test_support.h"
 #include "design/blocks/slit_shape_entry.h"
 #include "design/drawing/canvas.h"
 #include "design/shell/page_test_support.h"
@@ -210,11 +212,11 @@ TEST_F(CaissonEditorTest, PreviewDrawsTheDividerUnlessATopBandBoxHasTheFocus) {
     };
     auto divider = [](const RecordingCanvas& c) {
         for (const DrawOp& op : c.lines())
-            if (op.y1 == 2730 && op.y2 == 2730 && op.x1 == 0 && op.x2 == 5760 && op.colour == Rgb{255, 255, 255})
+            if (op.y1 == 2700 && op.y2 == 2700 && op.x1 == 0 && op.x2 == 5760 && op.colour == Rgb{255, 255, 255})
                 return true;
         return false;
     };
-    RecordingCanvas plain(kPreviewWidth, kPreviewHeight);
+    RecordingCanvas plain(kPreviewWidth, kPreviewInnerHeight);
     e->paintPreview(plain);
     EXPECT_TRUE(divider(plain));
     EXPECT_EQ(planCalls, 1);
@@ -222,15 +224,77 @@ TEST_F(CaissonEditorTest, PreviewDrawsTheDividerUnlessATopBandBoxHasTheFocus) {
 
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(e->dimensionBox(kDimHeight), &in);
-    RecordingCanvas marked(kPreviewWidth, kPreviewHeight);
+    RecordingCanvas marked(kPreviewWidth, kPreviewInnerHeight);
     e->paintPreview(marked);
     EXPECT_EQ(markedBox, kDimHeight);
 
     QApplication::sendEvent(edit(*e, "txt_KSH_0"), &in);
-    RecordingCanvas band(kPreviewWidth, kPreviewHeight);
+    RecordingCanvas band(kPreviewWidth, kPreviewInnerHeight);
     e->paintPreview(band);
     EXPECT_FALSE(divider(band));
     EXPECT_EQ(planCalls, 2);
+    caissonSketchHooks() = {};
+}
+
+TEST_F(CaissonEditorTest, AFocusedDimensionBoxShowsItsMarksUntilItLosesTheFocus) {
+    useCaissonSketch();
+    auto e = open(0, true, false);
+    combo(*e, "cbo_KS1_1")->setCurrentIndex(2);  // three rooms each way: X0 1770, X1 4470
+    combo(*e, "cbo_KS1_2")->setCurrentIndex(2);
+    e->switchPage(1);
+    auto paint = [&] {
+        RecordingCanvas c(kPreviewWidth, kPreviewInnerHeight);
+        e->paintPreview(c);
+        return c;
+    };
+    auto focus = [](QLineEdit* box, QEvent::Type type) {
+        QFocusEvent ev(type, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &ev);
+    };
+    const RecordingCanvas plain = paint();
+    ASSERT_FALSE(plain.lines().empty());
+    EXPECT_TRUE(test::yellowLines(plain).empty());
+    const auto figure = test::drawn(plain, false);
+
+    // "側壁厚さ": the figure, then its four arrows in yellow, tips on 220 + 900.
+    focus(e->dimensionBox(kDimSideWallAcross), QEvent::FocusIn);
+    const RecordingCanvas walls = paint();
+    EXPECT_EQ(test::drawn(walls, false), figure);
+    const auto wallMarks = test::yellowLines(walls);
+    EXPECT_EQ(wallMarks.size(), 12u);
+    EXPECT_EQ(wallMarks.count({1575, 1120, 1755, 1120}), 1u);
+    EXPECT_EQ(wallMarks.count({4665, 1120, 4485, 1120}), 1u);
+
+    // On to "底版厚さ": only its marks, at 1770 + 420 + 120 in both sections.
+    focus(e->dimensionBox(kDimSideWallAcross), QEvent::FocusOut);
+    focus(e->dimensionBox(kDimBottomSlab), QEvent::FocusIn);
+    const RecordingCanvas slab = paint();
+    EXPECT_EQ(test::drawn(slab, false), figure);
+    const auto slabMarks = test::yellowLines(slab);
+    EXPECT_EQ(slabMarks.size(), 12u);
+    for (const auto& [x1, y1, x2, y2] : slabMarks) EXPECT_NEAR(x1, 2310, 45);
+    EXPECT_EQ(slabMarks.count({2310, 1945, 2310, 2125}), 1u);
+
+    // Leaving the box restores the figure without marks; typed sizes leave it as it was.
+    focus(e->dimensionBox(kDimBottomSlab), QEvent::FocusOut);
+    EXPECT_EQ(test::drawn(paint(), true), test::drawn(plain, true));
+    EXPECT_EQ(test::drawn(paint(), false), figure);
+    const std::vector<const char*> sizes = {"25", "-3", "0", "1.5", "7", "0.4", "12", "0.8", "0.3", "2", "4", "1"};
+    for (int i = 0; i < kDimensionBoxes; ++i) type(e->dimensionBox(i), sizes[static_cast<std::size_t>(i)]);
+    type(e->dimensionBox(kFirstRoomWidthBox), "100");
+    EXPECT_EQ(test::drawn(paint(), false), figure);
+
+    // On the screen: the width marks under the cross section, the figure inside both frames.
+    focus(e->dimensionBox(kDimWidth), QEvent::FocusIn);
+    const QImage image = e->preview()->grab().toImage();
+    ASSERT_EQ(image.size(), QSize(kPreviewWidth / 15, kPreviewHeight / 15));
+    EXPECT_TRUE(image.save(QString::fromStdString((test::artefactFolder() / "caisson_editor_sketch.png").string())));
+    // The dimension line at 2260 + 150 from 1785 to 4455 (the border adds 30 at the top).
+    const QColor yellow(255, 255, 0), white(255, 255, 255);
+    EXPECT_GT(test::pixelsOf(image, QRect(1785 / 15, 2410 / 15, (4455 - 1785) / 15, 4), yellow), 150);
+    EXPECT_EQ(test::pixelsOf(image, QRect(0, 0, image.width(), 2200 / 15), yellow), 0) << "nothing above the slab";
+    EXPECT_GT(test::pixelsOf(image, QRect(1770 / 15, 250 / 15, 2700 / 15, 2040 / 15), white), 500);
+    EXPECT_GT(test::pixelsOf(image, QRect(1770 / 15, 2950 / 15, 2700 / 15, 2040 / 15), white), 500);
     caissonSketchHooks() = {};
 }
 

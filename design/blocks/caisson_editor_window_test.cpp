@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
 #include "design/blocks/caisson_editor.h"
+#include "design/blocks/sketch_test_support.h"
 #include "design/drawing/section_picture_test_support.h"
 #include "design/drawing/section_widget.h"
 #include "design/pages/section_picture.h"
@@ -35,10 +37,50 @@ TEST(CaissonEditorWindow, BlockAChangedAndANewCaissonAddedAreSavedAndCalculated)
     auto* view = dynamic_cast<SectionViewWidget*>(picture);
     ASSERT_NE(view, nullptr);
 
-    // "編集" on A's letter (9, -7): the editor opens on it; its third page shows the lid and
-    // the sand, which become 0.6 and 16.6.
+    // "編集" on A's letter (9, -7), its dimension page: the focus in "幅" marks the width
+    // under the cross section in yellow, Tab moves the marks to the next box, "取消" keeps
+    // the data set as it was.
     w.findChild<QRadioButton*>("opt_mgm12_1")->click();
+    DataSet atOpen;
     bool shown = false;
+    test::whenShown<CaissonEditor>([&](CaissonEditor& e) {
+        shown = true;
+        atOpen = data();
+        e.findChild<QPushButton*>("cmd_fm2_1")->click();
+        ASSERT_EQ(e.page(), 1);
+        const int rooms = e.input().roomsAcross;
+        const PreviewFrame across = previewFrame(rooms, 0);
+        // Yellow pixels on the row of the width's dimension line, 150 below the section.
+        const int widthRow = (across.bottom + 150 + kPreviewBorder) / 15;
+        auto yellowOnWidthLine = [&] {
+            const QImage image = e.preview()->grab().toImage();
+            return test::pixelsOf(image, QRect(across.left / 15, widthRow - 1, (across.right - across.left) / 15, 3),
+                                  QColor(255, 255, 0));
+        };
+        EXPECT_EQ(yellowOnWidthLine(), 0);
+        e.activateWindow();
+        e.dimensionBox(kDimWidth)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(e.focusedDimensionBox(), kDimWidth);
+        EXPECT_GT(yellowOnWidthLine(), (across.right - across.left) / 15 - 20);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(e.dimensionBox(kDimWidth), &tab);
+        QApplication::processEvents();
+        EXPECT_EQ(e.focusedDimensionBox(), kDimSideWallAcross);
+        EXPECT_EQ(yellowOnWidthLine(), 0);
+        // The side walls' arrows on 220 + 900, their tips 15 outside the section's edges.
+        const QImage walls = e.preview()->grab().toImage();
+        const int wallRow = (1120 + kPreviewBorder) / 15;
+        EXPECT_GT(test::pixelsOf(walls, QRect((across.left - 195) / 15, wallRow - 1, 12, 3), QColor(255, 255, 0)), 8);
+        e.findChild<QPushButton*>("cmd_fm2_3")->click();
+    });
+    testing::pressOnSection(picture, Qt::LeftButton, 9, -7);
+    testing::pressOnSection(picture, Qt::LeftButton, 9, -7);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(data(), atOpen);
+
+    // "編集" again: its third page shows the lid and the sand, which become 0.6 and 16.6.
+    shown = false;
     test::whenShown<CaissonEditor>([&](CaissonEditor& e) {
         shown = true;
         e.findChild<QPushButton*>("cmd_fm2_1")->click();

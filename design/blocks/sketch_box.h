@@ -1,5 +1,6 @@
 // The picture box of the block editors' explanatory figures: a black background on which a
-// drawing function paints through the canvas, in twips.
+// drawing function paints through the canvas, in twips. A box with a border keeps it at its
+// top and bottom edges; its inner area, where the canvas draws, lies between them.
 #pragma once
 
 #include <QPainter>
@@ -15,8 +16,9 @@ namespace design {
 
 class SketchBox : public QWidget {
 public:
-    SketchBox(QWidget* parent, const char* name, int x, int y, int w, int h, std::function<void(Canvas&)> draw)
-        : QWidget(parent), draw_(std::move(draw)), w_(w), h_(h) {
+    SketchBox(QWidget* parent, const char* name, int x, int y, int w, int h, std::function<void(Canvas&)> draw,
+              int borderTwips = 0)
+        : QWidget(parent), draw_(std::move(draw)), w_(w), h_(h - 2 * borderTwips), border_(borderTwips) {
         setObjectName(name);
         form::place(this, x, y, w, h);
     }
@@ -25,13 +27,20 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
+        if (border_ > 0) {
+            const int b = border_ / kPictureTwipsPerPixel;
+            p.fillRect(0, 0, width(), b, palette().color(QPalette::Mid));
+            p.fillRect(0, height() - b, width(), b, palette().color(QPalette::Mid));
+            p.translate(0, b);
+            p.setClipRect(0, 0, width(), height() - 2 * b);
+        }
         PainterCanvas canvas(p, w_, h_);
         draw_(canvas);
     }
 
 private:
     std::function<void(Canvas&)> draw_;
-    int w_, h_;
+    int w_, h_, border_;
 };
 
 // The filling layers of the explanatory figures: a dotted boundary across the rooms (from

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "design/blocks/caisson_sketch.h"
 #include "design/blocks/fill_layer_grids.h"
 #include "design/blocks/room_boxes.h"
 #include "design/drawing/canvas.h"
@@ -363,6 +364,7 @@ void installSlopingCaissonEditor(MainWindow& window, ShellNotifier& notifier) {
     windowServices().editSlopingTopCaisson = [owner, &notifier](int slot, bool adding) {
         if (owner) editSlopingCaisson(owner, data(), notifier, slot, adding, featureSwitches());
     };
+    useSlopingCaissonSketch();
 }
 
 }  // namespace design

@@ -114,8 +114,8 @@ void SlopingCaissonEditor::buildPage0(QWidget* page) {
 
 void SlopingCaissonEditor::buildPage1(QWidget* page) {
     using form::Kind;
-    preview_ =
-        new SketchBox(page, "pic_KS2", 0, 0, kPreviewWidth, kPreviewHeight, [this](Canvas& c) { paintPreview(c); });
+    preview_ = new SketchBox(page, "pic_KS2", 0, 0, kPreviewWidth, kPreviewHeight,
+                             [this](Canvas& c) { paintPreview(c); }, kPreviewBorder);
 
     // The dimensions: six rows of up to four boxes, each under its caption.
     form_.add(page, {{"Frame6", Kind::Frame, "各部寸法 (m)", 5940, 60, 5025, 3210}});

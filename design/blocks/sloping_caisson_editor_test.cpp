@@ -14,8 +14,12 @@
 #include <QRadioButton>
 #include <QValidator>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "design/blocks/caisson_sketch.h"
+#include "design/blocks/sketch_test_support.h"
 #include "design/drawing/canvas.h"
 #include "design/model/outline.h"
 #include "design/pages/page_input_test_support.h"
@@ -291,6 +295,72 @@ TEST_F(SlopingCaissonEditorTest, FinishChecksThenStoresAndCancelKeepsTheDataSet)
     EXPECT_EQ(ds.blocks.slots[0].slopingTop.labelX, 31);
     EXPECT_EQ(ds.blocks.slots[0].slopingTop.labelY, before.blocks.slots[0].slopingTop.labelY - 2);
     EXPECT_EQ(ds.blocks.BlockCount, 1);
+}
+
+TEST_F(SlopingCaissonEditorTest, AFocusedDimensionBoxShowsItsMarksUntilItLosesTheFocus) {
+    useSlopingCaissonSketch();
+    storeBlock(0);  // three rooms across, one along: X0 1770, J 420, Q 210
+    auto e = open(0, false);
+    e->switchPage(1);
+    auto paint = [&] {
+        RecordingCanvas c(kPreviewWidth, kPreviewInnerHeight);
+        e->paintPreview(c);
+        return c;
+    };
+    auto focus = [&](int box, QEvent::Type type) {
+        QFocusEvent ev(type, Qt::TabFocusReason);
+        QApplication::sendEvent(e->dimensionBox(box), &ev);
+    };
+    const RecordingCanvas plain = paint();
+    EXPECT_TRUE(test::yellowLines(plain).empty());
+    const auto figure = test::drawn(plain, false);
+    // The cut corner from (1770 + 420, 220) to (1770, 220 + 420), the divider at 5400 / 2.
+    EXPECT_EQ(std::count_if(plain.ops.begin(), plain.ops.end(),
+                            [](const DrawOp& o) { return o.x1 == 2190 && o.y1 == 220 && o.x2 == 1770 && o.y2 == 640; }),
+              1);
+    EXPECT_EQ(std::count_if(plain.ops.begin(), plain.ops.end(),
+                            [](const DrawOp& o) { return o.y1 == 2700 && o.y2 == 2700 && o.x2 == kPreviewWidth; }),
+              1);
+
+    // "厚さ" of the sloping part: its line square to the slope through P = (1980, 430).
+    focus(kSlpSlopeThickness, QEvent::FocusIn);
+    const RecordingCanvas thickness = paint();
+    EXPECT_EQ(test::drawn(thickness, false), figure);
+    EXPECT_EQ(test::yellowLines(thickness).size(), 5u);
+    EXPECT_EQ(test::yellowLines(thickness).count({1830, 280, 2220, 670}), 1u);
+
+    // On to "後壁厚": only the back wall's arrows, tips at 4335 and 4485.
+    focus(kSlpSlopeThickness, QEvent::FocusOut);
+    focus(kSlpRearWall, QEvent::FocusIn);
+    const auto back = test::yellowLines(paint());
+    EXPECT_EQ(back.size(), 6u);
+    EXPECT_EQ(back.count({4155, 1120, 4335, 1120}), 1u);
+    EXPECT_EQ(back.count({4665, 1120, 4485, 1120}), 1u);
+
+    // Leaving restores the figure; the angle and the other sizes leave it unchanged.
+    focus(kSlpRearWall, QEvent::FocusOut);
+    EXPECT_TRUE(test::yellowLines(paint()).empty());
+    EXPECT_EQ(test::drawn(paint(), false), figure);
+    for (auto [box, text] : std::vector<std::pair<int, const char*>>{
+             {kSlpSlopeAngle, "30"}, {kSlpWidth, "40"}, {kSlpSlopeHeight, "-2"}, {kSlpHeight, "0"}}) {
+        focus(box, QEvent::FocusIn);
+        e->dimensionBox(box)->setText(text);
+        focus(box, QEvent::FocusOut);
+    }
+    EXPECT_EQ(test::drawn(paint(), false), figure);
+
+    // On the screen: the height of the sloping part left of the section, x 1770 - 195 from
+    // 235 to 625 (the border adds 30 at the top).
+    focus(kSlpSlopeHeight, QEvent::FocusIn);
+    const QImage image = e->preview()->grab().toImage();
+    EXPECT_TRUE(
+        image.save(QString::fromStdString((test::artefactFolder() / "sloping_caisson_editor_sketch.png").string())));
+    const QColor yellow(255, 255, 0), white(255, 255, 255);
+    EXPECT_GT(test::pixelsOf(image, QRect(1575 / 15 - 1, 265 / 15, 3, (625 - 235) / 15), yellow), 20);
+    EXPECT_EQ(test::pixelsOf(image, QRect(0, 1000 / 15, image.width(), image.height() - 1000 / 15), yellow), 0);
+    EXPECT_GT(test::pixelsOf(image, QRect(1770 / 15, 250 / 15, 2700 / 15, 2040 / 15), white), 500);
+    EXPECT_GT(test::pixelsOf(image, QRect(2400 / 15, 2950 / 15, 1440 / 15, 2040 / 15), white), 300);
+    slopingCaissonSketchHooks() = {};
 }
 
 TEST_F(SlopingCaissonEditorTest, AddedThroughTheEntryOrCancelled) {

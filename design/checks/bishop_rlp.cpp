@@ -42,21 +42,14 @@ Strip stripOf(int direction, int eccentricDirection, double xc, double xn, doubl
 // The 32 factor lines of the data set's method for the row's action.
 void setPartialFactors(RlpDocument& doc, const DataSet& ds, int method, int action) {
     const auto a = static_cast<std::size_t>(action);
-    auto set = [&](int line, double value) { doc.partialFactors[static_cast<std::size_t>(line - 1)] = value; };
     doc.partialFactorSwitch = method;
     if (method == 1) {
-        const H19PartialFactorTable& f = ds.h19Factors;
-        set(8, f.tanPhi[a]);
-        set(9, f.cohesion[a]);
-        set(10, f.slipStructuralFactor[a]);
-        for (int line = 13; line <= 16; ++line) set(line, f.sliceWeight[a]);
-        set(18, f.cohesion[a]);
-        set(19, f.sliceWeight[a]);
+        setH19SlipFactors(doc, ds, action);
     } else if (method == 2) {
         const H30PartialFactorTable& f = ds.h30Factors;
-        set(20, f.bishopResistance[a]);
-        set(21, f.bishopLoad[a]);
-        set(22, f.bishopAdjustment[a]);
+        doc.partialFactors[19] = f.bishopResistance[a];
+        doc.partialFactors[20] = f.bishopLoad[a];
+        doc.partialFactors[21] = f.bishopAdjustment[a];
     }
 }
 
@@ -73,33 +66,60 @@ void showCannotWrite(platform::Notifier& notifier, const fs::path& path) {
                   Buttons::Ok, Icon::Error);
 }
 
-void writeBishopRlp(int kind, const DataSet& ds, const BishopRowTable& rows, const SlopeExportInputs& in,
-                    platform::Notifier& notifier) {
+void showPathTooLong(platform::Notifier& notifier) {
+    notifier.show(std::string(kAppTitle), kTooLong, Buttons::Ok, Icon::None);
+}
+
+bool exportableDataSet(const DataSet& ds, platform::Notifier& notifier) {
     const std::string app(kAppTitle);
     // An untitled data set has no stem of its own: the stem left by another data file would
     // put the files beside that file.
     if (ds.working.DataName == kUntitled) {
         notifier.show(app, "データが読み込まれていません。\n対象ファイルを開いて下さい。", Buttons::Ok, Icon::None);
-        return;
+        return false;
     }
     const int count = ds.checkPoints.CheckPointCount;
     if (count < 1 || count > static_cast<int>(kCheckPointCapacity)) {
         notifier.show(app, "検討点が登録されていません。\n検討点を入力して下さい。", Buttons::Ok, Icon::Warning);
-        return;
+        return false;
     }
-    auto v = [&](SlopeInput k) { return in[static_cast<std::size_t>(k)]; };
-    if (!(v(kSiOutsideMoundCrestLevel) > v(kSiOutsideMoundBottomLevel)) ||
-        !(v(kSiInsideMoundCrestLevel) > v(kSiInsideMoundBottomLevel))) {
+    return true;
+}
+
+bool moundAccepted(double outsideCrest, double outsideBottom, double insideCrest, double insideBottom,
+                   double outsideShoulder, double insideShoulder, platform::Notifier& notifier) {
+    if (!(outsideCrest > outsideBottom) || !(insideCrest > insideBottom)) {
         notifier.show("エラー", "捨石天端高と下端高が逆転しています。\n寸法を正しく入力して下さい。", Buttons::Ok,
                       Icon::None);
-        return;
+        return false;
     }
-    if (v(kSiOutsideShoulderWidth) == 0 || v(kSiInsideShoulderWidth) == 0) {
-        if (notifier.show("入力確認", "法肩幅が0.0となっています。\nこのまま作成しますか？", Buttons::YesNo,
-                          Icon::None) == Answer::No)
-            return;
-    }
+    if (outsideShoulder == 0 || insideShoulder == 0)
+        return notifier.show("入力確認", "法肩幅が0.0となっています。\nこのまま作成しますか？", Buttons::YesNo,
+                             Icon::None) != Answer::No;
+    return true;
+}
 
+void setH19SlipFactors(RlpDocument& doc, const DataSet& ds, int action) {
+    const auto a = static_cast<std::size_t>(action);
+    auto set = [&](int line, double value) { doc.partialFactors[static_cast<std::size_t>(line - 1)] = value; };
+    const H19PartialFactorTable& f = ds.h19Factors;
+    set(8, f.tanPhi[a]);
+    set(9, f.cohesion[a]);
+    set(10, f.slipStructuralFactor[a]);
+    for (int line = 13; line <= 16; ++line) set(line, f.sliceWeight[a]);
+    set(18, f.cohesion[a]);
+    set(19, f.sliceWeight[a]);
+}
+
+void writeBishopRlp(int kind, const DataSet& ds, const BishopRowTable& rows, const SlopeExportInputs& in,
+                    platform::Notifier& notifier) {
+    const std::string app(kAppTitle);
+    if (!exportableDataSet(ds, notifier)) return;
+    auto v = [&](SlopeInput k) { return in[static_cast<std::size_t>(k)]; };
+    if (!moundAccepted(v(kSiOutsideMoundCrestLevel), v(kSiOutsideMoundBottomLevel), v(kSiInsideMoundCrestLevel),
+                       v(kSiInsideMoundBottomLevel), v(kSiOutsideShoulderWidth), v(kSiInsideShoulderWidth), notifier))
+        return;
+    const int count = ds.checkPoints.CheckPointCount;
     const CheckPointRecord& cp = ds.checkPoints.records[static_cast<std::size_t>(count - 1)];
     const double xc = cp.pointX[0], yc = cp.pointLevel[0], xn = cp.pointX[1], yn = cp.pointLevel[1];
     const int method = ds.conditions.CalculationMethod >= 0 && ds.conditions.CalculationMethod <= 2
@@ -130,7 +150,7 @@ void writeBishopRlp(int kind, const DataSet& ds, const BishopRowTable& rows, con
         }
         const std::string path = ds.working.DataPathStem + "-Bishop-" + tail + ".RLP";
         if (dataPathTooLong(path)) {
-            notifier.show(app, kTooLong, Buttons::Ok, Icon::None);
+            showPathTooLong(notifier);
             return;
         }
         names += "\n" + ds.working.DataName + "-Bishop-" + tail;

@@ -5,6 +5,7 @@
 // and the mound terrain. Boxes go through the notifier. No Qt.
 #pragma once
 #include "design/checks/bishop_rows.h"
+#include "design/checks/rlp_document.h"
 #include "design/checks/slope_inputs.h"
 #include "design/model/dataset.h"
 
@@ -18,6 +19,22 @@ namespace design {
 
 // The box of a file that cannot be written, naming it.
 void showCannotWrite(platform::Notifier& notifier, const std::filesystem::path& path);
+
+// The box of a path of 255 bytes or more.
+void showPathTooLong(platform::Notifier& notifier);
+
+// The refusals of the slope-stability exports, each with its box: an untitled data set
+// (its stem may still name another data file), no check point.
+bool exportableDataSet(const DataSet& ds, platform::Notifier& notifier);
+
+// The checks of the mound before any file: crest not above bottom on either side (refused),
+// a shoulder width of exactly 0 (the question; No refuses).
+bool moundAccepted(double outsideCrest, double outsideBottom, double insideCrest, double insideBottom,
+                   double outsideShoulder, double insideShoulder, platform::Notifier& notifier);
+
+// The partial factors of a data file of the 2007 standard (switch 1) for the action (0
+// wave, 1 earthquake, 2 tsunami): the circular-slip factors of the data set's table.
+void setH19SlipFactors(RlpDocument& doc, const DataSet& ds, int action);
 
 // Writes the files of every row (kind 1: layout 3300, kind 2: layout 3401) and shows the
 // closing box with their names. Refused, with a box and nothing written: an untitled data

@@ -2,9 +2,9 @@
 // them, the strip of each kind of row, the factors of each method, and every box.
 #include "design/checks/bishop_rlp.h"
 
+#include "design/checks/checks_program_test_support.h"
 #include "design/checks/mound_terrain.h"
 #include "design/checks/rlp_test_reader.h"
-#include "design/model/defaults.h"
 #include "design/shell/test_support.h"
 #include "platform/cp932.h"
 #include "platform/notifier.h"
@@ -42,14 +42,9 @@ BishopRow row(int tide, int pattern, double width, double allowable, double q, d
 class BishopRlpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetDataToDefaults(ds);
-        ds.working.DataName = "堤";
-        ds.working.DataPathStem = (folder.path() / "堤").string();
+        test::setExportDataSet(ds, folder.path());
         ds.tideLevels.names = {"H.W.L.", "L.W.L.", "", "", ""};
-        ds.conditions.CalculationMethod = 0;
-        ds.conditions.SeawaterUnitWeight = 10.1;
         ds.report.RoundingSwitches = {1, 0};
-        ds.header.DataComment = "";
         ds.checkPoints.CheckPointCount = 1;
         ds.checkPoints.records[0].pointX = {18, 0, 0};
         ds.checkPoints.records[0].pointLevel = {-16, -16, 0};
@@ -94,7 +89,7 @@ TEST_F(BishopRlpTest, TheCaissonExamplesFirstRow) {
     // The strip 18 - 7.814 = 10.186 .. 18; the pass point at its left end.
     EXPECT_EQ((Lines{r.line(9), r.line(10), r.line(11), r.line(12), r.line(13), r.line(14), r.line(15)}),
               (Lines{"10.186,0,0", "18,0,0", "498.371,0,0", "498.371,0,0", "0,0,10.186", "0,0,-16", "0,0,1630.475"}));
-    EXPECT_EQ((Lines{r.line(24), r.line(25), r.line(28)}), (Lines{"1,0.1", "1,1", "10.1"}));
+    EXPECT_EQ((Lines{r.line(24), r.line(25), r.line(28)}), (Lines{"1,0.1", "1,1", " 10.1 "}));
     EXPECT_EQ((Lines{r.line(41), r.line(42), r.line(43), r.line(47), r.line(48), r.line(49)}),
               (Lines{"1", "0,0,1", "0,0,1", "2", "1,10.186,-16", "2"}));
     EXPECT_EQ((Lines{r.line(61), r.line(62), r.line(63), r.line(64), r.line(65), r.line(66), r.line(67), r.line(68)}),

@@ -1,8 +1,10 @@
 // What the tests of the check windows share (included by tests only): a named data set, the
-// texts of the boxes shown since a point and the items of a line of VEXHSK.DAT; the printed
-// report is design/shell/test_support.h's.
+// texts of the boxes shown since a point, the items of a line of VEXHSK.DAT and the data set
+// of the slope-stability exports; the printed report is design/shell/test_support.h's.
 #pragma once
 #include "design/model/dataset.h"
+#include "design/model/defaults.h"
+#include "design/model/fixedtext.h"
 #include "design/shell/shell_notifier.h"
 #include "design/shell/test_support.h"
 #include "platform/process.h"
@@ -34,16 +36,17 @@ inline std::vector<std::string> boxTextsSince(const ScriptedShellNotifier& notif
 }
 
 // The comma-separated items of a line, as they stand.
-inline std::vector<std::string> commaItems(const std::string& line) {
-    std::vector<std::string> out;
-    std::string item;
-    for (char ch : line + ",") {
-        if (ch == ',')
-            out.push_back(std::exchange(item, {}));
-        else
-            item += ch;
-    }
-    return out;
+using design::commaItems;
+
+// The data set of the slope-stability exports' tests: the defaults, named 堤 in the folder,
+// the safety-factor method, seawater of 10.1, no job comment.
+inline void setExportDataSet(DataSet& ds, const std::filesystem::path& folder) {
+    resetDataToDefaults(ds);
+    ds.working.DataName = "堤";
+    ds.working.DataPathStem = (folder / "堤").string();
+    ds.conditions.CalculationMethod = 0;
+    ds.conditions.SeawaterUnitWeight = 10.1;
+    ds.header.DataComment = "";
 }
 
 }  // namespace design::test

@@ -2,6 +2,7 @@
 
 #include "design/checks/bishop_rlp.h"
 #include "design/checks/hensin_page.h"
+#include "design/checks/trial_rlp.h"
 #include "design/drawing/section_view.h"
 #include "design/model/projectfile.h"
 #include "design/shell/installation.h"
@@ -359,7 +360,7 @@ void HarborsWindow::clipboardCommand() {
 
 void HarborsWindow::exportCommand(int index) {
     if (!writeSlopeInputs()) return;
-    if (trlMode_ != 0) return showNotBuilt(notifier_, "津波水位トライアル時ビショップデータ(RLP)作成");
+    if (trlMode_ != 0) return trialExportCommand();
     if (index == 0 && ds_.conditions.CalculationMethod == 2) {
         notifier_.show(std::string(kAppTitle),
                        "「Tallowen2007」では安全率法またはH19港湾基準が対象となります。\n"
@@ -368,6 +369,17 @@ void HarborsWindow::exportCommand(int index) {
         return;
     }
     writeBishopRlp(index == 0 ? 1 : 2, ds_, rows_, slopeInputValues(boxTexts()), notifier_);
+}
+
+void HarborsWindow::trialExportCommand() {
+    const SlopeExportInputs in = slopeInputValues(boxTexts());
+    std::array<bool, 2> written{};
+    for (int16_t direction : {0, 1}) {
+        const TrialExport e = writeTrialRlp(direction, ds_, in, rows_.file.date, rows_.file.time, notifier_);
+        if (e == TrialExport::Stopped) return;
+        written[static_cast<std::size_t>(direction)] = e == TrialExport::Written;
+    }
+    notifier_.show(std::string(kAppTitle), trialExportClosingText(written[0], written[1]), Buttons::Ok, Icon::None);
 }
 
 void showHarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier, const fs::path& programFolder,

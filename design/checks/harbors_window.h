@@ -68,6 +68,7 @@ private:
     void makePageCommand();
     void clipboardCommand();
     void exportCommand(int index);
+    void trialExportCommand();
     bool named() const;
     std::filesystem::path sideFile(const char* extension) const;
     void cannotWrite(const std::filesystem::path& path);

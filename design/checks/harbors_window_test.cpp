@@ -6,9 +6,13 @@
 
 #include "design/checks/checks_program_test_support.h"
 #include "design/checks/rlp_test_reader.h"
+#include "design/checks/trial_rlp.h"
+#include "design/model/fixedtext.h"
+#include "design/pages/tsunami_trial_page.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "platform/files.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 #include <QClipboard>
@@ -16,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -285,8 +290,28 @@ TEST_F(HarborsWindowTest, AFileThatCannotBeWrittenOrAMissingPageCopyIsTold) {
 }
 
 TEST_F(HarborsWindowTest, TrialModeShowsTheRowsOfTheLastNormalOpening) {
-    open(1);
+    // A trial load file with one push step and no pull step; the mound typed in.
+    ds.checkPoints.CheckPointCount = 1;
+    ds.checkPoints.records[0].pointX = {20, 0, 0};
+    ds.checkPoints.records[0].pointLevel = {-16, -16, 0};
+    ASSERT_TRUE(platform::writeTextLines(data.path() / "堤_TUBSP.CSV",
+                                         {"12.0,3.500,1.200,0,1,300.000,150.250,9.500,20.000,0.300",
+                                          "12.5,3.400,1.300,1,0,0.000,0.000,0.000,0.000,0.000"}));
+    const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},    {2, "5"},    {3, "1.5"}, {4, "-16"},
+                                                 {15, "-16"}, {16, "-20"}, {17, "-16"}, {18, "-20"}};
+    auto exportTrial = [&](HarborsWindow& w) {
+        for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text);
+        notifier.boxes.shown.clear();
+        w.exportButton(0)->click();
+    };
+    const std::string closing =
+        "津波水位トライアル時ビショップデータ(RLP) 作成終了\n\n"
+        "偏心傾斜荷重のある時刻がないため、次のデータは作成していません。\n引き波";
+    exportTrial(open(1));
     EXPECT_EQ(window->grid()->rowCount(), 1) << "no normal opening yet: no rows";
+    EXPECT_EQ(boxTexts(), (Lines{closing}));
+    EXPECT_EQ(test::readRlpFile(side("-押し波.RLP")).line(4), "0,0,0") << "no run date yet";
+
     open(0);
     ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXHSK.DAT", {"x"}));
     notifier.boxes.shown.clear();
@@ -298,9 +323,20 @@ TEST_F(HarborsWindowTest, TrialModeShowsTheRowsOfTheLastNormalOpening) {
     EXPECT_FALSE(w.clipboardButton()->isEnabled());
     EXPECT_FALSE(w.exportButton(1)->isVisible());
     EXPECT_EQ(s(w.exportButton(0)->text()), "Tallowen2007 Ver1.0\n連続計算データ(RLP)作成");
-    w.exportButton(0)->click();
+    fs::remove(side(".SBB"));
+    exportTrial(w);
     EXPECT_TRUE(fs::exists(side(".SBB"))) << "the inputs are stored before the export";
-    EXPECT_EQ(boxTexts(), (Lines{notBuiltText("津波水位トライアル時ビショップデータ(RLP)作成")}));
+    EXPECT_EQ(boxTexts(), (Lines{closing}));
+    const test::RlpRead r = test::readRlpFile(side("-押し波.RLP"));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.version, 3200);
+    EXPECT_EQ(r.line(4), "26,12,17") << "the run date of the last normal opening";
+    EXPECT_EQ((Lines{r.line(9), r.line(10), r.line(48)}), (Lines{"10.5,0,0", "20,0,0", "1,10.5,-16"}));
+    EXPECT_EQ(file(side("-押し波.SDD")),
+              (Lines{"12(s) 3.500(m) 1.200(m) ,    10.500,    20.000,   150.250,   -16.000,   300.000,    10.500,   "
+                     "-16.000"}));
+    EXPECT_FALSE(fs::exists(side("-引き波.RLP")));
+    EXPECT_FALSE(fs::exists(side("-引き波.SDD")));
 }
 
 TEST_F(HarborsWindowTest, TheExportsOfTheMethodsAndTheStaleDataBox) {
@@ -472,6 +508,68 @@ TEST(HarborsWindowProgram, TheResultOfTheCaissonExampleReachesThePrintedPage) {
     EXPECT_NE(report.find("円弧すべり計算（ビショップ法）による偏心傾斜荷重の照査"), std::string::npos);
     EXPECT_NE(report.find("1.300"), std::string::npos);
     EXPECT_NE(report.find("許容安全率"), std::string::npos);
+    resetServices();
+}
+
+// A new user's way through the tsunami trial: the example opened from a folder of its own,
+// the trial run by the engine, page 7's "Bishopデータ（RLP）作成", the mound typed in and the
+// window's button: per direction a data file and a case list with a line per step that
+// carries a load, or the direction named in the closing box.
+TEST(HarborsWindowProgram, TheTsunamiTrialExportOfTheExample) {
+    test::ProgramOnExample p("caisson_tsunami", {installTsunamiTrialPage, installHarborsWindow});
+    ASSERT_TRUE(p.started.window);
+    MainWindow& main = p.window();
+    main.openDataFile(p.original.string(), 1);
+    ASSERT_EQ(main.currentFile().name, "caisson_tsunami");
+    main.pageButton(kPageTsunamiTrial)->click();
+    windowServices().runTsunamiTrial();
+    const fs::path stem = p.dataFolder.path() / "caisson_tsunami";
+    const TrialLoadRead load = readTrialLoadFile(stem.string() + "_TUBSP.CSV");
+    ASSERT_TRUE(load.ok()) << "the trial wrote its load file";
+    const std::size_t boxesBefore = p.notifier.boxes.shown.size();
+    bool shown = false;
+    test::whenShown<HarborsWindow>([&](HarborsWindow& w) {
+        shown = true;
+        EXPECT_EQ(w.trlMode(), 1);
+        // Shoulders 10 and 5, slopes 2 and 1.5, both bottoms 4 m below the crests.
+        const double crest = platform::leadingNumber(s(w.slopeBox(15)->text()));
+        const std::string bottom = platform::formatRealShortest(crest - 4);
+        const std::pair<int, std::string> typed[] = {{0, "10"},  {1, "2"},     {2, "5"},
+                                                     {3, "1.5"}, {16, bottom}, {18, bottom}};
+        for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text.c_str());
+        w.exportButton(0)->click();
+        w.closeButton()->click();
+    });
+    main.findChild<QPushButton*>("Cmd_TuTrlBsp")->click();
+    ASSERT_TRUE(shown);
+    const Lines boxes = test::boxTextsSince(p.notifier, boxesBefore);
+    ASSERT_EQ(boxes.size(), 1u) << "the closing box alone";
+    EXPECT_EQ(boxes[0].rfind("津波水位トライアル時ビショップデータ(RLP) 作成終了", 0), 0u) << boxes[0];
+    int written = 0;
+    for (int direction : {0, 1}) {
+        const std::string name = direction == 0 ? "押し波" : "引き波";
+        SCOPED_TRACE(name);
+        Lines times;
+        for (const TrialLoadRow& row : load.rows)
+            if (trialRowQualifies(row, direction)) times.push_back(formatNumberFixed(row.time, 1, 0, 0, 0) + "(s) ");
+        const fs::path data = stem.string() + "-" + name + ".RLP", list = stem.string() + "-" + name + ".SDD";
+        if (times.empty()) {
+            EXPECT_FALSE(fs::exists(data));
+            EXPECT_FALSE(fs::exists(list));
+            EXPECT_NE(boxes[0].find("\n" + name), std::string::npos);
+            continue;
+        }
+        ++written;
+        const test::RlpRead r = test::readRlpFile(data);
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.version, 3200);
+        EXPECT_EQ(r.line(47), direction == 0 ? "2" : "3");
+        const auto lines = platform::readTextLines(list);
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->size(), times.size());
+        for (std::size_t k = 0; k < times.size(); ++k) EXPECT_EQ((*lines)[k].rfind(times[k], 0), 0u) << (*lines)[k];
+    }
+    EXPECT_GT(written, 0) << "the example's trial carries loads";
     resetServices();
 }
 

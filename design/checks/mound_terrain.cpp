@@ -89,14 +89,11 @@ std::optional<TerrainPoint> slipCircleCentre(double x1, double y1, double x2, do
     return c;
 }
 
-std::optional<MoundTerrain> buildMoundTerrain(TerrainPoint p0, TerrainPoint p1, TerrainPoint p2, int slipDirection,
-                                              double xL, double xR, const SlopeExportInputs& in,
-                                              double seawaterUnitWeight, const RoundingSwitches& rounding) {
+void placeMoundPoints(std::array<RlpPoint, kTerrainPoints>& pt, TerrainPoint p0, TerrainPoint p1, TerrainPoint p2,
+                      const SlopeExportInputs& in, const RoundingSwitches& rounding) {
     auto r = [&](double v, double step, int16_t mode) { return roundValueToStep(v, step, mode, rounding); };
     auto v = [&](SlopeInput k) { return in[static_cast<std::size_t>(k)]; };
-    MoundTerrain t;
-    auto& pt = t.points;
-    for (int k = 0; k < kTerrainPoints; ++k) pt[static_cast<std::size_t>(k)].number = static_cast<int16_t>(k);
+    for (int k = 0; k < kTerrainPoints; ++k) pt[static_cast<std::size_t>(k)] = {static_cast<int16_t>(k), 0, 0};
     auto set = [&](int k, double x, double y) {
         pt[static_cast<std::size_t>(k)].x = x;
         pt[static_cast<std::size_t>(k)].y = y;
@@ -122,6 +119,55 @@ std::optional<MoundTerrain> buildMoundTerrain(TerrainPoint p0, TerrainPoint p1, 
     set(7, X(14) + v(kSiInsideShoulderWidth), Y(14));
     set(8, X(7) + r((v(kSiInsideMoundCrestLevel) - v(kSiInsideMoundBottomLevel)) * v(kSiInsideSlopeGradient), 0.001, 0),
         v(kSiInsideMoundBottomLevel));
+}
+
+bool outsideSideFlat(const SlopeExportInputs& in) { return in[kSiOutsideSlopeGradient] <= 0.00001; }
+bool insideSideFlat(const SlopeExportInputs& in) { return in[kSiInsideSlopeGradient] <= 0.00001; }
+
+void completeMoundTerrain(MoundTerrain& t, const SlopeExportInputs& in) {
+    auto v = [&](SlopeInput k) { return in[static_cast<std::size_t>(k)]; };
+    auto& pt = t.points;
+    const double w = v(kSiWallBottomLevel);
+    t.insideCode = footConfiguration(v(kSiInsideBlockWidth), v(kSiInsideBlockHeight), v(kSiInsideMoundCrestLevel), w);
+    t.outsideCode =
+        footConfiguration(v(kSiOutsideBlockWidth), v(kSiOutsideBlockHeight), v(kSiOutsideMoundCrestLevel), w);
+    dropSidePoints(pt, t.insideCode, 11);
+    dropSidePoints(pt, t.outsideCode, 15);
+
+    const bool outsideFlat = outsideSideFlat(in), insideFlat = insideSideFlat(in);
+    auto& seg = t.segments;
+    seg.clear();
+    for (const auto& [a, b] : std::initializer_list<std::pair<int, int>>{{0, 1},
+                                                                         {7, 8},
+                                                                         {8, 4},
+                                                                         {4, 3},
+                                                                         {outsideFlat ? 3 : 4, 5},
+                                                                         {5, 6},
+                                                                         {6, 10},
+                                                                         {10, 9},
+                                                                         {9, insideFlat ? 7 : 8}})
+        seg.push_back({1, static_cast<int16_t>(a), static_cast<int16_t>(b)});
+    addSideSegments(seg, t.insideCode, 1, 7, 11, 12, 13, 14);
+    addSideSegments(seg, t.outsideCode, 0, 3, 15, 16, 17, 18);
+    for (const auto& [a, b] : std::initializer_list<std::pair<int16_t, int16_t>>{{5, 6}, {6, 10}, {10, 9}})
+        seg.push_back({2, a, b});
+    mergeCoincidentPoints(pt, seg);
+}
+
+std::optional<MoundTerrain> buildMoundTerrain(TerrainPoint p0, TerrainPoint p1, TerrainPoint p2, int slipDirection,
+                                              double xL, double xR, const SlopeExportInputs& in,
+                                              double seawaterUnitWeight, const RoundingSwitches& rounding) {
+    auto r = [&](double v, double step, int16_t mode) { return roundValueToStep(v, step, mode, rounding); };
+    auto v = [&](SlopeInput k) { return in[static_cast<std::size_t>(k)]; };
+    MoundTerrain t;
+    auto& pt = t.points;
+    placeMoundPoints(pt, p0, p1, p2, in, rounding);
+    auto set = [&](int k, double x, double y) {
+        pt[static_cast<std::size_t>(k)].x = x;
+        pt[static_cast<std::size_t>(k)].y = y;
+    };
+    auto X = [&](int k) { return pt[static_cast<std::size_t>(k)].x; };
+    auto Y = [&](int k) { return pt[static_cast<std::size_t>(k)].y; };
 
     // The window of the circle centres, from the circle through the pass point and the toe
     // of the side the circles run to.
@@ -142,10 +188,8 @@ std::optional<MoundTerrain> buildMoundTerrain(TerrainPoint p0, TerrainPoint p1, 
     }
 
     // The model boundary: flat ground beyond each toe.
-    const bool outsideFlat = v(kSiOutsideSlopeGradient) <= 0.00001;
-    const bool insideFlat = v(kSiInsideSlopeGradient) <= 0.00001;
-    set(5, 0, outsideFlat ? Y(3) : Y(4));
-    set(9, 0, insideFlat ? Y(7) : Y(8));
+    set(5, 0, outsideSideFlat(in) ? Y(3) : Y(4));
+    set(9, 0, insideSideFlat(in) ? Y(7) : Y(8));
     if (slipDirection == 2) {
         double x9 = r(t.xMax + 1.5 * (t.xMax - X(2)), 1, 2);
         if (x9 - X(8) < 50) x9 = X(8) + 50;
@@ -174,29 +218,7 @@ std::optional<MoundTerrain> buildMoundTerrain(TerrainPoint p0, TerrainPoint p1, 
         set(10, x9, y6);
     }
 
-    const double w = v(kSiWallBottomLevel);
-    t.insideCode = footConfiguration(v(kSiInsideBlockWidth), v(kSiInsideBlockHeight), v(kSiInsideMoundCrestLevel), w);
-    t.outsideCode =
-        footConfiguration(v(kSiOutsideBlockWidth), v(kSiOutsideBlockHeight), v(kSiOutsideMoundCrestLevel), w);
-    dropSidePoints(pt, t.insideCode, 11);
-    dropSidePoints(pt, t.outsideCode, 15);
-
-    auto& seg = t.segments;
-    for (const auto& [a, b] : std::initializer_list<std::pair<int, int>>{{0, 1},
-                                                                         {7, 8},
-                                                                         {8, 4},
-                                                                         {4, 3},
-                                                                         {outsideFlat ? 3 : 4, 5},
-                                                                         {5, 6},
-                                                                         {6, 10},
-                                                                         {10, 9},
-                                                                         {9, insideFlat ? 7 : 8}})
-        seg.push_back({1, static_cast<int16_t>(a), static_cast<int16_t>(b)});
-    addSideSegments(seg, t.insideCode, 1, 7, 11, 12, 13, 14);
-    addSideSegments(seg, t.outsideCode, 0, 3, 15, 16, 17, 18);
-    for (const auto& [a, b] : std::initializer_list<std::pair<int16_t, int16_t>>{{5, 6}, {6, 10}, {10, 9}})
-        seg.push_back({2, a, b});
-    mergeCoincidentPoints(pt, seg);
+    completeMoundTerrain(t, in);
 
     // The soil bodies.
     auto soil = [&](SlopeInput saturated, SlopeInput wet, SlopeInput submerged, SlopeInput gradient,

@@ -74,6 +74,21 @@ int footConfiguration(double blockWidth, double blockHeight, double crestLevel, 
 // none when the points are in line or M falls on B.
 std::optional<TerrainPoint> slipCircleCentre(double x1, double y1, double x2, double y2);
 
+// Places the points that do not depend on the model boundary: 0-2 as given, the shoulders
+// and toes (3, 4, 7, 8) and the block and crest points (11-18), every point numbered by its
+// index; the boundary points 5, 6, 9 and 10 stand at (0, 0).
+void placeMoundPoints(std::array<RlpPoint, kTerrainPoints>& points, TerrainPoint p0, TerrainPoint p1, TerrainPoint p2,
+                      const SlopeExportInputs& in, const RoundingSwitches& rounding);
+
+// A side is flat when its slope gradient is not above 0.00001: its ground runs on from the
+// shoulder at the crest level.
+bool outsideSideFlat(const SlopeExportInputs& in);
+bool insideSideFlat(const SlopeExportInputs& in);
+
+// Completes a terrain whose points all stand: the side codes, the points they leave out,
+// the segments and the merge of coincident points.
+void completeMoundTerrain(MoundTerrain& t, const SlopeExportInputs& in);
+
 // The model of the wall bottom ends p0 (outside) and p1 (inside), the pass point p2, the
 // slip direction (2 left to right, 3 right to left) and the loaded strip xL..xR; none when
 // the centre of the slip circles cannot be found.

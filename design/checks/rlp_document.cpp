@@ -48,6 +48,10 @@ const RlpLayout& layoutOf(int version) {
 std::string real(double v) { return platform::formatRealShortest(v); }
 std::string fixed6(double v) { return platform::formatFixed(v, 6); }
 
+// A number as a plain line print gives it: a blank in place of the plus sign, the number,
+// one blank after it.
+std::string printedNumber(double v) { return (v < 0 ? "" : " ") + platform::formatRealGeneral(v) + " "; }
+
 template <class Range, class Format>
 std::string joined(const Range& values, Format format) {
     std::string out;
@@ -127,7 +131,8 @@ std::vector<std::string> rlpDocumentLines(const RlpDocument& doc) {
                       : "検討方法 (0)修正ﾌｪﾚﾆｳｽ,(2)ﾋﾞｼｮｯﾌﾟ法,(4)ﾋﾞｼｮｯﾌﾟ法-1/3.5,(5)直線すべり法",
                bishop ? "2" : "5");
     out.record("水平震度  (常時なら0.000,ビショップなら常に0.000)",
-               fixed6(doc.seismicCoefficient) + "," + std::to_string(doc.seismicSwitch));
+               (doc.seismicAsItem ? real(doc.seismicCoefficient) : fixed6(doc.seismicCoefficient)) + "," +
+                   std::to_string(doc.seismicSwitch));
     out.record("上載荷重 Xmin(m) x 3", items(doc.loadXmin));
     out.record("上載荷重 Xmax(m) x 3", items(doc.loadXmax));
     out.record("上載荷重 荷重１(t/m2) x 3", items(doc.loadAtXmin));
@@ -148,7 +153,7 @@ std::vector<std::string> rlpDocumentLines(const RlpDocument& doc) {
     out.record("起動力 0:全重量 1:有効重量,丸めスイッチ 0:規則A 1:規則B", "1," + std::to_string(doc.roundingSwitch));
     out.record("残留水位線　点数", "0");
     out.caption("残留水位線　折れ点");
-    out.record("水重量", real(doc.waterUnitWeight));
+    out.record("水重量", printedNumber(doc.waterUnitWeight));
 
     out.caption("検討条件-修正フェレニウス法、チェボタリオフ法");
     out.record("検討条件が入力された(1)入力されてない(2)", "2");

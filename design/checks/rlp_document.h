@@ -53,7 +53,8 @@ struct RlpDocument {
     std::array<int, 3> runTime{};  // hour, minute, second
     std::string jobName;
     RlpMethod method = RlpMethod::Bishop;
-    double seismicCoefficient = 0;  // with six decimals
+    double seismicCoefficient = 0;  // with six decimals, or as an item when seismicAsItem
+    bool seismicAsItem = false;
     int seismicSwitch = 1;
     // Three surcharge loads: left and right end x, intensity at each end.
     std::array<double, 3> loadXmin{}, loadXmax{}, loadAtXmin{}, loadAtXmax{};
@@ -62,8 +63,8 @@ struct RlpDocument {
     double largestSafetyFactor = 9999;  // 3200 only, with six decimals
     // The allowable safety factor; empty: the fixed "1.000000,0.100000".
     std::optional<double> allowableSafetyFactor;
-    int roundingSwitch = 1;  // 1 half up, 0 half to even
-    double waterUnitWeight = 10.1;
+    int roundingSwitch = 1;         // 1 half up, 0 half to even
+    double waterUnitWeight = 10.1;  // a number line: " 10.1 ", "-1.5 "
     // The Bishop section.
     int bishopUsed = 1;                                                  // 1 used, 2 not
     std::array<double, 3> centreXRange{0, 0, 1}, centreYRange{0, 0, 1};  // min, max, step

@@ -105,7 +105,7 @@ TEST_F(RlpDocumentTest, EachLayoutIsWellFormedAndReadsBackTheDocument) {
         }
         EXPECT_EQ(r.line(24), "1.2,0.1");
         EXPECT_EQ(r.line(25), "1,0");
-        EXPECT_EQ(real(r.line(28)), 10.1);
+        EXPECT_EQ(r.line(28), " 10.1 ");
         EXPECT_EQ(r.line(41), "1");
         EXPECT_EQ(r.line(42), "20,28,0.5");
         EXPECT_EQ(r.line(43), "0,8,0.5");

@@ -355,13 +355,19 @@ inline RlpRead readRlpBytes(std::string_view bytes) {
     };
     for (const Form& f :
          std::initializer_list<Form>{{4, 3, true},   {5, 3, true},   {9, 3, false},  {10, 3, false}, {11, 3, false},
-                                     {12, 3, false}, {13, 3, false}, {14, 3, false}, {15, 3, false}, {25, 2, true},
-                                     {28, 1, false}, {41, 1, true},  {42, 3, false}, {43, 3, false}, {47, 1, true},
+                                     {12, 3, false}, {13, 3, false}, {14, 3, false}, {15, 3, false}, {24, 2, false},
+                                     {25, 2, true},  {41, 1, true},  {42, 3, false}, {43, 3, false}, {47, 1, true},
                                      {48, 3, false}, {49, 1, true},  {82, 8, false}, {89, 3, true},  {94, 8, true}})
         if (r.values.count(f.record) && !itemsCheck(f.record, f.items, f.integers)) {
             r.error = "record " + std::to_string(f.record) + ": items";
             return r;
         }
+    // The water unit weight as a plain line print of a number: a blank for the plus sign
+    // (a minus sign for a negative value), the number, one blank.
+    if (const std::string& w = r.values[28][0];
+        w.size() < 3 || w.back() != ' ' || (w[0] != ' ' && w[0] != '-') ||
+        !rlpReal(w[0] == ' ' ? w.substr(1, w.size() - 2) : w.substr(0, w.size() - 1)) || (w[0] == ' ' && w[1] == '-'))
+        return r.error = "record 28: a printed number", r;
     const std::string& code = r.values[7][0];
     if (code != "2" && code != "5") return r.error = "record 7: method code", r;
     const auto seismic = rlpItems(r.values[8][0]);

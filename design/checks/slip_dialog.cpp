@@ -5,6 +5,7 @@
 #include "design/checks/slip_calculation.h"
 #include "design/checks/slip_files.h"
 #include "design/checks/slip_page.h"
+#include "design/checks/slip_rlp.h"
 #include "design/drawing/section_view.h"
 #include "design/results/eccentric_load_file.h"
 #include "design/shell/installation.h"
@@ -170,9 +171,7 @@ bool SlipDialog::eventFilter(QObject* watched, QEvent* event) {
 
 bool SlipDialog::named() const { return ds_.working.DataName != kUntitled; }
 
-void SlipDialog::cannotWrite(const fs::path& path) {
-    showCannotWrite(notifier_, path);
-}
+void SlipDialog::cannotWrite(const fs::path& path) { showCannotWrite(notifier_, path); }
 
 void SlipDialog::load() {
     readLoadCases();
@@ -310,7 +309,9 @@ void SlipDialog::calculate() {
 
 void SlipDialog::exportCommand() {
     takeGridLoads();
-    showNotBuilt(notifier_, "Tallowen６用 (RLP)直線すべりデータ作成");
+    SlipBoxTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
+    writeSlopeDataFiles(state_, slipInputsOfBoxes(texts, options_[1]->isChecked() ? 1 : 0), ds_, 2, notifier_);
 }
 
 void showSlipDialog(QWidget* owner, const DataSet& ds, platform::Notifier& notifier, const fs::path& programFolder,

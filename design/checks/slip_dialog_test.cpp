@@ -7,6 +7,7 @@
 #include "design/checks/slip_files.h"
 
 #include "design/checks/checks_program_test_support.h"
+#include "design/checks/rlp_test_reader.h"
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
@@ -303,9 +304,35 @@ TEST_F(SlipDialogTest, AFileThatCannotBeWrittenAndACaseWithoutSlipAreTold) {
     EXPECT_EQ(gridRow(1)[8], "");
     EXPECT_NE(gridRow(2)[8], "");
     EXPECT_TRUE(d.isVisible());
-    notifier.boxes.shown.clear();
+}
+
+TEST_F(SlipDialogTest, TheExportWritesAFilePerCaseFromTheBoxesAndTheGrid) {
+    ds.checkPoints.CheckPointCount = 1;
+    ds.checkPoints.records[0].pointX = {20, 0, 0};
+    ds.checkPoints.records[0].pointLevel = {-10, -10, 0};
+    SlipDialog& d = open();
+    enterWorkedMound(d);
+    d.startOption(1)->click();
+    test::typeInto(d.grid(), 1, 1, "1200");
     d.exportButton()->click();
-    EXPECT_EQ(boxTexts(), (Lines{notBuiltText("Tallowen６用 (RLP)直線すべりデータ作成")}));
+    const std::string crest = "堤-直線すべり-1H.W.L.-波圧時-波の山.RLP",
+                      quake = "堤-直線すべり-1H.W.L.-地震時-港外側.RLP";
+    EXPECT_EQ(boxTexts(),
+              (Lines{"直線すべりデータ(RLP：Tallowen６Ver1.0) 作成終了\nデータフォルダを確認して下さい。\n\n" + crest +
+                     "\n" + quake}));
+    // The start at the end of b' = 12: xs = 20 - 12 = 8, the load at m = 14; V as typed into
+    // the grid; the toe at 20 + 2 + 5 + 6 x 2 = 39, -15.
+    const std::pair<std::size_t, const char*> crestLines[] = {
+        {15, "0.000000,0"}, {17, "14,0,0"},  {21, "1200,0,0"},  {25, "0,0,8"},       {29, "0,0,300"},
+        {44, "1,0.1"},      {89, "1,8,-10"}, {100, "8,0,39,0"}, {102, "-10,0,-15,0"}};
+    const auto lines = file(data.path() / crest);
+    ASSERT_TRUE(lines);
+    for (const auto& [number, text] : crestLines) EXPECT_EQ(lines->at(number - 1), text) << "line " << number;
+    EXPECT_TRUE(test::readRlpFile(data.path() / crest).ok());
+    const test::RlpRead r = test::readRlpFile(data.path() / quake);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ((Lines{r.line(8), r.line(11)}), (Lines{"0.1,0", "1000,0,0"}));
+    EXPECT_EQ(d.state().cases[0].V, 1200) << "the grid's V goes into the case list";
 }
 
 // A new user's way: the caisson example opened from a folder of its own, the engine run,
@@ -320,6 +347,7 @@ TEST(SlipDialogProgram, TheCaissonExampleReachesThePrintedPage) {
     ASSERT_TRUE(platform::findFileNoCase(folder, "VEXHSK.DAT")) << "the calculation ran";
     const std::size_t boxesBefore = p.notifier.boxes.shown.size();
     bool shown = false;
+    int cases = 0;
     test::whenShown<SlipDialog>([&](SlipDialog& d) {
         shown = true;
         EXPECT_EQ(d.parentWidget(), &main);
@@ -340,11 +368,30 @@ TEST(SlipDialogProgram, TheCaissonExampleReachesThePrintedPage) {
         // Earthquake from the outside (inside mound): H2 = 46 x 20 x 0.1 = 92, F 1.8383 down.
         EXPECT_EQ(quake[0], "H.W.L. 地震時 港外側");
         EXPECT_EQ(Lines(quake.begin() + 5, quake.end()), (Lines{"4896.850", "1467.450", "7.853", "1.838"}));
+        // The slope-stability files of the cases.
+        cases = d.state().caseCount;
+        d.exportButton()->click();
         d.closeButton()->click();
     });
     main.menuAction("mnuSuberi")->trigger();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(p.notifier.boxes.shown.size(), boxesBefore) << "no box";
+    const Lines boxes = test::boxTextsSince(p.notifier, boxesBefore);
+    ASSERT_EQ(boxes.size(), 1u) << "the closing box of the export alone";
+    EXPECT_EQ(boxes[0].rfind("直線すべりデータ(RLP：Tallowen６Ver1.0) 作成終了\nデータフォルダを確認して下さい。\n", 0),
+              0u);
+    ASSERT_GT(cases, 0);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(p.dataFolder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("-直線すべり-") == std::string::npos) continue;
+        ++files;
+        EXPECT_EQ(name.rfind("caisson_breakwater-直線すべり-", 0), 0u) << name;
+        EXPECT_NE(boxes[0].find("\n" + name), std::string::npos) << name;
+        const test::RlpRead r = test::readRlpFile(entry.path());
+        EXPECT_TRUE(r.ok()) << name << ": " << r.error;
+        EXPECT_EQ(r.version, 3400);
+    }
+    EXPECT_EQ(files, cases);
     const auto checks = platform::readTextLines(folder / "VEXSBL.DAT");
     ASSERT_TRUE(checks && checks->size() >= 2u);
     EXPECT_EQ((*checks)[0], "0,0,1.553,1.2");

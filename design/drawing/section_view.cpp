@@ -288,24 +288,14 @@ bool blockPlacementPoint(const DataSet& ds, int slot, double& x, double& y)
     return true;
 }
 
-namespace {
-
-// The shrinking-radius search shared by the pickers: a candidate replaces the best so far
-// when it lies within the current radius (a later one at the same distance wins).
-struct NearestSearch {
-    double r, r2;
-    explicit NearestSearch(double radius) : r(radius), r2(radius * radius) {}
-    bool offer(double px, double py, double x, double y)
-    {
-        const double dx = std::fabs(px - x), dy = std::fabs(py - y);
-        if (dx > r || dy > r || dx * dx + dy * dy > r2) return false;
-        r = std::sqrt(dx * dx + dy * dy);
-        r2 = dx * dx + dy * dy;
-        return true;
-    }
-};
-
-}  // namespace
+bool NearestSearch::offer(double px, double py, double x, double y)
+{
+    const double dx = std::fabs(px - x), dy = std::fabs(py - y);
+    if (dx > r || dy > r || dx * dx + dy * dy > r2) return false;
+    r = std::sqrt(dx * dx + dy * dy);
+    r2 = dx * dx + dy * dy;
+    return true;
+}
 
 int findNearestBlockLabel(const DataSet& ds, double x, double y, double radius)
 {

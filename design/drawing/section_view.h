@@ -70,6 +70,15 @@ bool blockVertexRange(const DataSet& ds, int slot, int& first, int& end);
 // is not in use. False when the slot or index has no vertex.
 bool blockVertexCoordinates(const DataSet& ds, int slot, int index, double& x, double& y);
 
+// The shrinking-radius search of the pickers: a candidate offered at (px, py) replaces the
+// best so far when it lies within the current radius of (x, y) (a later one at the same
+// distance wins), and the radius shrinks to its distance.
+struct NearestSearch {
+    double r, r2;
+    explicit NearestSearch(double radius) : r(radius), r2(radius * radius) {}
+    bool offer(double px, double py, double x, double y);
+};
+
 // The block whose label point is nearest to (x, y) within `radius` m; -1 when none.
 int findNearestBlockLabel(const DataSet& ds, double x, double y, double radius);
 // The nearest vertex of any block (onlySlot < 0) or of block onlySlot: 1 with its

@@ -81,4 +81,15 @@ bool nameHasInvalidCharacters(std::string_view text) {
     return text.find_first_of("\\/:*?\"<>|") != std::string_view::npos;
 }
 
+std::vector<std::string> commaItems(const std::string& line) {
+    std::vector<std::string> items;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', from);
+        items.push_back(line.substr(from, comma == std::string::npos ? comma : comma - from));
+        if (comma == std::string::npos) return items;
+        from = comma + 1;
+    }
+}
+
 }  // namespace design

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace design {
 
@@ -34,6 +35,10 @@ int16_t textByteLength(std::string& text);
 
 // The count of integer digits of |value|: 0 for 0, 3 for 123.4, 0 for 0.5, -1 for 0.05.
 int16_t integerDigitCount(double value);
+
+// The items of a comma-separated line as they stand (a line ending with a comma ends with
+// an empty item).
+std::vector<std::string> commaItems(const std::string& line);
 
 // True when the text holds one of \ / : * ? " < > | (characters a file name cannot hold).
 bool nameHasInvalidCharacters(std::string_view text);

@@ -87,4 +87,11 @@ TEST(FixedText, InvalidFileNameCharacters) {
         EXPECT_TRUE(nameHasInvalidCharacters(bad)) << bad;
 }
 
+TEST(FixedText, CommaItems) {
+    using Items = std::vector<std::string>;
+    EXPECT_EQ(commaItems("12.0,3.500, 1"), (Items{"12.0", "3.500", " 1"}));
+    EXPECT_EQ(commaItems("a,"), (Items{"a", ""}));
+    EXPECT_EQ(commaItems(""), (Items{""}));
+}
+
 }  // namespace

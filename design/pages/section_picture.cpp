@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QTabWidget>
 
@@ -19,26 +17,11 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/magnifier.h"
 
 namespace design {
 
 namespace {
-
-// The pointer of the zoom modes: a magnifying glass, its hot spot at the lens's centre.
-QCursor magnifierCursor() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (auto [colour, width] : {std::pair{QColor(Qt::white), 5}, std::pair{QColor(Qt::black), 2}}) {
-        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        p.drawEllipse(QPointF(12, 12), 8, 8);
-        p.setPen(QPen(colour, width + 2, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(18, 18), QPointF(28, 28));
-    }
-    p.end();
-    return QCursor(pixmap, 12, 12);
-}
 
 // The toolbar's view buttons.
 constexpr int kShowAllButton = 10, kZoomInButton = 11, kZoomOutButton = 12;
@@ -52,7 +35,7 @@ SectionPicture::SectionPicture(MainWindow& window)
       hsb_(window.horizontalScroll()),
       vsb_(window.verticalScroll()),
       coordinates_(window.findChild<QLabel*>("stv_gm_panel2")),
-      magnifier_(magnifierCursor()) {
+      magnifier_(magnifierCursor(12, 12)) {  // hot spot at the lens's centre
     setObjectName("sectionPicture");
     view_->setMouseTracking(true);
     // A render that changes the crown height shows it in the design conditions page.

@@ -1,7 +1,9 @@
 // The dimension trial in the whole program, as a new user would run it: the example saved
-// under a name, an element file beside it, "寸法トライアル" with the real engine.
+// under a name, "寸法トライアル" with the real engine, the elements marked with the mouse or
+// an element file beside the data file.
 #include "design/trials/dimension_trial_window.h"
 
+#include "design/drawing/section_view.h"
 #include "design/model/defaults.h"
 #include "design/model/outline.h"
 #include "design/model/projectfile.h"
@@ -11,10 +13,15 @@
 #include "design/shell/runner.h"
 #include "design/shell/startup.h"
 #include "design/shell/test_support.h"
+#include "design/trials/trial_mark_dialog.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -47,6 +54,14 @@ std::vector<std::string> items(const std::string& line) {
 // toe moved; nothing on a.
 const char kElementFile[] = "0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0,2\r\n1\r\n1,0,0,1,0\r\n";
 
+// The program started afresh on the copy of the program folder, `dataFile` opened.
+StartupResult startOn(const fs::path& program, const fs::path& dataFile, ScriptedShellNotifier& notifier) {
+    dimensionTrialSettings() = {};
+    StartupResult started = startProgram(program, notifier, nullptr, {installDimensionTrial});
+    if (started.window) started.window->openDataFile(dataFile.string(), 1);
+    return started;
+}
+
 // Runs a trial of 3 steps of 0.1 in the window shown by the main window's command, then
 // presses `close` ("CmdEnd_0" or "CmdEnd_1").
 void runTrial(MainWindow& main, const char* close, bool& shown) {
@@ -70,11 +85,9 @@ TEST(DimensionTrialProgram, ThreeTrialsOnTheExampleWithTheRealEngine) {
                   dataFolder.path() / "breakwater.QJ3");
     test::writeFile(dataFolder.path() / "breakwater.SPT", kElementFile);
     ScriptedShellNotifier notifier;
-    dimensionTrialSettings() = {};
-    StartupResult started = startProgram(folder.path(), notifier, nullptr, {installDimensionTrial});
+    StartupResult started = startOn(folder.path(), dataFolder.path() / "breakwater.QJ3", notifier);
     ASSERT_TRUE(started.window);
     MainWindow& main = *started.window;
-    main.openDataFile((dataFolder.path() / "breakwater.QJ3").string(), 1);
     ASSERT_EQ(main.currentFile().name, "breakwater");
     DataSet& ds = data();
     main.storeCurrentPage(-1);
@@ -183,6 +196,104 @@ TEST(DimensionTrialProgram, AnUntitledDataSetWritesUnderTheUntitledStem) {
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 6u) << "two header lines, trial 0 of b, the closing part";
     resetServices();
+}
+
+// A left click on the window's picture at the world point (x, level).
+void clickOnPicture(DimensionTrialWindow& w, double x, double level) {
+    const QPointF at(trialScreenX(w.view(), x) / 15, trialScreenY(w.view(), level) / 15);
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, w.picture()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.picture(), &e);
+    }
+}
+
+// The trial table file of 3 trials of 0.1 m on the example saved as `data`, with the element
+// file that lies beside it, in a program started afresh.
+std::string threeTrialTableFile(const fs::path& program, const fs::path& data) {
+    ScriptedShellNotifier notifier;
+    StartupResult started = startOn(program, data, notifier);
+    if (!started.window) return "no program";
+    bool shown = false;
+    runTrial(*started.window, "CmdEnd_1", shown);
+    resetServices();
+    return shown ? test::readFile(fs::path(data).replace_extension().string() + "_SPTrial.CSV") : "no window";
+}
+
+TEST(DimensionTrialProgram, ElementsMarkedWithTheMouseAsANewUserWould) {
+    test::ensureApplication();
+    resetServices();
+    test::TempFolder folder, dataFolder, handFolder;
+    test::copyProgramFolder(folder.path());
+    const fs::path example = fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3";
+    fs::copy_file(example, dataFolder.path() / "breakwater.QJ3");
+    {
+        ScriptedShellNotifier notifier;
+        StartupResult started = startOn(folder.path(), dataFolder.path() / "breakwater.QJ3", notifier);
+        ASSERT_TRUE(started.window);
+        MainWindow& main = *started.window;
+        ASSERT_EQ(main.currentFile().name, "breakwater");
+        const DataSet& ds = data();
+
+        // On check point b: "ブロック変形", a click on caisson A; "検討点", a click on b and
+        // its rear toe ticked in the mark dialog; "適用".
+        bool shown = false;
+        QImage image;
+        QRect picture;
+        test::whenShown<DimensionTrialWindow>([&](DimensionTrialWindow& w) {
+            shown = true;
+            w.button("CmnKntDsp_1")->click();
+            EXPECT_EQ(w.checkPointBox()->text().toStdString(), "2");
+            w.modeOption(0)->click();
+            double ax = 0, ay = 0;
+            ASSERT_TRUE(blockLabelPoint(ds, 0, ax, ay));
+            clickOnPicture(w, ax, ay);
+            w.modeOption(2)->click();
+            test::whenShown<TrialMarkDialog>([](TrialMarkDialog& d) {
+                d.box(2)->setChecked(true);
+                d.findChild<QPushButton*>("Command1_0")->click();
+            });
+            const CheckPointRecord& b = ds.checkPoints.records[1];
+            clickOnPicture(w, b.pointX[0], b.pointLevel[0]);
+            // Mode 30 hides the element colours: the picture is kept in the block mode.
+            w.modeOption(0)->click();
+            image = w.grab().toImage();
+            picture = w.picture()->geometry();
+            w.button("CmdEnd_0")->click();
+        });
+        main.dimensionTrialCommand();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(test::readFile(dataFolder.path() / "breakwater.SPT"), kElementFile)
+            << "the same element file as the one written by hand";
+
+        const fs::path artefacts = fs::path(KZ_PROGRAM_DIR).parent_path() / "test-artefacts";
+        fs::create_directories(artefacts);
+        image.save(QString::fromStdString((artefacts / "dimension_trial_window.png").string()));
+        // Inside the picture: the section in white, caisson A in light magenta, the grid.
+        int lit = 0, magenta = 0;
+        for (int y = picture.top(); y <= picture.bottom(); ++y)
+            for (int x = picture.left(); x <= picture.right(); ++x) {
+                const QRgb p = image.pixel(x, y) & 0xffffff;
+                lit += p != 0;
+                magenta += p == 0xff00ff;
+            }
+        EXPECT_GT(lit, 2000);
+        EXPECT_GT(magenta, 100) << "the caisson that deforms";
+
+        // Reopened: 3 trials of 0.1 m.
+        shown = false;
+        runTrial(main, "CmdEnd_1", shown);
+        ASSERT_TRUE(shown);
+        resetServices();
+    }
+
+    // The same trial table file as from the element file written by hand.
+    fs::copy_file(example, handFolder.path() / "breakwater.QJ3");
+    test::writeFile(handFolder.path() / "breakwater.SPT", kElementFile);
+    const std::string marked = test::readFile(dataFolder.path() / "breakwater_SPTrial.CSV");
+    const std::string byHand = threeTrialTableFile(folder.path(), handFolder.path() / "breakwater.QJ3");
+    EXPECT_GT(marked.size(), 500u);
+    EXPECT_EQ(marked, byHand);
 }
 
 }  // namespace

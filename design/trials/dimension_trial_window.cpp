@@ -1,5 +1,6 @@
 #include "design/trials/dimension_trial_window.h"
 
+#include "design/trials/trial_mark_dialog.h"
 #include "design/trials/trial_picture.h"
 
 #include "design/drawing/canvas.h"
@@ -9,6 +10,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/runner.h"
 #include "design/shell/shell_notifier.h"
+#include "design/widgets/magnifier.h"
 #include "design/widgets/view_grid.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -19,10 +21,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <optional>
 
@@ -46,6 +50,37 @@ constexpr int kTableLeft = 12120, kTableTop = 300, kPictureHeight = 7455;
 constexpr int kPictureWidth = 7935;  // SptPic has no border: its inner size is its size
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The image of the whole-section button: a sheet with the letters ALL.
+QPixmap wholeSectionPixmap() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 13, 13);
+    QFont font = p.font();
+    font.setPixelSize(7);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(1, 1, 14, 14), Qt::AlignCenter, "ALL");
+    p.end();
+    return pixmap;
+}
+
+// A scroll bar of the picture: -32767 to 32767, one step per arrow click, its change taken
+// when the thumb is let go.
+QScrollBar* pictureScrollBar(QWidget* owner, const char* name, Qt::Orientation o, int x, int y, int w, int h) {
+    auto* bar = new QScrollBar(o, owner);
+    bar->setObjectName(name);
+    bar->setRange(-32767, 32767);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setTracking(false);
+    bar->setValue(0);
+    form::place(bar, x, y, w, h);
+    return bar;
+}
 
 }  // namespace
 
@@ -110,6 +145,12 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
         modeGroup_->addButton(modeOption(i), i);
     }
 
+    // The scroll bars lie behind the picture: only their arrows show, as strips framing it.
+    hScroll_ = pictureScrollBar(this, "HScrl", Qt::Horizontal, 60, 300, 8415, 7455);
+    vScroll_ = pictureScrollBar(this, "VScrl", Qt::Vertical, 300, 60, 7935, 7935);
+    connect(hScroll_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(true, value); });
+    connect(vScroll_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(false, value); });
+
     // The section picture: black, drawn by the picture's own code (trial_picture.h).
     picture_ = new QWidget(this);
     picture_->setObjectName("SptPic");
@@ -119,6 +160,21 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
     picture_->setPalette(pal);
     form::place(picture_, 300, 300, kPictureWidth, kPictureHeight);
     picture_->installEventFilter(this);
+    magnifier_ = std::make_unique<QCursor>(magnifierCursor(0, 0));  // hot spot at the top left
+    connect(modeGroup_, &QButtonGroup::idClicked, this, [this](int i) { modeChosen(i); });
+
+    // The zoom buttons over the picture's lower right corner, a group of their own.
+    zoomGroup_ = new QButtonGroup(this);
+    const QPixmap images[3] = {magnifierPixmap(16, 1), magnifierPixmap(16, -1), wholeSectionPixmap()};
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = form::commandButton(this, form::controlName("Option2", i).toStdString(), "", 7080 + 360 * i,
+                                             7320, 330, 330);
+        b->setIcon(QIcon(images[i]));
+        b->setCheckable(true);
+        b->raise();
+        zoomGroup_->addButton(b, i);
+    }
+    connect(zoomGroup_, &QButtonGroup::idClicked, this, [this](int i) { zoomChosen(i); });
 
     grid_ = new ViewGrid(this);
     grid_->setObjectName("GridA");
@@ -150,6 +206,10 @@ QLineEdit* DimensionTrialWindow::pitchBox() const { return form_.edit("Text1_1")
 QCheckBox* DimensionTrialWindow::judgementBox() const { return form_.check("Check1"); }
 QLabel* DimensionTrialWindow::checkPointBox() const { return form_.label("Label1_1"); }
 QLabel* DimensionTrialWindow::instructionLine() const { return form_.label("Lbl_Msg"); }
+QPushButton* DimensionTrialWindow::zoomOption(int i) const {
+    return findChild<QPushButton*>(form::controlName("Option2", i));
+}
+const QCursor& DimensionTrialWindow::zoomCursor() const { return *magnifier_; }
 
 void DimensionTrialWindow::setWidthTwips(int twips) { setFixedSize(px(twips), px(kHeight)); }
 
@@ -181,16 +241,85 @@ void DimensionTrialWindow::load() {
     currentCheckPoint_ = -1;
     if (n >= 1) currentCheckPoint_ = settings_.trialMethod == 1 ? n - 1 : 0;
     checkPointBox()->setText(currentCheckPoint_ >= 0 ? q(std::to_string(currentCheckPoint_ + 1)) : QString());
-    chosenBlock_ = -1;
-    view_ = computeTrialViewExtents(ds_);
-    fitTrialView(ds_, view_, kPictureWidth, kPictureHeight);
-    mouseMode_ = -1;
+    edit_.chosenBlock = -1;
+    fitWholeSection();
+    edit_.mouseMode = kTrialNoMode;
     layOutTable();
     setWidthTwips(kClosedWidth);
 }
 
 TrialPaintState DimensionTrialWindow::paintState() const {
-    return TrialPaintState{currentCheckPoint_, chosenBlock_, mouseMode_, pitchBox()->text().toStdString()};
+    return TrialPaintState{currentCheckPoint_, edit_.chosenBlock, edit_.mouseMode, pitchBox()->text().toStdString()};
+}
+
+void DimensionTrialWindow::showModeMessage() { instructionLine()->setText(q(trialModeMessage(edit_.mouseMode))); }
+
+void DimensionTrialWindow::modeChosen(int index) {
+    static const int kModes[3] = {kTrialChooseDeform, kTrialChooseMove, kTrialChooseMarks};
+    edit_.mouseMode = kModes[std::clamp(index, 0, 2)];
+    // Only the check-point mode changes the picture: it hides the element colours.
+    if (edit_.mouseMode == kTrialChooseMarks) picture_->update();
+    showModeMessage();
+}
+
+void DimensionTrialWindow::zoomChosen(int index) {
+    if (index == 2) {
+        showWholeSection();
+        return;
+    }
+    edit_.mouseMode = index == 0 ? kTrialZoomIn : kTrialZoomOut;
+    picture_->setCursor(*magnifier_);
+    showModeMessage();
+}
+
+void DimensionTrialWindow::fitWholeSection() {
+    view_ = computeTrialViewExtents(ds_);
+    fitTrialView(ds_, view_, kPictureWidth, kPictureHeight);
+    // The stored values first: the bars' changes back to 0 then move nothing.
+    scrollX_ = 0;
+    hScroll_->setValue(0);
+    scrollY_ = 0;
+    vScroll_->setValue(0);
+}
+
+void DimensionTrialWindow::showWholeSection() {
+    // The mode and its instruction stay.
+    fitWholeSection();
+    picture_->update();
+    form::clearOptions(zoomGroup_);
+}
+
+void DimensionTrialWindow::scrolled(bool across, int value) {
+    if (scrollTrialView(view_, across, value, across ? scrollX_ : scrollY_)) picture_->update();
+}
+
+void DimensionTrialWindow::mouseDown(int button, int X, int Y) {
+    // With no check point on display there is no set to change.
+    TrialElementSet none;
+    TrialElementSet& set = currentCheckPoint_ >= 0 && currentCheckPoint_ < kTrialSets
+                               ? table_.sets[static_cast<std::size_t>(currentCheckPoint_)]
+                               : none;
+    const TrialClick click = trialMouseDown(ds_, view_, set, edit_, button, X, Y);
+    switch (click.what) {
+    case TrialClick::ReleaseZoom:
+        form::clearOptions(zoomGroup_);
+        picture_->unsetCursor();
+        break;
+    case TrialClick::ReleaseMode:
+        if (modeOption(click.index)->isChecked()) form::clearOptions(modeGroup_);
+        break;
+    case TrialClick::RefuseUpright:
+        notifier_.show(kTitle, "直立消波ブロックは変形の対象外となります。", Buttons::Ok, Icon::None);
+        break;
+    case TrialClick::AskMarks: {
+        TrialMarks marks = trialMarksOf(set, click.index);
+        if (editTrialMarks(this, ds_, click.index, marks)) applyTrialMarks(marks, set, click.index);
+        break;
+    }
+    case TrialClick::Nothing: break;
+    }
+    showModeMessage();
+    picture_->update();
 }
 
 bool DimensionTrialWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -199,6 +328,12 @@ bool DimensionTrialWindow::eventFilter(QObject* watched, QEvent* event) {
         painter.fillRect(picture_->rect(), Qt::black);
         PainterCanvas canvas(painter, kPictureWidth, kPictureHeight);
         paintTrialPicture(ds_, view_, table_, paintState(), canvas);
+        return true;
+    }
+    if (watched == picture_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint at = e->position().toPoint();
+        mouseDown(e->button() == Qt::RightButton ? 2 : 1, at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -303,8 +438,8 @@ void DimensionTrialWindow::setRunning(bool on) {
     for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         if (w != button("CmdTrial") && w != grid_ && w != instructionLine()) w->setEnabled(!on);
     button("CmdTrial")->setText(u(on ? "中止" : "トライアル"));
-    // The instruction line goes back to the mouse mode's (none while no mode is chosen).
-    if (!on) instructionLine()->clear();
+    // The instruction line goes back to the mouse mode's.
+    if (!on) showModeMessage();
 }
 
 void DimensionTrialWindow::showStep(const TrialStepView& v) {

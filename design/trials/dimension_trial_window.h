@@ -1,5 +1,6 @@
 // FrmTrialSp, the dimension-trial window (寸法トライアル): the method, the element definition
-// of the check point on display (its picture SptPic is drawn by trial_picture.h and made clickable elsewhere),
+// of the check point on display (its picture SptPic, drawn by trial_picture.h, marked with
+// the mouse by trial_editing.h, zoomed and scrolled),
 // the trial count, pitch and judgement switch, the trial with its result table GridA, the
 // result file, and the two ways out: "適用" keeps the changed data set, "キャンセル" and the
 // close box give back the data set as it was when the window opened.
@@ -8,6 +9,7 @@
 // "中止" and stops the trial after the running step, as the close box does.
 #pragma once
 #include "design/model/dataset.h"
+#include "design/trials/trial_editing.h"
 #include "design/trials/trial_loop.h"
 #include "design/trials/trial_picture.h"
 #include "design/trials/trial_results.h"
@@ -26,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 
 namespace design {
 
@@ -53,7 +56,8 @@ public:
 
     bool running() const { return running_; }
     int currentCheckPoint() const { return currentCheckPoint_; }
-    int mouseMode() const { return mouseMode_; }
+    int mouseMode() const { return edit_.mouseMode; }
+    int chosenBlock() const { return edit_.chosenBlock; }
     TrialElementTable& elements() { return table_; }
     const TrialResults& results() const { return results_; }
     const TrialViewExtents& view() const { return view_; }
@@ -64,6 +68,12 @@ public:
     QRadioButton* methodOption(int i) const;  // Option3(i)
     QPushButton* modeOption(int i) const;     // Option1(i)
     QButtonGroup* modeOptions() const { return modeGroup_; }
+    QPushButton* zoomOption(int i) const;                   // Option2(i): zoom in, zoom out, whole section
+    QScrollBar* horizontalBar() const { return hScroll_; }  // HScrl
+    QScrollBar* verticalBar() const { return vScroll_; }    // VScrl
+    int scrollX() const { return scrollX_; }
+    int scrollY() const { return scrollY_; }
+    const QCursor& zoomCursor() const;
     QPushButton* button(const char* name) const { return form_.button(name); }
     QLineEdit* countBox() const;  // Text1(0)
     QLineEdit* pitchBox() const;  // Text1(1)
@@ -91,6 +101,13 @@ private:
     void setRunning(bool on);
     void showStep(const TrialStepView& v);
     void openResultFile();
+    void modeChosen(int index);
+    void zoomChosen(int index);
+    void fitWholeSection();
+    void showWholeSection();
+    void mouseDown(int button, int X, int Y);
+    void scrolled(bool across, int value);
+    void showModeMessage();
 
     DataSet& ds_;
     ShellNotifier& notifier_;
@@ -104,13 +121,17 @@ private:
     TrialTableLayout layout_;
     std::array<std::string, kTrialCases> caseLabels_;
     int currentCheckPoint_ = -1;
-    int chosenBlock_ = -1;
-    int mouseMode_ = -1;
+    TrialEditState edit_;
+    int scrollX_ = 0, scrollY_ = 0;
     bool running_ = false, stopRequested_ = false;
 
     form::Form form_;
     QButtonGroup* methodGroup_ = nullptr;
     QButtonGroup* modeGroup_ = nullptr;
+    QButtonGroup* zoomGroup_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QScrollBar* vScroll_ = nullptr;
+    std::unique_ptr<QCursor> magnifier_;
     QWidget* picture_ = nullptr;
     ViewGrid* grid_ = nullptr;
 };

@@ -2,16 +2,22 @@
 // writes the result files of each step.
 #include "design/trials/dimension_trial_window.h"
 
+#include "design/drawing/section_view.h"
 #include "design/shell/page_test_support.h"
+#include "design/trials/trial_mark_dialog.h"
 #include "design/trials/trial_test_support.h"
 #include "design/widgets/view_grid.h"
 #include "platform/textfile.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +28,20 @@ namespace fs = std::filesystem;
 using test::StepCase;
 
 std::string s(const QString& t) { return t.toStdString(); }
+
+// A press of `button` on the window's picture at the world point (x, level).
+void pressOnPicture(DimensionTrialWindow& w, Qt::MouseButton button, double x, double level) {
+    const QPointF at(trialScreenX(w.view(), x) / 15, trialScreenY(w.view(), level) / 15);
+    QMouseEvent e(QEvent::MouseButtonPress, at, w.picture()->mapToGlobal(at), button, button, Qt::NoModifier);
+    QApplication::sendEvent(w.picture(), &e);
+}
+
+// The label point of a block.
+QPointF labelOf(const DataSet& ds, int slot) {
+    double x = 0, y = 0;
+    blockLabelPoint(ds, slot, x, y);
+    return {x, y};
+}
 
 class DimensionTrialWindowTest : public test::PageTest {
 protected:
@@ -238,6 +258,140 @@ TEST_F(DimensionTrialWindowTest, TrialCountsOutsideTheirRangeAreRefused) {
     // Without a table file "結果表示" says so.
     w->button("CmdResult")->click();
     EXPECT_EQ(notifier.boxes.shown.back().text, "寸法トライアル結果ファイルが見つかりません。\n計算を実行して下さい。");
+}
+
+TEST_F(DimensionTrialWindowTest, MarkingWithTheMouse) {
+    auto w = open();
+    TrialElementSet& b = w->elements().sets[1];
+    w->button("CmnKntDsp_1")->click();  // check point b
+    // "ブロック変形": caisson A deforms.
+    w->modeOption(0)->click();
+    EXPECT_EQ(w->mouseMode(), 10);
+    EXPECT_EQ(s(w->instructionLine()->text()),
+              "[変形] 構成点移動または部材変形させるブロックを選択して下さい。(マウス右：設定終了)");
+    const QPointF a = labelOf(ds, 0), crown = labelOf(ds, 1);
+    pressOnPicture(*w, Qt::LeftButton, a.x(), a.y());
+    EXPECT_EQ(b.blockElementKind[0], kMembersDeformed);
+    EXPECT_EQ(w->elements().sets[0].blockElementKind[0], kNoElement) << "only the shown check point's set";
+    // The crown B (an arbitrary shape in this window) starts the vertex choosing; the right
+    // button with no vertex chosen takes it back, a second one ends the mode.
+    pressOnPicture(*w, Qt::LeftButton, crown.x(), crown.y());
+    EXPECT_EQ(w->mouseMode(), 11);
+    EXPECT_EQ(w->chosenBlock(), 1);
+    EXPECT_EQ(b.blockElementKind[1], kPointsMoved);
+    EXPECT_EQ(s(w->instructionLine()->text()),
+              "[変形] 移動させる構成点を選択してください。(マウス右：ブロック選択へ戻る)");
+    pressOnPicture(*w, Qt::RightButton, 0, 0);
+    EXPECT_EQ(w->mouseMode(), 10);
+    EXPECT_EQ(b.blockElementKind[1], kNoElement);
+    EXPECT_TRUE(w->modeOption(0)->isChecked());
+    pressOnPicture(*w, Qt::RightButton, 0, 0);
+    EXPECT_EQ(w->mouseMode(), -1);
+    EXPECT_FALSE(w->modeOption(0)->isChecked());
+    EXPECT_EQ(s(w->instructionLine()->text()), "");
+
+    // "検討点": a click by b opens the mark dialog for b; the rear toe ticked and OK.
+    w->modeOption(2)->click();
+    EXPECT_EQ(w->mouseMode(), 30);
+    const CheckPointRecord& cp = ds.checkPoints.records[1];
+    test::whenShown<TrialMarkDialog>([](TrialMarkDialog& d) {
+        EXPECT_EQ(s(d.frame()->title()), "b点の中で移動する点の選択");
+        EXPECT_EQ(s(d.coordinates(2)->text()), "( 18.000,-16.000)");
+        EXPECT_FALSE(d.box(2)->isChecked());
+        d.box(2)->setChecked(true);
+        d.findChild<QPushButton*>("Command1_0")->click();
+    });
+    pressOnPicture(*w, Qt::LeftButton, cp.pointX[0] + 0.3, cp.pointLevel[0]);
+    EXPECT_EQ(trialMarksOf(b, 1), (TrialMarks{0, 0, 1, 0}));
+    // CANCEL keeps the marks, whatever was ticked.
+    test::whenShown<TrialMarkDialog>([](TrialMarkDialog& d) {
+        EXPECT_TRUE(d.box(2)->isChecked());
+        d.box(2)->setChecked(false);
+        d.box(0)->setChecked(true);
+        d.findChild<QPushButton*>("Command1_1")->click();
+    });
+    pressOnPicture(*w, Qt::LeftButton, cp.pointX[0], cp.pointLevel[0]);
+    EXPECT_EQ(trialMarksOf(b, 1), (TrialMarks{0, 0, 1, 0}));
+    EXPECT_EQ(w->mouseMode(), 30);
+    EXPECT_EQ(w->elements().sets[0], TrialElementSet{});
+}
+
+TEST_F(DimensionTrialWindowTest, ZoomScrollAndTheWholeSection) {
+    auto w = open();
+    const TrialViewExtents fitted = w->view();
+    // The zoom-in button: mode 1, its instruction and the magnifier pointer (hot spot at its
+    // top left); a click doubles nothing but multiplies the scale by 1.25.
+    w->zoomOption(0)->click();
+    EXPECT_EQ(w->mouseMode(), 1);
+    EXPECT_EQ(s(w->instructionLine()->text()), "[拡大] 拡大する位置を左クリックして下さい。(マウス右：拡大終了)");
+    EXPECT_EQ(w->picture()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(w->picture()->cursor().hotSpot(), QPoint(0, 0));
+    pressOnPicture(*w, Qt::LeftButton, 9, -5);
+    EXPECT_NEAR(w->view().viewScale, 215.58496 * 1.25, 1e-5);
+    // The clicked pixel's point is now the middle of the drawing area, 7142 / 2 twips from the
+    // left: x = X / s + viewMinX with X the pixel's left edge in twips.
+    const double clicked = trialScreenX(fitted, 9) / 15 * 15 / fitted.viewScale + fitted.viewMinX;
+    EXPECT_NEAR(w->view().viewMinX, clicked - 3571 / w->view().viewScale, 1e-9);
+    EXPECT_NEAR(w->view().viewMaxX, clicked + 3571 / w->view().viewScale, 1e-9);
+    pressOnPicture(*w, Qt::RightButton, 9, -5);
+    EXPECT_EQ(w->mouseMode(), -1);
+    EXPECT_FALSE(w->zoomOption(0)->isChecked());
+    EXPECT_FALSE(w->picture()->testAttribute(Qt::WA_SetCursor));
+
+    // One arrow click moves the view 200 twips, whatever the bar's value.
+    const TrialViewExtents zoomed = w->view();
+    const double step = 200 / zoomed.viewScale;
+    w->horizontalBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(w->scrollX(), 1);
+    EXPECT_NEAR(w->view().viewMinX, zoomed.viewMinX + step, 1e-9);
+    w->horizontalBar()->setValue(1000);
+    EXPECT_NEAR(w->view().viewMinX, zoomed.viewMinX + 2 * step, 1e-9);
+    w->verticalBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(w->scrollY(), -1);
+    EXPECT_NEAR(w->view().viewMaxY, zoomed.viewMaxY + step, 1e-9) << "a lower value moves the view up";
+
+    // The whole section gives exactly the fitted view, both bars at 0; the mode stays.
+    w->modeOption(1)->click();
+    w->zoomOption(2)->click();
+    const TrialViewExtents& v = w->view();
+    EXPECT_EQ(v.viewScale, fitted.viewScale);
+    EXPECT_EQ(v.viewMinX, fitted.viewMinX);
+    EXPECT_EQ(v.viewMaxX, fitted.viewMaxX);
+    EXPECT_EQ(v.viewMinY, fitted.viewMinY);
+    EXPECT_EQ(v.viewMaxY, fitted.viewMaxY);
+    EXPECT_EQ(w->scrollX(), 0);
+    EXPECT_EQ(w->scrollY(), 0);
+    EXPECT_EQ(w->horizontalBar()->value(), 0);
+    EXPECT_EQ(w->verticalBar()->value(), 0);
+    EXPECT_FALSE(w->zoomOption(2)->isChecked());
+    EXPECT_EQ(w->mouseMode(), 20);
+    EXPECT_EQ(s(w->instructionLine()->text()), "[移動] 移動させるブロックを選択して下さい。");
+}
+
+TEST_F(DimensionTrialWindowTest, MarkDialogCaptionsAndButtons) {
+    for (int style : {0, 1}) {
+        ds.report.checkPointNotation = static_cast<int16_t>(style);
+        TrialMarkDialog d(parent.get(), ds, 2, TrialMarks{});
+        EXPECT_EQ(s(d.windowTitle()), "移動する検討点の設定");
+        EXPECT_EQ(s(d.frame()->title()), style == 0 ? "c点の中で移動する点の選択" : "Sec.3の中で移動する点の選択");
+    }
+    // OK with every box cleared clears all four; CANCEL keeps them.
+    TrialMarks marks{1, 1, 0, 1};
+    test::whenShown<TrialMarkDialog>([](TrialMarkDialog& d) {
+        EXPECT_TRUE(d.box(0)->isChecked());
+        EXPECT_FALSE(d.box(2)->isChecked());
+        for (int i = 0; i < 4; ++i) d.box(i)->setChecked(false);
+        d.findChild<QPushButton*>("Command1_0")->click();
+    });
+    EXPECT_TRUE(editTrialMarks(parent.get(), ds, 1, marks));
+    EXPECT_EQ(marks, TrialMarks{});
+    marks = {0, 1, 0, 0};
+    test::whenShown<TrialMarkDialog>([](TrialMarkDialog& d) {
+        d.box(3)->setChecked(true);
+        d.findChild<QPushButton*>("Command1_1")->click();
+    });
+    EXPECT_FALSE(editTrialMarks(parent.get(), ds, 1, marks));
+    EXPECT_EQ(marks, (TrialMarks{0, 1, 0, 0}));
 }
 
 }  // namespace

@@ -68,11 +68,11 @@ void filledBox(Canvas& c, int left, int top, int right, int bottom) {
     for (int y = top; y <= bottom; y += kPictureTwipsPerPixel) c.line(left, y, right, y);
 }
 
-std::string checkPointLabel(const DataSet& ds, int k) {
+}  // namespace
+
+std::string trialCheckPointLabel(const DataSet& ds, int k) {
     return ds.report.checkPointNotation != 0 ? "Sec." + std::to_string(k + 1) : checkPointLetter(k) + "点";
 }
-
-}  // namespace
 
 void fitTrialView(const DataSet& ds, TrialViewExtents& v, int innerWidth, int innerHeight) {
     v.drawAreaWidth = static_cast<int>(platform::roundHalfEven(0.9 * innerWidth));
@@ -261,7 +261,7 @@ void drawTrialCheckPoints(const DataSet& ds, const TrialViewExtents& v, const Tr
         const int X = trialScreenX(v, r.pointX[0]), Y = trialScreenY(v, r.pointLevel[0]);
         c.setForeColourIndex(k == cp ? kLightGreen : kGreen);
         c.setCurrentPosition(X + 150, Y - 105);
-        c.print(checkPointLabel(ds, k));
+        c.print(trialCheckPointLabel(ds, k));
         c.setPenWidth(1);
         c.dot(X, Y, standardColour(k == cp ? kLightGreen : kLightBlue));
     }

@@ -30,6 +30,9 @@ enum TrialColourMode : int {
 // The scale never falls below 1 twip per metre.
 void fitTrialView(const DataSet& ds, TrialViewExtents& v, int innerWidth, int innerHeight);
 
+// The label of check point k: "a点", "b点", ... or, in the other label style, "Sec.1", ...
+std::string trialCheckPointLabel(const DataSet& ds, int k);
+
 // Screen x and y of a world point (truncated towards zero).
 int trialScreenX(const TrialViewExtents& v, double x);
 int trialScreenY(const TrialViewExtents& v, double level);

@@ -1,7 +1,6 @@
 // The results of a dimension-trial step, the trial table and the trial table file.
 #include "design/trials/trial_results.h"
 
-#include "design/model/fixedtext.h"
 #include "design/results/eccentric_load_file.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -231,8 +230,7 @@ std::string trialTableRow(const DataSet& ds, const TrialResults& results, int U,
     const CheckPointRecord& cp = ds.checkPoints.records[static_cast<std::size_t>(std::clamp(U, 0, kTrialSetsUsed - 1))];
     CsvLine l;
     l.text(checkPointLetter(U));
-    l.text("(" + formatNumberFixed(cp.pointX[0], 7, 3, 0, 0) + "," + formatNumberFixed(cp.pointLevel[0], 7, 3, 0, 0) +
-           ")");
+    l.text(trialPointText(cp.pointX[0], cp.pointLevel[0]));
     if (S)
         l.integer(*S);
     else

@@ -1,6 +1,7 @@
 // The dimension trial's settings, element sets and element file.
 #include "design/trials/trial_state.h"
 
+#include "design/model/fixedtext.h"
 #include "design/model/outline.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -333,17 +334,10 @@ std::string trialPitchText(double pitch) {
     return t;
 }
 
-std::vector<std::string> commaItems(const std::string& line) {
-    std::vector<std::string> items;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', from);
-        items.push_back(line.substr(from, comma == std::string::npos ? comma : comma - from));
-        if (comma == std::string::npos) return items;
-        from = comma + 1;
-    }
-}
-
 std::string checkPointLetter(int checkPoint) { return std::string(1, static_cast<char>('a' + checkPoint)); }
+
+std::string trialPointText(double x, double level) {
+    return "(" + formatNumberFixed(x, 7, 3, 0, 0) + "," + formatNumberFixed(level, 7, 3, 0, 0) + ")";
+}
 
 }  // namespace design

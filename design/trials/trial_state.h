@@ -113,9 +113,8 @@ TrialViewExtents computeTrialViewExtents(const DataSet& ds);
 // (0 -> "0.0", 0.1 -> "0.1", 0.05 -> "0.05").
 std::string trialPitchText(double pitch);
 
-// The items of a comma-separated line as they stand (a line ending with a comma ends with
-// an empty item).
-std::vector<std::string> commaItems(const std::string& line);
+// "(x,level)", each number three decimals right-aligned in 7 bytes.
+std::string trialPointText(double x, double level);
 
 // The letter of a check point ("a" for 0).
 std::string checkPointLetter(int checkPoint);

@@ -1,5 +1,6 @@
 #include "design/trials/tsunami_trial_file.h"
 
+#include "design/model/fixedtext.h"
 #include "design/trials/trial_state.h"
 #include "platform/files.h"
 #include "platform/numtext.h"

@@ -5,6 +5,7 @@
 #include "design/trials/trial_chart_windows.h"
 #include "design/trials/tsunami_results_window.h"
 
+#include "design/model/fixedtext.h"
 #include "design/pages/tsunami_trial_page.h"
 #include "design/pages/wave_conditions_page.h"
 #include "design/shell/page_test_support.h"
@@ -24,17 +25,6 @@ namespace design {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', from);
-        out.push_back(line.substr(from, comma == std::string::npos ? comma : comma - from));
-        if (comma == std::string::npos) return out;
-        from = comma + 1;
-    }
-}
 
 // Acts on a modal dialog of type `Dialog` once one is shown, looking for it while the
 // program runs (the engine's run processes events before the window opens).
@@ -114,7 +104,7 @@ TEST(TsunamiTrialProgram, ChartTrialResultsAndReportOnTheExample) {
                     int head = 1;
                     for (int before = 0; before < k; ++before) head += r.trialData().list(d, before, c).count;
                     if (n > 0) {
-                        const std::vector<std::string> items = split((*lines)[at + 1]);
+                        const std::vector<std::string> items = commaItems((*lines)[at + 1]);
                         EXPECT_EQ(g->text(head, 0), "+");
                         EXPECT_DOUBLE_EQ(g->text(head, 2).toDouble(), std::round(std::stod(items[0]) * 1000) / 1000);
                         EXPECT_DOUBLE_EQ(g->text(head, 4).toDouble(), std::round(std::stod(items[2]) * 10) / 10);
