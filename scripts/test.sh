@@ -25,7 +25,7 @@ asan_dir="${build_dir}-asan"
 asan_tests=(anchor_tables_test condition_reader_test entry_test outlines_test projectfile_test shapes_test water_history_test
             hooks_test result_file_test eccentric_load_file_test summary_records_test summary_entries_test legacy_bad_input_test
             legacy_data_test old_main_file_test wall_import_test trial_state_test trial_results_test tsunami_trial_file_test
-            partial_factor_file_test)
+            partial_factor_file_test floating_files_test trial_rlp_test)
 cmake -S . -B "$asan_dir" -DCMAKE_BUILD_TYPE=Debug -DKZ_SANITIZE=ON
 cmake --build "$asan_dir" -j"$jobs" --target "${asan_tests[@]}"
 for t in "${asan_tests[@]}"; do
