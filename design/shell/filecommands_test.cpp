@@ -45,6 +45,7 @@ protected:
     void TearDown() override { resetServices(); }
 
     MainWindow& start() {
+        test::freshProcessData();
         started = startProgram(programFolder.path(), notifier, &clock);
         EXPECT_TRUE(started.window);
         return *started.window;

@@ -63,6 +63,7 @@ struct ProgramOnExample {
         example = std::filesystem::path(KZ_SOURCE_DIR) / "examples" / (exampleName + ".QJ3");
         original = dataFolder.path() / example.filename();
         std::filesystem::copy_file(example, original);
+        freshProcessData();
         started = startProgram(programFolder.path(), notifier, &clock, installers);
     }
     MainWindow& window() { return *started.window; }

@@ -2,6 +2,7 @@
 // folders, temporary folders and a copy of the build's program folder. Page and dialog tests
 // use the lighter fixture of page_test_support.h.
 #pragma once
+#include "design/model/dataset.h"
 #include "platform/process.h"
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace design::test {
@@ -47,6 +49,11 @@ void copyProgramFolder(const std::filesystem::path& to);
 // The text of the report the viewer prints from the pages of the folder (viewplk2007
 // --pdf into report.pdf, then pdftotext -layout); the empty text when either fails.
 std::string printedReportText(const std::filesystem::path& folder);
+
+// Gives the data set back as a newly started process holds it, its working values too (the
+// customisation dialog's case titles, for one, last while the program runs): a whole-program
+// test starts from it whatever earlier tests of the same process left.
+void freshProcessData();
 
 namespace fs = std::filesystem;
 
@@ -119,6 +126,8 @@ inline std::string printedReportText(const fs::path& folder) {
     if (platform::runAndWait("/usr/bin/pdftotext", {"-layout", pdf.string(), text.string()}, folder) != 0) return {};
     return readFile(text);
 }
+
+inline void freshProcessData() { data() = *std::make_unique<DataSet>(); }
 
 inline void copyProgramFolder(const fs::path& to) {
     for (const auto& e : fs::directory_iterator(KZ_PROGRAM_DIR)) {
