@@ -60,11 +60,7 @@ protected:
                              0,  0, -16, -20, -16, -20, 0,  0,  0,  0, 22.6, 10, 10};
 
     void run(int kind) { writeBishopRlp(kind, ds, rows, inputs, notifier); }
-    Lines boxTexts() const {
-        Lines out;
-        for (const auto& b : notifier.shown) out.push_back(b.text);
-        return out;
-    }
+    Lines boxTexts() const { return test::boxTextsSince(notifier); }
     fs::path file(const std::string& name) const { return folder.path() / (name + ".RLP"); }
     test::RlpRead read(const std::string& name) const { return test::readRlpFile(file(name)); }
     std::size_t fileCount() const {

@@ -29,10 +29,13 @@ inline void nameCheckDataSet(DataSet& ds, const std::filesystem::path& programFo
     ds.working.PageNumberTable[static_cast<std::size_t>(pageEntry)] = static_cast<int16_t>(pageEntry);
 }
 
-inline std::vector<std::string> boxTextsSince(const ScriptedShellNotifier& notifier, std::size_t first) {
+inline std::vector<std::string> boxTextsSince(const platform::RecordingNotifier& notifier, std::size_t first = 0) {
     std::vector<std::string> out;
-    for (std::size_t i = first; i < notifier.boxes.shown.size(); ++i) out.push_back(notifier.boxes.shown[i].text);
+    for (std::size_t i = first; i < notifier.shown.size(); ++i) out.push_back(notifier.shown[i].text);
     return out;
+}
+inline std::vector<std::string> boxTextsSince(const ScriptedShellNotifier& notifier, std::size_t first = 0) {
+    return boxTextsSince(notifier.boxes, first);
 }
 
 // The comma-separated items of a line, as they stand.

@@ -71,11 +71,7 @@ protected:
         for (int c = 0; c < 7; ++c) out.push_back(s(window->grid()->text(row, c)));
         return out;
     }
-    Lines boxTexts() const {
-        Lines out;
-        for (const auto& b : notifier.boxes.shown) out.push_back(b.text);
-        return out;
-    }
+    Lines boxTexts() const { return test::boxTextsSince(notifier.boxes); }
 
     test::TempFolder folder;
     FishingPortState state;

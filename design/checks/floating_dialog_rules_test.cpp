@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design/checks/checks_program_test_support.h"
 #include "design/checks/floating_test_support.h"
 #include "design/model/outline.h"
 #include "design/shell/test_support.h"
@@ -213,11 +214,7 @@ struct Calculation {
         return runFloatingCalculation(ds, 0, position, false, in, place, state, boxes);
     }
     std::optional<Lines> file(const fs::path& p) const { return platform::readTextLines(p); }
-    Lines boxTexts() const {
-        Lines out;
-        for (const auto& b : boxes.shown) out.push_back(b.text);
-        return out;
-    }
+    Lines boxTexts() const { return test::boxTextsSince(boxes); }
 };
 
 std::string cannotWrite(const fs::path& p) { return "--- ERROR ---\n\nファイル[" + p.string() + "]に書き込めません!"; }

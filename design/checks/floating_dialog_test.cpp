@@ -64,11 +64,7 @@ protected:
         for (int i = 0; i < 3; ++i) out.push_back(s(dialog->verdictLabel(upper, i)->text()));
         return out;
     }
-    Lines boxTexts() const {
-        Lines out;
-        for (const auto& b : notifier.boxes.shown) out.push_back(b.text);
-        return out;
-    }
+    Lines boxTexts() const { return test::boxTextsSince(notifier.boxes); }
     std::optional<Lines> file(const fs::path& p) const { return platform::readTextLines(p); }
     fs::path kfd() const { return data.path() / "堤.KFD"; }
 

@@ -67,11 +67,7 @@ protected:
         QApplication::processEvents();
         return *dialog;
     }
-    Lines boxTexts() const {
-        Lines out;
-        for (const auto& b : notifier.boxes.shown) out.push_back(b.text);
-        return out;
-    }
+    Lines boxTexts() const { return test::boxTextsSince(notifier.boxes); }
     Lines gridRow(int row) const {
         Lines out;
         for (int c = 0; c < 9; ++c) out.push_back(s(dialog->grid()->text(row, c)));

@@ -69,11 +69,7 @@ protected:
         }
     }
     void run() { writeSlopeDataFiles(state, in, ds, 2, notifier); }
-    Lines boxTexts() const {
-        Lines out;
-        for (const auto& b : notifier.shown) out.push_back(b.text);
-        return out;
-    }
+    Lines boxTexts() const { return test::boxTextsSince(notifier); }
     fs::path file(const std::string& tail) const { return ds.working.DataPathStem + tail; }
     // The lines of a file, numbered from 1 as the layout counts them.
     std::string line(const std::string& tail, std::size_t number) const {

@@ -109,11 +109,7 @@ protected:
     TrialExport run(int16_t direction, std::array<int16_t, 3> date = {26, 12, 17}) {
         return writeTrialRlp(direction, ds, in, date, {9, 5, 7}, notifier);
     }
-    Lines boxTexts() const {
-        Lines out;
-        for (const auto& b : notifier.shown) out.push_back(b.text);
-        return out;
-    }
+    Lines boxTexts() const { return test::boxTextsSince(notifier); }
     fs::path file(const std::string& tail) const { return ds.working.DataPathStem + tail; }
     Lines list(const std::string& tail) const { return platform::readTextLines(file(tail)).value_or(Lines{"(none)"}); }
     std::size_t fileCount() const {
