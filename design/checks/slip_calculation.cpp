@@ -7,7 +7,7 @@ namespace design {
 namespace {
 
 // The value of π that the check works with.
-constexpr double kPi = 3.14159265358979;
+constexpr double kSlipPi = 3.14159265358979;
 
 double rounded(double value, int16_t mode, const RoundingSwitches& sw) {
     double step = 0.001;
@@ -60,13 +60,13 @@ SlipCaseResult calcStraightSlip(const SlipLoadCase& c, const SlipInputs& in, con
     if (r.L3 != 0)
         r.alpha = std::atan(r.h / r.L3);
     else if (r.h != 0)
-        r.alpha = std::copysign(kPi / 2, r.h);
+        r.alpha = std::copysign(kSlipPi / 2, r.h);
     else
         undefined = true;
-    r.alphaDegrees = rounded(r.alpha * 180 / kPi, 0, sw);
-    r.alpha = r.alphaDegrees * kPi / 180;
+    r.alphaDegrees = rounded(r.alpha * 180 / kSlipPi, 0, sw);
+    r.alpha = r.alphaDegrees * kSlipPi / 180;
 
-    const double tanPhi = std::tan(in.rubbleFrictionAngle * kPi / 180);
+    const double tanPhi = std::tan(in.rubbleFrictionAngle * kSlipPi / 180);
     const double N = r.sumW * std::cos(r.alpha) - r.sumH * std::sin(r.alpha);
     const double T = r.sumW * std::sin(r.alpha) + r.sumH * std::cos(r.alpha);
     if (std::fabs(T) < 0.0001) undefined = true;

@@ -15,7 +15,7 @@ namespace design {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kSlipFigurePi = 3.14159265358979;
 constexpr int16_t kTextSize = 60, kTextKind = 2, kHeadLength = 30, kHeadWidth = 18;
 
 // A drawing coordinate from a real: cut toward zero, or rounded half to even, kept within
@@ -195,11 +195,11 @@ void SlipFigure::write(std::string_view name) {
     }
 
     // The slope, along its face; a slope of 0 stands upright.
-    const double theta = r.slope != 0 ? std::atan(1 / r.slope) : kPi / 2;
+    const double theta = r.slope != 0 ? std::atan(1 / r.slope) : kSlipFigurePi / 2;
     const double xm = rnd((x[0] + x[10]) / 2.0), ym = rnd((y[0] + y[10]) / 2.0);
     t = "1:" + fixed(r.slope, 1);
     len = characters(t);
-    const double degrees = theta * 180 / kPi;
+    const double degrees = theta * 180 / kSlipFigurePi;
     text(xm - len * 15 * std::cos(theta), ym - m * len * 15 * std::sin(theta), -m * degrees, t);
 
     // The slip angle at the toe.
