@@ -116,18 +116,19 @@ def declared_names(stmt, end, in_anon, code, after):
     internal = in_anon or re.match(r'(inline\s+)?static\b', stmt) or re.match(r'(static\s+)?(inline\s+)?(constexpr|const)\b', stmt)
     m = re.match(r'(?:typedef\s+)?(struct|class|union|enum(?:\s+class|\s+struct)?)\s+(\w+)', stmt)
     if m:
-        if end in '{;' and not (end == ';' and '(' in stmt):
+        forward = end == ';' and re.fullmatch(r'(?:typedef\s+)?(struct|class|union|enum(?:\s+class|\s+struct)?)\s+\w+(\s*:\s*\w+)?', stmt)
+        if end in '{;' and not (end == ';' and '(' in stmt) and not forward:
             found.add(m.group(2))
         if end == '{' and m.group(1) == 'enum':
             found |= enumerators(code, after)
         return found
     if end == '{' and stmt.startswith('enum'):
         return enumerators(code, after)
-    if not internal:
-        return found
     m = re.match(r'using\s+(\w+)\s*=', stmt)
     if m:
         found.add(m.group(1))
+        return found
+    if not internal:
         return found
     parts = split_top_level(stmt)
     for later in parts[1:]:  # "constexpr int a = 1, b = 2;" declares b as well
@@ -199,6 +200,7 @@ class Headers:
         return self.includes[path]
 
     def visible(self, source):
+        """{name: the headers declaring it} over every project header the source includes."""
         seen, todo = set(), list(self.included(source))
         while todo:
             h = todo.pop()
@@ -206,12 +208,24 @@ class Headers:
                 continue
             seen.add(h)
             todo.extend(self.included(h))
-        names = set()
+        names = {}
         for h in seen:
             if h not in self.names:
                 self.names[h] = file_scope_names(h, every=True)
-            names |= self.names[h]
+            for name in self.names[h]:
+                names.setdefault(name, set()).add(h)
         return names
+
+
+def headers_disagree(a, b):
+    """Whether two sources see a name from headers that neither of them sees together: two
+    headers that were never included into one file may declare one name as different things."""
+    return any(name in b and not (declared & b[name]) for name, declared in a.items())
+
+
+def merge_visible(into, more):
+    for name, declared in more.items():
+        into.setdefault(name, set()).update(declared)
 
 
 def main():
@@ -235,13 +249,16 @@ def main():
                 cache[s] = (file_scope_names(s), headers.visible(s))
             names, seen = cache[s]
             for files, taken, visible in batches:
-                if len(files) < batch and not (names & taken) and not (names & visible) and not (seen & taken):
+                if (len(files) < batch and not (names & taken) and not (names & visible.keys())
+                        and not (seen.keys() & taken) and not headers_disagree(seen, visible)):
                     files.append(s)
                     taken |= names
-                    visible |= seen
+                    merge_visible(visible, seen)
                     break
             else:
-                batches.append(([s], set(names), set(seen)))
+                fresh = {}
+                merge_visible(fresh, seen)
+                batches.append(([s], set(names), fresh))
         out.append(f'set_target_properties({target} PROPERTIES UNITY_BUILD_MODE GROUP)')
         for k, (files, _, _) in enumerate(batches):
             quoted = ' '.join(f'"{p}"' for p in files)

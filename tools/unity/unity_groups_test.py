@@ -65,6 +65,16 @@ class UnityGroups(unittest.TestCase):
         self.assertNotEqual(g['a.cpp'], g['b.cpp'])
         self.assertEqual(g['a.cpp'], g['c.cpp'])
 
+    def test_files_that_see_one_name_from_headers_never_included_together_stay_apart(self):
+        headers = {'a/points.h': '#pragma once\nnamespace m {\nusing Point = int;\nstruct Box;\n}\n',
+                   'b/outline.h': '#pragma once\nnamespace m {\nstruct Point { int x; };\nstruct Box { int w; };\n}\n',
+                   'b/more.h': '#pragma once\n#include "b/outline.h"\n'}
+        g = batches({'a.cpp': '#include "a/points.h"\n', 'b.cpp': '#include "b/more.h"\n',
+                     'c.cpp': '#include "b/outline.h"\n'}, headers=headers)
+        self.assertNotEqual(g['a.cpp'], g['b.cpp'])
+        # one header seen by both, and a forward declaration beside its definition, are no reason
+        self.assertEqual(g['b.cpp'], g['c.cpp'])
+
     def test_batches_hold_at_most_the_batch_size(self):
         files = {f'f{i}.cpp': f'int f{i}() {{ return {i}; }}\n' for i in range(5)}
         g = batches(files, batch=2)
