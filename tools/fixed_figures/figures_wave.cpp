@@ -173,8 +173,7 @@ Sketch upliftWidth(const char* name) {
     s.dashed({1550, eta}, {kWaveWallL, eta});
     s.dimV(1600, eta, kWaveSwl, "η\\U*");
     s.dimV(3050, kWaveSwl, bottom, "h'", false);
-    s.text({150, 250}, "前趾", Sketch::kNote);
-    s.arrow({260, 265}, {kWaveWallL - 10, bottom - 10});
+    s.textRight({kWaveWallL - 15, bottom + 80}, "前趾", Sketch::kNote);
     return s;
 }
 

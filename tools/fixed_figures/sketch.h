@@ -20,7 +20,7 @@ inline constexpr const char* kMound = "0xD8D8D8";      // rubble mound, grey
 inline constexpr const char* kPressure = "0xFFE6CC";   // pressure diagrams, pale blue
 inline constexpr const char* kSuction = "0xCCE6FF";    // negative pressure, pale orange
 inline constexpr const char* kFill = "0xB8DCF0";       // back fill, sand
-inline constexpr const char* kClay = "0xC8C8E8";       // clayey ground
+inline constexpr const char* kClay = "0xA8B8C8";       // clayey ground, grey-brown
 inline constexpr const char* kLoad = "0xE0E0E0";       // loads and reactions
 inline constexpr const char* kBlocks = "0xF0F0F0";     // wave-absorbing blocks
 }  // namespace shade
