@@ -177,15 +177,15 @@ Sketch trialWedge(const char* name) {
     s.dimV(3400, kFillCrest, kFillBase, "h\\D1", false);
     s.dashed({kFillCrestR, kFillCrest}, {3400, kFillCrest});
     // The force triangle: Ws down, R across, the plane's reaction at θ + φ from the vertical.
-    const Pt a{3500, 80}, b{3500, 380};
-    const Pt c{3500 + static_cast<int>(std::lround(300 * std::tan(55 * M_PI / 180))), 380};
+    const Pt a{220, 40}, b{220, 300};
+    const Pt c{220 + static_cast<int>(std::lround(260 * std::tan(55 * M_PI / 180))), 300};
     s.arrow(a, b);
     s.arrow(b, c);
     s.arrow(c, a);
-    s.text({a.x - 120, 260}, "Ws", Sketch::kNote);
-    s.textCentred({(b.x + c.x) / 2, b.y + 70}, "R", Sketch::kNote);
+    s.text({a.x - 110, 200}, "Ws", Sketch::kNote);
+    s.textCentred({(b.x + c.x) / 2, b.y + 65}, "R", Sketch::kNote);
     s.angle({a.x, a.y + 200}, a, {a.x + static_cast<int>(200 * std::sin(55 * M_PI / 180)), a.y + static_cast<int>(200 * std::cos(55 * M_PI / 180))});
-    s.text({a.x + 20, a.y + 250}, "θ+φ", Sketch::kNote);
+    s.text({a.x + 25, a.y + 185}, "θ+φ", Sketch::kNote);
     return s;
 }
 
