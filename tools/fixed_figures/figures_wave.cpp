@@ -224,7 +224,7 @@ Sketch standingWave(const char* name, bool partialBreaking) {
     const int seabed = 1650;
     s.ground(100, 4100, seabed);
     s.wall(kWaveWallL, 250, kWaveWallR, seabed);
-    s.waterLevel(100, kWaveWallL, kWaveSwl, 900, "静水面");
+    s.waterLevel(100, kWaveWallL, kWaveSwl, 500, "静水面");
     s.waterLevel(kWaveWallR, 4100, kWaveSwl, 3650, "");
     const int top = 320, mean = 620, p1 = 520, p2 = 300;
     auto edge = [&](int y) {
@@ -252,7 +252,7 @@ Sketch waveTrough(const char* name) {
     const int seabed = 1650;
     s.ground(100, 4100, seabed);
     s.wall(kWaveWallL, 250, kWaveWallR, seabed);
-    s.waterLevel(100, kWaveWallL, kWaveSwl, 900, "静水面");
+    s.waterLevel(100, kWaveWallL, kWaveSwl, 500, "静水面");
     s.waterLevel(kWaveWallR, 4100, kWaveSwl, 3650, "");
     const int trough = 950, p1 = 400, p2 = 280;
     s.dashed({1250, trough}, {kWaveWallL, trough});
@@ -398,7 +398,7 @@ void addWaveFigures(std::vector<Sketch>& out) {
                               {{0, 1.0}, {1, 1.4}, {2, 1.0}, {4, 1.0}}, "λ\\D1", {2.6, 1.08}));
     // λ1 of a wall covered by wave-absorbing blocks: 1.0, −0.2x + 1.2, 0.8, 0.08x + 0.56, 1.0.
     out.push_back(factorChart("VEZ_HTG04.PZK", {7.0, 1.0, "h/Ho'", 0}, {1.2, 0.2, "λ\\D1", 1},
-                              {{0, 1.0}, {1, 1.0}, {2, 0.8}, {3, 0.8}, {5.5, 1.0}, {7, 1.0}}, "λ\\D1", {3.7, 0.95}));
+                              {{0, 1.0}, {1, 1.0}, {2, 0.8}, {3, 0.8}, {5.5, 1.0}, {7, 1.0}}, "λ\\D1", {4.0, 0.72}));
     out.push_back(standingWave("VEZ_HTB07.PZK", true));
     out.push_back(standingWave("VEZ_HTB08.PZK", true));
     out.push_back(standingWave("VEZ_HTB09.PZK", false));
