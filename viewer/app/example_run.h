@@ -1,6 +1,7 @@
 // The engine's run on an example data set in a fresh program folder, for the report tests:
-// the installation files as the build lays them out, the drawing converter, DT_PATH naming
-// the data set inside the folder, and the example as the condition file.
+// the installation files as the build lays them out (the generated ones among them), the
+// drawing converter, DT_PATH naming the data set inside the folder, and the example as the
+// condition file.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "design/model/projectfile.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
+#include "tools/fixed_figures/fixed_figures.h"
 
 namespace viewer::test {
 
@@ -70,6 +72,15 @@ inline void runExample(const std::string& example, const std::filesystem::path& 
         if (*name.begin() == "forms") name = name.filename();
         ASSERT_TRUE(fs::exists(programDir / name)) << name;
         fs::create_directories((dir / name).parent_path());
+        fs::copy_file(programDir / name, dir / name, fs::copy_options::overwrite_existing);
+    }
+    // The installation files that the build writes into the program folder: the fixed
+    // figures and the chart of the impulsive breaking-pressure coefficient (without which the
+    // wave page names its chart figure but cannot draw it).
+    std::vector<std::string> generated{"NAMI"};
+    for (const tools::FixedFigure& f : tools::fixedFigures()) generated.push_back(f.name);
+    for (const std::string& name : generated) {
+        ASSERT_TRUE(fs::exists(programDir / name)) << name;
         fs::copy_file(programDir / name, dir / name, fs::copy_options::overwrite_existing);
     }
     fs::copy_file(programDir / "drawout", dir / "drawout", fs::copy_options::overwrite_existing);

@@ -17,8 +17,10 @@
 // writes as it stands): every form name their pages use must have a form (built in,
 // written by the engine like the check list's, or a file of ours with fields); in a form
 // of ours every content line that a page fills must have a field as wide as its text, and
-// every field must be filled by some page. A page that no example reaches gets a variant
-// here (a change of an example's data set) so that its forms are checked too.
+// every field must be filled by some page. Every figure that a page names must be held by
+// a figure file: one the run wrote, or a fixed figure of the program folder. A page that
+// no example reaches gets a variant here (a change of an example's data set) so that its
+// forms are checked too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +101,27 @@ void collectUses(const fs::path& folder, const std::string& example, std::map<st
             } else {
                 current = nullptr;
             }
+        }
+    }
+}
+
+// The figures that the pages of a run's folder name beside their forms (or alone) and that
+// no figure file of the folder holds (neither a figure list of the run nor a fixed figure
+// of the program folder), with the pages that name them.
+void collectMissingFigures(const fs::path& folder, const std::string& example,
+                           std::map<std::string, std::set<std::string>>& missing, std::set<std::string>& named) {
+    std::vector<std::string> notes;
+    FigureIndex figures;
+    figures.load(folder, notes);
+    for (const fs::path& path : pageFilesInOrder(folder)) {
+        const auto page = readPage(path);
+        ASSERT_TRUE(page) << path;
+        std::string own = page->fileName;
+        if (own.size() > 4) own = own.substr(0, own.size() - 4) + ".PZA";
+        for (const PageLine& line : page->lines) {
+            if (line.figure.empty()) continue;
+            named.insert(upper(line.figure));
+            if (!figures.find(line.figure, own)) missing[line.figure].insert(example + "/" + page->fileName);
         }
     }
 }
@@ -683,6 +706,8 @@ const std::set<std::string> kFormsStillToWrite = {
 
 TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLines) {
     std::map<std::string, FormUse> uses;
+    std::map<std::string, std::set<std::string>> missingFigures;
+    std::set<std::string> namedFigures;
     std::vector<std::unique_ptr<test::Scratch>> runs;
     // Each example as it is and under the two partial-factor methods, whose pages show
     // the design values in tables of their own.
@@ -711,6 +736,8 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
         writeFishingPortPageOfTheRun(runs.back()->path());
         if (run.example == "caisson_tsunami" && run.method < 0 && !run.variant) writeTrialReportPages(runs.back()->path());
         writeSummaryPage(runs.back()->path());
+        if (HasFatalFailure()) return;
+        collectMissingFigures(runs.back()->path(), example, missingFigures, namedFigures);
         if (HasFatalFailure()) return;
         std::map<std::string, FormUse> one;
         collectUses(runs.back()->path(), example, one);
@@ -748,6 +775,22 @@ TEST(FormFiles, EveryFormOfTheExamplePagesHasAFormWhoseFieldsMatchItsContentLine
         EXPECT_TRUE(pendingUsed.count(name)) << name << " is used by no example page: take it off the list";
     std::cout << "Forms used by the example reports:\n" << list;
     EXPECT_GE(uses.size(), 30u);
+
+    // Every figure a page names is drawn: written by the run, or a fixed figure of the
+    // program folder (tools/fixed_figures draws them there at build time).
+    for (const auto& [name, pages] : missingFigures) {
+        std::string where;
+        int shown = 0;
+        for (const std::string& p : pages)
+            if (++shown <= 4) where += " " + p;
+        if (pages.size() > 4) where += " and " + std::to_string(pages.size() - 4) + " more";
+        ADD_FAILURE() << "figure " << name << " is held by no figure file; named by" << where;
+    }
+    // The fixed figures that no run of this test reaches (told, not a failure).
+    std::string unreached;
+    for (const tools::FixedFigure& f : tools::fixedFigures())
+        if (!namedFigures.count(upper(f.name))) unreached += " " + f.name;
+    std::cout << "Fixed figures named by no page of these runs:" << (unreached.empty() ? " none" : unreached) << "\n";
 }
 
 // Every form file of ours is whole: its name line is its file name, its count line

@@ -1,0 +1,209 @@
+// The drawing kit of the fixed figures: records of the figure format.
+#include "tools/fixed_figures/sketch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/cp932.h"
+
+namespace tools {
+
+namespace {
+
+std::string sketchRecord(const char* format, std::initializer_list<int> values) {
+    char buffer[160];
+    const int* v = values.begin();
+    switch (values.size()) {
+    case 4: std::snprintf(buffer, sizeof buffer, format, v[0], v[1], v[2], v[3]); break;
+    case 6: std::snprintf(buffer, sizeof buffer, format, v[0], v[1], v[2], v[3], v[4], v[5]); break;
+    case 7: std::snprintf(buffer, sizeof buffer, format, v[0], v[1], v[2], v[3], v[4], v[5], v[6]); break;
+    default: std::snprintf(buffer, sizeof buffer, "%s", format); break;
+    }
+    return buffer;
+}
+
+// Without the figure text's raise and lower marks ("\D", "\U", "\Z").
+std::string sketchPlainText(std::string_view s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && std::string_view("DdUuZz").find(s[i + 1]) != std::string_view::npos) {
+            ++i;
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void Sketch::grow(Pt p) { maxY_ = std::max(maxY_, p.y); }
+
+void Sketch::line(Pt a, Pt b, int type, int width) {
+    raw(sketchRecord("L %4d %4d %4d %4d", {a.x, a.y, b.x, b.y}) + " " + std::to_string(type) + " " +
+        std::to_string(width));
+    grow(a);
+    grow(b);
+}
+
+void Sketch::polyline(const std::vector<Pt>& points, int type, int width) {
+    for (std::size_t i = 1; i < points.size(); ++i) line(points[i - 1], points[i], type, width);
+}
+
+void Sketch::polygon(const std::vector<Pt>& points, const char* fill, int width) {
+    raw("D " + std::to_string(points.size()) + "  0  " + std::to_string(width) + "  0x000000 " +
+        (fill ? "1  " : "0  ") + (fill ? fill : shade::kWhite) + " 1");
+    for (Pt p : points) {
+        raw(std::to_string(p.x) + " " + std::to_string(p.y));
+        grow(p);
+    }
+}
+
+void Sketch::hatch(const std::vector<Pt>& convex, int spacing, bool rising) {
+    if (convex.size() < 3 || spacing <= 0) return;
+    // Lines x + y = c (falling) or x - y = c (rising on the sheet, whose y grows downwards).
+    auto key = [rising](double x, double y) { return rising ? x + y : x - y; };
+    double lo = 1e18, hi = -1e18;
+    for (Pt p : convex) {
+        lo = std::min(lo, key(p.x, p.y));
+        hi = std::max(hi, key(p.x, p.y));
+    }
+    for (double c = std::floor(lo / spacing) * spacing + spacing; c < hi; c += spacing) {
+        // Intersections of the line with the polygon's edges.
+        std::vector<std::pair<double, double>> hits;
+        for (std::size_t i = 0; i < convex.size(); ++i) {
+            const Pt a = convex[i], b = convex[(i + 1) % convex.size()];
+            const double ka = key(a.x, a.y) - c, kb = key(b.x, b.y) - c;
+            if ((ka < 0) == (kb < 0) || ka == kb) continue;
+            const double t = ka / (ka - kb);
+            hits.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+        }
+        if (hits.size() < 2) continue;
+        std::sort(hits.begin(), hits.end());
+        const auto& p = hits.front();
+        const auto& q = hits.back();
+        raw(sketchRecord("L %4d %4d %4d %4d", {static_cast<int>(std::lround(p.first)), static_cast<int>(std::lround(p.second)),
+                                              static_cast<int>(std::lround(q.first)), static_cast<int>(std::lround(q.second))}) +
+            " 0 0 0x707070");
+    }
+}
+
+int Sketch::textWidth(std::string_view utf8, int size) {
+    return static_cast<int>(platform::utf8ToCp932(sketchPlainText(utf8)).size()) * size / 2;
+}
+
+void Sketch::text(Pt at, std::string_view utf8, int size) {
+    raw(sketchRecord("K %4d %4d %4d %4d", {at.x, at.y, size, size}) + "    0 2");
+    raw(std::string(utf8));
+    grow(at);
+}
+
+void Sketch::textCentred(Pt at, std::string_view utf8, int size) {
+    text({at.x - textWidth(utf8, size) / 2, at.y}, utf8, size);
+}
+
+void Sketch::textRight(Pt at, std::string_view utf8, int size) { text({at.x - textWidth(utf8, size), at.y}, utf8, size); }
+
+void Sketch::arrow(Pt from, Pt to) {
+    raw(sketchRecord("Y %4d %4d %4d %4d", {from.x, from.y, to.x, to.y}) + "   36   18 1");
+    grow(from);
+    grow(to);
+}
+
+void Sketch::arrows(Pt a, Pt b) {
+    raw(sketchRecord("Y %4d %4d %4d %4d", {a.x, a.y, b.x, b.y}) + "   30   14 2");
+    grow(a);
+    grow(b);
+}
+
+void Sketch::angle(Pt a, Pt vertex, Pt b) {
+    raw(sketchRecord("P %4d %4d %4d %4d %4d %4d", {a.x, a.y, vertex.x, vertex.y, b.x, b.y}) + "  0");
+}
+
+void Sketch::circle(Pt centre, int radius, bool filled) {
+    raw("A " + std::to_string(centre.x) + " " + std::to_string(centre.y) + " " + std::to_string(radius) + (filled ? " 2" : " 0"));
+    grow({centre.x, centre.y + radius});
+}
+
+void Sketch::dimV(int x, int y1, int y2, std::string_view label, bool labelLeft) {
+    thin({x - 25, y1}, {x + 25, y1});
+    thin({x - 25, y2}, {x + 25, y2});
+    arrows({x, y1}, {x, y2});
+    const int mid = (y1 + y2) / 2 + kLabel / 2;
+    if (labelLeft) textRight({x - 20, mid}, label);
+    else text({x + 20, mid}, label);
+}
+
+void Sketch::dimH(int y, int x1, int x2, std::string_view label, bool labelAbove) {
+    thin({x1, y - 25}, {x1, y + 25});
+    thin({x2, y - 25}, {x2, y + 25});
+    arrows({x1, y}, {x2, y});
+    textCentred({(x1 + x2) / 2, labelAbove ? y - 15 : y + kLabel + 15}, label);
+}
+
+void Sketch::ground(int x1, int x2, int y) {
+    line({x1, y}, {x2, y}, 0, 3);
+    for (int x = x1 + 20; x + 40 <= x2; x += 60) raw(sketchRecord("L %4d %4d %4d %4d", {x + 40, y, x, y + 40}) + " 0 1");
+    grow({x1, y + 40});
+}
+
+void Sketch::waterLevel(int x1, int x2, int y, int markX, std::string_view label) {
+    raw(sketchRecord("L %4d %4d %4d %4d", {x1, y, x2, y}) + " 0 1 0xC06000");
+    polygon({{markX - 22, y - 38}, {markX + 22, y - 38}, {markX, y}}, nullptr, 1);
+    thin({markX - 14, y + 14}, {markX + 14, y + 14});
+    if (!label.empty()) text({markX + 35, y - 12}, label, kNote);
+    grow({x2, y});
+}
+
+void Sketch::mound(int baseY, int crestY, int baseLeft, int crestLeft, int crestRight, int baseRight) {
+    const std::vector<Pt> outline{{baseLeft, baseY}, {crestLeft, crestY}, {crestRight, crestY}, {baseRight, baseY}};
+    polygon(outline, shade::kMound, 1);
+    hatch(outline, 70, true);
+}
+
+void Sketch::wall(int left, int top, int right, int bottom) {
+    polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, shade::kWhite, 3);
+}
+
+void Sketch::absorber(const std::vector<Pt>& convex) {
+    polygon(convex, shade::kBlocks, 1);
+    int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
+    for (Pt p : convex) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    // A circle wherever it lies wholly inside the outline.
+    auto inside = [&convex](double x, double y, double margin) {
+        double sign = 0;
+        for (std::size_t i = 0; i < convex.size(); ++i) {
+            const Pt a = convex[i], b = convex[(i + 1) % convex.size()];
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            if (len <= 0) continue;
+            const double cross = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / len;
+            if (std::fabs(cross) < margin) return false;
+            const double s = cross > 0 ? 1 : -1;
+            if (sign == 0) sign = s;
+            else if (s != sign) return false;
+        }
+        return true;
+    };
+    int row = 0;
+    for (int y = minY + 45; y < maxY; y += 75, ++row)
+        for (int x = minX + 45 + (row % 2) * 40; x < maxX; x += 80)
+            if (inside(x, y, 40)) circle({x, y}, 32);
+}
+
+std::vector<std::string> Sketch::lines() const {
+    std::vector<std::string> out;
+    out.push_back(name_);
+    out.push_back("46  " + std::to_string((maxY_ + 199) / 100));
+    out.insert(out.end(), records_.begin(), records_.end());
+    out.push_back("$E");
+    return out;
+}
+
+}  // namespace tools
