@@ -89,8 +89,8 @@ private:
     QLabel* sketch_ = nullptr;
     int picture_ = 0;
     int subTab_ = 0;
-    bool filling_ = false;        // groundFillInProgress
-    bool applying_ = false;       // the derivation writes its results
+    bool filling_ = false;   // groundFillInProgress
+    bool applying_ = false;  // the derivation writes its results
     // The box of an unreadable factor table: told once while the program runs, shown once
     // the page has been drawn.
     bool tableBoxTold_ = false;

@@ -17,8 +17,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -274,7 +274,8 @@ TEST_F(GroundPageTest, MissingFactorTableIsToldOnceAfterThePageIsDrawn) {
     settle();
     ASSERT_EQ(watcher.boxes.shown.size(), 1u);
     EXPECT_EQ(watcher.boxes.shown[0].caption, "OpenError");
-    EXPECT_EQ(watcher.boxes.shown[0].text, "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。");
+    EXPECT_EQ(watcher.boxes.shown[0].text,
+              "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。");
     // The section was drawn whole when the box came up: its frames and level table, and the
     // very picture the user keeps seeing after the box.
     EXPECT_EQ(framesAtBox, (std::vector<int>{0, 3, 5}));
@@ -316,7 +317,8 @@ TEST_F(GroundPageTest, OnlySectionsWithSandPilesLookUpThePilesFactors) {
     choose(5);  // sandy ground and sand piles: φs by the table
     settle();
     ASSERT_EQ(watcher.boxes.shown.size(), 1u);
-    EXPECT_EQ(watcher.boxes.shown[0].text, "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。");
+    EXPECT_EQ(watcher.boxes.shown[0].text,
+              "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。");
     EXPECT_EQ(label("lbl_gm4_26"), "");
     EXPECT_EQ(field(20)->text(), "-1.00") << "nothing offered";
 }

@@ -299,7 +299,8 @@ TEST_F(SummaryWindowTest, ResultsOfAnotherMethodAreRefusedWithOneBoxAlone) {
     SummaryWindow& w = open(false);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(boxTexts(),
-              (std::vector<std::string>{"--- ERROR ---\n\n計算結果データと現在の検討方法が異なります。\n計算を実行してください。"}));
+              (std::vector<std::string>{
+                  "--- ERROR ---\n\n計算結果データと現在の検討方法が異なります。\n計算を実行してください。"}));
 
     // The same files under the method they were calculated with open without a box.
     window.reset();
