@@ -45,7 +45,8 @@ const RlpLayout& layoutOf(int version) {
     return kLayouts[2];
 }
 
-std::string real(double v) { return platform::formatRealShortest(v); }
+// Reals as the project data file writes its items: at most 15 significant digits.
+std::string real(double v) { return platform::formatReal15(v); }
 std::string fixed6(double v) { return platform::formatFixed(v, 6); }
 
 // A number as a plain line print gives it: a blank in place of the plus sign, the number,

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace design {
 namespace {
 
@@ -162,6 +164,42 @@ TEST_F(RlpDocumentTest, EachLayoutIsWellFormedAndReadsBackTheDocument) {
             EXPECT_EQ((Lines{b[14], b[15]}), (Lines{"20,18", "-15,-16"}));
         }
     }
+}
+
+TEST_F(RlpDocumentTest, RealsAreWrittenWithAtMostFifteenSignificantDigits) {
+    // Values that carry the noise of the arithmetic before them are written as the data
+    // file writes its reals: "-19.2", not "-19.200000000000003".
+    RlpDocument d = withVersion(3400);
+    const double minus19_2 = std::stod("-19.200000000000003");
+    const double six65 = std::stod("6.649999999999999");
+    const double twelve5 = std::stod("12.500000000000002");
+    ASSERT_NE(minus19_2, -19.2);
+    ASSERT_NE(six65, 6.65);
+    ASSERT_NE(twelve5, 12.5);
+    d.points = {{0, minus19_2, six65}, {1, twelve5, -0.1 - 0.2}, {2, 0.1 + 0.2, 1.0 / 3}};
+    d.segments = {{1, 0, 1}, {1, 1, 2}};
+    d.loadXmin = {minus19_2, six65, twelve5};
+    d.passPoint = {1, twelve5, minus19_2};
+    d.allowableSafetyFactor = 1.1 + 0.2;
+    d.partialFactors[0] = 0.7 + 0.2 + 0.1;
+    d.blocks.resize(1);
+    d.blocks[0].labelX = six65;
+    d.blocks[0].labelY = minus19_2;
+    d.blocks[0].soil = {twelve5, std::nullopt, std::nullopt, std::nullopt, std::nullopt, 30.0 + 0.1 + 0.2};
+    const test::RlpRead r = write(d);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.points.size(), 3u);
+    EXPECT_EQ(r.points[0], (Lines{"0", "-19.2", "6.65"}));
+    EXPECT_EQ(r.points[1], (Lines{"1", "12.5", "-0.3"}));
+    EXPECT_EQ(r.points[2], (Lines{"2", "0.3", "0.333333333333333"}));
+    EXPECT_EQ(r.line(9), "-19.2,6.65,12.5");
+    EXPECT_EQ(r.line(48), "1,12.5,-19.2");
+    EXPECT_EQ(r.line(24), "1.3,0.1");
+    EXPECT_EQ(r.values.at(75)[1], "1");
+    ASSERT_EQ(r.blocks.size(), 1u);
+    const Lines& b = r.blocks[0];
+    EXPECT_EQ(b[3], "6.65,-19.2");
+    EXPECT_EQ((Lines{b[4], b[9]}), (Lines{"12.5", "30.3"}));
 }
 
 TEST_F(RlpDocumentTest, Layout3401DiffersFrom3400OnlyInItsFirstLineAndThePh2Range) {

@@ -185,10 +185,11 @@ TEST_F(SlipRlpTest, TheWorkedExampleFileLineByLine) {
     EXPECT_EQ((Lines{r.blocks[0][3], r.blocks[1][3], r.blocks[2][3]}), (Lines{"7,-13", "21,-9.25", "-1.5,-9"}));
     EXPECT_EQ((Lines{r.blocks[1][0], r.blocks[1][1], r.blocks[2][0], r.blocks[2][1]}), (Lines{"1", "1,2", "2", "1,3"}));
     // Mound: saturated, 0, submerged, 0, 0, φ; block: γ, γ, γ - 10.1, then fixed zeros. The
-    // difference of the doubles 22.6 and 10.1 lies just above 12.5 and is written whole.
+    // difference of the doubles 22.6 and 10.1 lies just above 12.5; with 15 significant
+    // digits it is written 12.5.
     EXPECT_EQ(Lines(r.blocks[0].begin() + 4, r.blocks[0].begin() + 10), (Lines{"20", "0", "10", "0", "0", "40"}));
     EXPECT_EQ(Lines(r.blocks[1].begin() + 4, r.blocks[1].begin() + 10),
-              (Lines{"22.6", "22.6", "12.500000000000002", "0.000000", "0.000000", "0.000000"}));
+              (Lines{"22.6", "22.6", "12.5", "0.000000", "0.000000", "0.000000"}));
     EXPECT_EQ((Lines{r.blocks[0][21], r.blocks[1][21], r.blocks[1][22]}), (Lines{"0", "3", "4"}));
 }
 

@@ -1,8 +1,10 @@
 #include "design/model/geometry.h"
 
+#include "design/model/app_title.h"
 #include "platform/notifier.h"
 
 #include <cmath>
+#include <string>
 
 namespace design {
 
@@ -68,7 +70,7 @@ int16_t perpendicularOffsetPoint(double x1, double y1, double x2, double y2, dou
 
 double funAtn2(double dx, double dy, platform::Notifier& notifier) {
     if (std::fabs(dx) <= 0.001 && std::fabs(dy) <= 0.001) {
-        notifier.show(kDefaultCaption, "in Function funAtn2 データが不正か座標が近すぎます",
+        notifier.show(std::string(kAppTitle), "in Function funAtn2 データが不正か座標が近すぎます",
                       platform::Buttons::Ok, platform::Icon::Warning);
         return -100;
     }

@@ -13,9 +13,6 @@ inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kHalfPi = 1.570796326794895;
 inline constexpr double kTwoPi = 6.28318530717958;
 
-// The program's default caption of a message box.
-inline constexpr const char* kDefaultCaption = "KZPN_V6";
-
 // (x2 - x1)(y4 - y3) - (y2 - y1)(x4 - x3): cross product of P1->P2 and P3->P4.
 double crossOfSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                        double y4);

@@ -81,7 +81,7 @@ TEST(DesignGeometry, FunAtn2) {
 
     EXPECT_EQ(funAtn2(0.0005, -0.0009, n), -100);
     ASSERT_EQ(n.shown.size(), 1u);
-    EXPECT_EQ(n.shown[0].caption, "KZPN_V6");
+    EXPECT_EQ(n.shown[0].caption, "Morvane6");
     EXPECT_EQ(n.shown[0].text, "in Function funAtn2 データが不正か座標が近すぎます");
     EXPECT_EQ(n.shown[0].icon, platform::Icon::Warning);
     EXPECT_EQ(n.shown[0].buttons, platform::Buttons::Ok);

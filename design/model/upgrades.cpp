@@ -1,5 +1,6 @@
 #include "design/model/upgrades.h"
 
+#include "design/model/app_title.h"
 #include "design/model/geometry.h"
 #include "design/model/rounding.h"
 #include "platform/notifier.h"
@@ -146,7 +147,7 @@ void applyVersionUpgrades(DataSet& ds, platform::Notifier& notifier) {
         convertAtPrefixes(ds.trialForces, static_cast<int>(kTrialForceCaseCapacity));
     }
     if (version <= 6000 && gravityNoticeApplies(ds)) {
-        notifier.show(kDefaultCaption,
+        notifier.show(std::string(kAppTitle),
                       "Morvaneより波長計算時の重力加速度を9.8→9.81に変更しています。\n"
                       "そのため旧データと若干結果が異なります。\n"
                       "結果を合わせる場合は波長を直接入力して下さい。",
@@ -396,7 +397,7 @@ void convertStrengthInputLayout(DataSet& ds, platform::Notifier& notifier) {
     for (int t = 0; t < kTideLevelsUsed; ++t)
         if (ds.activeCases.caseSwitch[t][2][0] == 1)
             ds.intensities.tsunamiRecords[2 * t] = ds.intensities.waveRecords[2 * t];
-    notifier.show(kDefaultCaption,
+    notifier.show(std::string(kAppTitle),
                   "【強度入力】\n"
                   "   Morvane Ver2より各検討点の揚圧力を設定する仕様となります。\n\n"
                   "   揚圧力用SW、前面波圧より揚圧力強度を設定しましたが数値を見直して下さい。",

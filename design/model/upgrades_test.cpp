@@ -366,7 +366,7 @@ TEST(StrengthInputLayout, SegmentsUpliftAndTsunamiCopies) {
     EXPECT_EQ(d->intensities.tsunamiRecords[0], w[0]);
     EXPECT_EQ(d->intensities.tsunamiRecords[2].buoyancyMode, 3);
     ASSERT_EQ(n.shown.size(), 1u);
-    EXPECT_EQ(n.shown[0].caption, "KZPN_V6");
+    EXPECT_EQ(n.shown[0].caption, "Morvane6");
     EXPECT_EQ(n.shown[0].text,
               "【強度入力】\n   Morvane Ver2より各検討点の揚圧力を設定する仕様となります。\n\n"
               "   揚圧力用SW、前面波圧より揚圧力強度を設定しましたが数値を見直して下さい。");
@@ -474,7 +474,7 @@ TEST(GravityNotice, ShownOnlyForWaveLengthsFromThePeriod) {
         applyVersionUpgrades(*d, n);
         ASSERT_EQ(n.shown.size(), c.shown ? 1u : 0u);
         if (c.shown) {
-            EXPECT_EQ(n.shown[0].caption, "KZPN_V6");
+            EXPECT_EQ(n.shown[0].caption, "Morvane6");
             EXPECT_EQ(n.shown[0].text, kGravityNotice);
             EXPECT_EQ(n.shown[0].buttons, platform::Buttons::Ok);
         }

@@ -1,5 +1,6 @@
 #include "design/model/water_history.h"
 
+#include "design/model/app_title.h"
 #include "design/model/geometry.h"
 #include "design/model/rounding.h"
 #include "platform/notifier.h"
@@ -120,7 +121,7 @@ int16_t importWaterLevelHistory(DataSet& ds, const fs::path& path, platform::Not
     WaterLevelHistory h = ds.waterLevelHistory;
     h.fileTitle = path.filename().string();
     if (!readHistory(ds, path, h)) {
-        notifier.show(kDefaultCaption, kUnreadableText, platform::Buttons::Ok);
+        notifier.show(std::string(kAppTitle), kUnreadableText, platform::Buttons::Ok);
         return 1;
     }
     ds.waterLevelHistory = std::move(h);

@@ -119,7 +119,7 @@ TEST(WaterLevelHistoryImport, UnreadableFilesKeepTheHistory) {
         platform::RecordingNotifier n;
         EXPECT_EQ(importWaterLevelHistory(*d, kHistoryFolder / f, n), 1);
         ASSERT_EQ(n.shown.size(), 1u);
-        EXPECT_EQ(n.shown[0].caption, "KZPN_V6");
+        EXPECT_EQ(n.shown[0].caption, "Morvane6");
         EXPECT_EQ(n.shown[0].text, "データが正しく読めない！");
         EXPECT_EQ(n.shown[0].buttons, platform::Buttons::Ok);
         EXPECT_TRUE(d->waterLevelHistory == before);

@@ -35,6 +35,8 @@ std::optional<int> kindOfCaption(std::string_view caption) {
     return std::nullopt;
 }
 
+bool kindHasSandPiles(int kind) { return kind == 4 || kind == 5; }
+
 const std::array<const char*, 7>& formulaItems() {
     static const std::array<const char*, 7> items = {
         "φ=（√12N）+15ﾟ(港湾)",
@@ -265,9 +267,15 @@ struct Derivation {
         case 12: phiChanged(); return;
         case 13: retakeFactor(13, 18); return;
         case 14: retakeFactor(14, 19); return;
-        case 19: factors(number(field(19)), table, 20, 26, 21, 27); return;
-        case 20: retakeFactor(20, 26); return;
-        case 21: retakeFactor(21, 27); return;
+        case 19:
+            if (t.sandPiles) factors(number(field(19)), table, 20, 26, 21, 27);
+            return;
+        case 20:
+            if (t.sandPiles) retakeFactor(20, 26);
+            return;
+        case 21:
+            if (t.sandPiles) retakeFactor(21, 27);
+            return;
         default: return;
         }
     }

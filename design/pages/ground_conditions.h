@@ -25,6 +25,8 @@ inline constexpr const char* kUnsetCaption = "未設定";
 std::string kindCaption(int kind);
 // The kind of a caption: 0 for "未設定", 1 to 6 for a kind, nullopt for anything else.
 std::optional<int> kindOfCaption(std::string_view caption);
+// The kinds with sand piles (SCP-improved ground), whose φs gives the piles' factors.
+bool kindHasSandPiles(int kind);
 
 // The formula list cbo_gm4 (formula code = list index + 1) and the count list cbo_gm3.
 const std::array<const char*, 7>& formulaItems();
@@ -96,6 +98,7 @@ struct DerivedTexts {
     std::map<int, std::string> labels;
     int formulaIndex = -1;         // cbo_gm4, -1 none chosen
     bool factorsFromTable = true;  // Opt_Jb_NrNq(0) selected
+    bool sandPiles = false;        // the section's kind has sand piles; else φs derives nothing
 };
 
 // The bearing factors of an angle: false when there is no value (the table could not be
@@ -105,7 +108,8 @@ using FactorSource = std::function<bool(double phi, double& nGamma, double& nQ)>
 // The label text of the φ proposal for a mean N value and a formula index (-1 none).
 std::string proposalText(double meanN, int formulaIndex);
 
-// The change of field `index` (11, 12, 13, 14, 19, 20, 21 act; the others nothing).
+// The change of field `index` (11, 12, 13, 14, 19, 20, 21 act; the others nothing; 19, 20
+// and 21 only for a section with sand piles).
 void deriveOnChange(int index, DerivedTexts& t, const FactorSource& table, const FactorSource& formula);
 
 // The formula factors with no value where the formula has none (φ at or near 90°).

@@ -26,8 +26,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace design {
 
@@ -49,20 +51,24 @@ int indexOf(const std::string& name, const char* prefix) {
     }
 }
 
-// Shows the first box only: the factor table is looked up on every keystroke.
-class FirstBoxOnly : public platform::Notifier {
+// Keeps the first box of the factor table for the page to show later, and drops every box
+// after it: the table is looked up on every keystroke, and the boxes only say that it could
+// not be read (OK alone).
+class GroundTableBoxKeeper : public platform::Notifier {
 public:
-    FirstBoxOnly(platform::Notifier& inner, bool& shown) : inner_(inner), shown_(shown) {}
+    GroundTableBoxKeeper(std::optional<platform::MessageBoxRequest>& kept, bool& told) : kept_(kept), told_(told) {}
     using platform::Notifier::show;
     platform::Answer show(const platform::MessageBoxRequest& box) override {
-        if (shown_) return platform::defaultAnswer(box);
-        shown_ = true;
-        return inner_.show(box);
+        if (!told_) {
+            told_ = true;
+            kept_ = box;
+        }
+        return platform::defaultAnswer(box);
     }
 
 private:
-    platform::Notifier& inner_;
-    bool& shown_;
+    std::optional<platform::MessageBoxRequest>& kept_;
+    bool& told_;
 };
 
 constexpr int kDerivedFields[] = {11, 12, 13, 14, 19, 20, 21};
@@ -222,8 +228,27 @@ void GroundConditionsPage::copyComputed(int button) {
 }
 
 bool GroundConditionsPage::tableFactors(double phi, double& nGamma, double& nQ) {
-    FirstBoxOnly boxes(notifier_, tableBoxShown_);
-    return bearingFactorsFromTable(phi, nGamma, nQ, boxes);
+    const bool toldBefore = tableBoxTold_;
+    GroundTableBoxKeeper boxes(tableBox_, tableBoxTold_);
+    const bool read = bearingFactorsFromTable(phi, nGamma, nQ, boxes);
+    // The box waits until the page that is being filled and laid out has been drawn.
+    if (!toldBefore && tableBox_) QTimer::singleShot(0, this, [this] { showTableBox(); });
+    return read;
+}
+
+void GroundConditionsPage::showTableBox() {
+    if (!tableBox_) return;
+    const platform::MessageBoxRequest box = *tableBox_;
+    tableBox_.reset();
+    if (QWidget* top = tab_->window(); top->isVisible()) top->repaint();
+    notifier_.show(box);
+}
+
+bool GroundConditionsPage::sectionHasSandPiles() const {
+    if (subTab_ < 1 || subTab_ > ground::kSections) return false;
+    const std::optional<int> kind =
+        ground::kindOfCaption(form_.label(nameOf("lbl_gm3", subTab_))->text().toStdString());
+    return kind && ground::kindHasSandPiles(*kind);
 }
 
 void GroundConditionsPage::derive(int index) {
@@ -233,6 +258,7 @@ void GroundConditionsPage::derive(int index) {
     for (int i : kComputedLabels) t.labels[i] = computed(i)->text().toStdString();
     t.formulaIndex = form_.combo("cbo_gm4")->currentIndex();
     t.factorsFromTable = form_.option("Opt_Jb_NrNq_0")->isChecked();
+    t.sandPiles = sectionHasSandPiles();
     ground::deriveOnChange(
         index, t, [this](double phi, double& g, double& q) { return tableFactors(phi, g, q); },
         ground::finiteFormulaFactors);
@@ -265,7 +291,6 @@ void GroundConditionsPage::openFrictionAngle() {
 // Fill and store
 
 void GroundConditionsPage::fillSectionTypes() {
-    tableBoxShown_ = false;
     if (toTypesSubTab_)
         toTypesSubTab_();
     else
@@ -309,6 +334,7 @@ void selectOrClear(QButtonGroup* g, int id) {
 void GroundConditionsPage::fillSection(int s) {
     if (s < 0 || s >= ground::kSections) return;
     GroundSection& g = ds_.working.GroundSectionWorkingCopy[s];
+    subTab_ = s + 1;
     filling_ = true;
     for (int i = 0; i < ground::kFieldCount; ++i)
         if (const double* v = ground::fieldOf(g, i)) setFieldText(i, ground::fieldText(*v, i));

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 class QButtonGroup;
@@ -74,6 +75,8 @@ private:
     std::string text(int i) const;
     void setFieldText(int i, const std::string& text);
     bool tableFactors(double phi, double& nGamma, double& nQ);
+    void showTableBox();
+    bool sectionHasSandPiles() const;  // the kind of the section shown
 
     QTabWidget* tab_;
     QFrame* sectionFrame_;
@@ -86,9 +89,12 @@ private:
     QLabel* sketch_ = nullptr;
     int picture_ = 0;
     int subTab_ = 0;
-    bool filling_ = false;        // groundFillInProgress
-    bool applying_ = false;       // the derivation writes its results
-    bool tableBoxShown_ = false;  // the box of an unreadable factor table, once per showing
+    bool filling_ = false;   // groundFillInProgress
+    bool applying_ = false;  // the derivation writes its results
+    // The box of an unreadable factor table: told once while the program runs, shown once
+    // the page has been drawn.
+    bool tableBoxTold_ = false;
+    std::optional<platform::MessageBoxRequest> tableBox_;
 };
 
 void installGroundConditionsPage(MainWindow& window, ShellNotifier& notifier);

@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,12 +28,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace design {
 namespace {
 
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string s(const QString& t) { return t.toStdString(); }
+
+// Records boxes as the scripted notifier does and lets a test look at the page the moment
+// a box appears.
+class WatchingNotifier : public ScriptedShellNotifier {
+public:
+    using ScriptedShellNotifier::show;
+    platform::Answer show(const platform::MessageBoxRequest& box) override {
+        if (onShow) onShow();
+        return ScriptedShellNotifier::show(box);
+    }
+    std::function<void()> onShow;
+};
 
 class GroundPageTest : public test::PageTest {
 protected:
@@ -45,7 +60,7 @@ protected:
         types = new QFrame(tab->widget(0));
         shared = new QFrame(tab->widget(1));
         hint = new QLabel(parent.get());
-        page = new GroundConditionsPage(tab, types, shared, ds, notifier, hint, [this] { tab->setCurrentIndex(0); });
+        page = new GroundConditionsPage(tab, types, shared, ds, watcher, hint, [this] { tab->setCurrentIndex(0); });
         parent->show();
     }
     void TearDown() override {
@@ -97,6 +112,12 @@ protected:
         ds.groundSections.GroundSectionCount = static_cast<int16_t>(count);
     }
 
+    // Lets posted work (a box that waits for the page to be drawn) run.
+    static void settle() {
+        for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    }
+
+    WatchingNotifier watcher;
     SectionViewState savedView;
     QTabWidget* tab = nullptr;
     QFrame *types = nullptr, *shared = nullptr;
@@ -233,23 +254,73 @@ TEST_F(GroundPageTest, ProposalOfferAndFactors) {
     EXPECT_EQ(field(12)->text(), "26.000");
 }
 
-TEST_F(GroundPageTest, MissingFactorTableBoxesOncePerShowing) {
+TEST_F(GroundPageTest, MissingFactorTableIsToldOnceAfterThePageIsDrawn) {
     test::TempFolder empty;
     ds.working.ProgramFolder = empty.path().string();
-    sections({1}, 1);
+    ds.conditions.DesignStandard = 1;
+    sections({1, 3}, 2);  // a new data set: its factors are the entered (fishing-port) ones
     page->fillSectionTypes();
+    QImage atBox;
+    std::vector<int> framesAtBox;
+    QString levelAtBox;
+    watcher.onShow = [&] {
+        atBox = parent->grab().toImage();
+        framesAtBox = shownFrames();
+        levelAtBox = levelLabel("Lbl_SijNm", 1);
+    };
     choose(1);
-    for (const char* phi : {"3", "35", "30.5"}) field(12)->setText(phi);
-    EXPECT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_TRUE(page->controls().option("Opt_Jb_NrNq_0")->isChecked()) << "入力値（漁港）";
+    EXPECT_TRUE(watcher.boxes.shown.empty()) << "no box while the page is being filled and laid out";
+    settle();
+    ASSERT_EQ(watcher.boxes.shown.size(), 1u);
+    EXPECT_EQ(watcher.boxes.shown[0].caption, "OpenError");
+    EXPECT_EQ(watcher.boxes.shown[0].text,
+              "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。");
+    // The section was drawn whole when the box came up: its frames and level table, and the
+    // very picture the user keeps seeing after the box.
+    EXPECT_EQ(framesAtBox, (std::vector<int>{0, 3, 5}));
+    EXPECT_EQ(levelAtBox, q("砂質土面"));
+    EXPECT_TRUE(atBox == parent->grab().toImage()) << "the page changed after the box had come up";
     EXPECT_EQ(label("lbl_gm4_18"), "") << "no value, nothing offered";
+
+    // Every later lookup of this run goes without a box: keystrokes, other sections, the
+    // page shown again.
+    for (const char* phi : {"3", "35", "30.5"}) field(12)->setText(phi);
     field(13)->setText("-1");
     field(12)->setText("31");
     EXPECT_EQ(field(13)->text(), "-1");
+    choose(2);
     choose(0);
-    page->fillSectionTypes();  // the page shown again
+    page->fillSectionTypes();
     choose(1);
     field(12)->setText("36");
-    EXPECT_EQ(notifier.boxes.shown.size(), 2u);
+    settle();
+    EXPECT_EQ(watcher.boxes.shown.size(), 1u);
+    storeAll();
+    EXPECT_EQ(ds.groundSections.sections[0].bearing.factorSource, 0) << "the option stays 入力値（漁港）";
+}
+
+TEST_F(GroundPageTest, OnlySectionsWithSandPilesLookUpThePilesFactors) {
+    // The factors by formula, the table missing: sections without sand piles never read it.
+    test::TempFolder empty;
+    ds.working.ProgramFolder = empty.path().string();
+    sections({1, 2, 3, 6, 4}, 5);
+    for (GroundSection& g : ds.groundSections.sections) g.bearing.factorSource = 1;
+    ds.groundSections.sections[4].scp[1] = 35;  // φs
+    ds.groundSections.sections[4].scp[3] = -1;  // Nγ of the piles asks for the table's value
+    page->fillSectionTypes();
+    for (int k = 1; k <= 4; ++k) {
+        choose(k);
+        settle();
+        EXPECT_TRUE(watcher.boxes.shown.empty()) << "section " << k;
+    }
+    choose(5);  // sandy ground and sand piles: φs by the table
+    settle();
+    ASSERT_EQ(watcher.boxes.shown.size(), 1u);
+    EXPECT_EQ(watcher.boxes.shown[0].text,
+              "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。");
+    EXPECT_EQ(label("lbl_gm4_26"), "");
+    EXPECT_EQ(field(20)->text(), "-1.00") << "nothing offered";
 }
 
 TEST_F(GroundPageTest, FrictionAngleDialogResult) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 using namespace design;
 using namespace design::ground;
@@ -187,12 +188,40 @@ TEST(GroundDerivation, TableFactorsAndOffers) {
     // The sand piles always use the table.
     DerivedTexts t;
     t.factorsFromTable = false;
+    t.sandPiles = true;
     t.fields = {{19, "35"}, {20, "12.5"}, {21, "-2"}};
     deriveOnChange(19, t, table, {});
     EXPECT_EQ(t.labels[26], "33.33");
     EXPECT_EQ(t.fields[20], "12.5");  // a value of its own stays
     EXPECT_EQ(t.fields[21], "44.400");
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(GroundDerivation, OnlyKindsWithSandPilesLookUpTheirFactors) {
+    EXPECT_EQ((std::vector<bool>{kindHasSandPiles(0), kindHasSandPiles(1), kindHasSandPiles(2), kindHasSandPiles(3),
+                                 kindHasSandPiles(4), kindHasSandPiles(5), kindHasSandPiles(6)}),
+              (std::vector<bool>{false, false, false, false, true, true, false}));
+    int lookups = 0;
+    FactorSource table = [&](double, double& g, double& q) {
+        ++lookups;
+        g = 33.33;
+        q = 44.4;
+        return true;
+    };
+    DerivedTexts t;
+    t.sandPiles = false;
+    t.labels = {{26, "1.00"}, {27, "2.00"}};
+    t.fields = {{19, "35"}, {20, "-1"}, {21, "-1"}};
+    for (int i : {19, 20, 21}) deriveOnChange(i, t, table, {});
+    EXPECT_EQ(lookups, 0) << "no table lookup for a section without sand piles";
+    EXPECT_EQ(t.labels[26], "1.00");
+    EXPECT_EQ(t.fields[20], "-1");
+    EXPECT_EQ(t.fields[21], "-1");
+    t.sandPiles = true;
+    deriveOnChange(19, t, table, {});
+    EXPECT_EQ(lookups, 1);
+    EXPECT_EQ(t.labels[26], "33.33");
+    EXPECT_EQ(t.fields[20], "33.330");
 }
 
 TEST(GroundDerivation, MeanNOffersPhiThenFactors) {

@@ -157,6 +157,10 @@ bool SummaryTable::findCase(int tide, int code, int& r, int& slot) const {
     return false;
 }
 
+std::string summaryMethodRefusal() {
+    return summaryErrorBox("計算結果データと現在の検討方法が異なります。\n計算を実行してください。");
+}
+
 std::string summaryResultsFrom(SummaryTable& t, const ResultFile& f, int method) {
     t.resultCheckPointCount = f.checkPointCount;
     t.resultGroundSectionCount = f.groundSectionCount;
@@ -168,7 +172,7 @@ std::string summaryResultsFrom(SummaryTable& t, const ResultFile& f, int method)
     t.summaryRecordCount = 0;
     // The file holds the result lines of every method, but only those of the method it was
     // calculated with carry results; the others hold what their records were reset to.
-    if (f.method != method) return summaryErrorBox("計算結果データと現在の検討方法が異なります。\n計算を実行してください。");
+    if (f.method != method) return summaryMethodRefusal();
     int r = 0, slot = 0;
     for (std::size_t i = 0; i < f.blocks.size(); ++i) {
         const ResultFileBlock& b = f.blocks[i];

@@ -90,6 +90,10 @@ struct SummaryTable {
     bool findCase(int tide, int caseCode, int& record, int& slot) const;
 };
 
+// The box of results that were not calculated by the method now set: their lines of that
+// method hold zeros, so no later reader of the summary runs after it.
+std::string summaryMethodRefusal();
+
 // Fills a fresh table from a read VEXRES.DAT, taking the result lines of `method` (the data
 // set's CalculationMethod). Fails when the file's method is not `method` (its results were
 // not made for the method now set) or when its cases pair into more than 12 records.

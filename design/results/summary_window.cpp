@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -168,10 +169,15 @@ bool SummaryWindow::load() {
         notifier_.show(std::string(kAppTitle), box, platform::Buttons::Ok, platform::Icon::Error);
         summaryLoadOk_ = false;
     };
-    report(readSummaryResults(*table_, programFolder_, ds_.conditions.CalculationMethod));
-    report(readSummaryEccentricLoads(*table_, programFolder_));
-    report(readSummaryStraightSlip(*table_, programFolder_));
-    readSummaryEntries();
+    const std::string results = readSummaryResults(*table_, programFolder_, ds_.conditions.CalculationMethod);
+    report(results);
+    // Results of another method leave the records empty: every later reader would only
+    // blame its own file for that.
+    if (results != summaryMethodRefusal()) {
+        report(readSummaryEccentricLoads(*table_, programFolder_));
+        report(readSummaryStraightSlip(*table_, programFolder_));
+        readSummaryEntries();
+    }
     const int maximum = checkPointScrollMaximum(table_->resultCheckPointCount);
     for (QScrollBar* s : scrollBars_) {
         if (maximum >= 0) s->setMaximum(maximum);
@@ -267,6 +273,12 @@ void SummaryWindow::endEntryInProgress() {
     if (focus && isAncestorOf(focus)) focus->clearFocus();
 }
 
+// Last in a click on a strip: the first entry box takes the focus when it is shown.
+void SummaryWindow::focusFirstEntry() {
+    QLineEdit* first = entryBox("TxtC", 0);
+    if (first && first->isVisible()) first->setFocus(Qt::OtherFocusReason);
+}
+
 void SummaryWindow::tideChosen(int index) {
     if (index < 0) return;
     endEntryInProgress();
@@ -274,6 +286,7 @@ void SummaryWindow::tideChosen(int index) {
     currentTide_ = keyDigit(tbs1(), index);
     buildPatternTabs();
     showSummaryPanels();
+    focusFirstEntry();
 }
 
 void SummaryWindow::patternChosen(int index) {
@@ -283,6 +296,7 @@ void SummaryWindow::patternChosen(int index) {
     currentPattern_ = keyDigit(tbs2(), index);
     setHeadings(currentPattern_);
     showSummaryPanels();
+    focusFirstEntry();
 }
 
 void SummaryWindow::sectionChosen(int index) {
@@ -291,6 +305,7 @@ void SummaryWindow::sectionChosen(int index) {
     if (shownRecord() >= 0) storeSummaryEntries();
     currentSection_ = index;
     showSummaryPanels();
+    focusFirstEntry();
 }
 
 void SummaryWindow::closeCommand() {

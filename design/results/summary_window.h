@@ -105,6 +105,7 @@ private:
     void sectionChosen(int index);
     void scrolled(int value);
     void endEntryInProgress();
+    void focusFirstEntry();
     void closeCommand();
     void applyLayout(const SummaryLayout& layout);
     // The labels, entry boxes and rules of the three frames.

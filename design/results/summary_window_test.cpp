@@ -289,6 +289,54 @@ TEST_F(SummaryWindowTest, AReaderThatFailsKeepsTheWindowFromBeingShown) {
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{head + "偏心傾斜荷重データファイル[VEXHSK.DAT]が開けません!"}));
 }
 
+TEST_F(SummaryWindowTest, ResultsOfAnotherMethodAreRefusedWithOneBoxAlone) {
+    // worked.DAT was calculated by method 1; the data set now asks for method 2. The side
+    // files match the results, and the entries file is damaged: none of them is read, so
+    // none of them is blamed.
+    files("worked.DAT", {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {3, 0}, {3, 1}}, 2);
+    ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXSBL.DAT", {"0,0,1.5,1.2", "3,1,1.1,1.0"}));
+    ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXMTM.DAT", {"", "0,A断面", "2,2,abc,2,2,2"}));
+    SummaryWindow& w = open(false);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(boxTexts(),
+              (std::vector<std::string>{
+                  "--- ERROR ---\n\n計算結果データと現在の検討方法が異なります。\n計算を実行してください。"}));
+
+    // The same files under the method they were calculated with open without a box.
+    window.reset();
+    notifier.boxes.shown.clear();
+    fs::remove(folder.path() / "VEXMTM.DAT");
+    ds.conditions.CalculationMethod = 1;
+    open();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{});
+}
+
+TEST_F(SummaryWindowTest, AClickOnATabPutsTheFocusOnTheFirstEntryBox) {
+    files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
+    SummaryWindow& w = open();
+    w.activateWindow();
+    QApplication::processEvents();
+    const std::pair<const char*, QTabBar*> strips[] = {{"Tbs3", w.tbs3()}, {"Tbs3 back", w.tbs3()}};
+    for (const auto& [what, bar] : strips) {
+        entry("TxtC", 8)->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), entry("TxtC", 8)) << what;
+        bar->setCurrentIndex(1 - bar->currentIndex());
+        EXPECT_EQ(QApplication::focusWidget(), entry("TxtC", 0)) << what;
+    }
+    // The tide and pattern strips of the worked results.
+    window.reset();
+    SummaryWindow& v = openWorked();
+    v.activateWindow();
+    QApplication::processEvents();
+    const std::pair<const char*, QTabBar*> more[] = {{"Tbs2", v.tbs2()}, {"Tbs1", v.tbs1()}};
+    for (const auto& [what, bar] : more) {
+        entry("TxtC", 7)->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), entry("TxtC", 7)) << what;
+        bar->setCurrentIndex(1);
+        EXPECT_EQ(QApplication::focusWidget(), entry("TxtC", 0)) << what;
+    }
+}
+
 TEST_F(SummaryWindowTest, WithoutRecordsTheWindowOpensEmptyAndCloses) {
     files("header_only.DAT", {}, 0);
     SummaryWindow& w = open();

@@ -1,6 +1,8 @@
 // The installation files that the design program reads once at start-up, the feature
 // switch files, and the check that the companion programs stand in the program folder.
 #pragma once
+#include "design/model/app_title.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +15,6 @@ namespace design {
 
 namespace fs = std::filesystem;
 
-// The application title shown in captions and boxes.
-inline constexpr std::string_view kAppTitle = "Morvane6";
 // The version text when SYSVER.DAT is missing or holds no version.
 inline constexpr std::string_view kUnknownVersion = "(不明)";
 // The check-ratio name when SETSHOSANM.DAT is missing or its first line is empty.

@@ -12,8 +12,9 @@ namespace design {
 
 bool splitRoomWidths(int n, double B, double t1, double t2, double p, std::array<double, kRoomCapacity>& widths) {
     if (n < 1 || n > 10) return false;
-    // All in tenths of a metre.
-    const long long f = platform::roundHalfEven((B - t1 - t2 - p * (n - 1)) * 10);
+    // The spreading works in tenths of a metre.
+    const double inner = B - t1 - t2 - p * (n - 1);
+    const long long f = platform::roundHalfEven(inner * 10);
     if (f <= 0) return false;
     const long long h = f / n;
     const long long r = f - n * h;
@@ -36,6 +37,15 @@ bool splitRoomWidths(int n, double B, double t1, double t2, double p, std::array
             add(n / 2 + r / 2, 0.05);
             add(n / 2 - 1 - r / 2, 0.05);
         }
+    }
+    // What the tenths leave of the inner width (under half a tenth either way) goes to the
+    // middle room, or half each to the middle pair, so that the rooms fill the caisson.
+    const double rest = inner - static_cast<double>(f) / 10;
+    if (n % 2 == 1) {
+        add(n / 2, rest);
+    } else {
+        add(n / 2 - 1, rest / 2);
+        add(n / 2, rest / 2);
     }
     return true;
 }

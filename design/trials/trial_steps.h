@@ -12,7 +12,9 @@ namespace design {
 // The room widths of a caisson of n rooms across, width B, outer walls t1 and t2 and
 // partitions p, in tenths of a metre: the inner width is shared equally and the tenths left
 // over go to the middle rooms first, spreading outward in mirror pairs (an odd tenth left
-// on an even count goes as two halves to the next pair). Widths 0..7 are cleared first.
+// on an even count goes as two halves to the next pair). The part of the inner width below
+// a tenth goes to the middle room (halved to the middle pair on an even count), so that the
+// rooms add up to the inner width. Widths 0..7 are cleared first.
 // False, with `widths` untouched, when n lies outside 1..10 or the inner width is not above
 // zero (in whole tenths).
 bool splitRoomWidths(int n, double B, double t1, double t2, double p, std::array<double, kRoomCapacity>& widths);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 namespace design {
@@ -36,6 +38,17 @@ TEST(SplitRoomWidths, TheTenthsLeftOverGoToTheMiddleInMirrorPairs) {
         {4, 16.3, 0.5, 0.2, {3.65, 3.7, 3.7, 3.65}},
         // One room takes the whole inner width.
         {1, 5.0, 0.4, 0.3, {4.2}},
+        // Inner widths that are no whole number of tenths: the rest below a tenth goes to the
+        // middle. 16.05 - 1.0 - 0.6 = 14.45: 4 x 3.6 = 14.40 (or, had 144.5 tenths rounded up,
+        // 3.6 + 3.65 + 3.65 + 3.6 = 14.50), the middle pair takes the rest: 3.625 each.
+        {4, 16.05, 0.5, 0.2, {3.6, 3.625, 3.625, 3.6}},
+        // 20.03 - 1.0 - 0.6 = 18.43: 184 tenths as 6.1 6.2 6.1, the middle +0.03.
+        {3, 20.03, 0.5, 0.3, {6.1, 6.23, 6.1}},
+        // 20.07 - 1.0 - 1.2 = 17.87: 179 tenths as 3.6 3.6 3.5 3.6 3.6 (17.9), the middle -0.03.
+        {5, 20.07, 0.5, 0.3, {3.6, 3.6, 3.47, 3.6, 3.6}},
+        // 16.02 - 1.0 - 0.6 = 14.42: 144 tenths as 3.6 each, the middle pair +0.01 each.
+        {4, 16.02, 0.5, 0.2, {3.6, 3.61, 3.61, 3.6}},
+        {1, 5.03, 0.4, 0.3, {4.23}},
     };
     for (const Case& c : cases) {
         std::array<double, kRoomCapacity> w{};
@@ -45,6 +58,34 @@ TEST(SplitRoomWidths, TheTenthsLeftOverGoToTheMiddleInMirrorPairs) {
         for (int i = c.n; i < 8; ++i) EXPECT_EQ(w[i], 0.0) << "cleared " << i;
         EXPECT_EQ(w[8], 9.0) << "rooms beyond 8 are not cleared";
     }
+}
+
+TEST(SplitRoomWidths, TheRoomsFillTheInnerWidthOfAnyCaisson) {
+    // Random caissons, widths to the millimetre and arbitrary reals alike: the rooms add up
+    // to the inner width, stay symmetric about the middle and are all wider than zero.
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> rooms(1, 10);
+    std::uniform_real_distribution<double> share(0.2, 8.0), wall(0.2, 0.8), partition(0.15, 0.5);
+    int divided = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int n = rooms(random);
+        const double t = wall(random), p = partition(random);
+        double inner = share(random) * n;
+        if (trial % 2 == 0) inner = std::round(inner * 1000) / 1000;
+        const double B = inner + 2 * t + p * (n - 1);
+        std::array<double, kRoomCapacity> w{};
+        if (!splitRoomWidths(n, B, t, t, p, w)) continue;
+        ++divided;
+        const double expectedInner = B - t - t - p * (n - 1);
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+            sum += w[i];
+            EXPECT_GT(w[i], 0.0) << n << " rooms in " << B << ", room " << i;
+            EXPECT_NEAR(w[i], w[n - 1 - i], 1e-9) << n << " rooms in " << B << ", room " << i;
+        }
+        ASSERT_NEAR(sum, expectedInner, 1e-9) << n << " rooms in B " << B << ", walls " << t << ", partitions " << p;
+    }
+    EXPECT_EQ(divided, 20000) << "every inner width here is at least 0.2 m a room";
 }
 
 TEST(SplitRoomWidths, RefusesRoomCountsAndInnerWidthsItCannotDivide) {
@@ -140,6 +181,27 @@ TEST_F(TrialStepTest, EachElementKindAddsThePitchToItsField) {
     EXPECT_NEAR(r[0].pointX[1], 2.3, 1e-12);
     EXPECT_EQ(r[0].pointX[0], 1.0);
     EXPECT_EQ(r[1].frontToeX, 4.0);
+}
+
+TEST_F(TrialStepTest, AWidenedCaissonsRoomsFillItAfterEveryStep) {
+    // 16.0 widened by 0.05 a step: inner 14.45, 14.50, 14.55 m (walls 2 x 0.5, partitions
+    // 3 x 0.2); the tenths spread as before and the middle pair takes what is left.
+    TrialElementSet s;
+    s.blockElementKind[0] = kMembersDeformed;
+    const struct {
+        double inner;
+        double outer, middle;
+    } steps[] = {{14.45, 3.6, 3.625}, {14.50, 3.6, 3.65}, {14.55, 3.6, 3.675}};
+    const CaissonBlockPart& c = ds.blocks.slots[0].caisson;
+    for (const auto& step : steps) {
+        ASSERT_EQ(applyBlockElements(ds, s, 0.05), StepRefusal::None);
+        const auto& w = c.roomWidthsTransverse;
+        EXPECT_NEAR(w[0], step.outer, 1e-9) << step.inner;
+        EXPECT_NEAR(w[1], step.middle, 1e-9) << step.inner;
+        EXPECT_NEAR(w[2], step.middle, 1e-9) << step.inner;
+        EXPECT_NEAR(w[3], step.outer, 1e-9) << step.inner;
+        EXPECT_NEAR(w[0] + w[1] + w[2] + w[3], c.width - 1.6, 1e-9) << step.inner;
+    }
 }
 
 TEST_F(TrialStepTest, RefusedMovesAndDeformsAreReported) {
