@@ -49,6 +49,7 @@ public:
         bool hasAlignment = false;
         Qt::Alignment alignment;
         QString pattern;
+        EditGrid::PatternTies ties = EditGrid::PatternTies::AwayFromZero;
         QStringList choices;
         QString hint;
         bool locked = false;
@@ -127,9 +128,11 @@ public:
         if (!isEditable(r, c)) return false;
         const Column& col = columns_[static_cast<std::size_t>(c)];
         if (!col.choices.isEmpty() && !text.isEmpty() && !col.choices.contains(text)) return false;
-        if (!col.pattern.isEmpty() && !text.trimmed().isEmpty())
-            text =
-                QString::fromStdString(platform::formatPattern(platform::leadingNumber(utf8(text)), utf8(col.pattern)));
+        if (!col.pattern.isEmpty() && !text.trimmed().isEmpty()) {
+            double v = platform::leadingNumber(utf8(text));
+            if (col.ties == EditGrid::PatternTies::WholeToEven) v = static_cast<double>(platform::roundHalfEven(v));
+            text = QString::fromStdString(platform::formatPattern(v, utf8(col.pattern)));
+        }
         if (cell(r, c) == text) return true;
         set(r, c, text);
         grid_->userChanged(r, c);
@@ -436,9 +439,11 @@ void EditGrid::setCellColours(int row, int column, const QColor& fore, const QCo
     model_->rowChanged(row);
 }
 
-void EditGrid::setNumberPattern(int column, const QString& pattern) {
+void EditGrid::setNumberPattern(int column, const QString& pattern, PatternTies ties) {
     if (column < 0 || column >= model_->cols_) return;
-    model_->columns_[static_cast<std::size_t>(column)].pattern = pattern;
+    auto& col = model_->columns_[static_cast<std::size_t>(column)];
+    col.pattern = pattern;
+    col.ties = ties;
 }
 
 void EditGrid::setChoiceColumn(int column, const QString& items) {

@@ -11,7 +11,8 @@
 //   in twips, hidden columns, alignment per column and of the heading cells;
 // - content: the text of a cell or of a whole row (fields joined by TAB), multi-line
 //   headings (lines joined by CR LF), fore and back colour per cell;
-// - input: number patterns ("0.00": an entry shows as its leading number in the pattern),
+// - input: number patterns ("0.00": an entry shows as its leading number in the pattern;
+//   a switch column may round its whole numbers' halves to the even neighbour instead),
 //   choice columns (items joined by "|"), lock rules ("the cell of column T cannot be edited
 //   while the cell of column C in the same row shows the text X"; rules add up, any one
 //   locks, and they are re-checked while a choice is being changed), a lock per column, a
@@ -91,7 +92,12 @@ public:
     // An invalid colour leaves the default.
     void setCellColours(int row, int column, const QColor& fore, const QColor& back);
 
-    void setNumberPattern(int column, const QString& pattern);
+    // How an entry meets its column's number pattern: rounded as the program's fixed formats
+    // round (an exact half away from zero), or, for switch columns of whole numbers, rounded
+    // to a whole number with an exact half to the even neighbour (0.5 -> 0, 1.5 -> 2) and then
+    // shown in the pattern. Either way the cell holds what it shows.
+    enum class PatternTies { AwayFromZero, WholeToEven };
+    void setNumberPattern(int column, const QString& pattern, PatternTies ties = PatternTies::AwayFromZero);
     // The items of a choice column, joined by "|" ("a|b").
     void setChoiceColumn(int column, const QString& items);
     QStringList choices(int column) const;

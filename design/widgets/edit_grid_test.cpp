@@ -280,5 +280,38 @@ TEST(EditGrid, PatternsHeadingsColoursRowNumbersAndTheDataRowCount) {
     EXPECT_EQ(f.grid.text(1, 0), "");
 }
 
+// A typed number meets its column's pattern, and the cell holds what it shows: the fixed
+// formats round an exact half away from zero, a switch column of whole numbers to the even
+// neighbour.
+TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
+    Fixture f(2, 4);
+    f.grid.setNumberPattern(1, "0");
+    f.grid.setNumberPattern(2, "0", EditGrid::PatternTies::WholeToEven);
+    f.grid.setNumberPattern(3, "0.00");
+    struct Case {
+        int column;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "0.5", "1"},   {1, "1.5", "2"},    {1, "2.5", "3"},     {1, "-0.5", "-1"},  {1, "0.49", "0"},
+        {2, "0.5", "0"},   {2, "1.5", "2"},    {2, "2.5", "2"},     {2, "3.5", "4"},    {2, "-1.5", "-2"},
+        {2, "0.51", "1"},  {2, "1", "1"},      {2, "2.5x", "2"},    {2, "abc", "0"},    {3, "1.125", "1.13"},
+        {3, "0.125", "0.13"},
+    };
+    for (const Case& c : cases) {
+        f.grid.setText(1, c.column, "");
+        f.editAt(1, c.column);
+        auto* e = qobject_cast<QLineEdit*>(f.editor(1, c.column));
+        ASSERT_TRUE(e) << c.typed;
+        e->setText(q(c.typed));
+        press(e, Qt::Key_Return);
+        EXPECT_EQ(f.grid.text(1, c.column).toStdString(), c.shown) << c.column << " " << c.typed;
+        EXPECT_EQ(f.grid.model()->data(f.grid.model()->index(1, c.column), Qt::DisplayRole).toString().toStdString(),
+                  c.shown)
+            << "shown as held";
+    }
+}
+
 }  // namespace
 }  // namespace design
