@@ -605,6 +605,17 @@ void EditGrid::keyPressEvent(QKeyEvent* event) {
             clearSelectedCells();
             return;
         }
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+            const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+            const QModelIndex to = nextEditableCell(currentIndex(), forward);
+            if (!to.isValid()) {
+                event->ignore();  // the focus goes on to the next control
+                return;
+            }
+            setCurrentIndex(to);
+            event->accept();
+            return;
+        }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             const QModelIndex at = currentIndex();
             if (at.isValid() && at.row() + 1 < model_->rows_) setCurrentIndex(model_->index(at.row() + 1, at.column()));
@@ -625,12 +636,38 @@ void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void EditGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // Enter keeps the edit (the delegate's "submit") and moves one row down.
+    // Enter keeps the edit (the delegate's "submit") and moves one row down; Tab and
+    // Shift+Tab keep it and move to the next or the previous editable cell.
     const bool down = hint == QAbstractItemDelegate::SubmitModelCache;
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
     const QModelIndex at = delegate_->editingIndex();
     if (hint == QAbstractItemDelegate::RevertModelCache) delegate_->revert();
-    QTableView::closeEditor(editor, down ? QAbstractItemDelegate::NoHint : hint);
+    QTableView::closeEditor(editor, down || next || previous ? QAbstractItemDelegate::NoHint : hint);
     if (down && at.isValid() && at.row() + 1 < model_->rows_) setCurrentIndex(model_->index(at.row() + 1, at.column()));
+    if ((next || previous) && at.isValid()) tabTo(at, next);
+}
+
+QModelIndex EditGrid::nextEditableCell(const QModelIndex& from, bool forward) const {
+    const int rows = model_->rows_, cols = model_->cols_;
+    if (rows <= 0 || cols <= 0) return {};
+    // Positions in row order; without a current cell Tab starts before the first cell and
+    // Shift+Tab after the last.
+    const int end = rows * cols;
+    int k = from.isValid() ? from.row() * cols + from.column() : (forward ? -1 : end);
+    for (k += forward ? 1 : -1; k >= 0 && k < end; k += forward ? 1 : -1) {
+        const int r = k / cols, c = k % cols;
+        if (isColumnShown(c) && model_->isEditable(r, c)) return model_->index(r, c);
+    }
+    return {};
+}
+
+void EditGrid::tabTo(const QModelIndex& from, bool forward) {
+    const QModelIndex to = nextEditableCell(from, forward);
+    if (to.isValid())
+        setCurrentIndex(to);
+    else
+        QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
 void EditGrid::updateGeometries() {

@@ -31,6 +31,9 @@
 //
 // Keys as in a Qt table: F2, a double click or typing starts an edit; Enter keeps it and
 // moves one row down; Esc drops it (a choice changed while its list was open goes back too).
+// Tab and Shift+Tab, with or without an edit open (which they keep), move to the next and the
+// previous editable cell, row by row, over fixed, locked and hidden cells; past the last or
+// before the first editable cell they move the focus on to the next or previous control.
 // Ctrl+C copies the selected cells as TAB-separated lines; Ctrl+V pastes such lines from the
 // current cell on, skipping fixed and locked cells and, in a choice column, a text that is
 // not one of its items; Delete empties the selected cells that may be edited.
@@ -154,6 +157,10 @@ private:
     void placeFixedViews();
     void showHint();
     void emitScrolled();
+    // The editable cell after (forward) or before `from` in row order; invalid when none.
+    QModelIndex nextEditableCell(const QModelIndex& from, bool forward) const;
+    // Tab or Shift+Tab: the next editable cell, or the focus on to the next control.
+    void tabTo(const QModelIndex& from, bool forward);
     int fixedWidthPx() const;
     int fixedHeightPx() const;
     int scrollIndexOfColumn(int column) const;

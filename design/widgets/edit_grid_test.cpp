@@ -313,5 +313,63 @@ TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
     }
 }
 
+// Tab and Shift+Tab walk the editable cells row by row, over fixed, locked and hidden cells,
+// keep an open edit, and past the last or before the first cell hand the focus on.
+TEST(EditGrid, TabAndShiftTabWalkTheEditableCellsAndLeaveTheGridAtItsEnds) {
+    test::ensureApplication();
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* grid = new EditGrid(&window);
+    auto* after = new QLineEdit(&window);
+    before->setGeometry(0, 0, 100, 20);
+    grid->setGeometry(0, 30, 400, 150);
+    after->setGeometry(0, 190, 100, 20);
+    grid->setColumnCount(5);
+    grid->setRowCount(4);
+    grid->setFixedRows(1);
+    grid->setFixedColumns(1);
+    grid->setColumnShown(3, false);
+    grid->addLockRule(2, 1, "x");
+    grid->setText(2, 1, "x");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    ASSERT_TRUE(grid->hasFocus());
+    auto focused = [] { return QApplication::focusWidget(); };
+    const std::vector<Cell> walk = {{1, 2}, {1, 4}, {2, 1}, {2, 4}, {3, 1}, {3, 2}, {3, 4}};
+    for (const Cell& at : walk) {
+        press(focused(), Qt::Key_Tab);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(at.first, at.second)) << at.first << "," << at.second;
+    }
+    press(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), after) << "past the last editable cell";
+    grid->setFocus(Qt::TabFocusReason);
+    for (auto it = walk.rbegin() + 1; it != walk.rend(); ++it) {
+        press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(it->first, it->second)) << it->first << "," << it->second;
+    }
+    press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+    press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), before) << "before the first editable cell";
+
+    // An edit open: Tab keeps it and moves on; Shift+Tab too, backwards.
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentIndex(grid->model()->index(2, 4));
+    QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(grid, &five);
+    ASSERT_TRUE(grid->isEditing());
+    press(focused(), Qt::Key_Tab);
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_EQ(grid->text(2, 4), "5");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(3, 1));
+    QKeyEvent six(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, "6");
+    QApplication::sendEvent(grid, &six);
+    press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->text(3, 1), "6");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(2, 4));
+}
+
 }  // namespace
 }  // namespace design
