@@ -636,16 +636,26 @@ void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void EditGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // Enter keeps the edit (the delegate's "submit") and moves one row down; Tab and
-    // Shift+Tab keep it and move to the next or the previous editable cell.
+    // Enter keeps the edit (the delegate's "submit") and moves one row down, unless the
+    // caller placed the current cell; Tab and Shift+Tab keep it and move to the next or the
+    // previous editable cell.
     const bool down = hint == QAbstractItemDelegate::SubmitModelCache;
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
     const QModelIndex at = delegate_->editingIndex();
+    const bool placed = currentPlacedByCaller_;
+    currentPlacedByCaller_ = false;
     if (hint == QAbstractItemDelegate::RevertModelCache) delegate_->revert();
     QTableView::closeEditor(editor, down || next || previous ? QAbstractItemDelegate::NoHint : hint);
-    if (down && at.isValid() && at.row() + 1 < model_->rows_) setCurrentIndex(model_->index(at.row() + 1, at.column()));
+    if (down && !placed && at.isValid() && at.row() + 1 < model_->rows_)
+        setCurrentIndex(model_->index(at.row() + 1, at.column()));
     if ((next || previous) && at.isValid()) tabTo(at, next);
+}
+
+void EditGrid::setCurrentCell(int row, int column) {
+    if (!model_->inside(row, column)) return;
+    if (isEditing()) currentPlacedByCaller_ = true;
+    setCurrentIndex(model_->index(row, column));
 }
 
 QModelIndex EditGrid::nextEditableCell(const QModelIndex& from, bool forward) const {

@@ -30,7 +30,8 @@
 // typed, so that the caller reads the new text.
 //
 // Keys as in a Qt table: F2, a double click or typing starts an edit; Enter keeps it and
-// moves one row down; Esc drops it (a choice changed while its list was open goes back too).
+// moves one row down, unless the caller's cellEdited placed the current cell itself
+// (`setCurrentCell`); Esc drops it (a choice changed while its list was open goes back too).
 // Tab and Shift+Tab, with or without an edit open (which they keep), move to the next and the
 // previous editable cell, row by row, over fixed, locked and hidden cells; past the last or
 // before the first editable cell they move the focus on to the next or previous control.
@@ -124,6 +125,10 @@ public:
     void setRowNumbering(bool on);
     int dataRowCount() const;
 
+    // Makes (row, column) the current cell. From cellEdited, the cell stays current also when
+    // the edit was ended by Enter, which otherwise moves one row down.
+    void setCurrentCell(int row, int column);
+
     // Closes an open editor, keeping what it holds.
     void commitEdit();
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
@@ -178,6 +183,7 @@ private:
     QPointer<QWidget> hintTarget_;
     bool hintsShown_ = false;
     bool rowNumbering_ = false;
+    bool currentPlacedByCaller_ = false;  // setCurrentCell ran while an edit was being kept
 };
 
 }  // namespace design

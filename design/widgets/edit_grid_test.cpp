@@ -371,5 +371,27 @@ TEST(EditGrid, TabAndShiftTabWalkTheEditableCellsAndLeaveTheGridAtItsEnds) {
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(2, 4));
 }
 
+// A caller that places the current cell from cellEdited keeps it there after Enter.
+TEST(EditGrid, EnterLeavesTheCurrentCellWhereTheCallerPlacedIt) {
+    Fixture f(4, 3);
+    f.grid.cellEdited = [&f](int r, int c) {
+        if (c == 1) f.grid.setCurrentCell(r, c);
+    };
+    f.editAt(1, 1);
+    qobject_cast<QLineEdit*>(f.editor(1, 1))->setText("1");
+    press(f.editor(1, 1), Qt::Key_Return);
+    EXPECT_EQ(f.grid.currentIndex(), f.grid.model()->index(1, 1));
+    f.editAt(1, 2);
+    qobject_cast<QLineEdit*>(f.editor(1, 2))->setText("2");
+    press(f.editor(1, 2), Qt::Key_Return);
+    EXPECT_EQ(f.grid.currentIndex(), f.grid.model()->index(2, 2)) << "a cell the caller leaves: one row down";
+    // Placed outside an edit, the cell does not hold against a later Enter.
+    f.grid.setCurrentCell(1, 2);
+    f.editAt(1, 2);
+    qobject_cast<QLineEdit*>(f.editor(1, 2))->setText("3");
+    press(f.editor(1, 2), Qt::Key_Return);
+    EXPECT_EQ(f.grid.currentIndex(), f.grid.model()->index(2, 2));
+}
+
 }  // namespace
 }  // namespace design
