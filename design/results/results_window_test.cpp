@@ -115,7 +115,8 @@ TEST_F(ResultsWindowTest, TheFrameAndTheLayoutOfATab) {
         const QRect heading = g->cellRect(0, 0), no = g->cellRect(1, 0);
         const QColor face = image.pixelColor(heading.center());
         int other = 0;
-        for (int x = heading.left(); x <= heading.right(); ++x) other += image.pixelColor(x, heading.center().y()) != face;
+        for (int x = heading.left(); x <= heading.right(); ++x)
+            other += image.pixelColor(x, heading.center().y()) != face;
         EXPECT_EQ(other, 0) << "no line across the merged heading";
         // In row 1 the fixed column's grid line stands between "No" and 検討点.
         EXPECT_NE(image.pixelColor(no.right() + 1, no.center().y()), face);
