@@ -160,7 +160,7 @@ void FishingPortWindow::cellEdited(int r, int c) {
     if (c == kPhiColumn) grid_->setText(r, kNColumn, cell(row.n, "0.00"));
     grid_->setText(r, kFColumn, cell(row.f, "0.000"));
     grid_->setRedraw(true);
-    grid_->setCurrentIndex(grid_->model()->index(r, c));
+    grid_->setCurrentCell(r, c);  // also after Enter, which would move down
 }
 
 std::unique_ptr<FishingPortGraphWindow> FishingPortWindow::graphWindowOfCurrentRow() {

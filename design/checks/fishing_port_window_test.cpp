@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/textfile.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -176,6 +177,49 @@ TEST_F(FishingPortWindowTest, TheChartWindowsOfARow) {
     EXPECT_FALSE(window->graphWindowOfCurrentRow());
     EXPECT_EQ(boxTexts(), (Lines{"φ = 0 時のグラフチェックは無効です"}));
     EXPECT_EQ(notifier.boxes.shown[0].caption, "偏心傾斜荷重");
+}
+
+// Keys on the grid: after φ and Enter the row's φ stays current, so that the graph check
+// shows that row; after N and Enter its N. Tab walks the editable cells (φ, N, F) row by
+// row and leaves the grid after the last one.
+TEST_F(FishingPortWindowTest, EnterKeepsTheEditedCellAndTabWalksTheEditableCells) {
+    ASSERT_TRUE(open());
+    EditGrid* g = window->grid();
+    QApplication::setActiveWindow(window.get());
+    g->setFocus(Qt::TabFocusReason);
+    g->setCurrentIndex(g->model()->index(1, 4));
+    ASSERT_TRUE(g->hasFocus());
+    test::typeKeys("42");
+    ASSERT_TRUE(g->isEditing());
+    test::pressKey(Qt::Key_Return);
+    EXPECT_EQ(gridRow(1)[5], "8.70");
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, 4)) << "φ of row 1 stays current";
+    auto chart = window->graphWindowOfCurrentRow();
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(s(chart->label("lblT", 0)->text()), "H.W.L.") << "the chart of the edited row";
+    chart.reset();
+    g->setCurrentIndex(g->model()->index(1, 5));
+    test::typeKeys("6");
+    test::pressKey(Qt::Key_Enter);
+    EXPECT_EQ(gridRow(1)[6], "2.495");  // q = 10 x 18 x 6 / 2 = 540, F = 540 x 18 / 3894.267 = 2.49597, down
+    EXPECT_EQ(g->currentIndex(), g->model()->index(1, 5));
+    // Enter without an edit moves down as in every grid.
+    test::pressKey(Qt::Key_Return);
+    EXPECT_EQ(g->currentIndex(), g->model()->index(2, 5));
+
+    // Tab from φ of row 1: N, F, then row 2; Shift+Tab back; past F of row 2 the focus leaves.
+    g->setCurrentIndex(g->model()->index(1, 4));
+    const std::vector<std::pair<int, int>> walk = {{1, 5}, {1, 6}, {2, 4}, {2, 5}, {2, 6}};
+    for (const auto& [r, c] : walk) {
+        test::pressKey(Qt::Key_Tab);
+        EXPECT_EQ(g->currentIndex(), g->model()->index(r, c)) << r << "," << c;
+    }
+    test::pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(g->currentIndex(), g->model()->index(2, 5));
+    test::pressKey(Qt::Key_Tab);
+    ASSERT_TRUE(g->hasFocus());
+    test::pressKey(Qt::Key_Tab);
+    EXPECT_FALSE(g->hasFocus()) << "the focus went on to the next control";
 }
 
 // The 45° chart with the point (0.566, 0.419) on a picture of 5000 x 4000 twips: 50 twips

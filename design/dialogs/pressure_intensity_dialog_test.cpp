@@ -3,9 +3,11 @@
 // picture, and "終  了", "取  消" and the close box.
 #include "design/dialogs/pressure_intensity_dialog.h"
 
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +171,52 @@ TEST_F(PressureIntensityDialogTest, CancelAndTheCloseBoxLeaveTheDataSetAfterADer
     EXPECT_TRUE(editPressureIntensities(parent.get(), ds, opening(0, {0}), notifier));
     EXPECT_EQ(ds.intensities.waveRecords[0].segmentCount[0], 2);
     EXPECT_EQ(ds.intensities.tsunamiRecords, before.intensities.tsunamiRecords);
+}
+
+// A row typed from the keyboard: each Tab keeps the entry and goes on to the next cell of the
+// row, then to the next row; Shift+Tab goes back; before the first cell and after the last
+// the focus leaves the grid.
+TEST_F(PressureIntensityDialogTest, TabMovesOnFromCellToCellAsTheRowsAreTyped) {
+    PressureIntensityDialog d(parent.get(), opening(0, {0}), ds, notifier);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    EditGrid& g = *d.intensityGrid(0);
+    g.setFocus(Qt::TabFocusReason);
+    g.setCurrentIndex(g.model()->index(1, 1));
+    ASSERT_TRUE(g.hasFocus());
+    const char* typed[2][4] = {{"2", "0", "30", "40"}, {"0", "-5", "40", "50"}};
+    for (const auto& row : typed)
+        for (const char* value : row) {
+            test::typeKeys(value);
+            test::pressKey(Qt::Key_Tab);
+        }
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(s(g.text(r + 1, c + 1)), typed[r][c]) << r + 1 << "," << c + 1;
+    EXPECT_EQ(g.currentIndex(), g.model()->index(3, 1)) << "on to the third row";
+    d.finishButton()->click();
+    const PressureIntensityRecord& r0 = d.result()[0];
+    EXPECT_EQ(r0.segmentCount[0], 2);
+    EXPECT_EQ(r0.segments[0][1].lowerLevel, -5);
+    EXPECT_EQ(r0.segments[0][1].lowerIntensity, 50);
+
+    // Shift+Tab from the first cell, and Tab from the last, leave the grid.
+    PressureIntensityDialog again(parent.get(), opening(0, {0}), ds, notifier);
+    again.show();
+    QApplication::setActiveWindow(&again);
+    EditGrid& h = *again.intensityGrid(0);
+    h.setFocus(Qt::TabFocusReason);
+    h.setCurrentIndex(h.model()->index(1, 2));
+    test::pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(h.currentIndex(), h.model()->index(1, 1));
+    ASSERT_TRUE(h.hasFocus());
+    test::pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(h.hasFocus());
+    h.setFocus(Qt::TabFocusReason);
+    h.setCurrentIndex(h.model()->index(h.rowCount() - 1, 4));
+    test::typeKeys("7");
+    test::pressKey(Qt::Key_Tab);
+    EXPECT_FALSE(h.hasFocus()) << "after the last cell";
+    EXPECT_EQ(s(h.text(h.rowCount() - 1, 4)), "7") << "the entry is kept";
 }
 
 TEST_F(PressureIntensityDialogTest, ThePictureAndItsStepper) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -128,6 +129,8 @@ void CheckPointsPage::buildPointsForm(QFrame* f) {
         add(f, nameOf("txt_KT1", 2 * row + 1), Kind::LineEdit, "", 2700, y, 1000, 300);
         add(f, nameOf("Chk_knt", row), Kind::CheckBox, "", 3780, y, 300, 300);
     }
+    // "登録" is chosen at first: the mark stands beside the check-point row only.
+    for (int mark = kMarkFrontToe; mark <= kMarkNegativePoint; ++mark) form_.label(nameOf("lbl_KT", mark))->hide();
     for (QLabel* l : {form_.label("lbl_gm5_4"), form_.label("lbl_gm5_5")}) l->setWordWrap(true);
     QComboBox* mu = form_.combo("cmb_KT1");
     mu->setEditable(true);
@@ -222,6 +225,7 @@ void CheckPointsPage::buildPopup() {
     cancel->setObjectName("PopKntClr");
     connect(cancel, &QAction::triggered, this, [this] {
         form::clearOptions(options_);
+        setMark(kMarkCheckPoint, false);  // no option: the next click sets no point
         form_.option("opt_KT1_5")->setAutoExclusive(false);
         form_.option("opt_KT1_5")->setChecked(false);
         form_.option("opt_KT1_5")->setAutoExclusive(true);
@@ -308,6 +312,11 @@ bool CheckPointsPage::slopeOptionChosen() const { return form_.option("opt_KT1_5
 int CheckPointsPage::subTab() const { return tabs_ ? tabs_->currentIndex() : 0; }
 
 void CheckPointsPage::setMark(int label, bool shown) {
+    // One "▼" only beside the point rows: the row that the next click sets.
+    const bool pointRow = label >= kMarkCheckPoint && label <= kMarkNegativePoint;
+    if (pointRow && shown)
+        for (int other = kMarkCheckPoint; other <= kMarkNegativePoint; ++other)
+            if (other != label) form_.label(nameOf("lbl_KT", other))->hide();
     if (QLabel* l = form_.label(nameOf("lbl_KT", label))) l->setVisible(shown);
 }
 
@@ -427,6 +436,7 @@ void CheckPointsPage::fillFields() {
             if (tabs->currentIndex() != 0 && tabs->currentIndex() != 2) tabs->setCurrentIndex(0);
         }
         options_->button(0)->setChecked(true);
+        if (!editing_.stagePending()) setMark(kMarkCheckPoint, true);  // the next click registers
     }
     form_.label("lbl_kno_0")->setVisible(some);
     for (const char* name : {"opt_KT1_1", "opt_KT1_2", "opt_KT1_3", "cmd_KT1"}) form_.widget(name)->setEnabled(some);
@@ -580,7 +590,10 @@ bool CheckPointsPage::eventFilter(QObject* watched, QEvent* event) {
     };
     QComboBox* mu = form_.combo("cmb_KT1");
     if (type == QEvent::FocusIn) {
-        if (auto* o = qobject_cast<QRadioButton*>(watched)) {
+        // An option takes the focus from another control, not back from a menu or window.
+        auto* o = qobject_cast<QRadioButton*>(watched);
+        if (o && !focusMovedAway(static_cast<QFocusEvent*>(event))) return QObject::eventFilter(watched, event);
+        if (o) {
             for (int i = 0; i < kCheckPointOptionCount; ++i)
                 if (o == form_.option(nameOf("opt_KT1", i))) editing_.chooseEditOption(i);
         } else if (watched == mu || (box && box == muEdit_)) {

@@ -1,6 +1,7 @@
 // The check-point page's widgets on a bare parent: its three sub-tabs and their frames.
 #include "design/pages/check_points_page.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 
 #include "design/model/defaults.h"
 #include "design/pages/other_forces_page.h"
+#include "design/pages/section_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 
@@ -279,6 +281,79 @@ TEST_F(CheckPointsPageTest, DeletingTwoOfThreeLeavesTheForceSwitchesWithTheirChe
     EXPECT_EQ(ds.otherForces.rows[0][0].checkPointFlags[0], 1);
     EXPECT_EQ(ds.otherForces.rows[0][0].checkPointFlags[1], 1) << "the former c's switch";
     EXPECT_EQ(ds.otherForces.rows[0][0].checkPointFlags[2], 0);
+}
+
+// The "▼" marks as the user sees them: one only, beside the row that the next click sets,
+// moving row by row through a register and back after it, and none while the next click
+// chooses blocks; a menu that closes gives the focus back to an option without choosing it.
+TEST_F(CheckPointsPageTest, OneMarkStandsBesideTheRowTheNextClickSets) {
+    test::addRectangle(ds, 0, 0, 0);  // vertices (0, 0), (4, 0), (4, 2), (0, 2)
+    test::setTestView(sectionView());
+    const SectionViewState& v = sectionView();
+    auto click = [&](int button, double x, double y) {
+        page->mouseDown(button, worldToPictureX(v, x), worldToPictureY(v, y));
+        page->popupMenu()->hide();
+    };
+    auto marks = [&] {
+        std::vector<int> shown;
+        for (int i = kMarkCheckPoint; i <= kMarkNegativePoint; ++i)
+            if (page->controls().label(form::controlName("lbl_KT", i).toStdString())->isVisible()) shown.push_back(i);
+        return shown;
+    };
+    using Marks = std::vector<int>;
+    parent->show();
+    QApplication::setActiveWindow(parent.get());
+    page->fill();
+    EXPECT_EQ(marks(), Marks{kMarkCheckPoint}) << "a new data set, 登録 chosen";
+
+    // Register: the check point, then the front toe, the rear toe and the negative point.
+    click(1, 0.1, 1.9);
+    ASSERT_EQ(ds.checkPoints.CheckPointCount, 1);
+    EXPECT_EQ(marks(), Marks{kMarkFrontToe});
+    click(1, 0.1, 0.1);
+    EXPECT_EQ(marks(), Marks{kMarkRearToe});
+    click(1, 3.9, 0.1);
+    EXPECT_EQ(marks(), Marks{kMarkNegativePoint});
+    click(1, 3.9, 1.9);
+    EXPECT_EQ(marks(), Marks{kMarkCheckPoint});
+    EXPECT_EQ(ktMode, 0);
+
+    // A right click in the middle of a register takes the new check point back.
+    click(1, 0.1, 0.1);
+    click(1, 0.1, 0.1);
+    ASSERT_EQ(ktMode, 7);
+    EXPECT_EQ(marks(), Marks{kMarkRearToe});
+    click(2, 0, 0);
+    EXPECT_EQ(ds.checkPoints.CheckPointCount, 1);
+    EXPECT_EQ(marks(), Marks{kMarkCheckPoint});
+
+    // 関連ブロック from the menu while 登録 holds the focus: no mark, also once the closed
+    // menu has given the focus back to 登録.
+    QRadioButton* registerOption = page->controls().option("opt_KT1_0");
+    registerOption->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(registerOption->hasFocus());
+    page->showPopupMenu(true);
+    page->popupEntry("PopKntBlk")->trigger();
+    page->popupMenu()->hide();
+    EXPECT_TRUE(page->controls().option("opt_KT1_3")->isChecked());
+    EXPECT_TRUE(registerOption->hasFocus());
+    EXPECT_EQ(marks(), Marks{});
+    EXPECT_EQ(hint->text().toStdString(), "検討点に関連する壁体ブロックを選択してください。");
+    click(1, 2, 1);
+    EXPECT_EQ(ds.checkPoints.records[0].relatedBlocks[0], 1) << "the click chose the block";
+    EXPECT_EQ(marks(), Marks{});
+    // "キャンセル": nothing is chosen and no mark stands.
+    page->popupEntry("PopKntAdd")->trigger();
+    EXPECT_EQ(marks(), Marks{kMarkCheckPoint});
+    page->popupEntry("PopKntClr")->trigger();
+    EXPECT_EQ(marks(), Marks{});
+    // Deleting the last check point chooses 登録 again, with its mark.
+    page->popupEntry("PopKntBlk")->trigger();
+    notifier.boxes.scripted = {platform::Answer::Yes};
+    page->controls().button("cmd_KT1")->click();
+    ASSERT_EQ(ds.checkPoints.CheckPointCount, 0);
+    EXPECT_TRUE(registerOption->isChecked());
+    EXPECT_EQ(marks(), Marks{kMarkCheckPoint});
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ void buildForceGrid(EditGrid& g, const ForceGridLayout& l, QWidget* hint, const 
         const int col = first + j;
         g.setText(0, col, j < l.labelled ? u(checkPointColumnLabel(j, l.notation)) : QString());
         g.setColumnWidthTwips(col, kCheckPointColumnWidth);
-        g.setNumberPattern(col, "0");
+        // A switch shows what the store takes: halves to the even neighbour.
+        g.setNumberPattern(col, "0", EditGrid::PatternTies::WholeToEven);
         g.setColumnHint(col, u(kCheckPointColumnHint));
     }
     g.setColumnAlignment(0, Qt::AlignCenter);

@@ -192,5 +192,33 @@ TEST_F(OtherForcesPageTest, EveryExampleComesBackUnchangedApartFromTheShownPreci
     EXPECT_EQ(r.partialFactors[3], 1.063);
 }
 
+// A check-point switch shows the whole number that the store takes, halves to the even
+// neighbour; the other number columns keep showing what they store.
+TEST_F(OtherForcesPageTest, ASwitchShowsAndStoresHalvesToTheEvenNeighbour) {
+    ds.checkPoints.CheckPointCount = 4;
+    ds.conditions.CalculationMethod = 1;  // the factor columns open
+    ds.activeCases.caseSwitch[0][0][0] = 1;
+    page->fill();
+    type(0, 1, 2, "10");
+    type(0, 1, 11, "1.125");
+    const char* typed[4] = {"0.5", "1.5", "2.5", "1"};
+    const char* shown[4] = {"0", "2", "2", "1"};
+    for (int j = 0; j < 4; ++j) {
+        type(0, 1, 14 + j, typed[j]);
+        EXPECT_EQ(grid(0).text(1, 14 + j).toStdString(), shown[j]) << typed[j];
+    }
+    EXPECT_EQ(grid(0).text(1, 11).toStdString(), "1.13");
+    page->store();
+    ASSERT_EQ(ds.otherForces.rowCounts[0], 1);
+    const OtherForceRow& r = ds.otherForces.rows[0][0];
+    EXPECT_EQ(r.checkPointFlags[0], 0);
+    EXPECT_EQ(r.checkPointFlags[1], 2);
+    EXPECT_EQ(r.checkPointFlags[2], 2);
+    EXPECT_EQ(r.checkPointFlags[3], 1);
+    EXPECT_EQ(r.partialFactors[2], 1.13);
+    page->fill();
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(grid(0).text(1, 14 + j).toStdString(), shown[j]) << "shown as stored";
+}
+
 }  // namespace
 }  // namespace design

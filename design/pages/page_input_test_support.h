@@ -1,11 +1,13 @@
 // Input as the user gives it, for the page tests (included by tests only): focus in and out
-// of a box, typing into a box or a grid cell, choosing an item of a grid's choice cell.
+// of a box, typing into a box or a grid cell, choosing an item of a grid's choice cell, keys
+// pressed on the control that has the focus.
 #pragma once
 #include "design/widgets/edit_grid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -45,6 +47,27 @@ inline void chooseIn(EditGrid* g, int row, int column, const char* item) {
     list->setCurrentIndex(list->findText(QString::fromUtf8(item)));
     Q_EMIT list->activated(list->currentIndex());
     g->commitEdit();
+}
+
+// A key pressed on the control that has the focus.
+inline void pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_TRUE(w) << "no control has the focus";
+    QKeyEvent e(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(w, &e);
+    QApplication::processEvents();
+}
+
+// Characters typed on the control that has the focus, one key each (digits, ".", "-" and
+// Latin letters); a grid opens its editor on the first.
+inline void typeKeys(const char* text) {
+    for (const QChar ch : QString::fromUtf8(text)) {
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w) << "no control has the focus";
+        QKeyEvent e(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &e);
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace design::test

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
+#include "design/widgets/focus_rules.h"
 
 namespace design {
 
@@ -199,10 +201,15 @@ void WallCompositionPage::enter() {
 
 bool WallCompositionPage::eventFilter(QObject* watched, QEvent* event) {
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (button && event->type() == QEvent::FocusIn) {
+    // Only a focus that moves between controls counts: a menu or a dialog that closes gives
+    // the focus back to the option that had it, whatever option was chosen meanwhile.
+    const bool focus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (!button || !focus || !focusMovedAway(static_cast<QFocusEvent*>(event)))
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
         if (const int edit = editGroup_->id(button); edit >= 0) setPrompt(editOptionPrompt(edit));
         if (kindGroup_->id(button) >= 0) setPrompt(editOptionPrompt(kEditRegister));
-    } else if (button && event->type() == QEvent::FocusOut && kindGroup_->id(button) >= 0) {
+    } else if (kindGroup_->id(button) >= 0) {
         setPrompt({});
     }
     return QObject::eventFilter(watched, event);

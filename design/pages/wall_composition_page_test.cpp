@@ -3,6 +3,7 @@
 #include "design/pages/wall_composition_page.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -190,6 +191,43 @@ TEST_F(WallCompositionPageTest, TheSlopingTopKindShowsAndEditsOnlyWithItsSwitchF
             EXPECT_EQ(notifier.boxes.shown[0].text, "編集できません。");
         }
     }
+}
+
+// The prompt follows the option chosen from the menu, also when the closed menu and the
+// editor that the kind entry opened give the focus back to the option that had it.
+TEST_F(WallCompositionPageTest, ThePromptFollowsTheOptionChosenFromTheMenu) {
+    rectangle(0);
+    page->updateBlockEditModes();
+    parent->show();
+    QApplication::setActiveWindow(parent.get());
+    // 移動 clicked: it takes the focus and shows its prompt.
+    edit(2)->setFocus(Qt::MouseFocusReason);
+    edit(2)->click();
+    ASSERT_TRUE(edit(2)->hasFocus());
+    EXPECT_EQ(hint->text().toStdString(), "移動する壁体ブロックを選択してください。");
+
+    // Right click → 登録 → 直立消波ブロック; the editor is a window of its own.
+    QWidget editorWindow;
+    windowServices().editUprightBlock = [&](int slot, bool adding) {
+        calls.push_back("upright " + std::to_string(slot) + (adding ? " add" : " change"));
+        editorWindow.show();
+        QApplication::setActiveWindow(&editorWindow);
+        editorWindow.hide();
+        QApplication::setActiveWindow(parent.get());
+    };
+    sectionView().scale = 100;
+    page->mouseDown(2, 100, 100);
+    ASSERT_TRUE(popup->isVisible());
+    QMenu* add = page->popupEntry("PopEditBlkAdd")->menu();
+    add->popup(QPoint(0, 0));
+    page->popupEntry("PopEditBlkAddShb")->trigger();
+    add->hide();
+    popup->hide();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "upright 1 add"), calls.end());
+    EXPECT_TRUE(edit(0)->isChecked());
+    EXPECT_TRUE(kind(4)->isChecked());
+    EXPECT_TRUE(edit(2)->hasFocus()) << "the focus came back to 移動";
+    EXPECT_EQ(hint->text().toStdString(), "登録するブロックタイプを指定して詳細設定ボタンを押してください。");
 }
 
 }  // namespace

@@ -228,8 +228,11 @@ void ResultsWindow::layoutStabilityGrid(int tab) {
         g->setColumnAlignment(c, c == 0 || c == 5 || c == 8 || c == 11 ? kCentre : kRight);
     }
     for (int c = 3; c < 9; ++c) g->setBold(0, c, true);
-    g->setMergeRow(0, true);
-    g->setMergeRow(1, true);
+    // Free merging: row 0's blanks over the check-point columns join the fixed "No" column.
+    for (int r : {0, 1}) {
+        g->setMergeRow(r, true);
+        g->setMergeAcrossFixedColumns(r, true);
+    }
     g->setRedraw(true);
 }
 

@@ -103,7 +103,24 @@ TEST_F(ResultsWindowTest, TheFrameAndTheLayoutOfATab) {
     expectRow(g, 2, 0, {"No", "Ｘ座標", "Ｙ座標", "計算値", "許容", "判定", "計算値", "許容", "判定"});
     EXPECT_EQ(s(g->text(0, 3)), "部分係数法(H19年基準)");
     EXPECT_EQ(g->mergedArea(0, 5), QRect(3, 0, 6, 1));
-    EXPECT_EQ(g->mergedArea(0, 2), QRect(1, 0, 2, 1));
+    // Row 0's blanks over the fixed "No" column and the two check-point columns: one cell,
+    // drawn without a grid line between the fixed column and the others.
+    EXPECT_EQ(g->mergedArea(0, 0), QRect(0, 0, 3, 1));
+    EXPECT_EQ(g->mergedArea(0, 2), QRect(0, 0, 3, 1));
+    EXPECT_EQ(g->cellRect(0, 0), g->cellRect(0, 2));
+    EXPECT_EQ(g->cellRect(0, 0).width() + 1, (570 + 900 + 900) / 15) << "the three columns' width, less its grid line";
+    EXPECT_EQ(g->mergedArea(1, 1), QRect(1, 1, 2, 1)) << "検討点 over the two coordinates, not the empty No";
+    {
+        const QImage image = const_cast<ViewGrid*>(g)->grab().toImage();
+        const QRect heading = g->cellRect(0, 0), no = g->cellRect(1, 0);
+        const QColor face = image.pixelColor(heading.center());
+        int other = 0;
+        for (int x = heading.left(); x <= heading.right(); ++x)
+            other += image.pixelColor(x, heading.center().y()) != face;
+        EXPECT_EQ(other, 0) << "no line across the merged heading";
+        // In row 1 the fixed column's grid line stands between "No" and 検討点.
+        EXPECT_NE(image.pixelColor(no.right() + 1, no.center().y()), face);
+    }
     EXPECT_EQ(g->mergedArea(1, 4), QRect(3, 1, 3, 1));
     EXPECT_TRUE(g->bold(0, 3));
     EXPECT_FALSE(g->bold(1, 3));

@@ -49,6 +49,7 @@ public:
         bool hasAlignment = false;
         Qt::Alignment alignment;
         QString pattern;
+        EditGrid::PatternTies ties = EditGrid::PatternTies::AwayFromZero;
         QStringList choices;
         QString hint;
         bool locked = false;
@@ -127,9 +128,11 @@ public:
         if (!isEditable(r, c)) return false;
         const Column& col = columns_[static_cast<std::size_t>(c)];
         if (!col.choices.isEmpty() && !text.isEmpty() && !col.choices.contains(text)) return false;
-        if (!col.pattern.isEmpty() && !text.trimmed().isEmpty())
-            text =
-                QString::fromStdString(platform::formatPattern(platform::leadingNumber(utf8(text)), utf8(col.pattern)));
+        if (!col.pattern.isEmpty() && !text.trimmed().isEmpty()) {
+            double v = platform::leadingNumber(utf8(text));
+            if (col.ties == EditGrid::PatternTies::WholeToEven) v = static_cast<double>(platform::roundHalfEven(v));
+            text = QString::fromStdString(platform::formatPattern(v, utf8(col.pattern)));
+        }
         if (cell(r, c) == text) return true;
         set(r, c, text);
         grid_->userChanged(r, c);
@@ -436,9 +439,11 @@ void EditGrid::setCellColours(int row, int column, const QColor& fore, const QCo
     model_->rowChanged(row);
 }
 
-void EditGrid::setNumberPattern(int column, const QString& pattern) {
+void EditGrid::setNumberPattern(int column, const QString& pattern, PatternTies ties) {
     if (column < 0 || column >= model_->cols_) return;
-    model_->columns_[static_cast<std::size_t>(column)].pattern = pattern;
+    auto& col = model_->columns_[static_cast<std::size_t>(column)];
+    col.pattern = pattern;
+    col.ties = ties;
 }
 
 void EditGrid::setChoiceColumn(int column, const QString& items) {
@@ -600,6 +605,17 @@ void EditGrid::keyPressEvent(QKeyEvent* event) {
             clearSelectedCells();
             return;
         }
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+            const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+            const QModelIndex to = nextEditableCell(currentIndex(), forward);
+            if (!to.isValid()) {
+                event->ignore();  // the focus goes on to the next control
+                return;
+            }
+            setCurrentIndex(to);
+            event->accept();
+            return;
+        }
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             const QModelIndex at = currentIndex();
             if (at.isValid() && at.row() + 1 < model_->rows_) setCurrentIndex(model_->index(at.row() + 1, at.column()));
@@ -620,12 +636,48 @@ void EditGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void EditGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    // Enter keeps the edit (the delegate's "submit") and moves one row down.
+    // Enter keeps the edit (the delegate's "submit") and moves one row down, unless the
+    // caller placed the current cell; Tab and Shift+Tab keep it and move to the next or the
+    // previous editable cell.
     const bool down = hint == QAbstractItemDelegate::SubmitModelCache;
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool previous = hint == QAbstractItemDelegate::EditPreviousItem;
     const QModelIndex at = delegate_->editingIndex();
+    const bool placed = currentPlacedByCaller_;
+    currentPlacedByCaller_ = false;
     if (hint == QAbstractItemDelegate::RevertModelCache) delegate_->revert();
-    QTableView::closeEditor(editor, down ? QAbstractItemDelegate::NoHint : hint);
-    if (down && at.isValid() && at.row() + 1 < model_->rows_) setCurrentIndex(model_->index(at.row() + 1, at.column()));
+    QTableView::closeEditor(editor, down || next || previous ? QAbstractItemDelegate::NoHint : hint);
+    if (down && !placed && at.isValid() && at.row() + 1 < model_->rows_)
+        setCurrentIndex(model_->index(at.row() + 1, at.column()));
+    if ((next || previous) && at.isValid()) tabTo(at, next);
+}
+
+void EditGrid::setCurrentCell(int row, int column) {
+    if (!model_->inside(row, column)) return;
+    if (isEditing()) currentPlacedByCaller_ = true;
+    setCurrentIndex(model_->index(row, column));
+}
+
+QModelIndex EditGrid::nextEditableCell(const QModelIndex& from, bool forward) const {
+    const int rows = model_->rows_, cols = model_->cols_;
+    if (rows <= 0 || cols <= 0) return {};
+    // Positions in row order; without a current cell Tab starts before the first cell and
+    // Shift+Tab after the last.
+    const int end = rows * cols;
+    int k = from.isValid() ? from.row() * cols + from.column() : (forward ? -1 : end);
+    for (k += forward ? 1 : -1; k >= 0 && k < end; k += forward ? 1 : -1) {
+        const int r = k / cols, c = k % cols;
+        if (isColumnShown(c) && model_->isEditable(r, c)) return model_->index(r, c);
+    }
+    return {};
+}
+
+void EditGrid::tabTo(const QModelIndex& from, bool forward) {
+    const QModelIndex to = nextEditableCell(from, forward);
+    if (to.isValid())
+        setCurrentIndex(to);
+    else
+        QAbstractScrollArea::focusNextPrevChild(forward);
 }
 
 void EditGrid::updateGeometries() {

@@ -11,7 +11,8 @@
 //   in twips, hidden columns, alignment per column and of the heading cells;
 // - content: the text of a cell or of a whole row (fields joined by TAB), multi-line
 //   headings (lines joined by CR LF), fore and back colour per cell;
-// - input: number patterns ("0.00": an entry shows as its leading number in the pattern),
+// - input: number patterns ("0.00": an entry shows as its leading number in the pattern;
+//   a switch column may round its whole numbers' halves to the even neighbour instead),
 //   choice columns (items joined by "|"), lock rules ("the cell of column T cannot be edited
 //   while the cell of column C in the same row shows the text X"; rules add up, any one
 //   locks, and they are re-checked while a choice is being changed), a lock per column, a
@@ -29,7 +30,11 @@
 // typed, so that the caller reads the new text.
 //
 // Keys as in a Qt table: F2, a double click or typing starts an edit; Enter keeps it and
-// moves one row down; Esc drops it (a choice changed while its list was open goes back too).
+// moves one row down, unless the caller's cellEdited placed the current cell itself
+// (`setCurrentCell`); Esc drops it (a choice changed while its list was open goes back too).
+// Tab and Shift+Tab, with or without an edit open (which they keep), move to the next and the
+// previous editable cell, row by row, over fixed, locked and hidden cells; past the last or
+// before the first editable cell they move the focus on to the next or previous control.
 // Ctrl+C copies the selected cells as TAB-separated lines; Ctrl+V pastes such lines from the
 // current cell on, skipping fixed and locked cells and, in a choice column, a text that is
 // not one of its items; Delete empties the selected cells that may be edited.
@@ -91,7 +96,12 @@ public:
     // An invalid colour leaves the default.
     void setCellColours(int row, int column, const QColor& fore, const QColor& back);
 
-    void setNumberPattern(int column, const QString& pattern);
+    // How an entry meets its column's number pattern: rounded as the program's fixed formats
+    // round (an exact half away from zero), or, for switch columns of whole numbers, rounded
+    // to a whole number with an exact half to the even neighbour (0.5 -> 0, 1.5 -> 2) and then
+    // shown in the pattern. Either way the cell holds what it shows.
+    enum class PatternTies { AwayFromZero, WholeToEven };
+    void setNumberPattern(int column, const QString& pattern, PatternTies ties = PatternTies::AwayFromZero);
     // The items of a choice column, joined by "|" ("a|b").
     void setChoiceColumn(int column, const QString& items);
     QStringList choices(int column) const;
@@ -114,6 +124,10 @@ public:
 
     void setRowNumbering(bool on);
     int dataRowCount() const;
+
+    // Makes (row, column) the current cell. From cellEdited, the cell stays current also when
+    // the edit was ended by Enter, which otherwise moves one row down.
+    void setCurrentCell(int row, int column);
 
     // Closes an open editor, keeping what it holds.
     void commitEdit();
@@ -148,6 +162,10 @@ private:
     void placeFixedViews();
     void showHint();
     void emitScrolled();
+    // The editable cell after (forward) or before `from` in row order; invalid when none.
+    QModelIndex nextEditableCell(const QModelIndex& from, bool forward) const;
+    // Tab or Shift+Tab: the next editable cell, or the focus on to the next control.
+    void tabTo(const QModelIndex& from, bool forward);
     int fixedWidthPx() const;
     int fixedHeightPx() const;
     int scrollIndexOfColumn(int column) const;
@@ -165,6 +183,7 @@ private:
     QPointer<QWidget> hintTarget_;
     bool hintsShown_ = false;
     bool rowNumbering_ = false;
+    bool currentPlacedByCaller_ = false;  // setCurrentCell ran while an edit was being kept
 };
 
 }  // namespace design

@@ -280,5 +280,118 @@ TEST(EditGrid, PatternsHeadingsColoursRowNumbersAndTheDataRowCount) {
     EXPECT_EQ(f.grid.text(1, 0), "");
 }
 
+// A typed number meets its column's pattern, and the cell holds what it shows: the fixed
+// formats round an exact half away from zero, a switch column of whole numbers to the even
+// neighbour.
+TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
+    Fixture f(2, 4);
+    f.grid.setNumberPattern(1, "0");
+    f.grid.setNumberPattern(2, "0", EditGrid::PatternTies::WholeToEven);
+    f.grid.setNumberPattern(3, "0.00");
+    struct Case {
+        int column;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "0.5", "1"},  {1, "1.5", "2"},   {1, "2.5", "3"},      {1, "-0.5", "-1"},
+        {1, "0.49", "0"}, {2, "0.5", "0"},   {2, "1.5", "2"},      {2, "2.5", "2"},
+        {2, "3.5", "4"},  {2, "-1.5", "-2"}, {2, "0.51", "1"},     {2, "1", "1"},
+        {2, "2.5x", "2"}, {2, "abc", "0"},   {3, "1.125", "1.13"}, {3, "0.125", "0.13"},
+    };
+    for (const Case& c : cases) {
+        f.grid.setText(1, c.column, "");
+        f.editAt(1, c.column);
+        auto* e = qobject_cast<QLineEdit*>(f.editor(1, c.column));
+        ASSERT_TRUE(e) << c.typed;
+        e->setText(q(c.typed));
+        press(e, Qt::Key_Return);
+        EXPECT_EQ(f.grid.text(1, c.column).toStdString(), c.shown) << c.column << " " << c.typed;
+        EXPECT_EQ(f.grid.model()->data(f.grid.model()->index(1, c.column), Qt::DisplayRole).toString().toStdString(),
+                  c.shown)
+            << "shown as held";
+    }
+}
+
+// Tab and Shift+Tab walk the editable cells row by row, over fixed, locked and hidden cells,
+// keep an open edit, and past the last or before the first cell hand the focus on.
+TEST(EditGrid, TabAndShiftTabWalkTheEditableCellsAndLeaveTheGridAtItsEnds) {
+    test::ensureApplication();
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* grid = new EditGrid(&window);
+    auto* after = new QLineEdit(&window);
+    before->setGeometry(0, 0, 100, 20);
+    grid->setGeometry(0, 30, 400, 150);
+    after->setGeometry(0, 190, 100, 20);
+    grid->setColumnCount(5);
+    grid->setRowCount(4);
+    grid->setFixedRows(1);
+    grid->setFixedColumns(1);
+    grid->setColumnShown(3, false);
+    grid->addLockRule(2, 1, "x");
+    grid->setText(2, 1, "x");
+    window.show();
+    QApplication::setActiveWindow(&window);
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    ASSERT_TRUE(grid->hasFocus());
+    auto focused = [] { return QApplication::focusWidget(); };
+    const std::vector<Cell> walk = {{1, 2}, {1, 4}, {2, 1}, {2, 4}, {3, 1}, {3, 2}, {3, 4}};
+    for (const Cell& at : walk) {
+        press(focused(), Qt::Key_Tab);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(at.first, at.second)) << at.first << "," << at.second;
+    }
+    press(focused(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), after) << "past the last editable cell";
+    grid->setFocus(Qt::TabFocusReason);
+    for (auto it = walk.rbegin() + 1; it != walk.rend(); ++it) {
+        press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(it->first, it->second)) << it->first << "," << it->second;
+    }
+    press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+    press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), before) << "before the first editable cell";
+
+    // An edit open: Tab keeps it and moves on; Shift+Tab too, backwards.
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentIndex(grid->model()->index(2, 4));
+    QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(grid, &five);
+    ASSERT_TRUE(grid->isEditing());
+    press(focused(), Qt::Key_Tab);
+    EXPECT_FALSE(grid->isEditing());
+    EXPECT_EQ(grid->text(2, 4), "5");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(3, 1));
+    QKeyEvent six(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, "6");
+    QApplication::sendEvent(grid, &six);
+    press(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->text(3, 1), "6");
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(2, 4));
+}
+
+// A caller that places the current cell from cellEdited keeps it there after Enter.
+TEST(EditGrid, EnterLeavesTheCurrentCellWhereTheCallerPlacedIt) {
+    Fixture f(4, 3);
+    f.grid.cellEdited = [&f](int r, int c) {
+        if (c == 1) f.grid.setCurrentCell(r, c);
+    };
+    f.editAt(1, 1);
+    qobject_cast<QLineEdit*>(f.editor(1, 1))->setText("1");
+    press(f.editor(1, 1), Qt::Key_Return);
+    EXPECT_EQ(f.grid.currentIndex(), f.grid.model()->index(1, 1));
+    f.editAt(1, 2);
+    qobject_cast<QLineEdit*>(f.editor(1, 2))->setText("2");
+    press(f.editor(1, 2), Qt::Key_Return);
+    EXPECT_EQ(f.grid.currentIndex(), f.grid.model()->index(2, 2)) << "a cell the caller leaves: one row down";
+    // Placed outside an edit, the cell does not hold against a later Enter.
+    f.grid.setCurrentCell(1, 2);
+    f.editAt(1, 2);
+    qobject_cast<QLineEdit*>(f.editor(1, 2))->setText("3");
+    press(f.editor(1, 2), Qt::Key_Return);
+    EXPECT_EQ(f.grid.currentIndex(), f.grid.model()->index(2, 2));
+}
+
 }  // namespace
 }  // namespace design

@@ -20,7 +20,8 @@ void selectAllOnFocus(QLineEdit* box);
 
 // True when a focus loss moves the focus to another control of the window; false when the
 // window itself lost the focus (another window, a message box, a menu), which the box gets
-// back unchanged.
+// back unchanged. For a focus gain likewise: true when the focus came from another control,
+// false when the window or a closed menu gave it back to the control that had it.
 bool focusMovedAway(const QFocusEvent* event);
 
 // The entry checks of boxes: while a watched box has the focus, every attempt to move the

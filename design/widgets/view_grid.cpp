@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
+#include <QPersistentModelIndex>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -131,6 +133,34 @@ protected:
     }
 };
 
+// A merged cell of a fixed row that runs from the fixed columns into the scrolling ones,
+// drawn whole over the two views (whose own cells beneath hold its two parts), as the views
+// draw their cells; the grid lines at its right and bottom stay those of the views.
+class ViewGridBridgeCell : public QWidget {
+public:
+    ViewGridBridgeCell(QWidget* parent, QTableView* view, const QModelIndex& first)
+        : QWidget(parent), view_(view), first_(first) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), view_->palette().color(QPalette::Base));
+        QStyleOptionViewItem option;
+        option.initFrom(view_->viewport());
+        option.rect = rect();
+        option.font = view_->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.widget = view_;
+        view_->itemDelegate()->paint(&painter, option, first_);
+    }
+
+private:
+    QTableView* view_;
+    QPersistentModelIndex first_;
+};
+
 void configureView(QTableView* v, QAbstractItemModel* model) {
     v->setModel(model);
     v->setItemDelegate(new CellDelegate(v));
@@ -167,6 +197,7 @@ ViewGrid::ViewGrid(QWidget* parent) : QTableView(parent), model_(std::make_uniqu
     QTableView* left = views_[kLeft];
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this, top](int v) {
         top->horizontalScrollBar()->setValue(v);
+        placeBridgeCells();
         notifyScrolled();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this, left](int v) {
@@ -183,6 +214,8 @@ ViewGrid::~ViewGrid() {
     // The views go before the model they show, and nothing follows the scroll bars then.
     horizontalScrollBar()->disconnect(this);
     verticalScrollBar()->disconnect(this);
+    for (auto& bridge : bridges_) delete bridge.second;
+    bridges_.clear();
     std::array<QTableView*, 3> fixedViews = {views_[kTop], views_[kLeft], views_[kCorner]};
     views_ = {this, nullptr, nullptr, nullptr};
     for (QTableView* v : fixedViews) delete v;
@@ -197,6 +230,7 @@ void ViewGrid::setRows(int rows) {
     model_->reshape(rows, columns());
     heights_.resize(static_cast<std::size_t>(rows), kDefaultRowHeight);
     mergeRows_.resize(static_cast<std::size_t>(rows), false);
+    mergeAcross_.resize(static_cast<std::size_t>(rows), false);
     reshape();
 }
 
@@ -366,6 +400,12 @@ void ViewGrid::setMergeRow(int row, bool merge) {
     mergeIfDrawing();
 }
 
+void ViewGrid::setMergeAcrossFixedColumns(int row, bool across) {
+    if (row < 0 || row >= rows()) return;
+    mergeAcross_[static_cast<std::size_t>(row)] = across;
+    mergeIfDrawing();
+}
+
 void ViewGrid::setMergeColumn(int column, bool merge) {
     if (column < 0 || column >= columns()) return;
     mergeColumns_[static_cast<std::size_t>(column)] = merge;
@@ -414,10 +454,13 @@ void ViewGrid::merge() {
     };
     const int rowEdges[3] = {0, fixedRows_, nr};
     const int columnEdges[3] = {0, fixedColumns_, nc};
+    std::vector<QRect> bridges;
     for (int r = 0; r < nr; ++r) {
         if (!mergeRows_[static_cast<std::size_t>(r)] || !shownRow(r)) continue;
-        for (int part = 0; part < 2; ++part) {
-            const int end = columnEdges[part + 1];
+        // A fixed row marked so merges its columns as one part.
+        const bool across = r < fixedRows_ && mergeAcross_[static_cast<std::size_t>(r)];
+        for (int part = 0; part < (across ? 1 : 2); ++part) {
+            const int end = across ? nc : columnEdges[part + 1];
             for (int c = columnEdges[part]; c < end;) {
                 if (!shownColumn(c)) {
                     ++c;
@@ -427,6 +470,7 @@ void ViewGrid::merge() {
                 const int last = runEnd(c, end, shownColumn, [&](int k) { return text(r, k) == t; });
                 if (last > c) {
                     merged_.push_back(QRect(c, r, last - c + 1, 1));
+                    if (c < fixedColumns_ && last >= fixedColumns_) bridges.push_back(merged_.back());
                     for (int k = c; k <= last; ++k) heldAt(r, k) = 1;
                 }
                 c = last + 1;
@@ -452,7 +496,41 @@ void ViewGrid::merge() {
             }
         }
     }
-    for (const QRect& m : merged_) viewOf(regionOf(m.y(), m.x()))->setSpan(m.y(), m.x(), m.height(), m.width());
+    for (const QRect& m : merged_) {
+        const bool bridge = std::find(bridges.begin(), bridges.end(), m) != bridges.end();
+        if (!bridge) {
+            viewOf(regionOf(m.y(), m.x()))->setSpan(m.y(), m.x(), m.height(), m.width());
+            continue;
+        }
+        // Its fixed part in the corner, its scrolling part in the top view.
+        const int fixedPart = fixedColumns_ - m.x(), scrollingPart = m.width() - fixedPart;
+        if (fixedPart > 1) views_[kCorner]->setSpan(m.y(), m.x(), 1, fixedPart);
+        if (scrollingPart > 1) views_[kTop]->setSpan(m.y(), fixedColumns_, 1, scrollingPart);
+    }
+    for (auto& bridge : bridges_) delete bridge.second;
+    bridges_.clear();
+    for (const QRect& m : bridges)
+        bridges_.emplace_back(m, new ViewGridBridgeCell(this, views_[kCorner], model_->index(m.y(), m.x())));
+    placeBridgeCells();
+}
+
+void ViewGrid::placeBridgeCells() {
+    if (!views_[kCorner]) return;  // while the views are being made or taken down
+    for (auto& [area, cell] : bridges_) {
+        const QRect fixedPart = viewCellRect(views_[kCorner], area.y(), area.x());
+        const QRect scrollingPart = viewCellRect(views_[kTop], area.y(), fixedColumns_);
+        const QRect whole = scrollingPart.isEmpty() ? fixedPart : fixedPart.united(scrollingPart);
+        cell->setGeometry(whole);
+        cell->setVisible(!whole.isEmpty());
+        cell->raise();
+    }
+}
+
+QRect ViewGrid::viewCellRect(const QTableView* v, int row, int column) const {
+    if (v != this && v->isHidden()) return {};
+    const QRect r = v->visualRect(model_->index(row, column)).intersected(v->viewport()->rect());
+    if (r.isEmpty()) return {};
+    return r.translated(v->viewport()->mapTo(this, QPoint(0, 0)));
 }
 
 ViewGrid::Region ViewGrid::regionOf(int row, int column) const {
@@ -488,6 +566,7 @@ void ViewGrid::placeFixedViews() {
     views_[kCorner]->setVisible(w > 0 && h > 0);
     views_[kTop]->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
     views_[kLeft]->verticalScrollBar()->setValue(verticalScrollBar()->value());
+    placeBridgeCells();
 }
 
 int ViewGrid::topRow() const {
@@ -524,11 +603,9 @@ void ViewGrid::notifyScrolled() {
 QRect ViewGrid::cellRect(int row, int column) const {
     if (row < 0 || column < 0 || row >= rows() || column >= columns()) return {};
     const QRect area = mergedArea(row, column);
-    const QTableView* v = viewOf(regionOf(area.y(), area.x()));
-    if (v != this && v->isHidden()) return {};
-    const QRect r = v->visualRect(model_->index(area.y(), area.x())).intersected(v->viewport()->rect());
-    if (r.isEmpty()) return {};
-    return r.translated(v->viewport()->mapTo(this, QPoint(0, 0)));
+    for (const auto& [bridged, cell] : bridges_)
+        if (bridged == area) return cell->isHidden() ? QRect() : cell->geometry();
+    return viewCellRect(viewOf(regionOf(area.y(), area.x())), area.y(), area.x());
 }
 
 }  // namespace design

@@ -14,8 +14,11 @@
 // - Merging: in a row marked with `setMergeRow` neighbouring cells of equal text join into
 //   one cell (columns of width 0 between them are taken in); in a column marked with
 //   `setMergeColumn` cells of equal text above each other join, unless a row merge holds
-//   them already. A merged cell shows its first cell's text and format. Merging never crosses
-//   the edge between fixed and scrolling rows or columns, which scroll differently.
+//   them already. A merged cell shows its first cell's text and format. Merging does not cross
+//   the edge between fixed and scrolling rows or columns, which scroll differently, except in
+//   a fixed row marked with `setMergeAcrossFixedColumns`: there a run of equal texts may go on
+//   from the fixed columns into the scrolling ones, and is drawn as one cell over both (its
+//   scrolling part scrolls away under the fixed one).
 // - Redraw: with `setRedraw(false)` the grid stops repainting and merging until
 //   `setRedraw(true)`, so that a window fills many cells with one repaint.
 // - Scrolling: `topRow` is the first scrolling row shown under the fixed rows and
@@ -39,6 +42,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -92,6 +96,8 @@ public:
     // Merging of equal neighbours.
     void setMergeRow(int row, bool merge);
     void setMergeColumn(int column, bool merge);
+    // A merged fixed row whose runs may cross from the fixed columns into the scrolling ones.
+    void setMergeAcrossFixedColumns(int row, bool across);
     // The cells that form the (merged) cell of (row, column): row, column, row count and
     // column count as a QRect (x = column, y = row); a cell not merged is 1 x 1.
     QRect mergedArea(int row, int column) const;
@@ -125,14 +131,20 @@ private:
     void merge();
     void mergeIfDrawing();
     void placeFixedViews();
+    void placeBridgeCells();
+    // Where a view draws a cell, in the grid's coordinates, cut to the view's viewport.
+    QRect viewCellRect(const QTableView* v, int row, int column) const;
     void notifyScrolled();
 
     std::unique_ptr<ViewGridModel> model_;
     std::array<QTableView*, 4> views_{};  // by Region; views_[kScrolling] is this grid
     int fixedRows_ = 0, fixedColumns_ = 0;
     std::vector<int> widths_, heights_;  // twips
-    std::vector<bool> mergeRows_, mergeColumns_;
+    std::vector<bool> mergeRows_, mergeColumns_, mergeAcross_;
     std::vector<QRect> merged_;  // the merged areas of more than one cell
+    // The merged areas that cross from the fixed columns into the scrolling ones, each with
+    // the widget that draws it whole over the two views.
+    std::vector<std::pair<QRect, QWidget*>> bridges_;
     bool redraw_ = true;
     int lastTop_ = -1, lastLeft_ = -1;
 };

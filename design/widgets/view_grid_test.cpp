@@ -89,6 +89,43 @@ TEST(ViewGrid, EqualNeighboursMergeWithinMarkedRowsAndColumnsButNotAcrossTheFixe
     EXPECT_EQ(g.mergedArea(3, 2), QRect(2, 2, 1, 3));
 }
 
+// A fixed row marked so merges its equal texts from the fixed column into the scrolling ones
+// and is drawn as one cell; its scrolling part scrolls away under the fixed one.
+TEST(ViewGrid, AFixedRowMergesAcrossTheFixedColumnsWhenMarkedSo) {
+    Shown s(6, 12, 2, 1);
+    ViewGrid& g = *s.grid;
+    for (int r = 0; r < 2; ++r) {
+        const char* texts[4] = {" ", " ", " ", "M"};
+        for (int c = 0; c < 4; ++c) g.setText(r, c, texts[c]);
+        g.setMergeRow(r, true);
+    }
+    const QColor green(0, 200, 0);
+    g.setBackColor(0, 0, green);
+    g.setMergeAcrossFixedColumns(0, true);
+    EXPECT_EQ(g.mergedArea(0, 0), QRect(0, 0, 3, 1));
+    EXPECT_EQ(g.mergedArea(0, 2), QRect(0, 0, 3, 1));
+    EXPECT_EQ(g.mergedArea(1, 0), QRect(0, 1, 1, 1)) << "row 1 is not marked so";
+    EXPECT_EQ(g.mergedArea(1, 2), QRect(1, 1, 2, 1));
+    const QRect whole = g.cellRect(0, 1);
+    EXPECT_EQ(g.cellRect(0, 0), whole);
+    EXPECT_EQ(whole.width() + kLine, 3 * 40);
+    EXPECT_EQ(whole.left(), g.cellRect(1, 0).left());
+    // Drawn as one cell in the first cell's colour, no grid line inside.
+    QImage img = s.image();
+    EXPECT_EQ(countColour(img, whole, green), whole.width() * whole.height());
+    EXPECT_EQ(countColour(img, g.cellRect(1, 1), green), 0);
+    // Scrolled by three columns: only the fixed part is left in view.
+    g.setLeftColumn(3);
+    QApplication::processEvents();
+    const QRect fixedPart = g.cellRect(0, 0);
+    EXPECT_EQ(fixedPart.left(), whole.left());
+    EXPECT_EQ(fixedPart.width() + kLine, 40);
+    img = s.image();
+    EXPECT_EQ(countColour(img, fixedPart, green), fixedPart.width() * fixedPart.height());
+    EXPECT_EQ(countColour(img, g.cellRect(0, 3), green), 0) << "M stands beside the fixed part";
+    EXPECT_GT(ink(img, g.cellRect(0, 3)), 0);
+}
+
 TEST(ViewGrid, WidthAndHeightZeroHideColumnsAndRows) {
     Shown s(5, 4, 1, 1);
     ViewGrid& g = *s.grid;
