@@ -1,5 +1,7 @@
 #include "design/blocks/arbitrary_block_dialog.h"
 
+#include "design/blocks/dialog_fit.h"
+
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -91,7 +93,6 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     setObjectName("FrmBlkNin");
     setWindowTitle(u("任意形状ブロックの詳細設定"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(10605 - 120), px(7155 - 420));
 
     picture_ = new VertexPicture(this);
     form::place(picture_, 0, 0, 6540, 6540);
@@ -183,6 +184,7 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     connect(command1_, &QPushButton::clicked, this, [this] { convertToAbsolute(); });
     connect(cmdNB_[0], &QPushButton::clicked, this, [this] { finish(); });
     connect(cmdNB_[1], &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSizeHoldingControls(this, 10605 - 120, 7155 - 420);
     txtNB_[0]->setFocus();
 }
 

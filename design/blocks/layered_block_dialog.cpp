@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/dialog_fit.h"
 #include "design/drawing/dialog_keys.h"
 #include "design/model/shapes.h"
 #include "design/shell/installation.h"
@@ -41,7 +42,6 @@ LayeredBlockDialog::LayeredBlockDialog(QWidget* owner, DataSet& ds, ShellNotifie
     setObjectName("FrmBlkSho");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(u("直立消波ブロック"));
-    setFixedSize(px(3720 - 120), px(6345 - 420));
     form::Form f(
         this, {
                   {"Lbl_SHB_0", Kind::Label, "名     称", 300, 180, 855, 195},
@@ -102,6 +102,7 @@ LayeredBlockDialog::LayeredBlockDialog(QWidget* owner, DataSet& ds, ShellNotifie
     connect(f.button("Command1"), &QPushButton::clicked, this, [this] { chooseShape(); });
     connect(f.button("Cmd_SHB_0"), &QPushButton::clicked, this, [this] { registerBlock(); });
     connect(f.button("Cmd_SHB_1"), &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSizeHoldingControls(this, 3720 - 120, 6345 - 420);
 
     if (adding_) {
         showEntry(newLayeredBlockEntry(ds.blocks.BlockCount));

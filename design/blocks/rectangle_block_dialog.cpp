@@ -1,6 +1,7 @@
 #include "design/blocks/rectangle_block_dialog.h"
 
 #include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/dialog_fit.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -31,7 +32,6 @@ RectangleBlockDialog::RectangleBlockDialog(QWidget* owner, const DataSet& ds, in
     : QDialog(owner), notifier_(notifier), rectangle_(rectangle) {
     setObjectName("FrmBlkKuk");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(4005 - 120), px(6225 - 420));
     setWindowTitle(u(rectangle ? "矩形形状ブロックの詳細設定" : "直立消波ブロックの詳細設定"));
     std::array<QFrame*, 2> frames{};
     for (int i = 0; i < 2; ++i) {
@@ -48,6 +48,7 @@ RectangleBlockDialog::RectangleBlockDialog(QWidget* owner, const DataSet& ds, in
     for (QPushButton* b : cmd_) b->setAutoDefault(false);
     connect(cmd_[0], &QPushButton::clicked, this, [this] { finish(); });
     connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSizeHoldingControls(this, 4005 - 120, 6225 - 420);
     fill(ds, slot, adding);
     (rectangle ? txtRA_[0] : txtRB_[0])->setFocus();
 }

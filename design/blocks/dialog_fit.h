@@ -1,0 +1,30 @@
+// The fixed size of a block editor's window: the form's client size in twips, grown where a
+// control placed on the form would otherwise stand beyond its edge (the command buttons
+// along the bottom, a frame along the right), so that no control is cut.
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "design/widgets/twips.h"
+
+namespace design {
+
+// The margin kept beyond a control that would stand beyond the edge.
+inline constexpr int kDialogFitMarginTwips = 120;
+
+inline void setFixedSizeHoldingControls(QDialog* dialog, int widthTwips, int heightTwips) {
+    int right = px(widthTwips), bottom = px(heightTwips);
+    for (QWidget* w : dialog->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || w->isHidden()) continue;
+        const QRect g = w->geometry();
+        if (g.x() + g.width() > px(widthTwips)) right = std::max(right, g.x() + g.width() + px(kDialogFitMarginTwips));
+        if (g.y() + g.height() > px(heightTwips))
+            bottom = std::max(bottom, g.y() + g.height() + px(kDialogFitMarginTwips));
+    }
+    dialog->setFixedSize(right, bottom);
+}
+
+}  // namespace design
