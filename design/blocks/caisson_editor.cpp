@@ -65,11 +65,15 @@ CaissonEditor::CaissonEditor(QWidget* owner, DataSet& ds, ShellNotifier& notifie
 
 CaissonEditor::~CaissonEditor() = default;
 
+int CaissonEditor::windowTwips() const {
+    return widthTwips_ + (!cellular_ && switches_.caissonTopBand ? kTopBandWidening : 0);
+}
+
 void CaissonEditor::load(const DataSet& ds) {
     loading_ = true;
     openOnFirstPage(pages_, page_);
 
-    setFixedSize(px(widthTwips_), px(kCaissonEditorHeight - 450));
+    setFixedSize(px(windowTwips()), px(kCaissonEditorHeight - 450));
 
     // The room lists.
     const CaissonBlockPart& block = ds.blocks.slots[static_cast<std::size_t>(slot_)].caisson;

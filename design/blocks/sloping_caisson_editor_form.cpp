@@ -85,8 +85,11 @@ void SlopingCaissonEditor::buildPage0(QWidget* page) {
                         {"lbl_KS1_9", Kind::Label, "Ｎｏ", 7320, 3990},
                         {"lbl_KS1_10", Kind::Label, "部分係数(H19)", 6600, 4470},
                         {"lbl_KS1_11", Kind::Label, "m換算延長", 6600, 4950},
-                        {"lbl_KS1_12", Kind::Label, "0.0ならば、縦断方向延長を使用します。", 8820, 4860},
+                        {"lbl_KS1_12", Kind::Label, "0.0ならば、縦断方向延長を使用します。", 8820, 4860, 2115, 540},
                     });
+    // The note is longer than the room beside its box: it wraps onto a second line.
+    form_.label("lbl_KS1_12")->setWordWrap(true);
+    form_.label("lbl_KS1_12")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const std::array<std::array<int, 3>, 6> boxes = {{
         {240, 1980, 16},
         {1500, 840, 5},
