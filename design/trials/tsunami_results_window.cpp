@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace design {
 
 namespace fs = std::filesystem;
@@ -94,6 +96,9 @@ TsunamiResultsWindow::TsunamiResultsWindow(QWidget* owner, DataSet& ds, ShellNot
             g->setObjectName(form::controlName("FGrid", d));
             g->setFont(gothic(false));
             g->setGeometry(form::pxRect(120, c == 0 ? 480 : 3000, 6285, 2235));
+            // The caption at its own font, standing on its grid rather than under it.
+            l->adjustSize();
+            l->move(l->x(), std::min(l->y(), g->y() - l->height()));
             connect(g, &QTableView::clicked, this,
                     [this, d](const QModelIndex& index) { rankGridClicked(d, index.row(), index.column()); });
             fGrid_[static_cast<std::size_t>(d)] = g;
