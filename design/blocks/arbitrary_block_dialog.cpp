@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace design {
 
 using form::controlName;
@@ -50,6 +52,9 @@ VertexPicture::VertexPicture(QWidget* parent) : QWidget(parent) {
     readout_->setFocusPolicy(Qt::NoFocus);
     readout_->setReadOnly(true);
     readout_->setMouseTracking(true);
+    // The line as high as its text needs, its foot where the form has it.
+    const int high = std::max(readout_->height(), readout_->fontMetrics().height() + 2);
+    readout_->setGeometry(readout_->x(), readout_->y() + readout_->height() - high, readout_->width(), high);
 }
 
 void VertexPicture::setVertices(std::vector<Vertex> vertices) {
@@ -131,6 +136,8 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
                  });
     f.label("Label1_1")->setWordWrap(true);
     f.label("Label1_5")->setWordWrap(true);
+    for (const char* name : {"Label1_8", "Label1_9"}) widenLabelToText(f.label(name), true);
+    for (const char* name : {"Label1_1", "Label1_3", "Label1_5"}) deepenLabelToText(f.label(name));
     for (int i = 0; i < 8; ++i) {
         QLineEdit* b = f.edit(controlName("txt_NB", i).toStdString());
         b->setMaxLength(i == 0 ? 16 : i <= 3 ? 6 : 7);
@@ -138,6 +145,7 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
         txtNB_[static_cast<std::size_t>(i)] = b;
     }
     command1_ = f.button("Command1");
+    wrapButtonCaption(command1_);
     cmdNB_ = {f.button("cmd_NB_0"), f.button("cmd_NB_1")};
     for (QPushButton* b : {command1_, cmdNB_[0], cmdNB_[1]}) b->setAutoDefault(false);
     cboBNo_ = f.combo("cbo_BNo");

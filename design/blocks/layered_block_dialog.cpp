@@ -75,9 +75,12 @@ LayeredBlockDialog::LayeredBlockDialog(QWidget* owner, DataSet& ds, ShellNotifie
               });
     f.label("Lbl_SHB_14")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     f.label("Lbl_SHB_10")->setWordWrap(true);
+    deepenLabelToText(f.label("Lbl_SHB_10"));
     f.label("Lbl_SHB_10")->setStyleSheet("color: blue");
     const QFont gothic("IPAGothic", 9);
     for (int i : {0, 3, 4, 5, 6, 8, 12, 14}) f.label(controlName("Lbl_SHB", i).toStdString())->setFont(gothic);
+    for (int i : {11, 13}) widenLabelToText(f.label(controlName("Lbl_SHB", i).toStdString()), true);
+    widenLabelToText(f.label("Lbl_SHB_2"), false);
     // The shown values of the shape: bordered labels.
     const std::array<int, 6> tops = {540, 900, 1200, 1500, 2520, 2820};
     for (int i = 0; i < 6; ++i) {
@@ -98,6 +101,8 @@ LayeredBlockDialog::LayeredBlockDialog(QWidget* owner, DataSet& ds, ShellNotifie
     fillLetterList(letters_);
     fillMaterialClassList(classes_);
     direction_ = form::optionGroup(this, {f.option("Opt_SHB_0"), f.option("Opt_SHB_1")});
+    // The options as large as their captions need.
+    for (QAbstractButton* o : direction_->buttons()) o->resize(o->size().expandedTo(o->sizeHint()));
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     connect(f.button("Command1"), &QPushButton::clicked, this, [this] { chooseShape(); });
     connect(f.button("Cmd_SHB_0"), &QPushButton::clicked, this, [this] { registerBlock(); });
