@@ -209,7 +209,7 @@ void CaissonEditor::buildPage2(QWidget* page) {
             labels[static_cast<std::size_t>(k)] =
                 form::label(f, controlName(array, k).toStdString(), std::to_string(k + 1), 0, 0, 120, 210);
         }
-        labels[10] = editorValueLabel(f, controlName(array, 10), 0, 0, 600);
+        labels[10] = editorValueLabel(f, controlName(array, 10), 0, 0, 600);  // placed by layoutRoomFrames
         labels[11] = editorValueLabel(f, controlName(array, 11), 0, 0, 600);
         form::label(f, controlName("lbl_KS2", across ? 17 : 19).toStdString(),
                     across ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚", 0, 0);
