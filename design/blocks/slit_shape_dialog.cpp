@@ -111,8 +111,9 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
             if (k == 3) continue;
             const std::string name = r < 2 ? std::string(1, kLetters[k][r]) : kLetters[k][2] + std::to_string(r - 1);
             const int left = r < 2 ? kColumnLeft[k] - 180 : kColumnLeft[k] - 240;
-            form::label(this, controlName("Label1", letter++).toStdString(), name, left, boxTop(r) + 60,
-                        r < 2 ? 135 : 195, 195);
+            widenLabelToText(form::label(this, controlName("Label1", letter++).toStdString(), name, left,
+                                         boxTop(r) + 60, r < 2 ? 135 : 195, 195),
+                             true);
         }
     }
     command1_[0] = form::commandButton(this, "Command1_0", "終了", 9180, 3900, 855, 375);
