@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "design/blocks/caisson_editor.h"
 #include "design/blocks/fill_layer_grids.h"
 #include "design/blocks/room_boxes.h"
@@ -189,9 +191,12 @@ void CaissonEditor::buildPage2(QWidget* page) {
         for (std::size_t k = 0; k < 3; ++k) {
             if (rows[r].boxes[k] < 0) continue;
             const int x = 1020 + static_cast<int>(k) * 900;
-            form::label(dims, controlName("lbl_KS2", rows[r].captions[k]).toStdString(), rows[r].names[k], x, y);
-            ks2_[static_cast<std::size_t>(rows[r].boxes[k])] =
-                editorBox(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y + 200, 840, 270, 6);
+            QLabel* caption =
+                form::label(dims, controlName("lbl_KS2", rows[r].captions[k]).toStdString(), rows[r].names[k], x, y);
+            QLineEdit* box = editorBox(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y + 200, 840, 270, 6);
+            ks2_[static_cast<std::size_t>(rows[r].boxes[k])] = box;
+            // The caption stands just above its box, not partly under it.
+            caption->move(caption->x(), std::min(caption->y(), box->y() - caption->height()));
         }
     }
 
