@@ -408,6 +408,9 @@ void FactorChartWindow::layOut() {
     placePictures(picture2_, picture1_, 120, 120, {frameW_, frameH_}, plotSize());
     form::place(cmdEnd_, W - 1335, H - 1080);
     form::place(cmdJiku_, W - 1335, 3480);
+    // In a window too low for both at their places the axis button stands above "閉じる".
+    if (cmdJiku_->y() + cmdJiku_->height() + px(120) > cmdEnd_->y())
+        cmdJiku_->move(cmdJiku_->x(), std::max(0, cmdEnd_->y() - px(120) - cmdJiku_->height()));
     paintEnabled_ = true;
     redraw();
 }

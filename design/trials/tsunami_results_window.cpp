@@ -250,7 +250,10 @@ TrialRankDialog::TrialRankDialog(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(px(3480), px(1290));
-    form::label(this, "Label1", "印字する上位ランク数", 120, 360, 1755, 195);
+    QLabel* caption = form::label(this, "Label1", "印字する上位ランク数", 120, 360, 1755, 195);
+    // The caption as wide and high as its text needs, up to the box beside it.
+    caption->resize(std::max(caption->width(), caption->sizeHint().width()),
+                    std::max(caption->height(), caption->sizeHint().height()));
     txtRank_ = form::lineEdit(this, "TxtRank", 2100, 300, 495, 270);
     txtRank_->setText(QStringLiteral("1"));
     selectAllOnFocus(txtRank_);
