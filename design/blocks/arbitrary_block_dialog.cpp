@@ -1,5 +1,7 @@
 #include "design/blocks/arbitrary_block_dialog.h"
 
+#include "design/blocks/dialog_fit.h"
+
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -17,6 +19,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace design {
 
@@ -48,6 +52,9 @@ VertexPicture::VertexPicture(QWidget* parent) : QWidget(parent) {
     readout_->setFocusPolicy(Qt::NoFocus);
     readout_->setReadOnly(true);
     readout_->setMouseTracking(true);
+    // The line as high as its text needs, its foot where the form has it.
+    const int high = std::max(readout_->height(), readout_->fontMetrics().height() + 2);
+    readout_->setGeometry(readout_->x(), readout_->y() + readout_->height() - high, readout_->width(), high);
 }
 
 void VertexPicture::setVertices(std::vector<Vertex> vertices) {
@@ -91,7 +98,6 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     setObjectName("FrmBlkNin");
     setWindowTitle(u("任意形状ブロックの詳細設定"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(10605 - 120), px(7155 - 420));
 
     picture_ = new VertexPicture(this);
     form::place(picture_, 0, 0, 6540, 6540);
@@ -130,6 +136,8 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
                  });
     f.label("Label1_1")->setWordWrap(true);
     f.label("Label1_5")->setWordWrap(true);
+    for (const char* name : {"Label1_8", "Label1_9"}) widenLabelToText(f.label(name), true);
+    for (const char* name : {"Label1_1", "Label1_3", "Label1_5"}) deepenLabelToText(f.label(name));
     for (int i = 0; i < 8; ++i) {
         QLineEdit* b = f.edit(controlName("txt_NB", i).toStdString());
         b->setMaxLength(i == 0 ? 16 : i <= 3 ? 6 : 7);
@@ -137,6 +145,7 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
         txtNB_[static_cast<std::size_t>(i)] = b;
     }
     command1_ = f.button("Command1");
+    wrapButtonCaption(command1_);
     cmdNB_ = {f.button("cmd_NB_0"), f.button("cmd_NB_1")};
     for (QPushButton* b : {command1_, cmdNB_[0], cmdNB_[1]}) b->setAutoDefault(false);
     cboBNo_ = f.combo("cbo_BNo");
@@ -183,6 +192,7 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     connect(command1_, &QPushButton::clicked, this, [this] { convertToAbsolute(); });
     connect(cmdNB_[0], &QPushButton::clicked, this, [this] { finish(); });
     connect(cmdNB_[1], &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSizeHoldingControls(this, 10605 - 120, 7155 - 420);
     txtNB_[0]->setFocus();
 }
 

@@ -37,6 +37,7 @@ using platform::formatPattern;
 namespace {
 
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
+constexpr int kRoomTotalWidth = 600;  // twips, the totals of the room frames
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString fmt(double v, std::string_view pattern) { return q(formatPattern(v, pattern)); }
@@ -65,11 +66,15 @@ CaissonEditor::CaissonEditor(QWidget* owner, DataSet& ds, ShellNotifier& notifie
 
 CaissonEditor::~CaissonEditor() = default;
 
+int CaissonEditor::windowTwips() const {
+    return widthTwips_ + (!cellular_ && switches_.caissonTopBand ? kTopBandWidening : 0);
+}
+
 void CaissonEditor::load(const DataSet& ds) {
     loading_ = true;
     openOnFirstPage(pages_, page_);
 
-    setFixedSize(px(widthTwips_), px(kCaissonEditorHeight - 450));
+    setFixedSize(px(windowTwips()), px(kCaissonEditorHeight - 450));
 
     // The room lists.
     const CaissonBlockPart& block = ds.blocks.slots[static_cast<std::size_t>(slot_)].caisson;
@@ -415,12 +420,19 @@ void CaissonEditor::layoutRoomFrames(bool tall) {
             ks2_[static_cast<std::size_t>(first + k)]->move(px(a.boxes[k].x), px(a.boxes[k].y));
             labels[static_cast<std::size_t>(k)]->move(px(a.numbers[k].x), px(a.numbers[k].y));
         }
-        labels[10]->move(px(a.freeValue.x), px(a.freeValue.y));
-        labels[11]->move(px(a.sumValue.x), px(a.sumValue.y));
-        findChild<QWidget*>(form::controlName("lbl_KS2", across ? 17 : 19))
-            ->move(px(a.freeCaption.x), px(a.freeCaption.y));
-        findChild<QWidget*>(form::controlName("lbl_KS2", across ? 18 : 20))
-            ->move(px(a.sumCaption.x), px(a.sumCaption.y));
+        // The two totals: each value keeps its right edge (within the frame) and grows to the
+        // left to hold a number such as "14.400" at its font; its caption keeps clear of it.
+        const std::array<std::pair<TwipPoint, TwipPoint>, 2> totals = {
+            {{a.freeValue, a.freeCaption}, {a.sumValue, a.sumCaption}}};
+        for (int t = 0; t < 2; ++t) {
+            QLabel* value = labels[static_cast<std::size_t>(10 + t)];
+            QWidget* caption = findChild<QWidget*>(form::controlName("lbl_KS2", (across ? 17 : 19) + t));
+            const auto& [valueAt, captionAt] = totals[static_cast<std::size_t>(t)];
+            const int right = std::min(px(valueAt.x + kRoomTotalWidth), f->width() - 2);
+            const int w = std::max(px(kRoomTotalWidth), value->fontMetrics().horizontalAdvance("00.000") + 2);
+            value->setGeometry(right - w, px(valueAt.y), w, value->height());
+            caption->move(std::max(2, std::min(px(captionAt.x), value->x() - caption->width() - 2)), px(captionAt.y));
+        }
     }
 }
 

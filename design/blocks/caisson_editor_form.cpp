@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "design/blocks/caisson_editor.h"
 #include "design/blocks/fill_layer_grids.h"
 #include "design/blocks/room_boxes.h"
@@ -83,7 +85,7 @@ void CaissonEditor::buildForm() {
     for (int i = 0; i < 3; ++i) {
         auto* page = new QWidget(this);
         page->setObjectName(controlName("fra_fm2", i));
-        form::place(page, 0, 0, widthTwips_, 5520);
+        form::place(page, 0, 0, windowTwips(), 5520);
         pages_[static_cast<std::size_t>(i)] = page;
     }
     buildPage1(pages_[0]);
@@ -91,7 +93,7 @@ void CaissonEditor::buildForm() {
     buildPage3(pages_[2]);
 
     // Outside the pages: the side-wall frame of a cellular block and the four buttons.
-    const int buttons = widthTwips_ - 4800;
+    const int buttons = windowTwips() - 4800;
     form_.add(this, {
                         {"Frame1", Kind::Frame, "側壁（港外・港内側）", 120, 5520, 5640, 660},
                         {"Option2_0", Kind::Option, "港外・内両方", 120, 300, 1500, 270, "Frame1"},
@@ -189,9 +191,12 @@ void CaissonEditor::buildPage2(QWidget* page) {
         for (std::size_t k = 0; k < 3; ++k) {
             if (rows[r].boxes[k] < 0) continue;
             const int x = 1020 + static_cast<int>(k) * 900;
-            form::label(dims, controlName("lbl_KS2", rows[r].captions[k]).toStdString(), rows[r].names[k], x, y);
-            ks2_[static_cast<std::size_t>(rows[r].boxes[k])] =
-                editorBox(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y + 200, 840, 270, 6);
+            QLabel* caption =
+                form::label(dims, controlName("lbl_KS2", rows[r].captions[k]).toStdString(), rows[r].names[k], x, y);
+            QLineEdit* box = editorBox(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y + 200, 840, 270, 6);
+            ks2_[static_cast<std::size_t>(rows[r].boxes[k])] = box;
+            // The caption stands just above its box, not partly under it.
+            caption->move(caption->x(), std::min(caption->y(), box->y() - caption->height()));
         }
     }
 
@@ -209,29 +214,32 @@ void CaissonEditor::buildPage2(QWidget* page) {
             labels[static_cast<std::size_t>(k)] =
                 form::label(f, controlName(array, k).toStdString(), std::to_string(k + 1), 0, 0, 120, 210);
         }
-        labels[10] = editorValueLabel(f, controlName(array, 10), 0, 0, 600);
+        labels[10] = editorValueLabel(f, controlName(array, 10), 0, 0, 600);  // placed by layoutRoomFrames
         labels[11] = editorValueLabel(f, controlName(array, 11), 0, 0, 600);
         form::label(f, controlName("lbl_KS2", across ? 17 : 19).toStdString(),
                     across ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚", 0, 0);
         form::label(f, controlName("lbl_KS2", across ? 18 : 20).toStdString(), "入力値合計", 0, 0);
     }
 
-    // The top band and the construction pitches (a caisson with KSNHACHI.DAT).
+    // The top band and the construction pitches (a caisson with KSNHACHI.DAT). The two
+    // frames are wider than the form has them (the window grows with them), and the band's
+    // right-hand column stands further right, so that the five-letter captions side by side
+    // stay whole.
     form_.add(page, {
-                        {"Frame7", Kind::Frame, "鉢巻き部(m)", 9990, 0, 1920, 2640},
+                        {"Frame7", Kind::Frame, "鉢巻き部(m)", 9990, 0, 1920 + kTopBandWidening, 2640},
                         {"lbl_KSH_4", Kind::Label, "天端から", 240, 210, 0, 0, "Frame7"},
                         {"lbl_KSH_0", Kind::Label, "高さ", 240, 750, 0, 0, "Frame7"},
-                        {"lbl_KSH_1", Kind::Label, "ハンチ高さ", 1110, 750, 0, 0, "Frame7"},
+                        {"lbl_KSH_1", Kind::Label, "ハンチ高さ", 1290, 750, 0, 0, "Frame7"},
                         {"lbl_KSH_2", Kind::Label, "側壁部厚さ", 240, 1290, 0, 0, "Frame7"},
-                        {"lbl_KSH_3", Kind::Label, "隔壁部厚さ", 1110, 1290, 0, 0, "Frame7"},
+                        {"lbl_KSH_3", Kind::Label, "隔壁部厚さ", 1290, 1290, 0, 0, "Frame7"},
                         {"Option3_0", Kind::Option, "隔壁下げない", 300, 1980, 1560, 270, "Frame7"},
                         {"Option3_1", Kind::Option, "隔壁下げる", 300, 2280, 1560, 270, "Frame7"},
-                        {"Frame8", Kind::Frame, "施工ピッチ(m)", 9990, 2700, 1920, 2760},
+                        {"Frame8", Kind::Frame, "施工ピッチ(m)", 9990, 2700, 1920 + kTopBandWidening, 2760},
                         {"lbl_KSRot_8", Kind::Label, "Σ", 120, 2430, 0, 0, "Frame8"},
                     });
     QGroupBox* band = form_.frame("Frame7");
     const std::array<std::pair<int, int>, 5> bandPlaces = {
-        {{240, 960}, {1230, 960}, {240, 1500}, {1230, 1500}, {240, 420}}};
+        {{240, 960}, {1410, 960}, {240, 1500}, {1410, 1500}, {240, 420}}};
     for (int i = 0; i < 5; ++i)
         ksh_[static_cast<std::size_t>(i)] =
             editorBox(band, controlName("txt_KSH", i), bandPlaces[i].first, bandPlaces[i].second, 600, 270);

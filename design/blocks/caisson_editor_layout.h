@@ -8,6 +8,9 @@
 namespace design {
 
 inline constexpr int kCaissonEditorHeight = 6750;
+// How much wider than the form the top-band frames (and with them the window) are, so that
+// the band's captions stand whole side by side.
+inline constexpr int kTopBandWidening = 360;
 // The preview picture pic_KS2.
 inline constexpr int kPreviewWidth = 5760;
 inline constexpr int kPreviewHeight = 5460;

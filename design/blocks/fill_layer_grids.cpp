@@ -2,6 +2,7 @@
 #include "design/blocks/fill_layer_grids.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
@@ -20,9 +21,18 @@ namespace {
 constexpr int kFirstThicknessColumn = 2;
 constexpr int kClassColumn = 15;
 constexpr int kPullOutColumn = 16;
-constexpr int kThicknessWidth = 800;
 constexpr std::array<int, kLayerGridColumns> kLayerWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
                                                              800, 800,  800, 720, 720, 720, 840, 720};
+constexpr int kHeadingHeight = 420;
+// The room a cell's text needs beyond its own width (the cell's margins), in pixels.
+constexpr int kFillLayerCellPadding = 8;
+
+// The widest line of a text at the grid's font, in pixels.
+int fillLayerTextWidth(const QFontMetrics& fm, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
 
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
 
@@ -32,7 +42,7 @@ QString fmt(double v, std::string_view pattern) { return QString::fromStdString(
 
 FillLayerGrids::FillLayerGrids(EditGrid* layers, ViewGrid* sums, bool pullOutShown,
                                const std::array<int, kLayerGridColumns>& sumWidths)
-    : layers_(layers), sums_(sums), pullOutShown_(pullOutShown), sumWidths_(sumWidths) {
+    : layers_(layers), sums_(sums), pullOutShown_(pullOutShown), sumWidths_(sumWidths), widths_(kLayerWidths) {
     layers_->cellEdited = [this](int, int) { refreshSums(); };
     // Each grid follows the other sideways; a left column already in place raises nothing.
     layers_->gridScrolled = [this](int, int left) {
@@ -55,11 +65,22 @@ void FillLayerGrids::build(const FillLayerWork& work, double depth, int mode, in
     QStringList headers = {"No.", u("名 称  (半角16文字)")};
     for (int r = 0; r < kEditorRoomsMax; ++r) headers << u("層厚") + "\r\n" + QChar('A' + r) + u("室");
     headers << u("飽和") << u("湿潤") << u("水中") << u("部分係数") + "\r\n(H19)" << u("抜出しSW");
+    // The form's widths, and its heading height, grown where a heading or a value of the
+    // columns' format would be cut at the grid's font.
+    const QFontMetrics fm(g.font());
+    const int number = fillLayerTextWidth(fm, "00.000");
+    for (int c = 0; c < kLayerGridColumns; ++c) {
+        const QString heading = QString(headers[c]).replace("\r\n", "\n");
+        int need = fillLayerTextWidth(fm, heading);
+        if (c >= kFirstThicknessColumn && c < kClassColumn) need = std::max(need, number);
+        widths_[static_cast<std::size_t>(c)] =
+            std::max(kLayerWidths[static_cast<std::size_t>(c)], (need + kFillLayerCellPadding) * kTwipsPerPixel);
+    }
     for (int c = 0; c < kLayerGridColumns; ++c) {
         g.setText(0, c, headers[c]);
-        g.setColumnWidthTwips(c, kLayerWidths[static_cast<std::size_t>(c)]);
+        g.setColumnWidthTwips(c, widths_[static_cast<std::size_t>(c)]);
     }
-    g.setRowHeightTwips(0, 420);
+    g.setRowHeightTwips(0, std::max(kHeadingHeight, (2 * fm.lineSpacing() + 4) * kTwipsPerPixel));
     g.setChoiceColumn(kClassColumn, u("ＷRC|ＷNC|Ｗsand|Ｗ"));
     g.setNumberPattern(kPullOutColumn, "0");
     g.setColumnShown(kPullOutColumn, pullOutShown_);
@@ -82,13 +103,19 @@ void FillLayerGrids::build(const FillLayerWork& work, double depth, int mode, in
     s.setColumns(kLayerGridColumns);
     s.setFixedRows(0);
     s.setFixedColumns(1);
-    for (int c = 0; c < kLayerGridColumns; ++c) s.setColumnWidth(c, sumWidths_[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < kLayerGridColumns; ++c) s.setColumnWidth(c, sumWidth(c));
     s.setText(0, 1, u("  設定層厚－合計"));
     s.setText(1, 1, u("  層厚差"));
     writeSums(layerThicknessSums(work));
     s.setRedraw(true);
     ready_ = true;
     showColumns(mode, roomIndexAcross);
+}
+
+int FillLayerGrids::sumWidth(int column) const {
+    // The sum grid's column follows the layer grid's above it, grown as much as that one.
+    const auto c = static_cast<std::size_t>(column);
+    return sumWidths_[c] > 0 ? sumWidths_[c] + widths_[c] - kLayerWidths[c] : 0;
 }
 
 void FillLayerGrids::writeSums(const std::array<double, kEditorRoomsMax>& sums) {
@@ -137,7 +164,7 @@ void FillLayerGrids::showColumns(int mode, int roomIndexAcross) {
     layers_->setText(0, kFirstThicknessColumn, mode == 0 ? u("層厚") : u("層厚") + "\r\n" + u("A室"));
     for (int r = 0; r < kEditorRoomsMax; ++r) {
         layers_->setColumnShown(r + kFirstThicknessColumn, r < shown);
-        sums_->setColumnWidth(r + kFirstThicknessColumn, r < shown ? kThicknessWidth : 0);
+        sums_->setColumnWidth(r + kFirstThicknessColumn, r < shown ? sumWidth(r + kFirstThicknessColumn) : 0);
     }
     layers_->setRedraw(true);
     sums_->setRedraw(true);

@@ -45,11 +45,13 @@ public:
 
 private:
     void writeSums(const std::array<double, kEditorRoomsMax>& sums);
+    int sumWidth(int column) const;  // twips
 
     EditGrid* layers_;
     ViewGrid* sums_;
     bool pullOutShown_;
     std::array<int, kLayerGridColumns> sumWidths_;
+    std::array<int, kLayerGridColumns> widths_;  // of the layer grid, twips
     double depth_ = 0;
     bool ready_ = false;
 };

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/dialog_fit.h"
 #include "design/drawing/dialog_keys.h"
 #include "design/model/shapes.h"
 #include "design/shell/installation.h"
@@ -41,7 +42,6 @@ LayeredBlockDialog::LayeredBlockDialog(QWidget* owner, DataSet& ds, ShellNotifie
     setObjectName("FrmBlkSho");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(u("直立消波ブロック"));
-    setFixedSize(px(3720 - 120), px(6345 - 420));
     form::Form f(
         this, {
                   {"Lbl_SHB_0", Kind::Label, "名     称", 300, 180, 855, 195},
@@ -75,9 +75,12 @@ LayeredBlockDialog::LayeredBlockDialog(QWidget* owner, DataSet& ds, ShellNotifie
               });
     f.label("Lbl_SHB_14")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     f.label("Lbl_SHB_10")->setWordWrap(true);
+    deepenLabelToText(f.label("Lbl_SHB_10"));
     f.label("Lbl_SHB_10")->setStyleSheet("color: blue");
     const QFont gothic("IPAGothic", 9);
     for (int i : {0, 3, 4, 5, 6, 8, 12, 14}) f.label(controlName("Lbl_SHB", i).toStdString())->setFont(gothic);
+    for (int i : {11, 13}) widenLabelToText(f.label(controlName("Lbl_SHB", i).toStdString()), true);
+    widenLabelToText(f.label("Lbl_SHB_2"), false);
     // The shown values of the shape: bordered labels.
     const std::array<int, 6> tops = {540, 900, 1200, 1500, 2520, 2820};
     for (int i = 0; i < 6; ++i) {
@@ -98,10 +101,13 @@ LayeredBlockDialog::LayeredBlockDialog(QWidget* owner, DataSet& ds, ShellNotifie
     fillLetterList(letters_);
     fillMaterialClassList(classes_);
     direction_ = form::optionGroup(this, {f.option("Opt_SHB_0"), f.option("Opt_SHB_1")});
+    // The options as large as their captions need.
+    for (QAbstractButton* o : direction_->buttons()) o->resize(o->size().expandedTo(o->sizeHint()));
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     connect(f.button("Command1"), &QPushButton::clicked, this, [this] { chooseShape(); });
     connect(f.button("Cmd_SHB_0"), &QPushButton::clicked, this, [this] { registerBlock(); });
     connect(f.button("Cmd_SHB_1"), &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSizeHoldingControls(this, 3720 - 120, 6345 - 420);
 
     if (adding_) {
         showEntry(newLayeredBlockEntry(ds.blocks.BlockCount));

@@ -1,6 +1,7 @@
 #include "design/blocks/rectangle_block_dialog.h"
 
 #include "design/blocks/arbitrary_block_dialog.h"
+#include "design/blocks/dialog_fit.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace design {
 
@@ -31,7 +34,6 @@ RectangleBlockDialog::RectangleBlockDialog(QWidget* owner, const DataSet& ds, in
     : QDialog(owner), notifier_(notifier), rectangle_(rectangle) {
     setObjectName("FrmBlkKuk");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(4005 - 120), px(6225 - 420));
     setWindowTitle(u(rectangle ? "矩形形状ブロックの詳細設定" : "直立消波ブロックの詳細設定"));
     std::array<QFrame*, 2> frames{};
     for (int i = 0; i < 2; ++i) {
@@ -48,6 +50,7 @@ RectangleBlockDialog::RectangleBlockDialog(QWidget* owner, const DataSet& ds, in
     for (QPushButton* b : cmd_) b->setAutoDefault(false);
     connect(cmd_[0], &QPushButton::clicked, this, [this] { finish(); });
     connect(cmd_[1], &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSizeHoldingControls(this, 4005 - 120, 6225 - 420);
     fill(ds, slot, adding);
     (rectangle ? txtRA_[0] : txtRB_[0])->setFocus();
 }
@@ -99,42 +102,50 @@ void RectangleBlockDialog::buildRectangleFrame(QFrame* f) {
 
 void RectangleBlockDialog::buildUprightFrame(QFrame* f) {
     using form::Kind;
+    // The boxes (and the letters and lists beside them) stand further right than in the form,
+    // so that the captions before them stay whole.
+    constexpr int kShift = 210;
     form::Form form(
         f, {
                {"Label_RB_0", Kind::Label, "名   称", 600, 225},
                {"txt_RB_0", Kind::LineEdit, "", 1380, 180, 1980, 270},
                {"Label_RB_1", Kind::Label, "実重量(kN/個)     Ｗ", 600, 690},
-               {"txt_RB_1", Kind::LineEdit, "", 2280, 585, 1068, 270},
+               {"txt_RB_1", Kind::LineEdit, "", 2280 + kShift, 585, 1068, 270},
                {"Label_RB_2", Kind::Label, "ｺﾝｸﾘｰﾄ体積(m3 )  V", 600, 1020},
-               {"txt_RB_2", Kind::LineEdit, "", 2280, 930, 1068, 270},
+               {"txt_RB_2", Kind::LineEdit, "", 2280 + kShift, 930, 1068, 270},
                {"Label_RB_3", Kind::Label, "寸法 (m)", 600, 1395},
-               {"Label_RB_4", Kind::Label, "B：横断方向", 1320, 1395},
-               {"txt_RB_3", Kind::LineEdit, "", 2280, 1320, 1068, 270},
-               {"Label_RB_5", Kind::Label, "H：高さ方向", 1320, 1680},
-               {"txt_RB_4", Kind::LineEdit, "", 2280, 1620, 1068, 270},
-               {"Label_RB_6", Kind::Label, "L：縦断方向", 1320, 1965},
-               {"txt_RB_5", Kind::LineEdit, "", 2280, 1920, 1068, 270},
+               {"Label_RB_4", Kind::Label, "B：横断方向", 1320 + kShift / 2, 1395},
+               {"txt_RB_3", Kind::LineEdit, "", 2280 + kShift, 1320, 1068, 270},
+               {"Label_RB_5", Kind::Label, "H：高さ方向", 1320 + kShift / 2, 1680},
+               {"txt_RB_4", Kind::LineEdit, "", 2280 + kShift, 1620, 1068, 270},
+               {"Label_RB_6", Kind::Label, "L：縦断方向", 1320 + kShift / 2, 1965},
+               {"txt_RB_5", Kind::LineEdit, "", 2280 + kShift, 1920, 1068, 270},
                {"Label_RB_7", Kind::Label, "鉛直面勾配", 600, 2370},
-               {"txt_RB_6", Kind::LineEdit, "", 2280, 2325, 1068, 270},
+               {"txt_RB_6", Kind::LineEdit, "", 2280 + kShift, 2325, 1068, 270},
                {"Label_RB_8", Kind::Label, "ブロック重心(m)    X", 600, 2820},
-               {"Label_RB_9", Kind::Label, "ブロック左下からの距離", 720, 3000, 990, 390},
-               {"txt_RB_7", Kind::LineEdit, "", 2280, 2760, 1068, 270},
-               {"Label_RB_10", Kind::Label, "Y", 2070, 3135},
-               {"txt_RB_8", Kind::LineEdit, "", 2280, 3060, 1068, 270},
+               {"Label_RB_9", Kind::Label, "ブロック左下からの距離", 720, 3000, 990 + kShift, 390},
+               {"txt_RB_7", Kind::LineEdit, "", 2280 + kShift, 2760, 1068, 270},
+               {"Label_RB_10", Kind::Label, "Y", 2070 + kShift, 3135},
+               {"txt_RB_8", Kind::LineEdit, "", 2280 + kShift, 3060, 1068, 270},
                {"Label_RB_11", Kind::Label, "ブロック配置基準\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000(m)", 600,
-                3600, 1350, 390},
-               {"Label_RB_12", Kind::Label, "X", 2070, 3600},
-               {"txt_RB_9", Kind::LineEdit, "", 2280, 3540, 1068, 270},
-               {"Label_RB_13", Kind::Label, "Y", 2070, 3885},
-               {"txt_RB_10", Kind::LineEdit, "", 2280, 3840, 1068, 270},
-               {"Label_RB_14", Kind::Label, "Ｎｏ", 1920, 4380},
-               {"cbo_RB", Kind::ComboBox, "", 2280, 4320, 915, 300},
-               {"Label_RB_15", Kind::Label, "部分係数(H19)", 1020, 4800},
-               {"Cbo_RB_GmTp", Kind::ComboBox, "", 2280, 4740, 1155, 300},
+                3600, 1350 + kShift, 390},
+               {"Label_RB_12", Kind::Label, "X", 2070 + kShift, 3600},
+               {"txt_RB_9", Kind::LineEdit, "", 2280 + kShift, 3540, 1068, 270},
+               {"Label_RB_13", Kind::Label, "Y", 2070 + kShift, 3885},
+               {"txt_RB_10", Kind::LineEdit, "", 2280 + kShift, 3840, 1068, 270},
+               {"Label_RB_14", Kind::Label, "Ｎｏ", 1920 + kShift, 4380},
+               {"cbo_RB", Kind::ComboBox, "", 2280 + kShift, 4320, 915, 300},
+               {"Label_RB_15", Kind::Label, "部分係数(H19)", 1020 + kShift, 4800},
+               {"Cbo_RB_GmTp", Kind::ComboBox, "", 2280 + kShift, 4740, 1155, 300},
            });
     form.label("Label_RB_9")->setStyleSheet("color: rgb(0, 0, 255)");
     form.label("Label_RB_9")->setWordWrap(true);
     form.label("Label_RB_11")->setWordWrap(true);
+    for (const char* name : {"Label_RB_9", "Label_RB_11"}) deepenLabelToText(form.label(name));
+    // The note under the centroid's caption starts below it.
+    QLabel* note = form.label("Label_RB_9");
+    const QLabel* centroid = form.label("Label_RB_8");
+    note->move(note->x(), std::max(note->y(), centroid->y() + centroid->height()));
     for (int i = 0; i < 11; ++i) {
         QLineEdit* b = form.edit(controlName("txt_RB", i).toStdString());
         b->setMaxLength(i == 0 ? 16 : i == 6 ? 6 : 9);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include "design/blocks/dialog_fit.h"
 #include "design/blocks/layered_block_dialog.h"
 #include "design/blocks/sketch_box.h"
 #include "design/model/shapes.h"
@@ -36,7 +37,6 @@ ShapeBrowserDialog::ShapeBrowserDialog(QWidget* owner, DataSet& ds, ShellNotifie
     setObjectName("FrmBlkShoSel");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(u("直立消波ブロック - 形状選択"));
-    setFixedSize(px(11160 - 120), px(6090 - 420));
     form::Form f(this, {
                            {"Label1", Kind::Label, kShapeListHeading, 2790, 120, 8175, 195},
                            {"Frame1", Kind::Frame, "選択ファイル", 7200, 4200, 2595, 675},
@@ -66,6 +66,7 @@ ShapeBrowserDialog::ShapeBrowserDialog(QWidget* owner, DataSet& ds, ShellNotifie
     for (int c = 1; c < model_->columnCount(); ++c) tree_->hideColumn(c);
     tree_->header()->hide();
     form::place(tree_, 180, 360, 2415, 5490);
+    setFixedSizeHoldingControls(this, 11160 - 120, 6090 - 420);
 
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     connect(choose_, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "design/blocks/slit_shape_dialog.h"
 
 #include "design/blocks/caisson_editing.h"
+#include "design/blocks/dialog_fit.h"
 #include "design/blocks/slit_shape_entry.h"
 
 #include "design/drawing/canvas.h"
@@ -81,7 +82,6 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
     setObjectName("FrmBlkKsnSL");
     setWindowTitle(u("スリット形状"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(11505 - 120), px(4455 - 420));
 
     QPixmap legend(px(kPictureWidth), px(kPictureHeight));
     legend.fill(Qt::black);
@@ -111,8 +111,9 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
             if (k == 3) continue;
             const std::string name = r < 2 ? std::string(1, kLetters[k][r]) : kLetters[k][2] + std::to_string(r - 1);
             const int left = r < 2 ? kColumnLeft[k] - 180 : kColumnLeft[k] - 240;
-            form::label(this, controlName("Label1", letter++).toStdString(), name, left, boxTop(r) + 60,
-                        r < 2 ? 135 : 195, 195);
+            widenLabelToText(form::label(this, controlName("Label1", letter++).toStdString(), name, left,
+                                         boxTop(r) + 60, r < 2 ? 135 : 195, 195),
+                             true);
         }
     }
     command1_[0] = form::commandButton(this, "Command1_0", "終了", 9180, 3900, 855, 375);
@@ -120,6 +121,7 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
     for (QPushButton* b : command1_) b->setAutoDefault(false);
     connect(command1_[0], &QPushButton::clicked, this, [this] { finish(); });
     connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSizeHoldingControls(this, 11505 - 120, 4455 - 420);
     text1_[0]->setFocus();
 }
 

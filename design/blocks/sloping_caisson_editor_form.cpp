@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "design/blocks/arbitrary_block_dialog.h"
 #include "design/blocks/fill_layer_grids.h"
 #include "design/blocks/room_boxes.h"
@@ -50,7 +52,9 @@ void SlopingCaissonEditor::buildForm() {
     for (int i = 0; i < 3; ++i) {
         auto* page = new QWidget(this);
         page->setObjectName(controlName("fra_fm2", i));
-        form::place(page, 0, 0, i == 1 ? 11895 : 10995, 5475);
+        // The dimension page is wider than the window in the form; it ends at the window's
+        // edge, where its controls end.
+        form::place(page, 0, 0, i == 1 ? 11325 : 10995, 5475);
         pages_[static_cast<std::size_t>(i)] = page;
     }
     buildPage0(pages_[0]);
@@ -85,8 +89,11 @@ void SlopingCaissonEditor::buildPage0(QWidget* page) {
                         {"lbl_KS1_9", Kind::Label, "Ｎｏ", 7320, 3990},
                         {"lbl_KS1_10", Kind::Label, "部分係数(H19)", 6600, 4470},
                         {"lbl_KS1_11", Kind::Label, "m換算延長", 6600, 4950},
-                        {"lbl_KS1_12", Kind::Label, "0.0ならば、縦断方向延長を使用します。", 8820, 4860},
+                        {"lbl_KS1_12", Kind::Label, "0.0ならば、縦断方向延長を使用します。", 8820, 4860, 2115, 540},
                     });
+    // The note is longer than the room beside its box: it wraps onto a second line.
+    form_.label("lbl_KS1_12")->setWordWrap(true);
+    form_.label("lbl_KS1_12")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const std::array<std::array<int, 3>, 6> boxes = {{
         {240, 1980, 16},
         {1500, 840, 5},
@@ -141,9 +148,12 @@ void SlopingCaissonEditor::buildPage1(QWidget* page) {
         for (std::size_t k = 0; k < 4; ++k) {
             if (rows[r].boxes[k] < 0) continue;
             const int x = 840 + static_cast<int>(k) * 960;
-            form::label(dims, controlName("lbl_KS2", rows[r].captions[k]).toStdString(), rows[r].names[k], x, y - 195);
-            ks2_[static_cast<std::size_t>(rows[r].boxes[k])] =
-                editorBox(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y, 840, 270, 6);
+            QLabel* caption = form::label(dims, controlName("lbl_KS2", rows[r].captions[k]).toStdString(),
+                                          rows[r].names[k], x, y - 195);
+            QLineEdit* box = editorBox(dims, controlName("txt_KS2", rows[r].boxes[k]), x, y, 840, 270, 6);
+            ks2_[static_cast<std::size_t>(rows[r].boxes[k])] = box;
+            // The caption stands just above its box, not partly under it.
+            caption->move(caption->x(), std::min(caption->y(), box->y() - caption->height()));
         }
     }
     form_.add(dims, {

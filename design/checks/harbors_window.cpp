@@ -27,6 +27,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -68,6 +70,9 @@ void note(QWidget* parent, const char* boxName, int bx, int by, int bw, int bh, 
         box->setPalette(p);
     }
     form::place(box, bx, by, bw, bh);
+    // A line that needs more room at its font grows downwards; the lines under it, and the
+    // box around them, make way.
+    int bottom = 0;
     for (const auto& [name, text, x, y, w, h] : labels) {
         QLabel* l = form::label(parent, name, text, x, y, w, h);
         l->setWordWrap(true);
@@ -75,8 +80,11 @@ void note(QWidget* parent, const char* boxName, int bx, int by, int bw, int bh, 
         f.setBold(true);
         l->setFont(f);
         l->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+        l->setGeometry(l->x(), std::max(l->y(), bottom), l->width(), std::max(l->height(), l->heightForWidth(l->width())));
+        bottom = l->y() + l->height();
         l->raise();
     }
+    if (bottom + 2 > box->y() + box->height()) box->resize(box->width(), bottom + 2 - box->y());
 }
 
 }  // namespace
@@ -126,6 +134,8 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     clipCaption_->setGeometry(cmdClip_->rect().adjusted(4, 1, -4, -1));
     cmdRlp_ = {f.button("CmdRLP_0"), f.button("CmdRLP_1")};
     f.label("Label3_1")->setWordWrap(true);
+    QLabel* loads = f.label("Label3_1");
+    loads->resize(loads->width(), std::max(loads->height(), loads->heightForWidth(loads->width())));
     f.label("lblT_0")->setWordWrap(true);
     note(this, "lblT_2", 1980, 4860, 5295, 615, true,
          {{"lblT_1",

@@ -21,6 +21,7 @@
 #include "platform/textfile.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -29,6 +30,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace design {
 
@@ -110,17 +113,27 @@ SlipDialog::SlipDialog(QWidget* owner, const DataSet& ds, platform::Notifier& no
              3255, 555},
             {"Command2", Kind::Button, "計  算", 10080, 6840, 1095, 495},
             {"Command1", Kind::Button, "終  了", 10080, 7560, 1095, 495},
-            {"Command3", Kind::Button, "Tallowen６用 (RLP)直線すべりデータ作成", 6840, 7740, 2175, 555},
+            {"Command3", Kind::Button, "", 6840, 7740, 2175, 555},
         });
     frame1_ = f.frame("Frame1");
     command1_ = f.button("Command1");
     command2_ = f.button("Command2");
     command3_ = f.button("Command3");
     command3_->setToolTip(u("弊社システム「Tallowen６ Ver1.0」用のデータファイルを作成します。"));
+    // The caption is longer than the button is wide: it wraps onto two lines, as the form's
+    // button caption does.
+    command3Caption_ = new QLabel(u("Tallowen６用 (RLP)直線すべりデータ作成"), command3_);
+    command3Caption_->setObjectName("Command3_caption");
+    command3Caption_->setWordWrap(true);
+    command3Caption_->setAlignment(Qt::AlignCenter);
+    command3Caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    command3Caption_->setGeometry(command3_->rect().adjusted(4, 1, -4, -1));
     for (const char* name : {"Label1_0", "Label1_1"}) {
         QLabel* l = f.label(name);
         l->setWordWrap(true);
         l->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+        // A note that needs another line at this font grows downwards.
+        l->resize(l->width(), std::max(l->height(), l->heightForWidth(l->width())));
     }
     options_ = {f.option("Opt_Sbr_0"), f.option("Opt_Sbr_1")};
     optionGroup_ = form::optionGroup(this, {options_[0], options_[1]});
@@ -136,6 +149,10 @@ SlipDialog::SlipDialog(QWidget* owner, const DataSet& ds, platform::Notifier& no
         QLabel* l = form::label(this, form::controlName("Lbl_Sbr", p.label).toStdString(), p.caption, p.labelX,
                                 p.top + 15, p.boxX - p.labelX - 60, 240);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A caption longer than its room grows to the left, so that its end (the slope's
+        // "1：") stays whole beside the box.
+        const int need = l->fontMetrics().horizontalAdvance(l->text()) + 2;
+        if (need > l->width()) l->setGeometry(l->x() + l->width() - need, l->y(), need, l->height());
         addBox(this, p.box, p.boxX, p.top, 1035);
     }
     const char* rowCaptions[3] = {"波圧時", "地震時", "津波時"};

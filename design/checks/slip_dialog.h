@@ -48,6 +48,8 @@ public:
     QPushButton* calculateButton() const { return command2_; }
     QPushButton* closeButton() const { return command1_; }
     QPushButton* exportButton() const { return command3_; }
+    // The caption of the export button, which wraps over the button.
+    QLabel* exportCaption() const { return command3Caption_; }
     const SlipState& state() const { return state_; }
 
 protected:
@@ -77,6 +79,7 @@ private:
     QButtonGroup* optionGroup_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QPushButton *command1_ = nullptr, *command2_ = nullptr, *command3_ = nullptr;
+    QLabel* command3Caption_ = nullptr;
 };
 
 // Opens the dialog modally over its owner.

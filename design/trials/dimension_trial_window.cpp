@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <optional>
 
 namespace design {
@@ -43,11 +44,19 @@ namespace {
 
 const std::string kTitle(kAppTitle);
 
-constexpr int kClosedWidth = 12000;  // twips; the trial table lies beyond
-constexpr int kTableMargin = 12360;  // the width while a trial runs: the table's plus this
-constexpr int kHeight = 8460;        // twips
-constexpr int kTableLeft = 12120, kTableTop = 300, kPictureHeight = 7455;
+// The column of controls right of the picture is wider than the form has it (and the window
+// with it), so that the notes and the captions of the mode buttons stand whole.
+constexpr int kColumnWidening = 840;                    // twips
+constexpr int kClosedWidth = 12000 + kColumnWidening;   // twips; the trial table lies beyond
+constexpr int kTableMargin = 12360 + kColumnWidening;   // the width while a trial runs: the table's plus this
+constexpr int kHeight = 8460;                           // twips
+constexpr int kTableLeft = 12120 + kColumnWidening, kTableTop = 300, kPictureHeight = 7455;
 constexpr int kPictureWidth = 7935;  // SptPic has no border: its inner size is its size
+constexpr int kWide = kColumnWidening;
+
+// While a trial runs the window keeps within the least screen the program is made for, its
+// frame included; a table wider than the room left scrolls sideways.
+constexpr int kScreenWidthPixels = 1280;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -101,32 +110,32 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
     setWindowTitle(u("寸法トライアル"));
     // clang-format off
     form_.add(this, {
-        {"Frame2", Kind::Frame, "トライアル方法（最初に選択）", 8580, 60, 3300, 1500},
-        {"Option3_0", Kind::Option, "上の検討点から順にトライアル", 120, 300, 3060, 270, "Frame2"},
+        {"Frame2", Kind::Frame, "トライアル方法（最初に選択）", 8580, 60, 3300 + kWide, 1500},
+        {"Option3_0", Kind::Option, "上の検討点から順にトライアル", 120, 300, 3060 + kWide, 270, "Frame2"},
         {"LblNoteMark_0", Kind::Label, "※", 180, 600, 210, 240, "Frame2"},
-        {"LblNote_0", Kind::Label, "検討点毎に要素定義を行ってください", 390, 600, 2820, 240, "Frame2"},
-        {"Option3_1", Kind::Option, "全ての検討点を一度にトライアル", 120, 900, 3060, 270, "Frame2"},
+        {"LblNote_0", Kind::Label, "検討点毎に要素定義を行ってください", 390, 600, 2820 + kWide, 240, "Frame2"},
+        {"Option3_1", Kind::Option, "全ての検討点を一度にトライアル", 120, 900, 3060 + kWide, 270, "Frame2"},
         {"LblNoteMark_1", Kind::Label, "※", 180, 1200, 210, 240, "Frame2"},
-        {"LblNote_1", Kind::Label, "必ず最下検討点で要素定義を行ってください", 390, 1200, 2820, 240, "Frame2"},
-        {"Frame1", Kind::Frame, "要素定義", 8580, 1680, 3300, 1560},
-        {"Option1_0", Kind::Button, "ブロック変形", 120, 300, 735, 495, "Frame1"},
-        {"Option1_1", Kind::Button, "ブロック移動", 840, 300, 735, 495, "Frame1"},
-        {"Option1_2", Kind::Button, "検討点", 1560, 300, 735, 495, "Frame1"},
-        {"CmdEleClear", Kind::Button, "リセット", 2340, 300, 840, 495, "Frame1"},
+        {"LblNote_1", Kind::Label, "必ず最下検討点で要素定義を行ってください", 390, 1200, 2820 + kWide, 240, "Frame2"},
+        {"Frame1", Kind::Frame, "要素定義", 8580, 1680, 3300 + kWide, 1560},
+        {"Option1_0", Kind::Button, "", 120, 300, 945, 495, "Frame1"},
+        {"Option1_1", Kind::Button, "", 1065, 300, 945, 495, "Frame1"},
+        {"Option1_2", Kind::Button, "検討点", 2010, 300, 945, 495, "Frame1"},
+        {"CmdEleClear", Kind::Button, "リセット", 3000, 300, 1020, 495, "Frame1"},
         {"Label1_0", Kind::Label, "検討点", 120, 1020, 720, 240, "Frame1"},
         {"Label1_1", Kind::Label, "", 840, 960, 840, 330, "Frame1"},
         {"CmnKntDsp_0", Kind::Button, "<", 1740, 960, 480, 330, "Frame1"},
         {"CmnKntDsp_1", Kind::Button, ">", 2280, 960, 480, 330, "Frame1"},
         {"Label1_2", Kind::Label, "試行回数", 8700, 3420, 1260, 240},
-        {"Text1_0", Kind::LineEdit, "", 10080, 3360, 1800, 330},
+        {"Text1_0", Kind::LineEdit, "", 10080, 3360, 1800 + kWide, 330},
         {"Label1_3", Kind::Label, "ピッチ(m)", 8700, 3900, 1260, 240},
-        {"Text1_1", Kind::LineEdit, "", 10080, 3840, 1800, 330},
-        {"Check1", Kind::CheckBox, "滑動・転倒による判定を行う", 8640, 4380, 3240, 270},
-        {"CmdTrial", Kind::Button, "トライアル", 8580, 4920, 3300, 540},
-        {"CmdResult", Kind::Button, "結果表示", 8580, 5580, 3300, 540},
-        {"CmdEnd_0", Kind::Button, "適用", 8580, 7260, 1590, 495},
-        {"CmdEnd_1", Kind::Button, "キャンセル", 10290, 7260, 1590, 495},
-        {"Lbl_Msg", Kind::Label, "", 60, 8070, 11655, 270},
+        {"Text1_1", Kind::LineEdit, "", 10080, 3840, 1800 + kWide, 330},
+        {"Check1", Kind::CheckBox, "滑動・転倒による判定を行う", 8640, 4380, 3240 + kWide, 270},
+        {"CmdTrial", Kind::Button, "トライアル", 8580, 4920, 3300 + kWide, 540},
+        {"CmdResult", Kind::Button, "結果表示", 8580, 5580, 3300 + kWide, 540},
+        {"CmdEnd_0", Kind::Button, "適用", 8580, 7260, 1590 + kWide / 2, 495},
+        {"CmdEnd_1", Kind::Button, "キャンセル", 10290 + kWide / 2, 7260, 1590 + kWide / 2, 495},
+        {"Lbl_Msg", Kind::Label, "", 60, 8070, 11655 + kWide, 270},
     });
     // clang-format on
     for (const char* note : {"LblNoteMark_0", "LblNote_0", "LblNoteMark_1", "LblNote_1"})
@@ -137,6 +146,17 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
     box->setAutoFillBackground(true);
     box->setStyleSheet("background-color: white;");
     form_.label("Lbl_Msg")->setFrameShape(QFrame::Box);
+    // The captions of the first two mode buttons are longer than the buttons are wide: they
+    // wrap onto two lines, as the form's button captions do.
+    for (int i = 0; i < 2; ++i) {
+        QPushButton* b = modeOption(i);
+        auto* caption = new QLabel(u(i == 0 ? "ブロック変形" : "ブロック移動"), b);
+        caption->setObjectName(b->objectName() + "_caption");
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        caption->setGeometry(b->rect().adjusted(2, 1, -2, -1));
+    }
 
     methodGroup_ = form::optionGroup(this, {methodOption(0), methodOption(1)});
     modeGroup_ = new QButtonGroup(this);
@@ -190,7 +210,7 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
         if (original_) ds_ = *original_;
         done(Rejected);
     });
-    setWidthTwips(kClosedWidth);
+    showTable(false);
 }
 
 DimensionTrialWindow::~DimensionTrialWindow() = default;
@@ -211,7 +231,24 @@ QPushButton* DimensionTrialWindow::zoomOption(int i) const {
 }
 const QCursor& DimensionTrialWindow::zoomCursor() const { return *magnifier_; }
 
-void DimensionTrialWindow::setWidthTwips(int twips) { setFixedSize(px(twips), px(kHeight)); }
+void DimensionTrialWindow::showTable(bool shown) {
+    if (!shown) {
+        setFixedSize(px(kClosedWidth), px(kHeight));
+        grid_->hide();
+        return;
+    }
+    // The table's width plus the margin, but no wider than the screen with the window's frame.
+    const int frame = frameGeometry().width() - width();
+    const int w = std::min(px(layout_.width + kTableMargin), kScreenWidthPixels - frame);
+    setFixedSize(w, px(kHeight));
+    const int room = w - px(kTableLeft) - px(kTableMargin - kTableLeft);
+    const int tableWidth = std::min(px(layout_.width), room);
+    // A table cut sideways gets its scroll bar under the rows it shows.
+    const int bar = tableWidth < px(layout_.width) ? grid_->horizontalScrollBar()->sizeHint().height() : 0;
+    grid_->setGeometry(px(kTableLeft), px(kTableTop), tableWidth,
+                       std::min(px(layout_.height) + bar, px(kPictureHeight)));
+    grid_->show();
+}
 
 void DimensionTrialWindow::load() {
     // What "キャンセル" gives back: the data set before its rectangles change.
@@ -245,7 +282,7 @@ void DimensionTrialWindow::load() {
     fitWholeSection();
     edit_.mouseMode = kTrialNoMode;
     layOutTable();
-    setWidthTwips(kClosedWidth);
+    showTable(false);
 }
 
 TrialPaintState DimensionTrialWindow::paintState() const {
@@ -360,7 +397,6 @@ void DimensionTrialWindow::layOutTable() {
     for (int r = 0; r < kTrialTableRows; ++r)
         for (int c = 0; c < kTrialTableColumns; ++c) g.setText(r, c, q(layout_.text[r][c]));
     g.setRedraw(true);
-    form::place(grid_, kTableLeft, kTableTop, layout_.width, std::min(layout_.height, kPictureHeight));
 }
 
 void DimensionTrialWindow::stepCheckPoint(int by) {
@@ -411,7 +447,7 @@ void DimensionTrialWindow::runTrial() {
         runEngine ? runEngine
                   : EngineRunner([this](std::string_view command) { return runChildProgram(folder_, command, 0); });
     hooks.started = [this] {
-        setWidthTwips(layout_.width + kTableMargin);
+        showTable(true);
         update();
     };
     hooks.checkPointStarted = [this](int Q) {
@@ -425,7 +461,7 @@ void DimensionTrialWindow::runTrial() {
     hooks.showStep = [this](const TrialStepView& v) { showStep(v); };
     hooks.changed = [this] { picture_->update(); };
     hooks.stopRequested = [this] { return stopRequested_; };
-    hooks.ended = [this] { setWidthTwips(kClosedWidth); };
+    hooks.ended = [this] { showTable(false); };
 
     setRunning(true);
     runDimensionTrial(run, hooks);

@@ -93,7 +93,8 @@ protected:
 
 private:
     void layOutTable();
-    void setWidthTwips(int twips);
+    // The window at its width with the trial table in view (during a trial), or without it.
+    void showTable(bool shown);
     void stepCheckPoint(int by);
     void resetShownElements();
     void trialClicked();

@@ -95,7 +95,8 @@ TEST_F(DimensionTrialWindowTest, FirstOpeningWithoutAnElementFile) {
     EXPECT_FALSE(w->judgementBox()->isChecked());
     EXPECT_TRUE(w->methodOption(0)->isChecked());
     EXPECT_EQ(s(w->checkPointBox()->text()), "1");
-    EXPECT_EQ(w->width(), 800) << "12000 twips: the table lies beyond";
+    EXPECT_EQ(w->width(), 856) << "12000 twips and the wider column (840): the table lies beyond";
+    EXPECT_FALSE(w->grid()->isVisibleTo(w.get()));
     EXPECT_EQ(w->picture()->geometry(), QRect(20, 20, 529, 497));
     // Block B of the example is a rectangle: an arbitrary shape of four corners while the
     // window is open.
@@ -158,7 +159,6 @@ TEST_F(DimensionTrialWindowTest, ATrialShowsEachStepAndDisablesTheRest) {
     auto w = open();
     w->countBox()->setText("3");
     w->pitchBox()->setText("0.1");
-    const int tableWidth = w->grid()->width();
     during = [&](DimensionTrialWindow& win, int step) {
         EXPECT_TRUE(win.running());
         EXPECT_EQ(s(win.button("CmdTrial")->text()), "中止");
@@ -168,14 +168,16 @@ TEST_F(DimensionTrialWindowTest, ATrialShowsEachStepAndDisablesTheRest) {
         EXPECT_FALSE(win.countBox()->isEnabled());
         EXPECT_EQ(s(win.instructionLine()->text()), "検討点 b  試行 " + std::to_string(step) + " / 3");
         EXPECT_EQ(s(win.checkPointBox()->text()), "2");
-        EXPECT_GT(win.width(), 800 + tableWidth - 5) << "the table comes into view";
+        EXPECT_TRUE(win.grid()->isVisibleTo(&win)) << "the table comes into view";
+        EXPECT_LE(win.grid()->geometry().right(), win.width() - 1);
     };
     w->button("CmdTrial")->click();
     EXPECT_EQ(runs, 4);
     EXPECT_FALSE(w->running());
     EXPECT_EQ(s(w->button("CmdTrial")->text()), "トライアル");
     EXPECT_TRUE(w->button("CmdEnd_0")->isEnabled());
-    EXPECT_EQ(w->width(), 800);
+    EXPECT_EQ(w->width(), 856);
+    EXPECT_FALSE(w->grid()->isVisibleTo(w.get()));
     // The table after trial 3: b's sliding 0.9 + 0.15 = 1.05 fails (red), overturning passes.
     ViewGrid* g = w->grid();
     EXPECT_EQ(s(g->text(0, 0)), "試行回数 3回");
@@ -229,6 +231,42 @@ TEST_F(DimensionTrialWindowTest, StopAndCloseBoxWhileATrialRuns) {
         EXPECT_EQ(w->result(), 0);
         EXPECT_EQ(notifier.boxes.shown.back().text, "トライアルを中止しました。");
     }
+}
+
+// The example's table (two check points, six cases: 7440 twips) with the window's 13200 twips
+// of margin would make the window 1376 pixels wide: it keeps to a 1280-pixel screen, and its
+// table scrolls sideways to its last case.
+TEST_F(DimensionTrialWindowTest, DuringATrialTheWindowKeepsToTheScreenAndItsTableScrolls) {
+    writeElementFile();
+    auto w = open();
+    w->show();
+    w->countBox()->setText("1");
+    w->pitchBox()->setText("0.1");
+    bool checked = false;
+    during = [&](DimensionTrialWindow& win, int step) {
+        if (step != 1) return;
+        checked = true;
+        EXPECT_EQ(win.frameGeometry().width(), 1280) << "as wide as the screen, no wider";
+        ViewGrid* g = win.grid();
+        ASSERT_TRUE(g->isVisibleTo(&win));
+        EXPECT_EQ(g->x(), 12960 / 15);
+        EXPECT_LE(g->geometry().right(), win.width() - 1) << "the table lies within the window";
+        EXPECT_GT(g->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";
+        EXPECT_LE(g->geometry().bottom(), (300 + 7455) / 15) << "no lower than the picture";
+        // The first case in view; scrolled to the last, the last case's column shows whole.
+        EXPECT_FALSE(g->cellRect(3, 2).isEmpty());
+        int last = g->columns() - 1;
+        while (last > 2 && g->columnWidth(last) == 0) --last;
+        g->setLeftColumn(last);
+        QApplication::processEvents();
+        const QRect cell = g->cellRect(3, last);
+        EXPECT_FALSE(cell.isEmpty());
+        EXPECT_GE(cell.width(), g->columnWidth(last) / 15 - 1) << "whole, but for the grid line";
+        EXPECT_LE(cell.right(), g->viewport()->width() + g->viewport()->x());
+    };
+    w->button("CmdTrial")->click();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(w->width(), 856);
 }
 
 TEST_F(DimensionTrialWindowTest, AnEngineThatFailsStopsTheTrial) {

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace design {
 
 namespace fs = std::filesystem;
@@ -166,9 +168,12 @@ WaterLevelChartWindow::WaterLevelChartWindow(QWidget* owner, DataSet& ds, ShellN
     frame2_ = form::frame(this, "Frame2", "表示", W - 2040, 240, 1755, 1275);
     const char* const series[3] = {"前面水位", "背面水位", "水位差"};
     const QColor colours[3] = {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)};
+    int legendRight = 0;
     for (int i = 0; i < 3; ++i) {
         QCheckBox* c = form::checkBox(frame2_, form::controlName("Check1", i).toStdString(), series[i], 180,
                                       300 + 300 * i, 1095, 180);
+        // The box as large as its caption needs, its sample line beside it rather than over it.
+        c->resize(std::min(c->width(), c->sizeHint().width()), std::max(c->height(), c->sizeHint().height()));
         c->setChecked(true);
         connect(c, &QCheckBox::clicked, this, [this, i](bool on) {
             state_.shown[static_cast<std::size_t>(i)] = on;
@@ -177,12 +182,16 @@ WaterLevelChartWindow::WaterLevelChartWindow(QWidget* owner, DataSet& ds, ShellN
         check1_[static_cast<std::size_t>(i)] = c;
         auto* sample = new QFrame(frame2_);
         sample->setObjectName(form::controlName("Line1", i));
-        sample->setGeometry(px(1140), px(390 + 300 * i), px(480), 2);
+        const int lineLeft = std::max(px(1140), c->x() + c->width() + 4);
+        sample->setGeometry(lineLeft, c->y() + c->height() / 2, px(480), 2);
+        legendRight = std::max(legendRight, lineLeft + px(480));
         sample->setAutoFillBackground(true);
         QPalette pal = sample->palette();
         pal.setColor(QPalette::Window, colours[i]);
         sample->setPalette(pal);
     }
+    // The frame grows to the right where the lines no longer fit in it.
+    frame2_->resize(std::max(frame2_->width(), legendRight + px(120)), frame2_->height());
     command1_ = form::commandButton(this, "Command1", "軸設定", W - 2040, 1800, 1755, 375);
     connect(command1_, &QPushButton::clicked, this, [this] {
         if (const std::optional<ChartAxes> a = editChartAxes(this, state_.axes)) applyAxes(*a);
@@ -214,6 +223,13 @@ WaterLevelChartWindow::WaterLevelChartWindow(QWidget* owner, DataSet& ds, ShellN
     label2_ = form::label(frame3_, "Label2_2", "", 6960, 60, 2820, 1305);
     label2_->setFont(gothic());
     label2_->setFrameShape(QFrame::Box);
+    // The extremes take seven lines: the box, and the frame under the chart with it, grow
+    // downwards until they hold them at this font.
+    const int extremesHeight = 7 * label2_->fontMetrics().lineSpacing() + 2 * label2_->frameWidth() + 4;
+    if (extremesHeight > label2_->height()) {
+        frame3_->resize(frame3_->width(), frame3_->height() + extremesHeight - label2_->height());
+        label2_->resize(label2_->width(), extremesHeight);
+    }
     label2_->setAlignment(Qt::AlignCenter);
     label2_->setAutoFillBackground(true);
     label2_->setBackgroundRole(QPalette::ToolTipBase);
@@ -392,6 +408,9 @@ void FactorChartWindow::layOut() {
     placePictures(picture2_, picture1_, 120, 120, {frameW_, frameH_}, plotSize());
     form::place(cmdEnd_, W - 1335, H - 1080);
     form::place(cmdJiku_, W - 1335, 3480);
+    // In a window too low for both at their places the axis button stands above "閉じる".
+    if (cmdJiku_->y() + cmdJiku_->height() + px(120) > cmdEnd_->y())
+        cmdJiku_->move(cmdJiku_->x(), std::max(0, cmdEnd_->y() - px(120) - cmdJiku_->height()));
     paintEnabled_ = true;
     redraw();
 }

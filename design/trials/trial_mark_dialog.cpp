@@ -40,6 +40,19 @@ TrialMarkDialog::TrialMarkDialog(QWidget* owner, const DataSet& ds, int k, const
         box(i)->setChecked(ticked[i] == 1);
         coordinates(i)->setText(u(trialPointText(xs[i], levels[i])));
     }
+    // The boxes as large as their captions need; the coordinates, and the frame and the
+    // dialog with them, wider where a pair of them would be cut at this font.
+    int extra = 0;
+    for (int i = 0; i < 4; ++i) {
+        box(i)->resize(box(i)->size().expandedTo(box(i)->sizeHint()));
+        QLabel* l = coordinates(i);
+        extra = std::max(extra, l->fontMetrics().horizontalAdvance(l->text()) + 2 - l->width());
+    }
+    if (extra > 0) {
+        for (int i = 0; i < 4; ++i) coordinates(i)->resize(coordinates(i)->width() + extra, coordinates(i)->height());
+        frame()->resize(frame()->width() + extra, frame()->height());
+        setFixedSize(width() + extra, height());
+    }
     connect(form_.button("Command1_0"), &QPushButton::clicked, this, &QDialog::accept);
     connect(form_.button("Command1_1"), &QPushButton::clicked, this, &QDialog::reject);
     // The right edges aligned, 3600 twips below the trial window's top.

@@ -22,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace design {
 
 namespace fs = std::filesystem;
@@ -94,6 +96,9 @@ TsunamiResultsWindow::TsunamiResultsWindow(QWidget* owner, DataSet& ds, ShellNot
             g->setObjectName(form::controlName("FGrid", d));
             g->setFont(gothic(false));
             g->setGeometry(form::pxRect(120, c == 0 ? 480 : 3000, 6285, 2235));
+            // The caption at its own font, standing on its grid rather than under it.
+            l->adjustSize();
+            l->move(l->x(), std::min(l->y(), g->y() - l->height()));
             connect(g, &QTableView::clicked, this,
                     [this, d](const QModelIndex& index) { rankGridClicked(d, index.row(), index.column()); });
             fGrid_[static_cast<std::size_t>(d)] = g;
@@ -245,7 +250,10 @@ TrialRankDialog::TrialRankDialog(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(px(3480), px(1290));
-    form::label(this, "Label1", "印字する上位ランク数", 120, 360, 1755, 195);
+    QLabel* caption = form::label(this, "Label1", "印字する上位ランク数", 120, 360, 1755, 195);
+    // The caption as wide and high as its text needs, up to the box beside it.
+    caption->resize(std::max(caption->width(), caption->sizeHint().width()),
+                    std::max(caption->height(), caption->sizeHint().height()));
     txtRank_ = form::lineEdit(this, "TxtRank", 2100, 300, 495, 270);
     txtRank_->setText(QStringLiteral("1"));
     selectAllOnFocus(txtRank_);
