@@ -30,7 +30,9 @@ namespace {
 constexpr int kTabRow = 360;  // height of a strip's tab row (twips)
 
 // The strips, one inside the other: left, top, width (the heights follow the layout).
-const int kStrips[3][3] = {{120, 120, 8820}, {240, 540, 8580}, {360, 960, 8340}};
+constexpr int kSummaryWiden = 2 * kSummaryColumnGrowth;
+const int kStrips[3][3] = {
+    {120, 120, 8820 + kSummaryWiden}, {240, 540, 8580 + kSummaryWiden}, {360, 960, 8340 + kSummaryWiden}};
 
 const char* const kSectionTabs[kSummarySections] = {"Ａ断面", "Ｂ断面", "Ｃ断面", "Ｄ断面", "Ｅ断面"};
 
@@ -96,13 +98,14 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     }
     for (const char* section : kSectionTabs) tbs3()->addTab(u(section));
     const form::Form f(this, {
-                                 {"Frame1", Kind::Frame, "", 480, 1320, 8100, 2415},
-                                 {"Frame2", Kind::Frame, "", 480, 3660, 8115, 975},
-                                 {"Frame3", Kind::Frame, "", 480, 4620, 8115, 3555},
-                                 {"Lbl_6", Kind::Label, "", 2580, 300, 2460, 195, "Frame1"},
-                                 {"Lbl_7", Kind::Label, "", 5160, 300, 2460, 195, "Frame1"},
-                                 {"cmnClose", Kind::Button, "終 了", 9060, 7320, 945, 465},
-                                 {"Command1", Kind::Button, "取 消", 9060, 8040, 945, 465},
+                                 {"Frame1", Kind::Frame, "", 480, 1320, 8100 + kSummaryWiden, 2415},
+                                 {"Frame2", Kind::Frame, "", 480, 3660, 8115 + kSummaryWiden, 975},
+                                 {"Frame3", Kind::Frame, "", 480, 4620, 8115 + kSummaryWiden, 3555},
+                                 {"Lbl_6", Kind::Label, "", 2580, 300, 2460 + kSummaryColumnGrowth, 195, "Frame1"},
+                                 {"Lbl_7", Kind::Label, "", 5160 + kSummaryColumnGrowth, 300, 2460 + kSummaryColumnGrowth, 195,
+                                  "Frame1"},
+                                 {"cmnClose", Kind::Button, "終 了", 9060 + kSummaryWiden, 7320, 945, 465},
+                                 {"Command1", Kind::Button, "取 消", 9060 + kSummaryWiden, 8040, 945, 465},
                              });
     for (std::size_t i = 0; i < 3; ++i) {
         QGroupBox* g = f.frame("Frame" + std::to_string(i + 1));
@@ -124,7 +127,7 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     for (std::size_t i = 0; i < 3; ++i) {
         auto* s = new QScrollBar(Qt::Vertical, bars[i].parent);
         s->setObjectName(bars[i].name);
-        s->setGeometry(form::pxRect(7740, bars[i].top, 204, 900));
+        s->setGeometry(form::pxRect(7740 + kSummaryWiden, bars[i].top, 204, 900));
         s->setRange(0, 0);
         s->setSingleStep(1);
         s->setPageStep(3);
@@ -152,9 +155,9 @@ void SummaryWindow::applyLayout(const SummaryLayout& l) {
     }
     frame(2)->setVisible(l.frame2Shown);
     form::place(frame(3), 480, l.frame3Top);
-    form::place(cmnClose_, 9060, l.closeTop);
-    form::place(command1_, 9060, l.cancelTop);
-    setFixedSize(px(10095), px(l.windowHeight));
+    form::place(cmnClose_, 9060 + kSummaryWiden, l.closeTop);
+    form::place(command1_, 9060 + kSummaryWiden, l.cancelTop);
+    setFixedSize(px(10095 + kSummaryWiden), px(l.windowHeight));
 }
 
 bool SummaryWindow::load() {
