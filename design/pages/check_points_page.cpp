@@ -94,8 +94,8 @@ void CheckPointsPage::buildPointsForm(QFrame* f) {
     form_.add(f, {
                      {"opt_KT1_0", Kind::Option, "登録", 120, 120, 900, 300},
                      {"opt_KT1_1", Kind::Option, "挿入", 1080, 120, 900, 300},
-                     {"opt_KT1_2", Kind::Option, "移動", 2040, 120, 900, 300},
-                     {"opt_KT1_3", Kind::Option, "関連ﾌﾞﾛｯｸ", 3000, 120, 1140, 300},
+                     {"opt_KT1_2", Kind::Option, "移動", 2040, 120, 840, 300},
+                     {"opt_KT1_3", Kind::Option, "関連ﾌﾞﾛｯｸ", 2910, 120, 1200, 300},
                      {"opt_KT1_4", Kind::Option, "削除", 120, 420, 900, 300},
                      {"cbo_KT1_0", Kind::Button, "<", 120, 780, 420, 330},
                      {"lbl_KT1", Kind::Label, "0", 600, 810, 540, 270},
