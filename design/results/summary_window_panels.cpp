@@ -215,7 +215,7 @@ void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
         // A row holds a pressure of up to four digits, its unit and "b=" with the width.
         for (int k = 0; k < 3; ++k) {
             const int y0 = 660 * k;
-            addLabel(panels, f, c, 6 * k, "P =", s == 0 && k == 0 ? 2565 : 2580 + dx, 180 + y0, 345, h);
+            addLabel(panels, f, c, 6 * k, "P =", 2535 + dx, 180 + y0, 375, h);
             addLabel(panels, f, sl, k, "999.999", 2910 + dx, 120 + y0, 870, h, Right);
             addLabel(panels, f, sl, k + 4, "999.999", 2910 + dx, 300 + y0, 870, h, Right);
             addLabel(panels, f, c, 6 * k + 1, "kN/m", 3780 + dx, 180 + y0, 480, h);
