@@ -48,12 +48,14 @@ FiguresDialog::FiguresDialog(QWidget* owner) : QDialog(owner) {
     setWindowTitle(u("小数点以下桁数"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(px(3090), px(1005));
+    // The options are 150 twips wider than the form's, for their captions; the button and the
+    // window move over with them.
+    setFixedSize(px(3090 + 150), px(1005));
     const form::Form f(this, {
-                                 {"Opt_1", Kind::Option, "小数点以下を1桁に設定", 144, 96, 2220, 252},
-                                 {"Opt_2", Kind::Option, "小数点以下を２桁に設定", 144, 384, 2220, 252},
-                                 {"Opt_3", Kind::Option, "小数点以下を３桁に設定", 144, 672, 2220, 252},
-                                 {"CmdOK", Kind::Button, "終了", 2448, 576, 588, 396},
+                                 {"Opt_1", Kind::Option, "小数点以下を1桁に設定", 144, 96, 2370, 252},
+                                 {"Opt_2", Kind::Option, "小数点以下を２桁に設定", 144, 384, 2370, 252},
+                                 {"Opt_3", Kind::Option, "小数点以下を３桁に設定", 144, 672, 2370, 252},
+                                 {"CmdOK", Kind::Button, "終了", 2448 + 150, 576, 588, 396},
                              });
     for (int i = 0; i < 3; ++i) options_[static_cast<std::size_t>(i)] = f.option("Opt_" + std::to_string(i + 1));
     form::optionGroup(this, {options_[0], options_[1], options_[2]});

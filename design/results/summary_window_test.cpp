@@ -308,7 +308,7 @@ TEST_F(SummaryWindowTest, TheClosingCommandsAndTheDecimals) {
     SummaryWindow& w = openWorked();
     test::whenShown<FiguresDialog>([](FiguresDialog& d) {
         EXPECT_EQ(s(d.windowTitle()), "小数点以下桁数");
-        EXPECT_EQ(d.size(), QSize(206, 67)) << "3090 x 1005 twips";
+        EXPECT_EQ(d.size(), QSize(216, 67)) << "3090 (+ 150) x 1005 twips";
         EXPECT_TRUE(d.option(3)->isChecked()) << "three decimals when it opens";
         EXPECT_EQ(s(d.option(1)->text()), "小数点以下を1桁に設定");
         EXPECT_TRUE(d.okButton()->isDefault());
