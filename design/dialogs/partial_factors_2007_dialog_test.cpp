@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,6 +54,20 @@ protected:
     }
     test::TempFolder folder;
 };
+
+// A factor box that cannot be edited still shows its value legibly: dark text on its grey.
+TEST_F(PartialFactors2007Test, ADisabledBoxShowsItsValueDarkOnGrey) {
+    auto d = open();
+    QLineEdit* box = nullptr;
+    for (int i = 0; i < kFactorTableBoxes && !box; ++i)
+        if (!d->tableBox(i)->isEnabled() && !d->tableBox(i)->text().isEmpty()) box = d->tableBox(i);
+    ASSERT_TRUE(box) << "a disabled box with a value";
+    const QImage img = box->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 96;
+    EXPECT_GT(dark, 10) << "the value's strokes stand out from the grey";
+}
 
 TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
     auto d = open();
