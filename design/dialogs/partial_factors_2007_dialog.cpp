@@ -23,8 +23,9 @@ namespace {
 const char* const kFileFilter = "部分係数ファイル (*.psf *.PSF)";
 
 // The factor table: the left edge of its first column of boxes, the column pitch, the top of
-// its first row and the row pitch (twips, within the frame).
-constexpr int kColumnLeft = 2160, kColumnPitch = 680, kRowTop = 780, kRowPitch = 330;
+// its first row and the row pitch (twips, within the frame). The columns are 80 twips wider
+// than the form's 680 and the rows start lower, so that "平均値の偏り" stands whole in two lines.
+constexpr int kColumnLeft = 2160, kColumnPitch = 760, kRowTop = 960, kRowPitch = 330;
 constexpr int kBoxWidth = 640, kBoxHeight = 300;
 constexpr int kBishopTop = kRowTop + kFactorTableRows * kRowPitch + 120;
 
@@ -90,15 +91,16 @@ PartialFactors2007Dialog::PartialFactors2007Dialog(QWidget* owner, const H19Part
 
 void PartialFactors2007Dialog::build() {
     QGroupBox* psf = form::frame(this, "Fra_Psf", "部分係数γk（滑動・転倒・支持力） 、 平均値の偏り μ/Xk", 120, 60,
-                                 10380, kBishopTop + 5 * kRowPitch + 120);
+                                 10380 + kPartialFactors2007Growth, kBishopTop + 5 * kRowPitch + 120);
     for (int s = 0; s < 3; ++s) {
         QLabel* a = form::label(psf, form::controlName("LabelA", s).toStdString(), kStateHeadings[s], columnX(4 * s),
                                 240, 4 * kColumnPitch - 40, 240);
         a->setAlignment(Qt::AlignCenter);
         for (int k = 0; k < 4; ++k) {
             QLabel* b = form::label(psf, form::controlName("LabelB", 4 * s + k).toStdString(), kCheckHeadings[k],
-                                    columnX(4 * s + k), 480, kColumnPitch, 240);
-            b->setAlignment(Qt::AlignCenter);
+                                    columnX(4 * s + k), 480, kColumnPitch, 450);
+            b->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            b->setWordWrap(true);
         }
     }
     form::label(psf, "Lbl_Psf_4", "潮位", 120, rowY(4) + 4 * kRowPitch / 2 - 120, 600, 240);
@@ -113,8 +115,10 @@ void PartialFactors2007Dialog::build() {
                                             kBoxWidth, kBoxHeight);
             box->setAlignment(Qt::AlignRight);
             if (!factorBoxEditable(r, c)) {
+                // Grey, with the value dark enough to read.
                 box->setEnabled(false);
-                box->setStyleSheet("background-color: rgb(192, 192, 192)");
+                box->setStyleSheet("QLineEdit { background-color: rgb(192, 192, 192); }"
+                                   "QLineEdit:disabled { color: rgb(0, 0, 0); }");
             }
             watchNumberBox(box, [i](const QString& t) { return u(factorTextAfterEdit(t.toStdString(), i)); });
             tableBoxes_[i] = box;
@@ -132,11 +136,12 @@ void PartialFactors2007Dialog::build() {
         }
     }
 
-    // The three small frames below the table.
+    // The three small frames below the table, sharing the table's growth.
     const int frameTop = 60 + psf->height() * kTwipsPerPixel + 60;
-    QGroupBox* z0 = form::frame(this, "Fra_PsfZ_0", "裏込抵抗時（波浪に関する）", 120, frameTop, 3480, 2040);
-    QGroupBox* z1 = form::frame(this, "Fra_PsfZ_1", "セルラー抜け出し", 3660, frameTop, 3360, 2040);
-    QGroupBox* z2 = form::frame(this, "Fra_PsfZ_2", "浅い基礎の支持力", 7080, frameTop, 3420, 2040);
+    constexpr int g = kPartialFactors2007Growth / 3;
+    QGroupBox* z0 = form::frame(this, "Fra_PsfZ_0", "裏込抵抗時（波浪に関する）", 120, frameTop, 3480 + g, 2040);
+    QGroupBox* z1 = form::frame(this, "Fra_PsfZ_1", "セルラー抜け出し", 3660 + g, frameTop, 3360 + g, 2040);
+    QGroupBox* z2 = form::frame(this, "Fra_PsfZ_2", "浅い基礎の支持力", 7080 + 2 * g, frameTop, 3420 + g, 2040);
     auto zBox = [&](QWidget* parent, int i, int x, int y) {
         QLineEdit* box = form::lineEdit(parent, form::controlName("Txt_PsfZ", i).toStdString(), x, y, 720, kBoxHeight);
         box->setAlignment(Qt::AlignRight);
@@ -155,7 +160,7 @@ void PartialFactors2007Dialog::build() {
         int y, h;
         const char* text;
     } notes[4] = {
-        {z0, 1140, 240, "その他の部分係数は1.0を使用します"},
+        {z0, 1080, 420, "その他の部分係数は1.0を使用します"},
         {z0, 1500, 480, "津波時は上記表内の係数をを使用します"},
         {z1, 780, 480, "その他の部分係数は転倒時の値を使用します"},
         {z1, 1320, 640, "レベル1地震動、津波時は上記表内の構造解析係数を使用します"},
@@ -163,7 +168,7 @@ void PartialFactors2007Dialog::build() {
     for (int k = 0; k < 4; ++k) {
         const auto& n = notes[k];
         note(n.frame, form::controlName("Lbl_Note", 2 * k).toStdString().c_str(), "※", 120, n.y, 240, 240);
-        note(n.frame, form::controlName("Lbl_Note", 2 * k + 1).toStdString().c_str(), n.text, 360, n.y, 2900, n.h);
+        note(n.frame, form::controlName("Lbl_Note", 2 * k + 1).toStdString().c_str(), n.text, 360, n.y, 2900 + g, n.h);
     }
     const char* const columns[3] = {"波浪", "地震", "津波"};
     for (int s = 0; s < 3; ++s) {
@@ -178,11 +183,12 @@ void PartialFactors2007Dialog::build() {
 
     // The buttons at the lower right.
     const int buttonTop = frameTop + 2040 + 240;
-    import_ = form::commandButton(this, "Cmd_OpenFile", "インポート", 2940, buttonTop, 1380, 420);
-    export_ = form::commandButton(this, "Cmd_WriteFile", "エクスポート", 4440, buttonTop, 1380, 420);
-    list_ = form::commandButton(this, "Command1", "係数一覧 >>", 5940, buttonTop, 1380, 420);
-    end_[1] = form::commandButton(this, "Cmd_End_1", "取  消", 7620, buttonTop, 1380, 420);
-    end_[0] = form::commandButton(this, "Cmd_End_0", "終  了", 9120, buttonTop, 1380, 420);
+    constexpr int G = kPartialFactors2007Growth;
+    import_ = form::commandButton(this, "Cmd_OpenFile", "インポート", 2940 + G, buttonTop, 1380, 420);
+    export_ = form::commandButton(this, "Cmd_WriteFile", "エクスポート", 4440 + G, buttonTop, 1380, 420);
+    list_ = form::commandButton(this, "Command1", "係数一覧 >>", 5940 + G, buttonTop, 1380, 420);
+    end_[1] = form::commandButton(this, "Cmd_End_1", "取  消", 7620 + G, buttonTop, 1380, 420);
+    end_[0] = form::commandButton(this, "Cmd_End_0", "終  了", 9120 + G, buttonTop, 1380, 420);
     for (QPushButton* b : {import_, export_, list_, end_[0], end_[1]}) b->setAutoDefault(false);
     connect(end_[0], &QPushButton::clicked, this, [this] { finish(); });
     connect(end_[1], &QPushButton::clicked, this, [this] { cancel(); });

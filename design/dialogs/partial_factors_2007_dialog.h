@@ -27,8 +27,11 @@ class MainWindow;
 class ShellNotifier;
 
 // The window's width in twips, narrow and with the list of factor tables, and its height.
-inline constexpr int kPartialFactors2007Narrow = 10725;
-inline constexpr int kPartialFactors2007Wide = 17610;
+// The form's widths (10725 and 17610) grow with the columns of the factor table, each wide
+// enough for its heading (two lines) at our fonts.
+inline constexpr int kPartialFactors2007Growth = 960;
+inline constexpr int kPartialFactors2007Narrow = 10725 + kPartialFactors2007Growth;
+inline constexpr int kPartialFactors2007Wide = 17610 + kPartialFactors2007Growth;
 inline constexpr int kPartialFactors2007Height = 11400;
 
 class PartialFactors2007Dialog : public QDialog {

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,11 +55,25 @@ protected:
     test::TempFolder folder;
 };
 
+// A factor box that cannot be edited still shows its value legibly: dark text on its grey.
+TEST_F(PartialFactors2007Test, ADisabledBoxShowsItsValueDarkOnGrey) {
+    auto d = open();
+    QLineEdit* box = nullptr;
+    for (int i = 0; i < kFactorTableBoxes && !box; ++i)
+        if (!d->tableBox(i)->isEnabled() && !d->tableBox(i)->text().isEmpty()) box = d->tableBox(i);
+    ASSERT_TRUE(box) << "a disabled box with a value";
+    const QImage img = box->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) dark += qGray(img.pixel(x, y)) < 96;
+    EXPECT_GT(dark, 10) << "the value's strokes stand out from the grey";
+}
+
 TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
     auto d = open();
     EXPECT_EQ(d->objectName(), "FrmPSafetyFactor");
     EXPECT_EQ(s(d->windowTitle()), "部分係数設定");
-    EXPECT_EQ(d->width(), 10725 / 15);
+    EXPECT_EQ(d->width(), (10725 + kPartialFactors2007Growth) / 15);
     // Tide rows carry the names handed over; a tide level without a name leaves its row bare.
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s(d->rowLabel(5 + i)->text()), kTideNames[i]);
     EXPECT_EQ(s(d->rowLabel(0)->text()), "摩擦係数  f");
@@ -77,7 +93,9 @@ TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
         int width;
         const char* caption;
         bool listShown;
-    } steps[] = {{10725, "係数一覧 >>", false}, {17610, "係数一覧 <<", true}, {10725, "係数一覧 >>", false}};
+    } steps[] = {{10725 + kPartialFactors2007Growth, "係数一覧 >>", false},
+                 {17610 + kPartialFactors2007Growth, "係数一覧 <<", true},
+                 {10725 + kPartialFactors2007Growth, "係数一覧 >>", false}};
     for (const auto& step : steps) {
         EXPECT_EQ(d->width(), px(step.width));
         EXPECT_EQ(d->height(), px(11400));

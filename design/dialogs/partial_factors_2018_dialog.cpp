@@ -93,7 +93,7 @@ void PartialFactors2018Dialog::build() {
 
     // The berm: the sliding rows of waves and tsunami shown; the overturning boxes hidden, the
     // level-1 earthquake ones hidden and disabled with their labels.
-    QGroupBox* f2 = form::frame(this, "Frame1_2", "港内側を補強（腹付工）した場合の安定性照査", 120, 4980, 7320, 2040);
+    QGroupBox* f2 = form::frame(this, "Frame1_2", "港内側を補強（腹付工）した場合の安定性照査", 120, 4980, 7320, 2280);
     headings(f2, "Lbl_Head2");
     const int shownRow[6] = {0, -1, -1, -1, 1, -1};  // row of each box index, -1 not shown
     for (int i = 0; i < 6; ++i) {
@@ -116,42 +116,44 @@ void PartialFactors2018Dialog::build() {
     redNote(f2, "Lbl_Note2_1", "※", 120, 1740, 240, 240);
     redNote(f2, "Lbl_Note2_2",
             "腹付工を無視した状態での滑動照査は「安定性照査」の係数を使用します。その際、係数は1.0として下さい。", 360,
-            1740, 6840, 240);
+            1740, 6840, 480);
 
-    // Right column: the bearing of shallow foundations and the Bishop check.
-    QGroupBox* f3 = form::frame(this, "Frame2", "浅い基礎の支持力照査", 7560, 60, 4260, 1980);
-    QLabel* mb = form::label(f3, "Lbl_HeadMb", "調整係数 mB", 2040, 240, 2040, 240);
+    // Right column: the bearing of shallow foundations and the Bishop check, their state
+    // captions whole left of the boxes.
+    constexpr int G = kPartialFactors2018Growth, stateWidth = 2700, boxLeft = 120 + stateWidth + 60;
+    QGroupBox* f3 = form::frame(this, "Frame2", "浅い基礎の支持力照査", 7560, 60, 4260 + G, 1980);
+    QLabel* mb = form::label(f3, "Lbl_HeadMb", "調整係数 mB", boxLeft, 240, 2040, 240);
     mb->setAlignment(Qt::AlignCenter);
     const char* const soils[2] = {"砂質土", "粘性土"};
     for (int k = 0; k < 2; ++k) {
-        QLabel* l = form::label(f3, form::controlName("Lbl_Soil", k).toStdString(), soils[k], 2040 + 1020 * k, 480,
+        QLabel* l = form::label(f3, form::controlName("Lbl_Soil", k).toStdString(), soils[k], boxLeft + 1020 * k, 480,
                                 kBoxWidth, 240);
         l->setAlignment(Qt::AlignCenter);
     }
     for (int s = 0; s < 3; ++s) {
         const int y = 780 + s * kPitch;
-        form::label(f3, form::controlName("Lbl_State3", s).toStdString(), kStates[s], 120, y + 30, 1920, 240);
-        for (int k = 0; k < 2; ++k) makeBox(f3, 6 + k, s, 2040 + 1020 * k, y);
+        form::label(f3, form::controlName("Lbl_State3", s).toStdString(), kStates[s], 120, y + 30, stateWidth, 240);
+        for (int k = 0; k < 2; ++k) makeBox(f3, 6 + k, s, boxLeft + 1020 * k, y);
     }
-    QGroupBox* f4 = form::frame(this, "Frame3", "支持力（ビショップ）照査", 7560, 2100, 4260, 2460);
+    QGroupBox* f4 = form::frame(this, "Frame3", "支持力（ビショップ）照査", 7560, 2100, 4260 + G, 2460);
     const char* const top[3] = {"γR", "γS", "m"};
     for (int k = 0; k < 3; ++k) {
-        QLabel* l = form::label(f4, form::controlName("Lbl_HeadBsp", k).toStdString(), top[k], 1080 + 1020 * k, 300,
+        QLabel* l = form::label(f4, form::controlName("Lbl_HeadBsp", k).toStdString(), top[k], boxLeft + 1020 * k, 300,
                                 kBoxWidth, 240);
         l->setAlignment(Qt::AlignCenter);
     }
     for (int s = 0; s < 3; ++s) {
         const int y = 600 + s * kPitch;
-        form::label(f4, form::controlName("Lbl_State4", s).toStdString(), kStates[s], 120, y + 30, 960, 240);
-        for (int k = 0; k < 3; ++k) makeBox(f4, 11 + k, s, 1080 + 1020 * k, y);
+        form::label(f4, form::controlName("Lbl_State4", s).toStdString(), kStates[s], 120, y + 30, stateWidth, 240);
+        for (int k = 0; k < 3; ++k) makeBox(f4, 11 + k, s, boxLeft + 1020 * k, y);
     }
-    redNote(f4, "Lbl_Note3_0", "※ 安定計算では使用しません。", 120, 1680, 4020, 240);
+    redNote(f4, "Lbl_Note3_0", "※ 安定計算では使用しません。", 120, 1680, 4020 + G, 240);
     redNote(f4, "Lbl_Note3_1", "「偏心傾斜荷重（ビショップ法）の検討」－「ビショップデータ作成」機能で使用します。",
-            120, 1920, 4020, 480);
+            120, 1920, 4020 + G, 480);
 
-    command1_[1] = form::commandButton(this, "Command1_1", "取　消", 8760, 5040, 1380, 420);
-    command1_[0] = form::commandButton(this, "Command1_0", "終　了", 10320, 5040, 1380, 420);
-    command2_ = form::commandButton(this, "Command2", "係数一覧 >>", 10320, 5580, 1380, 420);
+    command1_[1] = form::commandButton(this, "Command1_1", "取　消", 8760 + G, 5040, 1380, 420);
+    command1_[0] = form::commandButton(this, "Command1_0", "終　了", 10320 + G, 5040, 1380, 420);
+    command2_ = form::commandButton(this, "Command2", "係数一覧 >>", 10320 + G, 5580, 1380, 420);
     for (QPushButton* b : {command1_[0], command1_[1], command2_}) b->setAutoDefault(false);
     connect(command1_[0], &QPushButton::clicked, this, &QDialog::accept);
     connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);

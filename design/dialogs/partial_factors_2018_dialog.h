@@ -19,8 +19,11 @@ class MainWindow;
 class ShellNotifier;
 class ViewGrid;
 
-inline constexpr int kPartialFactors2018Narrow = 12000;
-inline constexpr int kPartialFactors2018Wide = 16965;
+// The form's widths (12000 and 16965) grow by the widening of the right-hand column, whose
+// state captions stand whole beside their boxes at our fonts.
+inline constexpr int kPartialFactors2018Growth = 1680;
+inline constexpr int kPartialFactors2018Narrow = 12000 + kPartialFactors2018Growth;
+inline constexpr int kPartialFactors2018Wide = 16965 + kPartialFactors2018Growth;
 inline constexpr int kPartialFactors2018Height = 7560;
 
 class PartialFactors2018Dialog : public QDialog {

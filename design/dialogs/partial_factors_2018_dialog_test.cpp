@@ -60,7 +60,9 @@ TEST_F(PartialFactors2018Test, TheWindowAndItsReferenceList) {
         int width;
         const char* caption;
         bool listShown;
-    } steps[] = {{12000, "係数一覧 >>", false}, {16965, "係数一覧 <<", true}, {12000, "係数一覧 >>", false}};
+    } steps[] = {{12000 + kPartialFactors2018Growth, "係数一覧 >>", false},
+                 {16965 + kPartialFactors2018Growth, "係数一覧 <<", true},
+                 {12000 + kPartialFactors2018Growth, "係数一覧 >>", false}};
     for (const auto& step : steps) {
         EXPECT_EQ(d.width(), px(step.width));
         EXPECT_EQ(d.height(), px(7560));

@@ -65,31 +65,42 @@ struct ModeLayout {
     int hintWidth, hintLabelWidth;
 };
 
+// The grids' columns are wider than the form's, so that their headings and the check-point
+// labels stand whole at our fonts: the intensity frames grow by kIntensityGrowth, the uplift
+// frames by kUpliftGrowth, and the window and the frames right of them with them.
+constexpr int kIntensityGrowth = 360, kUpliftGrowth = 240;
+
 const ModeLayout kWaveLayout = {"波圧強度設定",
-                                13815,
+                                13815 + kIntensityGrowth,
                                 8865,
                                 {{{8580, 60}, {4800, 60}, {10140, 3360}, {9480, 3120}, {11460, 6360}}},
-                                2985,
+                                2985 + kUpliftGrowth,
                                 180,
                                 {60, 120, 8340, 6450},
                                 {8520, 4380},
                                 3735,
                                 3975};
 const ModeLayout kTsunamiLayout = {"津波波圧強度設定",
-                                   14055,
+                                   14055 + 2 * kIntensityGrowth + kUpliftGrowth,
                                    10365,
-                                   {{{120, 60}, {4800, 60}, {9480, 60}, {9480, 3120}, {11460, 6360}}},
-                                   3915,
+                                   {{{120, 60},
+                                     {4800 + kIntensityGrowth, 60},
+                                     {9480 + 2 * kIntensityGrowth, 60},
+                                     {9480 + 2 * kIntensityGrowth, 3120},
+                                     {11460 + 2 * kIntensityGrowth, 6360}}},
+                                   3915 + kUpliftGrowth,
                                    1020,
                                    {60, 3180, 9330, 5010},
                                    {9720, 6360},
                                    9090,
                                    9330};
 
-constexpr int kIntensityFrameWidth = 4575, kFrameHeight = 3015, kCrownFrameWidth = 3915;
-constexpr std::array<int, 5> kIntensityWidths = {360, 960, 960, 960, 960};
-constexpr std::array<int, 3> kUpliftWidths = {1440, 930, 930};
-constexpr int kHeadingHeight = 630, kRowHeight = 240;
+constexpr int kIntensityFrameWidth = 4575 + kIntensityGrowth, kFrameHeight = 3015,
+              kCrownFrameWidth = 3915 + kUpliftGrowth;
+constexpr std::array<int, 5> kIntensityWidths = {360, 1050, 1050, 1050, 1050};
+constexpr std::array<int, 3> kUpliftWidths = {1440 + kUpliftGrowth, 930, 930};
+// The intensity headings' three lines take the grid's spare height below the eight rows.
+constexpr int kHeadingHeight = 630, kIntensityHeadingHeight = 690, kRowHeight = 240;
 
 }  // namespace
 
@@ -171,7 +182,7 @@ void PressureIntensityDialog::build() {
     for (int side = 0; side < 2; ++side) {
         auto* g = new EditGrid(frame1_[static_cast<std::size_t>(side)]);
         g->setObjectName(form::controlName("Hat_Grid", side));
-        g->setGeometry(form::pxRect(120, 240, 4200 + 120, kFrameHeight - 360));
+        g->setGeometry(form::pxRect(120, 240, kIntensityWidths[0] + 4 * kIntensityWidths[1] + 120, kFrameHeight - 360));
         g->cellEdited = [this](int, int) { cellEdited(); };
         hatGrid_[static_cast<std::size_t>(side)] = g;
     }
@@ -312,7 +323,7 @@ void PressureIntensityDialog::fillIntensityGrid(int i, int side) {
         g.setColumnWidthTwips(c, kIntensityWidths[static_cast<std::size_t>(c)]);
     }
     for (int c : {3, 4}) g.setColumnHint(c, u(intensityHint(i)));
-    g.setRowHeightTwips(0, kHeadingHeight);
+    g.setRowHeightTwips(0, kIntensityHeadingHeight);
     g.setDataRowHeightTwips(kRowHeight);
     const auto rows = intensityGridRows(r, side);
     for (std::size_t k = 0; k < rows.size(); ++k) g.setRowText(static_cast<int>(k) + 1, u(rows[k]));

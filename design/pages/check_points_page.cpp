@@ -95,8 +95,8 @@ void CheckPointsPage::buildPointsForm(QFrame* f) {
     form_.add(f, {
                      {"opt_KT1_0", Kind::Option, "登録", 120, 120, 900, 300},
                      {"opt_KT1_1", Kind::Option, "挿入", 1080, 120, 900, 300},
-                     {"opt_KT1_2", Kind::Option, "移動", 2040, 120, 900, 300},
-                     {"opt_KT1_3", Kind::Option, "関連ﾌﾞﾛｯｸ", 3000, 120, 1140, 300},
+                     {"opt_KT1_2", Kind::Option, "移動", 2040, 120, 840, 300},
+                     {"opt_KT1_3", Kind::Option, "関連ﾌﾞﾛｯｸ", 2910, 120, 1200, 300},
                      {"opt_KT1_4", Kind::Option, "削除", 120, 420, 900, 300},
                      {"cbo_KT1_0", Kind::Button, "<", 120, 780, 420, 330},
                      {"lbl_KT1", Kind::Label, "0", 600, 810, 540, 270},
@@ -153,7 +153,7 @@ void CheckPointsPage::buildBackFillForm(QFrame* f) {
                      {"lbl_KT_9", Kind::Label, "暫定裏込", 120, 450, 1200, 270},
                      {"cbo_KT2_0", Kind::ComboBox, "", 1380, 420, 2400, 300},
                      {"cbo_KT2_1", Kind::ComboBox, "", kFieldLeft, backFillRowTop(kBackFillRubbleRow), 1200, 300},
-                     {"lbl_KT_24", Kind::Label, "", 120, 3150, 3900, 480},
+                     {"lbl_KT_24", Kind::Label, "", 120, 3150, 4020, 510},
                  });
     for (int k = 0; k < kBackFillFields; ++k) {
         const int top = backFillRowTop(k < 8 ? k + 1 : 8);
@@ -166,6 +166,7 @@ void CheckPointsPage::buildBackFillForm(QFrame* f) {
     form_.combo("cbo_KT2_1")->addItems({u("割石"), u("方塊")});
     form_.combo("cbo_KT2_1")->setCurrentIndex(-1);
     form_.label("lbl_KT_24")->setWordWrap(true);
+    form_.label("lbl_KT_24")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sketch_ = new QLabel(f);
     sketch_->setObjectName("Pic_Zan");
     sketch_->setGeometry(form::pxRect(120, 3660, kBackFillSketchWidth, kBackFillSketchHeight));
@@ -549,7 +550,9 @@ void CheckPointsPage::layoutBackFill() {
             ->move(form::pxRect(kCaptionLeft, backFillRowTop(kBackFillRubbleRow) + 60, 0, 0).topLeft());
     edit("txt_KT2", 3)->setReadOnly(!l.field3Editable);
     form_.combo("cbo_KT2_1")->setVisible(l.rubbleList);
-    form_.label("lbl_KT_24")->setText(u(l.note));
+    // The note's two lines are too long for the page at our fonts: its text runs on in two
+    // wrapped lines below the last row instead, every character kept.
+    form_.label("lbl_KT_24")->setText(u(l.note).remove(QLatin1Char('\n')));
     form_.label("lbl_KT_24")->setVisible(!l.note.empty());
     sketch_->setPixmap(backFillSketch(l.sketch));
 }

@@ -30,6 +30,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <QStyleOptionFrame>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -339,6 +342,39 @@ TEST_F(DesignPageTest, TsunamiCasesAreMirroredAndTheIntensityButtonsFollowTheCas
     EXPECT_EQ(levels[3], "1.5");
     EXPECT_TRUE(cases[22]);
     EXPECT_FALSE(cases[0]);
+}
+
+// A click at the centre of "部分係数設定" reaches the button (no frame lies over it), and the
+// safety factors show an allowable toe pressure of 400 whole in their boxes.
+TEST_F(DesignPageTest, TheMethodButtonTakesAClickAndTheFactorBoxesShowTheirValuesWhole) {
+    page->fill();
+    parent->resize(1200, 900);
+    parent->show();
+    tab->setCurrentIndex(0);
+    QApplication::processEvents();
+    int opened = 0;
+    windowServices().showPartialFactors2007 = [&](const std::array<std::string, 4>&) { ++opened; };
+    option("Opt_AGm_1")->click();
+    QWidget* button = control("Cmd_AGm");
+    QWidget* top = parent.get();
+    const QPoint centre = button->mapTo(top, button->rect().center());
+    QWidget* hit = top->childAt(centre);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit, button) << hit->objectName().toStdString();
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(top, centre));
+    EXPECT_EQ(opened, 1);
+
+    for (const char* name : {"txt_gmFa_6", "txt_gmFa_16", "txt_gmFa_26", "txt_gm1_1", "txt_gm1_15"}) {
+        QLineEdit* e = box(name);
+        e->setText("400.000");
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        const int frameWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+        const QMargins m = e->textMargins();
+        // QLineEdit keeps 2 pixels of margin on each side of its text within the frame.
+        const int room = e->width() - 2 * frameWidth - 4 - m.left() - m.right();
+        EXPECT_LE(QFontMetrics(e->font()).horizontalAdvance(e->text()) + 1, room) << name;
+    }
 }
 
 TEST_F(DesignPageTest, ThePartialFactorButtonOpensTheDialogOfTheMethod) {

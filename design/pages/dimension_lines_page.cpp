@@ -65,9 +65,14 @@ DimensionLinesPage::DimensionLinesPage(QWidget* parent, DataSet& ds, ShellNotifi
     for (int set = 0; set < kDimensionSetsUsed; ++set) {
         QLabel* swatch = form_.label(controlName("lbl_SP", set).toStdString());
         const Rgb c = kSetColours[static_cast<std::size_t>(set)];
+        // On the picture's black, as the points stand on the section: the white of the
+        // levels would not show on the page's own background.
         QPalette palette = swatch->palette();
         palette.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
+        palette.setColor(QPalette::Window, Qt::black);
         swatch->setPalette(palette);
+        swatch->setAutoFillBackground(true);
+        swatch->setAlignment(Qt::AlignCenter);
         connect(form_.button(controlName("cmd_SP", set).toStdString()), &QPushButton::clicked, this,
                 [this, set] { clearAll(set); });
     }

@@ -119,9 +119,11 @@ WaveGridLayout portGridLayout(int kind) {
                   "補正\r\n係数\r\nλ2",
                   "補正\r\n係数\r\nλ3"};
     const int first = kind == kBasicWaves ? 1140 : kind == kLimitStateWaves ? 1500 : 420;
+    // The two wave heights are wider than the form's 840, so that "H1/3(m)" and "Hmax(m)"
+    // stand whole under "波高".
     l.widths = {first, kind == kFatigueWaves ? 0 : 840,
-                1020,  840,
-                840,   1140,
+                1020,  990,
+                990,   1140,
                 840,   840,
                 840,   840,
                 720,   1140,

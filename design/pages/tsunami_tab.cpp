@@ -39,8 +39,9 @@ TsunamiTab::TsunamiTab(QFrame* frame, DataSet& ds, QLabel* hintPanel) : QObject(
                   {"lbl_gm2_T_1", Kind::Label, "【引き波時】", 60, 3480, 1800, 225},
                   {"lbl_gm2_T_5", Kind::Label,
                    "※ 補正係数αf：港外側(=0.90)、αr：港内側(=1.05 or 1.10) として入力して下さい。", 2400, 3480, 0, 225},
-                  {"lbl_gm2_T_2", Kind::Label, "", 9000, 180, 2400, 225},
-                  {"lbl_gm2_T_3", Kind::Label, "", 9000, 480, 2400, 225},
+                  // The wall's crest and bottom stand above the row of the push note, clear of it.
+                  {"lbl_gm2_T_2", Kind::Label, "", 9000, 60, 2400, 225},
+                  {"lbl_gm2_T_3", Kind::Label, "", 9000, 300, 2400, 225},
                   {"Cmd_TsuFuncExp_0", Kind::Button, kHelpShow, 9420, 5700, 1935, 495},
               });
     for (int i = 0; i < 8; ++i) {

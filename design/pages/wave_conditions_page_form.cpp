@@ -64,7 +64,7 @@ void WaveConditionsPage::buildForms(const std::array<QFrame*, 4>& frames) {
             {"txt_gm2_3", Kind::LineEdit, "", 2940, 660, 960, 285, "fra_gm2_0"},
             {"lbl_gm2_7", Kind::Label, "ﾏｳﾝﾄﾞ前肩幅BM (m)\n(衝撃砕波力用)", 120, 1020, 2760, 405, "fra_gm2_0"},
             {"txt_gm2_7", Kind::LineEdit, "", 2940, 1080, 960, 285, "fra_gm2_0"},
-            {"lbl_gm2_25", Kind::Label, "水深dの標高(m)　 (衝撃砕波力用)", 120, 1530, 2760, 255, "fra_gm2_0"},
+            {"lbl_gm2_25", Kind::Label, "水深dの標高(m)　 (衝撃砕波力用)", 120, 1530, 2805, 255, "fra_gm2_0"},
             {"txt_gm2_15", Kind::LineEdit, "", 2940, 1500, 960, 285, "fra_gm2_0"},
             {"fra_gm2_2", Kind::Frame, "有義波高の5倍離れた地点の地盤高", 120, 1920, 3840, 1080, "fra_gm2_0"},
             {"lbl_gm2_X1", Kind::Label, "海底勾配 1/X", 120, 300, 0, 0, "fra_gm2_2"},

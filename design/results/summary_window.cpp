@@ -31,7 +31,9 @@ namespace {
 constexpr int kTabRow = 360;  // height of a strip's tab row (twips)
 
 // The strips, one inside the other: left, top, width (the heights follow the layout).
-const int kStrips[3][3] = {{120, 120, 8820}, {240, 540, 8580}, {360, 960, 8340}};
+constexpr int kSummaryWiden = 2 * kSummaryColumnGrowth;
+const int kStrips[3][3] = {
+    {120, 120, 8820 + kSummaryWiden}, {240, 540, 8580 + kSummaryWiden}, {360, 960, 8340 + kSummaryWiden}};
 
 const char* const kSectionTabs[kSummarySections] = {"Ａ断面", "Ｂ断面", "Ｃ断面", "Ｄ断面", "Ｅ断面"};
 
@@ -47,12 +49,14 @@ FiguresDialog::FiguresDialog(QWidget* owner) : QDialog(owner) {
     setWindowTitle(u("小数点以下桁数"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(px(3090), px(1005));
+    // The options are 150 twips wider than the form's, for their captions; the button and the
+    // window move over with them.
+    setFixedSize(px(3090 + 150), px(1005));
     const form::Form f(this, {
-                                 {"Opt_1", Kind::Option, "小数点以下を1桁に設定", 144, 96, 2220, 252},
-                                 {"Opt_2", Kind::Option, "小数点以下を２桁に設定", 144, 384, 2220, 252},
-                                 {"Opt_3", Kind::Option, "小数点以下を３桁に設定", 144, 672, 2220, 252},
-                                 {"CmdOK", Kind::Button, "終了", 2448, 576, 588, 396},
+                                 {"Opt_1", Kind::Option, "小数点以下を1桁に設定", 144, 96, 2370, 252},
+                                 {"Opt_2", Kind::Option, "小数点以下を２桁に設定", 144, 384, 2370, 252},
+                                 {"Opt_3", Kind::Option, "小数点以下を３桁に設定", 144, 672, 2370, 252},
+                                 {"CmdOK", Kind::Button, "終了", 2448 + 150, 576, 588, 396},
                              });
     for (int i = 0; i < 3; ++i) options_[static_cast<std::size_t>(i)] = f.option("Opt_" + std::to_string(i + 1));
     form::optionGroup(this, {options_[0], options_[1], options_[2]});
@@ -97,13 +101,14 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     }
     for (const char* section : kSectionTabs) tbs3()->addTab(u(section));
     const form::Form f(this, {
-                                 {"Frame1", Kind::Frame, "", 480, 1320, 8100, 2415},
-                                 {"Frame2", Kind::Frame, "", 480, 3660, 8115, 975},
-                                 {"Frame3", Kind::Frame, "", 480, 4620, 8115, 3555},
-                                 {"Lbl_6", Kind::Label, "", 2580, 300, 2460, 195, "Frame1"},
-                                 {"Lbl_7", Kind::Label, "", 5160, 300, 2460, 195, "Frame1"},
-                                 {"cmnClose", Kind::Button, "終 了", 9060, 7320, 945, 465},
-                                 {"Command1", Kind::Button, "取 消", 9060, 8040, 945, 465},
+                                 {"Frame1", Kind::Frame, "", 480, 1320, 8100 + kSummaryWiden, 2415},
+                                 {"Frame2", Kind::Frame, "", 480, 3660, 8115 + kSummaryWiden, 975},
+                                 {"Frame3", Kind::Frame, "", 480, 4620, 8115 + kSummaryWiden, 3555},
+                                 {"Lbl_6", Kind::Label, "", 2580, 300, 2460 + kSummaryColumnGrowth, 195, "Frame1"},
+                                 {"Lbl_7", Kind::Label, "", 5160 + kSummaryColumnGrowth, 300, 2460 + kSummaryColumnGrowth, 195,
+                                  "Frame1"},
+                                 {"cmnClose", Kind::Button, "終 了", 9060 + kSummaryWiden, 7320, 945, 465},
+                                 {"Command1", Kind::Button, "取 消", 9060 + kSummaryWiden, 8040, 945, 465},
                              });
     for (std::size_t i = 0; i < 3; ++i) {
         QGroupBox* g = f.frame("Frame" + std::to_string(i + 1));
@@ -125,7 +130,7 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     for (std::size_t i = 0; i < 3; ++i) {
         auto* s = new QScrollBar(Qt::Vertical, bars[i].parent);
         s->setObjectName(bars[i].name);
-        s->setGeometry(form::pxRect(7740, bars[i].top, 204, 900));
+        s->setGeometry(form::pxRect(7740 + kSummaryWiden, bars[i].top, 204, 900));
         s->setRange(0, 0);
         s->setSingleStep(1);
         s->setPageStep(3);
@@ -153,9 +158,9 @@ void SummaryWindow::applyLayout(const SummaryLayout& l) {
     }
     frame(2)->setVisible(l.frame2Shown);
     form::place(frame(3), 480, l.frame3Top);
-    form::place(cmnClose_, 9060, l.closeTop);
-    form::place(command1_, 9060, l.cancelTop);
-    setFixedSize(px(10095), px(l.windowHeight));
+    form::place(cmnClose_, 9060 + kSummaryWiden, l.closeTop);
+    form::place(command1_, 9060 + kSummaryWiden, l.cancelTop);
+    setFixedSize(px(10095 + kSummaryWiden), px(l.windowHeight));
 }
 
 bool SummaryWindow::load() {

@@ -34,6 +34,11 @@ class MainWindow;
 class ShellNotifier;
 class SummaryPanelWidgets;
 
+// The two result columns of the panels (2580 twips in the form) are this much wider, so that
+// a bearing pressure, its unit and the width "b=" stand side by side whole at our fonts;
+// everything right of them moves over by the growth of the columns before it.
+inline constexpr int kSummaryColumnGrowth = 240;
+
 // FrmFiguresDialog: the decimals of the summary page, three options and "終了".
 class FiguresDialog : public QDialog {
 public:

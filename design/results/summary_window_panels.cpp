@@ -26,6 +26,11 @@ namespace {
 
 using form::u;
 
+// The pitch of the two result columns, the rule between them and the right-hand rule.
+constexpr int kSummaryPitch = 2580 + kSummaryColumnGrowth;
+constexpr int kSummaryMiddle = 5100 + kSummaryColumnGrowth;
+constexpr int kSummaryRight = 7680 + 2 * kSummaryColumnGrowth;
+
 // A rule of a table from (x1, y1) to (x2, y2) in twips, horizontal or vertical, one pixel
 // wide, solid or dotted.
 class Rule : public QWidget {
@@ -147,9 +152,9 @@ void addStabilityRows(SummaryPanelWidgets& panels, QWidget* frame, const char* c
         const int y = tops[r];
         addLabel(panels, frame, names[0], r, "", 960, y, 1500, 195, Centre);
         for (int s = 0; s < 2; ++s) {
-            const int dx = s * 2580;
+            const int dx = s * kSummaryPitch;
             addLabel(panels, frame, names[1 + 3 * s], r, "", 2580 + dx, y, 1080, 195, Right);
-            addLabel(panels, frame, names[2 + 3 * s], r, "", 3780 + dx, y, 150, 195);
+            addLabel(panels, frame, names[2 + 3 * s], r, "", 3765 + dx, y, 180, 195);
             addLabel(panels, frame, names[3 + 3 * s], r, "", 3960 + dx, y, 1080, 195);
         }
     }
@@ -165,14 +170,14 @@ void buildFrame1(SummaryPanelWidgets& panels, QWidget* f) {
     addStabilityRows(panels, f, sliding, slidingTops);
     addStabilityRows(panels, f, overturning, overturningTops);
     const QString lin = QStringLiteral("Lin");
-    addRule(f, lin, 180, 240, 7680, 240);
-    addRule(f, lin, 180, 2340, 7680, 2340);
+    addRule(f, lin, 180, 240, kSummaryRight, 240);
+    addRule(f, lin, 180, 2340, kSummaryRight, 2340);
     addRule(f, lin, 180, 240, 180, 2340);
-    addRule(f, lin, 7680, 240, 7680, 2340);
-    for (int y : {540, 1440}) addRule(f, lin, 180, y, 7680, y);
-    for (int y : {840, 1140, 1740, 2040}) addRule(f, lin, 900, y, 7680, y, true);
+    addRule(f, lin, kSummaryRight, 240, kSummaryRight, 2340);
+    for (int y : {540, 1440}) addRule(f, lin, 180, y, kSummaryRight, y);
+    for (int y : {840, 1140, 1740, 2040}) addRule(f, lin, 900, y, kSummaryRight, y, true);
     addRule(f, lin, 900, 540, 900, 2340);
-    for (int x : {2520, 5100}) addRule(f, lin, x, 240, x, 2340);
+    for (int x : {2520, kSummaryMiddle}) addRule(f, lin, x, 240, x, 2340);
 }
 
 void buildFrame2(SummaryPanelWidgets& panels, QWidget* f) {
@@ -182,10 +187,10 @@ void buildFrame2(SummaryPanelWidgets& panels, QWidget* f) {
     const int tops[3] = {60, 360, 660};
     addStabilityRows(panels, f, names, tops);
     const QString lin = QStringLiteral("Lin");
-    addRule(f, lin, 180, 0, 7680, 0);
-    addRule(f, lin, 180, 900, 7680, 900);
-    for (int x : {180, 900, 2520, 5100, 7680}) addRule(f, lin, x, 0, x, 900);
-    for (int y : {300, 600}) addRule(f, lin, 900, y, 7680, y, true);
+    addRule(f, lin, 180, 0, kSummaryRight, 0);
+    addRule(f, lin, 180, 900, kSummaryRight, 900);
+    for (int x : {180, 900, 2520, kSummaryMiddle, kSummaryRight}) addRule(f, lin, x, 0, x, 900);
+    for (int y : {300, 600}) addRule(f, lin, 900, y, kSummaryRight, y, true);
 }
 
 QLineEdit* addBox(SummaryPanelWidgets& panels, QWidget* parent, const char* array, int index, int x, int y, int w,
@@ -206,30 +211,31 @@ void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
         const char* sl = s == 0 ? "LblLSL" : "LblRSL";
         const char* sr = s == 0 ? "LblLSR" : "LblRSR";
         const char* sign = s == 0 ? "LblLSSign" : "LblRSSign";
-        const int dx = 2580 * s, h = s == 0 ? 195 : 180;
+        const int dx = kSummaryPitch * s, h = s == 0 ? 195 : 180;
+        // A row holds a pressure of up to four digits, its unit and "b=" with the width.
         for (int k = 0; k < 3; ++k) {
             const int y0 = 660 * k;
-            addLabel(panels, f, c, 6 * k, "P =", s == 1 ? 5160 : k == 0 ? 2565 : 2580, 180 + y0, 345, h);
-            addLabel(panels, f, sl, k, "999.999", 2940 + dx, 120 + y0, 690, h, Right);
-            addLabel(panels, f, sl, k + 4, "999.999", 2940 + dx, 300 + y0, 690, h, Right);
-            addLabel(panels, f, c, 6 * k + 1, "kN/m", 3720 + dx, 180 + y0, 420, h);
-            addLabel(panels, f, c, 6 * k + 2, "2", 4140 + dx, 120 + y0, 105, 150)->setFont(small);
-            addLabel(panels, f, sl, k + 7, "999.999", 4380 + dx, 180 + y0, 690, h, Right);
-            addLabel(panels, f, sign, k, "<", 2880 + dx, 480 + y0, 150, h);
+            addLabel(panels, f, c, 6 * k, "P =", 2535 + dx, 180 + y0, 375, h);
+            addLabel(panels, f, sl, k, "999.999", 2910 + dx, 120 + y0, 870, h, Right);
+            addLabel(panels, f, sl, k + 4, "999.999", 2910 + dx, 300 + y0, 870, h, Right);
+            addLabel(panels, f, c, 6 * k + 1, "kN/m", 3780 + dx, 180 + y0, 480, h);
+            addLabel(panels, f, c, 6 * k + 2, "2", 4260 + dx, 120 + y0, 105, 150)->setFont(small);
+            addLabel(panels, f, sl, k + 7, "999.999", 4365 + dx, 180 + y0, 930, h, Right);
+            addLabel(panels, f, sign, k, "<", 2880 + dx, 480 + y0, 180, h);
             addLabel(panels, f, c, 6 * k + 3, "qa = ", 3120 + dx, 480 + y0, 585, h);
-            addLabel(panels, f, sr, k, "999.999", 3780 + dx, 480 + y0, 690, h);
-            addLabel(panels, f, c, 6 * k + 4, "kN/m", 4500 + dx, 480 + y0, 420, h);
-            addLabel(panels, f, c, 6 * k + 5, "2", 4920 + dx, 420 + y0, 105, 150)->setFont(small);
+            addLabel(panels, f, sr, k, "999.999", 3780 + dx, 480 + y0, 900, h);
+            addLabel(panels, f, c, 6 * k + 4, "kN/m", 4680 + dx, 480 + y0, 480, h);
+            addLabel(panels, f, c, 6 * k + 5, "2", 5160 + dx, 420 + y0, 105, 150)->setFont(small);
         }
         // The eccentric inclined load row.
         addLabel(panels, f, c, 18, "F =", 2580 + dx, 2160, 345, 195);
         addLabel(panels, f, sl, 3, "99.999", 2940 + dx, 2160, 690, 195, Right);
-        addLabel(panels, f, sign, 3, "<", 3720 + dx, 2160, 150, 195);
-        addLabel(panels, f, c, 19, "Fa =", 3900 + dx, 2160, 345, 195);
+        addLabel(panels, f, sign, 3, "<", 3720 + dx, 2160, 180, 195);
+        addLabel(panels, f, c, 19, "Fa =", 3900 + dx, 2160, 420, 195);
         addLabel(panels, f, sr, 3, "99.999", 4320 + dx, 2160, s == 0 ? 735 : 750, 195);
     }
     addLabel(panels, f, "Lbl", 2, "支持力", 240, 1200, 630, 210, Centre);
-    addLabel(panels, f, "Lbl", 3, "直線すべり", 240, 2520, 975, 165, Centre);
+    addLabel(panels, f, "Lbl", 3, "直線すべり", 240, 2505, 975, 195, Centre);
     addLabel(panels, f, "Lbl", 4, "円形すべり", 240, 3060, 975, 195, Centre);
 
     // The row texts, then the slip rows; the tab order runs through the texts, the left
@@ -239,17 +245,17 @@ void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
     for (int n = 0; n < 7; ++n) order.push_back(addBox(panels, f, "TxtC", n, 960, titleTops[n], 1500, 14));
     for (int r = 0; r < 3; ++r) order.push_back(addBox(panels, f, "TxtC", 7 + r, 1320, 2460 + 360 * r, 1116, 10));
     for (int s = 0; s < 2; ++s) {
-        const int dx = 2580 * s;
+        const int dx = kSummaryPitch * s;
         const char* c = s == 0 ? "LblL" : "LblR";
         const char* fmin = s == 0 ? "TxtLLL" : "TxtRLL";
         const char* fa = s == 0 ? "TxtLLR" : "TxtRLR";
         for (int r = 0; r < 3; ++r) {
             const int top = 2460 + 360 * r;
-            addLabel(panels, f, c, 20 + 2 * r, "Fmin = ", 2580 + dx, top + 60, 540, 195);
-            QLineEdit* a = addBox(panels, f, fmin, r, 3120 + dx, top, 660, 6);
-            addLabel(panels, f, s == 0 ? "LblLLSign" : "LblRLSign", r, "", 3840 + dx, top + 60, 150, 195);
-            addLabel(panels, f, c, 21 + 2 * r, "Fa = ", 4020 + dx, top + 60, 390, 195);
-            QLineEdit* b = addBox(panels, f, fa, r, 4380 + dx, top, 660, 6);
+            addLabel(panels, f, c, 20 + 2 * r, "Fmin = ", 2565 + dx, top + 60, 720, 195);
+            QLineEdit* a = addBox(panels, f, fmin, r, 3285 + dx, top, 660, 6);
+            addLabel(panels, f, s == 0 ? "LblLLSign" : "LblRLSign", r, "", 3975 + dx, top + 60, 180, 195);
+            addLabel(panels, f, c, 21 + 2 * r, "Fa = ", 4155 + dx, top + 60, 480, 195);
+            QLineEdit* b = addBox(panels, f, fa, r, 4650 + dx, top, 660, 6);
             panels.watchFactorBox(a, fmin, r);
             panels.watchFactorBox(b, fa, r);
             order.push_back(a);
@@ -258,15 +264,16 @@ void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
     }
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
+    constexpr int R = kSummaryRight, M = kSummaryMiddle;
     const struct {
         int n, x1, y1, x2, y2;
         bool dotted;
     } rules[] = {
-        {3, 7680, 60, 180, 60, false},      {4, 180, 60, 180, 3480, false},     {34, 7680, 60, 7680, 3480, false},
-        {33, 7680, 3480, 180, 3480, false}, {5, 900, 60, 900, 2400, false},     {30, 1260, 2400, 1260, 3480, false},
-        {21, 2520, 60, 2520, 3480, false},  {29, 5100, 60, 5100, 3480, false},  {25, 900, 720, 7680, 720, true},
-        {26, 900, 1380, 7680, 1380, true},  {27, 900, 2040, 7680, 2040, true},  {28, 7680, 2400, 180, 2400, false},
-        {31, 7680, 2760, 180, 2760, false}, {32, 1260, 3120, 7680, 3120, true},
+        {3, R, 60, 180, 60, false},      {4, 180, 60, 180, 3480, false},   {34, R, 60, R, 3480, false},
+        {33, R, 3480, 180, 3480, false}, {5, 900, 60, 900, 2400, false},   {30, 1260, 2400, 1260, 3480, false},
+        {21, 2520, 60, 2520, 3480, false}, {29, M, 60, M, 3480, false},    {25, 900, 720, R, 720, true},
+        {26, 900, 1380, R, 1380, true},  {27, 900, 2040, R, 2040, true},   {28, R, 2400, 180, 2400, false},
+        {31, R, 2760, 180, 2760, false}, {32, 1260, 3120, R, 3120, true},
     };
     for (const auto& r : rules) addRule(f, form::controlName("Lin", r.n), r.x1, r.y1, r.x2, r.y2, r.dotted);
 }

@@ -130,13 +130,13 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     EXPECT_EQ(w.objectName(), "frmSettle");
     EXPECT_EQ(s(w.windowTitle()), "検討結果のまとめ");
     EXPECT_TRUE(w.isModal());
-    EXPECT_EQ(w.size(), QSize(673, 610)) << "10095 x 9150 twips";
+    EXPECT_EQ(w.size(), QSize(705, 610)) << "10095 x 9150 twips, both result columns 240 twips wider";
     EXPECT_TRUE(w.frame(2)->isVisible());
-    EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 540, 161));
-    EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 541, 65));
-    EXPECT_EQ(w.frame(3)->geometry(), QRect(32, 308, 541, 237));
-    EXPECT_EQ(w.closeButton()->geometry(), QRect(604, 488, 63, 31));
-    EXPECT_EQ(w.cancelButton()->geometry(), QRect(604, 536, 63, 31));
+    EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 572, 161));
+    EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 573, 65));
+    EXPECT_EQ(w.frame(3)->geometry(), QRect(32, 308, 573, 237));
+    EXPECT_EQ(w.closeButton()->geometry(), QRect(636, 488, 63, 31));
+    EXPECT_EQ(w.cancelButton()->geometry(), QRect(636, 536, 63, 31));
     EXPECT_EQ(s(w.closeButton()->text()), "終 了");
     EXPECT_EQ(s(w.cancelButton()->text()), "取 消");
     EXPECT_EQ(tabTexts(w.tbs3()), (std::vector<std::string>{"Ａ断面", "Ｂ断面"}));
@@ -148,12 +148,12 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
         EXPECT_EQ(b->value(), 0);
     }
     EXPECT_EQ(w.vsbTe()->parentWidget(), w.frame(2));
-    EXPECT_EQ(w.vsbK()->geometry(), QRect(516, 36, 13, 60));
+    EXPECT_EQ(w.vsbK()->geometry(), QRect(548, 36, 13, 60));
 
     // worked.DAT: no eccentricity check, one section, three check points.
     window.reset();
     SummaryWindow& v = openWorked();
-    EXPECT_EQ(v.size(), QSize(673, 556)) << "10095 x 8350 twips";
+    EXPECT_EQ(v.size(), QSize(705, 556)) << "10095 (+ 480) x 8350 twips";
     EXPECT_FALSE(v.frame(2)->isVisible());
     EXPECT_EQ(v.frame(3)->geometry().top(), 248) << "3720 twips";
     EXPECT_EQ(v.closeButton()->geometry().top(), 434);
@@ -356,7 +356,7 @@ TEST_F(SummaryWindowTest, TheClosingCommandsAndTheDecimals) {
     SummaryWindow& w = openWorked();
     test::whenShown<FiguresDialog>([](FiguresDialog& d) {
         EXPECT_EQ(s(d.windowTitle()), "小数点以下桁数");
-        EXPECT_EQ(d.size(), QSize(206, 67)) << "3090 x 1005 twips";
+        EXPECT_EQ(d.size(), QSize(216, 67)) << "3090 (+ 150) x 1005 twips";
         EXPECT_TRUE(d.option(3)->isChecked()) << "three decimals when it opens";
         EXPECT_EQ(s(d.option(1)->text()), "小数点以下を1桁に設定");
         EXPECT_TRUE(d.okButton()->isDefault());
@@ -458,7 +458,7 @@ TEST_F(SummaryWindowTest, ThePanelsShowTheRecordAtTheirPlaces) {
     EXPECT_EQ(label("LblRTeL", 0), "|e|=0.600");
     EXPECT_EQ(w.panelLabel("LblLKL", 0)->geometry(), QRect(172, 40, 72, 13)) << "2580, 600, 1080 x 195 twips";
     EXPECT_TRUE(w.panelLabel("LblLKL", 0)->alignment() & Qt::AlignRight);
-    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(436, 44, 72, 13)) << "6540, 660";
+    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(452, 44, 72, 13)) << "6540 (+ 240), 660";
     // Scrolled by one: the second to fourth check point; the labels stay in their rows.
     w.vsbT()->setValue(1);
     EXPECT_EQ(label("LblKK", 0), "b点(-3.000m)");
