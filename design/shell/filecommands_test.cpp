@@ -134,6 +134,39 @@ TEST_F(FileCommandsTest, OpenChangeSaveAsAndReopen) {
     EXPECT_TRUE(notifier.boxes.shown.empty());
 }
 
+// Save-as with side files of which two cannot be copied (a folder stands where each would
+// go): the data file is saved, the side file that could be copied is there, and one box
+// names the two that were not copied.
+TEST_F(FileCommandsTest, SaveAsNamesTheSideFilesThatWereNotCopied) {
+    MainWindow& w = start();
+    openOriginal(w);
+    const fs::path folder = dataFolder.path();
+    test::writeFile(folder / "caisson_breakwater_TURES.CSV", "results");
+    test::writeFile(folder / "caisson_breakwater_TUTRL.CSV", "steps");
+    test::writeFile(folder / "caisson_breakwater_TUBSP.CSV", "slope");
+    fs::create_directory(folder / "B_TUTRL.CSV");
+    fs::create_directory(folder / "B_TUBSP.CSV");
+    notifier.boxes.shown.clear();
+    notifier.files = {(folder / "B.QJ3").string()};
+    w.menuAction("add_save")->trigger();
+    EXPECT_TRUE(fs::is_regular_file(folder / "B.QJ3"));
+    EXPECT_EQ(w.windowTitle().toStdString(), "Morvane6 Ver.0.1.0 - B");
+    EXPECT_EQ(test::readFile(folder / "B_TURES.CSV"), "results");
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    const std::string text = lastBox().text;
+    EXPECT_EQ(lastBox().caption, "名前を付けて保存");
+    EXPECT_NE(text.find("[" + (folder / "caisson_breakwater_TUTRL.CSV").string() + "]"), std::string::npos) << text;
+    EXPECT_NE(text.find("[" + (folder / "caisson_breakwater_TUBSP.CSV").string() + "]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("_TURES.CSV"), std::string::npos) << text;
+
+    // All copied: no box.
+    notifier.boxes.shown.clear();
+    notifier.files = {(folder / "C.QJ3").string()};
+    w.menuAction("add_save")->trigger();
+    EXPECT_EQ(test::readFile(folder / "C_TURES.CSV"), "results");
+    EXPECT_TRUE(notifier.boxes.shown.empty());
+}
+
 TEST_F(FileCommandsTest, CaseTitleCancelChangesNothing) {
     MainWindow& w = start();
     data().report.CaseOrder = 1;
