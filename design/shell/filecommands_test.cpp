@@ -6,11 +6,13 @@
 #include "design/shell/page_test_support.h"
 #include "design/shell/pages.h"
 #include "design/shell/settings.h"
+#include "design/shell/shell_notifier.h"
 #include "design/shell/startup.h"
 #include "design/shell/test_support.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +21,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <unistd.h>
 
 namespace design {
@@ -455,6 +459,34 @@ TEST_F(FileCommandsTest, HelpDocumentsAndWebPages) {
               "file://" + (programFolder.path() / "HISTORY.html").string() + "?20261216-090507");
     w.menuAction("helpC")->trigger();
     EXPECT_EQ(notifier.opened.back(), "file://" + (programFolder.path() / "FAQ.html").string());
+}
+
+// A help document with an opener that fails only after a while (as xdg-open does when it
+// looks for a program for 3 s and finds none): the window is not held up, and the box
+// comes when the opener has failed.
+TEST_F(FileCommandsTest, HelpDocumentWithAnOpenerThatFailsSlowly) {
+    MainWindow& w = start();
+    test::TempFolder bin;
+    test::writeScript(bin.path() / "xdg-open", "sleep 3.2\nexit 3\n");
+    const std::string oldPath = std::getenv("PATH");
+    ::setenv("PATH", (bin.path().string() + ":" + oldPath).c_str(), 1);
+    QtShellNotifier desktop;
+    notifier.openLater = [&](const std::string& target, std::function<void(bool)> done) {
+        desktop.openDocumentThen(target, std::move(done));
+    };
+    notifier.boxes.shown.clear();
+    QElapsedTimer clock;
+    clock.start();
+    w.menuAction("help")->trigger();
+    EXPECT_LT(clock.elapsed(), 1000) << "the window is not held up";
+    EXPECT_TRUE(notifier.boxes.shown.empty());
+    while (notifier.boxes.shown.empty() && clock.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ::setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(lastBox().text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+    EXPECT_EQ(lastBox().caption, "Morvane6");
+    EXPECT_EQ(notifier.opened.back(), (programFolder.path() / "Kestrune6操作説明.pdf").string());
 }
 
 TEST_F(FileCommandsTest, AboutBox) {
