@@ -162,7 +162,7 @@ FloatingRunOutcome runFloatingCalculation(const DataSet& ds, int16_t slot, int p
     const fs::path pagePath =
         platform::resolveNoCase(place.programFolder, floatingPageFileName(place.pageNumber, position));
     platform::TextWriter pageFile;
-    const bool pageOpen = pageFile.open(pagePath);
+    const bool pageOpen = pageFile.openReplacing(pagePath);
     if (pageOpen)
         for (const std::string& l : floatingPageHeadLines(place.now)) pageFile.line(l);
     else

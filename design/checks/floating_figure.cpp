@@ -102,7 +102,7 @@ bool writeFloatingFigure(platform::TextWriter& pageFile, const std::filesystem::
     std::snprintf(name, sizeof name, "M_FU%02d%d.PZK", page.caissonSlot, figureNumber);
     pageFile.line("$0" + std::string(18, ' ') + name);
     platform::TextWriter file;
-    if (!file.open(programFolder / name)) return false;
+    if (!file.openReplacing(programFolder / name)) return false;
     file.line(name);
     file.line("46  26");
     Figure fig(file, xmin, ymax, s);
