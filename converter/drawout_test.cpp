@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
+#include "platform/textfile.h"
 
 namespace fs = std::filesystem;
 using converter::test::Entity;
@@ -630,6 +633,32 @@ TEST_F(DrawoutTest, FailedWriteIsToldAndEndsTheRunFailed) {
     EXPECT_EQ(notifier_.shown[0].caption, "error");
     EXPECT_EQ(notifier_.shown[0].text, "can not write /dev/full");
     EXPECT_FALSE(fs::exists(dir_ / "b.dxf"));
+}
+
+// A disk that fills up while a drawing is written: the run ends failed with its box, the
+// earlier drawing of that name stays as it was and nothing unfinished is left beside it.
+TEST_F(DrawoutTest, ADrawingCutShortLeavesTheEarlierOneWhole) {
+    copyFixture("lines.plt", "a.plt");
+    const std::string earlier = "0\r\nSECTION\r\nthe drawing of an earlier run\r\n";
+    {
+        std::ofstream out(dir_ / "a.dxf", std::ios::binary);
+        out << earlier;
+    }
+    writeJob({"0.000000", "0.000000", kGothic, "a.plt", "a.dxf"});
+    const std::size_t filesBefore = std::distance(fs::directory_iterator(dir_), fs::directory_iterator());
+    platform::failWritesAfter(100);
+    const int status = run();
+    platform::failWritesAfter(std::nullopt);
+    EXPECT_EQ(status, -1);
+    ASSERT_EQ(notifier_.shown.size(), 1u);
+    EXPECT_EQ(notifier_.shown[0].text, "can not write a.dxf");
+    EXPECT_EQ(converter::test::readBytes(dir_ / "a.dxf"), earlier);
+    EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())),
+              filesBefore);
+    // With room the drawing replaces it.
+    notifier_.shown.clear();
+    EXPECT_EQ(run(), 0);
+    EXPECT_NE(converter::test::readBytes(dir_ / "a.dxf"), earlier);
 }
 
 TEST_F(DrawoutTest, PlotFilesWithoutTheirFrameOrOutOfOrderAreRefused) {

@@ -349,6 +349,7 @@ std::string dxfHex(long long handle) {
 }
 
 void DxfConversionState::reset() {
+    file.discard();  // a drawing left unfinished replaces nothing
     file.close();
     out = nullptr;
     n = 0;
@@ -453,8 +454,14 @@ void writeDxfHeaderStart(DxfConversionState& st, double extMinX, double extMinY,
 
 bool writeDxfHeader(DxfConversionState& st, const std::filesystem::path& path, double extMinX,
                     double extMinY, double extMaxX, double extMaxY) {
+    st.file.discard();
     st.file.close();
-    if (!st.file.open(path)) {
+    // The drawing is written beside the one it replaces and takes its place only when it
+    // was written whole (writeDxfObjectsAndClose). A target that is no file (a device) is
+    // written as it stands.
+    std::error_code ec;
+    const bool special = std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
+    if (!(special ? st.file.open(path) : st.file.openReplacing(path))) {
         st.out = nullptr;
         return false;
     }

@@ -52,6 +52,13 @@ struct DxfConversionState {
 
     std::string fontFace;          // line 3 of the job file
 
+    DxfConversionState() = default;
+    DxfConversionState(const DxfConversionState&) = delete;
+    DxfConversionState& operator=(const DxfConversionState&) = delete;
+    // A drawing still unfinished when the conversion ends (an error thrown midway) replaces
+    // nothing.
+    ~DxfConversionState() { file.discard(); }
+
     // Back to the state before a plot file's counting pass (the font face stays).
     void reset();
     // After the counting pass: H, H2 and the handle seed from n, L, D and the counted

@@ -145,6 +145,17 @@ TEST(TrialOutputs, AreByteForByteThoseOfTheReferenceRuns) {
         for (int i = 0; i < 4; ++i) line5 = bytes.find("\r\n", line5) + 2;
         ASSERT_EQ(bytes.compare(line5, 5, "0,0\r\n"), 0);
         bytes[line5] = t.method;
+        // The reference runs of the tsunami trial were made with the formula codes 0, 2, 2,
+        // 2, 2 of pattern rows 0 to 4 (静水圧差式 wherever the push wave is not Tanimoto's),
+        // before the example took the codes its page offers (静水圧差式(非越流) in the rows
+        // without overflow): the runs pinned here keep those codes.
+        if (std::string(t.example) == "caisson_tsunami") {
+            const std::string shipped = "\r\n0,4,2,4,4\r\n", reference = "\r\n0,2,2,2,2\r\n";
+            const std::size_t at = bytes.find(shipped);
+            ASSERT_NE(at, std::string::npos);
+            ASSERT_EQ(bytes.find(shipped, at + 1), std::string::npos);
+            bytes.replace(at, shipped.size(), reference);
+        }
         run.folder.writeBytes("VEXJKN.CAL", bytes);
         PressingProgress progress(0);
         ASSERT_EQ(run.run(t.mode, progress), 0);
@@ -200,10 +211,12 @@ TEST(TsunamiTrialRun, RunsTheExampleHistoryWithItsFilesAndRanking) {
         int row;
         const char* head;
     } expects[] = {
-        {0, "0.0,1.800000,0.918000,0.882000,1.800000,,押し波,非越流,静水圧差式,"},         // front at the still water level: set 1
+        // The example's sets 1 and 3 (and 4, which takes set 3's code) hold code 4,
+        // 静水圧差式(非越流); the overflow sets code 2, 静水圧差式.
+        {0, "0.0,1.800000,0.918000,0.882000,1.800000,,押し波,非越流,静水圧差式(非越流),"},  // front at the still water level: set 1
         {5, "50.0,3.900000,1.643000,2.257000,1.800000,,押し波,非越流,谷本式,"},             // set 0
         {15, "150.0,6.000000,3.014000,2.986000,1.800000,,押し波,越流,静水圧差式,"},          // overflow
-        {45, "450.0,-2.400000,0.586000,-2.986000,1.800000,,引き波,非越流,静水圧差式,"},     // pull, set 4
+        {45, "450.0,-2.400000,0.586000,-2.986000,1.800000,,引き波,非越流,静水圧差式(非越流),"},  // pull, set 4
     };
     for (const Expect& e : expects) EXPECT_EQ(steps[2 + e.row].rfind(e.head, 0), 0u) << steps[2 + e.row];
     EXPECT_EQ(slope[0].rfind("0.0,1.800,0.918,0,", 0), 0u) << slope[0];

@@ -9,6 +9,7 @@
 #include "design/model/defaults.h"
 #include "design/model/outline.h"
 #include "design/model/projectfile.h"
+#include "design/pages/wave_conditions.h"
 
 #include <cmath>
 #include <cstdio>
@@ -317,6 +318,11 @@ void buildBlockWall(DataSet& d) {
     w.moundShoulderWidth = 5.0;
     w.seaBedSlope = 30;
     w.fishingPortOptions = {1, 2, 2, 0, 0, 0, 0};  // a wave absorber in front, no along-wall waves, not on rock
+    // The page of the older fishing-port formulas holds one sea-bed level in front of the
+    // wall for every tide level and copies it into the four limit-state rows whenever it
+    // stores: the example holds them as stored.
+    for (int t = 0; t < 8; ++t) w.frontGroundLevel[t] = -7.0;
+    for (int r = 0; r < 4; ++r) d.limitStateWaves.ultimateSets.frontGroundLevel[r] = -7.0;
 
     // A: cellular block 7.0 x 3.0 m, 2 x 2 cells filled with rubble.
     BlockRecord& a = d.blocks.slots[0];
@@ -401,13 +407,15 @@ void buildCaissonTsunami(DataSet& d) {
     // history: 20 minutes every 10 s, the front level a wave of 4.2 m amplitude and 10 minutes
     // period (its crest +6.0 m overflows the crown at +5.5 m), the harbour side following
     // one minute later with 1.5 m. Push waves above the still water level by Tanimoto's
-    // formula, every other state by the hydrostatic difference.
+    // formula, every other state by the hydrostatic difference: without overflow the form of
+    // it that the page offers there (静水圧差式(非越流)), with overflow the plain one; the
+    // hidden row 4 holds row 3's code, as the page stores it.
     WaterLevelTrialSettings& wt = d.waterLevelTrial;
     wt.stillWaterLevel = 1.8;
     wt.amplitudeIsFullHeight = 0;   // aI = half the rise
     wt.startTime = 0.0;
     wt.endTime = 1200.0;
-    wt.patternFormula = {0, 2, 2, 2, 2, 2};
+    wt.patternFormula = {0, 4, 2, 4, 4, 2};
     WaterLevelHistory& h = d.waterLevelHistory;
     h.fileTitle = "例題 津波水位時系列";
     h.rowCount = 121;
@@ -429,6 +437,10 @@ void buildCaissonTsunami(DataSet& d) {
 // absorber: H = λ0 H1/3 = 1.8 × 3.5 m, λ1 by h/Ho' with Ho' = 4.0 m (normal section).
 void buildFishingPortGoda(DataSet& d) {
     buildBlockWall(d);
+    // The Goda page keeps the sea-bed level of each tide level's row and makes none of the
+    // older page's copies.
+    for (int t = 2; t < 8; ++t) d.waves.frontGroundLevel[t] = 0;
+    for (int r = 0; r < 4; ++r) d.limitStateWaves.ultimateSets.frontGroundLevel[r] = 0;
     d.working.DataName = "fishing_port_goda";
     d.header.DataTitle = "fishing_port_goda";
     d.header.DataComment = "例題漁港 東防波堤（直立消波ブロック式）標準断面 安定計算（合田式）";
@@ -565,6 +577,10 @@ bool write(const std::filesystem::path& folder, const char* name, void (*build)(
     auto d = std::make_unique<DataSet>();
     resetDataToDefaults(*d);
     build(*d);
+    // The wave page copies h', d, BM and the fishing-port options into the limit-state and
+    // fatigue sets whenever it stores, with the impulsive-pressure level of its own box as
+    // the shipped installation shows it (SETSHGKD.DAT): the example holds them as stored.
+    copyCommonWaveValues(true, *d);
     auto r = saveProjectData(*d, (folder / name).string(), kSaveDataFile);
     if (!r.ok()) {
         std::fprintf(stderr, "make_examples: %s\n", r.describe().c_str());

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <random>
@@ -372,7 +373,11 @@ TEST_F(Cp932File, RewritingAFileLeavesNothingOfTheOldText) {
     writeTextLines(shared, {"old text, longer"});
     fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_hard_link(shared, otherName);
-    ASSERT_TRUE(writeTextLines(shared, {"new"}));
+    {
+        TextWriter w(shared);
+        w.line("new");
+        ASSERT_TRUE(w.close());
+    }
     EXPECT_EQ(readFileBytes(otherName).value(), "new\r\n");
     EXPECT_EQ(fs::status(shared).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
@@ -385,6 +390,76 @@ TEST_F(Cp932File, RewritingAFileLeavesNothingOfTheOldText) {
         target.line("2");
     }
     EXPECT_EQ(readFileBytes(dir / "moved.txt").value(), "1\r\n2\r\n");
+}
+
+// A file written anew on a file system that fills up midway: every writer that replaces a
+// file (lines, a stream of lines, a copy, a writer with a check of its own) reports the
+// failure, and the earlier file stays byte for byte, with nothing left beside it. With room
+// enough the same writer replaces the file and keeps its permissions.
+TEST_F(Cp932File, WritersThatReplaceAFileKeepTheEarlierOneWhenTheDiskFills) {
+    const std::string earlier = "earlier file\r\nsecond line\r\n";
+    const std::string longLine(70000, 'y');  // more than the writer gathers before it writes
+    const fs::path source = dir / "source.bin";
+    ASSERT_TRUE(writeTextLines(source, {longLine, "end"}));
+    const std::string whole = longLine + "\r\nend\r\n";
+    const struct {
+        const char* name;
+        std::function<bool(const fs::path&)> write;
+    } writers[] = {
+        {"lines", [&](const fs::path& p) { return writeTextLines(p, {longLine, "end"}); }},
+        {"stream",
+         [&](const fs::path& p) {
+             TextWriter w;
+             if (!w.openReplacing(p)) return false;
+             w.line(longLine);
+             w.line("end");
+             return w.close();
+         }},
+        {"stream ended without close",
+         [&](const fs::path& p) {
+             {
+                 TextWriter w;
+                 if (!w.openReplacing(p)) return false;
+                 w.line(longLine);
+                 w.line("end");
+             }
+             return readFileBytes(p) == whole;
+         }},
+        {"copy", [&](const fs::path& p) { return copyFileReplacing(source, p); }},
+        {"checked", [&](const fs::path& p) {
+             return replaceFile(p, [&](TextWriter& w) {
+                        w.line(longLine);
+                        w.line("end");
+                        return true;
+                    })
+                 .ok();
+         }},
+    };
+    for (const auto& writer : writers) {
+        for (std::uintmax_t room : {std::uintmax_t{0}, std::uintmax_t{5}, std::uintmax_t{65536}, std::uintmax_t{70001}}) {
+            SCOPED_TRACE(std::string(writer.name) + ", room " + std::to_string(room));
+            const fs::path file = dir / "target.txt";
+            {
+                std::ofstream out(file, std::ios::binary | std::ios::trunc);
+                out << earlier;
+            }
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+            failWritesAfter(room);
+            const bool written = writer.write(file);
+            failWritesAfter(std::nullopt);
+            EXPECT_FALSE(written);
+            EXPECT_EQ(readFileBytes(file).value(), earlier);
+            int others = 0;
+            for (const auto& e : fs::directory_iterator(dir))
+                if (e.path() != file && e.path() != source) ++others;
+            EXPECT_EQ(others, 0) << "a file left beside the target";
+
+            ASSERT_TRUE(writer.write(file));
+            EXPECT_EQ(readFileBytes(file).value(), whole);
+            EXPECT_EQ(fs::status(file).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/numtext.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -385,6 +386,12 @@ long long roundHalfEven(double value) {
     if (r >= 9.2233720368547758e18) return std::numeric_limits<long long>::max();
     if (r <= -9.2233720368547758e18) return std::numeric_limits<long long>::min();
     return static_cast<long long>(r);
+}
+
+int truncatedInt(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value), lo, hi));
 }
 
 std::optional<int16_t> roundToInt16(double value) {

@@ -63,6 +63,11 @@ long long roundHalfEven(double value);
 // The same into 16 bits; values outside the range give nullopt (an overflow).
 std::optional<int16_t> roundToInt16(double value);
 
+// A computed real cut toward zero into an int for a drawing coordinate or a size: a value
+// beyond the range of int gives its nearer end, NaN 0. Unlike a plain conversion it is
+// defined for every real.
+int truncatedInt(double value);
+
 // Trims ASCII blanks (space, tab, CR, LF) only; the full-width blank "　" stays.
 std::string trimAscii(std::string_view text);
 std::string trimAsciiRight(std::string_view text);

@@ -224,6 +224,16 @@ TEST(NumText, RoundHalfEven) {
     EXPECT_EQ(roundToInt16(4.5), int16_t{4});
 }
 
+TEST(NumText, TruncatedIntHoldsEveryReal) {
+    struct Case { double value; int r; };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {{2.9, 2}, {-2.9, -2}, {0.0, 0}, {2147483647.9, 2147483647}, {2147483648.0, 2147483647},
+                          {-2147483648.9, -2147483648}, {-2147483649.0, -2147483648}, {1e308, 2147483647},
+                          {-1e308, -2147483648}, {inf, 2147483647}, {-inf, -2147483648},
+                          {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& c : cases) EXPECT_EQ(truncatedInt(c.value), c.r) << c.value;
+}
+
 TEST(NumText, TrimAsciiOnly) {
     struct Case { const char* in; const char* both; const char* left; const char* right; };
     const Case cases[] = {

@@ -2,6 +2,7 @@
 
 #include "platform/cp932.h"
 
+#include <algorithm>
 #include <iterator>
 #include <system_error>
 
@@ -67,13 +68,74 @@ bool LineReader::next(std::string& line) {
 }
 
 namespace {
+
 // Bytes gathered before they go to the file.
 constexpr std::size_t kWriteChunk = 1 << 16;
+
+// What a file written anew replaces: the file itself (a symbolic link is written through),
+// whether it exists and its permissions.
+struct TextfileTarget {
+    ReplaceError error = ReplaceError::None;
+    fs::path target;
+    bool exists = false;
+    fs::perms perms = fs::perms::none;
+};
+
+TextfileTarget textfileReplaceTarget(const fs::path& path) {
+    std::error_code ec;
+    TextfileTarget t;
+    t.target = path;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path real = fs::weakly_canonical(path, ec);
+        if (ec) return {ReplaceError::CannotOpen, path};
+        t.target = real;
+    }
+    const fs::file_status st = fs::status(t.target, ec);
+    t.exists = !ec && fs::exists(st);
+    if (t.exists) {
+        constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        if (!fs::is_regular_file(st) || (st.permissions() & anyWrite) == fs::perms::none ||
+            ::access(t.target.c_str(), W_OK) != 0)
+            t.error = ReplaceError::CannotOpen;
+        t.perms = st.permissions();
+    }
+    return t;
+}
+
+// A short name beside the target, so that a target whose name is as long as the system
+// allows still works.
+fs::path textfileTempBeside(const fs::path& target) {
+    static int writes = 0;
+    return target.parent_path() /
+           (".kz~" + std::to_string(static_cast<long>(::getpid())) + "~" + std::to_string(++writes));
+}
+
+// The room left under the full-disk test hook, or none.
+std::optional<std::uintmax_t> textfileWriteBudget;
+
+// Takes a closed file's size from the room of the test hook: false when it did not fit.
+bool textfileFits(std::streamoff written) {
+    if (!textfileWriteBudget) return true;
+    const auto size = static_cast<std::uintmax_t>(written);
+    if (size > *textfileWriteBudget) {
+        *textfileWriteBudget = 0;
+        return false;
+    }
+    *textfileWriteBudget -= size;
+    return true;
+}
+
 }  // namespace
 
+void failWritesAfter(std::optional<std::uintmax_t> bytes) { textfileWriteBudget = bytes; }
+
 RewrittenFile::RewrittenFile(RewrittenFile&& other) noexcept
-    : out_(std::move(other.out_)), path_(std::move(other.path_)), oldSize_(other.oldSize_) {
+    : out_(std::move(other.out_)),
+      path_(std::move(other.path_)),
+      oldSize_(other.oldSize_),
+      replacing_(std::move(other.replacing_)) {
     other.oldSize_ = 0;
+    other.replacing_.reset();
 }
 
 RewrittenFile& RewrittenFile::operator=(RewrittenFile&& other) noexcept {
@@ -82,7 +144,9 @@ RewrittenFile& RewrittenFile::operator=(RewrittenFile&& other) noexcept {
         out_ = std::move(other.out_);
         path_ = std::move(other.path_);
         oldSize_ = other.oldSize_;
+        replacing_ = std::move(other.replacing_);
         other.oldSize_ = 0;
+        other.replacing_.reset();
     }
     return *this;
 }
@@ -111,20 +175,62 @@ bool RewrittenFile::open(const fs::path& path) {
     return out_.is_open();
 }
 
+bool RewrittenFile::openReplacing(const fs::path& target) {
+    close();
+    out_.clear();
+    path_ = target;
+    oldSize_ = 0;
+    const TextfileTarget t = textfileReplaceTarget(target);
+    if (t.error != ReplaceError::None) return false;
+    path_ = t.target;
+    Replacement r{textfileTempBeside(t.target), t.exists, t.perms};
+    out_.open(r.temp, std::ios::binary | std::ios::out | std::ios::trunc);
+    if (!out_.is_open()) {
+        out_.clear();
+        std::error_code ec;
+        fs::remove(r.temp, ec);
+        return false;
+    }
+    replacing_ = std::move(r);
+    return true;
+}
+
 bool RewrittenFile::close() {
-    if (!out_.is_open()) return false;
+    if (!out_.is_open()) {
+        replacing_.reset();
+        return false;
+    }
     out_.flush();
     const std::streamoff written = out_.tellp();
     bool ok = out_.good() && written >= 0;
     out_.close();
-    ok = ok && !out_.fail();
+    ok = ok && !out_.fail() && textfileFits(written);
+    std::error_code ec;
+    if (replacing_) {
+        const Replacement r = std::move(*replacing_);
+        replacing_.reset();
+        if (ok) {
+            if (r.exists) fs::permissions(r.temp, r.perms, ec);
+            fs::rename(r.temp, path_, ec);
+            ok = !ec;
+        }
+        if (!ok) fs::remove(r.temp, ec);
+        return ok;
+    }
     if (ok && written < oldSize_) {
-        std::error_code ec;
         fs::resize_file(path_, static_cast<std::uintmax_t>(written), ec);
         ok = !ec;
     }
     oldSize_ = 0;
     return ok;
+}
+
+void RewrittenFile::discard() {
+    if (!replacing_) return;
+    out_.close();
+    std::error_code ec;
+    fs::remove(replacing_->temp, ec);
+    replacing_.reset();
 }
 
 TextWriter& TextWriter::operator=(TextWriter&& other) {
@@ -153,10 +259,24 @@ bool TextWriter::open(const fs::path& path) {
     return file_.open(path);
 }
 
+bool TextWriter::openReplacing(const fs::path& target) {
+    flush();
+    file_.close();
+    pending_.clear();
+    pending_.reserve(kWriteChunk + kWriteChunk / 16);
+    return file_.openReplacing(target);
+}
+
 void TextWriter::write(std::string_view utf8) {
     if (!file_.isOpen()) return;
     appendUtf8AsCp932(pending_, utf8);
     if (pending_.size() >= kWriteChunk) flush();
+}
+
+void TextWriter::writeBytes(std::string_view raw) {
+    if (!file_.isOpen()) return;
+    flush();
+    file_.stream().write(raw.data(), static_cast<std::streamsize>(raw.size()));
 }
 
 void TextWriter::line(std::string_view utf8) {
@@ -170,56 +290,48 @@ bool TextWriter::close() {
     return file_.close();
 }
 
+void TextWriter::discard() {
+    pending_.clear();
+    file_.discard();
+}
+
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines) {
-    TextWriter w;
-    if (!w.open(path)) return false;
-    for (const auto& l : lines) w.line(l);
-    return w.close();
+    return replaceFile(path, [&](TextWriter& w) {
+               for (const auto& l : lines) w.line(l);
+               return true;
+           })
+        .ok();
+}
+
+bool copyFileReplacing(const fs::path& from, const fs::path& to) {
+    const std::optional<std::string> bytes = readFileBytes(from);
+    if (!bytes) return false;
+    return replaceFile(to, [&](TextWriter& w) {
+               w.writeBytes(*bytes);
+               return true;
+           })
+        .ok();
 }
 
 ReplaceResult replaceFile(const fs::path& path, const std::function<bool(TextWriter&)>& write) {
-    ReplaceResult result;
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path real = fs::weakly_canonical(target, ec);
-        if (ec) return {ReplaceError::CannotOpen, path};
-        target = real;
-    }
-    const fs::file_status st = fs::status(target, ec);
-    const bool exists = !ec && fs::exists(st);
-    if (exists) {
-        constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if (!fs::is_regular_file(st) || (st.permissions() & anyWrite) == fs::perms::none ||
-            ::access(target.c_str(), W_OK) != 0)
-            return {ReplaceError::CannotOpen, target};
-    }
-    // A short name, so that a target whose name is as long as the system allows still works.
-    static int writes = 0;
-    const fs::path temp = target.parent_path() /
-                          (".kz~" + std::to_string(static_cast<long>(::getpid())) + "~" + std::to_string(++writes));
+    const TextfileTarget t = textfileReplaceTarget(path);
+    if (t.error != ReplaceError::None) return {t.error, t.target};
     TextWriter out;
-    if (!out.open(temp)) return {ReplaceError::CannotOpen, target};
+    if (!out.openReplacing(t.target)) return {ReplaceError::CannotOpen, t.target};
     bool written = false;
     try {
         written = write(out);
     } catch (...) {
-        out.close();
-        fs::remove(temp, ec);
+        out.discard();
         throw;
     }
-    const bool closed = out.close();
-    if (!written || !closed) {
-        fs::remove(temp, ec);
-        return {ReplaceError::WriteFailed, target};
+    if (!written) {
+        // Nothing takes the target's place: the new file is dropped unfinished.
+        out.discard();
+        return {ReplaceError::WriteFailed, t.target};
     }
-    if (exists) fs::permissions(temp, st.permissions(), ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return {ReplaceError::WriteFailed, target};
-    }
-    return result;
+    if (!out.close()) return {ReplaceError::WriteFailed, t.target};
+    return {};
 }
 
 }  // namespace platform

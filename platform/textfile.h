@@ -44,28 +44,45 @@ private:
 // system write the new one out at close while the writer waits, and free the old blocks at
 // once, and a run writes again every page and table the last run wrote. The file keeps its
 // permissions and its other names, as a file cut to nothing does.
+//
+// Opened with `openReplacing`, the file is written beside its target instead (same folder,
+// a short name of its own) and takes the target's place when it is closed (or the writer
+// ends) with everything written; a write that failed, or a `discard`, leaves the target as it
+// was, byte for byte, and removes the new file. A symbolic link is written through; the new
+// file keeps the permissions of the one it replaces. An existing target that may not be
+// written (not a regular file, no write permission, also for the superuser) is left alone.
 class RewrittenFile {
 public:
     RewrittenFile() = default;
     RewrittenFile(RewrittenFile&& other) noexcept;
     RewrittenFile& operator=(RewrittenFile&& other) noexcept;
     ~RewrittenFile() { close(); }
-    bool open(const fs::path& path);  // binary; false when the file cannot be written
+    bool open(const fs::path& path);            // binary; false when the file cannot be written
+    bool openReplacing(const fs::path& target); // binary; false when no new file can be made
     bool isOpen() const { return out_.is_open(); }
-    const fs::path& path() const { return path_; }  // of the last open
+    const fs::path& path() const { return path_; }  // of the last open (the target)
     std::ostream& stream() { return out_; }
     bool good() const { return out_.good(); }
-    // Ends the file at what was written; false when writing failed (or nothing was open).
+    // Ends the file at what was written (or puts the new file in its target's place); false
+    // when writing failed (or nothing was open).
     bool close();
+    void discard();  // a file opened with openReplacing ends without touching its target
 private:
+    struct Replacement {
+        fs::path temp;
+        bool exists = false;
+        fs::perms perms = fs::perms::none;
+    };
     std::ofstream out_;
     fs::path path_;
     std::streamoff oldSize_ = 0;
+    std::optional<Replacement> replacing_;
 };
 
 // Writes UTF-8 text as CP932 with CR LF line ends. The file is created when opened.
 // The converted bytes gather in a buffer of the writer's own and go to the file in large
-// pieces (and at close, or when the writer ends).
+// pieces (and at close, or when the writer ends). `openReplacing` writes beside the target
+// and puts the file in its place when closed whole, as RewrittenFile does.
 class TextWriter {
 public:
     TextWriter() = default;
@@ -74,11 +91,14 @@ public:
     TextWriter& operator=(TextWriter&& other);
     ~TextWriter() { flush(); }
     bool open(const fs::path& path);
+    bool openReplacing(const fs::path& target);            // false when no file can be made
     bool isOpen() const { return file_.isOpen(); }
-    const fs::path& path() const { return file_.path(); }  // of the last open
+    const fs::path& path() const { return file_.path(); }  // of the last open (the target)
     void write(std::string_view utf8);                     // text without a line end
     void line(std::string_view utf8 = {});                 // text followed by "\r\n"
+    void writeBytes(std::string_view raw);                 // bytes as they stand
     bool close();                                          // false when writing failed
+    void discard();  // a writer opened with openReplacing ends without touching its target
     bool good() const { return file_.good(); }
 private:
     void flush();
@@ -86,8 +106,18 @@ private:
     std::string pending_;
 };
 
-// Writes all lines (each ended with CR LF); false when the file cannot be written.
+// Writes all lines (each ended with CR LF) beside the file and puts them in its place once
+// written whole; false when the file cannot be written (the earlier file then stays as it
+// was).
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
+
+// Copies a file's bytes over `to` the same way: beside it first, then in its place; a copy
+// that fails leaves `to` as it was and nothing beside it.
+bool copyFileReplacing(const fs::path& from, const fs::path& to);
+
+// For tests: the files of this layer take `bytes` more bytes in all; a file that would take
+// more fails when it is closed, as on a file system that has filled up. nullopt lifts it.
+void failWritesAfter(std::optional<std::uintmax_t> bytes);
 
 // Why a file could not be written anew.
 enum class ReplaceError {

@@ -6,6 +6,9 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace design {
 
 namespace {
@@ -45,8 +48,10 @@ constexpr const char* kChartTitles[kChartCount] = {"φ＝30ﾟ", "φ＝35ﾟ", "
 // One chart of the figure with its origin at (x0, y0) and s drawing units per chart unit.
 void chartRecords(std::vector<std::string>& out, int c, const ChartCheckRow& row, const ChartCurveTable& charts, int x0,
                   int y0, double s, int labelHeight) {
-    auto px = [&](double x) { return x0 + static_cast<int>(s * x); };
-    auto py = [&](double y) { return y0 - static_cast<int>(s * y); };
+    // A computed point far off the chart (or no number at all) is held at the edge of what
+    // a figure can hold, never converted beyond the range of int.
+    auto px = [&](double x) { return platform::truncatedInt(std::clamp(x0 + std::trunc(s * x), -1e6, 1e6)); };
+    auto py = [&](double y) { return platform::truncatedInt(std::clamp(y0 - std::trunc(s * y), -1e6, 1e6)); };
     const auto& curves = charts.charts[static_cast<std::size_t>(c)];
 
     // The curves through every fifth point and the last.

@@ -37,9 +37,25 @@ bool evaluate(const CaissonDimensions& c, const FloatingStabilityInputs& inputs,
     out.volume = water.volume;
     out.cx = water.cx;
     out.cy = water.cy;
-    if (out.volume == 0) return false;
+    // A draft that is no finite number is told as such by the caller, not as no volume.
+    if (out.volume == 0 && std::isfinite(out.draft)) return false;
     out.gm = roundThousandth(iw / out.volume - (out.gy - out.cy), sw);
     out.criterion = roundThousandth(0.05 * out.draft, sw);
+    return true;
+}
+
+// A state the calculation cannot go on from: values that are not finite, or a caisson that
+// does not float. Its box is shown; true ends the calculation without result.
+bool endsCalculation(const FloatingState& f, FloatingStabilityInputs& inputs, const FloatingServices& services) {
+    if (!allFinite({f.weight, f.gx, f.gy, f.draft, f.freeboard, f.clearance, f.volume, f.cx, f.cy, f.gm,
+                    f.criterion})) {
+        tellNotFinite(services);
+    } else if (f.freeboard <= 0) {
+        tellSinks(services);
+    } else {
+        return false;
+    }
+    inputs.calculationStatus = kFloatingNoResult;
     return true;
 }
 
@@ -148,6 +164,7 @@ void calcFloatingCentred(FloatingStabilityInputs& inputs, FloatingCalculationSta
         inputs.calculationStatus = kFloatingNoResult;
         return;
     }
+    if (endsCalculation(f, inputs, services)) return;
     inputs.resultBefore = resultRow(f, set);
     record.waterplaneInertia = inertia;
     storeState(record, f);
@@ -187,6 +204,9 @@ void calcFloatingCentred(FloatingStabilityInputs& inputs, FloatingCalculationSta
             inputs.calculationStatus = kFloatingNoResult;
             return;
         }
+        // More stabiliser only sinks the caisson deeper: a state that does not float ends the
+        // search.
+        if (endsCalculation(f, inputs, services)) return;
         storeState(record, f);
         if (fixed || f.gm > f.criterion) break;
         if (t1 + t2 >= fill - 0.0001) {

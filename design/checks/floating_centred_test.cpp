@@ -247,12 +247,18 @@ TEST(FloatingCentred, SeawaterSearchTakesTheReducedWaterplane) {
 }
 
 TEST(FloatingCentred, RoomsFilledWithoutStabilityEndTheSearch) {
-    // 50000 kN a hundred metres up: whatever the fill, Gy stays above 30 m while Cy stays
-    // below 26 m and I / V below 1, so GM never exceeds 0.05 d.
+    // 5000 kN a hundred metres up over a stabiliser of 1 kN/m3, so that the caisson floats
+    // whatever the fill: the bare caisson (about 30 450 kN, draft 9.321) with the rooms full
+    // (20 x 3.6 x 3.68 x 17.2 x 1 = 4 557 kN) and the load weighs about 40 000 kN, well below
+    // the 58 499 kN that the whole caisson displaces. Gy stays above 19 m (the load alone
+    // gives 500 000 kNm over at most 40 000 kN = 12.5 m above the caisson's own 7.3 m) while
+    // Cy stays below 7 m and I / V = 20 x 16^3 / 12 / 3 000 below 2.3, so GM never exceeds
+    // 0.05 d.
     auto r = exampleRun();
-    r->inputs.inputValues[kInLoadWeight] = 50000;
+    r->inputs.inputValues[kInLoadWeight] = 5000;
     r->inputs.inputValues[kInLoadX] = 9.0;
     r->inputs.inputValues[kInLoadY] = 100.0;
+    r->inputs.inputValues[kInStabiliser1UnitWeight] = 1.0;
     r->inputs.inputValues[kInCalculationPitch] = 0.1;
     run(*r);
     EXPECT_EQ(r->inputs.calculationStatus, kFloatingStabiliserLoaded);
@@ -267,9 +273,11 @@ TEST(FloatingCentred, RoomsFilledWithoutStabilityEndTheSearch) {
 
     // With stabiliser 2 the two layers fill the rooms together.
     r = exampleRun();
-    r->inputs.inputValues[kInLoadWeight] = 50000;
+    r->inputs.inputValues[kInLoadWeight] = 5000;
     r->inputs.inputValues[kInLoadX] = 9.0;
     r->inputs.inputValues[kInLoadY] = 100.0;
+    r->inputs.inputValues[kInStabiliser1UnitWeight] = 1.0;
+    r->inputs.inputValues[kInStabiliser2UnitWeight] = 1.0;
     r->inputs.inputValues[kInCalculationPitch] = 5.0;
     r->inputs.inputValues[kInStabiliser2Thickness] = 2.0;
     run(*r);

@@ -162,7 +162,7 @@ FloatingRunOutcome runFloatingCalculation(const DataSet& ds, int16_t slot, int p
     const fs::path pagePath =
         platform::resolveNoCase(place.programFolder, floatingPageFileName(place.pageNumber, position));
     platform::TextWriter pageFile;
-    const bool pageOpen = pageFile.open(pagePath);
+    const bool pageOpen = pageFile.openReplacing(pagePath);
     if (pageOpen)
         for (const std::string& l : floatingPageHeadLines(place.now)) pageFile.line(l);
     else
@@ -182,8 +182,10 @@ FloatingRunOutcome runFloatingCalculation(const DataSet& ds, int16_t slot, int p
     if (pageOpen) {
         const bool closed = pageFile.close();
         if (!out.rows.hasResult) {
+            // A calculation that ended without result leaves no page and no figure of it.
             std::error_code ec;
             fs::remove(pagePath, ec);
+            for (const fs::path& figure : reportPages.writtenFigures()) fs::remove(figure, ec);
         } else if (closed) {
             out.pagesWritten = true;
         } else {

@@ -293,5 +293,79 @@ TEST(FloatingDialogRun, ACalculationWithoutResultLeavesNoPageAndNoResultFile) {
     EXPECT_TRUE(fs::exists(c.data.path() / "堤.KFD"));
 }
 
+// Inputs too large for the arithmetic: whether the bare caisson already has values that are
+// no finite numbers or the search runs into them after the first page section, the
+// calculation ends with one box, no result row, no page, no figure and no result file.
+TEST(FloatingDialogRun, ValuesThatAreNotFiniteEndWithTheirBoxAndWriteNothing) {
+    struct Case {
+        int box;
+        double value;
+        bool offCentre;
+    };
+    const Case cases[] = {
+        {kInStabiliser1Thickness, 1e308, false},
+        {kInStabiliser1UnitWeight, 1e308, false}, {kInStabiliser1UnitWeight, -1e308, false},
+        {kInLoadWeight, 1e308, false},           {kInLoadWeight, -1e308, false},
+        {kInMatUnitWeight, 1e308, false},        {kInStabiliser1Thickness, 1e308, true},
+        {kInCalculationPitch, 1e308, true},      {kInLoadWeight, -1e308, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.box) + " = " + std::to_string(k.value) + (k.offCentre ? " off centre" : ""));
+        Calculation c;
+        FloatingDialogInputs in = defaultFloatingInputs();
+        in.values[static_cast<std::size_t>(k.box)] = k.value;
+        if (k.box == kInMatUnitWeight) in.values[kInMatThickness] = 0.05;
+        if (k.box == kInLoadWeight) in.values[kInLoadX] = 9.0;
+        const FloatingRunOutcome out = runFloatingCalculation(c.ds, 0, 0, k.offCentre, in, c.place, c.state, c.boxes);
+        EXPECT_EQ(c.boxTexts(), Lines{"入力値が大きすぎるため計算できません。入力値を確認して下さい。"});
+        EXPECT_FALSE(out.rows.hasResult);
+        EXPECT_FALSE(out.pagesWritten);
+        EXPECT_EQ(texts(out.rows.upper), texts(unfilledResultRow()));
+        EXPECT_EQ(texts(out.rows.lower), texts(unfilledResultRow()));
+        EXPECT_FALSE(fs::exists(c.program.path() / "31FYJ00.PDT"));
+        EXPECT_FALSE(fs::exists(c.program.path() / "M_FU000.PZK"));
+        EXPECT_FALSE(fs::exists(c.program.path() / "M_FU001.PZK"));
+        EXPECT_FALSE(fs::exists(c.data.path() / "堤.KFU"));
+        EXPECT_TRUE(fs::exists(c.data.path() / "堤.KFD")) << "the inputs are kept";
+    }
+}
+
+// A caisson that does not float shows no verdict. The example caisson (16 m x 20 m, 18 m
+// high, footings 1 m x 0.8 m on both sides) displaces at most
+//   16 x 20 x 18 + 2 x 1 x 0.8 x 20 = 5 792 m3, that is 10.1 x 5 792 = 58 499.2 kN,
+// - of concrete of 240 kN/m3 its bottom slab alone (16 x 20 x 0.8 = 256 m3) weighs
+//   61 440 kN: the bare caisson sinks;
+// - of its own concrete it floats bare (GM -0.433, unstable), but 10 m of stabiliser of
+//   50 kN/m3 in its 20 rooms of 3.6 m x 3.68 m weighs 20 x 3.6 x 3.68 x 10 x 50 =
+//   132 480 kN: the loaded caisson sinks.
+TEST(FloatingDialogRun, ACaissonThatDoesNotFloatShowsNoVerdict) {
+    const std::string sinks = "喫水がケーソン高さを超えるため、ケーソンは浮遊しません。";
+    {
+        Calculation c;
+        c.ds.blocks.slots[0].caisson.unitWeights[0] = 240;
+        const FloatingRunOutcome out = c.run();
+        EXPECT_EQ(c.boxTexts(), Lines{sinks});
+        EXPECT_FALSE(out.rows.hasResult);
+        EXPECT_EQ(texts(out.rows.upper), texts(unfilledResultRow()));
+        EXPECT_EQ(texts(out.rows.lower), texts(unfilledResultRow()));
+        EXPECT_FALSE(fs::exists(c.program.path() / "31FYJ00.PDT"));
+        EXPECT_FALSE(fs::exists(c.data.path() / "堤.KFU"));
+    }
+    {
+        Calculation c;
+        FloatingDialogInputs in = defaultFloatingInputs();
+        in.values[kInStabiliser1Thickness] = 10;
+        in.values[kInStabiliser1UnitWeight] = 50;
+        const FloatingRunOutcome out = c.run(in);
+        EXPECT_EQ(c.boxTexts(), Lines{sinks});
+        EXPECT_FALSE(out.rows.hasResult);
+        for (const GridText& v : out.rows.lower.verdicts) EXPECT_NE(v.text, "OK");
+        for (const GridText& v : out.rows.upper.verdicts) EXPECT_NE(v.text, "OK");
+        EXPECT_FALSE(fs::exists(c.program.path() / "31FYJ00.PDT"));
+        EXPECT_FALSE(fs::exists(c.program.path() / "M_FU000.PZK")) << "no figure of a calculation without result";
+        EXPECT_FALSE(fs::exists(c.data.path() / "堤.KFU"));
+    }
+}
+
 }  // namespace
 }  // namespace design

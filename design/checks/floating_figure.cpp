@@ -37,8 +37,8 @@ class Figure {
 public:
     Figure(platform::TextWriter& file, double xmin, double ymax, double scale)
         : f_(file), xmin_(xmin), ymax_(ymax), s_(scale) {}
-    int16_t u(double x) const { return i16(static_cast<long long>(std::trunc((x - xmin_) * s_)) + 500); }
-    int16_t v(double y) const { return i16(static_cast<long long>(std::trunc((ymax_ - y) * s_)) + 200); }
+    int16_t u(double x) const { return i16(static_cast<long long>(platform::truncatedInt((x - xmin_) * s_)) + 500); }
+    int16_t v(double y) const { return i16(static_cast<long long>(platform::truncatedInt((ymax_ - y) * s_)) + 200); }
     void line(int x1, int y1, int x2, int y2) { figLine(f_, i16(x1), i16(y1), i16(x2), i16(y2), 0, 2); }
     void arrow(int x1, int y1, int x2, int y2, int len, int wid, int kind) {
         figArrow(f_, i16(x1), i16(y1), i16(x2), i16(y2), i16(len), i16(wid), i16(kind));
@@ -102,7 +102,7 @@ bool writeFloatingFigure(platform::TextWriter& pageFile, const std::filesystem::
     std::snprintf(name, sizeof name, "M_FU%02d%d.PZK", page.caissonSlot, figureNumber);
     pageFile.line("$0" + std::string(18, ' ') + name);
     platform::TextWriter file;
-    if (!file.open(programFolder / name)) return false;
+    if (!file.openReplacing(programFolder / name)) return false;
     file.line(name);
     file.line("46  26");
     Figure fig(file, xmin, ymax, s);

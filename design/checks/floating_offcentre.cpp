@@ -151,7 +151,7 @@ void calcFloatingOffCentre(FloatingStabilityInputs& inputs, FloatingCalculationS
         if (inputs.seawaterSwitch == 1) applyOffCentreFreeSurface(c, set, record, sw);
         inertia = record.waterplaneInertia;
 
-        if (water.volume == 0) {
+        if (water.volume == 0 && std::isfinite(load.draft)) {
             tellNoDisplacedVolume(services, inputs.caissonSlot);
             inputs.calculationStatus = kFloatingNoResult;
             return;
@@ -177,6 +177,20 @@ void calcFloatingOffCentre(FloatingStabilityInputs& inputs, FloatingCalculationS
             set.stabiliser1Thickness += set.calculationPitch;
     }
 
+    // A state with values that are not finite, or a caisson that does not float, ends the
+    // calculation without result.
+    if (!allFinite({gm, criterion, load.draft, load.gx, load.gy, load.weight, water.cx, water.cy, water.volume,
+                    record.freeboard, record.placingClearance, set.ballastThickness, set.stabiliser1Thickness,
+                    set.stabiliser2Thickness})) {
+        tellNotFinite(services);
+        inputs.calculationStatus = kFloatingNoResult;
+        return;
+    }
+    if (record.freeboard <= 0) {
+        tellSinks(services);
+        inputs.calculationStatus = kFloatingNoResult;
+        return;
+    }
     if (!success) {
         services.notifier.show(services.appTitle, manual ? "指定層厚で計算できませんでした。設定を見直して下さい。"
                                                          : "自動計算できませんでした。手動で計算して下さい。");

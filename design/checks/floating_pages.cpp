@@ -383,11 +383,12 @@ void FloatingReportPages::writeFloatingPagesOffCentre(const FloatingPageInput& p
 }
 
 void FloatingReportPages::figure(const FloatingPageInput& page, int16_t number) {
-    if (!writeFloatingFigure(page_, folder_, page, number)) {
-        char name[32];
-        std::snprintf(name, sizeof name, "M_FU%02d%d.PZK", page.caissonSlot, number);
+    char name[32];
+    std::snprintf(name, sizeof name, "M_FU%02d%d.PZK", page.caissonSlot, number);
+    if (!writeFloatingFigure(page_, folder_, page, number))
         unwritten_.push_back(folder_ / name);
-    }
+    else if (std::error_code ec; std::filesystem::is_regular_file(folder_ / name, ec))
+        written_.push_back(folder_ / name);
 }
 
 }  // namespace design

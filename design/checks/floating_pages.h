@@ -58,12 +58,14 @@ public:
     void writeFloatingPagesCentred(const FloatingPageInput& page, int16_t pass) override;
     void writeFloatingPagesOffCentre(const FloatingPageInput& page) override;
     const std::vector<std::filesystem::path>& unwrittenFigures() const { return unwritten_; }
+    const std::vector<std::filesystem::path>& writtenFigures() const { return written_; }
 
 private:
     void figure(const FloatingPageInput& page, int16_t number);
     platform::TextWriter& page_;
     std::filesystem::path folder_;
     std::vector<std::filesystem::path> unwritten_;
+    std::vector<std::filesystem::path> written_;
 };
 
 }  // namespace design

@@ -86,6 +86,22 @@ double orDefault(double value, double fallback) { return std::fabs(value) < 0.00
 
 double searchPitch(double value) { return value < 0.0001 ? 0.01 : value; }
 
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+void tellNotFinite(const FloatingServices& services) {
+    services.notifier.show(services.appTitle, "入力値が大きすぎるため計算できません。入力値を確認して下さい。",
+                           platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void tellSinks(const FloatingServices& services) {
+    services.notifier.show(services.appTitle, "喫水がケーソン高さを超えるため、ケーソンは浮遊しません。",
+                           platform::Buttons::Ok, platform::Icon::Warning);
+}
+
 void tellNoDisplacedVolume(const FloatingServices& services, int16_t slot) {
     const CaissonBlockPart* caisson = caissonOf(services.data, slot);
     const std::string letter(1, static_cast<char>('A' + slot));

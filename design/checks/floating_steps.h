@@ -2,6 +2,7 @@
 // floating_offcentre.cpp only).
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "design/checks/floating_calculation.h"
 
@@ -68,5 +69,16 @@ double searchPitch(double value);
 
 // The box that ends a calculation whose displaced volume is 0.
 void tellNoDisplacedVolume(const FloatingServices& services, int16_t slot);
+
+// Every value is a finite number.
+bool allFinite(std::initializer_list<double> values);
+
+// The box that ends a calculation whose values are not finite numbers (an input too large
+// for the arithmetic): nothing of it is reported.
+void tellNotFinite(const FloatingServices& services);
+
+// The box that ends a calculation whose caisson does not float: its freeboard H + tm - d is
+// 0 or less. A sunk caisson has no floating stability to report.
+void tellSinks(const FloatingServices& services);
 
 }  // namespace design::floating_steps

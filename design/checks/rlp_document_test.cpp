@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace design {
@@ -213,6 +214,27 @@ TEST_F(RlpDocumentTest, Layout3401DiffersFrom3400OnlyInItsFirstLineAndThePh2Rang
     b.erase(at, at + 2);
     b[0] = a[0];
     EXPECT_EQ(b, a);
+}
+
+// An export over an earlier one on a disk that fills up: the failure is reported and the
+// earlier export stays as it was, with nothing left beside it.
+TEST_F(RlpDocumentTest, AnExportCutShortLeavesTheEarlierOneWhole) {
+    const auto path = folder.path() / "c.RLP";
+    const std::string earlier(3000, 'e');
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << earlier;
+    }
+    platform::failWritesAfter(1000);
+    const bool written = writeRlpDocument(path, withVersion(3400));
+    platform::failWritesAfter(std::nullopt);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(platform::readFileBytes(path), earlier);
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 1);
+    EXPECT_TRUE(writeRlpDocument(path, withVersion(3400)));
+    EXPECT_NE(platform::readFileBytes(path), earlier);
 }
 
 TEST_F(RlpDocumentTest, TheFileBytes) {

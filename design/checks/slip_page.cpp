@@ -219,7 +219,7 @@ std::vector<std::filesystem::path> writeSlipPages(const std::filesystem::path& f
     std::vector<std::filesystem::path> failed;
     const auto listPath = platform::resolveNoCase(folder, stem + ".PZA");
     platform::TextWriter list;
-    if (list.open(listPath)) {
+    if (list.openReplacing(listPath)) {
         for (const auto& [row, name] : page.figures) {
             if (slipOutsideSide(state.cases[static_cast<std::size_t>(row)].pattern))
                 writeSlipFigureOutside(state, row, name, list);

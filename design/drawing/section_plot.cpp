@@ -239,7 +239,7 @@ void writeSectionPlot(const DataSet& ds, platform::Notifier& notifier, const Con
     const fs::path plotPath = platform::resolveNoCase(folder, kSectionPlotFile);
     {
         platform::TextWriter file;
-        if (!file.open(plotPath)) return cannotWrite(plotPath);
+        if (!file.openReplacing(plotPath)) return cannotWrite(plotPath);
         writePlotHeader(file);
         double x0 = 0, y0 = 0;
         computeSectionPlotOrigin(ds, x0, y0);
@@ -259,7 +259,7 @@ void writeSectionPlot(const DataSet& ds, platform::Notifier& notifier, const Con
     const fs::path jobPath = platform::resolveNoCase(folder, kConverterJobFile);
     {
         platform::TextWriter job;
-        if (!job.open(jobPath)) return cannotWrite(jobPath);
+        if (!job.openReplacing(jobPath)) return cannotWrite(jobPath);
         job.line("0.000000");
         job.line("0.000000");
         job.line("ＭＳ ゴシック");

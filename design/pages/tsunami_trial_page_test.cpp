@@ -184,12 +184,21 @@ TEST_F(TsunamiTrialPageTest, FillAndStoreKeepEveryExample) {
     }
 }
 
-// The whole program: the example's pattern rows 1 and 3 hold "静水圧差式", which their lists
-// lack; an imported history, an edited factor and an edited push formula of the tsunami tab
-// are saved, and the file holds them with the codes of rows 1 and 3 unchanged.
+// The whole program: the example with its pattern rows 1, 3 and 4 set to "静水圧差式" (as a
+// file edited by hand may hold it), which the lists of rows 1 and 3 lack; an imported
+// history, an edited factor and an edited push formula of the tsunami tab are saved, and the
+// file holds them with the codes of rows 1 and 3 unchanged.
 TEST(TsunamiTrialProgram, EditsOfBothPagesReachTheFile) {
     test::ProgramOnExample program("caisson_tsunami", {installWaveConditionsPage, installTsunamiTrialPage});
     ASSERT_TRUE(program.started.window);
+    {
+        auto edited = std::make_unique<DataSet>();
+        resetDataToDefaults(*edited);
+        ASSERT_TRUE(loadProjectData(*edited, program.original).ok());
+        for (int r : {1, 3, 4}) edited->waterLevelTrial.patternFormula[static_cast<std::size_t>(r)] = 2;
+        const std::string stem = (program.dataFolder.path() / "caisson_tsunami").string();
+        ASSERT_TRUE(saveProjectData(*edited, stem, kSaveDataFile).ok());
+    }
     MainWindow& w = program.window();
     ScriptedShellNotifier& notifier = program.notifier;
     int charts = 0;

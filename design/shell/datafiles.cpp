@@ -2,6 +2,7 @@
 
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/textfile.h"
 
 #include <cctype>
 
@@ -36,16 +37,19 @@ std::string completeSavePath(const std::string& path) {
     return path + ".QJ3";
 }
 
-int copySideFiles(const std::string& oldStem, const std::string& newStem) {
-    int copied = 0;
+SideFileCopies copySideFiles(const std::string& oldStem, const std::string& newStem) {
+    SideFileCopies result;
     for (auto suffix : kSideFileSuffixes) {
         fs::path from = platform::resolvePathNoCase(fs::path(oldStem + std::string(suffix)));
         std::error_code ec;
         if (!fs::is_regular_file(from, ec)) continue;
         fs::path to = platform::resolvePathNoCase(fs::path(newStem + std::string(suffix)));
-        if (fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) ++copied;
+        if (platform::copyFileReplacing(from, to))
+            ++result.copied;
+        else
+            result.failed.push_back(from.string());
     }
-    return copied;
+    return result;
 }
 
 int deleteOldResults(const fs::path& programFolder) {

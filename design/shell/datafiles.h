@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace design {
 
@@ -34,9 +35,17 @@ inline constexpr std::array<std::string_view, 10> kSideFileSuffixes = {
     "_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV", ".KFD", ".SBB", ".SBL",
     "_HtTrl_Hakou.CSV", "_HtTrl_Saiha.CSV", "_HtTrl_ShosaY.CSV", "_HtTrl_ShosaT.CSV"};
 
-// Copies every side file of the old stem that exists to the new stem (replacing what
-// stands there); a copy that fails is passed over. Returns how many were copied.
-int copySideFiles(const std::string& oldStem, const std::string& newStem);
+// What became of the side files on save-as.
+struct SideFileCopies {
+    int copied = 0;
+    std::vector<std::string> failed;  // the side files of the old stem that were not copied
+};
+
+// Copies every side file of the old stem that exists to the new stem, replacing what stands
+// there. Each copy is written beside its target and takes its place only when whole: a copy
+// that fails leaves the earlier file of the new name as it was (or none) and is passed over
+// to the next one.
+SideFileCopies copySideFiles(const std::string& oldStem, const std::string& newStem);
 
 // The patterns of the outputs of the last engine run, deleted in this order.
 inline constexpr std::array<std::string_view, 34> kOldResultPatterns = {

@@ -1,4 +1,5 @@
 #include "design/shell/datafiles.h"
+#include "platform/textfile.h"
 #include "design/shell/test_support.h"
 
 #include <gtest/gtest.h>
@@ -84,11 +85,38 @@ TEST(CopySideFiles, ListedSuffixesOnly) {
     for (const char* s : {"_TURES.CSV", ".KFD", "_HtTrl_ShosaT.CSV", ".KFU", ".SBF", ".SPT"})
         test::writeFile(oldStem + s, std::string("old") + s);
     test::writeFile(newStem + ".KFD", "stale");
-    EXPECT_EQ(copySideFiles(oldStem, newStem), 3);
+    const SideFileCopies copies = copySideFiles(oldStem, newStem);
+    EXPECT_EQ(copies.copied, 3);
+    EXPECT_TRUE(copies.failed.empty());
     EXPECT_EQ(test::readFile(newStem + "_TURES.CSV"), "old_TURES.CSV");
     EXPECT_EQ(test::readFile(newStem + ".KFD"), "old.KFD") << "an older side file of the new name is replaced";
     EXPECT_EQ(test::readFile(newStem + "_HtTrl_ShosaT.CSV"), "old_HtTrl_ShosaT.CSV");
     for (const char* s : {".KFU", ".SBF", ".SPT", "_TUTRL.CSV"}) EXPECT_FALSE(fs::exists(newStem + s)) << s;
+}
+
+// A disk that fills up during the copies: the side file being copied is not cut, the
+// earlier file of the new name stays whole, nothing unfinished is left, and the side files
+// that did not come along are named in order.
+TEST(CopySideFiles, FullDiskKeepsEarlierFilesWholeAndNamesWhatWasNotCopied) {
+    test::TempFolder dir;
+    const std::string oldStem = (dir.path() / "A").string();
+    const std::string newStem = (dir.path() / "B").string();
+    test::writeFile(oldStem + "_TURES.CSV", std::string(10, 'r'));
+    test::writeFile(oldStem + "_TUTRL.CSV", std::string(79699, 't'));
+    test::writeFile(oldStem + "_TUBSP.CSV", std::string(300, 's'));
+    test::writeFile(newStem + "_TUTRL.CSV", "earlier B trial");
+    // Room for the first file (10 bytes) and 20 480 bytes of the second.
+    platform::failWritesAfter(10 + 20480);
+    const SideFileCopies copies = copySideFiles(oldStem, newStem);
+    platform::failWritesAfter(std::nullopt);
+    EXPECT_EQ(copies.copied, 1);
+    EXPECT_EQ(copies.failed, (std::vector<std::string>{oldStem + "_TUTRL.CSV", oldStem + "_TUBSP.CSV"}));
+    EXPECT_EQ(test::readFile(newStem + "_TURES.CSV"), std::string(10, 'r'));
+    EXPECT_EQ(test::readFile(newStem + "_TUTRL.CSV"), "earlier B trial");
+    EXPECT_FALSE(fs::exists(newStem + "_TUBSP.CSV"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 5) << "three of A, two of B, nothing unfinished";
 }
 
 TEST(StaleWorkFiles, FifteenNamesInAnyCase) {

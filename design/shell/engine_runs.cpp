@@ -210,8 +210,7 @@ int EngineRuns::backupTrialResults() {
         // A result file that cannot be kept as its backup is not run over: the trial would
         // replace it while no copy of it exists.
         const fs::path backup = platform::resolvePathNoCase(fs::path(s + f.backupSuffix));
-        std::error_code ec;
-        if (!fs::copy_file(file, backup, fs::copy_options::overwrite_existing, ec) || ec) {
+        if (!platform::copyFileReplacing(file, backup)) {
             notifier_.show(kTitle,
                            std::string("トライアル結果ファイル(") + f.word +
                                ")をBAKファイルとして保存できません。\n [" + backup.string() +
@@ -240,8 +239,7 @@ void EngineRuns::restoreTrialResults() {
         const fs::path backup = platform::resolvePathNoCase(fs::path(s + f.backupSuffix));
         if (probeFileAccess(backup) != 0) continue;
         const fs::path file = platform::resolvePathNoCase(fs::path(s + f.suffix));
-        std::error_code ec;
-        if (!fs::copy_file(backup, file, fs::copy_options::overwrite_existing, ec) || ec)
+        if (!platform::copyFileReplacing(backup, file))
             failed += "\n [" + backup.string() + "]";
     }
     // The backups stay in place whatever happened; the user can copy them by hand.

@@ -151,12 +151,22 @@ bool MainWindow::saveDataFile(bool saveAs) {
         syncFileValues();
         return showSaveFailure(r.path.string());
     }
-    if (!oldStem.empty() && oldStem != file_.stem) copySideFiles(oldStem, file_.stem);
+    SideFileCopies sideFiles;
+    if (!oldStem.empty() && oldStem != file_.stem) sideFiles = copySideFiles(oldStem, file_.stem);
     writeWorkCopy("ORG");
     setCaptionForData();
     if (saveAs) {
         recentFiles_.update(file_.path);
         refreshRecentMenus();
+    }
+    // The data file is saved; the side files that did not come along are named in one box.
+    if (!sideFiles.failed.empty()) {
+        std::string names;
+        for (const std::string& f : sideFiles.failed) names += "\n [" + f + "]";
+        box("名前を付けて保存",
+            "データファイルは保存しましたが、次の関連ファイルを新しい名前にコピーできませんでした。" + names +
+                "\n\n保存先の空き容量と書き込み権限を確認して下さい。",
+            platform::Buttons::Ok, platform::Icon::Warning);
     }
     return true;
 }

@@ -6,11 +6,13 @@
 #include "design/shell/page_test_support.h"
 #include "design/shell/pages.h"
 #include "design/shell/settings.h"
+#include "design/shell/shell_notifier.h"
 #include "design/shell/startup.h"
 #include "design/shell/test_support.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +21,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <unistd.h>
 
 namespace design {
@@ -131,6 +135,39 @@ TEST_F(FileCommandsTest, OpenChangeSaveAsAndReopen) {
     w.menuAction("mnuRecentFile_1")->trigger();
     EXPECT_EQ(data().report.CaseOrder, 2);
     EXPECT_EQ(w.currentFile().path, changed.string());
+    EXPECT_TRUE(notifier.boxes.shown.empty());
+}
+
+// Save-as with side files of which two cannot be copied (a folder stands where each would
+// go): the data file is saved, the side file that could be copied is there, and one box
+// names the two that were not copied.
+TEST_F(FileCommandsTest, SaveAsNamesTheSideFilesThatWereNotCopied) {
+    MainWindow& w = start();
+    openOriginal(w);
+    const fs::path folder = dataFolder.path();
+    test::writeFile(folder / "caisson_breakwater_TURES.CSV", "results");
+    test::writeFile(folder / "caisson_breakwater_TUTRL.CSV", "steps");
+    test::writeFile(folder / "caisson_breakwater_TUBSP.CSV", "slope");
+    fs::create_directory(folder / "B_TUTRL.CSV");
+    fs::create_directory(folder / "B_TUBSP.CSV");
+    notifier.boxes.shown.clear();
+    notifier.files = {(folder / "B.QJ3").string()};
+    w.menuAction("add_save")->trigger();
+    EXPECT_TRUE(fs::is_regular_file(folder / "B.QJ3"));
+    EXPECT_EQ(w.windowTitle().toStdString(), "Morvane6 Ver.0.1.0 - B");
+    EXPECT_EQ(test::readFile(folder / "B_TURES.CSV"), "results");
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    const std::string text = lastBox().text;
+    EXPECT_EQ(lastBox().caption, "名前を付けて保存");
+    EXPECT_NE(text.find("[" + (folder / "caisson_breakwater_TUTRL.CSV").string() + "]"), std::string::npos) << text;
+    EXPECT_NE(text.find("[" + (folder / "caisson_breakwater_TUBSP.CSV").string() + "]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("_TURES.CSV"), std::string::npos) << text;
+
+    // All copied: no box.
+    notifier.boxes.shown.clear();
+    notifier.files = {(folder / "C.QJ3").string()};
+    w.menuAction("add_save")->trigger();
+    EXPECT_EQ(test::readFile(folder / "C_TURES.CSV"), "results");
     EXPECT_TRUE(notifier.boxes.shown.empty());
 }
 
@@ -422,6 +459,34 @@ TEST_F(FileCommandsTest, HelpDocumentsAndWebPages) {
               "file://" + (programFolder.path() / "HISTORY.html").string() + "?20261216-090507");
     w.menuAction("helpC")->trigger();
     EXPECT_EQ(notifier.opened.back(), "file://" + (programFolder.path() / "FAQ.html").string());
+}
+
+// A help document with an opener that fails only after a while (as xdg-open does when it
+// looks for a program for 3 s and finds none): the window is not held up, and the box
+// comes when the opener has failed.
+TEST_F(FileCommandsTest, HelpDocumentWithAnOpenerThatFailsSlowly) {
+    MainWindow& w = start();
+    test::TempFolder bin;
+    test::writeScript(bin.path() / "xdg-open", "sleep 3.2\nexit 3\n");
+    const std::string oldPath = std::getenv("PATH");
+    ::setenv("PATH", (bin.path().string() + ":" + oldPath).c_str(), 1);
+    QtShellNotifier desktop;
+    notifier.openLater = [&](const std::string& target, std::function<void(bool)> done) {
+        desktop.openDocumentThen(target, std::move(done));
+    };
+    notifier.boxes.shown.clear();
+    QElapsedTimer clock;
+    clock.start();
+    w.menuAction("help")->trigger();
+    EXPECT_LT(clock.elapsed(), 1000) << "the window is not held up";
+    EXPECT_TRUE(notifier.boxes.shown.empty());
+    while (notifier.boxes.shown.empty() && clock.elapsed() < 15000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ::setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(lastBox().text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+    EXPECT_EQ(lastBox().caption, "Morvane6");
+    EXPECT_EQ(notifier.opened.back(), (programFolder.path() / "Kestrune6操作説明.pdf").string());
 }
 
 TEST_F(FileCommandsTest, AboutBox) {

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/textfile.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include <cstdio>
@@ -51,8 +52,14 @@ void MainWindow::openHelpDocument(const std::string& fileName) {
         box(kTitle, "ファイル[" + fileName + "]が見つかりません。", Buttons::Ok, Icon::Warning);
         return;
     }
-    if (!notifier_.openDocument(doc.string()))
-        box(kTitle, "pdfファイルに関連づけられたアプリケーションが見つかりません", Buttons::Ok, Icon::Warning);
+    // The window goes on while the desktop looks for a program; the box comes when none
+    // could open the document, however long that took to tell.
+    QPointer<MainWindow> self(this);
+    notifier_.openDocumentThen(doc.string(), [self](bool opened) {
+        if (!opened && self)
+            self->box(kTitle, "pdfファイルに関連づけられたアプリケーションが見つかりません", Buttons::Ok,
+                      Icon::Warning);
+    });
 }
 
 void MainWindow::openFaqPage() { notifier_.openDocument(localAddress("FAQ.html")); }

@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <memory>
+#include <utility>
+
 namespace design {
 
 namespace {
@@ -116,6 +119,28 @@ bool QtShellNotifier::openDocument(const std::string& target) {
     const bool opened = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
     delete opener;
     return opened;
+}
+
+void QtShellNotifier::openDocumentThen(const std::string& target, std::function<void(bool opened)> done) {
+    // The opener runs on while the window goes on; its exit status is the answer: 0 when a
+    // program took the document, anything else (no program, a failing one, a crash) when
+    // none could. An opener that waits for the program it started answers when that ends.
+    auto* opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({QString::fromStdString(target)});
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
+    QObject::connect(opener, &QProcess::finished, opener, [opener, answer](int code, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (*answer) std::exchange(*answer, nullptr)(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, answer](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // a crash ends with finished as well
+        opener->deleteLater();
+        if (*answer) std::exchange(*answer, nullptr)(false);
+    });
+    opener->start();
 }
 
 }  // namespace design

@@ -4,6 +4,7 @@
 #include "platform/notifier.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     // Opens a document, folder or web address with the desktop's default program; false
     // when nothing could open it.
     virtual bool openDocument(const std::string& target) = 0;
+    // Opens a document as openDocument does, without holding up the window while the
+    // desktop looks for a program: `done` gets the result once it is known (here at once).
+    virtual void openDocumentThen(const std::string& target, std::function<void(bool opened)> done) {
+        done(openDocument(target));
+    }
 };
 
 // The desktop form: Qt message boxes and file dialogs owned by `parent`; documents and
@@ -39,6 +45,8 @@ public:
     platform::Answer show(const platform::MessageBoxRequest& box) override;
     std::string chooseFile(const FileDialogRequest& request) override;
     bool openDocument(const std::string& target) override;
+    // Waits for xdg-open's exit status in the event loop, however long it takes.
+    void openDocumentThen(const std::string& target, std::function<void(bool opened)> done) override;
     // How long openDocument waits for xdg-open to tell its result.
     int openWaitMs = 3000;
 private:
@@ -63,6 +71,13 @@ public:
         opened.push_back(target);
         return openResult;
     }
+    // With `openLater` set, documents opened without waiting go to it.
+    void openDocumentThen(const std::string& target, std::function<void(bool opened)> done) override {
+        if (!openLater) return ShellNotifier::openDocumentThen(target, std::move(done));
+        opened.push_back(target);
+        openLater(target, std::move(done));
+    }
+    std::function<void(const std::string&, std::function<void(bool)>)> openLater;
     platform::RecordingNotifier boxes;   // boxes.scripted holds the answers
     std::deque<std::string> files;       // answers of the file dialogs ("" = cancel)
     std::vector<FileDialogRequest> dialogs;

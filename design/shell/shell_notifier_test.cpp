@@ -4,7 +4,10 @@
 #include "design/shell/page_test_support.h"
 #include "design/shell/test_support.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QTimer>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -68,6 +71,45 @@ TEST(QtShellNotifier, OpenDocumentTellsWhetherAProgramTookIt) {
     QtShellNotifier boxes;
     EXPECT_FALSE(boxes.openDocument(doc));
     ::setenv("PATH", oldPath.c_str(), 1);
+}
+
+// Opening without waiting: the call returns at once, the answer comes once from the
+// opener's exit status, however long it takes, and the window's events go on meanwhile.
+TEST(QtShellNotifier, OpenDocumentThenAnswersOnceFromTheExitStatus) {
+    test::ensureApplication();
+    struct Case {
+        const char* script;
+        bool opened;
+    };
+    const std::string doc = "/data/操作 説明.pdf";
+    for (const Case& c : {Case{"sleep 1; exit 3", false}, Case{"sleep 1; exit 0", true}, Case{"exit 4", false},
+                          Case{"kill -9 $$", false}}) {
+        FakeOpener opener(c.script);
+        QtShellNotifier boxes;
+        std::vector<bool> answers;
+        QElapsedTimer clock;
+        clock.start();
+        boxes.openDocumentThen(doc, [&](bool opened) { answers.push_back(opened); });
+        EXPECT_LT(clock.elapsed(), 500) << c.script;
+        bool ticked = false;
+        QTimer::singleShot(50, [&] { ticked = true; });
+        while (answers.empty() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        EXPECT_EQ(answers, std::vector<bool>{c.opened}) << c.script;
+        EXPECT_EQ(opener.arguments(), doc + "\n") << c.script;
+        if (std::string(c.script).rfind("sleep", 0) == 0) {
+            EXPECT_TRUE(ticked) << "the events went on";
+        }
+    }
+    test::TempFolder empty;
+    const std::string oldPath = std::getenv("PATH");
+    ::setenv("PATH", empty.path().c_str(), 1);
+    QtShellNotifier boxes;
+    std::vector<bool> answers;
+    boxes.openDocumentThen(doc, [&](bool opened) { answers.push_back(opened); });
+    for (int i = 0; i < 20 && answers.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ::setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 // The open dialog before the first file starts in the program folder's DATA folder, which

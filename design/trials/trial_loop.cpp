@@ -104,7 +104,7 @@ TrialOutcome runDimensionTrial(TrialRun& run, const TrialLoopHooks& hooks) {
 
     const fs::path tablePath = trialTableFilePath(run.stem);
     platform::TextWriter out;
-    if (!out.open(tablePath)) {
+    if (!out.openReplacing(tablePath)) {
         run.notifier.show(kTitle,
                           "寸法トライアル結果ファイルを作成できません。\n [" + tablePath.string() +
                               "]\n\n他のアプリケーションで開いていないか確認して下さい。\nトライアルを中止します。",

@@ -307,7 +307,7 @@ TrialFigurePlacement trialFigurePlacement(int w, int h, bool version1) {
     if (w <= 0 || h <= 0) return p;
     if (version1) {
         p.width = 3200;
-        p.height = static_cast<int>(std::trunc(3200.0 * h / w)) + 1;
+        p.height = platform::truncatedInt(std::min(3200.0 * h / w + 1, 1e6));
     } else {
         const double sx = 3800.0 / w, sy = 1300.0 / h;
         const double s = sx >= sy ? sy : sx;

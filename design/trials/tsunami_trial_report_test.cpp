@@ -150,6 +150,8 @@ TEST(TrialReport, FigurePlacementAndNoChart) {
         {759, 386, true, 3200, 1628, 17},   // 3200 * 386 / 759 = 1627.4
         {751, 352, false, 2774, 1300, 14},  // 1300/352 = 3.6932; 751 x that = 2773.6
         {380, 130, false, 3800, 1300, 14},  // both 10
+        // 3200 x 2147483647 / 1 would not fit an int: the height stops at 1 000 000.
+        {1, 2147483647, true, 3200, 1000000, 10001},
     };
     for (const auto& c : cases) {
         const TrialFigurePlacement p = trialFigurePlacement(c.w, c.h, c.v1);
