@@ -1,5 +1,6 @@
 #include "design/widgets/form_kit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,14 @@
 namespace design::form {
 
 QString u(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QFont programFont() {
+    QFont f(QStringLiteral("IPAPGothic"), 9);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+void applyProgramFont() { QApplication::setFont(programFont()); }
 
 QString controlName(std::string_view name, int index) { return u(name) + "_" + QString::number(index); }
 
