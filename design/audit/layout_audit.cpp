@@ -93,7 +93,8 @@ std::string auditRectText(const QRect& r) {
 
 std::string auditFileStem(const std::string& view) {
     std::string out;
-    for (char c : view) out += (c == '/' || c == ' ' || c == '\\' || c == ':' || c == '*' || c == '?') ? '_' : c;
+    for (char c : view)
+        out += (c == '/' || c == ' ' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '\n' || c == '\r') ? '_' : c;
     return out;
 }
 
@@ -340,10 +341,11 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i)) continue;
             const QRect r = bar->tabRect(i);
-            const QSize hint(QFontMetrics(bar->font()).horizontalAdvance(auditShownText(bar->tabText(i))) +
-                                 bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar),
-                             r.height());
-            if (r.width() < hint.width() || r.right() >= bar->width() || r.left() < 0)
+            const QSize text = auditTextSize(bar->font(), auditShownText(bar->tabText(i)));
+            const QSize hint(text.width() + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar),
+                             text.height() + bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar));
+            if (r.width() < hint.width() || r.height() + kAuditHeightSlack < hint.height() || r.right() >= bar->width() ||
+                r.left() < 0)
                 cut("tab", bar->tabText(i), hint, QSize(std::max(0, std::min(r.right(), bar->width() - 1) - std::max(0, r.left()) + 1), r.height()));
         }
         return;

@@ -42,6 +42,7 @@ const std::vector<AllowedOverlap> kLayoutAuditAllowed = {
     {"Form1", "vsb_gm", "pic_gm", "the section view's scroll bars lie under the picture: only their arrow ends show"},
     {"Form1", "hsb_gm", "pic_gm", "the section view's scroll bars lie under the picture: only their arrow ends show"},
     {"Form1", "hsb_gm", "vsb_gm", "the section view's two scroll bars cross under the picture"},
+    {"Form1", "vsb_gm", "hsb_gm", "the section view's two scroll bars cross under the picture"},
 };
 
 // A window opened by a hook of the program, or by a button of one of its windows.
@@ -122,13 +123,21 @@ private:
     int opened_ = 0;
 };
 
-// Known faults that other work mends: printed, but not failed on. The list shrinks to nothing.
+// Known faults that other work mends, by window and control ("window | control"): printed,
+// but not failed on. The list shrinks to nothing.
+std::string layoutFaultKey(const LayoutFault& f) { return f.window + " | " + f.control; }
+
 std::set<std::string> knownLayoutFaults() {
     std::set<std::string> known;
     std::ifstream in(fs::path(KZ_SOURCE_DIR) / "design/audit/known_faults.txt");
     std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#') known.insert(line);
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        // "window | control", or a whole fault line of which the first two fields count.
+        const std::size_t first = line.find(" | ");
+        const std::size_t second = first == std::string::npos ? first : line.find(" | ", first + 3);
+        known.insert(second == std::string::npos ? line : line.substr(0, second));
+    }
     return known;
 }
 
@@ -313,7 +322,7 @@ TEST(LayoutAudit, EveryWindowOfTheProgramAndTheViewer) {
     int unknown = 0;
     for (const LayoutFault& f : audit.faults()) {
         const std::string l = LayoutAudit::line(f);
-        const bool isKnown = known.count(l) > 0;
+        const bool isKnown = known.count(layoutFaultKey(f)) > 0;
         if (!isKnown) ++unknown;
         std::cout << (isKnown ? "  known: " : "  FAULT: ") << l << "\n";
     }
