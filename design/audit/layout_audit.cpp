@@ -69,6 +69,14 @@ QSize auditTextSize(const QFont& font, const QString& text) {
     return QSize(w, static_cast<int>(lines.size()) * fm.height());
 }
 
+// A box drawn around other controls (a frame without text or children of its own, as the
+// system's shapes): controls laid inside it are meant to stand on it.
+bool auditIsBox(const QWidget* w) {
+    if (qobject_cast<const QGroupBox*>(w)) return false;
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().isEmpty() && l->pixmap().isNull();
+    return w->metaObject() == &QFrame::staticMetaObject && w->findChildren<QWidget*>().isEmpty();
+}
+
 bool auditIsInternal(const QWidget* w) { return w->objectName().startsWith("qt_"); }
 
 // Widgets whose inner widgets are Qt's own: the audit checks them as one control.
@@ -470,6 +478,7 @@ void LayoutAudit::checkSiblings(QWidget* parent, const std::string& wname) {
             const QRect both = lower->geometry().intersected(upper->geometry());
             if (both.width() <= kAuditOverlapSlack || both.height() <= kAuditOverlapSlack) continue;
             if (allowedOverlap(wname, lower, upper)) continue;
+            if (auditIsBox(lower) && lower->geometry().contains(upper->geometry())) continue;
             fault(wname, lower,
                   "covered by " + controlPath(upper, upper->window()) + " (" + auditRectText(both) + ")");
         }
