@@ -370,8 +370,11 @@ void LayoutAudit::checkGrid(QWidget* w, const std::string& wname) {
         const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
         const QRect port = v->viewport()->rect();
         // Cells that the grid cannot scroll to lie cut at its edge.
-        const bool hScroll = v->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-        const bool vScroll = v->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        // (The fixed parts of a grid, views of its own, scroll with the grid.)
+        const QTableView* scroller = qobject_cast<QTableView*>(v->parentWidget());
+        if (!scroller) scroller = v;
+        const bool hScroll = scroller->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const bool vScroll = scroller->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
         std::set<std::pair<int, int>> checkedRects;
         for (int r = 0; r < m->rowCount(); ++r) {
             if (v->isRowHidden(r) || v->rowHeight(r) <= 0) continue;
@@ -398,6 +401,13 @@ void LayoutAudit::checkGrid(QWidget* w, const std::string& wname) {
                 const QVariant fontValue = index.data(Qt::FontRole);
                 const QFont font = fontValue.isValid() ? fontValue.value<QFont>() : v->font();
                 QSize need = auditTextSize(font, text);
+                if (v->wordWrap()) {
+                    // A grid that wraps its texts breaks a long one into lines: only a word
+                    // wider than the cell, or lines more than its height, are cut.
+                    const QRect wrapped = QFontMetrics(font).boundingRect(
+                        QRect(0, 0, std::max(1, cell.width() - 2 * margin), 100000), Qt::TextWordWrap, text);
+                    need = wrapped.size();
+                }
                 need.rwidth() += 2 * margin;
                 const QVariant picture = index.data(Qt::DecorationRole);
                 if (picture.isValid()) need.rwidth() += v->iconSize().isValid() ? v->iconSize().width() : 16;
@@ -413,6 +423,13 @@ void LayoutAudit::checkGrid(QWidget* w, const std::string& wname) {
         // Headers of Qt's own, where a grid shows them.
         for (QHeaderView* h : {v->horizontalHeader(), v->verticalHeader()}) {
             if (!h->isVisible()) continue;
+            // A header kept as room for views of the grid's own drawn over it shows nothing.
+            bool covered = false;
+            for (QObject* o : v->children()) {
+                auto* over = qobject_cast<QTableView*>(o);
+                if (over && over->isVisible() && over->geometry().contains(h->geometry())) covered = true;
+            }
+            if (covered) continue;
             const int hm = v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
             for (int s = 0; s < h->count(); ++s) {
                 if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
