@@ -113,7 +113,8 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
                   {"cmnMakePDT", Kind::Button, "帳票作成", 10140, 3240, 1065, 435},
                   {"cmdClose", Kind::Button, "終了", 10140, 3840, 1065, 435},
                   {"Label3_0", Kind::Label, "※ PH2、PV", 10080, 240, 1215, 195},
-                  {"Label3_1", Kind::Label, "港内側を腹付工（割石）で補強した場合の荷重", 10140, 480, 1155, 735},
+                  // 60 twips higher than the form: its four lines show whole at our font.
+                  {"Label3_1", Kind::Label, "港内側を腹付工（割石）で補強した場合の荷重", 10140, 480, 1155, 795},
                   {"lblT_0", Kind::Label, "円弧すべり結果を入力して下さい。", 300, 4980, 1500, 390},
                   {"CmdCLIP", Kind::Button, "", 7980, 4920, 1995, 480},
                   {"Frame1", Kind::Frame, "基礎捨石", 6360, 5880, 2175, 2175},
@@ -151,7 +152,7 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
           {"Label1_1",
            "水平力H、載荷重qは部分係数を考慮した設計用値を出力しています。そのため、「Tallowen６」側で水平力H、"
            "載荷重qの部分係数を設定する必要はありません。",
-           300, 9000, 8235, 375}},
+           300, 9000, 8235, 435}},  // 60 twips higher than the form: both lines show whole
          "IPAMincho");
 
     auto* line = new QFrame(this);

@@ -10,9 +10,11 @@
 #include "design/shell/page_test_support.h"
 #include "design/shell/startup.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -128,7 +130,18 @@ TEST_F(TsunamiHelpWindowTest, BesideTheOwnerWithOnePanelOnEveryTab) {
     QApplication::processEvents();
     EXPECT_EQ(w->objectName(), "Form2");
     EXPECT_EQ(s(w->windowTitle()), "津波式");
-    EXPECT_EQ(w->size(), QSize(6060 / 15, 8565 / 15));
+    // The form's height; its width grows from the form's until the one row of tabs shows every
+    // caption whole.
+    EXPECT_EQ(w->height(), 8565 / 15);
+    EXPECT_GE(w->width(), 6060 / 15);
+    {
+        QTabBar* bar = w->tabs()->tabBar();
+        const QFontMetrics fm(bar->font());
+        for (int t = 0; t < bar->count(); ++t) {
+            EXPECT_GE(bar->tabRect(t).width(), fm.horizontalAdvance(bar->tabText(t))) << t;
+            EXPECT_LE(bar->tabRect(t).right(), bar->width() - 1) << t;
+        }
+    }
     const QRect owner = parent->frameGeometry();
     EXPECT_EQ(w->frameGeometry().topLeft(), QPoint(owner.left() + owner.width(), owner.top()));
     // Moving the owner afterwards does not move the help.

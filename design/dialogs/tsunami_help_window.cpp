@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace design {
@@ -43,6 +44,11 @@ TsunamiHelpWindow::TsunamiHelpWindow(QWidget* owner)
     tab_->setObjectName("SSTab1");
     form::place(tab_, 60, 120, 5955, 8355);
     for (const TsunamiHelpTab& t : tsunamiHelpTabs()) tab_->addTab(new QWidget, u(t.caption));
+    // The tabs stand in one row: the window grows in width until every caption shows whole.
+    if (const int wider = tab_->tabBar()->sizeHint().width() + px(120) - tab_->width(); wider > 0) {
+        setFixedSize(width() + wider, height());
+        tab_->resize(tab_->width() + wider, tab_->height());
+    }
 
     // The one panel, on the current tab 240 twips from the left and 660 from the top of the
     // tab control, without border.

@@ -206,13 +206,41 @@ void drawTideLevels(DataSet& ds, const SectionViewState& v, Canvas& c)
             break;
         }
     }
+    // The crest and installation captions join the stack of the tide labels at their levels
+    // (the crest before a tide of the same level, the installation after one), so that no two
+    // labels lie closer than 210 twips.
+    if (ds.conditions.waveUpperLimitMode == 0) ds.conditions.waveUpperLimitLevel = v.blockYMax;
+    const double crest = ds.conditions.waveUpperLimitLevel, base = v.blockYMin;
+    struct StackedLabel {
+        int y0 = 0, y2 = 0;
+    };
+    StackedLabel tideLabels[4], crestLabel, baseLabel;
+    {
+        int prev = 0;
+        auto stack = [&prev](StackedLabel& l, int y0) {
+            l.y0 = y0;
+            l.y2 = y0 - prev >= 210 ? y0 : prev + 210;
+            prev = l.y2;
+        };
+        bool crestDone = false, baseDone = false;
+        for (int k = 0; k <= 4; ++k) {
+            const bool tide = k < 4 && !texts[k].empty();
+            if (!crestDone && (k == 4 || (tide && levels[k] <= crest))) {
+                stack(crestLabel, PY(v, crest));
+                crestDone = true;
+            }
+            if (!baseDone && (k == 4 || (tide && levels[k] < base))) {
+                stack(baseLabel, PY(v, base));
+                baseDone = true;
+            }
+            if (tide) stack(tideLabels[k], PY(v, levels[k]));
+        }
+    }
     const int h = truncTwips((v.blockXMin - v.xMin) * v.scale);
-    int prev = 0;
     for (int k = 0; k < 4; ++k) {
         if (texts[k].empty()) continue;
-        const int y0 = PY(v, levels[k]);
-        const int y2 = y0 - prev >= 210 ? y0 : prev + 210;
-        prev = y2;
+        const int y0 = tideLabels[k].y0;
+        const int y2 = tideLabels[k].y2;
         c.setForeColourIndex(kLightRed);
         c.setPenStyle(PenStyle::Solid);
         if (y2 == y0) {
@@ -227,19 +255,24 @@ void drawTideLevels(DataSet& ds, const SectionViewState& v, Canvas& c)
         c.setCurrentPosition(h - 405 - W, y2 - 180);
         c.print(texts[k]);
     }
-    if (ds.conditions.waveUpperLimitMode == 0) ds.conditions.waveUpperLimitLevel = v.blockYMax;
-    auto levelCaption = [&](const std::string& name, double level) {
-        const int yc = PY(v, level);
+    auto levelCaption = [&](const std::string& name, double level, const StackedLabel& l) {
         c.setDrawMode(DrawMode::CopyPen);
         c.setForeColourIndex(kLightCyan);
-        c.setCurrentPosition(h - W - 245, yc - 170);
+        c.setCurrentPosition(h - W - 245, l.y2 - 170);
         c.print(caption(name, level));
         c.setForeColourIndex(kLightRed);
         c.setPenStyle(PenStyle::Solid);
-        c.line(h - W - 260, yc, h - 245, yc);
+        if (l.y2 == l.y0) {
+            c.line(h - W - 260, l.y0, h - 245, l.y0);
+        } else {
+            // Moved off its level: joined to it by a slanted jog, as a tide label.
+            c.line(h - 245, l.y0, h - 330, l.y0);
+            c.line(h - 330, l.y0, h - 420, l.y2);
+            c.line(h - 420, l.y2, h - W - 260, l.y2);
+        }
     };
-    levelCaption("天端高", ds.conditions.waveUpperLimitLevel);
-    levelCaption("設置高", v.blockYMin);
+    levelCaption("天端高", crest, crestLabel);
+    levelCaption("設置高", base, baseLabel);
 }
 
 void drawSlopePoints(const DataSet& ds, const SectionViewState& v, Canvas& c)

@@ -328,6 +328,9 @@ TEST_F(TideLevels, LabelsStackAtLeast210TwipsApart)
 {
     tide(0, "H.W.L.", 5.0);
     tide(1, "L.W.L.", 4.9);  // (10 - 4.9) * 100 is 509.99... in binary: picture y 509
+    // The crest caption out of the way, at the top of the stack (picture y 100, stacked to 210).
+    ds->conditions.waveUpperLimitMode = 1;
+    ds->conditions.waveUpperLimitLevel = 9.0;
     RecordingCanvas c(6000, 6000);
     drawTideLevels(*ds, v, c);
     // h = 2000 twips, L = 8, W = 8 * 90 + 645 = 1365.
@@ -356,6 +359,7 @@ TEST_F(TideLevels, OrderByLevelAndAboveTheTopEdge)
     tide(1, "T1", 12.0);  // above the view's top edge (y = 10)
     tide(2, "T2", 12.0);
     tide(3, "T3", -1.0);
+    v.blockYMin = -5;  // the installation caption below them all
     RecordingCanvas c(6000, 6000);
     drawTideLevels(*ds, v, c);
     std::vector<std::string> order;
@@ -397,6 +401,38 @@ TEST_F(TideLevels, CrestCaptionByMode)
     drawTideLevels(*ds, v, a);
     EXPECT_EQ(ds->conditions.waveUpperLimitLevel, 6);
     EXPECT_EQ(textsStartingWith(a, "天端高")[0].text, "天端高  " " +6.000");
+}
+
+TEST_F(TideLevels, CrestAndInstallationCaptionsStackWithTheTideLabels)
+{
+    // h = 2000 twips, W = 1365. The crest 2.000 at picture y 800, H.W.L. 1.800 at 820: the
+    // crest caption stays at its level and H.W.L. stacks 210 lower, at 1010.
+    tide(0, "H.W.L.", 1.8);
+    tide(1, "L.W.L.", 0.1);  // picture y 990
+    ds->conditions.waveUpperLimitMode = 1;
+    ds->conditions.waveUpperLimitLevel = 2.0;
+    v.blockYMin = 0.0;  // picture y 1000: stacked 210 below L.W.L., at 1200
+    RecordingCanvas c(6000, 6000);
+    drawTideLevels(*ds, v, c);
+    const DrawOp crest = textsStartingWith(c, "天端高").at(0), hw = textsStartingWith(c, "H.W.L.").at(0);
+    const DrawOp lw = textsStartingWith(c, "L.W.L.").at(0), base = textsStartingWith(c, "設置高").at(0);
+    EXPECT_EQ(crest.text, "天端高  " " +2.000");
+    EXPECT_EQ(crest.y1, 800 - 170);
+    EXPECT_EQ(hw.text, "H.W.L.   +1.800");
+    EXPECT_EQ(hw.y1, 1010 - 180);
+    EXPECT_EQ(lw.y1, 1220 - 180);  // (10 - 0.1) * 100 = 990, within 210 of 1010
+    EXPECT_EQ(base.text, "設置高  " "  0.000");
+    EXPECT_EQ(base.y1, 1430 - 170);  // 1000, within 210 of 1220
+    const std::vector<Seg> lines = segs(c.lines());
+    auto has = [&lines](const Seg& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+    // The crest line straight at its level; the installation caption joined to its level.
+    EXPECT_TRUE(has(Seg{2000 - 1365 - 260, 800, 1755, 800}));
+    EXPECT_TRUE(has(Seg{1755, 1000, 1670, 1000}));
+    EXPECT_TRUE(has(Seg{1670, 1000, 1580, 1430}));
+    EXPECT_TRUE(has(Seg{1580, 1430, 2000 - 1365 - 260, 1430}));
+    // No two captions closer than 210 twips.
+    std::vector<int> ys = {crest.y1 + 170, hw.y1 + 180, lw.y1 + 180, base.y1 + 170};
+    for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_GE(ys[i] - ys[i - 1], 210);
 }
 
 TEST_F(TideLevels, NothingWithoutBlocks)

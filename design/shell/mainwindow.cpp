@@ -11,12 +11,17 @@
 #include "design/widgets/form_kit.h"
 #include "platform/files.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -70,6 +75,82 @@ const std::array<std::vector<const char*>, kPageCount>& subTabCaptions() {
 }
 
 const char* const kNotBuiltPageText = "このページの入力欄はまだ作られていません。";
+
+// A tab strip whose tabs are as high as their captions: Qt sizes a tab for one line of text,
+// and the other-forces page captions its sub-tabs with two (the action over the tide name).
+class MainPageTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize s = QTabBar::tabSizeHint(index);
+        const auto lines = tabText(index).count('\n') + 1;
+        if (lines > 1) s.rheight() += static_cast<int>(lines - 1) * fontMetrics().lineSpacing();
+        return s;
+    }
+};
+
+class MainPageTabWidget : public QTabWidget {
+public:
+    explicit MainPageTabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new MainPageTabBar(this)); }
+};
+
+// Keeps the frame of a sub-tab inside the sub-tab's area. The forms place their frames in
+// twips from the top of the tab control, its strip included, while a Qt tab page starts below
+// the strip: a frame that would reach below the page moves up by as much (never above the
+// page's top), and likewise to the left when it would reach beyond the page's right edge, so
+// that its lower part and the controls there stay in view; a frame larger than the page keeps
+// the page's size.
+class MainPageFrameKeeper : public QObject {
+public:
+    explicit MainPageFrameKeeper(QFrame* frame)
+        : QObject(frame), frame_(frame), design_(frame->pos()), designSize_(frame->size()) {
+        frame->installEventFilter(this);
+        watchPage();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto t = event->type();
+        if (watched == frame_) {
+            if (t == QEvent::ParentChange) watchPage();
+            if (t == QEvent::Resize || t == QEvent::Move || t == QEvent::Show || t == QEvent::ParentChange)
+                keepInside();
+        } else if (watched == page_ && t == QEvent::Resize) {
+            keepInside();
+        }
+        return false;
+    }
+private:
+    void watchPage() {
+        if (page_) page_->removeEventFilter(this);
+        page_ = frame_->parentWidget();
+        if (page_) page_->installEventFilter(this);
+    }
+    void keepInside() {
+        if (keeping_ || !page_ || page_->width() <= 0 || page_->height() <= 0) return;
+        keeping_ = true;
+        // A geometry other than the one last set here is the page's own: the frame's place and
+        // size in the form.
+        if (frame_->geometry() != applied_) {
+            design_ = frame_->pos();
+            designSize_ = frame_->size();
+        }
+        // A frame higher or wider than the page keeps the page's size.
+        const QSize size = designSize_.boundedTo(page_->size());
+        const int below = design_.y() + size.height() - page_->height();
+        const int beside = design_.x() + size.width() - page_->width();
+        const int y = below > 0 ? std::max(0, design_.y() - below) : design_.y();
+        const int x = beside > 0 ? std::max(0, design_.x() - beside) : design_.x();
+        applied_ = QRect(x, y, size.width(), size.height());
+        if (applied_ != frame_->geometry()) frame_->setGeometry(applied_);
+        keeping_ = false;
+    }
+    QFrame* frame_;
+    QPointer<QWidget> page_;
+    QPoint design_;
+    QSize designSize_;
+    QRect applied_;
+    bool keeping_ = false;
+};
 
 }  // namespace
 
@@ -151,7 +232,7 @@ void MainWindow::buildFrame() {
 void MainWindow::buildPages() {
     const auto& captions = subTabCaptions();
     for (int p = 0; p < kPageCount; ++p) {
-        auto* tab = new QTabWidget(client_);
+        auto* tab = new MainPageTabWidget(client_);
         tab->setObjectName(QString("tab_gm_%1").arg(p));
         for (std::size_t s = 0; s < captions[p].size(); ++s) {
             auto* sub = new QWidget;
@@ -163,6 +244,7 @@ void MainWindow::buildPages() {
                 frame->setGeometry(pxRect(120, 360, 6000, 3000));
                 form::label(frame, "", kNotBuiltPageText, 120, 120);
                 frame->setEnabled(false);
+                new MainPageFrameKeeper(frame);
                 frames_[p].push_back(frame);
             }
         }
@@ -173,6 +255,7 @@ void MainWindow::buildPages() {
             shared->setGeometry(pxRect(120, 360, 6000, 3000));
             form::label(shared, "", kNotBuiltPageText, 120, 120);
             shared->setEnabled(false);
+            new MainPageFrameKeeper(shared);
             frames_[kPageGround].push_back(shared);
         }
         lastSubTab_[p] = 0;

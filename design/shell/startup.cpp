@@ -5,6 +5,7 @@
 #include "design/shell/installation.h"
 #include "design/shell/runner.h"
 #include "design/shell/settings.h"
+#include "design/widgets/form_kit.h"
 #include "design/widgets/twips.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ bool SingleInstanceGuard::acquire() {
 StartupResult startProgram(const std::filesystem::path& programFolder, ShellNotifier& notifier, platform::Clock* clock,
                            const std::vector<Installer>& installers) {
     StartupResult result;
+    form::applyProgramFont();
     // 1. The companion programs.
     if (auto missing = firstMissingCompanion(programFolder)) {
         notifier.show("エラー", missingCompanionText(*missing), platform::Buttons::Ok, platform::Icon::Error);

@@ -13,22 +13,23 @@ using form::Kind;
 using form::u;
 
 TrialMarkDialog::TrialMarkDialog(QWidget* owner, const DataSet& ds, int k, const TrialMarks& marks) : QDialog(owner) {
-    form::fixedDialog(this, "FrmTrialSpKnt", "移動する検討点の設定", 3270, 3015);
+    // 360 twips wider than the form, so that the coordinates "(-xxx.xxx, -xx.xxx)" show whole.
+    form::fixedDialog(this, "FrmTrialSpKnt", "移動する検討点の設定", 3630, 3015);
     // No control box: the dialog closes by its two buttons only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // clang-format off
     form_.add(this, {
-        {"Frame1", Kind::Frame, "", 60, 240, 3135, 2055},
+        {"Frame1", Kind::Frame, "", 60, 240, 3495, 2055},
         {"Check1_0", Kind::CheckBox, " □：検討点", 180, 480, 1455, 195, "Frame1"},
         {"Check1_1", Kind::CheckBox, " ×：前趾点", 180, 840, 1455, 195, "Frame1"},
         {"Check1_2", Kind::CheckBox, " ＋：後趾点", 180, 1200, 1455, 195, "Frame1"},
         {"Check1_3", Kind::CheckBox, " ◇：検討点負", 180, 1560, 1455, 195, "Frame1"},
-        {"Label1_0", Kind::Label, "", 1740, 480, 1275, 195, "Frame1"},
-        {"Label1_1", Kind::Label, "", 1740, 840, 1275, 195, "Frame1"},
-        {"Label1_2", Kind::Label, "", 1740, 1200, 1275, 195, "Frame1"},
-        {"Label1_3", Kind::Label, "", 1740, 1560, 1275, 195, "Frame1"},
-        {"Command1_0", Kind::Button, "OK", 960, 2460, 975, 435},
-        {"Command1_1", Kind::Button, "CANCEL", 2100, 2460, 975, 435},
+        {"Label1_0", Kind::Label, "", 1740, 480, 1635, 195, "Frame1"},
+        {"Label1_1", Kind::Label, "", 1740, 840, 1635, 195, "Frame1"},
+        {"Label1_2", Kind::Label, "", 1740, 1200, 1635, 195, "Frame1"},
+        {"Label1_3", Kind::Label, "", 1740, 1560, 1635, 195, "Frame1"},
+        {"Command1_0", Kind::Button, "OK", 1320, 2460, 975, 435},
+        {"Command1_1", Kind::Button, "CANCEL", 2460, 2460, 975, 435},
     });
     // clang-format on
     const CheckPointRecord& r = ds.checkPoints.records[static_cast<std::size_t>(std::clamp(k, 0, kTrialSetsUsed - 1))];

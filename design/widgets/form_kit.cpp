@@ -1,5 +1,6 @@
 #include "design/widgets/form_kit.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,18 @@
 namespace design::form {
 
 QString u(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+namespace {
+constexpr int kBoxTextMarginAdjust = -1;
+}  // namespace
+
+QFont programFont() {
+    QFont f(QStringLiteral("IPAPGothic"), 9);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+void applyProgramFont() { QApplication::setFont(programFont()); }
 
 QString controlName(std::string_view name, int index) { return u(name) + "_" + QString::number(index); }
 
@@ -56,6 +69,10 @@ QLabel* label(QWidget* parent, std::string_view name, std::string_view caption, 
 
 QLineEdit* lineEdit(QWidget* parent, std::string_view name, int x, int y, int w, int h) {
     auto* e = named(new QLineEdit(parent), name);
+    // The text of a box starts 3 pixels inside its edge, as in the system's boxes, rather
+    // than the 4 of the style's frame and margin: a box of the form's width holds the value
+    // the form was made for.
+    e->setTextMargins(kBoxTextMarginAdjust, 0, kBoxTextMarginAdjust, 0);
     place(e, x, y, w, h);
     return e;
 }

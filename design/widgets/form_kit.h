@@ -4,6 +4,7 @@
 #pragma once
 #include "design/widgets/twips.h"
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -29,6 +30,12 @@ class QWidget;
 namespace design::form {
 
 QString u(std::string_view utf8);
+
+// The font of the program's windows: the stand-in of the system's "ＭＳ Ｐゴシック" at 9 points
+// (the proportional IPA Gothic). Set once for the whole application before any window is
+// built, so that every form measures its texts at the same font.
+QFont programFont();
+void applyProgramFont();
 
 // "X" and 3 -> "X_3": the object name of element 3 of the control array X.
 QString controlName(std::string_view name, int index);

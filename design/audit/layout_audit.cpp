@@ -1,0 +1,505 @@
+#include "design/audit/layout_audit.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace design::audit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A text cut by less than this many pixels in height still shows its glyphs whole (the line
+// height of a font holds blank space above and below the ink).
+constexpr int kAuditHeightSlack = 2;
+// Two controls that share a strip narrower than this (a rounding of twips to pixels) do not
+// cover each other.
+constexpr int kAuditOverlapSlack = 2;
+
+std::string auditUtf8(const QString& s) { return s.toStdString(); }
+
+// The text as drawn: a mnemonic "&" dropped, "&&" shown as "&".
+QString auditShownText(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) {
+            ++i;
+            out += text[i];
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Width and height of a (possibly several-line) plain text at a font.
+QSize auditTextSize(const QFont& font, const QString& text) {
+    const QFontMetrics fm(font);
+    const QStringList lines = text.split('\n');
+    int w = 0;
+    for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+    return QSize(w, static_cast<int>(lines.size()) * fm.height());
+}
+
+// A box drawn around other controls (a frame without text or children of its own, as the
+// system's shapes): controls laid inside it are meant to stand on it.
+bool auditIsBox(const QWidget* w) {
+    if (qobject_cast<const QGroupBox*>(w)) return false;
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().isEmpty() && l->pixmap().isNull();
+    return w->metaObject() == &QFrame::staticMetaObject && w->findChildren<QWidget*>().isEmpty();
+}
+
+bool auditIsInternal(const QWidget* w) { return w->objectName().startsWith("qt_"); }
+
+// Widgets whose inner widgets are Qt's own: the audit checks them as one control.
+bool auditIsCompound(const QWidget* w) {
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QScrollBar*>(w);
+}
+
+// Inside a scrolling area: the content may reach beyond what is shown.
+bool auditInScrolledContent(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->objectName() == "qt_scrollarea_viewport") return true;
+    return false;
+}
+
+std::string auditRectText(const QRect& r) {
+    std::ostringstream s;
+    s << r.width() << "x" << r.height() << "+" << r.x() << "+" << r.y();
+    return s.str();
+}
+
+std::string auditFileStem(const std::string& view) {
+    std::string out;
+    for (char c : view)
+        out += (c == '/' || c == ' ' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '\n' || c == '\r') ? '_' : c;
+    return out;
+}
+
+}  // namespace
+
+std::string controlPath(const QWidget* w, const QWidget* window) {
+    std::string name;
+    if (!w->objectName().isEmpty()) {
+        name = auditUtf8(w->objectName());
+    } else {
+        name = w->metaObject()->className();
+        QString text;
+        if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) text = g->title();
+        if (!text.isEmpty()) name += " \"" + auditUtf8(text.left(24).replace('\n', ' ').replace('\r', ' ')) + "\"";
+    }
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !auditIsInternal(p)) {
+            name = auditUtf8(p->objectName()) + "/" + name;
+            break;
+        }
+    return name;
+}
+
+LayoutAudit::LayoutAudit(fs::path shotFolder, std::vector<AllowedOverlap> allowed)
+    : shots_(std::move(shotFolder)), allowed_(std::move(allowed)) {
+    if (!shots_.empty()) {
+        std::error_code ec;
+        fs::remove_all(shots_, ec);
+        fs::create_directories(shots_, ec);
+    }
+}
+
+std::string LayoutAudit::summary() const {
+    std::ostringstream s;
+    s << "layout audit: " << windows_ << " windows, " << controls() << " controls, " << faults_.size() << " faults";
+    return s.str();
+}
+
+std::string LayoutAudit::line(const LayoutFault& f) { return f.window + " | " + f.control + " | " + f.what; }
+
+void LayoutAudit::addFault(const std::string& window, const std::string& control, const std::string& what) {
+    const LayoutFault f{window, control, what};
+    if (faultKeys_.insert(line(f)).second) faults_.push_back(f);
+}
+
+void LayoutAudit::fault(const std::string& wname, const QWidget* w, const std::string& what) {
+    addFault(wname, controlPath(w, w->window()), what);
+}
+
+void LayoutAudit::visitTabs(QWidget* window, const std::string& view) {
+    // The first tab widget shown that has more than one tab: each of its tabs in turn, and
+    // within each the tab widgets that it shows.
+    std::function<void(const std::string&, std::set<QTabWidget*>&)> walk = [&](const std::string& v,
+                                                                               std::set<QTabWidget*>& done) {
+        for (QTabWidget* tw : window->findChildren<QTabWidget*>()) {
+            if (done.count(tw) || !tw->isVisible() || tw->count() < 2) continue;
+            done.insert(tw);
+            const int keep = tw->currentIndex();
+            for (int i = 0; i < tw->count(); ++i) {
+                if (!tw->isTabEnabled(i) || !tw->isTabVisible(i)) continue;
+                tw->setCurrentIndex(i);
+                QApplication::processEvents();
+                std::set<QTabWidget*> inner = done;
+                walk(v + "/" + auditUtf8(tw->tabText(i).isEmpty() ? QString::number(i) : tw->tabText(i)), inner);
+            }
+            tw->setCurrentIndex(keep);
+            QApplication::processEvents();
+            return;
+        }
+        visit(window, v);
+    };
+    std::set<QTabWidget*> done;
+    walk(view, done);
+}
+
+void LayoutAudit::visit(QWidget* window, const std::string& view) {
+    QApplication::processEvents();
+    ++windows_;
+    const std::string wname = auditUtf8(window->objectName());
+    // The window on the screen.
+    const bool scrolls = scrollingWindows.count(wname) > 0;
+    if (!scrolls && (window->width() > kScreenWidth || window->height() + kTitleBarPx > kScreenHeight))
+        addFault(wname, "(window)",
+                 "window " + std::to_string(window->width()) + "x" + std::to_string(window->height()) +
+                     " does not fit a " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+                     " screen");
+    checkTree(window, window, wname);
+    shoot(window, view);
+}
+
+void LayoutAudit::shoot(QWidget* window, const std::string& view) {
+    if (shots_.empty()) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", ++shotNumber_);
+    const fs::path file = shots_ / (std::string(number) + "-" + auditFileStem(view) + ".png");
+    window->grab().save(QString::fromStdString(file.string()), "PNG", 80);
+}
+
+void LayoutAudit::checkTree(QWidget* w, QWidget* window, const std::string& wname) {
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || !c->isVisible() || c->isWindow()) continue;
+        if (!auditIsInternal(c)) {
+            controlsSeen_.insert(wname + "|" + controlPath(c, window));
+            checkText(c, wname);
+            checkPlace(c, window, wname);
+        }
+        if (qobject_cast<QTableView*>(c)) {
+            checkGrid(c, wname);
+            continue;
+        }
+        if (auto* sa = qobject_cast<QScrollArea*>(c)) {
+            if (sa->widget() && sa->widget()->isVisible()) checkTree(sa->widget(), window, wname);
+            continue;
+        }
+        if (auditIsCompound(c)) continue;
+        checkTree(c, window, wname);
+    }
+    checkSiblings(w, wname);
+}
+
+void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
+    QStyle* style = w->style();
+    auto cut = [&](const char* what, const QString& text, QSize need, QSize room) {
+        std::ostringstream s;
+        s << what << " \"" << auditUtf8(text.left(40).replace('\n', ' ').replace('\r', ' ')) << "\" needs " << need.width() << "x"
+          << need.height() << " px, has " << room.width() << "x" << room.height();
+        fault(wname, w, s.str());
+    };
+    auto check = [&](const char* what, const QString& text, QSize need, QSize room) {
+        if (need.width() > room.width() || need.height() > room.height() + kAuditHeightSlack)
+            cut(what, text, need, room);
+    };
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty() || !l->pixmap().isNull()) return;
+        QString text = l->text();
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument doc;
+            doc.setDefaultFont(l->font());
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        }
+        const QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        QSize need = auditTextSize(l->font(), text);
+        if (l->wordWrap()) {
+            const QFontMetrics fm(l->font());
+            need = fm.boundingRect(QRect(0, 0, cr.width(), 100000), Qt::TextWordWrap | l->alignment(), text).size();
+            need.setWidth(std::min(need.width(), cr.width()));
+        }
+        check("text", text, need, cr.size());
+        return;
+    }
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text().isEmpty()) return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        opt.icon = b->icon();
+        opt.iconSize = b->iconSize();
+        if (b->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+        const QRect cr = style->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const QString text = auditShownText(b->text());
+        QSize need = auditTextSize(b->font(), text);
+        if (!b->icon().isNull()) need.rwidth() += b->iconSize().width() + 4;
+        check("caption", text, need, cr.size());
+        return;
+    }
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+        auto* b = static_cast<QAbstractButton*>(w);
+        if (b->text().isEmpty()) return;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+        const QRect cr = style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                               &opt, b);
+        const QString text = auditShownText(b->text());
+        // The caption starts at the contents' left and may use the button up to its right edge.
+        const QSize room(b->width() - cr.left(), b->height());
+        check("caption", text, auditTextSize(b->font(), text), room);
+        return;
+    }
+    if (auto* b = qobject_cast<QToolButton*>(w)) {
+        if (b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly) return;
+        if (!b->icon().isNull() && b->toolButtonStyle() != Qt::ToolButtonTextOnly) return;
+        const int m = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 1;
+        const QString text = auditShownText(b->text());
+        check("caption", text, auditTextSize(b->font(), text), b->rect().adjusted(m, m, -m, -m).size());
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        const QString text = e->displayText();
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        QRect cr = style->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+        // The line edit keeps 2 pixels of each side and 1 of top and bottom for its cursor.
+        const QSize room(cr.width() - 4, cr.height() - 2);
+        const QFontMetrics fm(e->font());
+        const QSize need(text.isEmpty() ? 0 : fm.horizontalAdvance(text), fm.height());
+        check("value", text.isEmpty() ? QString("(empty box)") : text, need, room);
+        return;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        opt.currentText = c->currentText();
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+        const QFontMetrics fm(c->font());
+        check("choice", c->currentText(), QSize(fm.horizontalAdvance(c->currentText()), fm.height()), field.size());
+        return;
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        if (g->title().isEmpty()) return;
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.text = g->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        if (label.left() < 0 || label.right() >= g->width() || label.top() < 0)
+            cut("caption", g->title(), label.size(), g->size());
+        // The controls of the frame must leave its caption free.
+        for (QObject* o : g->children()) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (!c || !c->isVisible() || c->isWindow()) continue;
+            const QRect i = c->geometry().intersected(label);
+            if (i.width() > kAuditOverlapSlack && i.height() > kAuditOverlapSlack)
+                fault(wname, c, "covers the caption \"" + auditUtf8(g->title()) + "\" of its frame");
+        }
+        return;
+    }
+    if (auto* t = qobject_cast<QTabWidget*>(w)) {
+        QTabBar* bar = t->tabBar();
+        if (!bar->isVisible()) return;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i)) continue;
+            const QRect r = bar->tabRect(i);
+            const QSize text = auditTextSize(bar->font(), auditShownText(bar->tabText(i)));
+            const QSize hint(text.width() + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar),
+                             text.height() + bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar));
+            if (r.width() < hint.width() || r.height() + kAuditHeightSlack < hint.height() || r.right() >= bar->width() ||
+                r.left() < 0)
+                cut("tab", bar->tabText(i), hint, QSize(std::max(0, std::min(r.right(), bar->width() - 1) - std::max(0, r.left()) + 1), r.height()));
+        }
+        return;
+    }
+}
+
+void LayoutAudit::checkGrid(QWidget* w, const std::string& wname) {
+    std::vector<QTableView*> views{static_cast<QTableView*>(w)};
+    for (QTableView* v : w->findChildren<QTableView*>())
+        if (v->isVisible()) views.push_back(v);
+    for (QTableView* v : views) {
+        if (!v->model()) continue;
+        QAbstractItemModel* m = v->model();
+        const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
+        const QRect port = v->viewport()->rect();
+        // Cells that the grid cannot scroll to lie cut at its edge.
+        // (The fixed parts of a grid, views of its own, scroll with the grid.)
+        const QTableView* scroller = qobject_cast<QTableView*>(v->parentWidget());
+        if (!scroller) scroller = v;
+        const bool hScroll = scroller->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        const bool vScroll = scroller->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        std::set<std::pair<int, int>> checkedRects;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (v->isRowHidden(r) || v->rowHeight(r) <= 0) continue;
+            for (int c = 0; c < m->columnCount(); ++c) {
+                if (v->isColumnHidden(c) || v->columnWidth(c) <= 0) continue;
+                const QModelIndex index = m->index(r, c);
+                const QRect cell = v->visualRect(index);
+                if (cell.isEmpty()) continue;
+                if (!checkedRects.insert({cell.x(), cell.y()}).second) continue;
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const bool fullyShown = port.contains(cell);
+                if (!fullyShown) {
+                    const bool cutRight = cell.right() > port.right() && cell.left() <= port.right() && !hScroll;
+                    const bool cutBottom = cell.bottom() > port.bottom() && cell.top() <= port.bottom() && !vScroll;
+                    if ((cutRight || cutBottom) && !text.isEmpty()) {
+                        std::ostringstream s;
+                        s << "cell (" << r << "," << c << ") \"" << auditUtf8(text.left(30).replace('\n', ' ').replace('\r', ' '))
+                          << "\" reaches beyond the grid, which cannot scroll to it";
+                        fault(wname, v, s.str());
+                    }
+                    continue;
+                }
+                if (text.isEmpty()) continue;
+                const QVariant fontValue = index.data(Qt::FontRole);
+                const QFont font = fontValue.isValid() ? fontValue.value<QFont>() : v->font();
+                QSize need = auditTextSize(font, text);
+                if (v->wordWrap()) {
+                    // A grid that wraps its texts breaks a long one into lines: only a word
+                    // wider than the cell, or lines more than its height, are cut.
+                    const QRect wrapped = QFontMetrics(font).boundingRect(
+                        QRect(0, 0, std::max(1, cell.width() - 2 * margin), 100000), Qt::TextWordWrap, text);
+                    need = wrapped.size();
+                }
+                need.rwidth() += 2 * margin;
+                const QVariant picture = index.data(Qt::DecorationRole);
+                if (picture.isValid()) need.rwidth() += v->iconSize().isValid() ? v->iconSize().width() : 16;
+                const QSize room(cell.width(), cell.height());
+                if (need.width() > room.width() || need.height() > room.height() + kAuditHeightSlack) {
+                    std::ostringstream s;
+                    s << "cell (" << r << "," << c << ") \"" << auditUtf8(text.left(30).replace('\n', ' ').replace('\r', ' ')) << "\" needs "
+                      << need.width() << "x" << need.height() << " px, has " << room.width() << "x" << room.height();
+                    fault(wname, v, s.str());
+                }
+            }
+        }
+        // Headers of Qt's own, where a grid shows them.
+        for (QHeaderView* h : {v->horizontalHeader(), v->verticalHeader()}) {
+            if (!h->isVisible()) continue;
+            // A header kept as room for views of the grid's own drawn over it shows nothing.
+            bool covered = false;
+            for (QObject* o : v->children()) {
+                auto* over = qobject_cast<QTableView*>(o);
+                if (over && over->isVisible() && over->geometry().contains(h->geometry())) covered = true;
+            }
+            if (covered) continue;
+            const int hm = v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+            for (int s = 0; s < h->count(); ++s) {
+                if (h->isSectionHidden(s) || h->sectionSize(s) <= 0) continue;
+                const QString text = m->headerData(s, h->orientation(), Qt::DisplayRole).toString();
+                if (text.isEmpty()) continue;
+                QSize need = auditTextSize(h->font(), text);
+                need += QSize(2 * hm, 0);
+                const QSize room = h->orientation() == Qt::Horizontal ? QSize(h->sectionSize(s), h->height())
+                                                                     : QSize(h->width(), h->sectionSize(s));
+                if (need.width() > room.width() || need.height() > room.height() + kAuditHeightSlack) {
+                    std::ostringstream o;
+                    o << "heading \"" << auditUtf8(text.left(30).replace('\n', ' ').replace('\r', ' ')) << "\" needs " << need.width()
+                      << "x" << need.height() << " px, has " << room.width() << "x" << room.height();
+                    fault(wname, v, o.str());
+                }
+            }
+        }
+    }
+}
+
+void LayoutAudit::checkPlace(QWidget* w, QWidget* window, const std::string& wname) {
+    QWidget* parent = w->parentWidget();
+    if (!parent || auditInScrolledContent(w)) return;
+    const QRect g = w->geometry();
+    if (!parent->rect().contains(g))
+        fault(wname, w,
+              "reaches outside its parent " + auditUtf8(parent->objectName()) + " (" + auditRectText(g) + " in " +
+                  auditRectText(parent->rect()) + ")");
+    else {
+        const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!window->rect().contains(inWindow))
+            fault(wname, w, "reaches outside the window (" + auditRectText(inWindow) + ")");
+    }
+}
+
+bool LayoutAudit::allowedOverlap(const std::string& wname, const QWidget* lower, const QWidget* upper) const {
+    auto match = [](const char* pattern, const QWidget* w) {
+        const std::string p = pattern;
+        if (p == "*") return true;
+        const std::string name = auditUtf8(w->objectName());
+        if (!p.empty() && p.back() == '*') return name.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0;
+        return name == p;
+    };
+    for (const AllowedOverlap& a : allowed_) {
+        if (std::string(a.window) != "*" && a.window != wname) continue;
+        if (match(a.lower, lower) && match(a.upper, upper)) return true;
+    }
+    return false;
+}
+
+void LayoutAudit::checkSiblings(QWidget* parent, const std::string& wname) {
+    std::vector<QWidget*> shown;
+    for (QObject* o : parent->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && c->isVisible() && !c->isWindow() && !auditIsInternal(c)) shown.push_back(c);
+    }
+    // children() runs from the bottom of the stack to its top.
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        QWidget* lower = shown[i];
+        if (!lower->isEnabled()) continue;
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            QWidget* upper = shown[j];
+            const QRect both = lower->geometry().intersected(upper->geometry());
+            if (both.width() <= kAuditOverlapSlack || both.height() <= kAuditOverlapSlack) continue;
+            if (allowedOverlap(wname, lower, upper)) continue;
+            if (auditIsBox(lower) && lower->geometry().contains(upper->geometry())) continue;
+            fault(wname, lower,
+                  "covered by " + controlPath(upper, upper->window()) + " (" + auditRectText(both) + ")");
+        }
+    }
+}
+
+}  // namespace design::audit

@@ -1,0 +1,82 @@
+// The layout audit of the windows: whether every visible control of a window shows its text
+// whole at its font, lies inside its parent and its window, and is not covered by a sibling
+// drawn above it; and whether the window fits the smallest screen the program is meant for.
+// Each window visited is also written as a picture, so that all windows can be looked at in
+// one folder.
+#pragma once
+#include <QString>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace design::audit {
+
+struct LayoutFault {
+    std::string window, control, what;
+};
+
+// An overlap laid out on purpose: `upper` drawn over `lower` in the window `window` (object
+// names; "*" matches any name).
+struct AllowedOverlap {
+    const char* window;
+    const char* lower;
+    const char* upper;
+    const char* why;
+};
+
+// The screen every window must fit (a title bar of `kTitleBarPx` included).
+inline constexpr int kScreenWidth = 1280, kScreenHeight = 800, kTitleBarPx = 30;
+
+class LayoutAudit {
+public:
+    // Pictures go to `shotFolder` (created when missing; none when empty).
+    LayoutAudit(std::filesystem::path shotFolder, std::vector<AllowedOverlap> allowed);
+
+    // Checks the window as it is shown now and writes its picture. `view` names the state
+    // (a page and tab, a variant); the faults are told by the window's object name and the
+    // view, and one fault seen again in another view is counted once.
+    void visit(QWidget* window, const std::string& view);
+    // As `visit`, for every tab of every tab widget of the window in turn (nested tabs too).
+    void visitTabs(QWidget* window, const std::string& view);
+    // A fault found outside the checks of `visit` (a window that could not be opened).
+    void addFault(const std::string& window, const std::string& control, const std::string& what);
+
+    int windows() const { return windows_; }
+    int controls() const { return static_cast<int>(controlsSeen_.size()); }
+    const std::vector<LayoutFault>& faults() const { return faults_; }
+    // "layout audit: W windows, C controls, V faults"
+    std::string summary() const;
+    // One line per fault: "window | control | what".
+    static std::string line(const LayoutFault& f);
+
+    // Allows a window wider or taller than the screen's share, by object name (none by default).
+    std::set<std::string> scrollingWindows;
+
+private:
+    void checkTree(QWidget* w, QWidget* window, const std::string& wname);
+    void checkText(QWidget* w, const std::string& wname);
+    void checkPlace(QWidget* w, QWidget* window, const std::string& wname);
+    void checkSiblings(QWidget* parent, const std::string& wname);
+    void checkGrid(QWidget* w, const std::string& wname);
+    bool allowedOverlap(const std::string& wname, const QWidget* lower, const QWidget* upper) const;
+    void fault(const std::string& wname, const QWidget* w, const std::string& what);
+    void shoot(QWidget* window, const std::string& view);
+
+    std::filesystem::path shots_;
+    std::vector<AllowedOverlap> allowed_;
+    int windows_ = 0;
+    int shotNumber_ = 0;
+    std::set<std::string> controlsSeen_;
+    std::set<std::string> faultKeys_;
+    std::vector<LayoutFault> faults_;
+};
+
+// The name of a control in a fault: its object name, or its kind and text when it has none,
+// after the names of its named ancestors inside the window ("fra_gm1_0/Opt_gm1_1").
+std::string controlPath(const QWidget* w, const QWidget* window);
+
+}  // namespace design::audit
