@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Quick start: installs what is missing, builds the three programs, lays out the program
-# folder build/program and runs the calculation on an example data set.
+# Quick start: installs what is missing, builds what the example job runs (the engine, the
+# drawing converter, the report viewer and the verdict printer) into the program folder
+# build/program and runs the calculation on an example data set. The design program is
+# built by scripts/test.sh, or alone with: cmake --build build --target kzpn_v6
 #   ./scripts/example.sh [example]   (default: caisson_breakwater; examples/<example>.QJ3)
 #   KZ_BUILD_DIR  build folder (default: build)
 set -euo pipefail
@@ -22,12 +24,13 @@ build_dir="${KZ_BUILD_DIR:-build}"
 jobs="$(build_jobs)"
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" -j"$jobs" --target kzpn_v6 qmscal drawout kz_verdicts
+# Only what the job runs: the engine, the converter it starts, the verdict printer.
+cmake --build "$build_dir" -j"$jobs" --target qmscal drawout kz_verdicts
 
 program_dir="$build_dir/program"
 echo
 echo "Program folder: $program_dir"
-for p in kzpn_v6 qmscal drawout; do
+for p in qmscal drawout; do
     if [ -x "$program_dir/$p" ]; then echo "  $p"; else echo "  $p (missing)"; fi
 done
 

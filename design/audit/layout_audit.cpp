@@ -352,8 +352,10 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
             const QSize text = auditTextSize(bar->font(), auditShownText(bar->tabText(i)));
             const QSize hint(text.width() + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar),
                              text.height() + bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar));
-            if (r.width() < hint.width() || r.height() + kAuditHeightSlack < hint.height() || r.right() >= bar->width() ||
-                r.left() < 0)
+            // A strip with scroll arrows and no eliding shows each tab whole once scrolled to it.
+            const bool scrolls = bar->usesScrollButtons() && bar->elideMode() == Qt::ElideNone;
+            const bool offStrip = r.right() >= bar->width() || r.left() < 0;
+            if (r.width() < hint.width() || r.height() + kAuditHeightSlack < hint.height() || (offStrip && !scrolls))
                 cut("tab", bar->tabText(i), hint, QSize(std::max(0, std::min(r.right(), bar->width() - 1) - std::max(0, r.left()) + 1), r.height()));
         }
         return;
@@ -454,6 +456,9 @@ void LayoutAudit::checkPlace(QWidget* w, QWidget* window, const std::string& wna
     QWidget* parent = w->parentWidget();
     if (!parent || auditInScrolledContent(w)) return;
     const QRect g = w->geometry();
+    // A control that a window keeps wholly out of sight on purpose, listed by name with the
+    // lower part "(hidden)" (a box that a larger height of its window shows).
+    if (!parent->rect().intersects(g) && allowedHidden(wname, w)) return;
     if (!parent->rect().contains(g))
         fault(wname, w,
               "reaches outside its parent " + auditUtf8(parent->objectName()) + " (" + auditRectText(g) + " in " +
@@ -476,6 +481,14 @@ bool LayoutAudit::allowedOverlap(const std::string& wname, const QWidget* lower,
     for (const AllowedOverlap& a : allowed_) {
         if (std::string(a.window) != "*" && a.window != wname) continue;
         if (match(a.lower, lower) && match(a.upper, upper)) return true;
+    }
+    return false;
+}
+
+bool LayoutAudit::allowedHidden(const std::string& wname, const QWidget* w) const {
+    for (const AllowedOverlap& a : allowed_) {
+        if (std::string(a.upper) != "(hidden)" || (std::string(a.window) != "*" && a.window != wname)) continue;
+        if (auditUtf8(w->objectName()) == a.lower) return true;
     }
     return false;
 }

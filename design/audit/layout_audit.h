@@ -20,7 +20,8 @@ struct LayoutFault {
 };
 
 // An overlap laid out on purpose: `upper` drawn over `lower` in the window `window` (object
-// names; "*" matches any name).
+// names; "*" matches any name, "Name*" any name that starts so). With `upper` "(hidden)":
+// the control `lower` lies wholly out of its window's sight on purpose.
 struct AllowedOverlap {
     const char* window;
     const char* lower;
@@ -63,6 +64,7 @@ private:
     void checkSiblings(QWidget* parent, const std::string& wname);
     void checkGrid(QWidget* w, const std::string& wname);
     bool allowedOverlap(const std::string& wname, const QWidget* lower, const QWidget* upper) const;
+    bool allowedHidden(const std::string& wname, const QWidget* w) const;
     void fault(const std::string& wname, const QWidget* w, const std::string& what);
     void shoot(QWidget* window, const std::string& view);
 

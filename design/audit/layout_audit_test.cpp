@@ -43,6 +43,14 @@ const std::vector<AllowedOverlap> kLayoutAuditAllowed = {
     {"Form1", "hsb_gm", "pic_gm", "the section view's scroll bars lie under the picture: only their arrow ends show"},
     {"Form1", "hsb_gm", "vsb_gm", "the section view's two scroll bars cross under the picture"},
     {"Form1", "vsb_gm", "hsb_gm", "the section view's two scroll bars cross under the picture"},
+    {"FrmTrialSp", "VScrl", "SptPic", "the trial picture's scroll bars lie behind it: only their arrow ends show"},
+    {"FrmTrialSp", "HScrl", "SptPic", "the trial picture's scroll bars lie behind it: only their arrow ends show"},
+    {"FrmTrialSp", "HScrl", "VScrl", "the trial picture's two scroll bars cross behind it"},
+    {"FrmTrialSp", "VScrl", "HScrl", "the trial picture's two scroll bars cross behind it"},
+    {"FrmMovXY", "Label1_0", "(hidden)", "the horizontal shift lies below the window until a double-click makes it taller"},
+    {"FrmMovXY", "Text1_0", "(hidden)", "the horizontal shift lies below the window until a double-click makes it taller"},
+    {"FrmInpHatT", "Tab_HatT", "Fra_HatT", "the one frame of editing controls lies over whichever tab is current"},
+    {"FrmTrialSp", "*", "Option2_*", "the zoom buttons lie over the lower right corner of the trial picture"},
 };
 
 // A window opened by a hook of the program, or by a button of one of its windows.
@@ -185,7 +193,17 @@ std::vector<Opener> windowOpeners(MainWindow& main, ScriptedShellNotifier& notif
         {"FrmFU", [&] { ws.showFloatingStability(); }},
         {"frmHarbors(0)", [&] { ws.showHarbors(0); }},
         {"frmHarbors(1)", [&] { ws.showHarbors(1); }},
-        {"frmFishingPort", [&] { ws.showFishingPort(); }},
+        {"frmFishingPort",
+         [&] {
+             // The window needs the fishing-port charts, which the installation does not ship:
+             // the fictitious ones of the tests stand in for them.
+             const fs::path charts = fs::path(KZ_SOURCE_DIR) / "testdata" / "fishing_port";
+             for (const auto& f : fs::directory_iterator(charts))
+                 if (f.path().extension() == ".CSV")
+                     fs::copy_file(f.path(), main.programFolder() / f.path().filename(),
+                                   fs::copy_options::overwrite_existing);
+             ws.showFishingPort();
+         }},
         {"frmSuberi", [&] { ws.showStraightSlip(); }},
         {"FrmCalL", [&] { ws.showWaveLength(); }},
         {"FrmTuWtlRes", [&] { ws.showTsunamiTrialResults(); }},

@@ -138,7 +138,7 @@ void WaveForceTrialPage::buildForm(QFrame* frame) {
                   {"Txt_HtTrl_19", Kind::LineEdit, "", 600, 570, 500, 300, "Fra_HtTrl_3"},
                   {"Lbl_HtTrl_20", Kind::Label, "Ks", 1300, 600, 450, 225, "Fra_HtTrl_3"},
                   {"Txt_HtTrl_20", Kind::LineEdit, "", 1800, 570, 500, 300, "Fra_HtTrl_3"},
-                  {"Lbl_HtTrl_43", Kind::Label, "H1/3/H0'", 2350, 600, 800, 225, "Fra_HtTrl_3"},
+                  {"Lbl_HtTrl_43", Kind::Label, "H1/3/H0'", 2350, 600, 840, 225, "Fra_HtTrl_3"},
                   {"Lbl_HtTrl_21", Kind::Label, "H1/3", 3200, 600, 500, 225, "Fra_HtTrl_3"},
                   {"Txt_HtTrl_21", Kind::LineEdit, "", 3700, 570, 500, 300, "Fra_HtTrl_3"},
                   {"Lbl_HtTrl_22", Kind::Label, "λ0", 4400, 600, 300, 225, "Fra_HtTrl_3"},
