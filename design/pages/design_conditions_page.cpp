@@ -96,7 +96,11 @@ void DesignConditionsPage::fill() {
 // Sets one control; a change of an option or a check box runs its handler as a click does.
 void DesignConditionsPage::applyStep(const FillStep& s) {
     switch (s.kind) {
-    case FillStep::Text: form_.edit(s.name)->setText(u(s.text)); break;
+    case FillStep::Text:
+        // A name longer than its box shows from its first character, as typed.
+        form_.edit(s.name)->setText(u(s.text));
+        form_.edit(s.name)->setCursorPosition(0);
+        break;
     case FillStep::Group:
         if (s.value >= 0)
             if (QAbstractButton* b = group(s.name)->button(s.value); b && !b->isChecked()) b->setChecked(true);

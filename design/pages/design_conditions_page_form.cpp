@@ -296,7 +296,7 @@ void DesignConditionsPage::buildTab5(QFrame* f) {
 void DesignConditionsPage::buildTab6(QFrame* f) {
     form_.add(
         f, {
-               {"Fra_Anka_0", F, "アンカー工法による検討", 120, 120, 11160, 6000},
+               {"Fra_Anka_0", F, "アンカー工法による検討", 120, 120, 11280, 6000},
                {"lbl_Anka_58", L, "※裏込抵抗との併用不可", 6000, 0, 2400, 255, "Fra_Anka_0"},
                {"lbl_Anka_59", L, "※津波トライアルでの検討不可", 8520, 0, 2520, 255, "Fra_Anka_0"},
                {"Fra_Anka_1", F, "検討", 120, 360, 3600, 720, "Fra_Anka_0"},
@@ -313,7 +313,7 @@ void DesignConditionsPage::buildTab6(QFrame* f) {
                {"Txt_Anka_3", E, "", 2580, 1200, 900, 285, "Fra_Anka_2"},
                {"Fra_Anka_4", F, "アンカー体長", 120, 2760, 3600, 3120, "Fra_Anka_0"},
                {"lbl_Anka_4", L, "許容付着応力度τa (N/mm2)", 120, 270, 3300, 255, "Fra_Anka_4"},
-               {"lbl_Anka_5", L, "アンカー周面の摩擦抵抗τ (N/mm2)", 120, 930, 2520, 255, "Fra_Anka_4"},
+               {"lbl_Anka_5", L, "アンカー周面の摩擦抵抗τ (N/mm2)", 120, 840, 2520, 420, "Fra_Anka_4"},
                {"Txt_Anka_5", E, "", 2700, 900, 780, 285, "Fra_Anka_4"},
                {"lbl_Anka_6", L, "安全率 Fs", 120, 1260, 3300, 255, "Fra_Anka_4"},
                {"lbl_Anka_7", L, "削孔径 dA (mm)", 120, 1980, 2520, 255, "Fra_Anka_4"},
@@ -329,26 +329,26 @@ void DesignConditionsPage::buildTab6(QFrame* f) {
                {"lbl_Anka_11", L, "安全率法                     Tas = 1/F･Tus", 120, 300, 3360, 255, "Fra_Anka_5"},
                {"Fra_Anka_11", F, "許容荷重Tas 部分係数f", 3840, 1800, 3600, 1200, "Fra_Anka_0"},
                {"lbl_Anka_12", L, "部分係数法                   Tas = f･Tus", 120, 300, 3360, 255, "Fra_Anka_11"},
-               {"Fra_Anka_12", F, "許容荷重Ta  部分係数", 3840, 1800, 3600, 1620, "Fra_Anka_0"},
-               {"lbl_Anka_13", L, "部分係数法                       Ta = γR/(m・γs)・Tys", 120, 240, 3360, 255,
+               {"Fra_Anka_12", F, "許容荷重Ta  部分係数", 3840, 1800, 3600, 1830, "Fra_Anka_0"},
+               {"lbl_Anka_13", L, "部分係数法                       Ta = γR/(m・γs)・Tys", 120, 240, 3360, 450,
                 "Fra_Anka_12"},
-               {"lbl_Anka_14", L, "γR", 1200, 510, 600, 255, "Fra_Anka_12"},
-               {"lbl_Anka_15", L, "γS", 2000, 510, 600, 255, "Fra_Anka_12"},
-               {"lbl_Anka_16", L, "m", 2800, 510, 600, 255, "Fra_Anka_12"},
-               {"Fra_Anka_6", F, "アンカー張力の考慮", 7560, 360, 3480, 900, "Fra_Anka_0"},
+               {"lbl_Anka_14", L, "γR", 1200, 720, 600, 255, "Fra_Anka_12"},
+               {"lbl_Anka_15", L, "γS", 2000, 720, 600, 255, "Fra_Anka_12"},
+               {"lbl_Anka_16", L, "m", 2800, 720, 600, 255, "Fra_Anka_12"},
+               {"Fra_Anka_6", F, "アンカー張力の考慮", 7560, 360, 3600, 900, "Fra_Anka_0"},
                {"Opt_Anka_2", O, "全検討点で考慮する", 120, 300, 3300, 255, "Fra_Anka_6"},
-               {"Opt_Anka_3", O, "検討点毎に指定する(検討点設定画面で)", 120, 570, 3300, 255, "Fra_Anka_6"},
-               {"Fra_Anka_7", F, "アンカー水平力の取扱い", 7560, 1380, 3480, 1020, "Fra_Anka_0"},
+               {"Opt_Anka_3", O, "検討点毎に指定する(検討点設定画面で)", 120, 570, 3420, 255, "Fra_Anka_6"},
+               {"Fra_Anka_7", F, "アンカー水平力の取扱い", 7560, 1380, 3600, 1020, "Fra_Anka_0"},
                {"Opt_Anka_4", O, "作用力として", 120, 300, 1600, 255, "Fra_Anka_7"},
                {"Opt_Anka_5", O, "抵抗力として", 120, 600, 1600, 255, "Fra_Anka_7"},
                {"Opt_Anka_6", O, "抵抗力として（μ内）", 1740, 600, 1700, 255, "Fra_Anka_7"},
-               {"Fra_Anka_8", F, "アンカー水平力Ｍの取扱い", 7560, 2520, 3480, 900, "Fra_Anka_0"},
+               {"Fra_Anka_8", F, "アンカー水平力Ｍの取扱い", 7560, 2520, 3600, 900, "Fra_Anka_0"},
                {"Opt_Anka_7", O, "転倒モーメントとして", 120, 300, 3300, 255, "Fra_Anka_8"},
                {"Opt_Anka_8", O, "抵抗モーメントとして", 120, 570, 3300, 255, "Fra_Anka_8"},
-               {"Fra_Anka_10", F, "アンカー種類", 7560, 3540, 3480, 720, "Fra_Anka_0"},
+               {"Fra_Anka_10", F, "アンカー種類", 7560, 3540, 3600, 720, "Fra_Anka_0"},
                {"Opt_Anka_11", O, "タイブルアンカー", 120, 330, 1815, 255, "Fra_Anka_10"},
                {"Opt_Anka_12", O, "EHDアンカー", 1935, 330, 1485, 255, "Fra_Anka_10"},
-               {"Fra_Anka_9", F, "浮き上りの考慮", 7560, 4380, 3480, 1500, "Fra_Anka_0"},
+               {"Fra_Anka_9", F, "浮き上りの考慮", 7560, 4380, 3600, 1500, "Fra_Anka_0"},
                {"lbl_Anka_26", L, "※壁体底面にアンカーが配置    される場合が対象。", 120, 240, 3300, 420, "Fra_Anka_9"},
                {"Opt_Anka_9", O, "考慮しない", 120, 750, 1500, 255, "Fra_Anka_9"},
                {"Opt_Anka_10", O, "考慮する", 120, 1050, 1500, 255, "Fra_Anka_9"},
@@ -374,7 +374,7 @@ void DesignConditionsPage::buildTab6(QFrame* f) {
                                              {nm("Txt_Anka", r.boxes[i]).c_str(), E, "", x + 560, r.y, 560, 285}});
         }
     for (int row = 0; row < 3; ++row) {
-        const int y = 780 + 270 * row;
+        const int y = 990 + 270 * row;
         form_.add(form_.frame("Fra_Anka_12"),
                   {{nm("lbl_Anka", 55 + row).c_str(), L, actions[row], 120, y + 15, 900, 255}});
         for (int k = 0; k < 3; ++k)
@@ -382,6 +382,8 @@ void DesignConditionsPage::buildTab6(QFrame* f) {
                       {{nm("Txt_Anka", 24 + 3 * row + k).c_str(), E, "", 1000 + 800 * k, y, 720, 255}});
     }
     form_.label("lbl_Anka_10")->setWordWrap(true);
+    form_.label("lbl_Anka_5")->setWordWrap(true);
+    form_.label("lbl_Anka_13")->setWordWrap(true);
     form_.label("lbl_Anka_26")->setWordWrap(true);
 }
 
