@@ -70,6 +70,9 @@ public:
     // Buttons to click, by window and button name, once the window has been audited: the
     // windows they open are audited in turn.
     std::map<std::string, std::vector<std::string>> subWindows;
+    // Buttons that change their own window (widen it to show more), by window and button
+    // name: clicked once the window has been audited, and the window audited again.
+    std::map<std::string, std::vector<std::string>> stateButtons;
 
     void run(const Opener& o) {
         std::set<QWidget*> before;
@@ -110,6 +113,17 @@ private:
 
     void visitWindow(QWidget* w, const std::string& view) {
         audit_.visitTabs(w, view);
+        if (auto states = stateButtons.find(auditName(w)); states != stateButtons.end())
+            for (const std::string& button : states->second) {
+                auto* b = w->findChild<QAbstractButton*>(QString::fromStdString(button));
+                if (!b || !b->isVisible() || !b->isEnabled()) {
+                    audit_.addFault(auditName(w), button, "button that changes the window not found");
+                    continue;
+                }
+                b->click();
+                QApplication::processEvents();
+                audit_.visitTabs(w, view + "/" + button);
+            }
         auto it = subWindows.find(auditName(w));
         if (it == subWindows.end()) return;
         for (const std::string& button : it->second) {
@@ -305,6 +319,8 @@ TEST(LayoutAudit, EveryWindowOfTheProgramAndTheViewer) {
     ASSERT_EQ(main.currentFile().name, "caisson_breakwater");
     LayoutAudit audit(fs::path(KZ_BUILD_DIR) / "window-shots", kLayoutAuditAllowed);
     WindowWalker walker(audit, &main);
+    // The partial-factor dialogs widen themselves to show their lists of factors.
+    walker.stateButtons = {{"FrmPSafetyFactor", {"Command1"}}, {"FrmPsfH30", {"Command2"}}};
     // The calculation, so that the result windows have results to show; it ends by showing
     // the results window.
     walker.run({"sakusei", [&] { main.menuAction("sakusei")->trigger(); }});

@@ -35,8 +35,9 @@ constexpr const char* kCaption = "内部摩擦角の設定";
 constexpr int kWindowHeight = 8625;
 constexpr int kGridRows = friction::kInputRows + 1;
 
-QWidget* borderless(QWidget* parent, int x, int y, int w, int h) {
+QWidget* borderless(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* f = new QWidget(parent);
+    f->setObjectName(name);
     f->setGeometry(pxRect(x, y, w, h));
     return f;
 }
@@ -86,7 +87,7 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
     input_->setObjectName("PGrd_Fai");
     input_->setGeometry(pxRect(240, 1620, 1950, 5835));
 
-    frame3_ = borderless(this, 2220, 1260, 2895, 6495);
+    frame3_ = borderless(this, "Frame3", 2220, 1260, 2895, 6495);
     form::label(frame3_, "Label4_1", "計算結果", 180, 120, 1635, 195);
     results_ = new ViewGrid(frame3_);
     results_->setObjectName("FGrd_FaiC");
@@ -94,13 +95,15 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
     form::label(frame3_, "Label1_0", "平均φ", 1080, 6240, 615, 195);
     mean_[0] = form::label(frame3_, "Label2_0", "", 1740, 6240, 675, 195);
 
-    frame2_ = borderless(this, 5280, 1320, 5535, 6555);
+    frame2_ = borderless(this, "Frame2", 5280, 1320, 5535, 6555);
     form::label(frame2_, "Label3_0", "φ", 1140, 180, 3795, 195)->setAlignment(Qt::AlignCenter);
     form::label(frame2_, "Label3_1", "標高", 120, 3300, 495, 195)->setAlignment(Qt::AlignCenter);
     chart_ = new FrictionAngleChart(frame2_);
     chart_->setGeometry(pxRect(600, 420, friction::kChartWidth, friction::kChartHeight));
 
-    frame4_ = borderless(this, 3060, 7740, 3315, 615);
+    // The panel of the adopted φ reaches no further than its box: at the form's width of 3315
+    // its empty right part would lie over the foot of the chart's panel.
+    frame4_ = borderless(this, "Frame4", 3060, 7740, 1755, 615);
     form::label(frame4_, "Label1_2", "φ採用値", 120, 240, 795, 195);
     text2_ = form::lineEdit(frame4_, "Text2", 960, 180, 675, 270);
     text2_->setAlignment(Qt::AlignRight);
@@ -162,7 +165,10 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
     results_->setColumns(3);
     results_->setFixedRows(1);
     results_->setFixedColumns(0);
-    for (int c = 0; c < 3; ++c) results_->setColumnWidth(c, 800);
+    // The form's three columns of 800 twips: the middle one widens so that its heading
+    // "有効土被り圧" stands whole on one line, the thickness and φ columns give up the room.
+    const int resultWidths[3] = {620, 1160, 620};
+    for (int c = 0; c < 3; ++c) results_->setColumnWidth(c, resultWidths[c]);
     results_->setRowHeight(0, 400);
     for (int r = 1; r < kGridRows; ++r) results_->setRowHeight(r, 270);
 

@@ -7,8 +7,10 @@
 #include "design/model/defaults.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/form_kit.h"
 #include "design/widgets/view_grid.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,29 @@ TEST_F(FrictionDialogTest, NegativeNValueStopsTheCalculation) {
     });
     EXPECT_EQ(editFrictionAngle(parent.get(), d, notifier), -1);
     EXPECT_EQ(d.layers.count, 0) << "the calculation changed nothing";
+}
+
+TEST_F(FrictionDialogTest, ResultColumnsShowTheirHeadingsAndValuesWhole) {
+    FrictionAngleDialog dlg(parent.get(), fresh(), notifier);
+    ViewGrid* g = dlg.resultGrid();
+    const QFontMetrics fm(form::programFont());  // the font the program sets
+    // The widest texts of each column: a layer 10 m thick, a pressure of three figures, φ.
+    const struct {
+        int column;
+        const char* text;
+    } widest[] = {{0, "層厚"}, {0, "10.00"}, {1, "有効土被り圧"}, {1, "999.99"}, {2, "45.0"}};
+    for (const auto& w : widest)
+        EXPECT_GE(px(g->columnWidth(w.column)), fm.horizontalAdvance(QString::fromUtf8(w.text)) + 4) << w.text;
+    EXPECT_EQ(g->text(0, 1), QString::fromUtf8("有効土被り圧"));
+    // The panel of the adopted φ lies beside the chart's panel, not over its foot.
+    for (int mode : {1, 0}) {
+        dlg.modeOption(mode)->click();
+        const QWidget* chart = dlg.findChild<QWidget*>("Frame2");
+        const QWidget* adopted = dlg.findChild<QWidget*>("Frame4");
+        ASSERT_TRUE(chart && adopted);
+        EXPECT_FALSE(chart->geometry().intersects(adopted->geometry())) << mode;
+        EXPECT_TRUE(adopted->geometry().contains(dlg.adoptedBox()->geometry().translated(adopted->pos()))) << mode;
+    }
 }
 
 TEST_F(FrictionDialogTest, UnitWeightModeLayout) {

@@ -10,8 +10,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace design {
@@ -72,6 +76,30 @@ QLabel* note(QWidget* parent, const char* name, const char* text, int x, int y, 
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
+
+// The tabs of the list of factor tables stand one above the other at the left of the list,
+// their captions written across: seven captions side by side would need twice the room the
+// wide window leaves beside the factor table.
+class PartialFactors2007TabStyle : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_TabBarTab) s.transpose();
+        return s;
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_TabBarTabLabel)
+            if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+                QStyleOptionTab across(*tab);
+                across.shape = QTabBar::RoundedNorth;
+                QProxyStyle::drawControl(element, &across, painter, widget);
+                return;
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 }  // namespace
 
@@ -196,9 +224,15 @@ void PartialFactors2007Dialog::build() {
     connect(import_, &QPushButton::clicked, this, [this] { importFile(); });
     connect(export_, &QPushButton::clicked, this, [this] { exportFile(); });
 
-    // The list of the standard's factor tables, right of the narrow window.
+    // The list of the standard's factor tables, right of the narrow window: only the wide
+    // window shows it.
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("SSTab1");
+    tabs_->setTabPosition(QTabWidget::West);
+    auto* tabStyle = new PartialFactors2007TabStyle;
+    tabStyle->setParent(tabs_->tabBar());
+    tabs_->tabBar()->setStyle(tabStyle);
+    tabs_->setVisible(false);
     tabs_->setGeometry(form::pxRect(kPartialFactors2007Narrow + 60, 120, 6600, buttonTop + 420 - 120));
     for (int k = 0; k < 7; ++k) {
         auto* page = new QLabel(u("この部分係数表（基準の図）は、本プログラムには含まれていません。"));
@@ -243,6 +277,7 @@ void PartialFactors2007Dialog::toggleList() {
     const bool wide = list_->text() == u("係数一覧 >>");
     list_->setText(u(wide ? "係数一覧 <<" : "係数一覧 >>"));
     setFixedSize(px(wide ? kPartialFactors2007Wide : kPartialFactors2007Narrow), px(kPartialFactors2007Height));
+    tabs_->setVisible(wide);
 }
 
 void PartialFactors2007Dialog::importFile() {

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QFontMetrics>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <QImage>
@@ -101,6 +103,17 @@ TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
         EXPECT_EQ(d->height(), px(11400));
         EXPECT_EQ(s(d->listButton()->text()), step.caption);
         EXPECT_EQ(QRect(QPoint(0, 0), d->size()).contains(d->tables()->geometry()), step.listShown);
+        EXPECT_EQ(d->tables()->isVisibleTo(d.get()), step.listShown);
+        if (step.listShown) {
+            // Every tab's caption whole, across, and every tab on the strip.
+            const QTabBar* bar = d->tables()->tabBar();
+            const QFontMetrics fm(bar->font());
+            for (int k = 0; k < bar->count(); ++k) {
+                EXPECT_GE(bar->tabRect(k).width(), fm.horizontalAdvance(bar->tabText(k)) + 8) << k;
+                EXPECT_TRUE(bar->rect().contains(bar->tabRect(k))) << k;
+            }
+            EXPECT_TRUE(QRect(QPoint(0, 0), d->size()).contains(d->tables()->geometry()));
+        }
         d->listButton()->click();
         QApplication::processEvents();
     }

@@ -159,15 +159,20 @@ void PartialFactors2018Dialog::build() {
     connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(command2_, &QPushButton::clicked, this, [this] { toggleList(); });
 
-    // The reference list, right of the narrow window.
-    frame4_ = form::frame(this, "Frame4", "係数一覧", kPartialFactors2018Narrow + 60, 60, 4800, 6960);
+    // The reference list, right of the narrow window: only the wide window shows it.
+    // It stands right of the frames (which end at 13500 twips) and is wider than the form's
+    // 4800, with the columns of the structure names and of the slope wide enough for their
+    // texts.
+    constexpr int listLeft = 13560, listWidth = kPartialFactors2018Wide - listLeft - 60;
+    frame4_ = form::frame(this, "Frame4", "係数一覧", listLeft, 60, listWidth, 6960);
+    frame4_->setVisible(false);
     list_ = new ViewGrid(frame4_);
     list_->setObjectName("Grid_List");
-    list_->setGeometry(form::pxRect(120, 300, 4560, 6540));
+    list_->setGeometry(form::pxRect(60, 300, listWidth - 120, 6540));
     list_->setRows(2 + kH30ReferenceRows);
     list_->setColumns(6);
     list_->setFixedRows(2);
-    const int widths[6] = {1500, 600, 600, 540, 540, 540};
+    const int widths[6] = {2220, 840, 540, 540, 540, 540};
     for (int c = 0; c < 6; ++c) list_->setColumnWidth(c, widths[c]);
     const char* const heads[2][6] = {{"構造形式", "海底勾配", "", "γR", "γS", "m"},
                                      {"基準該当ページ", "", "", "", "", ""}};
@@ -185,6 +190,7 @@ void PartialFactors2018Dialog::toggleList() {
     const bool wide = command2_->text() == u("係数一覧 >>");
     command2_->setText(u(wide ? "係数一覧 <<" : "係数一覧 >>"));
     setFixedSize(px(wide ? kPartialFactors2018Wide : kPartialFactors2018Narrow), px(kPartialFactors2018Height));
+    frame4_->setVisible(wide);
 }
 
 H30PartialFactorTable PartialFactors2018Dialog::result() const {

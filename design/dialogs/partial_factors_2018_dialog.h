@@ -23,7 +23,10 @@ class ViewGrid;
 // state captions stand whole beside their boxes at our fonts.
 inline constexpr int kPartialFactors2018Growth = 1680;
 inline constexpr int kPartialFactors2018Narrow = 12000 + kPartialFactors2018Growth;
-inline constexpr int kPartialFactors2018Wide = 16965 + kPartialFactors2018Growth;
+// The wide window grows further so that the list shows its structure names whole; it still
+// fits a screen 1280 pixels wide.
+inline constexpr int kPartialFactors2018ListGrowth = 375;
+inline constexpr int kPartialFactors2018Wide = 16965 + kPartialFactors2018Growth + kPartialFactors2018ListGrowth;
 inline constexpr int kPartialFactors2018Height = 7560;
 
 class PartialFactors2018Dialog : public QDialog {

@@ -3,15 +3,18 @@
 #include "design/dialogs/partial_factors_2018_dialog.h"
 
 #include "design/shell/page_test_support.h"
+#include "design/widgets/form_kit.h"
 #include "design/widgets/view_grid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace design {
@@ -61,13 +64,24 @@ TEST_F(PartialFactors2018Test, TheWindowAndItsReferenceList) {
         const char* caption;
         bool listShown;
     } steps[] = {{12000 + kPartialFactors2018Growth, "係数一覧 >>", false},
-                 {16965 + kPartialFactors2018Growth, "係数一覧 <<", true},
+                 {16965 + kPartialFactors2018Growth + 375, "係数一覧 <<", true},
                  {12000 + kPartialFactors2018Growth, "係数一覧 >>", false}};
+    // Every text of the list whole in its column (two-line names on their two lines), and the
+    // wide window on a screen 1280 pixels wide.
+    const QFontMetrics fm(form::programFont());  // the font the program sets
+    for (int r = 0; r < list.rows(); ++r)
+        for (int c = 0; c < 6; ++c) {
+            int widest = 0;
+            for (const QString& line : list.text(r, c).split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+            EXPECT_GE(px(list.columnWidth(c)), widest + 4) << s(list.text(r, c));
+        }
+    EXPECT_LE(px(kPartialFactors2018Wide), 1280);
     for (const auto& step : steps) {
         EXPECT_EQ(d.width(), px(step.width));
         EXPECT_EQ(d.height(), px(7560));
         EXPECT_EQ(s(d.listButton()->text()), step.caption);
         EXPECT_EQ(QRect(QPoint(0, 0), d.size()).contains(d.referenceFrame()->geometry()), step.listShown);
+        EXPECT_EQ(d.referenceFrame()->isVisibleTo(&d), step.listShown);
         d.listButton()->click();
         QApplication::processEvents();
     }

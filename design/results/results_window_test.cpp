@@ -191,7 +191,7 @@ TEST_F(ResultsWindowTest, TabsCaseButtonsAndHeadings) {
     expectCell(w.grd3(2), 2, 1, "170.000");
     // Without ground sections the bearing grid keeps its layout.
     EXPECT_EQ(s(w.grd2(2)->text(2, 0)), "");
-    EXPECT_EQ(w.grd2(2)->columnWidth(1), 720);
+    EXPECT_EQ(w.grd2(2)->columnWidth(1), 840);
 }
 
 TEST_F(ResultsWindowTest, TheArbitraryTideLevelAndTheRockBlockOnEveryTab) {
@@ -219,7 +219,7 @@ TEST_F(ResultsWindowTest, TheArbitraryTideLevelAndTheRockBlockOnEveryTab) {
         EXPECT_EQ(s(g->text(0, c)), "") << c;
         EXPECT_EQ(s(g->text(1, c)), "") << c;
     }
-    EXPECT_EQ(g->columnWidth(19), 720);
+    EXPECT_EQ(g->columnWidth(19), 840);
     EXPECT_EQ(s(g->text(1, 23)), "許容qa");
     EXPECT_EQ(g->mergedArea(0, 20), QRect(19, 0, 6, 1));
 }
@@ -247,7 +247,7 @@ TEST_F(ResultsWindowTest, ChecksAnchorsAndTheTwoCheckBoxesAcrossCases) {
     expectRow(b, 2, 7, {"-10.000", "250.000", "90.000", "16.000", "250.000", "OK"});
     expectRow(b, 3, 0, {"B", "", "", "", "", "", ""});
     for (int c = 13; c <= 18; ++c) EXPECT_EQ(b->columnWidth(c), 0) << c;
-    EXPECT_EQ(b->columnWidth(7), 720);
+    EXPECT_EQ(b->columnWidth(7), 840);
     // The check boxes follow the case: back-fill rows, no fill rows.
     EXPECT_TRUE(w.chkZan(0)->isEnabled());
     EXPECT_FALSE(w.chkSnk(0)->isEnabled());
@@ -268,7 +268,7 @@ TEST_F(ResultsWindowTest, ChecksAnchorsAndTheTwoCheckBoxesAcrossCases) {
     expectRow(w.grd3(0), 2, 4, {"----- ", "---"});
     expectCell(w.grd3(0), 2, 5, "---", kBlack);
     for (int c = 7; c <= 12; ++c) EXPECT_EQ(b->columnWidth(c), 0) << c;
-    EXPECT_EQ(b->columnWidth(13), 720);
+    EXPECT_EQ(b->columnWidth(13), 840);
     EXPECT_EQ(s(b->text(0, 13)), "改良地盤");
     expectRow(b, 3, 13, {"-8.000", "190.000", "80.000", "15.000", "350.000", "OK"});
     w.chkSnk(0)->click();
@@ -290,7 +290,7 @@ TEST_F(ResultsWindowTest, ChecksAnchorsAndTheTwoCheckBoxesAcrossCases) {
     EXPECT_FALSE(w.chkZan(0)->isChecked());
     expectRow(g, 3, 3, {"1.210", "1.20", "OK", "1.600", "1.20", "OK"});
     EXPECT_EQ(b->columnWidth(1), 0) << "clayey sections only";
-    EXPECT_EQ(b->columnWidth(7), 720);
+    EXPECT_EQ(b->columnWidth(7), 840);
     // The label switch of the data set is read at each fill.
     ds.report.checkPointNotation = 1;
     w.caseButton(0, 0)->click();
