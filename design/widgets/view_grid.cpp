@@ -17,18 +17,20 @@
 
 namespace design {
 
-namespace {
-
-constexpr int kDefaultRowHeight = 240;    // twips
-constexpr int kDefaultColumnWidth = 960;  // twips
-
-struct GridCell {
+// One cell of a read-only grid: what it shows and how. (Outside the anonymous namespace:
+// the grid's model, which the header names, holds the cells.)
+struct ViewGridCell {
     QString text;
     bool bold = false;
     QColor fore, back;
     QPixmap picture;
     std::optional<Qt::Alignment> alignment;
 };
+
+namespace {
+
+constexpr int kDefaultRowHeight = 240;    // twips
+constexpr int kDefaultColumnWidth = 960;  // twips
 
 // The general alignment: a text that is one number to the right, any other to the left.
 Qt::Alignment generalAlignment(const QString& text) {
@@ -46,7 +48,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        const GridCell* c = cell(index.row(), index.column());
+        const ViewGridCell* c = cell(index.row(), index.column());
         if (!c) return {};
         switch (role) {
         case Qt::DisplayRole: return c->text;
@@ -70,7 +72,7 @@ public:
 
     void reshape(int rows, int columns) {
         beginResetModel();
-        std::vector<GridCell> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        std::vector<ViewGridCell> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
         for (int r = 0; r < std::min(rows, rows_); ++r)
             for (int c = 0; c < std::min(columns, columns_); ++c) cells[at(r, c, columns)] = *cell(r, c);
         cells_ = std::move(cells);
@@ -81,11 +83,11 @@ public:
         endResetModel();
     }
 
-    GridCell* cell(int r, int c) { return inside(r, c) ? &cells_[at(r, c, columns_)] : nullptr; }
-    const GridCell* cell(int r, int c) const { return inside(r, c) ? &cells_[at(r, c, columns_)] : nullptr; }
+    ViewGridCell* cell(int r, int c) { return inside(r, c) ? &cells_[at(r, c, columns_)] : nullptr; }
+    const ViewGridCell* cell(int r, int c) const { return inside(r, c) ? &cells_[at(r, c, columns_)] : nullptr; }
 
     Qt::Alignment alignment(int r, int c) const {
-        const GridCell* g = cell(r, c);
+        const ViewGridCell* g = cell(r, c);
         if (!g) return Qt::AlignLeft | Qt::AlignVCenter;
         if (g->alignment) return *g->alignment;
         const auto& column = fixed(r, c) ? fixedAlignment_ : columnAlignment_;
@@ -101,7 +103,7 @@ public:
         if (live && rows_ > 0 && columns_ > 0) Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
     }
     void clearCells() {
-        for (GridCell& g : cells_) g = GridCell{};
+        for (ViewGridCell& g : cells_) g = ViewGridCell{};
         setLive(live_);
     }
 
@@ -115,7 +117,7 @@ private:
         return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(c);
     }
     int rows_ = 0, columns_ = 0;
-    std::vector<GridCell> cells_;
+    std::vector<ViewGridCell> cells_;
     bool live_ = true;
 };
 
@@ -308,7 +310,7 @@ int ViewGrid::rowHeight(int row) const {
 }
 
 void ViewGrid::setText(int row, int column, const QString& text) {
-    GridCell* c = model_->cell(row, column);
+    ViewGridCell* c = model_->cell(row, column);
     if (!c || c->text == text) return;
     c->text = text;
     model_->changed(row, column);
@@ -316,60 +318,60 @@ void ViewGrid::setText(int row, int column, const QString& text) {
 }
 
 QString ViewGrid::text(int row, int column) const {
-    const GridCell* c = model_->cell(row, column);
+    const ViewGridCell* c = model_->cell(row, column);
     return c ? c->text : QString();
 }
 
 void ViewGrid::setBold(int row, int column, bool bold) {
-    if (GridCell* c = model_->cell(row, column)) {
+    if (ViewGridCell* c = model_->cell(row, column)) {
         c->bold = bold;
         model_->changed(row, column);
     }
 }
 
 bool ViewGrid::bold(int row, int column) const {
-    const GridCell* c = model_->cell(row, column);
+    const ViewGridCell* c = model_->cell(row, column);
     return c && c->bold;
 }
 
 void ViewGrid::setForeColor(int row, int column, const QColor& color) {
-    if (GridCell* c = model_->cell(row, column)) {
+    if (ViewGridCell* c = model_->cell(row, column)) {
         c->fore = color;
         model_->changed(row, column);
     }
 }
 
 QColor ViewGrid::foreColor(int row, int column) const {
-    const GridCell* c = model_->cell(row, column);
+    const ViewGridCell* c = model_->cell(row, column);
     return c ? c->fore : QColor();
 }
 
 void ViewGrid::setBackColor(int row, int column, const QColor& color) {
-    if (GridCell* c = model_->cell(row, column)) {
+    if (ViewGridCell* c = model_->cell(row, column)) {
         c->back = color;
         model_->changed(row, column);
     }
 }
 
 QColor ViewGrid::backColor(int row, int column) const {
-    const GridCell* c = model_->cell(row, column);
+    const ViewGridCell* c = model_->cell(row, column);
     return c ? c->back : QColor();
 }
 
 void ViewGrid::setPicture(int row, int column, const QPixmap& picture) {
-    if (GridCell* c = model_->cell(row, column)) {
+    if (ViewGridCell* c = model_->cell(row, column)) {
         c->picture = picture;
         model_->changed(row, column);
     }
 }
 
 QPixmap ViewGrid::picture(int row, int column) const {
-    const GridCell* c = model_->cell(row, column);
+    const ViewGridCell* c = model_->cell(row, column);
     return c ? c->picture : QPixmap();
 }
 
 void ViewGrid::setCellAlignment(int row, int column, Qt::Alignment alignment) {
-    if (GridCell* c = model_->cell(row, column)) {
+    if (ViewGridCell* c = model_->cell(row, column)) {
         c->alignment = alignment;
         model_->changed(row, column);
     }
