@@ -145,7 +145,7 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
         txtNB_[static_cast<std::size_t>(i)] = b;
     }
     command1_ = f.button("Command1");
-    wrapButtonCaption(command1_);
+    form::wrapButtonCaption(command1_, command1_->text());
     cmdNB_ = {f.button("cmd_NB_0"), f.button("cmd_NB_1")};
     for (QPushButton* b : {command1_, cmdNB_[0], cmdNB_[1]}) b->setAutoDefault(false);
     cboBNo_ = f.combo("cbo_BNo");

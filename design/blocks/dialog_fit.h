@@ -46,17 +46,4 @@ inline void deepenLabelToText(QLabel* label) {
     if (need > label->height()) label->resize(label->width(), need);
 }
 
-// A button caption longer than the button is wide wraps onto more lines, as the form's button
-// captions do: a label over the button, which keeps the clicks for the button.
-inline QLabel* wrapButtonCaption(QPushButton* button) {
-    auto* caption = new QLabel(button->text(), button);
-    button->setText(QString());
-    caption->setObjectName(button->objectName() + "_caption");
-    caption->setWordWrap(true);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    caption->setGeometry(button->rect().adjusted(2, 1, -2, -1));
-    return caption;
-}
-
 }  // namespace design

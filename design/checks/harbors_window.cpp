@@ -127,12 +127,7 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     cmdClip_ = f.button("CmdCLIP");
     // The caption is longer than the button is wide: it wraps onto two lines, as the form's
     // button caption does.
-    clipCaption_ = new QLabel(cmdClip_);
-    clipCaption_->setObjectName("CmdCLIP_caption");
-    clipCaption_->setWordWrap(true);
-    clipCaption_->setAlignment(Qt::AlignCenter);
-    clipCaption_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    clipCaption_->setGeometry(cmdClip_->rect().adjusted(4, 1, -4, -1));
+    clipCaption_ = form::wrapButtonCaption(cmdClip_, QString(), 4);
     cmdRlp_ = {f.button("CmdRLP_0"), f.button("CmdRLP_1")};
     f.label("Label3_1")->setWordWrap(true);
     QLabel* loads = f.label("Label3_1");

@@ -122,12 +122,7 @@ SlipDialog::SlipDialog(QWidget* owner, const DataSet& ds, platform::Notifier& no
     command3_->setToolTip(u("弊社システム「Tallowen６ Ver1.0」用のデータファイルを作成します。"));
     // The caption is longer than the button is wide: it wraps onto two lines, as the form's
     // button caption does.
-    command3Caption_ = new QLabel(u("Tallowen６用 (RLP)直線すべりデータ作成"), command3_);
-    command3Caption_->setObjectName("Command3_caption");
-    command3Caption_->setWordWrap(true);
-    command3Caption_->setAlignment(Qt::AlignCenter);
-    command3Caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    command3Caption_->setGeometry(command3_->rect().adjusted(4, 1, -4, -1));
+    command3Caption_ = form::wrapButtonCaption(command3_, u("Tallowen６用 (RLP)直線すべりデータ作成"), 4);
     for (const char* name : {"Label1_0", "Label1_1"}) {
         QLabel* l = f.label(name);
         l->setWordWrap(true);

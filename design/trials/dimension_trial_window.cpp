@@ -148,15 +148,7 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
     form_.label("Lbl_Msg")->setFrameShape(QFrame::Box);
     // The captions of the first two mode buttons are longer than the buttons are wide: they
     // wrap onto two lines, as the form's button captions do.
-    for (int i = 0; i < 2; ++i) {
-        QPushButton* b = modeOption(i);
-        auto* caption = new QLabel(u(i == 0 ? "ブロック変形" : "ブロック移動"), b);
-        caption->setObjectName(b->objectName() + "_caption");
-        caption->setWordWrap(true);
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-        caption->setGeometry(b->rect().adjusted(2, 1, -2, -1));
-    }
+    for (int i = 0; i < 2; ++i) form::wrapButtonCaption(modeOption(i), u(i == 0 ? "ブロック変形" : "ブロック移動"));
 
     methodGroup_ = form::optionGroup(this, {methodOption(0), methodOption(1)});
     modeGroup_ = new QButtonGroup(this);

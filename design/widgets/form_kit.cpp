@@ -160,4 +160,15 @@ QPushButton* Form::button(std::string_view name) const { return qobject_cast<QPu
 QGroupBox* Form::frame(std::string_view name) const { return qobject_cast<QGroupBox*>(widget(name)); }
 QComboBox* Form::combo(std::string_view name) const { return qobject_cast<QComboBox*>(widget(name)); }
 
+QLabel* wrapButtonCaption(QPushButton* button, const QString& caption, int sideMargin) {
+    auto* label = new QLabel(caption, button);
+    button->setText(QString());
+    label->setObjectName(button->objectName() + "_caption");
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setGeometry(button->rect().adjusted(sideMargin, 1, -sideMargin, -1));
+    return label;
+}
+
 }  // namespace design::form

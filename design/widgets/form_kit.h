@@ -58,6 +58,11 @@ QPushButton* commandButton(QWidget* parent, std::string_view name, std::string_v
                            int h);
 QGroupBox* frame(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w, int h);
 QComboBox* comboBox(QWidget* parent, std::string_view name, int x, int y, int w, int h);
+// A button caption longer than the button is wide wraps onto more lines, as the forms' button
+// captions do: a centred label "<button>_caption" over the button, `sideMargin` pixels inside
+// its left and right edges, which leaves the clicks to the button. The button's own text is
+// cleared.
+QLabel* wrapButtonCaption(QPushButton* button, const QString& caption, int sideMargin = 2);
 
 // An exclusive option group of the buttons, with the ids 0, 1, ... in the order given.
 QButtonGroup* optionGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
