@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
