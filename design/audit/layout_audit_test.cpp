@@ -27,7 +27,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -144,24 +143,6 @@ private:
     std::set<QWidget*> inProgress_;
     int opened_ = 0;
 };
-
-// Known faults that other work mends, by window and control ("window | control"): printed,
-// but not failed on. The list shrinks to nothing.
-std::string layoutFaultKey(const LayoutFault& f) { return f.window + " | " + f.control; }
-
-std::set<std::string> knownLayoutFaults() {
-    std::set<std::string> known;
-    std::ifstream in(fs::path(KZ_SOURCE_DIR) / "design/audit/known_faults.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        // "window | control", or a whole fault line of which the first two fields count.
-        const std::size_t first = line.find(" | ");
-        const std::size_t second = first == std::string::npos ? first : line.find(" | ", first + 3);
-        known.insert(second == std::string::npos ? line : line.substr(0, second));
-    }
-    return known;
-}
 
 int firstSlotOfKind(const DataSet& ds, int kind) {
     for (int s = 0; s < kBlockSlotsUsed; ++s)
@@ -352,16 +333,9 @@ TEST(LayoutAudit, EveryWindowOfTheProgramAndTheViewer) {
     }
 
     std::cout << audit.summary() << "\n";
-    const std::set<std::string> known = knownLayoutFaults();
-    int unknown = 0;
-    for (const LayoutFault& f : audit.faults()) {
-        const std::string l = LayoutAudit::line(f);
-        const bool isKnown = known.count(layoutFaultKey(f)) > 0;
-        if (!isKnown) ++unknown;
-        std::cout << (isKnown ? "  known: " : "  FAULT: ") << l << "\n";
-    }
+    for (const LayoutFault& f : audit.faults()) std::cout << "  FAULT: " << LayoutAudit::line(f) << "\n";
     std::cout << "pictures of the windows: " << (fs::path(KZ_BUILD_DIR) / "window-shots").string() << "\n";
-    EXPECT_EQ(unknown, 0) << audit.summary();
+    EXPECT_TRUE(audit.faults().empty()) << audit.summary();
 }
 
 }  // namespace

@@ -431,20 +431,23 @@ void DesignConditionsPage::buildTab7(QFrame* f) {
                {"lbl_gm1_55", L, "反力", 2595, 900, 405, 255, "fra_gm1_25"},
                {"txt_gm1_21", E, "", 3000, 870, 840, 285, "fra_gm1_25"},
                {"txt_gm1_22", E, "", 3900, 870, 840, 285, "fra_gm1_25"},
-               {"Fra_Names", F, "帳票各名称", 3840, 2820, 7440, 3240},
+               {"Fra_Names", F, "帳票各名称", 3840, 2820, 10260, 3240},
            });
     static const char* const inner[4] = {"状態の名称（部分係数法）", "状態の名称（安全率法）",
                                          "作用方向の名称（港外→港内）", "作用方向の名称（港外←港内）"};
     static const char* const actions[3] = {"波圧時", "地震時", "津波時"};
+    // The boxes are as wide as the longest default names ("Lv1地震動に関する変動状態" and
+    // "変動状態(L1地震動)") need, so the four frames stand wider than in the form, and the
+    // tab and the window with them.
     for (int j = 0; j < 4; ++j) {
         const std::string frame = nm("Fra_Names", j);
         form_.add(form_.frame("Fra_Names"),
-                  {{frame.c_str(), F, inner[j], 120 + 3660 * (j % 2), 240 + 1500 * (j / 2), 3540, 1380}});
+                  {{frame.c_str(), F, inner[j], 120 + 5070 * (j % 2), 240 + 1500 * (j / 2), 4950, 1380}});
         for (int i = 0; i < 3; ++i) {
             const int y = 330 + 330 * i;
-            form_.add(form_.frame(frame), {{"", L, actions[i], 120, y + 15, 720, 255},
-                                           {nm("txt_gm1B", 6 * j + i).c_str(), E, "", 840, y, 1560, 285},
-                                           {nm("txt_gm1B", 6 * j + 3 + i).c_str(), E, "", 2460, y, 960, 285}});
+            form_.add(form_.frame(frame), {{"", L, actions[i], 120, y + 15, 600, 255},
+                                           {nm("txt_gm1B", 6 * j + i).c_str(), E, "", 720, y, 2340, 285},
+                                           {nm("txt_gm1B", 6 * j + 3 + i).c_str(), E, "", 3120, y, 1710, 285}});
         }
     }
 }

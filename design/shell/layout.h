@@ -43,8 +43,10 @@ struct FrameLayout {
 // too small (H <= 2800 or W <= 5200): then nothing moves.
 std::optional<FrameLayout> frameLayout(int W, int H);
 
-// The design size of the window (808 x 615 pixels).
-inline constexpr int kInitialWidthPixels = 808;
+// The window's size at start: the design height, and a width beyond the design's 808
+// pixels that shows the widest tab of the design conditions (その他, with its report names
+// at the program's font) whole.
+inline constexpr int kInitialWidthPixels = 1000;
 inline constexpr int kInitialHeightPixels = 615;
 
 }  // namespace design

@@ -334,6 +334,8 @@ void MainWindow::applyLayout(int W, int H) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The toolbar runs along the whole top edge.
+    toolbar_->resize(client_->width(), toolbar_->height());
     const QSize outer = frameGeometry().size();
     applyLayout(outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel);
 }

@@ -171,7 +171,7 @@ void MainWindow::refreshRecentMenus() {
 void MainWindow::buildToolbar() {
     toolbar_ = new QToolBar(client_);
     toolbar_->setObjectName("Toolbar1");
-    toolbar_->setGeometry(form::pxRect(0, 0, 12120, 420));
+    toolbar_->setGeometry(form::pxRect(0, 0, kInitialWidthPixels * kTwipsPerPixel, 420));
     static const std::map<int, std::pair<const char*, const char*>> buttons = {
         {1, {"新規", "new"}},
         {2, {"開く", "open"}},
