@@ -249,21 +249,22 @@ void TextWriter::flush() {
     pending_.clear();
 }
 
-bool TextWriter::open(const fs::path& path) {
+void TextWriter::restart() {
     flush();
     file_.close();
     pending_.clear();
     // Room for a whole chunk and the write that completes it, taken once: a buffer that
     // grew by doubling would take fresh memory at each step.
     pending_.reserve(kWriteChunk + kWriteChunk / 16);
+}
+
+bool TextWriter::open(const fs::path& path) {
+    restart();
     return file_.open(path);
 }
 
 bool TextWriter::openReplacing(const fs::path& target) {
-    flush();
-    file_.close();
-    pending_.clear();
-    pending_.reserve(kWriteChunk + kWriteChunk / 16);
+    restart();
     return file_.openReplacing(target);
 }
 

@@ -101,6 +101,7 @@ public:
     void discard();  // a writer opened with openReplacing ends without touching its target
     bool good() const { return file_.good(); }
 private:
+    void restart();  // the open file closed, the buffer empty and ready
     void flush();
     RewrittenFile file_;
     std::string pending_;

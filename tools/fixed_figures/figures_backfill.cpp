@@ -61,6 +61,15 @@ void wallPressure(Sketch& s, const char* label) {
     if (*label) s.text({kFillWallR + 60, y - 30}, label, Sketch::kNote);
 }
 
+// The width d4 from the wall to where the slip plane leaves the fill, and the fill's
+// height h.
+void wedgeExitAndHeight(Sketch& s, Pt exit) {
+    s.dimH(kFillCrest - 220, kFillWallR, exit.x, "d\\D4");
+    s.thin({exit.x, kFillCrest - 250}, exit, 2);
+    s.dimV(3400, kFillCrest, kFillBase, "h", false);
+    s.dashed({kFillCrestR, kFillCrest}, {3400, kFillCrest});
+}
+
 // The fishing-port back fill of one direction: the wave's action on the wall, the wedge
 // behind it and the earth pressure P that resists.
 Sketch fishingPortFill(const char* name, bool passive) {
@@ -98,10 +107,7 @@ Sketch fishingPortSymbols(const char* name) {
     s.text({(kFillWallR + exit.x) / 2 + 60, (kFillBase + exit.y) / 2 + 80}, "φ", Sketch::kNote);
     s.dimH(kFillCrest - 60, kFillWallR, kFillCrestR, "d\\D2");
     s.dimH(kFillBase + 130, kFillWallR, kFillBottomR, "d\\D1", false);
-    s.dimH(kFillCrest - 220, kFillWallR, exit.x, "d\\D4");
-    s.thin({exit.x, kFillCrest - 250}, exit, 2);
-    s.dimV(3400, kFillCrest, kFillBase, "h", false);
-    s.dashed({kFillCrestR, kFillCrest}, {3400, kFillCrest});
+    wedgeExitAndHeight(s, exit);
     s.text({3150, 1250}, "γ\\Du, φ", Sketch::kNote);
     return s;
 }
@@ -128,10 +134,7 @@ Sketch fishingPortForces(const char* name) {
     s.arrow({m.x + static_cast<int>(300 * std::sin(n)), m.y + static_cast<int>(300 * std::cos(n))}, m);
     s.text({m.x + 180, m.y + 300}, "R", Sketch::kNote);
     s.dimH(kFillCrest - 60, kFillWallR, kFillCrestR, "d\\D2");
-    s.dimH(kFillCrest - 220, kFillWallR, exit.x, "d\\D4");
-    s.thin({exit.x, kFillCrest - 250}, exit, 2);
-    s.dimV(3400, kFillCrest, kFillBase, "h", false);
-    s.dashed({kFillCrestR, kFillCrest}, {3400, kFillCrest});
+    wedgeExitAndHeight(s, exit);
     s.text({3150, 1250}, "K : 土圧係数", Sketch::kNote);
     return s;
 }

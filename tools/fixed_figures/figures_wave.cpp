@@ -50,6 +50,15 @@ void waveSection(Sketch& s, const WaveScene& o) {
     s.waterLevel(kWaveWallR, 4100, kWaveSwl, 3650, "");
 }
 
+// The wall of the fishing-port standing wave: on a flat sea bed without a mound, the still
+// water on both sides.
+void standingWaveSection(Sketch& s) {
+    s.ground(100, 4100, kWaveSeabed);
+    s.wall(kWaveWallL, 250, kWaveWallR, kWaveSeabed);
+    s.waterLevel(100, kWaveWallL, kWaveSwl, 500, "静水面");
+    s.waterLevel(kWaveWallR, 4100, kWaveSwl, 3650, "");
+}
+
 // A wave on the still water level from x1 to x2 (crests at x1 and every `length`), with
 // the dimensions H (crest to trough) and L (crest to crest).
 void waveProfile(Sketch& s, int x1, int x2, int length, int amplitude, const char* heightLabel) {
@@ -221,11 +230,8 @@ Sketch impulsiveSection(const char* name) {
 // water level, p1 at it and p2 at the sea bed; with the partial breaking pressure noted.
 Sketch standingWave(const char* name, bool partialBreaking) {
     Sketch s(name);
-    const int seabed = 1650;
-    s.ground(100, 4100, seabed);
-    s.wall(kWaveWallL, 250, kWaveWallR, seabed);
-    s.waterLevel(100, kWaveWallL, kWaveSwl, 500, "静水面");
-    s.waterLevel(kWaveWallR, 4100, kWaveSwl, 3650, "");
+    const int seabed = kWaveSeabed;
+    standingWaveSection(s);
     const int top = 320, mean = 620, p1 = 520, p2 = 300;
     auto edge = [&](int y) {
         if (y <= kWaveSwl) return kWaveWallL - p1 * (y - top) / (kWaveSwl - top);
@@ -249,11 +255,8 @@ Sketch standingWave(const char* name, bool partialBreaking) {
 // at H − δ0 below it and p2 at the sea bed, acting seaward (negative).
 Sketch waveTrough(const char* name) {
     Sketch s(name);
-    const int seabed = 1650;
-    s.ground(100, 4100, seabed);
-    s.wall(kWaveWallL, 250, kWaveWallR, seabed);
-    s.waterLevel(100, kWaveWallL, kWaveSwl, 500, "静水面");
-    s.waterLevel(kWaveWallR, 4100, kWaveSwl, 3650, "");
+    const int seabed = kWaveSeabed;
+    standingWaveSection(s);
     const int trough = 950, p1 = 400, p2 = 280;
     s.dashed({1250, trough}, {kWaveWallL, trough});
     s.text({1050, trough + 70}, "波の谷", Sketch::kNote);
