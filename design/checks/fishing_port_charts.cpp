@@ -226,6 +226,18 @@ std::optional<std::string> computeChartRow(ChartCheckRow& row, const EccentricLo
     return std::nullopt;
 }
 
+bool chartRowRefused(const ChartCheckRow& row) {
+    for (double v : {row.tanTheta, row.absEpsilon, row.phi, row.n, row.q, row.f})
+        if (!std::isfinite(v)) return true;
+    return row.n < 0;
+}
+
+std::string chartRowRefusalText(const std::vector<std::string>& labels) {
+    std::string text = "Ｎ値が不正です！（負の値、または大きすぎる値）\nφまたはＮを確認して下さい。";
+    for (const std::string& l : labels) text += "\n" + l;
+    return text;
+}
+
 void takeChartColumns(ChartCheckTable& table, const EccentricLoadFile& file) {
     table = ChartCheckTable{};
     for (std::size_t i = 0; i < file.rows.size() && i < table.size(); ++i) {

@@ -124,6 +124,15 @@ struct ChartRowInputs {
 // box text for a V or B of 0 (and leaves the row as it was), else nothing.
 std::optional<std::string> computeChartRow(ChartCheckRow& row, const EccentricLoadRow& loads, const ChartRowInputs& in);
 
+// A row whose N is below 0 (typed, kept from the file, or extrapolated beyond the charts
+// from an angle far below 30 or above 45 degrees) or whose values are no finite numbers
+// (an angle or N too large for the arithmetic) gives no bearing capacity to report: the
+// window shows no φ, N or F for it and makes no page while it stands.
+bool chartRowRefused(const ChartCheckRow& row);
+
+// The box of such rows, naming each by its label.
+std::string chartRowRefusalText(const std::vector<std::string>& labels);
+
 // The column values of VEXHSK.DAT that the check keeps in its own rows.
 inline constexpr int kEclN = 14;
 inline constexpr int kEclPhi = 16;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <cmath>
 #include <memory>
 
 namespace design {
@@ -106,7 +107,32 @@ bool FishingPortWindow::load() {
             return false;
         }
     fillChartGrid();
+    // Rows without a sound N (a φ of the file far off the charts, an N of the file below 0)
+    // open without φ, N and F, after their box.
+    if (const auto refused = refusedRowLabels(); !refused.empty())
+        notifier_.show(std::string(kAppTitle), chartRowRefusalText(refused), Buttons::Ok, Icon::None);
     return true;
+}
+
+std::string FishingPortWindow::rowLabel(int i) const {
+    const EccentricLoadRow& row = file_.rows[static_cast<std::size_t>(i)];
+    return bishopGridLabel(ds_, row.tideIndex(), row.caseCode());
+}
+
+std::vector<std::string> FishingPortWindow::refusedRowLabels() const {
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < file_.rows.size() && i < state_.checks.size(); ++i)
+        if (chartRowRefused(state_.checks[i])) labels.push_back(rowLabel(static_cast<int>(i)));
+    return labels;
+}
+
+// φ, N and F of grid row r from its check row: none for a row without a sound N.
+void FishingPortWindow::showRowValues(int r) {
+    const ChartCheckRow& c = state_.checks[static_cast<std::size_t>(r - 1)];
+    const bool refused = chartRowRefused(c);
+    grid_->setText(r, kPhiColumn, refused ? QString() : cell(c.phi, "0.0"));
+    grid_->setText(r, kNColumn, refused ? QString() : cell(c.n, "0.00"));
+    grid_->setText(r, kFColumn, refused ? QString() : cell(c.f, "0.000"));
 }
 
 void FishingPortWindow::fillChartGrid() {
@@ -134,10 +160,13 @@ void FishingPortWindow::fillChartGrid() {
     for (int i = 0; i < n; ++i) {
         const EccentricLoadRow& row = file_.rows[static_cast<std::size_t>(i)];
         const ChartCheckRow& c = state_.checks[static_cast<std::size_t>(i)];
+        const auto shown = [](double v, const char* pattern) {
+            return std::isfinite(v) ? cell(v, pattern) : QString();
+        };
         const QString fields = u(bishopGridLabel(ds_, row.tideIndex(), row.caseCode())) + "\t\t" +
-                               cell(c.tanTheta, "0.000") + "\t" + cell(c.absEpsilon, "0.000") + "\t" +
-                               cell(c.phi, "0.0") + "\t" + cell(c.n, "0.00") + "\t" + cell(c.f, "0.000");
-        g.setRowText(i + 1, fields);
+                               shown(c.tanTheta, "0.000") + "\t" + shown(c.absEpsilon, "0.000");
+        g.setRowText(i + 1, fields + "\t\t\t");
+        showRowValues(i + 1);
     }
     g.setRedraw(true);
 }
@@ -156,11 +185,17 @@ void FishingPortWindow::cellEdited(int r, int c) {
         row.n = value;
     }
     computeBearing(row, loads[kEclV], loads[kEclB], gammaA(), rounding());
+    const bool refused = chartRowRefused(row);
     grid_->setRedraw(false);
-    if (c == kPhiColumn) grid_->setText(r, kNColumn, cell(row.n, "0.00"));
-    grid_->setText(r, kFColumn, cell(row.f, "0.000"));
+    if (refused) {
+        showRowValues(r);
+    } else {
+        if (c == kPhiColumn) grid_->setText(r, kNColumn, cell(row.n, "0.00"));
+        grid_->setText(r, kFColumn, cell(row.f, "0.000"));
+    }
     grid_->setRedraw(true);
     grid_->setCurrentCell(r, c);  // also after Enter, which would move down
+    if (refused) notifier_.show(std::string(kAppTitle), chartRowRefusalText({rowLabel(i)}), Buttons::Ok, Icon::None);
 }
 
 std::unique_ptr<FishingPortGraphWindow> FishingPortWindow::graphWindowOfCurrentRow() {
@@ -170,6 +205,10 @@ std::unique_ptr<FishingPortGraphWindow> FishingPortWindow::graphWindowOfCurrentR
     const ChartCheckRow& row = state_.checks[static_cast<std::size_t>(i)];
     if (row.phi == 0) {
         notifier_.show("偏心傾斜荷重", "φ = 0 時のグラフチェックは無効です", Buttons::Ok, Icon::None);
+        return nullptr;
+    }
+    if (chartRowRefused(row)) {
+        notifier_.show(std::string(kAppTitle), chartRowRefusalText({rowLabel(i)}), Buttons::Ok, Icon::None);
         return nullptr;
     }
     const EccentricLoadRow& loads = file_.rows[static_cast<std::size_t>(i)];
@@ -186,6 +225,11 @@ void FishingPortWindow::graphCommand() {
 
 void FishingPortWindow::makePageCommand() {
     grid_->commitEdit();
+    // A row without a sound N has nothing to report: no page, and VEXHSK.DAT stays as it is.
+    if (const auto refused = refusedRowLabels(); !refused.empty()) {
+        notifier_.show(std::string(kAppTitle), chartRowRefusalText(refused), Buttons::Ok, Icon::None);
+        return;
+    }
     std::error_code ec;
     fs::current_path(programFolder_, ec);
     if (!writeEccentricLoadFile(programFolder_, withChartColumns(file_, state_.checks),

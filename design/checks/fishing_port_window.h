@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -55,7 +56,10 @@ public:
 
     // The opening: reads VEXHSK.DAT and, until they were read whole once, the charts, computes
     // every row and fills the grid. False when the window is not to be shown (a file that is
-    // missing or damaged, a row with V or B of 0), after the box that says why.
+    // missing or damaged, a row with V or B of 0), after the box that says why. A row whose N
+    // comes out below 0 or whose values are no finite numbers shows no φ, N or F; its box
+    // names it, here and after an edit that leads to it, and "帳票作成" and the chart check
+    // refuse while it stands.
     bool load();
 
     EditGrid* grid() const { return grid_; }
@@ -65,11 +69,14 @@ public:
     const EccentricLoadFile& rows() const { return file_; }
 
     // The chart window of the grid's current row, built for a test to look at without
-    // showing it modally; nothing for a row of φ 0 or no row.
+    // showing it modally; nothing for a row of φ 0, a row without a sound N or no row.
     std::unique_ptr<FishingPortGraphWindow> graphWindowOfCurrentRow();
 
 private:
     void fillChartGrid();
+    void showRowValues(int gridRow);
+    std::string rowLabel(int row) const;
+    std::vector<std::string> refusedRowLabels() const;
     void cellEdited(int row, int column);
     void graphCommand();
     void makePageCommand();

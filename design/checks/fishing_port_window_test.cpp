@@ -173,7 +173,11 @@ TEST_F(FishingPortWindowTest, TheChartWindowsOfARow) {
     EXPECT_EQ(s(one->label("lblT", 0)->text()), "L.W.L.");
     one.reset();
 
+    // φ 0 extrapolates N = 6.5 + (0 - 30) / 5 x (11.5 - 6.5) = -23.5 (its own box); an N
+    // typed then makes the row sound again.
     test::typeInto(g, 2, 4, "0");
+    test::typeInto(g, 2, 5, "7");
+    notifier.boxes.shown.clear();
     EXPECT_FALSE(window->graphWindowOfCurrentRow());
     EXPECT_EQ(boxTexts(), (Lines{"φ = 0 時のグラフチェックは無効です"}));
     EXPECT_EQ(notifier.boxes.shown[0].caption, "偏心傾斜荷重");
@@ -281,6 +285,78 @@ TEST_F(FishingPortWindowTest, FilesThatCannotBeReadShowTheirBoxAndNoWindow) {
     notifier.boxes.shown.clear();
     EXPECT_FALSE(open());
     EXPECT_EQ(boxTexts(), (Lines{"--- ERROR ---\n\n計算結果ファイル[VEXHSK.DAT]が開けません!"}));
+}
+
+// Whether every value cell of the grid holds a number the check can give: no infinity, no
+// "nan", nothing wider than its column's format allows for a bearing check ("9999.999").
+void expectSoundCells(const EditGrid& g) {
+    for (int r = 1; r < g.rowCount(); ++r)
+        for (int c = 2; c < 7; ++c) {
+            const std::string t = g.text(r, c).toStdString();
+            for (const char* bad : {"inf", "nan", "Infinity"}) EXPECT_EQ(t.find(bad), std::string::npos) << r << c;
+            EXPECT_LE(t.size(), 8u) << r << "," << c << ": " << t;
+        }
+}
+
+// An N below 0 (typed, or extrapolated from an angle far off the charts) or values too large
+// for the arithmetic: the row shows no φ, N or F, its box names it, and neither "帳票作成" nor
+// the chart check works while it stands. φ = 25 and 50 are still extrapolated.
+TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) {
+    ASSERT_TRUE(open());
+    EditGrid* g = window->grid();
+    const std::string refused =
+        "Ｎ値が不正です！（負の値、または大きすぎる値）\nφまたはＮを確認して下さい。\nL.W.L. 波圧時 波の山";
+    const std::string file = test::readFile(folder.path() / "VEXHSK.DAT");
+    // φ 1e308 reads N = 8.0 + (1e308 - 40) / 5 x (13.0 - 8.0), about 1e308, and q overflows;
+    // φ -5 reads N = 6.5 + (-5 - 30) / 5 x (11.5 - 6.5) = -28.5.
+    const std::pair<int, const char*> cases[] = {{4, "1e308"}, {4, "-1e308"}, {4, "-1e20"}, {4, "-5"},
+                                                 {5, "1e308"}, {5, "-1e308"}, {5, "-1e20"}, {5, "-5"}};
+    for (const auto& [column, text] : cases) {
+        SCOPED_TRACE(std::to_string(column) + ": " + text);
+        std::size_t before = notifier.boxes.shown.size();
+        test::typeInto(g, 2, column, text);
+        EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{refused});
+        EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "", "", ""}));
+        expectSoundCells(*g);
+        before = notifier.boxes.shown.size();
+        window->makePageButton()->click();
+        EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{refused});
+        EXPECT_FALSE(fs::exists(folder.path() / "20HSKKJ.PDT"));
+        EXPECT_FALSE(fs::exists(folder.path() / "20HSKKJ.PZA"));
+        EXPECT_EQ(test::readFile(folder.path() / "VEXHSK.DAT"), file);
+        g->setCurrentCell(2, 4);
+        EXPECT_EQ(window->graphWindowOfCurrentRow(), nullptr);
+        // φ 45 again: N 13.0 of the 45° chart, q = 10 x 18 x 13 / 2 = 1170,
+        // F = 1170 x 18 / 4151.676 = 5.0726.
+        test::typeInto(g, 2, 4, "45");
+        EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "45.0", "13.00", "5.072"}));
+    }
+    // Row 2 (|ε| 0.540, 0.7 of the way from the curve at 0.4 to the one at 0.6) reads 6.5 at
+    // 30°, 11.5 at 35°, 8.0 at 40° and 13.0 at 45°.
+    // φ 25: N = 6.5 - (11.5 - 6.5) = 1.5, q = 135, F = 135 x 18 / 4151.676 = 0.5853.
+    test::typeInto(g, 2, 4, "25");
+    EXPECT_EQ(gridRow(2)[5], "1.50");
+    EXPECT_EQ(gridRow(2)[6], "0.585");
+    // φ 50: N = 8.0 + 2 x (13.0 - 8.0) = 18, q = 1620, F = 1620 x 18 / 4151.676 = 7.0236.
+    test::typeInto(g, 2, 4, "50");
+    EXPECT_EQ(gridRow(2)[5], "18.00");
+    EXPECT_EQ(gridRow(2)[6], "7.023");
+    const std::size_t before = notifier.boxes.shown.size();
+    window->makePageButton()->click();
+    EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{"帳票作成終了"});
+
+    // A file whose φ reads an N below 0: the row opens without φ, N and F, after its box.
+    Lines engine = kEngineFile;
+    engine[3].replace(engine[3].find(",7.000,0.000,45.0,"), 18, ",0.000,0.000,-5.0,");
+    ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXHSK.DAT", engine));
+    fs::remove(folder.path() / "20HSKKJ.PDT");
+    window.reset();
+    notifier.boxes.shown.clear();
+    ASSERT_TRUE(open());
+    EXPECT_EQ(boxTexts(), Lines{refused});
+    EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "", "", ""}));
+    window->makePageButton()->click();
+    EXPECT_FALSE(fs::exists(folder.path() / "20HSKKJ.PDT"));
 }
 
 TEST_F(FishingPortWindowTest, APageThatCannotBeWrittenIsNamedAndTheWindowStays) {

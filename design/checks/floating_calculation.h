@@ -76,7 +76,10 @@ struct FloatingServices {
 //   them exactly, the state is reported with status 1 and a box says so;
 // - a pitch below 0.0001 (negative ones too) is taken as 0.01;
 // - a displaced volume of 0 (GM cannot be formed) is told in a box naming it and the
-//   caisson; the calculation ends with kFloatingNoResult and writes no further page.
+//   caisson; the calculation ends with kFloatingNoResult and writes no further page;
+// - a layer thickness or unit weight entered below 0 is refused before anything is built,
+//   and loads that give a draft of 0 or less (a negative arbitrary load) end the
+//   calculation; each is told in a box naming the inputs to check, with kFloatingNoResult.
 void calcFloatingCentred(FloatingStabilityInputs& inputs, FloatingCalculationState& state,
                          const FloatingServices& services);
 
@@ -89,8 +92,9 @@ void calcFloatingCentred(FloatingStabilityInputs& inputs, FloatingCalculationSta
 // any end without success is told in the box of the mode. resultAfter always holds the
 // final state, and the off-centre report is written; status kFloatingOffCentre.
 //
-// As in the centred calculation, a pitch below 0.0001 is 0.01 and a displaced volume of
-// 0 ends the calculation with its box, no page and kFloatingNoResult. With seawater and
+// As in the centred calculation, a pitch below 0.0001 is 0.01, and a displaced volume of
+// 0, a thickness or unit weight below 0 and a final draft of 0 or less end the calculation
+// with their boxes, no page and kFloatingNoResult. With seawater and
 // ballast alone but no ballast room (a centre of gravity in the middle), no room has a
 // free surface.
 void calcFloatingOffCentre(FloatingStabilityInputs& inputs, FloatingCalculationState& state,

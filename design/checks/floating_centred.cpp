@@ -22,28 +22,6 @@ struct FloatingState {
     double gm = 0, criterion = 0;
 };
 
-// Evaluates the state with the waterplane inertia iw; false when the displaced volume is
-// 0 (GM is then not formed).
-bool evaluate(const CaissonDimensions& c, const FloatingStabilityInputs& inputs, FloatingCalculationState& s, double iw,
-              double gw, const RoundingSwitches& sw, FloatingState& out) {
-    const Loading load = combineAndFloat(c, inputs, s, gw, sw);
-    out.weight = load.weight;
-    out.gx = load.gx;
-    out.gy = load.gy;
-    out.draft = roundThousandth(load.draft, sw);
-    out.freeboard = c.H + load.matThickness - out.draft;
-    out.clearance = s.record.moundDepth - out.draft;
-    const Displacement water = displaceWater(c, inputs, s, out.draft, gw, sw);
-    out.volume = water.volume;
-    out.cx = water.cx;
-    out.cy = water.cy;
-    // A draft that is no finite number is told as such by the caller, not as no volume.
-    if (out.volume == 0 && std::isfinite(out.draft)) return false;
-    out.gm = roundThousandth(iw / out.volume - (out.gy - out.cy), sw);
-    out.criterion = roundThousandth(0.05 * out.draft, sw);
-    return true;
-}
-
 // A state the calculation cannot go on from: values that are not finite, or a caisson that
 // does not float. Its box is shown; true ends the calculation without result.
 bool endsCalculation(const FloatingState& f, FloatingStabilityInputs& inputs, const FloatingServices& services) {
@@ -57,6 +35,45 @@ bool endsCalculation(const FloatingState& f, FloatingStabilityInputs& inputs, co
     }
     inputs.calculationStatus = kFloatingNoResult;
     return true;
+}
+
+// Evaluates the state with the waterplane inertia iw; false when the calculation cannot go
+// on from it (a draft of 0 or less, no displaced volume to form GM with, values that are not
+// finite, a caisson that does not float), after its box, with the status kFloatingNoResult.
+bool evaluate(const CaissonDimensions& c, FloatingStabilityInputs& inputs, FloatingCalculationState& s, double iw,
+              double gw, const RoundingSwitches& sw, const FloatingServices& services, FloatingState& out) {
+    const Loading load = combineAndFloat(c, inputs, s, gw, sw);
+    out.weight = load.weight;
+    out.gx = load.gx;
+    out.gy = load.gy;
+    out.draft = roundThousandth(load.draft, sw);
+    out.freeboard = c.H + load.matThickness - out.draft;
+    out.clearance = s.record.moundDepth - out.draft;
+    if (!allFinite({out.weight, out.gx, out.gy, out.draft})) {
+        tellNotFinite(services);
+        inputs.calculationStatus = kFloatingNoResult;
+        return false;
+    }
+    // Loads that weigh nothing or less float no caisson. A caisson without a waterplane has
+    // a draft of 0 and nothing displaced, told as such below.
+    const bool waterplane = c.B * c.L * gw != 0;
+    if (waterplane && out.draft <= 0) {
+        tellDraftNotPositive(services);
+        inputs.calculationStatus = kFloatingNoResult;
+        return false;
+    }
+    const Displacement water = displaceWater(c, inputs, s, out.draft, gw, sw);
+    out.volume = water.volume;
+    out.cx = water.cx;
+    out.cy = water.cy;
+    if (out.volume == 0) {
+        tellNoDisplacedVolume(services, inputs.caissonSlot);
+        inputs.calculationStatus = kFloatingNoResult;
+        return false;
+    }
+    out.gm = roundThousandth(iw / out.volume - (out.gy - out.cy), sw);
+    out.criterion = roundThousandth(0.05 * out.draft, sw);
+    return !endsCalculation(out, inputs, services);
 }
 
 FloatingStabilityResult resultRow(const FloatingState& f, const FloatingLayerSettings& set) {
@@ -159,12 +176,7 @@ void calcFloatingCentred(FloatingStabilityInputs& inputs, FloatingCalculationSta
 
     // The bare caisson, with no free-surface deduction whatever the seawater switch says.
     FloatingState f;
-    if (!evaluate(c, inputs, state, inertia, gw, sw, f)) {
-        tellNoDisplacedVolume(services, inputs.caissonSlot);
-        inputs.calculationStatus = kFloatingNoResult;
-        return;
-    }
-    if (endsCalculation(f, inputs, services)) return;
+    if (!evaluate(c, inputs, state, inertia, gw, sw, services, f)) return;
     inputs.resultBefore = resultRow(f, set);
     record.waterplaneInertia = inertia;
     storeState(record, f);
@@ -199,14 +211,9 @@ void calcFloatingCentred(FloatingStabilityInputs& inputs, FloatingCalculationSta
                                     set.stabiliser2UnitWeight, t1);
         sumMemberTable(state.stabiliser2Table, sw);
         ++state.searchPasses;
-        if (!evaluate(c, inputs, state, record.waterplaneInertia, gw, sw, f)) {
-            tellNoDisplacedVolume(services, inputs.caissonSlot);
-            inputs.calculationStatus = kFloatingNoResult;
-            return;
-        }
         // More stabiliser only sinks the caisson deeper: a state that does not float ends the
         // search.
-        if (endsCalculation(f, inputs, services)) return;
+        if (!evaluate(c, inputs, state, record.waterplaneInertia, gw, sw, services, f)) return;
         storeState(record, f);
         if (fixed || f.gm > f.criterion) break;
         if (t1 + t2 >= fill - 0.0001) {

@@ -303,8 +303,7 @@ TEST(FloatingDialogRun, ValuesThatAreNotFiniteEndWithTheirBoxAndWriteNothing) {
         bool offCentre;
     };
     const Case cases[] = {
-        {kInStabiliser1Thickness, 1e308, false},
-        {kInStabiliser1UnitWeight, 1e308, false}, {kInStabiliser1UnitWeight, -1e308, false},
+        {kInStabiliser1Thickness, 1e308, false}, {kInStabiliser1UnitWeight, 1e308, false},
         {kInLoadWeight, 1e308, false},           {kInLoadWeight, -1e308, false},
         {kInMatUnitWeight, 1e308, false},        {kInStabiliser1Thickness, 1e308, true},
         {kInCalculationPitch, 1e308, true},      {kInLoadWeight, -1e308, true},

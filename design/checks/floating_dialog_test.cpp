@@ -305,6 +305,88 @@ TEST_F(FloatingDialogTest, TheCaissonExampleWithTheDefaults) {
         EXPECT_NE(std::find(figure->begin(), figure->end(), line), figure->end()) << line;
 }
 
+// Any text of the result rows that reports a value no calculation can give: an infinity, no
+// number, a verdict, or more than the 4 + 1 + 3 characters of a metre value "0.000" that the
+// caisson's dimensions allow.
+bool reportsAValue(const std::string& text) {
+    for (const char* bad : {"inf", "nan", "Infinity", "OK"})
+        if (text.find(bad) != std::string::npos) return true;
+    return text.size() > 9;
+}
+
+// Inputs with which no caisson floats: a layer thickness or unit weight below 0, an arbitrary
+// load that leaves no draft above 0, values too large for the arithmetic. Each is told in its box;
+// both rows show "----", and no page, figure or result file is written (the inputs are).
+// A unit weight that counts as zero still takes its default.
+TEST_F(FloatingDialogTest, ImpossibleInputsShowNoResultAndWriteNoPage) {
+    putCaisson(0, exampleCaisson());
+    const std::string negative = "が負の値のため、浮遊時の安定を計算できません。\n入力値を確認して下さい。";
+    const std::string noDraft =
+        "喫水が 0 以下となるため、浮遊時の安定を計算できません。\n任意荷重 重量と各層の厚さを確認して下さい。";
+    const std::string tooLarge = "入力値が大きすぎるため計算できません。入力値を確認して下さい。";
+    struct Case {
+        int box;
+        const char* text;
+        const char* loadX;  // 9: the middle of the caisson (1.0 + 16 / 2), 0: off-centre
+        std::string message;
+    };
+    const Case cases[] = {
+        {4, "-5", "9", "安定材１ 単重" + negative},
+        {4, "-1e20", "9", "安定材１ 単重" + negative},
+        {4, "-1e308", "0", "安定材１ 単重" + negative},
+        {1, "-5", "0", "バラスト材単重" + negative},
+        {9, "-5", "9", "摩擦増大マット単重" + negative},
+        {11, "-5", "9", "安定材２ 単重" + negative},
+        // -1e20 kN against the caisson's 30 465.72 kN: a draft far below 0.
+        {17, "-1e20", "9", noDraft},
+        {17, "-1e20", "0", noDraft},
+        {17, "-1e308", "9", tooLarge},
+        {3, "-1e20", "9", "安定材１ 厚さ" + negative},
+        {0, "-5", "0", "バラスト材厚さ" + negative},
+        {8, "-5", "9", "摩擦増大マット厚さ" + negative},
+        {10, "-1e20", "9", "安定材２ 厚さ" + negative},
+        {1, "-5", "9", "バラスト材単重" + negative},
+        {17, "1e308", "9", tooLarge},
+        {4, "1e308", "9", tooLarge},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("Txt_Inp(") + std::to_string(k.box) + ") = " + k.text + ", X " + k.loadX);
+        const std::size_t before = notifier.boxes.shown.size();
+        FloatingStabilityDialog& d = open();
+        test::typeInto(d.box(k.box), k.text);
+        if (k.box != 17) test::typeInto(d.box(17), "100");
+        test::typeInto(d.box(18), k.loadX);
+        d.calculateButton()->click();
+        EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{k.message});
+        EXPECT_EQ(row(true), kDashes);
+        EXPECT_EQ(row(false), kDashes);
+        for (bool upper : {true, false})
+            for (const std::string& t : row(upper)) EXPECT_FALSE(reportsAValue(t)) << t;
+        EXPECT_FALSE(fs::exists(folder.path() / "22FYJ00.PDT"));
+        EXPECT_FALSE(fs::exists(folder.path() / "M_FU000.PZK"));
+        EXPECT_FALSE(fs::exists(folder.path() / "M_FU001.PZK"));
+        EXPECT_FALSE(fs::exists(data.path() / "堤.KFU"));
+        const auto inputs = file(kfd());
+        ASSERT_TRUE(inputs) << "the inputs are kept";
+        for (const std::string& l : *inputs)
+            for (const char* bad : {"inf", "nan", "Infinity"}) EXPECT_EQ(l.find(bad), std::string::npos) << l;
+        EXPECT_FALSE(d.pagesWritten());
+        for (const fs::path& f : {kfd(), data.path() / "堤.KFU", folder.path() / "22FYJ00.PDT",
+                                  folder.path() / "M_FU000.PZK", folder.path() / "M_FU001.PZK"})
+            fs::remove(f);
+    }
+    // 0 and what counts as 0 take the default of 18.0: GM 0.530 after 0.780 of sand.
+    for (const char* zero : {"0", "-0.00001"}) {
+        SCOPED_TRACE(zero);
+        FloatingStabilityDialog& d = open();
+        test::typeInto(d.box(4), zero);
+        d.calculateButton()->click();
+        EXPECT_EQ(row(false)[0], "0.530");
+        EXPECT_EQ(row(false)[8], "0.780");
+        EXPECT_TRUE(fs::exists(folder.path() / "22FYJ00.PDT"));
+    }
+}
+
 TEST_F(FloatingDialogTest, AFileThatCannotBeCreatedIsNamedAndTheDialogStays) {
     putCaisson(0, exampleCaisson());
     fs::create_directory(folder.path() / "22FYJ00.PDT");

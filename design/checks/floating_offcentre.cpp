@@ -177,12 +177,17 @@ void calcFloatingOffCentre(FloatingStabilityInputs& inputs, FloatingCalculationS
             set.stabiliser1Thickness += set.calculationPitch;
     }
 
-    // A state with values that are not finite, or a caisson that does not float, ends the
-    // calculation without result.
+    // A state with values that are not finite, a draft of 0 or less, or a caisson that does
+    // not float, ends the calculation without result.
     if (!allFinite({gm, criterion, load.draft, load.gx, load.gy, load.weight, water.cx, water.cy, water.volume,
                     record.freeboard, record.placingClearance, set.ballastThickness, set.stabiliser1Thickness,
                     set.stabiliser2Thickness})) {
         tellNotFinite(services);
+        inputs.calculationStatus = kFloatingNoResult;
+        return;
+    }
+    if (load.draft <= 0) {
+        tellDraftNotPositive(services);
         inputs.calculationStatus = kFloatingNoResult;
         return;
     }

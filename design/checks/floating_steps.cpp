@@ -2,6 +2,8 @@
 #include "design/checks/floating_steps.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace design::floating_steps {
 
@@ -15,6 +17,26 @@ bool beginCalculation(FloatingStabilityInputs& inputs, FloatingCalculationState&
                       const FloatingServices& services, CalculationSetup& setup) {
     const CaissonBlockPart* block = caissonOf(services.data, inputs.caissonSlot);
     if (!block) {
+        inputs.calculationStatus = kFloatingNoResult;
+        return false;
+    }
+    // A layer thinner than nothing, or a unit weight below 0, weighs the caisson up instead of
+    // down (a value that counts as zero stays: a unit weight then takes its default).
+    std::string negative;
+    for (const auto& [index, name] : {std::pair{kInBallastThickness, "バラスト材厚さ"},
+                                      {kInBallastUnitWeight, "バラスト材単重"},
+                                      {kInStabiliser1Thickness, "安定材１ 厚さ"},
+                                      {kInStabiliser1UnitWeight, "安定材１ 単重"},
+                                      {kInMatThickness, "摩擦増大マット厚さ"},
+                                      {kInMatUnitWeight, "摩擦増大マット単重"},
+                                      {kInStabiliser2Thickness, "安定材２ 厚さ"},
+                                      {kInStabiliser2UnitWeight, "安定材２ 単重"}})
+        if (orDefault(inputs.inputValues[index], 0.0) < 0)
+            negative += (negative.empty() ? "" : "、") + std::string(name);
+    if (!negative.empty()) {
+        services.notifier.show(services.appTitle,
+                               negative + "が負の値のため、浮遊時の安定を計算できません。\n入力値を確認して下さい。",
+                               platform::Buttons::Ok, platform::Icon::Error);
         inputs.calculationStatus = kFloatingNoResult;
         return false;
     }
@@ -100,6 +122,13 @@ void tellNotFinite(const FloatingServices& services) {
 void tellSinks(const FloatingServices& services) {
     services.notifier.show(services.appTitle, "喫水がケーソン高さを超えるため、ケーソンは浮遊しません。",
                            platform::Buttons::Ok, platform::Icon::Warning);
+}
+
+void tellDraftNotPositive(const FloatingServices& services) {
+    services.notifier.show(services.appTitle,
+                           "喫水が 0 以下となるため、浮遊時の安定を計算できません。\n"
+                           "任意荷重 重量と各層の厚さを確認して下さい。",
+                           platform::Buttons::Ok, platform::Icon::Error);
 }
 
 void tellNoDisplacedVolume(const FloatingServices& services, int16_t slot) {

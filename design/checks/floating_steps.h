@@ -19,7 +19,9 @@ struct CalculationSetup {
 };
 
 // Takes the caisson of the inputs' slot and empties the state (clearState); false, with the
-// status kFloatingNoResult, when the slot holds no caisson.
+// status kFloatingNoResult, when the slot holds no caisson, or after the box that names the
+// layer thicknesses and unit weights entered below 0 (a value that counts as zero is no
+// refusal: a unit weight then takes its default).
 bool beginCalculation(FloatingStabilityInputs& inputs, FloatingCalculationState& state,
                       const FloatingServices& services, CalculationSetup& setup);
 
@@ -80,5 +82,9 @@ void tellNotFinite(const FloatingServices& services);
 // The box that ends a calculation whose caisson does not float: its freeboard H + tm - d is
 // 0 or less. A sunk caisson has no floating stability to report.
 void tellSinks(const FloatingServices& services);
+
+// The box that ends a calculation whose draft is 0 or less: the loads weigh nothing or
+// less (a negative arbitrary load or layer), and no floating state follows from them.
+void tellDraftNotPositive(const FloatingServices& services);
 
 }  // namespace design::floating_steps

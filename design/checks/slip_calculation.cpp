@@ -54,13 +54,10 @@ SlipCaseResult calcStraightSlip(const SlipLoadCase& c, const SlipInputs& in, con
     r.sumW = r.W1 + r.W2 + r.W3;
     r.sumH = r.H1 + r.H2 + r.H3;
 
-    // Without a slip length the line stands upright, toward the mound bottom; without a
-    // height as well it has no direction at all.
+    // Without a slip length there is no slip line and no angle.
     bool undefined = false;
     if (r.L3 != 0)
         r.alpha = std::atan(r.h / r.L3);
-    else if (r.h != 0)
-        r.alpha = std::copysign(kSlipPi / 2, r.h);
     else
         undefined = true;
     r.alphaDegrees = rounded(r.alpha * 180 / kSlipPi, 0, sw);

@@ -12,9 +12,9 @@
 namespace design {
 
 // The result of one case under the inputs, rounded under the data set's switches. A case
-// without a slip angle (L3 = 0 and h = 0) or without a force along the line (T within
-// 0.0001 of 0) is `undefined`: F and both ratios 0. L3 = 0 alone gives α = 90° with the sign
-// of h.
+// without a slip line (L3 = 0), without a force along the line (T within 0.0001 of 0) or
+// with values that are no finite numbers is `undefined`: F and both ratios 0, and the grid
+// and the page show none of its results.
 SlipCaseResult calcStraightSlip(const SlipLoadCase& c, const SlipInputs& in, const RoundingSwitches& sw);
 
 // Fills the results of every case of the state; returns the indices of the undefined ones.

@@ -152,12 +152,10 @@ TEST(StraightSlip, ASlipWithoutAngleOrForceAlongTheLineHasNoFactor) {
     };
     // Wall bottom at 0 throughout, φ 40.
     const Case cases[] = {
-        // L3 = 0 with h = 5: α = 90°, N = -H = -30, T = V = 100, F = -30 tan 40° / 100 =
-        // -0.25173 -> -0.251 (the magnitude down).
-        {"upright line", 0, -5, 0, 0, 0, 100, 30, 90, false, -0.251},
-        // L3 = 0 with h = -5 (mound bottom above the wall bottom): α = -90°, N = H = 30,
-        // T = -V = -100, F = -0.25173 -> -0.251.
-        {"upright line upward", 0, 5, 0, 0, 0, 100, 30, -90, false, -0.251},
+        // L3 = 0 with h = 5 or h = -5 (mound bottom above the wall bottom): no slip length,
+        // no line to slide along.
+        {"no slip length", 0, -5, 0, 0, 0, 100, 30, 0, true, 0},
+        {"no slip length upward", 0, 5, 0, 0, 0, 100, 30, 0, true, 0},
         // L3 = 0 and h = 0: no angle.
         {"no line", 0, 0, 0, 0, 0, 100, 30, 0, true, 0},
         // h = 0 and H = 0: α = 0 and T = 0.

@@ -264,7 +264,9 @@ void SlipDialog::refreshGrid() {
         const auto k = static_cast<std::size_t>(i);
         const auto cells = slipGridRow(ds_, state_.cases[k], state_.results[k]);
         for (int c = 0; c < kSlipGridColumns; ++c) g.setText(i + 1, c, u(cells[static_cast<std::size_t>(c)]));
-        if (!cells[8].empty())
+        if (state_.results[k].undefined)
+            g.setCellColours(i + 1, 8, QColor(0, 0, 0), QColor());
+        else if (!cells[8].empty())
             g.setCellColours(i + 1, 8,
                              slipCasePasses(state_.results[k], ds_.conditions.CalculationMethod) ? kPass : kFail,
                              QColor());
@@ -309,8 +311,8 @@ void SlipDialog::calculate() {
         cannotWrite(checks);
     if (!undefined.empty()) {
         std::string text =
-            "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を0としました"
-            "（判定はOUTです）。";
+            "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を求められません"
+            "（判定はOUTです）。\n壁体底面高、捨石天端高を確認して下さい。";
         for (int i : undefined) {
             const SlipLoadCase& c = state_.cases[static_cast<std::size_t>(i)];
             text += "\n" + bishopGridLabel(ds_, c.tideIndex, c.pattern);

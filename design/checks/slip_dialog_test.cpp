@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 namespace design {
 namespace {
@@ -295,11 +296,72 @@ TEST_F(SlipDialogTest, AFileThatCannotBeWrittenAndACaseWithoutSlipAreTold) {
     d.calculateButton()->click();
     EXPECT_EQ(boxTexts(),
               (Lines{"--- ERROR ---\n\nファイル[" + (folder.path() / "VEXSBL.DAT").string() + "]に書き込めません!",
-                     "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を0としました"
-                     "（判定はOUTです）。\nH.W.L. 波圧時 波の山"}));
-    EXPECT_EQ(gridRow(1)[8], "");
+                     "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を求められません"
+                     "（判定はOUTです）。\n壁体底面高、捨石天端高を確認して下さい。\nH.W.L. 波圧時 波の山"}));
+    EXPECT_EQ(gridRow(1)[8], "----");
     EXPECT_NE(gridRow(2)[8], "");
     EXPECT_TRUE(d.isVisible());
+}
+
+// The cases the calculation leaves open (no slip length L3, no force T along the line) and
+// inputs too large for the arithmetic: both cases show "----" for ΣW, ΣH, α and the check
+// value, one box names them and the inputs to check, and the page prints "----" for their
+// numbers, no verdict OK and no figure.
+TEST_F(SlipDialogTest, ASlipWithoutLineOrForceShowsDashesAndReportsNoValue) {
+    const std::string undefined =
+        "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を求められません"
+        "（判定はOUTです）。\n壁体底面高、捨石天端高を確認して下さい。\nH.W.L. 波圧時 波の山\nH.W.L. 地震時 港外側";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> boxes;
+        bool noHorizontalForce;
+    };
+    const Case cases[] = {
+        // h = 1e20 + 15 and h2 = -9 - 1e20 lose the mound's own metres: L1 = -2e20,
+        // L2 = -2e20, L3 = 2e20 - 2e20 = 0.
+        {"wall bottom 1e20", {{0, "1e20"}}, false},
+        {"wall bottom -1e20", {{0, "-1e20"}}, false},
+        {"wall bottom 1e308", {{0, "1e308"}}, false},
+        {"wall bottom -1e308", {{0, "-1e308"}}, false},
+        {"crests 1e308", {{1, "1e308"}, {9, "1e308"}}, false},
+        // Slope -5 and shoulder 8: L1 = 1 x -5 + 8 = 3, L2 = 3 + 20 + 2 = 25,
+        // L3 = 5 x -5 + 25 = 0.
+        {"no slip length", {{3, "8"}, {4, "-5"}, {11, "8"}, {12, "-5"}}, false},
+        // Mound bottom at the wall bottom (h = 0, α = 0) and no horizontal force:
+        // T = ΣW sin 0 + ΣH cos 0 = 0.
+        {"no force along the line", {{2, "-10"}, {10, "-10"}, {8, "0"}}, true},
+    };
+    static const std::regex longNumber(R"([0-9.]{11,})");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        notifier.boxes.shown.clear();
+        SlipDialog& d = open();
+        enterWorkedMound(d);
+        for (const auto& [box, text] : k.boxes) test::typeInto(d.box(box), text);
+        if (k.noHorizontalForce) {
+            test::typeInto(d.grid(), 1, 2, "0");
+            test::typeInto(d.grid(), 2, 2, "0");
+        }
+        d.calculateButton()->click();
+        EXPECT_EQ(boxTexts(), Lines{undefined});
+        for (int row : {1, 2}) {
+            const Lines cells = gridRow(row);
+            EXPECT_EQ(Lines(cells.begin() + 5, cells.end()), (Lines{"----", "----", "----", "----"}));
+        }
+        const auto page = file(folder.path() / "19SUBERIL.PDT");
+        ASSERT_TRUE(page);
+        for (const std::string& l : *page) {
+            for (const char* bad : {"inf", "nan", "Infinity", "OK"}) EXPECT_EQ(l.find(bad), std::string::npos) << l;
+            EXPECT_FALSE(std::regex_search(l, longNumber)) << l;
+        }
+        EXPECT_EQ(std::count(page->begin(), page->end(), "05    ----"), 4) << "h and F of both cases";
+        EXPECT_EQ(*file(folder.path() / "19SUBERIL.PZA"), Lines{"$E"}) << "no figure";
+        const auto checks = file(folder.path() / "VEXSBL.DAT");
+        ASSERT_TRUE(checks);
+        for (const std::string& l : *checks)
+            for (const char* bad : {"inf", "nan", "Infinity"}) EXPECT_EQ(l.find(bad), std::string::npos) << l;
+        dialog.reset();
+    }
 }
 
 TEST_F(SlipDialogTest, TheExportWritesAFilePerCaseFromTheBoxesAndTheGrid) {

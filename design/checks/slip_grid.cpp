@@ -59,7 +59,10 @@ std::array<std::string, kSlipGridColumns> slipGridHeads(int method, std::string_
 
 std::array<std::string, kSlipGridColumns> slipGridRow(const DataSet& ds, const SlipLoadCase& c,
                                                       const SlipCaseResult& r) {
-    const auto positive = [](double v) { return v > 0 ? fixed3(v) : std::string(); };
+    // A case without a slip line or force along it has no results to show.
+    const auto positive = [&r](double v) {
+        return r.undefined ? std::string("----") : v > 0 ? fixed3(v) : std::string();
+    };
     return {bishopGridLabel(ds, c.tideIndex, c.pattern),
             fixed3(c.V),
             fixed3(c.H),

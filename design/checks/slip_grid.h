@@ -37,7 +37,7 @@ std::string formatSlipBox(std::string_view text, int box);
 std::array<std::string, kSlipGridColumns> slipGridHeads(int method, std::string_view checkRatioName);
 
 // The cells of a case's row: its label, V, H, B and b', then ΣW, ΣH, α and the check value,
-// each only when above 0 (else empty).
+// each only when above 0 (else empty); "----" for each of the four of an undefined case.
 std::array<std::string, kSlipGridColumns> slipGridRow(const DataSet& ds, const SlipLoadCase& c,
                                                       const SlipCaseResult& r);
 

@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/textfile.h"
 
+#include <algorithm>
+
 namespace design {
 
 namespace {
@@ -24,7 +26,12 @@ public:
 private:
     void put(std::string line) { page_.lines.push_back(std::move(line)); }
     void form(const char* name) { put(pageFormLine(0, name)); }
-    void value(int n, double v, int width, int decimals) { put(pageContentLine(n, num(v, width, decimals))); }
+    // A value of the case, or "----" in its place for a case without results.
+    void value(int n, double v, int width, int decimals) {
+        put(pageContentLine(n, undefinedCase_
+                                   ? std::string(static_cast<std::size_t>(std::max(width - 4, 0)), ' ') + "----"
+                                   : num(v, width, decimals)));
+    }
     void text(int n, std::string_view t) { put(pageContentLine(n, t)); }
     std::string stateTitle(int action) const;
     std::string tideWithLevel(int tide) const;
@@ -38,6 +45,7 @@ private:
     int method_;
     SlipPage page_;
     bool blockWritten_ = false;
+    bool undefinedCase_ = false;  // the case in hand has no slip line or force along it
 };
 
 std::string PageBuilder::stateTitle(int action) const {
@@ -86,6 +94,7 @@ SlipPage PageBuilder::build() {
 void PageBuilder::caseBlock(int row, bool newGroup) {
     const SlipLoadCase& c = s_.cases[static_cast<std::size_t>(row)];
     const SlipCaseResult& r = s_.results[static_cast<std::size_t>(row)];
+    undefinedCase_ = r.undefined;
     const int action = c.pattern / 2, direction = c.pattern % 2;
     const bool headings = ds_.report.headingSwitch == 1;
     const bool order0 = ds_.report.CaseOrder == 0;
@@ -157,9 +166,12 @@ void PageBuilder::caseBlock(int row, bool newGroup) {
     }
     verdict(r);
 
-    const std::string figure = "B_SBR" + std::to_string(c.tideIndex) + std::to_string(c.pattern) + ".PZK";
-    put(pageFormLine(0, "", figure));
-    page_.figures.emplace_back(row, figure);
+    // A case without results has no slip line to draw.
+    if (!r.undefined) {
+        const std::string figure = "B_SBR" + std::to_string(c.tideIndex) + std::to_string(c.pattern) + ".PZK";
+        put(pageFormLine(0, "", figure));
+        page_.figures.emplace_back(row, figure);
+    }
     blockWritten_ = true;
 }
 

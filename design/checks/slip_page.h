@@ -1,7 +1,8 @@
 // The report page of the straight-line slip check, <nn>SUBERIL.PDT, with its figure list
 // <nn>SUBERIL.PZA (nn: entry 19 of the page-number table): one block per load case that is
 // switched on and has a row in the dialog's table, in the report order of the data set, each
-// ending with the case's figure. No Qt.
+// ending with the case's figure. A case without a slip line or force along it (undefined)
+// shows "----" in place of every number and has no figure. No Qt.
 #pragma once
 #include "design/checks/slip_records.h"
 #include "design/model/dataset.h"

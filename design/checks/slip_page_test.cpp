@@ -165,11 +165,12 @@ TEST(SlipPage, TheVerdictOfEachMethodAndItsLimits) {
          false,
          {"$0  VEX_SB06.PFM", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "05   1.199",
           "06   ＜  1.20  ..... OUT"}},
+        // A case without results: "----" in every number's field, no figure.
         {"undefined",
          0,
          0,
          true,
-         {"$0  VEX_SB06.PFM", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "05   0.000",
+         {"$0  VEX_SB06.PFM", "01       ----", "02    ----", "03      ----", "04    ----", "05    ----",
           "06   ＜  1.20  ..... OUT"}},
         {"2007 ratio of 1",
          1,
@@ -202,8 +203,8 @@ TEST(SlipPage, TheVerdictOfEachMethodAndItsLimits) {
          2,
          0,
          true,
-         {"$0  VEX_SB15.PFM    ", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "06   1467.355",
-          "07    691.779", "08   0.000", "05  1.10", "10  0.90", "11  1.20", "09   ＞  1.0  ..... OUT",
+         {"$0  VEX_SB15.PFM    ", "01       ----", "02    ----", "03      ----", "04    ----", "06       ----",
+          "07       ----", "08    ----", "05  ----", "10  ----", "11  ----", "09   ＞  1.0  ..... OUT",
           "20  作用耐力比"}},
     };
     for (const Case& c : cases) {
@@ -218,7 +219,8 @@ TEST(SlipPage, TheVerdictOfEachMethodAndItsLimits) {
         const auto lines = slipPage(s, dataWith({{0, 2}}, c.method), "作用耐力比").lines;
         auto tail = block(lines, c.tail.front());
         ASSERT_GE(tail.size(), 2u);
-        tail.pop_back();  // the figure line
+        EXPECT_EQ(tail.back().rfind(kFigureLine, 0) == 0, !c.undefined) << "a figure line after a case with results";
+        tail.pop_back();  // the figure line, or the page's end
         EXPECT_EQ(tail, c.tail);
     }
 }

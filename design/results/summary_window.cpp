@@ -144,6 +144,17 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     connect(tbs1(), &QTabBar::currentChanged, this, &SummaryWindow::tideChosen);
     connect(tbs2(), &QTabBar::currentChanged, this, &SummaryWindow::patternChosen);
     connect(tbs3(), &QTabBar::currentChanged, this, &SummaryWindow::sectionChosen);
+    // A click on the tab that is already selected changes no current index, but it is a
+    // click on the strip all the same: its handling runs as for any other tab.
+    const std::array<void (SummaryWindow::*)(int), 3> chosen = {
+        &SummaryWindow::tideChosen, &SummaryWindow::patternChosen, &SummaryWindow::sectionChosen};
+    for (std::size_t i = 0; i < 3; ++i) {
+        QTabBar* bar = strips_[i];
+        const auto handler = chosen[i];
+        connect(bar, &QTabBar::tabBarClicked, this, [this, bar, handler](int index) {
+            if (index >= 0 && index == bar->currentIndex()) (this->*handler)(index);
+        });
+    }
     buildPanels();
     applyLayout(summaryLayout(true));
 }

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -335,6 +336,40 @@ TEST_F(SummaryWindowTest, AClickOnATabPutsTheFocusOnTheFirstEntryBox) {
         bar->setCurrentIndex(1);
         EXPECT_EQ(QApplication::focusWidget(), entry("TxtC", 0)) << what;
     }
+}
+
+// A mouse click on a tab of a strip, as the user makes it.
+void clickTab(QTabBar* bar, int index) {
+    const QPoint at = bar->tabRect(index).center();
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, bar->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    }
+    QApplication::processEvents();
+}
+
+// The tab that is already selected is clicked like any other: the click's handling runs and
+// ends with the focus on the first entry box.
+TEST_F(SummaryWindowTest, AClickOnTheSelectedTabAlsoPutsTheFocusOnTheFirstEntryBox) {
+    SummaryWindow& w = openWorked();
+    w.activateWindow();
+    QApplication::processEvents();
+    // Another pattern first, so that the click on the selected tide shows its own handling.
+    clickTab(w.tbs2(), 1);
+    ASSERT_EQ(w.tbs2()->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), entry("TxtC", 0)) << "a click on another tab";
+    const std::pair<const char*, QTabBar*> strips[] = {{"Tbs3", w.tbs3()}, {"Tbs2", w.tbs2()}, {"Tbs1", w.tbs1()}};
+    for (const auto& [what, bar] : strips) {
+        const int selected = bar->currentIndex();
+        entry("TxtC", 7)->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), entry("TxtC", 7)) << what;
+        clickTab(bar, selected);
+        EXPECT_EQ(bar->currentIndex(), selected) << what;
+        EXPECT_EQ(QApplication::focusWidget(), entry("TxtC", 0)) << what;
+    }
+    // A click on the tide level takes the first pattern, whichever tab of the strip it is.
+    EXPECT_EQ(w.tbs2()->currentIndex(), 0);
 }
 
 TEST_F(SummaryWindowTest, WithoutRecordsTheWindowOpensEmptyAndCloses) {

@@ -10,12 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 namespace design {
 namespace {
 
 namespace fs = std::filesystem;
 using test::StepCase;
 using test::StepPoint;
+
+// The numbers of the lines written with more than three decimals ("4.10000000000001").
+std::vector<std::string> longDecimals(const std::vector<std::string>& lines) {
+    static const std::regex number(R"(-?[0-9]+\.[0-9]{4,})");
+    std::vector<std::string> found;
+    for (const std::string& l : lines)
+        for (auto m = std::sregex_iterator(l.begin(), l.end(), number); m != std::sregex_iterator(); ++m)
+            found.push_back(m->str());
+    return found;
+}
 
 // Two check points a and b of the example; every step finds the verdicts of its entry in
 // `verdicts` (the last one for later steps): code 0 passes, 1 fails, for both points in the
@@ -39,6 +51,7 @@ protected:
         verdicts = {1};
         steps.clear();
         calWidths.clear();
+        calNoise.clear();
         runs = 0;
         failAt = noEccentricAt = stopAfter = -1;
     }
@@ -53,6 +66,8 @@ protected:
         resetDataToDefaults(cal);
         EXPECT_TRUE(loadProjectData(cal, folder.path() / "VEXJKN.CAL").ok());
         calWidths.push_back(cal.blocks.slots[0].caisson.width);
+        if (const auto lines = platform::readTextLines(folder.path() / "VEXJKN.CAL"))
+            for (const std::string& n : longDecimals(*lines)) calNoise.push_back(std::to_string(runs) + ": " + n);
         const int step = runs++;
         if (step == failAt) return 1;
         const int code = verdicts[std::min<std::size_t>(static_cast<std::size_t>(step), verdicts.size() - 1)];
@@ -105,6 +120,7 @@ protected:
     std::vector<int> verdicts = {1};
     std::vector<std::string> steps;
     std::vector<double> calWidths;
+    std::vector<std::string> calNoise;  // "step: number" of the condition files
     int runs = 0, failAt = -1, noEccentricAt = -1, stopAfter = -1;
 };
 
@@ -126,6 +142,74 @@ TEST_F(TrialLoopTest, AllTrialsOfTheCheckPointWithElements) {
     const auto spt = platform::readTextLines(data.path() / "example.SPT");
     ASSERT_TRUE(spt);
     EXPECT_EQ(*spt, trialElementFileLines(settings, table, 2));
+}
+
+// Twenty steps of 0.1 m on the example's caisson (inner width 14.4 m, four rooms) with a
+// block of its own moved, two vertices of the crown moved and all four marks of both check
+// points moved: every width and x is a whole number of millimetres in every condition file,
+// in the trial table and in the data set the trial leaves, and the rooms fill the caisson.
+TEST_F(TrialLoopTest, TwentyStepsLeaveNoNoiseDigits) {
+    convertRectanglesToShapes(ds);
+    ASSERT_EQ(ds.blocks.slots[1].blockType, kBlockArbitrary);
+    ASSERT_EQ(ds.blocks.slots[1].polygon.vertexCount, 4);
+    // Slot 2: a square of 1 m at x 0.7.
+    BlockRecord& square = ds.blocks.slots[2];
+    square.blockType = kBlockArbitrary;
+    square.polygon.placementX = 0.7;
+    square.polygon.vertexCount = 4;
+    square.polygon.vertexX = {};
+    square.polygon.vertexY = {};
+    square.polygon.vertexX[1] = square.polygon.vertexX[2] = 1;
+    square.polygon.vertexY[2] = square.polygon.vertexY[3] = 1;
+    ds.blocks.BlockCount = 3;
+    TrialElementSet& set = table.sets[1];
+    set.blockElementKind[1] = kPointsMoved;  // the crown's right side
+    set.pointMoveFlags[1][1] = set.pointMoveFlags[2][1] = 1;
+    set.blockElementKind[2] = kBlockMoved;
+    for (int k = 0; k < 2; ++k)
+        set.moveCheckPoint[k] = set.moveFrontToe[k] = set.moveRearToe[k] = set.moveNegativeCheckPoint[k] = 1;
+    settings = {0, 20, 0.1, 0};
+    const double crownRight = ds.blocks.slots[1].polygon.vertexX[1];
+
+    EXPECT_EQ(trial(), TrialOutcome::Finished);
+    EXPECT_EQ(runs, 21);
+    EXPECT_EQ(calNoise, std::vector<std::string>{});
+    EXPECT_EQ(longDecimals(tableFile()), std::vector<std::string>{});
+
+    // Trial 20: 16.0 + 20 x 0.1 = 18.0, inner width 18.0 - 2 x 0.5 - 3 x 0.2 = 16.4 m =
+    // 164 tenths, 41 a room: 4.1 each.
+    const CaissonBlockPart& c = ds.blocks.slots[0].caisson;
+    EXPECT_EQ(c.width, 18.0);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(c.roomWidthsTransverse[static_cast<std::size_t>(r)], 4.1) << r;
+    EXPECT_EQ(ds.blocks.slots[2].polygon.placementX, 2.7) << "0.7 + 20 x 0.1";
+    EXPECT_EQ(ds.blocks.slots[1].polygon.vertexX[1], std::round((crownRight + 2.0) * 1000) / 1000);
+
+    // The data set the trial leaves, in memory (every x and width the trial moves, in the
+    // shortest text that reads back the same) and as its data file.
+    std::vector<std::string> kept;
+    for (int s = 0; s < 3; ++s) {
+        const BlockRecord& b = ds.blocks.slots[static_cast<std::size_t>(s)];
+        if (b.blockType == kBlockCaisson) {
+            kept.push_back(platform::formatRealShortest(b.caisson.width));
+            for (int r = 0; r < 4; ++r)
+                kept.push_back(
+                    platform::formatRealShortest(b.caisson.roomWidthsTransverse[static_cast<std::size_t>(r)]));
+        } else {
+            kept.push_back(platform::formatRealShortest(b.polygon.placementX));
+            for (int v = 0; v < 4; ++v)
+                kept.push_back(platform::formatRealShortest(b.polygon.vertexX[static_cast<std::size_t>(v)]));
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        const CheckPointRecord& p = ds.checkPoints.records[static_cast<std::size_t>(k)];
+        for (double x : {p.pointX[0], p.pointX[1], p.frontToeX, p.rearToeX})
+            kept.push_back(platform::formatRealShortest(x));
+    }
+    EXPECT_EQ(longDecimals(kept), std::vector<std::string>{});
+    ASSERT_TRUE(saveProjectData(ds, (data.path() / "kept").string(), kSaveDataFile).ok());
+    const auto stored = platform::readTextLines(data.path() / "kept.QJ3");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(longDecimals(*stored), std::vector<std::string>{});
 }
 
 TEST_F(TrialLoopTest, StopsAtTheFirstPassWhenAsked) {

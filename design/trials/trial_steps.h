@@ -14,9 +14,11 @@ namespace design {
 // over go to the middle rooms first, spreading outward in mirror pairs (an odd tenth left
 // on an even count goes as two halves to the next pair). The part of the inner width below
 // a tenth goes to the middle room (halved to the middle pair on an even count), so that the
-// rooms add up to the inner width. Widths 0..7 are cleared first.
+// rooms add up to the inner width. The widths are exact decimals: whole millimetres (half
+// ones for an odd millimetre halved) when the inner width is a whole number of millimetres.
+// Widths 0..7 are cleared first.
 // False, with `widths` untouched, when n lies outside 1..10 or the inner width is not above
-// zero (in whole tenths).
+// zero (in whole tenths) or beyond any caisson.
 bool splitRoomWidths(int n, double B, double t1, double t2, double p, std::array<double, kRoomCapacity>& widths);
 
 // True when another vertex 0..count-1 lies within 0.0001 m of vertex `index` in x and in y.
@@ -32,13 +34,14 @@ enum class StepRefusal {
     MemberDeform,  // the rooms of a widened caisson cannot be divided
 };
 
-// Applies the block elements of a set to slots 0..19 in slot order. A refused vertex move
+// Applies the block elements of a set to slots 0..19 in slot order; every x moved and every
+// width grown is held to whole millimetres after the pitch is added. A refused vertex move
 // goes back and stops that block's vertices; the other slots are still processed. Returns
 // the first refusal; the caller then puts the block table back.
 StepRefusal applyBlockElements(DataSet& ds, const TrialElementSet& set, double pitch);
 
 // Adds the pitch to the x of every mark of check points 0..CheckPointCount-1 that the set
-// moves.
+// moves, each held to whole millimetres.
 void applyMarkMoves(DataSet& ds, const TrialElementSet& set, double pitch);
 
 // Rebuilds the outline and label point of every slot 0..19.
