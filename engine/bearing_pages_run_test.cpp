@@ -146,8 +146,8 @@ TEST(BearingPagesRun, ClayExampleSheetFollowsTheRecords) {
             const GroundSectionBearing& g = br.sections[0];
             // Port standard, safety factors: (1.018 k B' + 5.14 c0) / F + γ' D, rounded down.
             // The mound stands on the sea bed, which is the clay surface (-20.0 m): no cover
-            // soil above the clay, D = DN2 = 0 (at F 2.5 and B' 17.484 m:
-            // (1.018 x 2 x 17.484 + 5.14 x 30) / 2.5 = 189.797424 / 2.5 = 75.91897 -> 75.918).
+            // soil above the clay, D = DN2 = 0 (with the example's F 1.5 and B' 17.484 m:
+            // (1.018 x 2 x 17.484 + 5.14 x 30) / 1.5 = 189.797424 / 1.5 = 126.53162 -> 126.531).
             const double cover = 0.0;
             const double f = condition.safetyFactors[3][(c % 6) / 2];
             const double qa = (1.018 * 2.0 * g.layer1.spreadWidth + 5.14 * g.topCohesion) / f + 10.0 * cover;
