@@ -2,7 +2,8 @@
 // berm example (sand) and the clay example: one placeholder per active case naming it, the
 // berm block of each wave-crest case printing its berm record, and the sheet's worked
 // results recomputed from the stored records. The N-value example: the friction-angle
-// table of its sand section and the chart of φ against level.
+// table of its sand section and the chart of φ against level. The block wall: the finite
+// upper layer of its mound, worked by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
 #include "platform/handover_marks.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -142,8 +145,12 @@ TEST(BearingPagesRun, ClayExampleSheetFollowsTheRecords) {
             ASSERT_EQ(br.sections.size(), 1u);
             const GroundSectionBearing& g = br.sections[0];
             // Port standard, safety factors: (1.018 k B' + 5.14 c0) / F + γ' D, rounded down.
+            // The mound stands on the sea bed, which is the clay surface (-20.0 m): no cover
+            // soil above the clay, D = DN2 = 0 (with the example's F 1.5 and B' 17.484 m:
+            // (1.018 x 2 x 17.484 + 5.14 x 30) / 1.5 = 189.797424 / 1.5 = 126.53162 -> 126.531).
+            const double cover = 0.0;
             const double f = condition.safetyFactors[3][(c % 6) / 2];
-            const double qa = (1.018 * 2.0 * g.layer1.spreadWidth + 5.14 * g.topCohesion) / f + 10.0 * 4.0;
+            const double qa = (1.018 * 2.0 * g.layer1.spreadWidth + 5.14 * g.topCohesion) / f + 10.0 * cover;
             EXPECT_DOUBLE_EQ(resultOf(l), std::floor(qa * 1000 + 1e-6) / 1000) << l;
             EXPECT_DOUBLE_EQ(g.topCohesion, 30.0);
             ++clayLines;
@@ -151,6 +158,103 @@ TEST(BearingPagesRun, ClayExampleSheetFollowsTheRecords) {
     }
     EXPECT_GT(cases, 0);
     EXPECT_EQ(clayLines, cases);
+}
+
+// The items of the page's form blocks between two lines, by form and two-digit field, without
+// the blanks around them.
+std::map<std::string, std::map<std::string, std::string>> formItems(const std::vector<std::string>& page,
+                                                                    std::size_t from, std::size_t to) {
+    std::map<std::string, std::map<std::string, std::string>> out;
+    std::string form;
+    for (std::size_t i = from; i < to && i < page.size(); ++i) {
+        const std::string& l = page[i];
+        if (l.rfind("$0  VEZ_", 0) == 0) {
+            form = l.substr(4, l.find(".PFM") - 4);
+            continue;
+        }
+        if (l.rfind("$", 0) == 0) {
+            form.clear();
+            continue;
+        }
+        if (!form.empty() && l.size() > 3) out[form][l.substr(0, 2)] = platform::trimAscii(l.substr(3));
+    }
+    return out;
+}
+
+// The block wall of the fishing port: its mound (2 m, from the wall bottom at -5.0 m down to
+// the sea bed at -7.0 m, on which it stands) is judged by the limit shoulder width, and the
+// shoulder is narrower than that width: the mound is a finite upper layer. The H.W.L. wave
+// crest, worked by hand from the bottom reaction on the page (V 570.947, x = b 0.922 m,
+// e = 7.0/2 - 0.922 = 2.578 m, a triangle: p1 = 2/3 x 570.947 / 0.922 = 412.833, b' 2.766,
+// q = 2.766 / (4 x 0.922) x 412.833 = 309.625; θ1 = θ2 = 26.4°; B 7.0, D = DS1 2.0):
+//   spiral ratio e^(π/2 tan 35°) cos 27.5° / cos 62.5° = 3.00384 x 1.92098 = 5.770;
+//   T = tan 56.4° + tan 3.6° = 1.50504 + 0.06291 = 1.56795;
+//   Ln/B = (1.844/7 + 2/7 x 1.56795) x 5.770 + 2/7 x 1.50504 = 4.10486 + 0.43001 = 4.535,
+//   Ln = 4.535 x 7 = 31.745 m against l + s/2 = 3.000 + 3.000 / 2 = 4.500 m (harbour inside):
+//   Ln is larger and DS1 2.0 > DS2 0, so the upper layer is finite;
+//   w1 = tan 56.4° x 2 + 0.922 = 3.932, w2 = tan 3.6° x 2 + 0.922 = 1.048,
+//   q' = 1.844 x 309.625 / 4.980 = 114.648; σ = 2.0 x 10.0 = 20.000 (under water);
+//   L1 = 3.5 + 3.0 + 1.5 = 8.000, L2 = 3.5 + 5.0 + 2.0 = 10.500;
+//   A = 4.980 x 114.648 + 18.5 x 20 = 940.947;
+//   M1 = 3.932² x 114.648/2 + 10 x (8.0 - 2.578)² = 886.2648 + 293.9808 = 1180.246,
+//   M2 = 1.048² x 114.648/2 + 10 x (10.5 + 2.578)² = 62.9596 + 1710.3408 = 1773.300;
+//   qG = 940.947² / (2 (√1180.246 + √1773.300)²) = 885381.26 / 11693.88 = 75.7132 -> 75.714 (up);
+//   B1 = 2 x 34.3547 x 76.4653 / 940.947 = 5.584, B2 = 2 x 42.1106 x 76.4653 / 940.947 = 6.844;
+//   qa = 0.5 x 10 x 12.428 x 37.15 / 2.5 = 923.400 (no Nq term and no cover: the rubble is not
+//   embedded below the sea bed), so 75.714 <= 923.400: OK.
+TEST(BearingPagesRun, BlockWallMoundIsAFiniteUpperLayerAsWorkedByHand) {
+    test::ScratchFolder folder;
+    runExample(folder, "block_wall");
+    if (HasFatalFailure()) return;
+    const auto page = folder.read(pageFileName(kPageBearing, "SHIJI"));
+    const auto first = std::find(page.begin(), page.end(), "$M1 H.W.L. +1.500m 波圧作用時－波の山が作用する場合");
+    ASSERT_NE(first, page.end());
+    const auto next = std::find_if(first + 1, page.end(), [](const std::string& l) { return l.rfind("$M1 ", 0) == 0; });
+    const auto items =
+        formItems(page, static_cast<std::size_t>(first - page.begin()), static_cast<std::size_t>(next - page.begin()));
+    struct Item {
+        const char* form;
+        const char* field;
+        const char* text;
+    };
+    const Item expected[] = {// The bottom reaction and the load q of the eccentric inclined load.
+                             {"VEZ_SJ02", "00", "570.947"},
+                             {"VEZ_SJ02", "01", "0.922"},
+                             {"VEZ_SJ28", "04", "309.625"},
+                             // The limit shoulder width against the mound's shoulder.
+                             {"VEZ_SJ23", "06", "5.770"},
+                             {"VEZ_SJ23", "10", "4.535"},
+                             {"VEZ_SJ23", "11", "31.745"},
+                             {"VEZ_SJ23", "12", "4.500"},
+                             {"VEZ_SJ23", "16", "3.000"},
+                             {"VEZ_SJ23", "17", "3.000"},
+                             {"VEZ_SJ23", "14", "＞"},
+                             // The finite upper layer.
+                             {"VEZ_SJ30", "21", "3.932"},
+                             {"VEZ_SJ30", "22", "1.048"},
+                             {"VEZ_SJ30", "24", "114.648"},
+                             {"VEZ_SJ31", "25", "20.000"},
+                             {"VEZ_SJ31", "28", "8.000"},
+                             {"VEZ_SJ31", "31", "10.500"},
+                             {"VEZ_SJ32", "32", "940.947"},
+                             {"VEZ_SJ32", "33", "1180.246"},
+                             {"VEZ_SJ32", "34", "1773.300"},
+                             {"VEZ_SJ32", "35", "75.714"},
+                             {"VEZ_SJ32", "36", "5.584"},
+                             {"VEZ_SJ32", "37", "6.844"},
+                             {"VEZ_SJ32", "38", "12.428"},
+                             // The allowable bearing capacity of the sand and the verdict.
+                             {"VEZ_SJ15", "14", "923.400"},
+                             {"VEZ_SJ15", "15", "75.714"},
+                             {"VEZ_SJ15", "17", "OK"}};
+    for (const Item& x : expected) {
+        SCOPED_TRACE(std::string(x.form) + " " + x.field);
+        const auto form = items.find(x.form);
+        ASSERT_NE(form, items.end());
+        const auto field = form->second.find(x.field);
+        ASSERT_NE(field, form->second.end());
+        EXPECT_EQ(field->second, x.text);
+    }
 }
 
 std::string fmt(const char* format, double v) {

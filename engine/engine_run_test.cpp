@@ -261,10 +261,11 @@ TEST(Examples, HoldWhatTheirReadmeSays) {
         design::DataSet ds;
         const auto loaded = design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / x.file);
         ASSERT_TRUE(loaded.ok()) << loaded.describe();
-        // The rubble mound's thickness on both sides (DS1, DS2).
+        // The rubble mound stands on the sea bed: DS1, from the wall bottom down to the foot
+        // of the rubble, is its thickness; DS2, the rubble's embedment below the sea bed, is 0.
         const auto& g = ds.groundSections.sections[0];
         EXPECT_DOUBLE_EQ(g.embedment[0], x.mound);
-        EXPECT_DOUBLE_EQ(g.embedment[1], x.mound);
+        EXPECT_DOUBLE_EQ(g.embedment[1], 0.0);
         // hb five wave heights offshore on the sea-bed slope 1/n: h - 5 H1/3 / n, to 0.001.
         const auto& w = ds.waves;
         for (int t = 0; t < 2; ++t) {
@@ -303,6 +304,45 @@ TEST(Examples, HoldWhatTheirReadmeSays) {
                 EXPECT_LE(platform::utf8ToCp932(*name).size(), 23u) << *name;
             }
         }
+    }
+}
+
+// Every example's ground agrees with the levels of its README: the sea bed beside the mound,
+// at y - DS1 + DS2 (y the wall bottom, the last check point's level), is the sea bed at the
+// wall of the wave page; the foot of the rubble, y - DS1, lies on it (DS2 = 0). A clayey
+// section measures the same from its clay values DN1 and DN2, which the engine takes.
+TEST(Examples, MoundsStandOnTheSeaBedOfTheirReadme) {
+    struct Levels {
+        const char* name;
+        double wallBottom, seaBed;
+    };
+    // examples/README.md: the caissons on the mound at -16.0 m over the sea bed at -20.0 m,
+    // the block walls at -5.0 m over -7.0 m.
+    const Levels examples[] = {{"caisson_breakwater", -16.0, -20.0},
+                               {"caisson_tsunami", -16.0, -20.0},
+                               {"caisson_limit_state", -16.0, -20.0},
+                               {"caisson_berm", -16.0, -20.0},
+                               {"caisson_clay", -16.0, -20.0},
+                               {"caisson_n_value", -16.0, -20.0},
+                               {"block_wall", -5.0, -7.0},
+                               {"block_wall_back_fill", -5.0, -7.0},
+                               {"fishing_port_goda", -5.0, -7.0}};
+    for (const Levels& x : examples) {
+        SCOPED_TRACE(x.name);
+        design::DataSet ds;
+        const auto loaded =
+            design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(x.name) + ".QJ3"));
+        ASSERT_TRUE(loaded.ok()) << loaded.describe();
+        const double y = ds.checkPoints.records[ds.checkPoints.CheckPointCount - 1].pointLevel[0];
+        EXPECT_DOUBLE_EQ(y, x.wallBottom);
+        EXPECT_DOUBLE_EQ(ds.waves.frontGroundLevel[0], x.seaBed);
+        ASSERT_EQ(ds.groundSections.GroundSectionCount, 1);
+        const auto& g = ds.groundSections.sections[0];
+        const bool clay = g.groundKind == 3;
+        const double d1 = clay ? g.embedment[2] : g.embedment[0];
+        const double d2 = clay ? g.embedment[3] : g.embedment[1];
+        EXPECT_NEAR(y - d1, x.seaBed, 1e-9) << "foot of the rubble";
+        EXPECT_NEAR(y - d1 + d2, x.seaBed, 1e-9) << "sea bed beside the mound";
     }
 }
 

@@ -84,14 +84,15 @@ void setCheckPoint(DataSet& d, int r, double level, double frontX, double rearX,
     }
 }
 
-// Sandy ground under a rubble mound `mound` m thick (DS1 = DS2, the mound thickness on
-// both sides of the wall). Without factors the port standard's formula gives N gamma and
-// N q from phi; with them (the fishing-port standard) they are entered.
+// Sandy ground under a rubble mound `mound` m thick that stands on the sea bed: DS1, from
+// the wall bottom down to the foot of the rubble, is the mound's thickness; DS2, the rubble's
+// embedment below the sea bed, is 0 (no trench). Without factors the port standard's formula
+// gives N gamma and N q from phi; with them (the fishing-port standard) they are entered.
 void setSandyGround(GroundSection& g, double phi, double mound, double l1, double s1, double l2, double s2,
                     double nGamma = 0, double nQ = 0) {
     g.groundKind = 1;  // sandy ground
-    g.embedment[0] = mound;
-    g.embedment[1] = mound;
+    g.embedment[0] = mound;  // DS1
+    g.embedment[1] = 0.0;    // DS2
     g.bearing.frictionAngle = phi;
     const bool entered = nGamma > 0;
     g.bearing.nGamma = nGamma;
@@ -200,8 +201,9 @@ void buildCaissonBreakwater(DataSet& d) {
     setCheckPoint(d, 0, 2.0, 1.0, 17.0, 0.5, {1});
     setCheckPoint(d, 1, -16.0, 0.0, 18.0, 0.6, {0, 1});
 
-    // The rubble mound: 4 m thick, 10 m shoulder and 1:2 slope on the sea side, 5 m and
-    // 1:1.5 on the harbour side, on sand of phi = 30 degrees (bearing factors by the port
+    // The rubble mound from the caisson bottom (-16.0 m) down to the sea bed (-20.0 m), on
+    // which it stands: 4 m thick, 10 m shoulder and 1:2 slope on the sea side, 5 m and 1:1.5
+    // on the harbour side, on sand of phi = 30 degrees (bearing factors by the port
     // standard's formula).
     d.groundSections.GroundSectionCount = 1;
     setSandyGround(d.groundSections.sections[0], 30, 4.0, 10.0, 8.0, 5.0, 6.0);
@@ -370,7 +372,8 @@ void buildBlockWall(DataSet& d) {
     setCheckPoint(d, 1, -2.0, 0.0, 7.0, 0.5, {1, 2, 3, 4});
     setCheckPoint(d, 2, -5.0, 0.0, 7.0, 0.6, {0, 1, 2, 3, 4});
 
-    // Mound 2 m thick on sand of phi = 35 degrees, bearing factors entered as the
+    // The mound from the wall bottom (-5.0 m) down to the sea bed (-7.0 m), on which it
+    // stands, 2 m thick, on sand of phi = 35 degrees, bearing factors entered as the
     // fishing-port standard has them (N gamma 37.15, N q 33.30).
     d.groundSections.GroundSectionCount = 1;
     setSandyGround(d.groundSections.sections[0], 35, 2.0, 5.0, 4.0, 3.0, 3.0, 37.15, 33.30);
@@ -517,9 +520,10 @@ void buildCaissonBerm(DataSet& d) {
     }
 }
 
-// The caisson breakwater on clay: the rubble mound 4 m thick (18.0 / 10.0 kN/m3) on clay
-// whose strength is 30 kN/m2 at -20.0 m and grows by 2 kN/m2 per metre (clay 16.0 / 6.0
-// kN/m3 under 4 m of the overburden layer).
+// The caisson breakwater on clay: the rubble mound 4 m thick (18.0 / 10.0 kN/m3) standing
+// on the sea bed (-20.0 m) on clay whose strength is 30 kN/m2 at -20.0 m and grows by
+// 2 kN/m2 per metre (clay 16.0 / 6.0 kN/m3; the cover soil 18.0 / 10.0 kN/m3, none above
+// the clay as the mound stands on the sea bed).
 void buildCaissonClay(DataSet& d) {
     buildCaissonBreakwater(d);
     d.working.DataName = "caisson_clay";
@@ -529,10 +533,16 @@ void buildCaissonClay(DataSet& d) {
     g = GroundSection{};
     g.groundKind = 3;  // clayey ground
     g.unitWeights = {{{18.0, 10.0}, {16.0, 6.0}, {18.0, 10.0}}};
-    g.embedment = {4.0, 4.0, 4.0, 4.0};
+    // DN1 from the wall bottom (-16.0 m) down to the clay surface (-20.0 m), which is the sea
+    // bed: DN2 = 0. DS1 and DS2 hold the sandy values of the caisson breakwater, as a section
+    // whose kind was changed keeps them; the clayey section does not use them.
+    g.embedment = {4.0, 0.0, 4.0, 0.0};
     g.cohesion = {2.0, 30.0, -20.0};
     g.moundGeometry = {10.0, 8.0, 5.0, 6.0, 0, 0, 0, 0};
     g.bearingMethod = {0, 0};
+    // The safety factor of the clay's bearing capacity that the port standard takes as its
+    // rule for the safety-factor method (the design program asks before a run with another).
+    for (int a = 0; a < 3; ++a) d.safetyFactors.bearingClayey[a] = 1.5;  // wave, earthquake, tsunami
 }
 
 // The caisson breakwater whose sand's friction angle comes from N values by layers (the

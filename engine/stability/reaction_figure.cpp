@@ -630,34 +630,53 @@ void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r
     const double sc = m.scale, l = m.pressureScale;
     const int baseY = Y[kBaseLeft];
     const int layerDepth = truncUnits(g.ds1 * sc);
+    // Each band's label stands upright beside its right end; the labels of the bands below
+    // reach up past the bands above, so each stands at least 75 units right of the one
+    // before, never on it.
+    int labelX = -1000;
     auto band = [&](int left, int right, int y, int depth, const std::string& text) {
         f.line(left, y, right, y, 0, 2);
         f.line(right, y, right, y + depth, 0, 2);
         f.line(right, y + depth, left, y + depth, 0, 2);
         f.line(left, y + depth, left, y, 0, 2);
         drawReactionArrows(left, right, y, y + depth, y + depth, 100, f);
-        label(f, right + 55, y + depth + 25, text, 90);
+        labelX = std::max(right + 55, labelX + 75);
+        label(f, labelX, y + depth + 25, text, 90);
         return y + depth;
     };
     auto unitsX = [&](double x) { return truncUnits((x - m.xmin) * sc) + m.xOrigin; };
     const FiniteLayer& fl = g.finite;
+    // Side 1 is the side towards which the load leans and the load point lies off the
+    // centre: the harbour inside (right) for direction 0, the outside (left) for direction 1.
+    // The spread widths and the equivalent widths are measured from the load point, the
+    // reaches (B/2 + l + s/2) from the centre of the wall.
+    const double side1 = direction == 1 ? -1.0 : 1.0;
+    const double load = m.x[kLoadPoint], wallCentre = m.x[kCentre];
+    // The left and right ends in units of a band of width w1 on side 1 and w2 on side 2 of x.
+    auto ends = [&](double x, double w1, double w2) {
+        const int a = unitsX(x + side1 * w1), b = unitsX(x - side1 * w2);
+        return std::pair<int, int>{std::min(a, b), std::max(a, b)};
+    };
+    // Dimensions of the two parts of a band, from x outwards, one row below the band.
+    auto bandDimensions = [&](double x, double w1, double w2, int row) {
+        const int at = unitsX(x), e1 = unitsX(x + side1 * w1), e2 = unitsX(x - side1 * w2);
+        dimension(f, std::min(at, e1), std::max(at, e1), row, cformat("%1.3fm", {w1}));
+        dimension(f, std::min(at, e2), std::max(at, e2), row, cformat("%1.3fm", {w2}));
+    };
     // Panel 1: q over 2b' at the base, the spread to the lower layer, q' there.
     const double halfWidth = r.equivalentWidth / 2;
-    const double centre = m.x[kLoadPoint];
     const int qDepth = truncUnits(r.equivalentLoad / l * sc);
-    const int qLeft = unitsX(centre - halfWidth), qRight = unitsX(centre + halfWidth);
-    const int qBottom = band(qLeft, qRight, baseY, qDepth, cformat("ｑ=%1.3f kN/m\\U2", {r.equivalentLoad}));
+    const auto [qLeft, qRight] = ends(load, halfWidth, halfWidth);
+    band(qLeft, qRight, baseY, qDepth, cformat("ｑ=%1.3f kN/m\\U2", {r.equivalentLoad}));
     const int lowerTop = baseY + layerDepth;
-    const int sLeft = unitsX(centre - halfWidth - fl.spreadWidth1), sRight = unitsX(centre + halfWidth + fl.spreadWidth2);
+    const auto [sLeft, sRight] = ends(load, fl.spreadWidth1, fl.spreadWidth2);
     f.line(qLeft, baseY, sLeft, lowerTop, 0, 2);
     f.line(qRight, baseY, sRight, lowerTop, 0, 2);
     const int q1Depth = truncUnits(fl.lowerLoad / l * sc);
     const int panel1 = band(sLeft, sRight, lowerTop, q1Depth, cformat("ｑ'=%1.3f kN/m\\U2", {fl.lowerLoad}));
-    dimension(f, sLeft, qLeft, panel1 + kDimensionOffset, cformat("%1.3fm", {fl.spreadWidth1}));
-    dimension(f, qRight, sRight, panel1 + kDimensionOffset, cformat("%1.3fm", {fl.spreadWidth2}));
-    (void)qBottom;
+    bandDimensions(load, fl.spreadWidth1, fl.spreadWidth2, panel1 + kDimensionOffset);
     // Panels 2 and 3: the mound again below, each band on its own top of the lower layer.
-    auto panel = [&](int top, double left, double right, double value, const std::string& text) {
+    auto panel = [&](int top, double from, double w1, double w2, double value, const std::string& text) {
         const int shift = top - baseY;
         auto LS = [&](int a, int b, int kind) {
             f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)] + shift, X[static_cast<std::size_t>(b)],
@@ -674,16 +693,15 @@ void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r
             LS(kExcavationRight, kExcavationTopRight, 0);
         }
         const int bandTop = top + layerDepth;
-        const int xl = unitsX(centre - left), xr = unitsX(centre + right);
+        const auto [xl, xr] = ends(from, w1, w2);
         const int depth = truncUnits(value / l * sc);
         const int bottom = band(xl, xr, bandTop, depth, text);
-        dimension(f, xl, unitsX(centre), bottom + kDimensionOffset, cformat("%1.3fm", {left}));
-        dimension(f, unitsX(centre), xr, bottom + kDimensionOffset, cformat("%1.3fm", {right}));
+        bandDimensions(from, w1, w2, bottom + kDimensionOffset);
         return bottom;
     };
-    const int panel2 = panel(panel1, fl.reachOut1, fl.reachOut2, fl.upperOverburden,
+    const int panel2 = panel(panel1, wallCentre, fl.reachOut1, fl.reachOut2, fl.upperOverburden,
                              cformat("ｑ\\DR=%1.3f kN/m\\U2", {fl.upperOverburden}));
-    const int panel3 = panel(panel2, fl.equivalentWidth1, fl.equivalentWidth2, fl.equivalentPressure,
+    const int panel3 = panel(panel2, load, fl.equivalentWidth1, fl.equivalentWidth2, fl.equivalentPressure,
                              cformat("ｑ\\DG=%1.3f kN/m\\U2", {fl.equivalentPressure}));
     // The resultant line down through the panels to 150 units below the last band.
     f.line(X[kResultant], baseY, X[kResultant], panel3 + 150, 1, 2);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/checklist_format.h"
@@ -279,6 +281,93 @@ TEST_F(ReactionFigureTest, MoundFigures) {
         const int h = std::stoi(L[1].substr(3)) - c.heightExtra;
         EXPECT_GE(h, 0);
         EXPECT_LE(h, c.verdict == 1 ? 30 : 25);
+    }
+}
+
+// The double arrow of the dimension whose text is `text`: its left and right end in units
+// ({0, 0} when the figure has no such dimension).
+std::pair<int, int> dimensionEnds(const std::vector<std::string>& lines, const std::string& text) {
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (lines[i] != text || lines[i - 1].rfind("K ", 0) != 0 || lines[i - 2].rfind("Y ", 0) != 0) continue;
+        int x1 = 0, y1 = 0, x2 = 0;
+        if (std::sscanf(lines[i - 2].c_str(), "Y %d %d %d", &x1, &y1, &x2) == 3) return {x1, x2};
+    }
+    return {0, 0};
+}
+
+// The finite upper layer of a block wall 7.0 m wide on a mound 2.0 m thick, standing on the
+// sea bed (l1 5.0, s1 4.0 on the harbour outside, l2 3.0, s2 3.0 inside), the load point
+// 2.578 m off the centre towards the toe it turns about, b = 0.922 m. Side 1 of the
+// spread, reach and equivalent widths is the side the load leans towards: the harbour
+// inside (right) for direction 0, the outside (left) for direction 1. The spread widths
+// w1 = b + D tan α1 and w2 and the equivalent widths B1, B2 run from the load point, the
+// reaches L1 = B/2 + l + s/2 and L2 from the centre of the wall; the band q' is w1 + w2 wide.
+TEST_F(ReactionFigureTest, FiniteUpperLayerBandsLieOnTheSideTheLoadLeansTowards) {
+    GroundSection& gs = groundSections[0];
+    const double shoulders[8] = {5, 4, 3, 3, 0, 0, 0, 0};
+    std::copy(std::begin(shoulders), std::end(shoulders), gs.moundShoulders);
+    checkPoints[0].checkLevel = checkPoints[0].negativePressureLevel = -5.0;
+    for (int direction : {0, 1}) {
+        SCOPED_TRACE(direction);
+        BottomReaction r;
+        r.distributionKind = direction == 0 ? 1 : 4;
+        r.rawDistributionKind = 1;
+        r.edgePressure1 = 412.833;
+        r.reactionWidth = 2.766;
+        r.baseWidth = 7.0;
+        r.eccentricity = r.loadEccentricity = 2.578;
+        r.loadHalfWidth = 0.922;
+        r.resultantPosition = 0.922;
+        r.equivalentLoad = 309.625;
+        r.equivalentWidth = 1.844;
+        r.inclinationDeg = 26.4;
+        GroundSectionBearing g;
+        g.limitShoulderVerdict = 1;
+        g.upperLayerFinite = 1;
+        g.ds1 = 2.0;
+        g.ds2 = 0.0;
+        g.layer1TopLevel = -7.0;
+        // Side 1 takes (l2, s2) for direction 0 and (l1, s1) for direction 1.
+        const double L1 = direction == 0 ? 8.0 : 10.5, L2 = direction == 0 ? 10.5 : 8.0;
+        g.finite = {};
+        g.finite.lowerLoad = 114.648;
+        g.finite.spreadWidth1 = 3.932;
+        g.finite.spreadWidth2 = 1.048;
+        g.finite.upperOverburden = 20.0;
+        g.finite.reachOut1 = L1;
+        g.finite.reachOut2 = L2;
+        g.finite.equivalentPressure = 75.714;
+        g.finite.equivalentWidth1 = 5.584;
+        g.finite.equivalentWidth2 = 6.844;
+        FigureList list;
+        ASSERT_EQ(writeGroundReactionFigure(list, 0, direction, 0, r, g), 0);
+        const auto& lines = list.lines();
+        // Units per metre from the base dimension; the centre at 3.5 m, the load point at
+        // 3.5 + 2.578 = 6.078 m (direction 0) or 3.5 - 2.578 = 0.922 m (direction 1).
+        const auto [b0, b1] = dimensionEnds(lines, "b=7.000m");
+        ASSERT_LT(b0, b1);
+        const double scale = (b1 - b0) / 7.0;
+        const double toward = direction == 0 ? 1.0 : -1.0;
+        const double centre = b0 + 3.5 * scale, load = b0 + (3.5 + toward * 2.578) * scale;
+        struct Expected {
+            const char* text;
+            double from, side, width;
+        };
+        const Expected bands[] = {{"3.932m", load, toward, 3.932},
+                                  {"1.048m", load, -toward, 1.048},
+                                  // The harbour inside's reach on the right, whatever the side.
+                                  {"8.000m", centre, 1.0, 8.0},
+                                  {"10.500m", centre, -1.0, 10.5},
+                                  {"5.584m", load, toward, 5.584},
+                                  {"6.844m", load, -toward, 6.844}};
+        for (const Expected& x : bands) {
+            SCOPED_TRACE(x.text);
+            const auto [left, right] = dimensionEnds(lines, x.text);
+            ASSERT_LT(left, right);
+            const double inner = x.side > 0 ? left : right, outer = x.side > 0 ? right : left;
+            EXPECT_NEAR(inner, x.from, 2.0);
+            EXPECT_NEAR(outer, x.from + x.side * x.width * scale, 2.0);
+        }
     }
 }
 
