@@ -29,6 +29,24 @@ class Sketch {
 public:
     explicit Sketch(std::string name) : name_(std::move(name)) {}
 
+    // Records drawn while an Own lives belong together: a label with its own leader, arrow,
+    // angle mark or dimension line, which may touch it where nothing else may (the figure
+    // checks read this). An Own opened inside another joins it.
+    class Own {
+    public:
+        explicit Own(Sketch& s) : sketch_(s), outer_(s.group_) {
+            if (outer_ == 0) s.group_ = ++s.groupCount_;
+        }
+        ~Own() { sketch_.group_ = outer_; }
+        Own(const Own&) = delete;
+        Own& operator=(const Own&) = delete;
+
+    private:
+        Sketch& sketch_;
+        int outer_;
+    };
+    Own own() { return Own(*this); }
+
     // Text sizes in drawing units: labels of quantities and notes.
     static constexpr int kLabel = 60;
     static constexpr int kNote = 50;
@@ -90,15 +108,37 @@ public:
     }
 
     // The figure's lines: name, height line (kind 46, the height in hundreds of units that
-    // takes in every record) and the records, ended by "$E".
+    // takes in every record) and the records, ended by "$E". Hatching (of areas and under
+    // the ground line) stops short of every label, wherever the label stands.
     std::vector<std::string> lines() const;
     const std::string& name() const { return name_; }
+    // Per record of lines(), in order: the group it was drawn in (see Own), 0 for none.
+    std::vector<int> recordGroups() const;
 
 private:
+    struct Record {
+        std::vector<std::string> lines;   // the record line and the lines that continue it
+        int group = 0;
+        bool hatch = false;               // a hatch stroke from a to b, `tail` after the points
+        Pt a, b;
+        std::string tail;
+        bool label = false;               // a text: the box it takes
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    // The records as written: hatch strokes cut where labels stand.
+    std::vector<Record> output() const;
     void grow(Pt p);
-    void raw(std::string line) { records_.push_back(std::move(line)); }
+    // The first line of a record, and the lines that continue it (a text, the vertices).
+    void record(std::string line) {
+        records_.push_back(Record{});
+        records_.back().lines.push_back(std::move(line));
+        records_.back().group = group_;
+    }
+    void more(std::string line) { records_.back().lines.push_back(std::move(line)); }
+    void hatchStroke(Pt a, Pt b, std::string tail);
     std::string name_;
-    std::vector<std::string> records_;
+    std::vector<Record> records_;
+    int group_ = 0, groupCount_ = 0;
     int maxY_ = 0;
 };
 
