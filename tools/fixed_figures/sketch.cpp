@@ -133,22 +133,22 @@ void Sketch::circle(Pt centre, int radius, bool filled) {
     grow({centre.x, centre.y + radius});
 }
 
-void Sketch::dimV(int x, int y1, int y2, std::string_view label, bool labelLeft) {
+void Sketch::dimV(int x, int y1, int y2, std::string_view label, bool labelLeft, Pt shift) {
     const Own mine(*this);
     thin({x - 25, y1}, {x + 25, y1});
     thin({x - 25, y2}, {x + 25, y2});
     arrows({x, y1}, {x, y2});
-    const int mid = (y1 + y2) / 2 + kLabel / 2;
-    if (labelLeft) textRight({x - 20, mid}, label);
-    else text({x + 20, mid}, label);
+    const int mid = (y1 + y2) / 2 + kLabel / 2 + shift.y;
+    if (labelLeft) textRight({x - 20 + shift.x, mid}, label);
+    else text({x + 20 + shift.x, mid}, label);
 }
 
-void Sketch::dimH(int y, int x1, int x2, std::string_view label, bool labelAbove) {
+void Sketch::dimH(int y, int x1, int x2, std::string_view label, bool labelAbove, Pt shift) {
     const Own mine(*this);
     thin({x1, y - 25}, {x1, y + 25});
     thin({x2, y - 25}, {x2, y + 25});
     arrows({x1, y}, {x2, y});
-    textCentred({(x1 + x2) / 2, labelAbove ? y - 15 : y + kLabel + 15}, label);
+    textCentred({(x1 + x2) / 2 + shift.x, (labelAbove ? y - 15 : y + kLabel + 15) + shift.y}, label);
 }
 
 void Sketch::ground(int x1, int x2, int y) {
@@ -176,7 +176,7 @@ void Sketch::wall(int left, int top, int right, int bottom) {
     polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, shade::kWhite, 3);
 }
 
-void Sketch::absorber(const std::vector<Pt>& convex) {
+void Sketch::absorber(const std::vector<Pt>& convex, const std::vector<Pt>& keepClear) {
     polygon(convex, shade::kBlocks, 1);
     int minX = 1 << 30, maxX = -(1 << 30), minY = 1 << 30, maxY = -(1 << 30);
     for (Pt p : convex) {
@@ -200,10 +200,38 @@ void Sketch::absorber(const std::vector<Pt>& convex) {
         }
         return true;
     };
+    // Within 40 of the area kept clear (a convex outline) is near it.
+    double area = 0;
+    for (std::size_t i = 0; i < keepClear.size(); ++i) {
+        const Pt a = keepClear[i], b = keepClear[(i + 1) % keepClear.size()];
+        area += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    const double inward = area > 0 ? 1 : -1;
+    auto near = [&keepClear, inward](double x, double y) {
+        if (keepClear.size() < 3) return false;
+        for (std::size_t i = 0; i < keepClear.size(); ++i) {
+            const Pt a = keepClear[i], b = keepClear[(i + 1) % keepClear.size()];
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            if (len <= 0) continue;
+            const double cross = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) / len;
+            if (cross * inward < -40) return false;
+        }
+        return true;
+    };
     int row = 0;
     for (int y = minY + 45; y < maxY; y += 75, ++row)
         for (int x = minX + 45 + (row % 2) * 40; x < maxX; x += 80)
-            if (inside(x, y, 40)) circle({x, y}, 32);
+            if (inside(x, y, 40) && !near(x, y)) {
+                circle({x, y}, 32);
+                Record& r = records_.back();
+                r.pattern = true;
+                r.a = {x, y};
+                r.b = {32, 0};
+            }
+}
+
+void Sketch::absorberEdge(const std::vector<Pt>& convex) {
+    for (std::size_t i = 0; i < convex.size(); ++i) line(convex[i], convex[(i + 1) % convex.size()], 1, 1);
 }
 
 void Sketch::hatchStroke(Pt a, Pt b, std::string tail) {
@@ -225,6 +253,17 @@ std::vector<Sketch::Record> Sketch::output() const {
         if (r.label) labels.push_back(&r);
     std::vector<Record> out;
     for (const Record& r : records_) {
+        if (r.pattern) {
+            // A circle of a pattern is left out where a label stands.
+            bool clear = true;
+            for (const Record* l : labels) {
+                const double nx = std::clamp<double>(r.a.x, l->left - kClear, l->right + kClear);
+                const double ny = std::clamp<double>(r.a.y, l->top - kClear, l->bottom + kClear);
+                clear = clear && std::hypot(nx - r.a.x, ny - r.a.y) > r.b.x;
+            }
+            if (clear) out.push_back(r);
+            continue;
+        }
         if (!r.hatch) {
             out.push_back(r);
             continue;

@@ -79,10 +79,10 @@ public:
     void circle(Pt centre, int radius, bool filled = false);
 
     // Dimension lines with extension marks and the label beside them: vertical at x from
-    // y1 to y2 (label left or right of the line), horizontal at y from x1 to x2 (label
-    // above or below).
-    void dimV(int x, int y1, int y2, std::string_view label, bool labelLeft = true);
-    void dimH(int y, int x1, int x2, std::string_view label, bool labelAbove = true);
+    // y1 to y2 (label left or right of the line, at mid height), horizontal at y from x1 to
+    // x2 (label above or below, centred); `shift` moves the label off that place.
+    void dimV(int x, int y1, int y2, std::string_view label, bool labelLeft = true, Pt shift = {});
+    void dimH(int y, int x1, int x2, std::string_view label, bool labelAbove = true, Pt shift = {});
 
     // Ground surface from x1 to x2 at y: a line with short hatch strokes below it.
     void ground(int x1, int x2, int y);
@@ -92,8 +92,11 @@ public:
     void mound(int baseY, int crestY, int baseLeft, int crestLeft, int crestRight, int baseRight);
     // A wall block (caisson) as a white rectangle with a thick outline.
     void wall(int left, int top, int right, int bottom);
-    // Wave-absorbing blocks in a convex outline: light fill and a pattern of small circles.
-    void absorber(const std::vector<Pt>& convex);
+    // Wave-absorbing blocks in a convex outline: light fill and a pattern of small circles
+    // (none where a label stands, nor inside `keepClear`, the area of a diagram drawn over
+    // the blocks, which then shows the outline dashed with absorberEdge()).
+    void absorber(const std::vector<Pt>& convex, const std::vector<Pt>& keepClear = {});
+    void absorberEdge(const std::vector<Pt>& convex);
     // Horizontal pressure arrows from a diagram's outer edge to the face at x = face.
     // `outer(y)` is the edge at level y; heads at the face (towards = true) or outwards.
     template <class Outer>
@@ -124,6 +127,7 @@ private:
         std::string tail;
         bool label = false;               // a text: the box it takes
         int left = 0, top = 0, right = 0, bottom = 0;
+        bool pattern = false;             // a circle of a pattern (centre a, radius b.x)
     };
     // The records as written: hatch strokes cut where labels stand.
     std::vector<Record> output() const;
