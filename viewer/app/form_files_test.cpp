@@ -814,7 +814,9 @@ TEST(FormFiles, OurFormFilesAreWhole) {
         EXPECT_EQ(lines->size(), form->lines.size() + 2) << "lines after the announced ones";
         for (const std::string& l : form->lines) EXPECT_LE(cellCount(pageTextCells(l)), SheetGeometry::kColumns) << l;
         for (const FormField& f : form->fields) {
-            if (!f.silent) EXPECT_GE(f.width, 4);
+            if (!f.silent) {
+                EXPECT_GE(f.width, 4);
+            }
             EXPECT_LE(f.column + f.width, SheetGeometry::kColumns);
         }
         // No stray field marks left in the printed text.
