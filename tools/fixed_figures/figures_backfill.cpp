@@ -264,8 +264,8 @@ Sketch fishingPortForces(const char* name) {
     s.circle({f.face, f.base}, 18, true);
     twoPlanes(s, f, {2350, 160}, 130);
     s.text({2350, 310}, "K : 土圧係数", Sketch::kNote);
-    wedgeForces(s, {650, 1930}, 650, 28, true, "受働側 (押し波)", 260);
-    wedgeForces(s, {2800, 1930}, 650, 52, false, "主働側 (波の谷)", 180);
+    wedgeForces(s, {650, 1930}, 650, 28, true, "受働側", 260);
+    wedgeForces(s, {2800, 1930}, 650, 52, false, "主働側", 180);
     return s;
 }
 
