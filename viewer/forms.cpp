@@ -21,10 +21,22 @@ constexpr long kMaxFormLines = 100000;
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// Records the fields "{NN___}" of one line and blanks them.
+// Records the fields "{NN___}" of one line and blanks them; a silent place "{NN-}" is
+// recorded and taken out of the line.
 void takeFields(std::string& line, int lineIndex, std::vector<FormField>& fields) {
     for (std::size_t i = 0; i + 3 < line.size(); ++i) {
         if (line[i] != '{' || !digit(line[i + 1]) || !digit(line[i + 2])) continue;
+        if (i + 4 < line.size() && line[i + 3] == '-' && line[i + 4] == '}') {
+            FormField f;
+            f.number = (line[i + 1] - '0') * 10 + (line[i + 2] - '0');
+            f.line = lineIndex;
+            f.column = cellCount(pageTextCells(std::string_view(line).substr(0, i)));
+            f.silent = true;
+            fields.push_back(f);
+            line.erase(i, 5);
+            --i;
+            continue;
+        }
         std::size_t j = i + 3;
         while (j < line.size() && line[j] == '_') ++j;
         if (j >= line.size() || line[j] != '}') continue;

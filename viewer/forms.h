@@ -19,8 +19,11 @@
 //   that heads two columns); the content line is laid over each. A value wider than its field runs on to the right
 //   over the form's text rather than being cut. A content line whose number has no field
 //   falls back to the overlay rule above, and a field that no content line fills stays
-//   blank. The lines of such a form may carry the page marks "$S", "$U", "$Z" (units
-//   such as "(kN/m$U3$Z)"); field columns count the cells after the marks are read.
+//   blank. A place written "{NN-}" takes content line NN and prints nothing: for a line
+//   that the page writes after this form although the form has no use for it (the form
+//   shares its writer with one that has); the mark takes no cells. The lines of such a
+//   form may carry the page marks "$S", "$U", "$Z" (units such as "(kN/m$U3$Z)"); field
+//   columns count the cells after the marks are read.
 #pragma once
 #include <filesystem>
 #include <map>
@@ -37,7 +40,8 @@ struct FormField {
     int number = 0;   // content line number
     int line = 0;     // printed line of the form (0-based)
     int column = 0;   // first cell
-    int width = 0;    // cells, braces included
+    int width = 0;    // cells, braces included (0 for a place that prints nothing)
+    bool silent = false;   // "{NN-}": takes its content line and prints nothing
 };
 
 struct Form {

@@ -78,6 +78,16 @@ TEST(ViewerForms, FieldsOfAFormWithFields) {
     EXPECT_EQ(f.fieldsOf(2).size(), 2u);
     EXPECT_TRUE(f.fieldsOf(5).empty());
 
+    // A silent place is recorded with its column and takes no cells.
+    ASSERT_TRUE(parseFormFile({"VEZ_S.PFM", "1 {NN}", "  θ{05-} = {04_}"}, "VEZ_S.PFM", f, why)) << why;
+    EXPECT_EQ(f.lines[0], "  θ =      ");
+    ASSERT_EQ(f.fields.size(), 2u);
+    EXPECT_TRUE(f.fields[0].silent);
+    EXPECT_EQ(f.fields[0].number, 5);
+    EXPECT_EQ(f.fields[0].column, 4);
+    EXPECT_FALSE(f.fields[1].silent);
+    EXPECT_EQ(f.fields[1].column, 7);
+
     // Braces that are not a whole field stay text.
     ASSERT_TRUE(parseFormFile({"VEZ_U.PFM", "1  {NN}", "{1} {ab} {01 } {01_"}, "VEZ_U.PFM", f, why));
     EXPECT_TRUE(f.withFields);

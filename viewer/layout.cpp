@@ -310,6 +310,7 @@ private:
                     overlayCells(b.rows[at].cells, text);
                 }
                 for (const FormField* f : fields) {
+                    if (f->silent) continue;
                     std::vector<Cell> placed(static_cast<std::size_t>(f->column), Cell{" ", 1, Shift::None});
                     placed.insert(placed.end(), text.begin(), text.end());
                     overlayCells(b.rows[static_cast<std::size_t>(f->line)].cells, placed);

@@ -125,6 +125,19 @@ TEST(ViewerLayout, ContentLinesFillTheFieldsOfTheirForm) {
     EXPECT_EQ(texts[1].cells[20].shift, Shift::Super);  // "3" of m$U3$Z
 }
 
+// A form that shares its writer with another keeps a silent place for the line it has no
+// use for: the line prints nothing and adds no row (without the place it would fall back to
+// the overlay rule and print on a row of its own).
+TEST(ViewerLayout, ASilentPlaceTakesItsLineAndPrintsNothing) {
+    ScratchFolder f;
+    f.write("VEZ_S.PFM", {"VEZ_S.PFM", "1 {NN}", "  H = {02____}{05-}  V = {03____}"});
+    f.page("18SHIJI.PDT", {"$0  VEZ_S.PFM", "02  12.500", "03  7.250", "05   0.000", "$0  1行.PFM", "00  next"});
+    const Report r = buildReport(f.path());
+    ASSERT_EQ(r.sheets.size(), 1u);
+    // "12.500" and "7.250" each in a field of eight cells; nothing of "0.000".
+    EXPECT_EQ(rows(r, 0), (std::vector<std::string>{"  H = 12.500    V = 7.250   ", "next"}));
+}
+
 TEST(ViewerLayout, NewSheetsAndHeadings) {
     ScratchFolder f;
     std::vector<std::string> body = {"$M0 浮力の算定", "$1  1行.PFM", "$M1 H.W.L.", "$0  1行.PFM", "00  first"};

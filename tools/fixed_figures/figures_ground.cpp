@@ -41,7 +41,8 @@ Sketch reactionTrapezoid(const char* name, const char* v, bool withX) {
         s.arrow({x, base + p2 + (p1 - p2) * (x - kGroundWallL) / (kGroundWallR - kGroundWallL)}, {x, base + 5});
     s.text({kGroundWallR + 20, base + p1}, "p\\D1");
     s.textRight({kGroundWallL - 20, base + p2}, "p\\D2");
-    s.chain({kGroundWallC, 200}, {kGroundWallC, base + p1 + 60});
+    // The centre line from below the dimension B.
+    s.chain({kGroundWallC, 255}, {kGroundWallC, base + p1 + 60});
     const int at = kGroundWallC + e;
     s.line({at, 380}, {at, 840}, 0, 3);
     s.arrow({at, 780}, {at, base - 5});
@@ -92,7 +93,7 @@ Sketch spreadThroughMound(const char* name) {
     const int left = 1900, p1 = 220, p2 = 90;
     s.polygon({{left, crest}, {kGroundWallR, crest}, {kGroundWallR, crest + p1}, {left, crest + p2}}, shade::kLoad, 2);
     s.text({kGroundWallR - 140, crest + p1 + 60}, "p\\D1", Sketch::kNote);
-    s.text({left + 20, crest + p2 + 60}, "p\\D2", Sketch::kNote);
+    s.text({left + 15, crest + p2 + 115}, "p\\D2", Sketch::kNote);
     const Pt l = groundRay({left, crest}, 20, bottom - crest, -1);
     const Pt r = groundRay({kGroundWallR, crest}, 40, bottom - crest, 1);
     s.line({left, crest}, l, 1, 2);
@@ -102,15 +103,15 @@ Sketch spreadThroughMound(const char* name) {
     s.angle({kGroundWallR, crest + 300}, {kGroundWallR, crest}, groundRay({kGroundWallR, crest}, 40, 230, 1));
     s.angle({left, crest + 300}, {left, crest}, groundRay({left, crest}, 20, 282, -1));
     s.text({kGroundWallR + 120, crest + 400}, "α\\D1");
-    s.textRight({left - 80, crest + 400}, "α\\D2");
+    s.text({left - 120, crest + 460}, "α\\D2");
     s.polygon({l, r, {r.x, bottom + 150}, {l.x, bottom + 60}}, shade::kLoad, 2);
     s.text({r.x + 20, bottom + 150}, "p\\D1'");
     s.textRight({l.x - 20, bottom + 70}, "p\\D2'");
     s.dimH(bottom + 260, l.x, r.x, "B'", false);
     s.dimH(crest - 70, left, kGroundWallR, "b");
     s.dimV(4000, crest, bottom, "D", false);
-    s.text({450, bottom - 30}, "Σγh", Sketch::kNote);
-    s.text({450, 1000}, "基礎捨石マウンド", Sketch::kNote);
+    s.text({530, bottom - 30}, "Σγh", Sketch::kNote);
+    s.text({800, 1000}, "基礎捨石マウンド", Sketch::kNote);
     s.text({150, bottom + 140}, "検討面", Sketch::kNote);
     return s;
 }
@@ -132,8 +133,9 @@ Sketch limitShoulder(const char* name, bool clay, bool reverse) {
     const Pt l = groundRay({loadL, crest}, 20, bottom - crest, -1);
     s.line({loadR, crest}, r, 1, 2);
     s.line({loadL, crest}, l, 1, 2);
-    s.text({r.x - 80, crest + 330}, "30°+θ\\D1", Sketch::kNote);
-    s.textRight({l.x + 60, crest + 430}, "30°-θ\\D2", Sketch::kNote);
+    // The angles beside their spread lines, outside the loaded width.
+    s.text({loadR + (r.x - loadR) * 330 / (bottom - crest) + 40, crest + 330}, "30°+θ\\D1", Sketch::kNote);
+    s.textRight({l.x + 20, crest + 430}, "30°-θ\\D2", Sketch::kNote);
     // The slip line through the lower layer.
     std::vector<Pt> slip;
     for (int i = 0; i <= 24; ++i) {
@@ -142,17 +144,17 @@ Sketch limitShoulder(const char* name, bool clay, bool reverse) {
                         bottom + static_cast<int>(std::lround(330 * std::sin(t)))});
     }
     s.polyline(slip, 1, 2);
-    s.text({slip[16].x + 40, slip[16].y + 60}, "すべり線", Sketch::kNote);
+    s.text({slip.back().x - 150, bottom + 260}, "すべり線", Sketch::kNote);
     s.dimH(230, kGroundWallL, kGroundWallR, "B");
     s.dimH(580, kGroundWallR, 3300, "l");
-    s.dimH(580, 3300, 3900, "s");
+    s.dimH(580, 3300, 3900, "s", true, {150, 0});
     s.thin({3600, crest + 300}, {3600, 330}, 2);
     s.dimH(380, kGroundWallR, 3600, "l + s/2");
     s.dimH(bottom + 480, kGroundWallR, 3450, "L\\Dn", false);
     s.thin({3450, bottom + 520}, {3450, crest}, 2);
     s.thin({kGroundWallR, bottom + 520}, {kGroundWallR, crest}, 2);
     s.dimV(4050, crest, bottom, "D", false);
-    s.text({450, 1000}, "上層 (捨石マウンド)", Sketch::kNote);
+    s.text({640, 1160}, "上層 (捨石マウンド)", Sketch::kNote);
     s.text({200, 1500}, clay ? "下層 (粘性土地盤)" : "下層 (砂質土地盤, φ)", Sketch::kNote);
     if (reverse) s.text({200, 200}, "逆偏心", Sketch::kNote);
     return s;
@@ -168,7 +170,7 @@ Sketch finiteUpperLayer(const char* name) {
     s.wall(kGroundWallL, 250, kGroundWallR, crest);
     const int loadL = 2100, loadR = kGroundWallR, loadC = (loadL + loadR) / 2;
     s.polygon({{loadL, crest}, {loadR, crest}, {loadR, crest + 70}, {loadL, crest + 70}}, shade::kLoad, 2);
-    s.text({loadR + 20, crest + 70}, "q");
+    s.text({loadR - 50, crest + 65}, "q");
     const Pt r = groundRay({loadR, crest}, 40, bottom - crest, 1);
     const Pt l = groundRay({loadL, crest}, 20, bottom - crest, -1);
     s.line({loadR, crest}, r, 1, 2);
@@ -177,18 +179,18 @@ Sketch finiteUpperLayer(const char* name) {
     s.textRight({l.x + 70, crest + 300}, "α\\D2", Sketch::kNote);
     s.polygon({{600, bottom}, {3600, bottom}, {3600, bottom + 50}, {600, bottom + 50}}, shade::kMound, 1);
     s.polygon({l, r, {r.x, bottom + 100}, {l.x, bottom + 100}}, shade::kLoad, 2);
-    s.text({r.x + 20, bottom + 100}, "q'");
+    s.text({r.x + 20, bottom + 150}, "q'");
     s.text({620, bottom - 15}, "σ");
     s.chain({kGroundWallC, 150}, {kGroundWallC, 1900});
     s.chain({loadC, 450}, {loadC, 1900});
-    s.dimH(crest - 100, loadL, loadR, "2b");
+    s.dimH(crest - 100, loadL, loadR, "2b", true, {70, 0});
     s.dimH(crest - 230, kGroundWallC, loadC, "e");
     s.dimH(150, kGroundWallC, 3600, "L\\D1");
     s.dimH(150, 600, kGroundWallC, "L\\D2");
     s.thin({3600, 110}, {3600, bottom}, 2);
     s.thin({600, 110}, {600, bottom}, 2);
     s.dimH(bottom + 170, loadC, r.x, "w\\D1", false);
-    s.dimH(bottom + 170, l.x, loadC, "w\\D2", false);
+    s.dimH(bottom + 170, l.x, loadC, "w\\D2", false, {-100, 0});
     const int b1 = 3150, b2 = 1700, qe = 1650;
     s.polygon({{b2, qe}, {b1, qe}, {b1, qe + 80}, {b2, qe + 80}}, shade::kLoad, 1);
     s.hatch({{b2, qe}, {b1, qe}, {b1, qe + 80}, {b2, qe + 80}}, 40, false);
@@ -231,16 +233,18 @@ Sketch sandBearing(const char* name) {
     const int dx = static_cast<int>(std::lround((end.y - surface) / std::tan(M_PI / 4 - phi / 2)));
     s.line(end, {end.x + dx, surface}, 1, 2);
     s.line({right, surface}, end, 1, 1);
-    s.text({end.x - 100, end.y + 90}, "すべり面", Sketch::kNote);
+    // The name under the spiral's lowest point.
+    Pt lowest = spiral.front();
+    for (const Pt& p : spiral)
+        if (p.y > lowest.y) lowest = p;
+    s.text({lowest.x - 100, lowest.y + 75}, "すべり面", Sketch::kNote);
     s.text({200, 1500}, "下層 (砂質土地盤)", Sketch::kNote);
     s.text({200, 250}, "支持力係数 N\\Dγ, N\\Dq (φ による)", Sketch::kNote);
     return s;
 }
 
-// The friction angle of a sandy layer from its N values: the N values along the depth,
-// their mean N; with `overburden`, the effective overburden p'vo at the depth z of a
-// point.
-Sketch frictionFromN(const char* name, bool overburden) {
+// The friction angle of a sandy layer from the mean of its N values along the depth.
+Sketch frictionFromMeanN(const char* name) {
     Sketch s(name);
     const int top = 500, bottom = 1500, x0 = 1800, unit = 40;
     s.polygon({{300, top}, {3800, top}, {3800, bottom}, {300, bottom}}, shade::kFill, 1);
@@ -263,16 +267,50 @@ Sketch frictionFromN(const char* name, bool overburden) {
     s.text({x0 + 31 * unit, top - 45}, "N値", Sketch::kNote);
     const int mean = x0 + static_cast<int>(std::lround(sum / 9 * unit));
     s.line({mean, top + 40}, {mean, bottom - 40}, 1, 2);
-    s.text({mean + 20, bottom + 90}, "平均N値 N", Sketch::kNote);
-    s.arrow({mean + 15, bottom + 40}, {mean, bottom - 40});
-    s.text({400, 300}, "内部摩擦角 φ は N値から求める", Sketch::kNote);
-    if (overburden) {
-        const int z = top + 600;
-        s.circle({x0 - 10, z}, 20, true);
-        s.dimV(1500, top, z, "z");
-        s.dashed({1450, z}, {x0 - 30, z});
-        s.text({400, z + 150}, "p\\Dvo' = Σγ'z (有効土被り圧)", Sketch::kNote);
+    {
+        const auto own = s.own();
+        s.text({mean + 20, bottom + 90}, "平均N値 N", Sketch::kNote);
+        s.arrow({mean + 15, bottom + 40}, {mean, bottom - 40});
     }
+    s.text({400, 300}, "内部摩擦角 φ は N値から求める", Sketch::kNote);
+    return s;
+}
+
+// The friction angle of a sandy ground layer by layer: each layer's N value and the
+// effective overburden p'vo at its depth give its φ, and φ of the ground is the mean of the
+// layers' φ.
+Sketch frictionByLayer(const char* name) {
+    Sketch s(name);
+    const int top = 500, bottom = 1500, x0 = 1800, unit = 40, layers = 5, thick = (bottom - top) / layers;
+    s.polygon({{300, top}, {3800, top}, {3800, bottom}, {300, bottom}}, shade::kFill, 1);
+    s.ground(300, 3800, top);
+    s.thin({300, bottom}, {3800, bottom}, 1);
+    s.text({400, bottom - 40}, "砂質土地盤", Sketch::kNote);
+    s.polygon({{x0 - 20, top}, {x0, top}, {x0, bottom}, {x0 - 20, bottom}}, shade::kWhite, 1);
+    for (int n = 0; n <= 30; n += 10) {
+        s.thin({x0 + n * unit, top - 30}, {x0 + n * unit, top}, 0);
+        s.textCentred({x0 + n * unit, top - 45}, std::to_string(n), Sketch::kNote);
+    }
+    s.text({x0 + 31 * unit, top - 45}, "N値", Sketch::kNote);
+    // The layers: N of each as a bar at its middle, φ of each beside it.
+    const int values[layers] = {8, 14, 12, 18, 22};
+    for (int i = 0; i < layers; ++i) {
+        if (i > 0) s.line({300, top + thick * i}, {3800, top + thick * i}, 1, 1);
+        const int y = top + thick * i + thick / 2;
+        const int end = x0 + values[i] * unit;
+        s.polygon({{x0, y - 25}, {end, y - 25}, {end, y + 25}, {x0, y + 25}}, shade::kLoad, 1);
+        const std::string k = std::to_string(i + 1);
+        s.text({end + 20, y + 25}, "N\\D" + k, Sketch::kNote);
+        s.text({3300, y + 25}, "φ\\D" + k, Sketch::kNote);
+    }
+    // The effective overburden at the depth z of the third layer's middle.
+    const int z = top + thick * 2 + thick / 2;
+    s.circle({x0 - 10, z}, 20, true);
+    s.dimV(1200, top, z, "z");
+    s.dashed({1150, z}, {x0 - 30, z});
+    s.textRight({x0 - 60, z - 15}, "p\\Dv\\Do'", Sketch::kNote);
+    s.text({400, 300}, "φ\\Di = 25 + 3.2・√(100・N\\Di / (70 + p\\Dv\\Do'))   p\\Dv\\Do' : 深さ z の有効土被り圧", Sketch::kNote);
+    s.text({400, bottom + 120}, "φ = (φ\\D1 + φ\\D2 + … + φ\\Dn) / n   (各層の φ の平均)", Sketch::kNote);
     return s;
 }
 
@@ -326,8 +364,8 @@ void addGroundFigures(std::vector<Sketch>& out) {
     out.push_back(reactionTrapezoid("VEZ_HK23.PZK", "V\\D2", true));
     out.push_back(inclination("VEZ_SJ11.PZK", false));
     out.push_back(inclination("VEZ_SJ81.PZK", true));
-    out.push_back(frictionFromN("VEZ_SJ13.PZK", false));
-    out.push_back(frictionFromN("VEZ_SJ61.PZK", true));
+    out.push_back(frictionFromMeanN("VEZ_SJ13.PZK"));
+    out.push_back(frictionByLayer("VEZ_SJ61.PZK"));
     out.push_back(limitShoulder("VEZ_SJ23.PZK", false, false));
     out.push_back(limitShoulder("VEZ_SJ25.PZK", true, false));
     out.push_back(limitShoulder("VEZ_SJ26.PZK", true, true));

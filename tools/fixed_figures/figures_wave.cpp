@@ -27,7 +27,13 @@ struct WaveScene {
     int absorberTop = 560;
     bool slopedSeabed = false;   // the sea bed falls seaward (for hb)
     int swlMark = 1100;
+    std::vector<Pt> diagram;     // a pressure diagram drawn over the blocks (see absorberEdge)
 };
+
+// The outline of the wave-absorbing blocks of a scene.
+std::vector<Pt> absorberOutline(const WaveScene& o) {
+    return {{1150, kWaveWallBottom}, {kWaveWallL, kWaveWallBottom}, {kWaveWallL, o.absorberTop}, {1700, o.absorberTop}};
+}
 
 void waveSection(Sketch& s, const WaveScene& o) {
     if (o.slopedSeabed) {
@@ -42,9 +48,7 @@ void waveSection(Sketch& s, const WaveScene& o) {
         s.polygon({{kWaveArmourL, kWaveArmourTop}, {kWaveArmourR, kWaveArmourTop}, {kWaveArmourR, kWaveWallBottom},
                    {kWaveArmourL, kWaveWallBottom}},
                   shade::kBlocks, 2);
-    if (o.absorber)
-        s.absorber({{1150, kWaveWallBottom}, {kWaveWallL, kWaveWallBottom}, {kWaveWallL, o.absorberTop},
-                    {1700, o.absorberTop}});
+    if (o.absorber) s.absorber(absorberOutline(o), o.diagram);
     s.wall(kWaveWallL, kWaveWallTop, kWaveWallR, kWaveWallBottom);
     s.waterLevel(100, kWaveWallL, kWaveSwl, o.swlMark, "静水面");
     s.waterLevel(kWaveWallR, 4100, kWaveSwl, 3650, "");
@@ -70,7 +74,7 @@ void waveProfile(Sketch& s, int x1, int x2, int length, int amplitude, const cha
     s.polyline(points, 0, 1);
     const int crest = kWaveSwl - amplitude, trough = kWaveSwl + amplitude;
     s.dashed({x1 + length, crest}, {x1 + 3 * length / 2 + 60, crest});
-    s.dimV(x1 + 3 * length / 2, crest, trough, heightLabel, false);
+    s.dimV(x1 + 3 * length / 2, crest, trough, heightLabel, false, {0, -amplitude - 50});
     s.dimH(crest - 90, x1, x1 + length, "L");
 }
 
@@ -87,7 +91,7 @@ void incidenceInset(Sketch& s) {
     s.arrow(from, vertex);
     s.text({from.x - 200, from.y - 10}, "波の主方向", Sketch::kNote);
     s.angle({vertex.x, vertex.y - 170}, vertex, {vertex.x - static_cast<int>(170 * std::sin(b)), vertex.y - static_cast<int>(170 * std::cos(b))});
-    s.text({3585, 285}, "β");
+    s.text({3560, 290}, "β");
 }
 
 // The quantities of the wave pressure formulas on the section: h, hb (5 H1/3 seaward), h',
@@ -98,7 +102,7 @@ Sketch waveDefinitions(const char* name, const char* heightLabel, bool hb, bool 
     o.slopedSeabed = hb;
     o.armour = !absorber;
     o.absorber = absorber;
-    o.swlMark = 1650;
+    o.swlMark = absorber ? 1400 : 1650;
     waveSection(s, o);
     waveProfile(s, 300, 1250, 550, 70, heightLabel);
     s.dimV(760, kWaveSwl, kWaveSeabed, "h");
@@ -124,23 +128,26 @@ Sketch godaPressure(const char* name, const PressureLabels& l) {
     o.armour = l.d;
     o.absorber = l.absorber;
     o.swlMark = 1000;
-    waveSection(s, o);
     const int eta = 370, p1 = 520, p2 = 300;
     auto edge = [&](int y) {
         if (y <= kWaveSwl) return kWaveWallL - p1 * (y - eta) / (kWaveSwl - eta);
         return kWaveWallL - p1 + (p1 - p2) * (y - kWaveSwl) / (kWaveSeabed - kWaveSwl);
     };
     const int p3x = edge(kWaveWallBottom);
-    s.polygon({{kWaveWallL, eta}, {kWaveWallL - p1, kWaveSwl}, {p3x, kWaveWallBottom}, {kWaveWallL, kWaveWallBottom}},
-              shade::kPressure, 2);
+    const std::vector<Pt> diagram{{kWaveWallL, eta}, {kWaveWallL - p1, kWaveSwl}, {p3x, kWaveWallBottom}, {kWaveWallL, kWaveWallBottom}};
+    if (l.absorber) o.diagram = diagram;
+    waveSection(s, o);
+    s.polygon(diagram, shade::kPressure, 2);
     s.pressureArrows(kWaveWallL, eta, kWaveWallBottom, 7, edge);
+    // The blocks behind the diagram: their outline dashed across it.
+    if (l.absorber) s.absorberEdge(absorberOutline(o));
     s.textRight({kWaveWallL - p1 - 15, kWaveSwl - 12}, "p\\D1");
-    s.textRight({p3x - 15, kWaveWallBottom - 10}, "p\\D3");
+    s.textRight({p3x - 40, kWaveWallBottom - 25}, "p\\D3");
     if (l.p2) {
         s.dashed({p3x, kWaveWallBottom}, {kWaveWallL - p2, kWaveSeabed});
         s.dashed({kWaveWallL, kWaveWallBottom}, {kWaveWallL, kWaveSeabed});
         s.dashed({kWaveWallL - p2, kWaveSeabed}, {kWaveWallL, kWaveSeabed});
-        s.textRight({kWaveWallL - p2 - 15, kWaveSeabed + 10}, "p\\D2");
+        s.textRight({kWaveWallL - p2 - 35, kWaveSeabed - 20}, "p\\D2");
     }
     if (l.uplift) {
         const int pu = 230;
@@ -203,7 +210,7 @@ Sketch partialCover(const char* name, bool regions) {
         s.dimV(1150, hb, dp, "領域2");
         s.dimV(1150, dp, kWaveWallBottom, "領域3");
     }
-    s.dimV(3050, hc, kWaveSwl, "h\\DC", false);
+    s.dimV(3050, hc, kWaveSwl, "h\\DC", false, {0, -40});
     s.dimV(3250, hb, kWaveSwl, "h\\DB", false);
     s.dimV(3450, hb, dp, "dp", false);
     s.text({1250, 280}, "消波工", Sketch::kNote);
@@ -241,11 +248,12 @@ Sketch standingWave(const char* name, bool partialBreaking) {
               shade::kPressure, 2);
     s.pressureArrows(kWaveWallL, top, seabed, 8, edge);
     s.textRight({kWaveWallL - p1 - 15, kWaveSwl - 12}, "p\\D1");
-    s.textRight({kWaveWallL - p2 - 15, seabed - 15}, "p\\D2");
+    s.textRight({kWaveWallL - p2 - 35, seabed - 25}, "p\\D2");
     s.dashed({1250, top}, {kWaveWallL, top});
     s.dimV(1300, top, kWaveSwl, "H+δ\\D0");
     s.dashed({1100, mean}, {kWaveWallL, mean});
-    s.dimV(1150, mean, kWaveSwl, "δ\\D0");
+    // δ0 left of where the mean level's line begins, above the still water level.
+    s.dimV(1150, mean, kWaveSwl, "δ\\D0", true, {-40, -5});
     s.dimV(900, kWaveSwl, seabed, "h");
     if (partialBreaking) s.text({150, 200}, "部分砕波圧 p\\Db = α\\D1・w\\D0・H", Sketch::kNote);
     return s;
@@ -267,8 +275,8 @@ Sketch waveTrough(const char* name) {
     s.polygon({{kWaveWallL, kWaveSwl}, {kWaveWallL - p1, trough}, {kWaveWallL - p2, seabed}, {kWaveWallL, seabed}},
               shade::kSuction, 2);
     s.pressureArrows(kWaveWallL, kWaveSwl, seabed, 8, edge, false);
-    s.textRight({kWaveWallL - p1 - 15, trough + 20}, "p\\D1");
-    s.textRight({kWaveWallL - p2 - 15, seabed - 15}, "p\\D2");
+    s.textRight({kWaveWallL - p1 - 15, trough - 15}, "p\\D1");
+    s.textRight({kWaveWallL - p2 - 35, seabed - 25}, "p\\D2");
     s.dimV(1300, kWaveSwl, trough, "H-δ\\D0");
     s.dimV(900, kWaveSwl, seabed, "h");
     s.text({150, 200}, "負圧 (海側へ作用)", Sketch::kNote);
@@ -283,18 +291,20 @@ Sketch tsunamiOnCoveredWall(const char* name) {
     o.armour = false;
     o.absorber = true;
     o.swlMark = 1000;
-    waveSection(s, o);
     const int eta = 400, p1 = 460;
     auto edge = [&](int y) {
         if (y <= kWaveSwl) return kWaveWallL - p1 * (y - eta) / (kWaveSwl - eta);
         return kWaveWallL - p1;
     };
-    s.polygon({{kWaveWallL, eta}, {kWaveWallL - p1, kWaveSwl}, {kWaveWallL - p1, kWaveWallBottom},
-               {kWaveWallL, kWaveWallBottom}},
-              shade::kPressure, 2);
+    const std::vector<Pt> diagram{{kWaveWallL, eta}, {kWaveWallL - p1, kWaveSwl}, {kWaveWallL - p1, kWaveWallBottom},
+                                  {kWaveWallL, kWaveWallBottom}};
+    o.diagram = diagram;
+    waveSection(s, o);
+    s.polygon(diagram, shade::kPressure, 2);
     s.pressureArrows(kWaveWallL, eta, kWaveWallBottom, 7, edge);
+    s.absorberEdge(absorberOutline(o));
     s.textRight({kWaveWallL - p1 - 15, kWaveSwl - 12}, "p\\D1");
-    s.textRight({kWaveWallL - p1 - 15, kWaveWallBottom - 10}, "p\\D1");
+    s.textRight({kWaveWallL - p1 - 15, kWaveWallBottom - 25}, "p\\D1");
     s.dashed({1250, eta}, {kWaveWallL, eta});
     s.dimV(1300, eta, kWaveSwl, "η\\U* = 3a\\DI");
     s.dashed({150, 600}, {900, 600});
@@ -328,8 +338,8 @@ Sketch dynamicWaterPressure(const char* name) {
         if (w(y) > 70) s.arrow({left, y}, {left - w(y), y});
         if (w(y) > 70) s.arrow({right + w(y), y}, {right, y});
     }
-    s.textRight({left - width - 15, seabed - 15}, "p\\Ddw");
-    s.text({right + width + 15, seabed - 15}, "p\\Ddw");
+    s.textRight({left - width - 15, seabed - 15}, "p\\Dd\\Dw");
+    s.text({right + width + 15, seabed - 15}, "p\\Dd\\Dw");
     s.text({1000, 250}, "海側", Sketch::kNote);
     s.text({3300, 250}, "港内側", Sketch::kNote);
     s.arrow({2450, 200}, {1950, 200});
@@ -341,11 +351,11 @@ Sketch dynamicWaterPressure(const char* name) {
     s.dashed({1200, point}, {left, point});
     s.line({left, hdw}, {1480, hdw}, 0, 3);
     s.arrow({1600, hdw}, {1470, hdw});
-    s.text({1490, hdw - 20}, "P\\Ddw");
+    s.text({1490, hdw - 20}, "P\\Dd\\Dw");
     s.dashed({1350, hdw}, {1480, hdw});
     s.dimV(900, swl, seabed, "H");
     s.dimV(1100, swl, point, "y");
-    s.dimV(1300, swl, hdw, "h\\Ddw");
+    s.dimV(1300, swl, hdw, "h\\Dd\\Dw");
     s.dimV(1300, hdw, point, "Y");
     return s;
 }
@@ -401,7 +411,7 @@ void addWaveFigures(std::vector<Sketch>& out) {
                               {{0, 1.0}, {1, 1.4}, {2, 1.0}, {4, 1.0}}, "λ\\D1", {2.6, 1.08}));
     // λ1 of a wall covered by wave-absorbing blocks: 1.0, −0.2x + 1.2, 0.8, 0.08x + 0.56, 1.0.
     out.push_back(factorChart("VEZ_HTG04.PZK", {7.0, 1.0, "h/Ho'", 0}, {1.2, 0.2, "λ\\D1", 1},
-                              {{0, 1.0}, {1, 1.0}, {2, 0.8}, {3, 0.8}, {5.5, 1.0}, {7, 1.0}}, "λ\\D1", {4.0, 0.72}));
+                              {{0, 1.0}, {1, 1.0}, {2, 0.8}, {3, 0.8}, {5.5, 1.0}, {7, 1.0}}, "λ\\D1", {4.1, 0.72}));
     out.push_back(standingWave("VEZ_HTB07.PZK", true));
     out.push_back(standingWave("VEZ_HTB08.PZK", true));
     out.push_back(standingWave("VEZ_HTB09.PZK", false));
@@ -410,7 +420,7 @@ void addWaveFigures(std::vector<Sketch>& out) {
     out.push_back(waveTrough("VEZ_HTB24.PZK"));
     // λ1 (= λ3) by Hmax/h: 1.0 up to 0.3, 1.2 − (2/3)·Hmax/h up to 0.6, then 0.8; λ2 = 0.
     out.push_back(factorChart("VEZ_HTB27.PZK", {1.0, 0.1, "Hmax/h", 1}, {1.2, 0.2, "λ", 1},
-                              {{0, 1.0}, {0.3, 1.0}, {0.6, 0.8}, {1.0, 0.8}}, "λ\\D1 = λ\\D3  (λ\\D2 = 0)", {0.62, 0.86}));
+                              {{0, 1.0}, {0.3, 1.0}, {0.6, 0.8}, {1.0, 0.8}}, "λ\\D1 = λ\\D3  (λ\\D2 = 0)", {1.03, 0.78}));
     out.push_back(waveDefinitions("VEZ_HTB31.PZK", "H", false, true));
     PressureLabels tanimoto;
     tanimoto.p2 = tanimoto.uplift = tanimoto.d = tanimoto.hc = false;

@@ -13,7 +13,7 @@ std::vector<FixedFigure> fixedFigures() {
     addGroundFigures(sketches);
     addBackFillFigures(sketches);
     std::vector<FixedFigure> out;
-    for (const Sketch& s : sketches) out.push_back({s.name(), s.lines()});
+    for (const Sketch& s : sketches) out.push_back({s.name(), s.lines(), s.recordGroups()});
     std::sort(out.begin(), out.end(), [](const FixedFigure& a, const FixedFigure& b) { return a.name < b.name; });
     return out;
 }

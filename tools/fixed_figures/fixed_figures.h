@@ -15,6 +15,7 @@ namespace tools {
 struct FixedFigure {
     std::string name;                 // "VEZ_HT07.PZK"
     std::vector<std::string> lines;   // UTF-8, as the file holds them in CP932
+    std::vector<int> groups;          // per record: drawn with a label as its own (see Sketch::Own)
 };
 
 // Every fixed figure, in name order.

@@ -29,6 +29,24 @@ class Sketch {
 public:
     explicit Sketch(std::string name) : name_(std::move(name)) {}
 
+    // Records drawn while an Own lives belong together: a label with its own leader, arrow,
+    // angle mark or dimension line, which may touch it where nothing else may (the figure
+    // checks read this). An Own opened inside another joins it.
+    class Own {
+    public:
+        explicit Own(Sketch& s) : sketch_(s), outer_(s.group_) {
+            if (outer_ == 0) s.group_ = ++s.groupCount_;
+        }
+        ~Own() { sketch_.group_ = outer_; }
+        Own(const Own&) = delete;
+        Own& operator=(const Own&) = delete;
+
+    private:
+        Sketch& sketch_;
+        int outer_;
+    };
+    Own own() { return Own(*this); }
+
     // Text sizes in drawing units: labels of quantities and notes.
     static constexpr int kLabel = 60;
     static constexpr int kNote = 50;
@@ -61,10 +79,10 @@ public:
     void circle(Pt centre, int radius, bool filled = false);
 
     // Dimension lines with extension marks and the label beside them: vertical at x from
-    // y1 to y2 (label left or right of the line), horizontal at y from x1 to x2 (label
-    // above or below).
-    void dimV(int x, int y1, int y2, std::string_view label, bool labelLeft = true);
-    void dimH(int y, int x1, int x2, std::string_view label, bool labelAbove = true);
+    // y1 to y2 (label left or right of the line, at mid height), horizontal at y from x1 to
+    // x2 (label above or below, centred); `shift` moves the label off that place.
+    void dimV(int x, int y1, int y2, std::string_view label, bool labelLeft = true, Pt shift = {});
+    void dimH(int y, int x1, int x2, std::string_view label, bool labelAbove = true, Pt shift = {});
 
     // Ground surface from x1 to x2 at y: a line with short hatch strokes below it.
     void ground(int x1, int x2, int y);
@@ -74,8 +92,11 @@ public:
     void mound(int baseY, int crestY, int baseLeft, int crestLeft, int crestRight, int baseRight);
     // A wall block (caisson) as a white rectangle with a thick outline.
     void wall(int left, int top, int right, int bottom);
-    // Wave-absorbing blocks in a convex outline: light fill and a pattern of small circles.
-    void absorber(const std::vector<Pt>& convex);
+    // Wave-absorbing blocks in a convex outline: light fill and a pattern of small circles
+    // (none where a label stands, nor inside `keepClear`, the area of a diagram drawn over
+    // the blocks, which then shows the outline dashed with absorberEdge()).
+    void absorber(const std::vector<Pt>& convex, const std::vector<Pt>& keepClear = {});
+    void absorberEdge(const std::vector<Pt>& convex);
     // Horizontal pressure arrows from a diagram's outer edge to the face at x = face.
     // `outer(y)` is the edge at level y; heads at the face (towards = true) or outwards.
     template <class Outer>
@@ -90,15 +111,38 @@ public:
     }
 
     // The figure's lines: name, height line (kind 46, the height in hundreds of units that
-    // takes in every record) and the records, ended by "$E".
+    // takes in every record) and the records, ended by "$E". Hatching (of areas and under
+    // the ground line) stops short of every label, wherever the label stands.
     std::vector<std::string> lines() const;
     const std::string& name() const { return name_; }
+    // Per record of lines(), in order: the group it was drawn in (see Own), 0 for none.
+    std::vector<int> recordGroups() const;
 
 private:
+    struct Record {
+        std::vector<std::string> lines;   // the record line and the lines that continue it
+        int group = 0;
+        bool hatch = false;               // a hatch stroke from a to b, `tail` after the points
+        Pt a, b;
+        std::string tail;
+        bool label = false;               // a text: the box it takes
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool pattern = false;             // a circle of a pattern (centre a, radius b.x)
+    };
+    // The records as written: hatch strokes cut where labels stand.
+    std::vector<Record> output() const;
     void grow(Pt p);
-    void raw(std::string line) { records_.push_back(std::move(line)); }
+    // The first line of a record, and the lines that continue it (a text, the vertices).
+    void record(std::string line) {
+        records_.push_back(Record{});
+        records_.back().lines.push_back(std::move(line));
+        records_.back().group = group_;
+    }
+    void more(std::string line) { records_.back().lines.push_back(std::move(line)); }
+    void hatchStroke(Pt a, Pt b, std::string tail);
     std::string name_;
-    std::vector<std::string> records_;
+    std::vector<Record> records_;
+    int group_ = 0, groupCount_ = 0;
     int maxY_ = 0;
 };
 

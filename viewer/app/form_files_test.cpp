@@ -194,7 +194,7 @@ std::vector<std::string> checkForm(const FormUse& use, const fs::path& runFolder
         const auto fields = form->fieldsOf(n);
         if (fields.empty()) faults.push_back("no field for content line " + std::to_string(n) + ", " + line.sample);
         for (const FormField* f : fields)
-            if (line.width > f->width)
+            if (!f->silent && line.width > f->width)
                 faults.push_back("field {" + std::to_string(n) + "} of " + std::to_string(f->width) +
                                  " cells is narrower than " + line.sample + " (" + std::to_string(line.width) + ")");
     }
@@ -814,7 +814,9 @@ TEST(FormFiles, OurFormFilesAreWhole) {
         EXPECT_EQ(lines->size(), form->lines.size() + 2) << "lines after the announced ones";
         for (const std::string& l : form->lines) EXPECT_LE(cellCount(pageTextCells(l)), SheetGeometry::kColumns) << l;
         for (const FormField& f : form->fields) {
-            EXPECT_GE(f.width, 4);
+            if (!f.silent) {
+                EXPECT_GE(f.width, 4);
+            }
             EXPECT_LE(f.column + f.width, SheetGeometry::kColumns);
         }
         // No stray field marks left in the printed text.

@@ -155,7 +155,7 @@ std::vector<std::vector<std::string>> printedRows(const fs::path& page, const fs
         if (p.kind == LineKind::Content) {
             if (form && form->withFields && !form->fieldsOf(p.number).empty()) {
                 for (const FormField* f : form->fieldsOf(p.number))
-                    formRows[static_cast<std::size_t>(f->line)].push_back({f->column, p.text});
+                    if (!f->silent) formRows[static_cast<std::size_t>(f->line)].push_back({f->column, p.text});
             } else if (form) {
                 formRows.push_back({{0, p.text}});
             } else {
