@@ -9,6 +9,7 @@
 #include "design/shell/page_test_support.h"
 #include "design/shell/settings.h"
 #include "design/shell/startup.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <cstdio>
 #include <QAction>
@@ -517,6 +518,30 @@ TEST_F(DesignPageTest, ThePageGoesWithItsTabWhileABoxHasTheFocus) {
     delete tab;
     EXPECT_TRUE(guard.isNull());
     EXPECT_TRUE(notifier.boxes.shown.empty());
+}
+
+// A tide level wider than its box shows from its sign on the tab 基本: after the fill, and
+// after the user has tabbed into the box and out of it again.
+TEST_F(DesignPageTest, ATideLevelWiderThanItsBoxShowsFromItsSign) {
+    ds.tideLevels.levels[1] = -1234.567;
+    page->fill();
+    parent->show();
+    parent->activateWindow();
+    tab->setCurrentIndex(0);
+    QApplication::processEvents();
+    QLineEdit* level = box("txt_gm1_13");
+    ASSERT_EQ(level->text(), "-1234.567");
+    ASSERT_FALSE(test::fitsBox(level, level->text())) << "the case needs a level wider than its box";
+    auto showsSign = [level] {
+        return test::startsWithWholeMinus(test::boxInk(level), test::boxInside(level), level->font());
+    };
+    EXPECT_TRUE(showsSign()) << "after the fill";
+    level->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    box("txt_gm1_14")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(level->text(), "-1234.567");
+    EXPECT_TRUE(showsSign()) << "after the box was entered and left";
 }
 
 TEST_F(DesignPageTest, EveryControlNameStandsOnce) {
