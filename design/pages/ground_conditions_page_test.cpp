@@ -12,6 +12,7 @@
 #include "design/model/projectfile.h"
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -387,17 +388,7 @@ TEST_F(GroundPageTest, ValuesOutOfRangeShowNoOptionAndStay) {
 // The page built at the program's font, which decides what fits.
 class GroundPageAtProgramFontTest : public GroundPageTest {
 protected:
-    void SetUp() override {
-        test::ensureApplication();
-        savedFont = QApplication::font();
-        form::applyProgramFont();
-        GroundPageTest::SetUp();
-    }
-    void TearDown() override {
-        GroundPageTest::TearDown();
-        QApplication::setFont(savedFont);
-    }
-    QFont savedFont;
+    test::ProgramFont font;
 };
 
 // Each φ formula of the list shows whole once chosen, and the list stands inside the sandy

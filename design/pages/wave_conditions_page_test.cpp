@@ -10,6 +10,7 @@
 #include "design/shell/settings.h"
 #include "design/shell/startup.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +24,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -117,6 +120,43 @@ protected:
     QLabel* hint = nullptr;
     WaveConditionsPage* page = nullptr;
 };
+
+// The row labels of the wave grids stand whole on one line at the program's font, in each
+// variant: the fixed labels of the limit-state grid, and tide names of 15 bytes in the grid
+// of the basic design waves.
+TEST_F(WavePageTest, RowLabelsStandWholeInEveryVariant) {
+    const test::ProgramFont font;
+    loadExample("caisson_limit_state");
+    ds.tideLevels.names[0] = "WWWWWWWWWWWWWWW";
+    ds.tideLevels.names[1] = "既往最高潮位満H";
+    const struct {
+        const char* variant;
+        int16_t standard, goda;
+        int set;
+    } variants[] = {{"port", 1, 0, 0}, {"fishing port, older formulas", 2, 0, 1}, {"fishing port, Goda", 2, 1, 2}};
+    for (const auto& v : variants) {
+        ds.conditions.DesignStandard = v.standard;
+        ds.waves.fishingPortGoda = v.goda;
+        page->fill();
+        for (int kind : {kBasicWaves, kLimitStateWaves}) {
+            EditGrid* g = grid(kind, v.set);
+            auto* labels = g->findChild<QTableView*>("fixedColumns");
+            ASSERT_TRUE(labels) << v.variant;
+            const int margin = labels->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, labels) + 1;
+            for (int r = 1; r <= 4; ++r) {
+                const QString text = g->text(r, 0);
+                if (kind == kLimitStateWaves) {
+                    EXPECT_EQ(text, q(kLimitStateRowLabels[r - 1]));
+                }
+                const QRect cell = labels->visualRect(labels->model()->index(r, 0));
+                const QFontMetrics fm(labels->font());
+                EXPECT_LE(fm.horizontalAdvance(text) + 2 * margin, cell.width())
+                    << v.variant << ", grid " << kind << ": " << text.toStdString();
+                EXPECT_GE(cell.height() + 2, fm.height()) << v.variant << ", grid " << kind;
+            }
+        }
+    }
+}
 
 TEST_F(WavePageTest, TheDefaultsInThePortVariant) {
     page->fill();

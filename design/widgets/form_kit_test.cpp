@@ -65,8 +65,7 @@ TEST(FormKit, AnOptionGroupCanStandWithNoneSelected) {
 // A value wider than its box shows from its first character, its minus whole, whenever the
 // box is not being edited; while the user types, the box shows where the typing goes.
 TEST(FormKit, AValueWiderThanItsBoxShowsFromItsFirstCharacter) {
-    test::ensureApplication();
-    applyProgramFont();
+    const test::ProgramFont font;
     QWidget owner;
     owner.resize(300, 100);
     // 600 twips: 40 pixels, narrower than "-1234.567" at the program's font.

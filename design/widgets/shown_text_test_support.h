@@ -2,6 +2,10 @@
 // of a box's or a cell's picture, run by run of columns, and whether a text stands whole at a
 // control's font.
 #pragma once
+#include "design/shell/test_support.h"
+#include "design/widgets/form_kit.h"
+
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
@@ -12,6 +16,19 @@
 #include <vector>
 
 namespace design::test {
+
+// The program's font for the life of the object (what fits depends on it); the application's
+// font from before is put back afterwards.
+class ProgramFont {
+public:
+    ProgramFont() : saved_((ensureApplication(), QApplication::font())) { form::applyProgramFont(); }
+    ~ProgramFont() { QApplication::setFont(saved_); }
+    ProgramFont(const ProgramFont&) = delete;
+    ProgramFont& operator=(const ProgramFont&) = delete;
+
+private:
+    QFont saved_;
+};
 
 // A run of neighbouring pixel columns that hold ink (dark pixels), with the rows it covers:
 // the picture of one glyph, or of glyphs that touch.
