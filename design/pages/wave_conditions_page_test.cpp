@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -142,17 +141,12 @@ TEST_F(WavePageTest, RowLabelsStandWholeInEveryVariant) {
             EditGrid* g = grid(kind, v.set);
             auto* labels = g->findChild<QTableView*>("fixedColumns");
             ASSERT_TRUE(labels) << v.variant;
-            const int margin = labels->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, labels) + 1;
             for (int r = 1; r <= 4; ++r) {
-                const QString text = g->text(r, 0);
                 if (kind == kLimitStateWaves) {
-                    EXPECT_EQ(text, q(kLimitStateRowLabels[r - 1]));
+                    EXPECT_EQ(g->text(r, 0), q(kLimitStateRowLabels[r - 1]));
                 }
-                const QRect cell = labels->visualRect(labels->model()->index(r, 0));
-                const QFontMetrics fm(labels->font());
-                EXPECT_LE(fm.horizontalAdvance(text) + 2 * margin, cell.width())
-                    << v.variant << ", grid " << kind << ": " << text.toStdString();
-                EXPECT_GE(cell.height() + 2, fm.height()) << v.variant << ", grid " << kind;
+                EXPECT_TRUE(test::cellHoldsItsText(labels, r, 0))
+                    << v.variant << ", grid " << kind << ": " << g->text(r, 0).toStdString();
             }
         }
     }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 
 #include <algorithm>
 #include <vector>
@@ -94,6 +95,17 @@ inline bool fitsBox(const QLineEdit* box, const QString& text) {
     const QRect cr =
         box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
     return QFontMetrics(box->font()).horizontalAdvance(text) <= cr.width() - 4;
+}
+
+// The text of a grid's cell stands whole on one line at the grid's font: the cell holds its
+// width with the margins the grid draws a text within, and a line's height.
+inline bool cellHoldsItsText(const QTableView* view, int row, int column) {
+    const QModelIndex index = view->model()->index(row, column);
+    const QRect cell = view->visualRect(index);
+    const QFontMetrics fm(view->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return fm.horizontalAdvance(index.data().toString()) + 2 * margin <= cell.width() &&
+           fm.height() <= cell.height() + 2;
 }
 
 }  // namespace design::test
