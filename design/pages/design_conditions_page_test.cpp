@@ -520,9 +520,13 @@ TEST_F(DesignPageTest, ThePageGoesWithItsTabWhileABoxHasTheFocus) {
     EXPECT_TRUE(notifier.boxes.shown.empty());
 }
 
-// A tide level wider than its box shows from its sign on the tab 基本: after the fill, and
-// after the user has tabbed into the box and out of it again.
-TEST_F(DesignPageTest, ATideLevelWiderThanItsBoxShowsFromItsSign) {
+// On the tab 基本, at the program's font: tide names of 15 bytes stand whole, and a tide level
+// wider than its box shows from its sign, after the fill and after the user has tabbed into
+// the box and out of it again.
+TEST_F(DesignPageTest, TideNamesStandWholeAndAWideTideLevelShowsFromItsSign) {
+    const test::ProgramFont font;
+    ds.tideLevels.names[0] = "ABCDEFGHIJKLMNO";
+    ds.tideLevels.names[2] = "既往最高潮位満H";
     ds.tideLevels.levels[1] = -1234.567;
     page->fill();
     parent->show();
@@ -542,6 +546,8 @@ TEST_F(DesignPageTest, ATideLevelWiderThanItsBoxShowsFromItsSign) {
     QApplication::processEvents();
     EXPECT_EQ(level->text(), "-1234.567");
     EXPECT_TRUE(showsSign()) << "after the box was entered and left";
+    for (const char* name : {"txt_gm1_8", "txt_gm1_10"})
+        EXPECT_TRUE(test::fitsBox(box(name), box(name)->text())) << box(name)->text().toStdString();
 }
 
 TEST_F(DesignPageTest, EveryControlNameStandsOnce) {
