@@ -405,7 +405,8 @@ TEST_F(GroundPageAtProgramFontTest, EveryFrictionAngleFormulaShowsWholeOnceChose
         QStyleOptionComboBox opt;
         opt.initFrom(list);
         opt.currentText = list->currentText();
-        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
         EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->currentText()), field.width())
             << s(list->currentText());
     }
