@@ -19,6 +19,7 @@
 #include "design/drawing/canvas.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/shown_text_test_support.h"
 #include "design/widgets/view_grid.h"
 
 namespace design {
@@ -350,6 +351,23 @@ TEST_F(CaissonEditorTest, LayerSumsFollowTheCellsAndTheModeShowsItsColumns) {
     EXPECT_EQ(s->columnWidth(5), 0);
     EXPECT_FALSE(g->isColumnShown(16)) << "no pull-out switch for a caisson";
     EXPECT_EQ(s->columnWidth(14), 0);
+}
+
+// Layer names of 16 letters stand whole in the layer grid at the program's font.
+TEST_F(CaissonEditorTest, LayerNamesOfSixteenLettersStandWhole) {
+    const test::ProgramFont font;
+    for (bool cellular : {false, true}) {
+        auto e = open(0, true, cellular);
+        e->show();
+        e->switchPage(-1);
+        ASSERT_EQ(e->page(), 2);
+        EditGrid* g = e->layerGrid();
+        const char* names[] = {"ABCDEFGHIJKLMNOP", "WWWWWWWWWWWWWWWW"};
+        for (int r : {1, 2}) g->model()->setData(g->model()->index(r, 1), QString(names[r - 1]), Qt::EditRole);
+        QApplication::processEvents();
+        for (int r : {1, 2})
+            EXPECT_TRUE(test::cellHoldsItsText(g, r, 1)) << names[r - 1] << (cellular ? ", cellular" : ", caisson");
+    }
 }
 
 TEST_F(CaissonEditorTest, NineRoomsAcrossGiveTheTallLayoutAtThePageStep) {

@@ -18,6 +18,8 @@ using form::u;
 
 namespace {
 
+constexpr int kFillLayerNameColumn = 1;
+constexpr int kFillLayerNameLength = 16;
 constexpr int kFirstThicknessColumn = 2;
 constexpr int kClassColumn = 15;
 constexpr int kPullOutColumn = 16;
@@ -65,14 +67,17 @@ void FillLayerGrids::build(const FillLayerWork& work, double depth, int mode, in
     QStringList headers = {"No.", u("名 称  (半角16文字)")};
     for (int r = 0; r < kEditorRoomsMax; ++r) headers << u("層厚") + "\r\n" + QChar('A' + r) + u("室");
     headers << u("飽和") << u("湿潤") << u("水中") << u("部分係数") + "\r\n(H19)" << u("抜出しSW");
-    // The form's widths, and its heading height, grown where a heading or a value of the
-    // columns' format would be cut at the grid's font.
+    // The form's widths, and its heading height, grown where a heading, a value of the
+    // columns' format or a name of the longest would be cut at the grid's font.
     const QFontMetrics fm(g.font());
     const int number = fillLayerTextWidth(fm, "00.000");
+    // A name of its 16 half-width characters, of the widest letter.
+    const int name = fillLayerTextWidth(fm, QString(kFillLayerNameLength, QChar('W')));
     for (int c = 0; c < kLayerGridColumns; ++c) {
         const QString heading = QString(headers[c]).replace("\r\n", "\n");
         int need = fillLayerTextWidth(fm, heading);
         if (c >= kFirstThicknessColumn && c < kClassColumn) need = std::max(need, number);
+        if (c == kFillLayerNameColumn) need = std::max(need, name);
         widths_[static_cast<std::size_t>(c)] =
             std::max(kLayerWidths[static_cast<std::size_t>(c)], (need + kFillLayerCellPadding) * kTwipsPerPixel);
     }

@@ -94,13 +94,15 @@ void SlopingCaissonEditor::buildPage0(QWidget* page) {
     // The note is longer than the room beside its box: it wraps onto a second line.
     form_.label("lbl_KS1_12")->setWordWrap(true);
     form_.label("lbl_KS1_12")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The boxes of the placement and of the length are 60 twips wider than the form's 840, so
+    // that a value of six digits with its sign and point ("-123.456") stands whole.
     const std::array<std::array<int, 3>, 6> boxes = {{
         {240, 1980, 16},
         {1500, 840, 5},
         {1800, 825, 5},
-        {3180, 840, 7},
-        {3480, 840, 7},
-        {4920, 840, 7},
+        {3180, 900, 7},
+        {3480, 900, 7},
+        {4920, 900, 7},
     }};
     for (int i = 0; i < 6; ++i) {
         const auto& b = boxes[static_cast<std::size_t>(i)];

@@ -25,6 +25,7 @@
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/shown_text_test_support.h"
 #include "design/widgets/view_grid.h"
 
 namespace design {
@@ -259,6 +260,46 @@ TEST_F(SlopingCaissonEditorTest, LayerGridKeepsHiddenRoomsAndTheSwitchOverPageSt
     EXPECT_EQ(e->sumGrid()->text(1, 2), "-12.500");
     EXPECT_EQ(e->sumGrid()->text(1, 3), "0.000");
     EXPECT_EQ(child<QLabel>(*e, "Lbl_KS3_0")->text(), "19.000");
+}
+
+// At the program's font: the placement's values stand whole with their minus clear of the
+// box's border, and layer names of 16 letters stand whole in the layer grid.
+TEST_F(SlopingCaissonEditorTest, SignedPlacementsAndLongLayerNamesStandWhole) {
+    const test::ProgramFont font;
+    storeBlock(0);
+    SlopingTopCaissonPart& k = ds.blocks.slots[0].slopingTop;
+    k.placementX = -123.456;
+    k.placementY = -999.999;
+    k.mEquivalentLength = 999.999;
+    k.fillingLayerNames[0] = "ABCDEFGHIJKLMNOP";
+    k.fillingLayerNames[1] = "WWWWWWWWWWWWWWWW";
+    auto e = open(0, false);
+    e->show();
+    QApplication::processEvents();
+    ASSERT_EQ(e->page(), 0);
+    const struct {
+        int box;
+        const char* text;
+    } boxes[] = {{3, "-123.456"}, {4, "-999.999"}, {5, "999.999"}};
+    for (const auto& b : boxes) {
+        QLineEdit* box = e->generalBox(b.box);
+        ASSERT_EQ(box->text(), b.text);
+        EXPECT_TRUE(test::fitsBox(box, box->text())) << b.text;
+        const std::vector<test::InkRun> ink = test::boxInk(box);
+        ASSERT_FALSE(ink.empty()) << b.text;
+        if (b.text[0] == '-') {
+            EXPECT_TRUE(test::startsWithWholeMinus(ink, test::boxInside(box), box->font())) << b.text;
+        }
+        EXPECT_LT(ink.back().right, test::boxInside(box).right()) << b.text << ": clear of the right border";
+    }
+    e->switchPage(-1);
+    ASSERT_EQ(e->page(), 2);
+    QApplication::processEvents();
+    EditGrid* g = e->layerGrid();
+    for (int r : {1, 2}) {
+        ASSERT_EQ(g->text(r, 1).size(), 16);
+        EXPECT_TRUE(test::cellHoldsItsText(g, r, 1)) << g->text(r, 1).toStdString();
+    }
 }
 
 TEST_F(SlopingCaissonEditorTest, FinishChecksThenStoresAndCancelKeepsTheDataSet) {

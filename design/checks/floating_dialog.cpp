@@ -132,6 +132,7 @@ FloatingStabilityDialog::FloatingStabilityDialog(QWidget* owner, const DataSet& 
             box->setAlignment(Qt::AlignRight);
             box->setFixedWidth(120);
             selectAllOnFocus(box);
+            form::showValueFromStart(box);
             box->installEventFilter(this);
             boxes_[static_cast<std::size_t>(i)] = box;
             grid->addWidget(caption, row, 0);

@@ -28,8 +28,12 @@ const char* const kFileFilter = "部分係数ファイル (*.psf *.PSF)";
 
 // The factor table: the left edge of its first column of boxes, the column pitch, the top of
 // its first row and the row pitch (twips, within the frame). The columns are 80 twips wider
-// than the form's 680 and the rows start lower, so that "平均値の偏り" stands whole in two lines.
-constexpr int kColumnLeft = 2160, kColumnPitch = 760, kRowTop = 960, kRowPitch = 330;
+// than the form's 680 and the rows start lower, so that "平均値の偏り" stands whole in two lines;
+// the boxes start further right, so that a tide name of 15 bytes stands whole at its row.
+constexpr int kColumnLeft = 2160 + kPartialFactors2007LabelGrowth;
+constexpr int kColumnPitch = 760, kRowTop = 960, kRowPitch = 330;
+// The left edge of the row labels under a group label ("潮位", "単重").
+constexpr int kGroupedRowLabelLeft = 540;
 constexpr int kBoxWidth = 640, kBoxHeight = 300;
 constexpr int kBishopTop = kRowTop + kFactorTableRows * kRowPitch + 120;
 
@@ -56,14 +60,14 @@ const RowLabel kRowLabels[kFactorTableRows] = {
     {1, "水平波力 PH", 120},
     {2, "鉛直波力 PV", 120},
     {3, "揚圧力 Pu", 120},
-    {5, "", 840},
-    {6, "", 840},
-    {7, "", 840},
-    {8, "", 840},
-    {10, "RC", 840},
-    {11, "NC", 840},
-    {12, "Sand", 840},
-    {13, "予備", 840},
+    {5, "", kGroupedRowLabelLeft},
+    {6, "", kGroupedRowLabelLeft},
+    {7, "", kGroupedRowLabelLeft},
+    {8, "", kGroupedRowLabelLeft},
+    {10, "RC", kGroupedRowLabelLeft},
+    {11, "NC", kGroupedRowLabelLeft},
+    {12, "Sand", kGroupedRowLabelLeft},
+    {13, "予備", kGroupedRowLabelLeft},
     {14, "照査用震度", 120},
     {15, "滑動抵抗力 R", 120},
     {16, "構造解析係数", 120},
@@ -131,8 +135,9 @@ void PartialFactors2007Dialog::build() {
             b->setWordWrap(true);
         }
     }
-    form::label(psf, "Lbl_Psf_4", "潮位", 120, rowY(4) + 4 * kRowPitch / 2 - 120, 600, 240);
-    form::label(psf, "Lbl_Psf_9", "単重", 120, rowY(8) + 4 * kRowPitch / 2 - 120, 600, 240);
+    constexpr int groupWidth = kGroupedRowLabelLeft - 120 - 60;
+    form::label(psf, "Lbl_Psf_4", "潮位", 120, rowY(4) + 4 * kRowPitch / 2 - 120, groupWidth, 240);
+    form::label(psf, "Lbl_Psf_9", "単重", 120, rowY(8) + 4 * kRowPitch / 2 - 120, groupWidth, 240);
     for (int r = 0; r < kFactorTableRows; ++r) {
         const RowLabel& l = kRowLabels[r];
         rowLabels_[l.index] = form::label(psf, form::controlName("Lbl_Psf", l.index).toStdString(), l.caption, l.x,

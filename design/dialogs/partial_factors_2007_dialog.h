@@ -28,8 +28,10 @@ class ShellNotifier;
 
 // The window's width in twips, narrow and with the list of factor tables, and its height.
 // The form's widths (10725 and 17610) grow with the columns of the factor table, each wide
-// enough for its heading (two lines) at our fonts.
-inline constexpr int kPartialFactors2007Growth = 960;
+// enough for its heading (two lines) at our fonts, and with the column of the row labels,
+// wide enough for a tide name of 15 bytes.
+inline constexpr int kPartialFactors2007LabelGrowth = 360;
+inline constexpr int kPartialFactors2007Growth = 960 + kPartialFactors2007LabelGrowth;
 inline constexpr int kPartialFactors2007Narrow = 10725 + kPartialFactors2007Growth;
 inline constexpr int kPartialFactors2007Wide = 17610 + kPartialFactors2007Growth;
 inline constexpr int kPartialFactors2007Height = 11400;

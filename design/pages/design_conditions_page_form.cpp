@@ -71,9 +71,11 @@ void DesignConditionsPage::buildTab0(QFrame* f) {
                      {"", L, "地震時", 3045, 180, 870, 255, "Fra_gmFa"},
                      {"", L, "津波時", 3960, 180, 870, 255, "Fra_gmFa"},
                  });
+    // The tide names' boxes are 60 twips wider than the form's 1800, so that a name of 15
+    // half-width capitals stands whole.
     for (int t = 0; t < 4; ++t) {
         const int y = 660 + 330 * t;
-        form_.add(form_.frame("Fra_Case"), {{nm("txt_gm1", 8 + t).c_str(), E, "", 120, y, 1800, 285},
+        form_.add(form_.frame("Fra_Case"), {{nm("txt_gm1", 8 + t).c_str(), E, "", 120, y, 1860, 285},
                                             {nm("txt_gm1", 12 + t).c_str(), E, "", 2190, y, 870, 285}});
         for (int k = 0; k < 6; ++k)
             form_.add(form_.frame("Fra_Case"),

@@ -9,6 +9,7 @@
 #include "design/shell/page_test_support.h"
 #include "design/shell/settings.h"
 #include "design/shell/startup.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <cstdio>
 #include <QAction>
@@ -517,6 +518,36 @@ TEST_F(DesignPageTest, ThePageGoesWithItsTabWhileABoxHasTheFocus) {
     delete tab;
     EXPECT_TRUE(guard.isNull());
     EXPECT_TRUE(notifier.boxes.shown.empty());
+}
+
+// On the tab 基本, at the program's font: tide names of 15 bytes stand whole, and a tide level
+// wider than its box shows from its sign, after the fill and after the user has tabbed into
+// the box and out of it again.
+TEST_F(DesignPageTest, TideNamesStandWholeAndAWideTideLevelShowsFromItsSign) {
+    const test::ProgramFont font;
+    ds.tideLevels.names[0] = "ABCDEFGHIJKLMNO";
+    ds.tideLevels.names[2] = "既往最高潮位満H";
+    ds.tideLevels.levels[1] = -1234.567;
+    page->fill();
+    parent->show();
+    parent->activateWindow();
+    tab->setCurrentIndex(0);
+    QApplication::processEvents();
+    QLineEdit* level = box("txt_gm1_13");
+    ASSERT_EQ(level->text(), "-1234.567");
+    ASSERT_FALSE(test::fitsBox(level, level->text())) << "the case needs a level wider than its box";
+    auto showsSign = [level] {
+        return test::startsWithWholeMinus(test::boxInk(level), test::boxInside(level), level->font());
+    };
+    EXPECT_TRUE(showsSign()) << "after the fill";
+    level->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    box("txt_gm1_14")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(level->text(), "-1234.567");
+    EXPECT_TRUE(showsSign()) << "after the box was entered and left";
+    for (const char* name : {"txt_gm1_8", "txt_gm1_10"})
+        EXPECT_TRUE(test::fitsBox(box(name), box(name)->text())) << box(name)->text().toStdString();
 }
 
 TEST_F(DesignPageTest, EveryControlNameStandsOnce) {

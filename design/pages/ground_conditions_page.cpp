@@ -168,6 +168,10 @@ bool GroundConditionsPage::eventFilter(QObject* watched, QEvent* event) {
             if (i == 0 || i == 4) drawSchematic(subTab_);
         }
         break;
+    case QEvent::Paint:
+        // The frames without a caption draw no box: their fields stand on the page.
+        if (const int f = indexOf(name, "fra_gm4"); f >= 3 && f <= 6) return true;
+        break;
     case QEvent::Enter:
         if (name == "Fra_Jb_NrNq") setHint(ground::groundHint(43));
         if (const int o = indexOf(name, "Opt_gm4"); o >= 0) setHint(ground::groundHint(50 + o));

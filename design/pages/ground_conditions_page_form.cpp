@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace design {
 
 using form::Kind;
@@ -65,8 +67,11 @@ void GroundConditionsPage::buildSectionFrame(QFrame* f) {
                      {"", Kind::Label, "漁港(安全率法) 0.5", 1740, 450, 2600, 195, "fra_gm4_0"},
                      {"", Kind::Label, "平均N値", 120, 720, 900, 195, "fra_gm4_0"},
                      {"txt_gm4_11", Kind::LineEdit, "", 1080, 660, kBoxW, kBoxH, "fra_gm4_0"},
-                     {"cbo_gm4", Kind::ComboBox, "", 120, 1020, 2900, 300, "fra_gm4_0"},
-                     {"cmd_gm4_5", Kind::Button, "φの算定", 3120, 1000, 1200, 330, "fra_gm4_0"},
+                     // The formula list takes the frame's width, so that its longest item
+                     // ("土被り圧考慮 φ=25+3.2*(100N/(70+pvo'))^0.5") shows whole; its button
+                     // stands on the row above, beside the mean N value.
+                     {"cbo_gm4", Kind::ComboBox, "", 120, 1020, 4245, 300, "fra_gm4_0"},
+                     {"cmd_gm4_5", Kind::Button, "φの算定", 3120, 660, 1200, 300, "fra_gm4_0"},
                      {"", Kind::Label, "φ", 120, 1470, 360, 195, "fra_gm4_0"},
                      {"lbl_gm4_17", Kind::Label, "0.00", 480, 1410, 735, kBoxH, "fra_gm4_0"},
                      {"cmd_gm4_0", Kind::Button, "→", 1260, 1410, 375, kBoxH, "fra_gm4_0"},
@@ -177,7 +182,11 @@ void GroundConditionsPage::buildSectionFrame(QFrame* f) {
     // Two long option captions break onto a second line to fit their frames.
     form_.option("Opt_gm4_1")->setText(u("限界法肩幅より上層地盤が\n「有限」か「無限」を判定して検討"));
     form_.option("Opt_gm4_3")->setText(u("「基礎捨石のγa」と「在来地盤のγc」の\n小さい方を使用する"));
-    for (int i : {3, 4, 5}) form_.frame(nameOf("fra_gm4", i))->setFlat(true);
+    // The frames without a caption group their fields without a box around them. The frame of
+    // ＤN1 and ＤN2 reaches into the top of the frame below it (their places are the layout's):
+    // it lies above that frame, so that the ＤN2 box takes its clicks.
+    for (int i : {3, 4, 5, 6}) form_.frame(nameOf("fra_gm4", i))->installEventFilter(this);
+    form_.frame("fra_gm4_4")->raise();
     for (int i : {17, 18, 19, 26, 27}) {
         QLabel* l = computed(i);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -203,6 +212,11 @@ void GroundConditionsPage::buildSectionFrame(QFrame* f) {
         level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (const char* item : ground::formulaItems()) form_.combo("cbo_gm4")->addItem(u(item));
+    // The formula list as wide as its longest item needs at our fonts, and its frame with it.
+    QComboBox* formulas = form_.combo("cbo_gm4");
+    formulas->resize(std::max(formulas->width(), formulas->sizeHint().width()), formulas->height());
+    QGroupBox* sandy = form_.frame("fra_gm4_0");
+    sandy->resize(std::max(sandy->width(), formulas->geometry().right() + 1 + px(120)), sandy->height());
 }
 
 }  // namespace design

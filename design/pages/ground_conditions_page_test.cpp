@@ -12,6 +12,7 @@
 #include "design/model/projectfile.h"
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -383,6 +385,79 @@ TEST_F(GroundPageTest, ValuesOutOfRangeShowNoOptionAndStay) {
 
 // Fill and store without an edit keep every example's ground sections, apart from the
 // decimals the fields show.
+// The page built at the program's font, which decides what fits.
+class GroundPageAtProgramFontTest : public GroundPageTest {
+protected:
+    test::ProgramFont font;
+};
+
+// Each φ formula of the list shows whole once chosen, and the list stands inside the sandy
+// frame, clear of the button beside it and of the clay frame to its right.
+TEST_F(GroundPageAtProgramFontTest, EveryFrictionAngleFormulaShowsWholeOnceChosen) {
+    loadExample("caisson_n_value");
+    page->fillSectionTypes();
+    choose(1);
+    QComboBox* list = page->controls().combo("cbo_gm4");
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->count(), 7);
+    for (int i = 0; i < list->count(); ++i) {
+        list->setCurrentIndex(i);
+        QStyleOptionComboBox opt;
+        opt.initFrom(list);
+        opt.currentText = list->currentText();
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+        EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->currentText()), field.width())
+            << s(list->currentText());
+    }
+    const QWidget* sandy = control("fra_gm4_0");
+    EXPECT_TRUE(sandy->rect().contains(list->geometry()));
+    EXPECT_FALSE(list->geometry().intersects(control("cmd_gm4_5")->geometry())) << "the φ button";
+    EXPECT_LT(sandy->geometry().right(), control("fra_gm4_1")->geometry().left()) << "the clay frame";
+    EXPECT_TRUE(shared->rect().contains(sandy->geometry()));
+}
+
+// The frames without a caption draw no border, and each box of the clay section takes the
+// clicks over its whole face: the frame of ＤN1 and ＤN2 reaches into the frame below it.
+TEST_F(GroundPageAtProgramFontTest, FramesWithoutACaptionDrawNoBorderAndLeaveTheirBoxesFree) {
+    loadExample("caisson_clay");
+    page->fillSectionTypes();
+    choose(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(control("fra_gm4_4")->isVisible());
+    ASSERT_TRUE(control("fra_gm4_4")->geometry().intersects(control("fra_gm4_5")->geometry()))
+        << "the layout's places overlap";
+    for (int f : {3, 4, 5, 6}) {
+        QWidget* frame = control("fra_gm4_" + std::to_string(f));
+        QImage own(frame->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        frame->render(&own, QPoint(), QRegion(), QWidget::RenderFlags());
+        int drawn = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) drawn += qAlpha(own.pixel(x, y)) != 0;
+        EXPECT_EQ(drawn, 0) << "fra_gm4_" << f << " draws a border";
+    }
+    std::vector<QLineEdit*> boxes;
+    for (QLineEdit* e : shared->findChildren<QLineEdit*>())
+        if (e->isVisible()) boxes.push_back(e);
+    ASSERT_GE(boxes.size(), 11u);
+    for (QLineEdit* e : boxes) {
+        const QRect r(e->mapTo(shared, QPoint(0, 0)), e->size());
+        for (const QPoint p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+            const QPoint inside = p + QPoint(p.x() > r.center().x() ? -1 : 1, p.y() > r.center().y() ? -1 : 1);
+            QWidget* hit = shared->childAt(inside);
+            EXPECT_TRUE(hit == e || e->isAncestorOf(hit))
+                << s(e->objectName()) << " at " << inside.x() << "," << inside.y() << " is under "
+                << (hit ? s(hit->objectName()) : std::string("nothing"));
+        }
+        for (QLineEdit* other : boxes) {
+            if (other == e) continue;
+            EXPECT_FALSE(r.intersects(QRect(other->mapTo(shared, QPoint(0, 0)), other->size())))
+                << s(e->objectName()) << " and " << s(other->objectName());
+        }
+    }
+}
+
 TEST_F(GroundPageTest, FillAndStoreOfEveryExampleKeepTheData) {
     for (const char* name : {"block_wall", "block_wall_back_fill", "caisson_berm", "caisson_breakwater", "caisson_clay",
                              "caisson_limit_state", "caisson_n_value", "caisson_tsunami", "fishing_port_goda"}) {

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 
 namespace design {
@@ -33,6 +35,9 @@ using form::controlName;
 using form::u;
 
 namespace {
+
+// The room a cell's text needs beyond its own width (the cell's margins), in pixels.
+constexpr int kWaveLabelCellPadding = 8;
 
 std::string text(const QLineEdit* e) { return e->text().toStdString(); }
 
@@ -252,6 +257,14 @@ void WaveConditionsPage::buildWaveGrid(int kind, int set, const WaveGridLayout& 
         if (!l.choices[c].empty()) grid.setChoiceColumn(c, u(l.choices[c]));
         grid.setColumnHint(c, u(l.hints[c]));
     }
+    // The row labels stand whole: the label column grows past its layout width where a label
+    // ("終局限界／H.W.L.", a tide name of 15 bytes) needs more at the grid's font.
+    const QFontMetrics fm(grid.font());
+    int widestLabel = 0;
+    for (const std::string& row : rows.rows)
+        widestLabel = std::max(widestLabel, fm.horizontalAdvance(u(row.substr(0, row.find('\t')))));
+    const int labelWidth = (widestLabel + kWaveLabelCellPadding) * kTwipsPerPixel;
+    if (l.widths[0] > 0 && labelWidth > l.widths[0]) grid.setColumnWidthTwips(0, labelWidth);
     for (const GridLockRule& r : l.locks) grid.addLockRule(r.target, r.controlling, u(r.text));
     grid.setRowNumbering(l.rowNumbering);
     grid.setHintTarget(hint_);

@@ -10,6 +10,7 @@
 #include "design/shell/settings.h"
 #include "design/shell/startup.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,38 @@ protected:
     QLabel* hint = nullptr;
     WaveConditionsPage* page = nullptr;
 };
+
+// The row labels of the wave grids stand whole on one line at the program's font, in each
+// variant: the fixed labels of the limit-state grid, and tide names of 15 bytes in the grid
+// of the basic design waves.
+TEST_F(WavePageTest, RowLabelsStandWholeInEveryVariant) {
+    const test::ProgramFont font;
+    loadExample("caisson_limit_state");
+    ds.tideLevels.names[0] = "WWWWWWWWWWWWWWW";
+    ds.tideLevels.names[1] = "既往最高潮位満H";
+    const struct {
+        const char* variant;
+        int16_t standard, goda;
+        int set;
+    } variants[] = {{"port", 1, 0, 0}, {"fishing port, older formulas", 2, 0, 1}, {"fishing port, Goda", 2, 1, 2}};
+    for (const auto& v : variants) {
+        ds.conditions.DesignStandard = v.standard;
+        ds.waves.fishingPortGoda = v.goda;
+        page->fill();
+        for (int kind : {kBasicWaves, kLimitStateWaves}) {
+            EditGrid* g = grid(kind, v.set);
+            auto* labels = g->findChild<QTableView*>("fixedColumns");
+            ASSERT_TRUE(labels) << v.variant;
+            for (int r = 1; r <= 4; ++r) {
+                if (kind == kLimitStateWaves) {
+                    EXPECT_EQ(g->text(r, 0), q(kLimitStateRowLabels[r - 1]));
+                }
+                EXPECT_TRUE(test::cellHoldsItsText(labels, r, 0))
+                    << v.variant << ", grid " << kind << ": " << g->text(r, 0).toStdString();
+            }
+        }
+    }
+}
 
 TEST_F(WavePageTest, TheDefaultsInThePortVariant) {
     page->fill();

@@ -11,10 +11,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace design {
 
@@ -312,6 +315,23 @@ void ResultsWindow::setResultHeadings(int tab, int caseCode) {
     const ResultCase& c = results_->cases[static_cast<std::size_t>(results_->caseIndex(tab, caseCode))];
     lblT(tab)->setText(u(tideHeading(ds_.tideLevels.names[static_cast<std::size_t>(tab)], c.tideLevel)));
     lblTT(tab)->setText(u(caseHeading(caseCode, c.formulaCode)));
+    fitResultHeadings(tab);
+}
+
+// The two headings at their places of the layout, as wide as their texts need: a tide name
+// that fills its 15 bytes with wide letters makes the tide heading longer than its 3270
+// twips, and the case heading then starts to the right of it rather than over its level.
+void ResultsWindow::fitResultHeadings(int tab) {
+    // Pixels beyond a text's advance: the bold strokes reach a little past it.
+    constexpr int kHeadingSlackPx = 4;
+    constexpr int kHeadingGap = 150;
+    auto need = [](const QLabel* l) {
+        return (QFontMetrics(l->font()).horizontalAdvance(l->text()) + kHeadingSlackPx) * kTwipsPerPixel;
+    };
+    const Tab& t = at(tab);
+    const int tideWidth = std::max(3270, need(t.lblT));
+    placeOnTab(t.lblT, 360, 5880, tideWidth, 255);
+    placeOnTab(t.lblTT, std::max(3780, 360 + tideWidth + kHeadingGap), 5880, std::max(5325, need(t.lblTT)), 255);
 }
 
 void ResultsWindow::markSelectedCaseButton(int tab, int caseCode) {

@@ -93,6 +93,7 @@ private:
     void layoutBottomGrid(int tab);
     void enableResultTabs();
     void setResultHeadings(int tab, int caseCode);
+    void fitResultHeadings(int tab);
     void markSelectedCaseButton(int tab, int caseCode);
     void updateResultCheckBoxes(int tab, int caseCode);
     void checkBoxClicked(int tab, bool backFill);

@@ -4,6 +4,7 @@
 
 #include "design/results/example_program_test_support.h"
 #include "design/shell/page_test_support.h"
+#include "design/widgets/shown_text_test_support.h"
 #include "design/widgets/view_grid.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -192,6 +193,39 @@ TEST_F(ResultsWindowTest, TabsCaseButtonsAndHeadings) {
     // Without ground sections the bearing grid keeps its layout.
     EXPECT_EQ(s(w.grd2(2)->text(2, 0)), "");
     EXPECT_EQ(w.grd2(2)->columnWidth(1), 840);
+}
+
+// A tide name that fills its 15 bytes with wide letters keeps its level in the tide heading,
+// whole at the heading's font, and nothing of the tab lies over the heading.
+TEST_F(ResultsWindowTest, ALongTideNameKeepsItsLevelInTheHeading) {
+    const test::ProgramFont font;
+    const struct {
+        const char* file;
+        int tab;
+        const char* name;
+        const char* heading;  // the tide level as the file holds it
+    } cases[] = {
+        {"two_tides.DAT", 1, "WWWWWWWWWWWWWWW", "《WWWWWWWWWWWWWWW時 -0.250m》"},
+        {"two_tides.DAT", 2, "既往最高潮位満H", "《既往最高潮位満H時 +0.000m》"},
+        {"tide_d_rock.DAT", 3, "WWWWWWWWWWWWWWW", "《WWWWWWWWWWWWWWW時 +1.000m》"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        ds.tideLevels.names[static_cast<std::size_t>(c.tab)] = c.name;
+        ResultsWindow& w = open(c.file);
+        QLabel* tide = w.lblT(c.tab);
+        ASSERT_EQ(s(tide->text()), c.heading);
+        for (QLabel* l : {tide, w.lblTT(c.tab)})
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width())
+                << s(l->objectName()) << " \"" << s(l->text()) << "\"";
+        QWidget* page = w.tabs()->widget(c.tab);
+        for (QWidget* other : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == tide || !other->isVisible()) continue;
+            EXPECT_FALSE(other->geometry().intersects(tide->geometry())) << s(other->objectName());
+        }
+        EXPECT_TRUE(page->rect().contains(w.lblTT(c.tab)->geometry())) << "the case heading stays on the tab";
+        window.reset();
+    }
 }
 
 TEST_F(ResultsWindowTest, TheArbitraryTideLevelAndTheRockBlockOnEveryTab) {

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +76,36 @@ QLineEdit* lineEdit(QWidget* parent, std::string_view name, int x, int y, int w,
     // the form was made for.
     e->setTextMargins(kBoxTextMarginAdjust, 0, kBoxTextMarginAdjust, 0);
     place(e, x, y, w, h);
+    showValueFromStart(e);
     return e;
+}
+
+namespace {
+
+// Puts the cursor of a box back to its start when the box loses the focus to another control.
+class ValueFromStartWatcher : public QObject {
+public:
+    explicit ValueFromStartWatcher(QLineEdit* box) : QObject(box), box_(box) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason) box_->setCursorPosition(0);
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+}  // namespace
+
+void showValueFromStart(QLineEdit* box) {
+    box->installEventFilter(new ValueFromStartWatcher(box));
+    // A selection made on purpose (the whole text, selected as the box takes the focus) stays.
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box](int, int now) {
+        if (now != 0 && !box->hasFocus() && !box->hasSelectedText()) box->setCursorPosition(0);
+    });
 }
 
 QRadioButton* option(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w, int h) {

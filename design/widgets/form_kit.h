@@ -49,6 +49,7 @@ void place(QWidget* widget, int x, int y, int w = 0, int h = 0);
 void fixedDialog(QDialog* dialog, std::string_view name, std::string_view caption, int w, int h);
 
 QLabel* label(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w = 0, int h = 0);
+// A text box of the forms; it shows its value from the start (showValueFromStart).
 QLineEdit* lineEdit(QWidget* parent, std::string_view name, int x, int y, int w, int h);
 QRadioButton* option(QWidget* parent, std::string_view name, std::string_view caption, int x, int y, int w = 0,
                      int h = 0);
@@ -63,6 +64,13 @@ QComboBox* comboBox(QWidget* parent, std::string_view name, int x, int y, int w,
 // its left and right edges, which leaves the clicks to the button. The button's own text is
 // cleared.
 QLabel* wrapButtonCaption(QPushButton* button, const QString& caption, int sideMargin = 2);
+
+// A box whose value is wider than the box shows the value from its first character while it
+// is not being edited, so that a sign or the start of a name is never hidden: whenever the
+// program moves the cursor of a box without the focus (setting its text puts the cursor at
+// the end), and whenever the box loses the focus to another control, the cursor goes back to
+// the start. A box that loses the focus only because its window does keeps its place.
+void showValueFromStart(QLineEdit* box);
 
 // An exclusive option group of the buttons, with the ids 0, 1, ... in the order given.
 QButtonGroup* optionGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons);

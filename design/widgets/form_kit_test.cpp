@@ -1,7 +1,9 @@
 #include "design/widgets/form_kit.h"
 
 #include "design/shell/test_support.h"
+#include "design/widgets/shown_text_test_support.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace design::form {
 namespace {
@@ -56,6 +60,69 @@ TEST(FormKit, AnOptionGroupCanStandWithNoneSelected) {
     EXPECT_TRUE(g->exclusive());
     f.option("Opt_1")->click();
     EXPECT_EQ(g->checkedId(), 1);
+}
+
+// A value wider than its box shows from its first character, its minus whole, whenever the
+// box is not being edited; while the user types, the box shows where the typing goes.
+TEST(FormKit, AValueWiderThanItsBoxShowsFromItsFirstCharacter) {
+    const test::ProgramFont font;
+    QWidget owner;
+    owner.resize(300, 100);
+    // 600 twips: 40 pixels, narrower than "-1234.567" at the program's font.
+    QLineEdit* box = lineEdit(&owner, "Txt_0", 120, 120, 600, 285);
+    box->setAlignment(Qt::AlignRight);
+    QLineEdit* other = lineEdit(&owner, "Txt_1", 1200, 120, 1200, 285);
+    owner.show();
+    owner.activateWindow();
+    QApplication::processEvents();
+    const QString value = "-1234.567";
+    ASSERT_FALSE(test::fitsBox(box, value)) << "the case needs a value wider than its box";
+    auto focus = [](QLineEdit* e) {
+        e->setFocus();
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } cases[] = {
+        {"set by the program while another box has the focus",
+         [&] {
+             focus(other);
+             box->setText(value);
+         }},
+        {"the box entered (its text selected) and left for another",
+         [&] {
+             focus(box);
+             focus(other);
+         }},
+        {"typed over and left",
+         [&] {
+             focus(box);
+             box->setText(value);
+             focus(other);
+         }},
+        {"its cursor put at the end by the program while another box has the focus",
+         [&] {
+             focus(other);
+             box->end(false);
+         }},
+        {"set again, unchanged, while another box has the focus",
+         [&] {
+             box->setText(value);
+             focus(other);
+             box->setText(value);
+         }},
+    };
+    for (const auto& c : cases) {
+        box->setText(value);
+        c.act();
+        QApplication::processEvents();
+        EXPECT_TRUE(test::startsWithWholeMinus(test::boxInk(box), test::boxInside(box), box->font())) << c.how;
+    }
+    // Being edited, the box keeps the cursor where the typing left it, at the end.
+    focus(box);
+    box->setText(value);
+    EXPECT_EQ(box->cursorPosition(), value.size()) << "the cursor of a box being edited stays at the end";
 }
 
 }  // namespace

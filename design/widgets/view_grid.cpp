@@ -132,6 +132,16 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         option->state &= ~QStyle::State_HasFocus;
+        // A text wider than its cell shows from its first character (a sign is never hidden),
+        // whatever the cell's alignment.
+        if (option->rect.width() <= 0 || !option->features.testFlag(QStyleOptionViewItem::HasDisplay)) return;
+        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        int widest = 0;
+        for (const QString& line : option->text.split(QChar('\n')))
+            widest = std::max(widest, option->fontMetrics.horizontalAdvance(line));
+        if (widest > option->rect.width() - 2 * margin)
+            option->displayAlignment = Qt::AlignLeft | (option->displayAlignment & Qt::AlignVertical_Mask);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "design/widgets/view_grid.h"
 
 #include "design/shell/test_support.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <QImage>
 #include <QPainter>
@@ -245,6 +246,28 @@ TEST(ViewGrid, TwoGridsScrollTogether) {
     EXPECT_EQ(calls, 2);
     b.grid->setTopRow(12);
     EXPECT_EQ(a.grid->topRow(), 12);
+}
+
+// A value wider than its cell shows from its first character, whatever the column's
+// alignment; a value that fits keeps the alignment.
+TEST(ViewGrid, AValueWiderThanItsCellShowsFromItsFirstCharacter) {
+    Shown s(1, 3, 0, 0);
+    ViewGrid& g = *s.grid;
+    g.setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+    g.setColumnAlignment(1, Qt::AlignHCenter | Qt::AlignVCenter);
+    g.setColumnAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    g.setText(0, 0, "-1234.567");
+    g.setText(0, 1, "-1234.567");
+    g.setText(0, 2, "-1.5");
+    QApplication::processEvents();
+    const QImage img = s.image();
+    auto cell = [](int c) { return QRect(40 * c, 0, 40 - kLine, 16 - kLine); };
+    ASSERT_GT(QFontMetrics(g.font()).horizontalAdvance("-1234.567"), cell(0).width()) << "wider than its cell";
+    for (int c : {0, 1})
+        EXPECT_TRUE(test::startsWithWholeMinus(test::inkRuns(img, cell(c)), cell(c), g.font())) << "column " << c;
+    const std::vector<test::InkRun> fitting = test::inkRuns(img, cell(2));
+    ASSERT_FALSE(fitting.empty());
+    EXPECT_GE(fitting.back().right, cell(2).right() - 5) << "a value that fits stays at the right";
 }
 
 }  // namespace
