@@ -62,6 +62,7 @@ DrawOp RecordingCanvas::op(DrawOp::Kind k) const
     o.style = penStyle();
     o.penWidth = penWidth();
     o.mode = drawMode();
+    o.role = role();
     return o;
 }
 
@@ -124,17 +125,40 @@ std::vector<DrawOp> RecordingCanvas::dots() const { return ofKind(ops, DrawOp::D
 namespace {
 double px(int twips) { return static_cast<double>(twips) / kPictureTwipsPerPixel; }
 QColor qcolour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The picture's font: about 180 twips a line, 90 twips a half-width character.
+QFont canvasPictureFont()
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// The font of a turned text: the cell height in pixels of a 96-dpi screen; the face stands
+// in for "ＭＳ ゴシック".
+QFont canvasRotatedFont(int pointSize)
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize / 72.0 * 96.0))));
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
 }  // namespace
+
+TextExtent paintedTextExtent(const std::string& text, int pointSize)
+{
+    const QFontMetrics fm(pointSize == 0 ? canvasPictureFont() : canvasRotatedFont(pointSize));
+    return {fm.horizontalAdvance(QString::fromStdString(text)) * kPictureTwipsPerPixel,
+            (fm.ascent() + fm.descent()) * kPictureTwipsPerPixel};
+}
 
 PainterCanvas::PainterCanvas(QPainter& painter, int innerWidthTwips, int innerHeightTwips)
     : p_(painter), w_(innerWidthTwips), h_(innerHeightTwips)
 {
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setRenderHint(QPainter::TextAntialiasing, false);
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(12);  // about 180 twips a line, 90 twips a half-width character
-    font.setStyleHint(QFont::TypeWriter);
-    p_.setFont(font);
+    p_.setFont(canvasPictureFont());
 }
 
 void PainterCanvas::applyPen(Rgb colour) const
@@ -188,10 +212,7 @@ void drawDimensionLine(Canvas& canvas, int x1, int y1, int x2, int y2, int heads
 
 void PainterCanvas::drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle)
 {
-    // The cell height in pixels of a 96-dpi screen; the face stands in for "ＭＳ ゴシック".
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize / 72.0 * 96.0))));
-    font.setStyleHint(QFont::TypeWriter);
+    const QFont font = canvasRotatedFont(pointSize);
     p_.save();
     p_.setFont(font);
     p_.setPen(QPen(qcolour(foreColour())));

@@ -26,6 +26,16 @@ Rgb standardColour(int index);
 enum class PenStyle { Solid, Dotted };
 enum class DrawMode { CopyPen, Other };
 
+// What a line or a text is to its picture. Drawing ignores it; the recording keeps it, so that
+// the checks of the pictures know which texts must stand clear of lines and which lines may
+// touch them.
+enum class DrawRole {
+    Plain,       // a line of the drawing; a caption, legend, axis label or fixed label
+    Grid,        // a line of the background grid, which texts may stand on
+    Leader,      // a line that points at or underlines the text whose box it ends in
+    PointLabel,  // a text at a point of the data (a block letter, a number, a mark's name)
+};
+
 inline constexpr int kPictureTwipsPerPixel = 15;
 
 class Canvas {
@@ -41,6 +51,8 @@ public:
     int penWidth() const { return width_; }
     void setDrawMode(DrawMode m) { mode_ = m; }
     DrawMode drawMode() const { return mode_; }
+    void setRole(DrawRole r) { role_ = r; }
+    DrawRole role() const { return role_; }
     void setCurrentPosition(int x, int y) { curX_ = x; curY_ = y; }
     int currentX() const { return curX_; }
     int currentY() const { return curY_; }
@@ -76,7 +88,21 @@ private:
     PenStyle style_ = PenStyle::Solid;
     int width_ = 1;
     DrawMode mode_ = DrawMode::CopyPen;
+    DrawRole role_ = DrawRole::Plain;
     int curX_ = 0, curY_ = 0;
+};
+
+// Sets a canvas's role for the lifetime of the guard and puts the one before back.
+class RoleScope {
+public:
+    RoleScope(Canvas& c, DrawRole r) : c_(c), before_(c.role()) { c_.setRole(r); }
+    ~RoleScope() { c_.setRole(before_); }
+    RoleScope(const RoleScope&) = delete;
+    RoleScope& operator=(const RoleScope&) = delete;
+
+private:
+    Canvas& c_;
+    DrawRole before_;
 };
 
 // A dimension line from (x1, y1) to (x2, y2) in the canvas's colour and pen. `heads` 1 adds a
@@ -96,7 +122,16 @@ struct DrawOp {
     std::string text;
     int angle = 0;      // Text: degrees, counter-clockwise (printRotated)
     int pointSize = 0;  // Text of printRotated; 0 the picture's font
+    DrawRole role = DrawRole::Plain;
 };
+
+// The box of a text as the painter backend sets it, in twips, before any turn: its advance
+// across and its line (ascent and descent) down from its top-left corner. `pointSize` 0 is
+// the picture's font, any other the font of printRotated. Needs the Qt application.
+struct TextExtent {
+    int width = 0, height = 0;
+};
+TextExtent paintedTextExtent(const std::string& text, int pointSize = 0);
 
 class RecordingCanvas : public Canvas {
 public:

@@ -34,9 +34,10 @@ struct Scale {
     int y(double v) const { return toTwips((a.valueMax - v) / (a.valueMax - a.valueMin) * s.height); }
 };
 
-void line(Canvas& c, Rgb colour, int width, int x1, int y1, int x2, int y2) {
+void line(Canvas& c, Rgb colour, int width, int x1, int y1, int x2, int y2, DrawRole role = DrawRole::Plain) {
     c.setForeColour(colour);
     c.setPenWidth(width);
+    RoleScope scope(c, role);
     c.line(x1, y1, x2, y2);
 }
 
@@ -56,13 +57,13 @@ template <class LabelText>
 void drawAxes(Canvas& frame, Canvas& plot, const Scale& sc, LabelText label) {
     const ChartAxes& a = sc.a;
     for (double v = a.valueMax - a.valuePitch; v > a.valueMin + slack(a.valuePitch); v -= a.valuePitch)
-        line(plot, kLevelGrid, 1, 0, sc.y(v), sc.s.width, sc.y(v));
+        line(plot, kLevelGrid, 1, 0, sc.y(v), sc.s.width, sc.y(v), DrawRole::Grid);
     for (double v = a.valueMax; v >= a.valueMin - slack(a.valuePitch); v -= a.valuePitch) {
         const std::string t = label(v);
         text(frame, kBlack, kChartLeft - chartTextWidth(t), kChartTop + sc.y(v) - kChartLineHeight / 2, t);
     }
     for (double t = a.timeMin; t < a.timeMax - slack(a.timePitch); t += a.timePitch)
-        line(plot, kTimeGrid, 1, sc.x(t), 0, sc.x(t), sc.s.height);
+        line(plot, kTimeGrid, 1, sc.x(t), 0, sc.x(t), sc.s.height, DrawRole::Grid);
     const int bottom = kChartTop + sc.s.height;
     for (double t = a.timeMin; t <= a.timeMax + slack(a.timePitch); t += a.timePitch) {
         const std::string seconds = platform::formatPattern(t, "0");
@@ -165,9 +166,10 @@ void drawWaterLevelChart(Canvas& frame, Canvas& plot, ChartSize size, const Wate
     }
     // The calculation window and the crest level.
     const int width = any ? 2 : 1;
-    line(plot, kMagenta, width, sc.x(st.calcStart), 0, sc.x(st.calcStart), size.height);
-    line(plot, kMagenta, width, sc.x(st.calcEnd), 0, sc.x(st.calcEnd), size.height);
-    line(plot, kCyan, width, 0, sc.y(st.crestLevel), size.width, sc.y(st.crestLevel));
+    // Each line carries its label at its foot or left end: the line is the label's leader.
+    line(plot, kMagenta, width, sc.x(st.calcStart), 0, sc.x(st.calcStart), size.height, DrawRole::Leader);
+    line(plot, kMagenta, width, sc.x(st.calcEnd), 0, sc.x(st.calcEnd), size.height, DrawRole::Leader);
+    line(plot, kCyan, width, 0, sc.y(st.crestLevel), size.width, sc.y(st.crestLevel), DrawRole::Leader);
     const int labelTop = size.height - kChartLineHeight;
     const std::string start = "開始" + chartNumberText(st.calcStart) + "s";
     text(plot, kMagenta, sc.x(st.calcStart), labelTop, start);

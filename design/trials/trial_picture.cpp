@@ -111,6 +111,7 @@ void drawTrialBlockLetter(const DataSet& ds, const TrialViewExtents& v, int slot
     if (!blockLabelPoint(ds, slot, x, y)) return;
     c.setCurrentPosition(trialScreenX(v, x) - 70, trialScreenY(v, y) - 75);
     setTrialPenColour(c, mode);
+    RoleScope label(c, DrawRole::PointLabel);
     c.print(blockLetter(ds, slot));
 }
 
@@ -198,7 +199,10 @@ void drawTrialVertexNumber(const DataSet& ds, const TrialViewExtents& v, int slo
     const int X = truncTwips((bx + p.placementX - v.viewMinX) * s);
     const int Y = truncTwips((v.viewMaxY - by - p.placementY) * s);
     c.setCurrentPosition(X - 105, Y - 75);
-    c.print(" " + std::to_string(vertex + 1));
+    {
+        RoleScope label(c, DrawRole::PointLabel);
+        c.print(" " + std::to_string(vertex + 1));
+    }
     c.setPenWidth(1);
 }
 
@@ -209,6 +213,7 @@ void drawTrialGrid(const TrialViewExtents& v, Canvas& c) {
     c.setPenWidth(1);
     c.setPenStyle(PenStyle::Dotted);
     c.setForeColour(Rgb{47, 79, 79});
+    RoleScope grid(c, DrawRole::Grid);
     for (double x = g * std::floor(v.viewMinX / g); x <= std::floor(g + v.viewMaxX); x += g) {
         const int X = trialScreenX(v, x);
         c.line(X, 0, X, c.innerHeight());
@@ -261,7 +266,10 @@ void drawTrialCheckPoints(const DataSet& ds, const TrialViewExtents& v, const Tr
         const int X = trialScreenX(v, r.pointX[0]), Y = trialScreenY(v, r.pointLevel[0]);
         c.setForeColourIndex(k == cp ? kLightGreen : kGreen);
         c.setCurrentPosition(X + 150, Y - 105);
-        c.print(trialCheckPointLabel(ds, k));
+        {
+            RoleScope label(c, DrawRole::PointLabel);
+            c.print(trialCheckPointLabel(ds, k));
+        }
         c.setPenWidth(1);
         c.dot(X, Y, standardColour(k == cp ? kLightGreen : kLightBlue));
     }
