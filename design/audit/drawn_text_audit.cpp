@@ -184,7 +184,8 @@ DrawnTextBox drawnTextBox(const DrawOp& t) {
 }
 
 std::vector<LayoutFault> auditDrawnText(const std::vector<DrawOp>& ops, int width, int height,
-                                        const std::string& window, const std::string& picture) {
+                                        const std::string& window, const std::string& picture,
+                                        const std::vector<CoveredArea>& covered) {
     std::vector<LayoutFault> faults;
     auto fault = [&](const std::string& what) { faults.push_back({window, picture, what}); };
     struct Shown {
@@ -215,13 +216,32 @@ std::vector<LayoutFault> auditDrawnText(const std::vector<DrawOp>& ops, int widt
         fault(what);
     }
 
-    // Clear of lines: every mark but the grid's and the text's own leaders.
+    // Clear of what covers the picture.
+    for (const Shown& t : texts)
+        for (const CoveredArea& a : covered)
+            if (t.box.left() < a.left + a.width && a.left < t.box.right() && t.box.top() < a.top + a.height &&
+                a.top < t.box.bottom())
+                fault("text " + dtaQuoted(t.op->text) + " at (" + std::to_string(t.op->x1) + ", " +
+                      std::to_string(t.op->y1) + ") reaches under " + a.name);
+
+    // Clear of lines: every mark but the grid's, the text's own leaders and those that a ground
+    // filled under the text (after them) hides.
     for (const Shown& t : texts) {
         if (t.op->role != DrawRole::Plain) continue;
+        const std::size_t at = static_cast<std::size_t>(t.op - ops.data());
+        std::size_t hiddenBefore = 0;  // marks before this index lie under the text's ground
+        for (std::size_t i = 0; i < at; ++i) {
+            const DrawOp& f = ops[i];
+            if (f.kind == DrawOp::Fill && f.x1 <= t.box.left() && t.box.right() <= f.x2 && f.y1 <= t.box.top() &&
+                t.box.bottom() <= f.y2)
+                hiddenBefore = i;
+        }
         int crossings = 0;
         const DrawOp* first = nullptr;
-        for (const DrawOp& o : ops) {
-            if (o.kind == DrawOp::Text || o.role == DrawRole::Grid) continue;
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            const DrawOp& o = ops[i];
+            if (o.kind == DrawOp::Text || o.kind == DrawOp::Fill || o.role == DrawRole::Grid || i < hiddenBefore)
+                continue;
             bool meets = false;
             if (o.kind == DrawOp::Line)
                 meets = dtaSegmentMeets(t.frame, o.x1, o.y1, o.x2, o.y2, 0);
@@ -269,10 +289,17 @@ int auditPictures(LayoutAudit& audit, QWidget* window) {
     for (QWidget* box : boxes) {
         const PictureSource* source = PictureSource::of(box);
         if (!source || !box->isVisible()) continue;
+        std::vector<CoveredArea> covered;
+        for (QWidget* child : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible()) continue;
+            const QRect r = child->geometry().translated(-source->origin());
+            covered.push_back({controlPath(child, window), r.x() * kPictureTwipsPerPixel, r.y() * kPictureTwipsPerPixel,
+                               r.width() * kPictureTwipsPerPixel, r.height() * kPictureTwipsPerPixel});
+        }
         RecordingCanvas canvas(source->width(), source->height());
         source->draw(canvas);
         for (const LayoutFault& f :
-             auditDrawnText(canvas.ops, source->width(), source->height(), name, controlPath(box, window)))
+             auditDrawnText(canvas.ops, source->width(), source->height(), name, controlPath(box, window), covered))
             audit.addFault(f.window, f.control, f.what);
         ++checked;
     }

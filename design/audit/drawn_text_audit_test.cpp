@@ -159,8 +159,11 @@ TEST(DrawnTextAudit, TextsCrossedByLinesButNotByTheGridOrTheirLeader) {
              line(c, 0, 210, 1200, 210);
          }, true},
         {"the grid through it", [](RecordingCanvas& c) { line(c, 0, 210, 1200, 210, DrawRole::Grid); }, false},
-        // An underline from one pixel left of the text to far right of it: its own leader.
-        {"its underline", [](RecordingCanvas& c) { line(c, 90, 285, 900, 285, DrawRole::Leader); }, false},
+        // An underline from two pixels left of the text to far right of it: its own leader;
+        // from three pixels left, another text's.
+        {"its underline", [](RecordingCanvas& c) { line(c, 75, 285, 900, 285, DrawRole::Leader); }, false},
+        {"an underline three pixels off", [](RecordingCanvas& c) { line(c, 60, 285, 900, 285, DrawRole::Leader); },
+         true},
         // A pointer that ends inside the text's box.
         {"a pointer ending in it", [](RecordingCanvas& c) { line(c, 705, 705, 300, 255, DrawRole::Leader); }, false},
         // A leader of another text, both of whose ends lie well away from this one.
@@ -170,6 +173,19 @@ TEST(DrawnTextAudit, TextsCrossedByLinesButNotByTheGridOrTheirLeader) {
         {"its frame cutting its foot", frame(75, 75, 495, 285), true},
         {"its frame clear of it", frame(75, 75, 495, 315), false},
         {"a dot on it", [](RecordingCanvas& c) { c.dot(210, 210, Rgb{255, 0, 0}); }, true},
+        // A ground filled under the text hides the lines drawn before it, not those after.
+        {"a line under its ground", [](RecordingCanvas& c) {
+             line(c, 0, 210, 1200, 210);
+             c.fillBox(90, 90, 480, 315, Rgb{255, 255, 255});
+         }, false},
+        {"a line over its ground", [](RecordingCanvas& c) {
+             c.fillBox(90, 90, 480, 315, Rgb{255, 255, 255});
+             line(c, 0, 210, 1200, 210);
+         }, true},
+        {"a ground that holds half the text", [](RecordingCanvas& c) {
+             line(c, 0, 210, 1200, 210);
+             c.fillBox(90, 90, 300, 315, Rgb{255, 255, 255});
+         }, true},
         {"a circle through it", [](RecordingCanvas& c) { c.circle(105, 105, 45); }, true},
         // The farthest corner of the box lies hypot(180, 105) = 208 from (285, 210).
         {"a circle round it", [](RecordingCanvas& c) { c.circle(285, 210, 400); }, false},
@@ -235,6 +251,20 @@ TEST(DrawnTextAudit, TextsOverEachOther) {
     }
 }
 
+TEST(DrawnTextAudit, TextsUnderACoveringControl) {
+    test::ensureApplication();
+    // "ABCD" at (105, 105) covers x 105 .. 465; the plot area from x 480, or from 450.
+    for (const auto& [left, fault] : {std::pair{480, false}, std::pair{450, true}}) {
+        RecordingCanvas canvas(1200, 1200);
+        text(canvas, 105, 105, "ABCD");
+        const auto faults = auditDrawnText(canvas.ops, 1200, 1200, "W", "pic", {{"plot", left, 0, 600, 1200}});
+        ASSERT_EQ(faults.size(), fault ? 1u : 0u) << left << ": " << joined(faults);
+        if (fault) {
+            EXPECT_NE(faults[0].what.find("\"ABCD\" at (105, 105) reaches under plot"), std::string::npos);
+        }
+    }
+}
+
 TEST(DrawnTextAudit, PictureBoxesOfAWindow) {
     test::ensureApplication();
     QWidget window;
@@ -255,22 +285,37 @@ TEST(DrawnTextAudit, PictureBoxesOfAWindow) {
     });
     hidden->hide();
     new QLabel("no picture", &window);
+    // A box whose canvas starts inside a border of 2 pixels, with a control laid over it from
+    // pixel (10, 10) of the box: from twips (120, 120) of the canvas.
+    auto* framed = new QLabel(&window);
+    framed->setObjectName("picFramed");
+    framed->setGeometry(200, 0, 100, 100);
+    PictureSource::attach(framed, 1200, 1200, [](Canvas& c) {
+        c.setCurrentPosition(0, 0);  // "ABCD" covers 0 .. 360 x 0 .. 195
+        c.print("ABCD");
+    })->setOrigin({2, 2});
+    auto* over = new QLabel(framed);
+    over->setObjectName("over");
+    over->setGeometry(10, 10, 50, 50);
     window.show();
 
     LayoutAudit audit({}, {});
-    EXPECT_EQ(auditPictures(audit, &window), 1);
-    ASSERT_EQ(audit.faults().size(), 1u) << audit.summary();
+    EXPECT_EQ(auditPictures(audit, &window), 2);
+    ASSERT_EQ(audit.faults().size(), 2u) << audit.summary();
     EXPECT_EQ(audit.faults()[0].window, "frmTest");
     EXPECT_EQ(audit.faults()[0].control, "picShown");
     EXPECT_NE(audit.faults()[0].what.find("right edge by 260 twips"), std::string::npos) << audit.faults()[0].what;
+    EXPECT_EQ(audit.faults()[1].control, "picFramed");
+    EXPECT_NE(audit.faults()[1].what.find("reaches under picFramed/over"), std::string::npos) << audit.faults()[1].what;
 
     // Attaching again replaces the drawing: the picture is whole now.
     PictureSource::attach(shown, 1000, 1000, [](Canvas& c) {
         c.setCurrentPosition(0, 0);
         c.print("ABCD");
     });
+    over->hide();
     LayoutAudit again({}, {});
-    EXPECT_EQ(auditPictures(again, &window), 1);
+    EXPECT_EQ(auditPictures(again, &window), 2);
     EXPECT_TRUE(again.faults().empty()) << again.summary();
 }
 

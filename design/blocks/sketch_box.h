@@ -22,7 +22,7 @@ public:
         : QWidget(parent), draw_(std::move(draw)), w_(w), h_(h - 2 * borderTwips), border_(borderTwips) {
         setObjectName(name);
         form::place(this, x, y, w, h);
-        PictureSource::attach(this, w_, h_, draw_);
+        PictureSource::attach(this, w_, h_, draw_)->setOrigin({0, border_ / kPictureTwipsPerPixel});
     }
 
 protected:

@@ -57,6 +57,10 @@ protected:
         sync();
         inner_.circle(dx(x), dy(y), radius);
     }
+    void drawFill(int left, int top, int right, int bottom, Rgb colour) override {
+        sync();
+        inner_.fillBox(dx(left), dy(top), dx(right), dy(bottom), colour);
+    }
     void drawText(int x, int y, const std::string& text) override {
         sync();
         inner_.setCurrentPosition(dx(x), dy(y));
@@ -72,6 +76,7 @@ private:
         inner_.setForeColour(foreColour());
         inner_.setPenStyle(penStyle());
         inner_.setPenWidth(penWidth());
+        inner_.setRole(role());
     }
     Canvas& inner_;
     double left_, top_;
@@ -88,6 +93,7 @@ protected:
     void drawLine(int, int, int, int) override {}
     void drawDot(int, int, Rgb) override {}
     void drawCircle(int, int, int) override {}
+    void drawFill(int, int, int, int, Rgb) override {}
     void drawText(int, int, const std::string&) override {}
     void drawRotatedText(int, int, const std::string&, int, int) override {}
 

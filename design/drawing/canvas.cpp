@@ -42,6 +42,11 @@ void Canvas::circle(int x, int y, int radius)
     drawCircle(x, y, radius);
 }
 
+void Canvas::fillBox(int left, int top, int right, int bottom, Rgb colour)
+{
+    if (right > left && bottom > top) drawFill(left, top, right, bottom, colour);
+}
+
 void Canvas::print(const std::string& text)
 {
     drawText(curX_, curY_, text);
@@ -85,6 +90,14 @@ void RecordingCanvas::drawCircle(int x, int y, int radius)
 {
     DrawOp o = op(DrawOp::Circle);
     o.x1 = x; o.y1 = y; o.x2 = radius;
+    ops.push_back(o);
+}
+
+void RecordingCanvas::drawFill(int left, int top, int right, int bottom, Rgb colour)
+{
+    DrawOp o = op(DrawOp::Fill);
+    o.x1 = left; o.y1 = top; o.x2 = right; o.y2 = bottom;
+    o.colour = colour;
     ops.push_back(o);
 }
 
@@ -187,6 +200,13 @@ void PainterCanvas::drawCircle(int x, int y, int radius)
 {
     applyPen(foreColour());
     p_.drawEllipse(QPointF(px(x), px(y)), px(radius), px(radius));
+}
+
+void PainterCanvas::drawFill(int left, int top, int right, int bottom, Rgb colour)
+{
+    // Whole pixels, as a text is set on them.
+    const auto pixel = [](int twips) { return static_cast<int>(std::lround(px(twips))); };
+    p_.fillRect(QRect(QPoint(pixel(left), pixel(top)), QPoint(pixel(right) - 1, pixel(bottom) - 1)), qcolour(colour));
 }
 
 void PainterCanvas::drawText(int x, int y, const std::string& text)

@@ -37,6 +37,18 @@ enum class DrawRole {
 };
 
 inline constexpr int kPictureTwipsPerPixel = 15;
+// The line of the picture font as the painter backend sets it: 13 pixels, 11 above the base
+// line and 2 below (the system's font has 12). A text at y covers y to y + this.
+inline constexpr int kPictureLineTwips = 195;
+
+// The top of a text that stands on a horizontal line at y: a line of the picture font above
+// the pixel row that the line is drawn on (the row y falls in; a text is set on the nearest
+// whole pixel).
+constexpr int textTopOnLine(int y)
+{
+    const int row = y >= 0 ? y / kPictureTwipsPerPixel : -((kPictureTwipsPerPixel - 1 - y) / kPictureTwipsPerPixel);
+    return row * kPictureTwipsPerPixel - kPictureLineTwips;
+}
 
 class Canvas {
 public:
@@ -65,6 +77,9 @@ public:
     void dot(int x, int y, Rgb colour);
     // A circle in the foreground colour.
     void circle(int x, int y, int radius);
+    // The box from (left, top) up to but not including (right, bottom) filled with a colour:
+    // the ground of a label laid over the lines of a chart.
+    void fillBox(int left, int top, int right, int bottom, Rgb colour);
     // Text (UTF-8) with its top-left corner at the current position, in the foreground colour.
     void print(const std::string& text);
     // Text at an angle (degrees, counter-clockwise) in a "ＭＳ ゴシック" of `pointSize` points,
@@ -80,6 +95,7 @@ protected:
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
     virtual void drawDot(int x, int y, Rgb colour) = 0;
     virtual void drawCircle(int x, int y, int radius) = 0;
+    virtual void drawFill(int left, int top, int right, int bottom, Rgb colour) = 0;
     virtual void drawText(int x, int y, const std::string& text) = 0;
     virtual void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) = 0;
 
@@ -113,8 +129,8 @@ void drawDimensionLine(Canvas& canvas, int x1, int y1, int x2, int y2, int heads
 
 // One recorded operation with the state it was drawn in.
 struct DrawOp {
-    enum Kind { Line, Dot, Circle, Text } kind = Line;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Dot/Text: (x1, y1); Circle: centre and x2 radius
+    enum Kind { Line, Dot, Circle, Text, Fill } kind = Line;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Dot/Text: (x1, y1); Circle: centre and x2 radius; Fill: the box
     Rgb colour;
     PenStyle style = PenStyle::Solid;
     int penWidth = 1;
@@ -148,6 +164,7 @@ protected:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawDot(int x, int y, Rgb colour) override;
     void drawCircle(int x, int y, int radius) override;
+    void drawFill(int left, int top, int right, int bottom, Rgb colour) override;
     void drawText(int x, int y, const std::string& text) override;
     void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) override;
 
@@ -169,6 +186,7 @@ protected:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawDot(int x, int y, Rgb colour) override;
     void drawCircle(int x, int y, int radius) override;
+    void drawFill(int left, int top, int right, int bottom, Rgb colour) override;
     void drawText(int x, int y, const std::string& text) override;
     void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) override;
 

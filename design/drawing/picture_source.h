@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
 
 #include <functional>
 
@@ -28,6 +29,9 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Where the canvas's top-left corner lies in the box, in pixels (inside a border).
+    QPoint origin() const { return origin_; }
+    void setOrigin(QPoint pixels) { origin_ = pixels; }
     // Draws the picture as the box shows it now.
     void draw(Canvas& canvas) const;
     // The picture drawn on the painter backend into a new pixmap of its size (one pixel for
@@ -37,6 +41,7 @@ public:
 private:
     PictureSource(QWidget* box, int widthTwips, int heightTwips, Draw draw);
     int width_, height_;
+    QPoint origin_;
     Draw draw_;
 };
 
