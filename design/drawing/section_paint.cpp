@@ -16,6 +16,9 @@ namespace {
 constexpr int kBlack = 0, kGreen = 2, kRed = 4, kGrey = 8, kLightBlue = 9, kLightGreen = 10,
               kLightCyan = 11, kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15;
 
+// The top of the side captions "港外側" and "港内側".
+constexpr int kSideCaptionTop = 30;
+
 int32_t PX(const SectionViewState& v, double x) { return worldToPictureX(v, x); }
 int32_t PY(const SectionViewState& v, double y) { return worldToPictureY(v, y); }
 
@@ -219,7 +222,9 @@ void drawTideLevels(DataSet& ds, const SectionViewState& v, Canvas& c)
     };
     StackedLabel tideLabels[4], crestLabel, baseLabel;
     {
-        int prev = 0;
+        // The stack starts below the side captions ("港外側" at the top left), so that a level
+        // at or above the picture's top keeps its label clear of them.
+        int prev = kSideCaptionTop + kPictureLineTwips + 180 - 210;  // the next text 180 above its y2
         auto stack = [&prev](StackedLabel& l, int y0) {
             l.y0 = y0;
             l.y2 = y0 - prev >= 210 ? y0 : prev + 210;
@@ -381,9 +386,9 @@ void paintSection(DataSet& ds, const SectionViewState& v, const SectionPaintMode
     if (m.dimensionMode == 0) drawDimensionPoints(ds, v, c);
     c.setForeColourIndex(kWhite);
     c.setDrawMode(DrawMode::CopyPen);
-    c.setCurrentPosition(30, 30);
+    c.setCurrentPosition(30, kSideCaptionTop);
     c.print("港外側");
-    c.setCurrentPosition(c.innerWidth() - 630, 30);
+    c.setCurrentPosition(c.innerWidth() - 630, kSideCaptionTop);
     c.print("港内側");
     if (ds.anchor.anchorCheck == 1) drawAnchorOnSection(ds, v, c);
 }
