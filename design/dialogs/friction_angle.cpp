@@ -102,7 +102,8 @@ void drawChart(Canvas& c, const FrictionAngleData& d) {
     c.setForeColour({0, 0, 0});
     for (int i = 0; top - 5.0 * i >= bottom - 1e-9; ++i) {
         const double v = top - 5.0 * i;
-        c.setCurrentPosition(kPlotLeft - width(v, true), Y(v) - 90);
+        // A label wider than the margin (a level of -1000 or below) starts at the frame's edge.
+        c.setCurrentPosition(std::max(0, kPlotLeft - width(v, true)), Y(v) - 90);
         c.print(fixed(v, "0") + " ");
     }
     // Vertical grid lines and the φ labels.
