@@ -286,7 +286,8 @@ TEST(DrawnTextAudit, PictureBoxesOfAWindow) {
     hidden->hide();
     new QLabel("no picture", &window);
     // A box whose canvas starts inside a border of 2 pixels, with a control laid over it from
-    // pixel (10, 10) of the box: from twips (120, 120) of the canvas.
+    // pixel (14, 14) of the box: from pixel (12, 12) of the canvas, twips (180, 180), over the
+    // foot of the text (195 high). Seen from the box's corner it would lie clear of it (210).
     auto* framed = new QLabel(&window);
     framed->setObjectName("picFramed");
     framed->setGeometry(200, 0, 100, 100);
@@ -296,7 +297,7 @@ TEST(DrawnTextAudit, PictureBoxesOfAWindow) {
     })->setOrigin({2, 2});
     auto* over = new QLabel(framed);
     over->setObjectName("over");
-    over->setGeometry(10, 10, 50, 50);
+    over->setGeometry(14, 14, 50, 50);
     window.show();
 
     LayoutAudit audit({}, {});
