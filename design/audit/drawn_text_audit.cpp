@@ -232,8 +232,9 @@ std::vector<LayoutFault> auditDrawnText(const std::vector<DrawOp>& ops, int widt
         std::size_t hiddenBefore = 0;  // marks before this index lie under the text's ground
         for (std::size_t i = 0; i < at; ++i) {
             const DrawOp& f = ops[i];
-            if (f.kind == DrawOp::Fill && f.x1 <= t.box.left() && t.box.right() <= f.x2 && f.y1 <= t.box.top() &&
-                t.box.bottom() <= f.y2)
+            // A fill covers whole pixels, its corners rounded to the nearest as a text's.
+            if (f.kind == DrawOp::Fill && dtaTextPixel(f.x1) <= t.box.left() && t.box.right() <= dtaTextPixel(f.x2) &&
+                dtaTextPixel(f.y1) <= t.box.top() && t.box.bottom() <= dtaTextPixel(f.y2))
                 hiddenBefore = i;
         }
         int crossings = 0;

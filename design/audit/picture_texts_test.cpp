@@ -309,8 +309,12 @@ TEST(PictureTexts, WaterLevelChartWithRows) {
         const char* name;
         WaterLevelHistory history;
         double start, end, crest;
+        ChartAxes axes{};  // the automatic ones when left at 0
     };
     const Case cases[] = {
+        // Axes set by hand close to the levels: the curves and the crest run through the
+        // legend's corner.
+        {"close_axes", historyOf({0, 1800, 3600}, {0, 1, 4.9}, {0, 4.5, 4.8}), 0, 3600, 4.9, {0, 3600, 1800, -1, 5, 1}},
         {"rows", historyOf({0, 1200, 2400, 3599.5}, {0, 4.56, -3.21, 1.0}, {0, 1.2, -0.5, 2.0}), 600, 3000, 3.5},
         // Levels of two digits below zero, a day of rows and the crest among the levels.
         {"wide", historyOf({0, 30000, 60000, 86399.5}, {-49.999, 49.999, 0, -20}, {0, -49.999, 49.999, 1}), 0,
@@ -320,7 +324,7 @@ TEST(PictureTexts, WaterLevelChartWithRows) {
     };
     for (const Case& c : cases) {
         WaterLevelChartState st;
-        st.axes = waterLevelAxes(c.history, sw);
+        st.axes = c.axes.timeMax > 0 ? c.axes : waterLevelAxes(c.history, sw);
         st.calcStart = c.start;
         st.calcEnd = c.end;
         st.crestLevel = c.crest;

@@ -194,9 +194,6 @@ void drawWaterLevelChart(Canvas& frame, Canvas& plot, ChartSize size, const Wate
         drawCurve(plot, sc, colours[s], h.times, *series[s], h.rowCount);
         legendRows = static_cast<int>(s) + 1;
     }
-    if (any) legendGround(plot, size, ruler, legendRows);
-    for (std::size_t s = 0; s < 3; ++s)
-        if (st.shown[s]) legendRow(plot, size, ruler, static_cast<int>(s), names[s], colours[s]);
     // The calculation window and the crest level.
     const int width = any ? 2 : 1;
     // Each line carries its label at its foot or left end: the line is the label's leader.
@@ -205,9 +202,8 @@ void drawWaterLevelChart(Canvas& frame, Canvas& plot, ChartSize size, const Wate
     line(plot, kCyan, width, 0, sc.y(st.crestLevel), size.width, sc.y(st.crestLevel), DrawRole::Leader);
     // The labels of the window's ends stand at the foot of their lines, two pixels right of
     // them or, where the plot ends, left of them, and inside the plot where a line lies outside
-    // it; the
-    // end's label goes a line higher where it would run into the start's. The crest's stands
-    // on its line, or under it at the top of the plot; a crest outside the plot has none.
+    // it; the end's label goes a line higher where it would run into the start's. The crest's
+    // stands on its line, or under it at the top of the plot; a crest outside the plot has none.
     const int labelTop = size.height - kPictureLineTwips;
     constexpr int gap = 2 * kPictureTwipsPerPixel;
     auto labelX = [&](int x, int w) {
@@ -223,6 +219,10 @@ void drawWaterLevelChart(Canvas& frame, Canvas& plot, ChartSize size, const Wate
     const int crestY = sc.y(st.crestLevel);
     if (crestY >= 0 && crestY <= size.height)
         plotLabel(plot, kCyan, 0, crestY < kPictureLineTwips ? crestY + 30 : textTopOnLine(crestY), "天端高");
+    // The legend last, over every line.
+    if (any) legendGround(plot, size, ruler, legendRows);
+    for (std::size_t s = 0; s < 3; ++s)
+        if (st.shown[s]) legendRow(plot, size, ruler, static_cast<int>(s), names[s], colours[s]);
 }
 
 std::string waterLevelExtremesText(const WaterLevelHistory& h) {
