@@ -119,6 +119,8 @@ TEST(PictureTexts, SketchesOfThePagesAndTheHelpWindow) {
         RecordingCanvas c(kDesignPictureWidth, kDesignPictureHeight);
         drawDesignPicture(c, picture);
         EXPECT_WHOLE(c, "design picture " + std::to_string(picture));
+        shoot("design_picture_" + std::to_string(picture), kDesignPictureWidth, kDesignPictureHeight, Qt::white,
+              [picture](Canvas& pc) { drawDesignPicture(pc, picture); });
     }
     for (int picture : {6, 7}) {
         RecordingCanvas c(kWaveSketchTwips, kWaveSketchTwips);
@@ -129,6 +131,8 @@ TEST(PictureTexts, SketchesOfThePagesAndTheHelpWindow) {
         RecordingCanvas c(kBackFillSketchWidth, kBackFillSketchHeight);
         drawBackFillSketch(c, sketch);
         EXPECT_WHOLE(c, "back-fill sketch " + std::to_string(sketch));
+        shoot("back_fill_sketch_" + std::to_string(sketch), kBackFillSketchWidth, kBackFillSketchHeight, Qt::white,
+              [sketch](Canvas& pc) { drawBackFillSketch(pc, sketch); });
     }
     for (int tab = 0; tab < kTsunamiHelpTabs; ++tab) {
         RecordingCanvas c(kTsunamiFigureWidth, kTsunamiFigureHeight);
@@ -367,6 +371,14 @@ TEST(PictureTexts, FactorChartWithRows) {
         EXPECT_FALSE(frame.texts().empty()) << name;
         EXPECT_WHOLE(frame, std::string("factor chart frame, ") + name, plotOver(pw, ph));
         EXPECT_WHOLE(plot, std::string("factor chart plot, ") + name);
+        shoot(std::string("factor_") + name + "_frame", fw, fh, QColor(224, 224, 224), [&](Canvas& f) {
+            RecordingCanvas unused(pw, ph);
+            drawFactorChart(f, unused, {pw, ph}, rows, axes);
+        });
+        shoot(std::string("factor_") + name + "_plot", pw, ph, Qt::white, [&](Canvas& p) {
+            RecordingCanvas unused(fw, fh);
+            drawFactorChart(unused, p, {pw, ph}, rows, axes);
+        });
     }
 }
 
@@ -412,6 +424,8 @@ TEST(PictureTexts, FrictionAngleChartOfAProfile) {
         friction::drawChart(canvas, d);
         EXPECT_FALSE(canvas.texts().empty()) << c.name;
         EXPECT_WHOLE(canvas, std::string("friction-angle chart, ") + c.name);
+        shoot(std::string("friction_angle_") + (c.name[0] == 'a' ? "layers" : "deep"), friction::kChartWidth,
+              friction::kChartHeight, QColor(224, 224, 224), [&d](Canvas& pc) { friction::drawChart(pc, d); });
     }
 }
 
@@ -441,8 +455,12 @@ TEST(PictureTexts, PressureViewWithDiagrams) {
                 ASSERT_TRUE(fitPressureView(v, d));
                 RecordingCanvas c(v.width, v.height);
                 paintPressureView(v, d, c);
-                EXPECT_WHOLE(c, "pressure view " + std::to_string(htSw) + "/" + std::to_string(tab) + " x" +
-                                    std::to_string(static_cast<int>(big)));
+                const std::string name = "pressure view " + std::to_string(htSw) + "/" + std::to_string(tab) + " x" +
+                                         std::to_string(static_cast<int>(big));
+                EXPECT_WHOLE(c, name);
+                if (tab == 0)
+                    shoot("pressure_view_" + std::to_string(htSw) + "_x" + std::to_string(static_cast<int>(big)),
+                          v.width, v.height, Qt::black, [&](Canvas& pc) { paintPressureView(v, d, pc); });
             }
     }
 }
