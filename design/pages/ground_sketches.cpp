@@ -34,7 +34,7 @@ void width(Canvas& c, int x1, int x2, int y, const std::string& caption, bool be
 }
 
 // Hatched sand piles 150 wide every 400 from x1 to x2, from y1 down to y2.
-void sandPiles(Canvas& c, int x1, int x2, int y1, int y2) {
+void drawSandPiles(Canvas& c, int x1, int x2, int y1, int y2) {
     for (int x = x1; x <= x2; x += 400) {
         c.line(x, y1, x, y2);
         c.line(x + 150, y1, x + 150, y2);
@@ -96,8 +96,8 @@ void drawGroundSketch(Canvas& c, int picture) {
     const char* first = clayOnly ? "粘性土地盤" : picture == 5 ? "SCP改良地盤" : "砂質土地盤";
     text(c, 2700, moundBottom + 5, first);
     text(c, 2700, moundBottom + 200, picture == 5 ? "砂杭" : "γb, γb’");
-    if (picture == 5) sandPiles(c, 1200, 2400, moundBottom, bottom);
-    if (picture == 4) sandPiles(c, 3400, 5000, layer2, bottom);
+    if (picture == 5) drawSandPiles(c, 1200, 2400, moundBottom, bottom);
+    if (picture == 4) drawSandPiles(c, 3400, 5000, layer2, bottom);
     if (picture == 2 || picture == 4) {
         c.line(0, layer2, kGroundSketchWidth, layer2);
         text(c, 1200, layer2 + 45, picture == 2 ? "粘性土地盤" : "SCP改良地盤  砂杭");
