@@ -1,6 +1,7 @@
 #include "design/blocks/arbitrary_block_dialog.h"
 
 #include "design/blocks/dialog_fit.h"
+#include "design/drawing/picture_source.h"
 
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -55,6 +56,10 @@ VertexPicture::VertexPicture(QWidget* parent) : QWidget(parent) {
     // The line as high as its text needs, its foot where the form has it.
     const int high = std::max(readout_->height(), readout_->fontMetrics().height() + 2);
     readout_->setGeometry(readout_->x(), readout_->y() + readout_->height() - high, readout_->width(), high);
+    PictureSource::attach(this, kVertexViewTwips, kVertexViewTwips, [this](Canvas& c) {
+        view_ = fitVertexView(vertices_);
+        drawVertexView(c, vertices_, view_);
+    });
 }
 
 void VertexPicture::setVertices(std::vector<Vertex> vertices) {
@@ -65,9 +70,8 @@ void VertexPicture::setVertices(std::vector<Vertex> vertices) {
 
 void VertexPicture::draw(QPainter& painter) {
     painter.fillRect(QRect(0, 0, width(), height()), Qt::black);
-    view_ = fitVertexView(vertices_);
     PainterCanvas canvas(painter, kVertexViewTwips, kVertexViewTwips);
-    drawVertexView(canvas, vertices_, view_);
+    PictureSource::of(this)->draw(canvas);
 }
 
 void VertexPicture::paintEvent(QPaintEvent*) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "design/drawing/canvas.h"
+#include "design/drawing/picture_source.h"
 #include "design/widgets/form_kit.h"
 
 namespace design {
@@ -21,6 +22,7 @@ public:
         : QWidget(parent), draw_(std::move(draw)), w_(w), h_(h - 2 * borderTwips), border_(borderTwips) {
         setObjectName(name);
         form::place(this, x, y, w, h);
+        PictureSource::attach(this, w_, h_, draw_)->setOrigin({0, border_ / kPictureTwipsPerPixel});
     }
 
 protected:

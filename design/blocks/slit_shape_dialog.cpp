@@ -5,6 +5,7 @@
 #include "design/blocks/slit_shape_entry.h"
 
 #include "design/drawing/canvas.h"
+#include "design/drawing/picture_source.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/number_boxes.h"
 
@@ -83,15 +84,10 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
     setWindowTitle(u("スリット形状"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    QPixmap legend(px(kPictureWidth), px(kPictureHeight));
-    legend.fill(Qt::black);
-    {
-        QPainter painter(&legend);
-        PainterCanvas canvas(painter, kPictureWidth, kPictureHeight);
-        drawSlitLegend(canvas);
-    }
     QLabel* image = form::label(this, "Image1", "", 120, 180, kPictureWidth, kPictureHeight);
-    image->setPixmap(legend);
+    image->setPixmap(PictureSource::attach(image, kPictureWidth, kPictureHeight, [](Canvas& c) {
+                         drawSlitLegend(c);
+                     })->pixmap(Qt::black));
 
     form::label(this, "Label1_0", "天端からの距離", 4980, 540);
     form::label(this, "Label1_1", "開口部の高さ", 4980, 960);

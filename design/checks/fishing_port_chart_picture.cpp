@@ -22,8 +22,10 @@ std::string pattern(double v, const char* p) { return platform::formatPattern(v,
 void drawChartPicture(Canvas& canvas, int c, const ChartCheckRow& row, const ChartCurveTable& charts) {
     const ChartScale s{canvas};
     canvas.setForeColour(kWhite);
+    canvas.setRole(DrawRole::Grid);
     for (int j = 1; j <= 7; ++j) canvas.line(s.x(0), s.y(10 * j), s.x(100), s.y(10 * j));
     for (int k = 1; k <= 9; ++k) canvas.line(s.x(10 * k), s.y(0), s.x(10 * k), s.y(80));
+    canvas.setRole(DrawRole::Plain);
 
     const auto& curves = charts.charts[static_cast<std::size_t>(c)];
     canvas.setForeColour(kYellow);
@@ -38,6 +40,8 @@ void drawChartPicture(Canvas& canvas, int c, const ChartCheckRow& row, const Cha
     canvas.line(s.x(x), s.y(0), s.x(x), s.y(y));
 
     canvas.setForeColour(kWhite);
+    // The N values stand beside their curves, where the chart table puts them.
+    RoleScope labels(canvas, DrawRole::PointLabel);
     for (std::size_t j = 0; j < curves.size(); ++j) {
         if (chartLabelSkipped(c, static_cast<int>(j))) continue;
         // The label position rounded to whole chart units first, as the picture's scale does.

@@ -2,6 +2,7 @@
 // charts of a row with its point, the value tables beside them and the axis labels.
 #include "design/checks/fishing_port_chart_picture.h"
 #include "design/checks/fishing_port_window.h"
+#include "design/drawing/picture_source.h"
 #include "design/widgets/form_kit.h"
 
 #include <QFrame>
@@ -21,7 +22,9 @@ namespace {
 class ChartPicture : public QWidget {
 public:
     ChartPicture(QWidget* parent, const FishingPortState& state, int entry)
-        : QWidget(parent), state_(state), entry_(entry) {}
+        : QWidget(parent), state_(state), entry_(entry) {
+        PictureSource::attach(this, 0, 0, [this](Canvas& c) { drawOn(c); });
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -29,11 +32,19 @@ protected:
         painter.fillRect(rect(), Qt::black);
         painter.setFont(font());
         PainterCanvas canvas(painter, width() * kPictureTwipsPerPixel, height() * kPictureTwipsPerPixel);
+        drawOn(canvas);
+    }
+    void resizeEvent(QResizeEvent*) override {
+        PictureSource::attach(this, width() * kPictureTwipsPerPixel, height() * kPictureTwipsPerPixel,
+                              [this](Canvas& c) { drawOn(c); });
+    }
+
+private:
+    void drawOn(Canvas& canvas) const {
         const ChartCheckRow& row = state_.checks[static_cast<std::size_t>(state_.selection.row)];
         drawChartPicture(canvas, row.chartIndex[static_cast<std::size_t>(entry_)], row, state_.charts);
     }
 
-private:
     const FishingPortState& state_;
     int entry_;
 };

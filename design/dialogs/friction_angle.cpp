@@ -95,17 +95,22 @@ void drawChart(Canvas& c, const FrictionAngleData& d) {
     c.setPenWidth(1);
     // Horizontal grid lines and the level labels.
     c.setForeColour({220, 220, 220});
+    c.setRole(DrawRole::Grid);
     for (int i = 1; top - 5.0 * i > bottom || i == 1; ++i)
         c.line(kPlotLeft, Y(top - 5.0 * i), plotRight, Y(top - 5.0 * i));
+    c.setRole(DrawRole::Plain);
     c.setForeColour({0, 0, 0});
     for (int i = 0; top - 5.0 * i >= bottom - 1e-9; ++i) {
         const double v = top - 5.0 * i;
-        c.setCurrentPosition(kPlotLeft - width(v, true), Y(v) - 90);
+        // A label wider than the margin (a level of -1000 or below) starts at the frame's edge.
+        c.setCurrentPosition(std::max(0, kPlotLeft - width(v, true)), Y(v) - 90);
         c.print(fixed(v, "0") + " ");
     }
     // Vertical grid lines and the φ labels.
     c.setForeColour({191, 191, 191});
+    c.setRole(DrawRole::Grid);
     for (int i = 1; left + 5.0 * i < right; ++i) c.line(X(left + 5.0 * i), kPlotTop, X(left + 5.0 * i), plotBottom);
+    c.setRole(DrawRole::Plain);
     c.setForeColour({0, 0, 0});
     for (int i = 0; left + 5.0 * i <= right + 1e-9; ++i) {
         const double v = left + 5.0 * i;

@@ -2,6 +2,7 @@
 #include "design/dialogs/friction_angle_dialog.h"
 
 #include "design/dialogs/friction_angle.h"
+#include "design/drawing/picture_source.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
@@ -53,6 +54,8 @@ FrictionAngleChart::FrictionAngleChart(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture2");
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+    PictureSource::attach(this, friction::kChartWidth, friction::kChartHeight,
+                          [this](Canvas& c) { friction::drawChart(c, data_); });
 }
 
 void FrictionAngleChart::show(const FrictionAngleData& d) {
@@ -66,7 +69,7 @@ void FrictionAngleChart::paintEvent(QPaintEvent*) {
     painter.fillRect(pxRect(friction::kPlotLeft, friction::kPlotTop, friction::kPlotWidth, friction::kPlotHeight),
                      Qt::white);
     PainterCanvas canvas(painter, friction::kChartWidth, friction::kChartHeight);
-    friction::drawChart(canvas, data_);
+    PictureSource::of(this)->draw(canvas);
 }
 
 // ---------------------------------------------------------------------------------------

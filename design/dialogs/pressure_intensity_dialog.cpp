@@ -1,5 +1,6 @@
 #include "design/dialogs/pressure_intensity_dialog.h"
 
+#include "design/drawing/picture_source.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
@@ -414,18 +415,15 @@ void PressureIntensityDialog::relayout() { layoutPressureView(view_, viewData())
 void PressureIntensityDialog::repaint() {
     const PressureViewData d = viewData();
     fitPressureView(view_, d);
-    QImage image(px(view_.width), px(view_.height), QImage::Format_RGB32);
-    image.fill(Qt::black);
-    {
-        QPainter painter(&image);
-        PainterCanvas canvas(painter, view_.width, view_.height);
-        try {
-            paintPressureView(view_, d, canvas);
-        } catch (const ViewOverflow&) {
-            // A drawing that does not fit after every shrink stays as far as it got.
-        }
-    }
-    picture_->image = image;
+    const PictureSource* source =
+        PictureSource::attach(picture_, view_.width, view_.height, [view = view_, d](Canvas& c) {
+            try {
+                paintPressureView(view, d, c);
+            } catch (const ViewOverflow&) {
+                // A drawing that does not fit after every shrink stays as far as it got.
+            }
+        });
+    picture_->image = source->pixmap(Qt::black).toImage();
     picture_->update();
 }
 

@@ -34,6 +34,11 @@ Coord fix(double v) { return truncTwips(v); }
 
 int halfEven(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
+// A label that stands on its line stands a line of the picture font above the line's pixel
+// row (textTopOnLine): about 195 twips, where the system puts it 180 above; its font is a
+// pixel lower than ours, at whose 180 the line would run through the label's foot.
+Coord aboveLine(Coord y) { return textTopOnLine(static_cast<int>(check16(y))); }
+
 // The picture seen through its scale offsets: every coordinate checked for 16 bits, then
 // moved to the canvas's own twips from the top-left corner.
 class ViewCanvas : public Canvas {
@@ -57,6 +62,10 @@ protected:
         sync();
         inner_.circle(dx(x), dy(y), radius);
     }
+    void drawFill(int left, int top, int right, int bottom, Rgb colour) override {
+        sync();
+        inner_.fillBox(dx(left), dy(top), dx(right), dy(bottom), colour);
+    }
     void drawText(int x, int y, const std::string& text) override {
         sync();
         inner_.setCurrentPosition(dx(x), dy(y));
@@ -72,6 +81,7 @@ private:
         inner_.setForeColour(foreColour());
         inner_.setPenStyle(penStyle());
         inner_.setPenWidth(penWidth());
+        inner_.setRole(role());
     }
     Canvas& inner_;
     double left_, top_;
@@ -88,6 +98,7 @@ protected:
     void drawLine(int, int, int, int) override {}
     void drawDot(int, int, Rgb) override {}
     void drawCircle(int, int, int) override {}
+    void drawFill(int, int, int, int, Rgb) override {}
     void drawText(int, int, const std::string&) override {}
     void drawRotatedText(int, int, const std::string&, int, int) override {}
 
@@ -153,15 +164,17 @@ public:
           dir_(d.tab % 2),
           tsunami_(d.htSw != 0) {}
 
+    // The captions "港外側" and "港内側" stand clear; every other text is a value at a point of
+    // the diagrams, the section or the tide line, where the layout puts it over the drawing.
     void paint() {
         colour(kWhite);
-        text(0, 0, "港外側");
-        text(v_.width - 600, 0, "港内側");
+        text(0, 0, "港外側", DrawRole::Plain);
+        text(v_.width - 600, 0, "港内側", DrawRole::Plain);
         gridLines();
         frontDiagram();
         backDiagram();
         colour(kWhite);
-        text(cs_[2] + 15, Y(d_.wall.top) - 180, formatNumberFixed(d_.wall.top, 7, 3, 1, 0));
+        text(cs_[2] + 15, aboveLine(Y(d_.wall.top)), formatNumberFixed(d_.wall.top, 7, 3, 1, 0));
         blocks();
         checkPoints();
         rotation_ = currentRotation();
@@ -179,8 +192,9 @@ private:
         vc_.line(static_cast<int>(check16(x1)), static_cast<int>(check16(y1)), static_cast<int>(check16(x2)),
                  static_cast<int>(check16(y2)));
     }
-    void text(Coord x, Coord y, const std::string& s) {
+    void text(Coord x, Coord y, const std::string& s, DrawRole role = DrawRole::PointLabel) {
         vc_.setCurrentPosition(static_cast<int>(check16(x)), static_cast<int>(check16(y)));
+        RoleScope scope(vc_, role);
         vc_.print(s);
     }
     void polygon(Coord x0, Coord y0, Coord x1, Coord y1, Coord x2, Coord y2, Coord x3, Coord y3) {
@@ -207,12 +221,14 @@ private:
     }
     void rotated(Coord x, Coord y, double value) {
         c_.setForeColour(vc_.foreColour());
+        RoleScope label(c_, DrawRole::PointLabel);  // a value beside its arrow
         drawRotatedText(c_, rotation_, static_cast<int>(check16(x)), static_cast<int>(check16(y)), 9,
                         platform::formatRealGeneral(value), 90);
     }
 
     void gridLines() {
         vc_.setForeColour(kGridColour);
+        RoleScope grid(vc_, DrawRole::Grid);  // the layout's frame, under the diagrams
         const Coord left = fix(v_.scaleLeft), top = fix(v_.scaleTop);
         for (int x : cs_) line(x, top, x, top + v_.height);
         for (int y : rs_) line(left, y, left + v_.width, y);
@@ -236,11 +252,11 @@ private:
             std::abs(s.upperIntensity) >= kTiny)
             text(pressureX, y0 + 15, formatNumberFixed(s.upperIntensity, 7, 3, 0, 0));
         if (std::abs(s.lowerIntensity) > kTiny)
-            text(pressureX, y2 - 180, formatNumberFixed(s.lowerIntensity, 7, 3, 0, 0));
+            text(pressureX, aboveLine(y2), formatNumberFixed(s.lowerIntensity, 7, 3, 0, 0));
         colour(kWhite);
         if (k == 0 || std::abs(s.upperLevel - previous->lowerLevel) >= kTiny)
-            text(levelX, y0 - 180, formatNumberFixed(s.upperLevel, 7, 3, 1, 0));
-        text(levelX, y2 - 180, formatNumberFixed(s.lowerLevel, 7, 3, 1, 0));
+            text(levelX, aboveLine(y0), formatNumberFixed(s.upperLevel, 7, 3, 1, 0));
+        text(levelX, aboveLine(y2), formatNumberFixed(s.lowerLevel, 7, 3, 1, 0));
     }
 
     void frontDiagram() {
@@ -385,7 +401,7 @@ private:
         line(m - 90, y + 30, m + 90, y + 30);
         line(m - 60, y + 60, m + 60, y + 60);
         line(m - 30, y + 90, m + 30, y + 90);
-        text(m + 135, y - 180, formatNumberFixed(level, 1, 3, 1, 0));
+        text(m + 135, aboveLine(y), formatNumberFixed(level, 1, 3, 1, 0));
     }
 
     const PressureView& v_;

@@ -60,6 +60,24 @@ TEST_F(PressureViewTest, LayoutOfTheEmptyCase) {
     for (const DrawOp& t : texts) EXPECT_EQ(t.angle, 0) << "no uplift value: " << t.text;
 }
 
+// The labels that stand on a line end above the pixel row the line is drawn on: the wall top
+// 10 m at Y = 4950 - 10 x 423 = 720, pixel row 48 from 720; its label "+10.000" at
+// (3450 + 15, 720 - 195), a line of the picture font (13 pixels) above it. (The system puts it
+// 180 above, where our font's last pixel row would lie on the line.) The still water at 0 m:
+// Y = 4950, its value at 4950 - 195.
+TEST_F(PressureViewTest, LabelsStandAboveTheirLines) {
+    const PressureView v = laidOut(0, 0);
+    const RecordingCanvas c = paint(v, 0, 0);
+    const auto texts = c.texts();
+    const auto top = std::find_if(texts.begin(), texts.end(), [](const DrawOp& o) { return o.text == "+10.000"; });
+    ASSERT_NE(top, texts.end());
+    EXPECT_EQ(top->x1, 3465);
+    EXPECT_EQ(top->y1, 525);
+    const auto tide = std::find_if(texts.begin(), texts.end(), [](const DrawOp& o) { return o.text == "0.000"; });
+    ASSERT_NE(tide, texts.end());
+    EXPECT_EQ(tide->y1, 4755);
+}
+
 TEST_F(PressureViewTest, ASlopingTopCaissonIsDrawn) {
     // Its outline 0 to 10 m both ways: the same extents as no block, so the same layout.
     BlockRecord& b = ds.blocks.slots[0];

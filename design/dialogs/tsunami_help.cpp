@@ -116,10 +116,11 @@ void wallOnMound(Canvas& c, bool crownBelowWater) {
     polyline(c, {{kFront, kBottom}, {kFront, crown}, {kBack, crown}, {kBack, kBottom}, {kFront, kBottom}}, kBlack);
 }
 
+// The mark stands a little in from the line's start, clear of the wall's face it starts at.
 void stillWater(Canvas& c, int fromX, int toX, int level) {
     c.setPenStyle(PenStyle::Solid);
     polyline(c, {{fromX, level}, {toX, level}}, kWater);
-    text(c, fromX, level - 200, "▽", kWater);
+    text(c, fromX + 150, level - 200, "▽", kWater);
 }
 
 // The Tanimoto diagrams: the front pressure p1 up to still water, falling to 0 at η*
@@ -140,11 +141,12 @@ void tanimoto(Canvas& c, int etaStar, int p1, bool dissipatingBlocks) {
     }
     polyline(c, {{kFront, kStill - etaStar}, {kFront - p1, kStill}, {kFront - p1, kBottom}, {kFront, kBottom}},
              kPressure);
-    text(c, kFront - p1 - 300, kStill + 300, "p1", kPressure);
+    // p1 beside the diagram's foot on the wall bottom, under the wave-dissipating blocks.
+    text(c, kFront - p1 - 195, kBottom - kPictureLineTwips, "p1", kPressure);
     measure(c, 750, kStill - etaStar, kStill, "η*");
     measure(c, 1200, kStill - etaStar * 2 / 3, kStill, "2aI");
     polyline(c, {{kFront, kBottom}, {kFront, kBottom + 250}, {kBack, kBottom}}, kUplift);
-    text(c, kFront - 300, kBottom + 120, "pu", kUplift);
+    text(c, kFront - 300, kBottom + 45, "pu", kUplift);  // in the mound, above the sea bed
     // The back: the water lowered by ηB.
     const int lowered = kStill + 300;
     c.setPenStyle(PenStyle::Dotted);
@@ -167,7 +169,7 @@ void hydrostatic(Canvas& c, int front, int back, int p1, int p3, const char* fro
     text(c, kBack + p3 + 60, kBottom - 240, "p3", kPressure);
     measure(c, 750, kStill - front, kStill, frontName);
     measure(c, 4500, kStill - back, kStill, backName);
-    measure(c, 1200, kStill, kBottom, "h'");
+    measure(c, 900, kStill, kBottom, "h'");  // left of p1 at the diagram's foot
 }
 
 }  // namespace
@@ -207,7 +209,7 @@ void drawTsunamiFigure(int tab, Canvas& c) {
         hydrostatic(c, 700, 400, 700, 500, "η", "ηB");
         const int crown = kStill + 300;
         polyline(c, {{kFront, crown}, {kFront, crown - 200}, {kBack, crown - 120}, {kBack, crown}}, kPressure);
-        text(c, kFront - 560, crown - 100, "p2", kPressure);
+        text(c, kFront + 150, crown - 420, "p2", kPressure);  // above the crown's diagram
         text(c, kBack + 380, crown - 100, "p4", kPressure);
         polyline(c, {{kFront, kBottom}, {kFront, kBottom + 250}, {kBack, kBottom + 180}, {kBack, kBottom}}, kUplift);
         break;

@@ -2,6 +2,7 @@
 
 #include "design/dialogs/tsunami_help.h"
 #include "design/drawing/canvas.h"
+#include "design/drawing/picture_source.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
@@ -21,14 +22,10 @@ using form::u;
 
 namespace {
 
-QPixmap figureOf(int tab) {
-    QImage image(px(kTsunamiFigureWidth), px(kTsunamiFigureHeight), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PainterCanvas canvas(painter, kTsunamiFigureWidth, kTsunamiFigureHeight);
-    drawTsunamiFigure(tab, canvas);
-    painter.end();
-    return QPixmap::fromImage(image);
+QPixmap figureOf(QLabel* image, int tab) {
+    return PictureSource::attach(image, kTsunamiFigureWidth, kTsunamiFigureHeight, [tab](Canvas& c) {
+               drawTsunamiFigure(tab, c);
+           })->pixmap(Qt::white);
 }
 
 }  // namespace
@@ -83,7 +80,7 @@ TsunamiHelpWindow::TsunamiHelpWindow(QWidget* owner)
 void TsunamiHelpWindow::showTab(int tab) {
     if (tab < 0 || tab >= kTsunamiHelpTabs) return;
     panel_->raise();
-    image_->setPixmap(figureOf(tab));
+    image_->setPixmap(figureOf(image_, tab));
     text_->setPlainText(u(tsunamiHelpText(tab)).replace("\r\n", "\n"));
 }
 

@@ -42,6 +42,11 @@ void Canvas::circle(int x, int y, int radius)
     drawCircle(x, y, radius);
 }
 
+void Canvas::fillBox(int left, int top, int right, int bottom, Rgb colour)
+{
+    if (right > left && bottom > top) drawFill(left, top, right, bottom, colour);
+}
+
 void Canvas::print(const std::string& text)
 {
     drawText(curX_, curY_, text);
@@ -62,6 +67,7 @@ DrawOp RecordingCanvas::op(DrawOp::Kind k) const
     o.style = penStyle();
     o.penWidth = penWidth();
     o.mode = drawMode();
+    o.role = role();
     return o;
 }
 
@@ -84,6 +90,14 @@ void RecordingCanvas::drawCircle(int x, int y, int radius)
 {
     DrawOp o = op(DrawOp::Circle);
     o.x1 = x; o.y1 = y; o.x2 = radius;
+    ops.push_back(o);
+}
+
+void RecordingCanvas::drawFill(int left, int top, int right, int bottom, Rgb colour)
+{
+    DrawOp o = op(DrawOp::Fill);
+    o.x1 = left; o.y1 = top; o.x2 = right; o.y2 = bottom;
+    o.colour = colour;
     ops.push_back(o);
 }
 
@@ -124,17 +138,40 @@ std::vector<DrawOp> RecordingCanvas::dots() const { return ofKind(ops, DrawOp::D
 namespace {
 double px(int twips) { return static_cast<double>(twips) / kPictureTwipsPerPixel; }
 QColor qcolour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+// The picture's font: about 180 twips a line, 90 twips a half-width character.
+QFont canvasPictureFont()
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+// The font of a turned text: the cell height in pixels of a 96-dpi screen; the face stands
+// in for "ＭＳ ゴシック".
+QFont canvasRotatedFont(int pointSize)
+{
+    QFont font(QStringLiteral("IPAGothic"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize / 72.0 * 96.0))));
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
 }  // namespace
+
+TextExtent paintedTextExtent(const std::string& text, int pointSize)
+{
+    const QFontMetrics fm(pointSize == 0 ? canvasPictureFont() : canvasRotatedFont(pointSize));
+    return {fm.horizontalAdvance(QString::fromStdString(text)) * kPictureTwipsPerPixel,
+            (fm.ascent() + fm.descent()) * kPictureTwipsPerPixel};
+}
 
 PainterCanvas::PainterCanvas(QPainter& painter, int innerWidthTwips, int innerHeightTwips)
     : p_(painter), w_(innerWidthTwips), h_(innerHeightTwips)
 {
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setRenderHint(QPainter::TextAntialiasing, false);
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(12);  // about 180 twips a line, 90 twips a half-width character
-    font.setStyleHint(QFont::TypeWriter);
-    p_.setFont(font);
+    p_.setFont(canvasPictureFont());
 }
 
 void PainterCanvas::applyPen(Rgb colour) const
@@ -165,6 +202,13 @@ void PainterCanvas::drawCircle(int x, int y, int radius)
     p_.drawEllipse(QPointF(px(x), px(y)), px(radius), px(radius));
 }
 
+void PainterCanvas::drawFill(int left, int top, int right, int bottom, Rgb colour)
+{
+    // Whole pixels, as a text is set on them.
+    const auto pixel = [](int twips) { return static_cast<int>(std::lround(px(twips))); };
+    p_.fillRect(QRect(QPoint(pixel(left), pixel(top)), QPoint(pixel(right) - 1, pixel(bottom) - 1)), qcolour(colour));
+}
+
 void PainterCanvas::drawText(int x, int y, const std::string& text)
 {
     QPen pen(qcolour(foreColour()));
@@ -188,10 +232,7 @@ void drawDimensionLine(Canvas& canvas, int x1, int y1, int x2, int y2, int heads
 
 void PainterCanvas::drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle)
 {
-    // The cell height in pixels of a 96-dpi screen; the face stands in for "ＭＳ ゴシック".
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize / 72.0 * 96.0))));
-    font.setStyleHint(QFont::TypeWriter);
+    const QFont font = canvasRotatedFont(pointSize);
     p_.save();
     p_.setFont(font);
     p_.setPen(QPen(qcolour(foreColour())));

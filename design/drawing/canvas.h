@@ -26,7 +26,29 @@ Rgb standardColour(int index);
 enum class PenStyle { Solid, Dotted };
 enum class DrawMode { CopyPen, Other };
 
+// What a line or a text is to its picture. Drawing ignores it; the recording keeps it, so that
+// the checks of the pictures know which texts must stand clear of lines and which lines may
+// touch them.
+enum class DrawRole {
+    Plain,       // a line of the drawing; a caption, legend, axis label or fixed label
+    Grid,        // a line of the background grid, which texts may stand on
+    Leader,      // a line that points at or underlines the text whose box it ends in
+    PointLabel,  // a text at a point of the data (a block letter, a number, a mark's name)
+};
+
 inline constexpr int kPictureTwipsPerPixel = 15;
+// The line of the picture font as the painter backend sets it: 13 pixels, 11 above the base
+// line and 2 below (the system's font has 12). A text at y covers y to y + this.
+inline constexpr int kPictureLineTwips = 195;
+
+// The top of a text that stands on a horizontal line at y: a line of the picture font above
+// the pixel row that the line is drawn on (the row y falls in; a text is set on the nearest
+// whole pixel).
+constexpr int textTopOnLine(int y)
+{
+    const int row = y >= 0 ? y / kPictureTwipsPerPixel : -((kPictureTwipsPerPixel - 1 - y) / kPictureTwipsPerPixel);
+    return row * kPictureTwipsPerPixel - kPictureLineTwips;
+}
 
 class Canvas {
 public:
@@ -41,6 +63,8 @@ public:
     int penWidth() const { return width_; }
     void setDrawMode(DrawMode m) { mode_ = m; }
     DrawMode drawMode() const { return mode_; }
+    void setRole(DrawRole r) { role_ = r; }
+    DrawRole role() const { return role_; }
     void setCurrentPosition(int x, int y) { curX_ = x; curY_ = y; }
     int currentX() const { return curX_; }
     int currentY() const { return curY_; }
@@ -53,6 +77,9 @@ public:
     void dot(int x, int y, Rgb colour);
     // A circle in the foreground colour.
     void circle(int x, int y, int radius);
+    // The box from (left, top) up to but not including (right, bottom) filled with a colour:
+    // the ground of a label laid over the lines of a chart.
+    void fillBox(int left, int top, int right, int bottom, Rgb colour);
     // Text (UTF-8) with its top-left corner at the current position, in the foreground colour.
     void print(const std::string& text);
     // Text at an angle (degrees, counter-clockwise) in a "ＭＳ ゴシック" of `pointSize` points,
@@ -68,6 +95,7 @@ protected:
     virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
     virtual void drawDot(int x, int y, Rgb colour) = 0;
     virtual void drawCircle(int x, int y, int radius) = 0;
+    virtual void drawFill(int left, int top, int right, int bottom, Rgb colour) = 0;
     virtual void drawText(int x, int y, const std::string& text) = 0;
     virtual void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) = 0;
 
@@ -76,7 +104,21 @@ private:
     PenStyle style_ = PenStyle::Solid;
     int width_ = 1;
     DrawMode mode_ = DrawMode::CopyPen;
+    DrawRole role_ = DrawRole::Plain;
     int curX_ = 0, curY_ = 0;
+};
+
+// Sets a canvas's role for the lifetime of the guard and puts the one before back.
+class RoleScope {
+public:
+    RoleScope(Canvas& c, DrawRole r) : c_(c), before_(c.role()) { c_.setRole(r); }
+    ~RoleScope() { c_.setRole(before_); }
+    RoleScope(const RoleScope&) = delete;
+    RoleScope& operator=(const RoleScope&) = delete;
+
+private:
+    Canvas& c_;
+    DrawRole before_;
 };
 
 // A dimension line from (x1, y1) to (x2, y2) in the canvas's colour and pen. `heads` 1 adds a
@@ -87,8 +129,8 @@ void drawDimensionLine(Canvas& canvas, int x1, int y1, int x2, int y2, int heads
 
 // One recorded operation with the state it was drawn in.
 struct DrawOp {
-    enum Kind { Line, Dot, Circle, Text } kind = Line;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Dot/Text: (x1, y1); Circle: centre and x2 radius
+    enum Kind { Line, Dot, Circle, Text, Fill } kind = Line;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Dot/Text: (x1, y1); Circle: centre and x2 radius; Fill: the box
     Rgb colour;
     PenStyle style = PenStyle::Solid;
     int penWidth = 1;
@@ -96,7 +138,16 @@ struct DrawOp {
     std::string text;
     int angle = 0;      // Text: degrees, counter-clockwise (printRotated)
     int pointSize = 0;  // Text of printRotated; 0 the picture's font
+    DrawRole role = DrawRole::Plain;
 };
+
+// The box of a text as the painter backend sets it, in twips, before any turn: its advance
+// across and its line (ascent and descent) down from its top-left corner. `pointSize` 0 is
+// the picture's font, any other the font of printRotated. Needs the Qt application.
+struct TextExtent {
+    int width = 0, height = 0;
+};
+TextExtent paintedTextExtent(const std::string& text, int pointSize = 0);
 
 class RecordingCanvas : public Canvas {
 public:
@@ -113,6 +164,7 @@ protected:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawDot(int x, int y, Rgb colour) override;
     void drawCircle(int x, int y, int radius) override;
+    void drawFill(int left, int top, int right, int bottom, Rgb colour) override;
     void drawText(int x, int y, const std::string& text) override;
     void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) override;
 
@@ -134,6 +186,7 @@ protected:
     void drawLine(int x1, int y1, int x2, int y2) override;
     void drawDot(int x, int y, Rgb colour) override;
     void drawCircle(int x, int y, int radius) override;
+    void drawFill(int left, int top, int right, int bottom, Rgb colour) override;
     void drawText(int x, int y, const std::string& text) override;
     void drawRotatedText(int x, int y, const std::string& text, int pointSize, int angle) override;
 

@@ -16,6 +16,9 @@ namespace {
 constexpr int kBlack = 0, kGreen = 2, kRed = 4, kGrey = 8, kLightBlue = 9, kLightGreen = 10,
               kLightCyan = 11, kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15;
 
+// The top of the side captions "港外側" and "港内側".
+constexpr int kSideCaptionTop = 30;
+
 int32_t PX(const SectionViewState& v, double x) { return worldToPictureX(v, x); }
 int32_t PY(const SectionViewState& v, double y) { return worldToPictureY(v, y); }
 
@@ -76,6 +79,7 @@ void drawBlockLabel(const DataSet& ds, const SectionViewState& v, int slot, Colo
     c.setDrawMode(DrawMode::CopyPen);
     c.setCurrentPosition(PX(v, x) - 70, PY(v, y) - 75);
     c.setForeColourIndex(mode != 0 ? kYellow : kLightMagenta);
+    RoleScope label(c, DrawRole::PointLabel);
     c.print(blockLetter(ds, slot));
 }
 
@@ -120,6 +124,7 @@ void drawCheckPointMark(const DataSet& ds, const SectionViewState& v, int cp, in
                                       : std::string(1, static_cast<char>('a' + cp));
         c.setDrawMode(DrawMode::CopyPen);
         textColour();
+        RoleScope labels(c, DrawRole::PointLabel);
         c.setCurrentPosition(px + 80, py - 100);
         c.print(label);
         c.setCurrentPosition(px, py + 60);
@@ -173,6 +178,7 @@ void drawDimensionPoints(const DataSet& ds, const SectionViewState& v, Canvas& c
             }
             c.setDrawMode(DrawMode::CopyPen);
             c.setCurrentPosition(x, y);
+            RoleScope label(c, DrawRole::PointLabel);
             c.print(" " + std::to_string(j + 1));
         }
     }
@@ -216,7 +222,9 @@ void drawTideLevels(DataSet& ds, const SectionViewState& v, Canvas& c)
     };
     StackedLabel tideLabels[4], crestLabel, baseLabel;
     {
-        int prev = 0;
+        // The stack starts below the side captions ("港外側" at the top left), so that a level
+        // at or above the picture's top keeps its label clear of them.
+        int prev = kSideCaptionTop + kPictureLineTwips + 180 - 210;  // the next text 180 above its y2
         auto stack = [&prev](StackedLabel& l, int y0) {
             l.y0 = y0;
             l.y2 = y0 - prev >= 210 ? y0 : prev + 210;
@@ -243,12 +251,15 @@ void drawTideLevels(DataSet& ds, const SectionViewState& v, Canvas& c)
         const int y2 = tideLabels[k].y2;
         c.setForeColourIndex(kLightRed);
         c.setPenStyle(PenStyle::Solid);
-        if (y2 == y0) {
-            c.line(h - 420 - W, y2, h - 240, y0);
-        } else {
-            c.line(h - 240, y0, h - 330, y0);
-            c.line(h - 330, y0, h - 420, y2);
-            c.line(h - 420, y2, h - 420 - W, y2);
+        {
+            RoleScope leader(c, DrawRole::Leader);
+            if (y2 == y0) {
+                c.line(h - 420 - W, y2, h - 240, y0);
+            } else {
+                c.line(h - 240, y0, h - 330, y0);
+                c.line(h - 330, y0, h - 420, y2);
+                c.line(h - 420, y2, h - 420 - W, y2);
+            }
         }
         c.setDrawMode(DrawMode::CopyPen);
         c.setForeColourIndex(kLightGreen);
@@ -262,6 +273,7 @@ void drawTideLevels(DataSet& ds, const SectionViewState& v, Canvas& c)
         c.print(caption(name, level));
         c.setForeColourIndex(kLightRed);
         c.setPenStyle(PenStyle::Solid);
+        RoleScope leader(c, DrawRole::Leader);
         if (l.y2 == l.y0) {
             c.line(h - W - 260, l.y0, h - 245, l.y0);
         } else {
@@ -286,6 +298,7 @@ void drawSlopePoints(const DataSet& ds, const SectionViewState& v, Canvas& c)
         c.line(px + 40, py + 40, px - 40, py + 40);
         c.line(px - 40, py + 40, px - 40, py - 40);
         c.setCurrentPosition(px - 235, py - 90);
+        RoleScope label(c, DrawRole::PointLabel);
         c.print("Ａ");
     }
     c.setForeColourIndex(kLightGreen);
@@ -296,6 +309,7 @@ void drawSlopePoints(const DataSet& ds, const SectionViewState& v, Canvas& c)
         c.line(px + 60, py, px, py + 60);
         c.line(px, py + 60, px - 60, py);
         c.setCurrentPosition(px - 235, py - 90);
+        RoleScope label(c, DrawRole::PointLabel);
         c.print("Ｂ");
     }
 }
@@ -329,6 +343,7 @@ void drawSectionGrid(const SectionViewState& v, Canvas& c)
     c.setPenWidth(1);
     c.setPenStyle(PenStyle::Dotted);
     c.setForeColour(Rgb{47, 79, 79});
+    RoleScope grid(c, DrawRole::Grid);
     constexpr int kMaxLines = 20000;  // a view zoomed far out would otherwise never end
     int lines = 0;
     for (double x = step * std::floor(v.xMin / step); x <= std::floor(v.xMax) && lines < kMaxLines; x += step, ++lines) {
@@ -371,9 +386,9 @@ void paintSection(DataSet& ds, const SectionViewState& v, const SectionPaintMode
     if (m.dimensionMode == 0) drawDimensionPoints(ds, v, c);
     c.setForeColourIndex(kWhite);
     c.setDrawMode(DrawMode::CopyPen);
-    c.setCurrentPosition(30, 30);
+    c.setCurrentPosition(30, kSideCaptionTop);
     c.print("港外側");
-    c.setCurrentPosition(c.innerWidth() - 630, 30);
+    c.setCurrentPosition(c.innerWidth() - 630, kSideCaptionTop);
     c.print("港内側");
     if (ds.anchor.anchorCheck == 1) drawAnchorOnSection(ds, v, c);
 }

@@ -326,9 +326,10 @@ protected:
 
 TEST_F(TideLevels, LabelsStackAtLeast210TwipsApart)
 {
-    tide(0, "H.W.L.", 5.0);
-    tide(1, "L.W.L.", 4.9);  // (10 - 4.9) * 100 is 509.99... in binary: picture y 509
-    // The crest caption out of the way, at the top of the stack (picture y 100, stacked to 210).
+    tide(0, "H.W.L.", 3.0);
+    tide(1, "L.W.L.", 2.9);  // (10 - 2.9) * 100: picture y 710, within 210 of 700
+    // The crest caption out of the way, at the top of the stack (picture y 100, stacked below
+    // the side captions to 405: see OrderByLevelAndAboveTheTopEdge).
     ds->conditions.waveUpperLimitMode = 1;
     ds->conditions.waveUpperLimitLevel = 9.0;
     RecordingCanvas c(6000, 6000);
@@ -337,18 +338,18 @@ TEST_F(TideLevels, LabelsStackAtLeast210TwipsApart)
     const std::vector<DrawOp> hw = textsStartingWith(c, "H.W.L."), lw = textsStartingWith(c, "L.W.L.");
     ASSERT_EQ(hw.size(), 1u);
     ASSERT_EQ(lw.size(), 1u);
-    EXPECT_EQ(hw[0].text, "H.W.L.   +5.000");
+    EXPECT_EQ(hw[0].text, "H.W.L.   +3.000");
     EXPECT_EQ(hw[0].x1, 2000 - 405 - 1365);
-    EXPECT_EQ(hw[0].y1, 500 - 180);
+    EXPECT_EQ(hw[0].y1, 700 - 180);
     EXPECT_EQ(hw[0].colour, kLightGreenRgb);
-    EXPECT_EQ(lw[0].text, "L.W.L.   +4.900");
-    EXPECT_EQ(lw[0].y1, 710 - 180);
+    EXPECT_EQ(lw[0].text, "L.W.L.   +2.900");
+    EXPECT_EQ(lw[0].y1, 910 - 180);
     const std::vector<Seg> lines = segs(c.lines());
     ASSERT_GE(lines.size(), 4u);
     const std::vector<Seg> first4(lines.begin(), lines.begin() + 4);
     const std::vector<Seg> expected = {
-        {2000 - 420 - 1365, 500, 1760, 500},                                     // straight to its level
-        {1760, 509, 1670, 509}, {1670, 509, 1580, 710}, {1580, 710, 215, 710},  // jog to 210 lower
+        {2000 - 420 - 1365, 700, 1760, 700},                                     // straight to its level
+        {1760, 710, 1670, 710}, {1670, 710, 1580, 910}, {1580, 910, 215, 910},  // jog to 210 lower
     };
     EXPECT_EQ(first4, expected);
 }
@@ -370,8 +371,11 @@ TEST_F(TideLevels, OrderByLevelAndAboveTheTopEdge)
             ys.push_back(o.y1 + 180);
         }
     EXPECT_EQ(order, (std::vector<std::string>{"T1", "T2", "T0", "T3"}));
-    // T3 at picture y 1100 lies only 100 below T0: pushed to 1000 + 210.
-    EXPECT_EQ(ys, (std::vector<int>{210, 420, 1000, 1210}));
+    // The stack starts below the side captions ("港外側" from 30, 195 high, to 225): T1 above
+    // the top edge at 405, its text 180 higher from 225; T2 210 lower at 615; the crest
+    // caption (level 6, picture y 400) at 825; T0 (1000) within 210 of it at 1035; T3 (1100)
+    // at 1245.
+    EXPECT_EQ(ys, (std::vector<int>{405, 615, 1035, 1245}));
     // The name padded to 8 bytes, then the level in 7 characters.
     EXPECT_EQ(textsStartingWith(c, "T0")[0].text, "T0" + std::string(6, ' ') + "  0.000");
     EXPECT_EQ(textsStartingWith(c, "T3")[0].text, "T3" + std::string(6, ' ') + " -1.000");
@@ -380,21 +384,21 @@ TEST_F(TideLevels, OrderByLevelAndAboveTheTopEdge)
 TEST_F(TideLevels, CrestCaptionByMode)
 {
     ds->conditions.waveUpperLimitMode = 1;
-    ds->conditions.waveUpperLimitLevel = 7.25;
+    ds->conditions.waveUpperLimitLevel = 5.25;
     RecordingCanvas c(6000, 6000);
     drawTideLevels(*ds, v, c);
     ASSERT_EQ(textsStartingWith(c, "天端高").size(), 1u);
     const DrawOp crest = textsStartingWith(c, "天端高")[0];
-    EXPECT_EQ(crest.text, "天端高  " " +7.250");
+    EXPECT_EQ(crest.text, "天端高  " " +5.250");
     EXPECT_EQ(crest.x1, 2000 - 1365 - 245);
-    EXPECT_EQ(crest.y1, 275 - 170);
+    EXPECT_EQ(crest.y1, 475 - 170);
     EXPECT_EQ(crest.colour, kLightCyanRgb);
-    EXPECT_EQ(ds->conditions.waveUpperLimitLevel, 7.25);
+    EXPECT_EQ(ds->conditions.waveUpperLimitLevel, 5.25);
     const DrawOp base = textsStartingWith(c, "設置高")[0];
     EXPECT_EQ(base.text, "設置高  " "  0.000");
     EXPECT_EQ(base.y1, 1000 - 170);
     const std::vector<Seg> lines = segs(c.lines());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), Seg{2000 - 1365 - 260, 275, 1755, 275}), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), Seg{2000 - 1365 - 260, 475, 1755, 475}), lines.end());
 
     ds->conditions.waveUpperLimitMode = 0;
     RecordingCanvas a(6000, 6000);

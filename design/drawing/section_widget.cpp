@@ -1,5 +1,7 @@
 #include "design/drawing/section_widget.h"
 
+#include "design/drawing/picture_source.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -27,6 +29,8 @@ void SectionViewWidget::takePictureSize()
     SectionViewState& v = sectionView();
     v.pictureWidth = std::max(1, width() - 2 * kBorder) * kPictureTwipsPerPixel;
     v.pictureHeight = std::max(1, height() - 2 * kBorder) * kPictureTwipsPerPixel;
+    PictureSource::attach(this, v.pictureWidth, v.pictureHeight, [this](Canvas& c) { paintPicture(c); })
+        ->setOrigin({kBorder, kBorder});
 }
 
 SectionPaintModes SectionViewWidget::modes() const { return paintModes ? paintModes() : SectionPaintModes{}; }

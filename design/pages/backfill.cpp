@@ -119,13 +119,14 @@ void heap(Canvas& c, int top, int crestEnd, int footEnd) {
     c.line(crestEnd, top, footEnd, kBottom);
 }
 
-// A width with its name above: a line with end ticks.
+// A width with its name above: a line with end ticks. The name's foot stands two pixels above
+// the line, so that a level 240 above the line (the ground under "d1") stays clear of it.
 void width(Canvas& c, int x1, int x2, int y, const std::string& name) {
     c.setForeColour(kBlack);
     c.line(x1, y, x2, y);
     c.line(x1, y - 60, x1, y + 60);
     c.line(x2, y - 60, x2, y + 60);
-    text(c, (x1 + x2) / 2 - 90, y - 240, name);
+    text(c, (x1 + x2) / 2 - 90, y - kPictureLineTwips - 30, name);
 }
 
 void height(Canvas& c, int x, int y1, int y2, const std::string& name) {
@@ -141,7 +142,7 @@ void slipLine(Canvas& c, int to) {
     c.setPenStyle(PenStyle::Dotted);
     c.line(kWallRight, kBottom, to, 1200);
     c.setPenStyle(PenStyle::Solid);
-    text(c, kWallRight + 420, kBottom - 300, "θ");
+    text(c, kWallRight + 420, kBottom - 225, "θ");  // in the angle between the slip line and the ground
 }
 
 }  // namespace
@@ -161,8 +162,10 @@ void drawBackFillSketch(Canvas& c, int sketch) {
         c.line(kWallRight + 360, 1800, kWallRight, 1800);
         c.line(kWallRight, 1800, kWallRight + 120, 1740);
         c.line(kWallRight, 1800, kWallRight + 120, 1860);
-        text(c, kWallRight + 420, 1650, "Pp'");
-        text(c, 60, 1710, "h1/3");
+        // The force's name above its arrow, clear of the slip line; its height inside the wall
+        // beside the arrow (the sea side left of the wall has no room for it).
+        text(c, kWallRight + 45, 1530, "Pp'");
+        text(c, kWallRight - 375, 1860, "h1/3");
         slipLine(c, 2700);
         break;
     case 2:  // formula a: the heap's weight, its slip line and the mound under it
@@ -172,7 +175,7 @@ void drawBackFillSketch(Canvas& c, int sketch) {
         height(c, 3600, kBottom - 300, kBottom, "h2");
         c.setForeColour(kFill);
         c.line(kWallRight, kBottom - 300, 3300, kBottom - 300);
-        text(c, 1800, 1500, "Ws");
+        text(c, 1500, 1380, "Ws");  // above the slip line
         slipLine(c, 2700);
         break;
     case 3:  // formula b: square blocks in steps
@@ -185,7 +188,7 @@ void drawBackFillSketch(Canvas& c, int sketch) {
         }
         width(c, kWallRight, kWallRight + 600, 480, "b");
         height(c, 3300, kBottom - 450, kBottom, "h");
-        text(c, 1500, 1500, "Ws");
+        text(c, 2010, 1785, "Ws");  // in the middle block of the lowest step
         text(c, 2100, kBottom + 60, "μ2");
         break;
     case 4:  // formula c: a heap under water beside a wave

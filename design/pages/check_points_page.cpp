@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/drawing/picture_source.h"
 #include "design/pages/backfill.h"
 #include "design/pages/section_picture.h"
 #include "design/shell/mainwindow.h"
@@ -43,17 +44,6 @@ constexpr std::string_view kTensionHint =
     "設計条件-[アンカー]で設定したアンカー張力を考慮するかどうか、検討点毎に指定して下さい";
 constexpr int kFrameWidth = 4155, kFrameHeight = 6600;
 constexpr int kFieldLeft = 2580, kCaptionLeft = 120;
-
-QPixmap backFillSketch(int sketch) {
-    QPixmap pm(kBackFillSketchWidth / 15, kBackFillSketchHeight / 15);
-    pm.fill(Qt::white);
-    if (sketch > 0) {
-        QPainter painter(&pm);
-        PainterCanvas canvas(painter, kBackFillSketchWidth, kBackFillSketchHeight);
-        drawBackFillSketch(canvas, sketch);
-    }
-    return pm;
-}
 
 }  // namespace
 
@@ -554,7 +544,10 @@ void CheckPointsPage::layoutBackFill() {
     // wrapped lines below the last row instead, every character kept.
     form_.label("lbl_KT_24")->setText(u(l.note).remove(QLatin1Char('\n')));
     form_.label("lbl_KT_24")->setVisible(!l.note.empty());
-    sketch_->setPixmap(backFillSketch(l.sketch));
+    const int sketch = l.sketch;
+    sketch_->setPixmap(PictureSource::attach(sketch_, kBackFillSketchWidth, kBackFillSketchHeight, [sketch](Canvas& c) {
+                           drawBackFillSketch(c, sketch);
+                       })->pixmap(Qt::white));
 }
 
 void CheckPointsPage::backFillFieldChanged(int field) {

@@ -2,6 +2,7 @@
 // formats, checks and hints of its boxes, and its installation.
 #include "design/pages/design_conditions_page.h"
 
+#include "design/drawing/picture_source.h"
 #include "design/pages/design_pictures.h"
 #include "design/shell/dialogs.h"
 #include "design/shell/installation.h"
@@ -45,14 +46,6 @@ bool isOptGm1Group(const std::string& group) {
     return g && g->members.front().rfind("Opt_gm1_", 0) == 0;
 }
 
-QPixmap pictureOf(int picture) {
-    QPixmap pm(px(kDesignPictureWidth), px(kDesignPictureHeight));
-    pm.fill(Qt::white);
-    QPainter painter(&pm);
-    PainterCanvas canvas(painter, kDesignPictureWidth, kDesignPictureHeight);
-    drawDesignPicture(canvas, picture);
-    return pm;
-}
 
 }  // namespace
 
@@ -148,7 +141,11 @@ void DesignConditionsPage::setHint(const std::string& text) {
     if (hint_) hint_->setText(u(text));
 }
 
-void DesignConditionsPage::showPicture(int index, int picture) { pictures_[index]->setPixmap(pictureOf(picture)); }
+void DesignConditionsPage::showPicture(int index, int picture) {
+    const PictureSource* source = PictureSource::attach(pictures_[index], kDesignPictureWidth, kDesignPictureHeight,
+                                                        [picture](Canvas& c) { drawDesignPicture(c, picture); });
+    pictures_[index]->setPixmap(source->pixmap(Qt::white));
+}
 
 std::array<std::string, 4> DesignConditionsPage::tideNames() const {
     std::array<std::string, 4> names;

@@ -96,12 +96,12 @@ void reaction(Canvas& c, int picture) {
         c.line(left, top, left - 900, bottom);
         c.line(right, top, right + 500, bottom);
         text(c, left - 900, top + 120, "30゜+θ");
-        text(c, right + 120, top + 120, "30゜-θ");
+        text(c, right + 165, top + 120, "30゜-θ");  // right of the spread line at its foot
         break;
     case 7:  // the rear spread angle
         c.line(left, top, left - 700, bottom);
         c.line(right, top, right + 700, bottom);
-        text(c, right + 120, top + 120, "30゜");
+        text(c, right + 210, top + 120, "30゜");  // right of the spread line at its foot
         break;
     case 8:  // a uniform reaction when e < 0
         for (int x = left; x <= right; x += 200) c.line(x, top + 300, x, top);

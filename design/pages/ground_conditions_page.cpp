@@ -3,6 +3,7 @@
 // page's installation.
 #include "design/pages/ground_conditions_page.h"
 
+#include "design/drawing/picture_source.h"
 #include "design/drawing/section_view.h"
 #include "design/model/bearing_factors.h"
 #include "design/model/n_value_phi.h"
@@ -373,13 +374,9 @@ void GroundConditionsPage::storeSection(int s) {
 
 void GroundConditionsPage::showSketch(int picture) {
     picture_ = picture;
-    QPixmap pm(px(kGroundSketchWidth), px(groundSketchHeight(picture)));
-    pm.fill(Qt::black);
-    QPainter painter(&pm);
-    PainterCanvas canvas(painter, kGroundSketchWidth, groundSketchHeight(picture));
-    drawGroundSketch(canvas, picture);
-    painter.end();
-    sketch_->setPixmap(pm);
+    const PictureSource* source = PictureSource::attach(sketch_, kGroundSketchWidth, groundSketchHeight(picture),
+                                                        [picture](Canvas& c) { drawGroundSketch(c, picture); });
+    sketch_->setPixmap(source->pixmap(Qt::black));
 }
 
 void GroundConditionsPage::layoutSection(int subTab) {

@@ -14,14 +14,15 @@ void text(Canvas& c, int x, int y, const std::string& s) {
     c.print(s);
 }
 
-// A vertical dimension arrow from y1 down to y2 at x, captioned to its left.
-void depthArrow(Canvas& c, int x, int y1, int y2, const std::string& caption) {
+// A vertical dimension arrow from y1 down to y2 at x, captioned beside it (to its left, or to
+// its right where the left has no room).
+void depthArrow(Canvas& c, int x, int y1, int y2, const std::string& caption, bool captionRight = false) {
     c.line(x, y1, x, y2);
     c.line(x - 45, y1 + 75, x, y1);
     c.line(x, y1, x + 45, y1 + 75);
     c.line(x - 45, y2 - 75, x, y2);
     c.line(x, y2, x + 45, y2 - 75);
-    text(c, x - 420, (y1 + y2) / 2 - 90, caption);
+    text(c, captionRight ? x + 90 : x - 420, (y1 + y2) / 2 - 90, caption);
 }
 
 // A horizontal width along a level, captioned above (or below) it.
@@ -32,10 +33,23 @@ void width(Canvas& c, int x1, int x2, int y, const std::string& caption, bool be
     text(c, (x1 + x2) / 2 - 90, below ? y + 30 : y - 210, caption);
 }
 
+// Hatched sand piles 150 wide every 400 from x1 to x2, from y1 down to y2.
+void drawSandPiles(Canvas& c, int x1, int x2, int y1, int y2) {
+    for (int x = x1; x <= x2; x += 400) {
+        c.line(x, y1, x, y2);
+        c.line(x + 150, y1, x + 150, y2);
+        for (int y = y1 + 100; y < y2; y += 150) c.line(x, y + 100, x + 150, y);
+    }
+}
+
 }  // namespace
 
 int groundSketchHeight(int picture) { return picture == 8 || picture == 9 ? 2985 : 2625; }
 
+// The labels keep clear of the lines and of each other at the picture font (a line of 195
+// twips, 90 twips a half-width letter): two lines of text fill the rubble mound's height, so
+// its name and unit weights share one line; the ground's names stand under the mound right of
+// the depth arrows, the cover soil's under the sea bed right of the mound.
 void drawGroundSketch(Canvas& c, int picture) {
     const bool known = (picture >= 1 && picture <= 5) || (picture >= 8 && picture <= 10);
     if (!known) return;
@@ -43,7 +57,7 @@ void drawGroundSketch(Canvas& c, int picture) {
     const int top = widths ? 300 : 0;  // room for the mound widths
     const int water = 450 + top, wallTop = 150 + top, wallBottom = 1350 + top;
     const int moundBottom = picture == 10 ? 1800 + top : 1750 + top, seaBed = 1550 + top;
-    const int layer2 = 2150 + top;
+    const int layer2 = 2150 + top, bottom = groundSketchHeight(picture) - 30;
     // Water level.
     c.setForeColour(kCyan);
     c.line(0, water, kGroundSketchWidth, water);
@@ -58,8 +72,8 @@ void drawGroundSketch(Canvas& c, int picture) {
         // A rubble layer of thickness ＤS1 on rock.
         c.line(0, wallBottom, kGroundSketchWidth, wallBottom);
         c.line(0, moundBottom, kGroundSketchWidth, moundBottom);
-        text(c, 3400, wallBottom + 60, "基礎捨石  γa, γa’");
-        text(c, 3400, moundBottom + 150, "岩盤");
+        text(c, 3405, wallBottom + 60, "基礎捨石  γa, γa’");
+        text(c, 3405, moundBottom + 150, "岩盤");
         depthArrow(c, 2000, wallBottom, moundBottom, "ＤS1");
         return;
     }
@@ -70,31 +84,25 @@ void drawGroundSketch(Canvas& c, int picture) {
     c.line(1100, moundBottom, 4300, moundBottom);
     c.line(0, seaBed, 1160, seaBed);
     c.line(4240, seaBed, kGroundSketchWidth, seaBed);
-    text(c, 3250, wallBottom + 60, "基礎捨石");
-    text(c, 3250, wallBottom + 230, "γa, γa’");
-    text(c, 4450, seaBed - 210, "海底面");
-    text(c, 4350, seaBed + 30, "土かぶり用 γc, γc’");
+    text(c, 2100, wallBottom + 120, "基礎捨石  γa, γa’");
+    text(c, 4455, seaBed - 210, "海底面");
+    text(c, 4395, seaBed + 25, "土かぶり用");
+    text(c, 4395, seaBed + 220, "γc, γc’");
     const bool clayOnly = picture == 3 || picture == 9;
     const std::string d1 = clayOnly ? "ＤN1" : "ＤS1", d2 = clayOnly ? "ＤN2" : "ＤS2";
     depthArrow(c, 2000, wallBottom, moundBottom, d1);
-    depthArrow(c, 700, seaBed, moundBottom, d2);
+    depthArrow(c, 900, seaBed, moundBottom, d2);
     // The ground under the mound.
     const char* first = clayOnly ? "粘性土地盤" : picture == 5 ? "SCP改良地盤" : "砂質土地盤";
-    text(c, 1900, moundBottom + 100, first);
-    text(c, 1900, moundBottom + 270, picture == 5 ? "砂杭" : "γb, γb’");
-    if (picture == 5 || picture == 4) {
-        const int from = picture == 5 ? moundBottom : layer2, to = groundSketchHeight(picture) - 30;
-        for (int x = 3400; x <= 5000; x += 400) {  // hatched sand piles
-            c.line(x, from, x, to);
-            c.line(x + 150, from, x + 150, to);
-            for (int y = from + 100; y < to; y += 150) c.line(x, y + 100, x + 150, y);
-        }
-    }
+    text(c, 2700, moundBottom + 5, first);
+    text(c, 2700, moundBottom + 200, picture == 5 ? "砂杭" : "γb, γb’");
+    if (picture == 5) drawSandPiles(c, 1200, 2400, moundBottom, bottom);
+    if (picture == 4) drawSandPiles(c, 3400, 5000, layer2, bottom);
     if (picture == 2 || picture == 4) {
         c.line(0, layer2, kGroundSketchWidth, layer2);
-        text(c, 1900, layer2 + 100, picture == 2 ? "粘性土地盤" : "SCP改良地盤  砂杭");
+        text(c, 1200, layer2 + 45, picture == 2 ? "粘性土地盤" : "SCP改良地盤  砂杭");
         depthArrow(c, 2600, moundBottom, layer2, "ＤN1");
-        depthArrow(c, 450, seaBed, layer2, "ＤN2");
+        depthArrow(c, 300, seaBed, layer2, "ＤN2", true);
     }
     if (widths) {
         width(c, 1100, 1500, wallBottom - 120, "s1", false);

@@ -2,6 +2,7 @@
 // grids, the sketches, and the resize rules.
 #include "design/pages/wave_conditions_page.h"
 
+#include "design/drawing/picture_source.h"
 #include "design/pages/tsunami_tab.h"
 #include "design/pages/wave_sketches.h"
 #include "design/widgets/edit_grid.h"
@@ -28,16 +29,6 @@ constexpr int kGridLeft = 300, kGridTop = 420, kGridHeight = 2205;
 constexpr int kFatigueGridLeft = 3480, kFatigueGridTop = 480, kFatigueGridHeight = 4965;
 constexpr int kPictureLeft = 300, kPictureTop = 2820;
 constexpr int kPortGridWidth = 9000;  // until the window's layout sets it
-
-QPixmap sketch(int picture) {
-    const int side = px(kWaveSketchTwips);
-    QPixmap pm(side, side);
-    pm.fill(Qt::white);
-    QPainter painter(&pm);
-    PainterCanvas canvas(painter, kWaveSketchTwips, kWaveSketchTwips);
-    drawWaveSketch(canvas, picture);
-    return pm;
-}
 
 QLabel* pictureBox(QWidget* parent, const char* name, int x, int y) {
     auto* l = new QLabel(parent);
@@ -216,8 +207,11 @@ void WaveConditionsPage::applyLayout(const WavesLayout& w) {
 
 void WaveConditionsPage::showVariant(WaveVariant v) {
     const WaveVariantLook& look = waveVariantLook(v);
-    const QPixmap picture = sketch(look.picture);
-    for (QLabel* p : pictures_) p->setPixmap(picture);
+    const int picture = look.picture;
+    for (QLabel* p : pictures_)
+        p->setPixmap(PictureSource::attach(p, kWaveSketchTwips, kWaveSketchTwips, [picture](Canvas& c) {
+                         drawWaveSketch(c, picture);
+                     })->pixmap(Qt::white));
     const char* frames[3] = {"fra_gm2_0", "fra_gm2_1", "fra_gm2_4"};
     for (int k = 0; k < 3; ++k) {
         QGroupBox* f = form_.frame(frames[k]);

@@ -4,6 +4,7 @@
 #include "design/trials/trial_picture.h"
 
 #include "design/drawing/canvas.h"
+#include "design/drawing/picture_source.h"
 #include "design/shell/engine_runs.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -171,6 +172,8 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
     pal.setColor(QPalette::Window, Qt::black);
     picture_->setPalette(pal);
     form::place(picture_, 300, 300, kPictureWidth, kPictureHeight);
+    PictureSource::attach(picture_, kPictureWidth, kPictureHeight,
+                          [this](Canvas& c) { paintTrialPicture(ds_, view_, table_, paintState(), c); });
     picture_->installEventFilter(this);
     magnifier_ = std::make_unique<QCursor>(magnifierCursor(0, 0));  // hot spot at the top left
     connect(modeGroup_, &QButtonGroup::idClicked, this, [this](int i) { modeChosen(i); });
@@ -356,7 +359,7 @@ bool DimensionTrialWindow::eventFilter(QObject* watched, QEvent* event) {
         QPainter painter(picture_);
         painter.fillRect(picture_->rect(), Qt::black);
         PainterCanvas canvas(painter, kPictureWidth, kPictureHeight);
-        paintTrialPicture(ds_, view_, table_, paintState(), canvas);
+        PictureSource::of(picture_)->draw(canvas);
         return true;
     }
     if (watched == picture_ && event->type() == QEvent::MouseButtonPress) {

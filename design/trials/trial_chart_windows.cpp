@@ -1,5 +1,6 @@
 #include "design/trials/trial_chart_windows.h"
 
+#include "design/drawing/picture_source.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -54,6 +55,23 @@ ChartImages renderChart(ChartSize frame, ChartSize plot, const std::function<voi
     PainterCanvas fc(fp, frame.width, frame.height), pc(pp, plot.width, plot.height);
     draw(fc, pc);
     return im;
+}
+
+// Shows a chart drawn afresh in its two pictures, each of which keeps its drawing (the other
+// picture drawn on a canvas that is thrown away).
+void showChart(ChartPicture* frame, ChartPicture* plot, ChartSize f, ChartSize p,
+               const std::function<void(Canvas&, Canvas&)>& draw) {
+    ChartImages im = renderChart(f, p, draw);
+    PictureSource::attach(frame, f.width, f.height, [draw, p](Canvas& c) {
+        RecordingCanvas unused(p.width, p.height);
+        draw(c, unused);
+    });
+    PictureSource::attach(plot, p.width, p.height, [draw, f](Canvas& c) {
+        RecordingCanvas unused(f.width, f.height);
+        draw(unused, c);
+    });
+    frame->setImage(std::move(im.frame));
+    plot->setImage(std::move(im.plot));
 }
 
 // The pictures' places and sizes: the frame at (x, y) of the window, the plot inside it.
@@ -259,9 +277,7 @@ void WaterLevelChartWindow::drawOn(Canvas& frame, Canvas& plot) const {
 
 void WaterLevelChartWindow::redraw() {
     if (!paintEnabled_) return;
-    ChartImages im = renderChart(frameSize(), plotSize(), [this](Canvas& f, Canvas& p) { drawOn(f, p); });
-    picture2_->setImage(std::move(im.frame));
-    picture1_->setImage(std::move(im.plot));
+    showChart(picture2_, picture1_, frameSize(), plotSize(), [this](Canvas& f, Canvas& p) { drawOn(f, p); });
 }
 
 void WaterLevelChartWindow::resizeEvent(QResizeEvent* event) {
@@ -386,9 +402,7 @@ void FactorChartWindow::drawOn(Canvas& frame, Canvas& plot) const {
 
 void FactorChartWindow::redraw() {
     if (!paintEnabled_) return;
-    ChartImages im = renderChart({frameW_, frameH_}, plotSize(), [this](Canvas& f, Canvas& p) { drawOn(f, p); });
-    picture2_->setImage(std::move(im.frame));
-    picture1_->setImage(std::move(im.plot));
+    showChart(picture2_, picture1_, {frameW_, frameH_}, plotSize(), [this](Canvas& f, Canvas& p) { drawOn(f, p); });
 }
 
 void FactorChartWindow::resizeEvent(QResizeEvent* event) {

@@ -34,9 +34,10 @@ struct Scale {
     int y(double v) const { return toTwips((a.valueMax - v) / (a.valueMax - a.valueMin) * s.height); }
 };
 
-void line(Canvas& c, Rgb colour, int width, int x1, int y1, int x2, int y2) {
+void line(Canvas& c, Rgb colour, int width, int x1, int y1, int x2, int y2, DrawRole role = DrawRole::Plain) {
     c.setForeColour(colour);
     c.setPenWidth(width);
+    RoleScope scope(c, role);
     c.line(x1, y1, x2, y2);
 }
 
@@ -46,30 +47,53 @@ void text(Canvas& c, Rgb colour, int x, int y, const std::string& t) {
     c.print(t);
 }
 
+// A label on the plot, on a ground of the plot's white a pixel wider than the text at its
+// sides and top: the curves and lines drawn before it pass under it.
+constexpr Rgb kPlotGround{255, 255, 255};
+void plotLabel(Canvas& plot, Rgb colour, int x, int y, const std::string& t) {
+    plot.fillBox(x - kPictureTwipsPerPixel, y - kPictureTwipsPerPixel, x + chartTextWidth(t) + kPictureTwipsPerPixel,
+                 y + kPictureLineTwips, kPlotGround);
+    text(plot, colour, x, y, t);
+}
+
 bool drawable(ChartSize size, const ChartAxes& axes) {
     return size.width > 0 && size.height > 0 && chartAxesUsable(axes);
 }
 
 // The grid lines strictly inside the value range, the value labels in the left margin, the
-// time grid from the least time, and the time labels with their minutes under the plot.
+// time grid from the least time, and the time labels with their minutes under the plot. A
+// value label wider than the margin starts at the frame's left edge. Where the labels of every
+// step would run into each other (a long history, a wide range of values) only every second,
+// third ... step has its label, counted from the first; every grid line stays.
 template <class LabelText>
 void drawAxes(Canvas& frame, Canvas& plot, const Scale& sc, LabelText label) {
     const ChartAxes& a = sc.a;
     for (double v = a.valueMax - a.valuePitch; v > a.valueMin + slack(a.valuePitch); v -= a.valuePitch)
-        line(plot, kLevelGrid, 1, 0, sc.y(v), sc.s.width, sc.y(v));
-    for (double v = a.valueMax; v >= a.valueMin - slack(a.valuePitch); v -= a.valuePitch) {
+        line(plot, kLevelGrid, 1, 0, sc.y(v), sc.s.width, sc.y(v), DrawRole::Grid);
+    // The steps between labels: the labels' room over the room of one step.
+    auto stride = [](int room, int step) { return step <= 0 ? 1 : std::max(1, (room + step - 1) / step); };
+    const int valueStride = stride(kChartLineHeight, sc.y(a.valueMax - a.valuePitch) - sc.y(a.valueMax));
+    int n = 0;
+    for (double v = a.valueMax; v >= a.valueMin - slack(a.valuePitch); v -= a.valuePitch, ++n) {
+        if (n % valueStride != 0) continue;
         const std::string t = label(v);
-        text(frame, kBlack, kChartLeft - chartTextWidth(t), kChartTop + sc.y(v) - kChartLineHeight / 2, t);
+        text(frame, kBlack, std::max(0, kChartLeft - chartTextWidth(t)), kChartTop + sc.y(v) - kChartLineHeight / 2, t);
     }
     for (double t = a.timeMin; t < a.timeMax - slack(a.timePitch); t += a.timePitch)
-        line(plot, kTimeGrid, 1, sc.x(t), 0, sc.x(t), sc.s.height);
+        line(plot, kTimeGrid, 1, sc.x(t), 0, sc.x(t), sc.s.height, DrawRole::Grid);
     const int bottom = kChartTop + sc.s.height;
-    for (double t = a.timeMin; t <= a.timeMax + slack(a.timePitch); t += a.timePitch) {
-        const std::string seconds = platform::formatPattern(t, "0");
-        const std::string minutes = "(" + platform::formatPattern(t / 60, "0") + ")";
+    auto seconds = [](double t) { return platform::formatPattern(t, "0"); };
+    auto minutes = [](double t) { return "(" + platform::formatPattern(t / 60, "0") + ")"; };
+    int widest = 0;
+    for (double t = a.timeMin; t <= a.timeMax + slack(a.timePitch); t += a.timePitch)
+        widest = std::max({widest, chartTextWidth(seconds(t)), chartTextWidth(minutes(t))});
+    const int timeStride = stride(widest + kChartCharWidth, sc.x(a.timeMin + a.timePitch) - sc.x(a.timeMin));
+    n = 0;
+    for (double t = a.timeMin; t <= a.timeMax + slack(a.timePitch); t += a.timePitch, ++n) {
+        if (n % timeStride != 0) continue;
         const int x = kChartLeft + sc.x(t);
-        text(frame, kBlack, x - chartTextWidth(seconds) / 2, bottom + kChartLineHeight / 2, seconds);
-        text(frame, kBlack, x - chartTextWidth(minutes) / 2, bottom + kChartLineHeight * 3 / 2, minutes);
+        text(frame, kBlack, x - chartTextWidth(seconds(t)) / 2, bottom + kChartLineHeight / 2, seconds(t));
+        text(frame, kBlack, x - chartTextWidth(minutes(t)) / 2, bottom + kChartLineHeight * 3 / 2, minutes(t));
     }
 }
 
@@ -90,6 +114,12 @@ void legendRow(Canvas& plot, ChartSize size, const std::string& ruler, int r, co
     text(plot, kBlack, size.width - 2 * w, r * kChartLineHeight, name);
     const int y = r * kChartLineHeight + kChartLineHeight / 2;
     line(plot, colour, 2, size.width - w * 8 / 10, y, size.width - w * 2 / 10, y);
+}
+
+// The ground of a legend of `rows` rows, drawn after the curves so that they pass under it.
+void legendGround(Canvas& plot, ChartSize size, const std::string& ruler, int rows) {
+    plot.fillBox(size.width - 2 * chartTextWidth(ruler) - kPictureTwipsPerPixel, 0, size.width,
+                 (rows - 1) * kChartLineHeight + kPictureLineTwips + kPictureTwipsPerPixel, kPlotGround);
 }
 
 // timeMax up to a multiple of 5 s, as the system rounds it (up in both branches).
@@ -157,24 +187,42 @@ void drawWaterLevelChart(Canvas& frame, Canvas& plot, ChartSize size, const Wate
     const std::array<Rgb, 3> colours{kBlue, kRed, kGreen};
     const std::array<const char*, 3> names{"前面水位", "背面水位", "水位差"};
     bool any = false;
+    int legendRows = 0;
     for (std::size_t s = 0; s < 3; ++s) {
         if (!st.shown[s]) continue;
         any = true;
         drawCurve(plot, sc, colours[s], h.times, *series[s], h.rowCount);
-        legendRow(plot, size, ruler, static_cast<int>(s), names[s], colours[s]);
+        legendRows = static_cast<int>(s) + 1;
     }
     // The calculation window and the crest level.
     const int width = any ? 2 : 1;
-    line(plot, kMagenta, width, sc.x(st.calcStart), 0, sc.x(st.calcStart), size.height);
-    line(plot, kMagenta, width, sc.x(st.calcEnd), 0, sc.x(st.calcEnd), size.height);
-    line(plot, kCyan, width, 0, sc.y(st.crestLevel), size.width, sc.y(st.crestLevel));
-    const int labelTop = size.height - kChartLineHeight;
+    // Each line carries its label at its foot or left end: the line is the label's leader.
+    line(plot, kMagenta, width, sc.x(st.calcStart), 0, sc.x(st.calcStart), size.height, DrawRole::Leader);
+    line(plot, kMagenta, width, sc.x(st.calcEnd), 0, sc.x(st.calcEnd), size.height, DrawRole::Leader);
+    line(plot, kCyan, width, 0, sc.y(st.crestLevel), size.width, sc.y(st.crestLevel), DrawRole::Leader);
+    // The labels of the window's ends stand at the foot of their lines, two pixels right of
+    // them or, where the plot ends, left of them, and inside the plot where a line lies outside
+    // it; the end's label goes a line higher where it would run into the start's. The crest's
+    // stands on its line, or under it at the top of the plot; a crest outside the plot has none.
+    const int labelTop = size.height - kPictureLineTwips;
+    constexpr int gap = 2 * kPictureTwipsPerPixel;
+    auto labelX = [&](int x, int w) {
+        return std::clamp(x + gap + w > size.width ? x - gap - w : x + gap, 0, std::max(0, size.width - w));
+    };
     const std::string start = "開始" + chartNumberText(st.calcStart) + "s";
-    text(plot, kMagenta, sc.x(st.calcStart), labelTop, start);
+    const int startX = labelX(sc.x(st.calcStart), chartTextWidth(start));
+    plotLabel(plot, kMagenta, startX, labelTop, start);
     const std::string end = "終了" + chartNumberText(st.calcEnd) + "s";
-    const int endX = sc.x(st.calcEnd);
-    text(plot, kMagenta, endX + chartTextWidth(end) > size.width ? endX - chartTextWidth(end) : endX, labelTop, end);
-    text(plot, kCyan, 0, sc.y(st.crestLevel) - kChartLineHeight, "天端高");
+    const int endX = labelX(sc.x(st.calcEnd), chartTextWidth(end));
+    const bool clash = endX < startX + chartTextWidth(start) && startX < endX + chartTextWidth(end);
+    plotLabel(plot, kMagenta, endX, clash ? labelTop - kPictureLineTwips : labelTop, end);
+    const int crestY = sc.y(st.crestLevel);
+    if (crestY >= 0 && crestY <= size.height)
+        plotLabel(plot, kCyan, 0, crestY < kPictureLineTwips ? crestY + 30 : textTopOnLine(crestY), "天端高");
+    // The legend last, over every line.
+    if (any) legendGround(plot, size, ruler, legendRows);
+    for (std::size_t s = 0; s < 3; ++s)
+        if (st.shown[s]) legendRow(plot, size, ruler, static_cast<int>(s), names[s], colours[s]);
 }
 
 std::string waterLevelExtremesText(const WaterLevelHistory& h) {
@@ -290,8 +338,9 @@ void drawFactorChart(Canvas& frame, Canvas& plot, ChartSize size, const TrialDet
     const auto last = static_cast<std::size_t>(d.pairs - 1);
     const std::string ruler = "滑動";
     drawCurve(plot, sc, kBlue, d.times, d.sliding[last], d.rowCount(), &d.slidingMissing[last]);
-    legendRow(plot, size, ruler, 0, "滑動", kBlue);
     drawCurve(plot, sc, kRed, d.times, d.overturning[last], d.rowCount(), &d.overturningMissing[last]);
+    legendGround(plot, size, ruler, 2);
+    legendRow(plot, size, ruler, 0, "滑動", kBlue);
     legendRow(plot, size, ruler, 1, "転倒", kRed);
 }
 

@@ -104,13 +104,16 @@ TEST(WaterLevelChart, AxesGridLabelsAndCurvesOfAWorkedHistory) {
         if (o.text == "前面水位") {
             EXPECT_EQ(o.x1, 5760);
         }
-    // "終了 3599.5s" (12 bytes, 1080 twips) does not fit right of 7199: it ends there.
+    // The labels of the window two pixels (30 twips) beside their lines: "開始 0s" right of
+    // x 0; "終了 3599.5s" (12 bytes, 1080 twips) does not fit right of 7199: it ends 30 left of
+    // it. Both stand at the foot of the plot, a line of the picture font (195) high.
     for (const DrawOp& o : plot.texts()) {
         if (o.text == "終了 3599.5s") {
-            EXPECT_EQ(o.x1, 7199 - 1080);
+            EXPECT_EQ(o.x1, 7199 - 30 - 1080);
+            EXPECT_EQ(o.y1, 2400 - 195);
         }
         if (o.text == "開始 0s") {
-            EXPECT_EQ(o.x1, 0);
+            EXPECT_EQ(o.x1, 30);
         }
     }
     for (const DrawOp& o : plot.lines())

@@ -111,6 +111,7 @@ void drawTrialBlockLetter(const DataSet& ds, const TrialViewExtents& v, int slot
     if (!blockLabelPoint(ds, slot, x, y)) return;
     c.setCurrentPosition(trialScreenX(v, x) - 70, trialScreenY(v, y) - 75);
     setTrialPenColour(c, mode);
+    RoleScope label(c, DrawRole::PointLabel);
     c.print(blockLetter(ds, slot));
 }
 
@@ -198,7 +199,10 @@ void drawTrialVertexNumber(const DataSet& ds, const TrialViewExtents& v, int slo
     const int X = truncTwips((bx + p.placementX - v.viewMinX) * s);
     const int Y = truncTwips((v.viewMaxY - by - p.placementY) * s);
     c.setCurrentPosition(X - 105, Y - 75);
-    c.print(" " + std::to_string(vertex + 1));
+    {
+        RoleScope label(c, DrawRole::PointLabel);
+        c.print(" " + std::to_string(vertex + 1));
+    }
     c.setPenWidth(1);
 }
 
@@ -209,6 +213,7 @@ void drawTrialGrid(const TrialViewExtents& v, Canvas& c) {
     c.setPenWidth(1);
     c.setPenStyle(PenStyle::Dotted);
     c.setForeColour(Rgb{47, 79, 79});
+    RoleScope grid(c, DrawRole::Grid);
     for (double x = g * std::floor(v.viewMinX / g); x <= std::floor(g + v.viewMaxX); x += g) {
         const int X = trialScreenX(v, x);
         c.line(X, 0, X, c.innerHeight());
@@ -261,7 +266,10 @@ void drawTrialCheckPoints(const DataSet& ds, const TrialViewExtents& v, const Tr
         const int X = trialScreenX(v, r.pointX[0]), Y = trialScreenY(v, r.pointLevel[0]);
         c.setForeColourIndex(k == cp ? kLightGreen : kGreen);
         c.setCurrentPosition(X + 150, Y - 105);
-        c.print(trialCheckPointLabel(ds, k));
+        {
+            RoleScope label(c, DrawRole::PointLabel);
+            c.print(trialCheckPointLabel(ds, k));
+        }
         c.setPenWidth(1);
         c.dot(X, Y, standardColour(k == cp ? kLightGreen : kLightBlue));
     }
@@ -349,8 +357,11 @@ void paintTrialPicture(DataSet& ds, const TrialViewExtents& v, const TrialElemen
     }
     drawTrialCheckPoints(ds, v, set, cp, c);
 
-    // The legend.
+    // The legend. Its texts stand one pixel higher than the system's places: the line of our
+    // picture font is 13 pixels, one more than the system's, and at those places the frames'
+    // lower sides and the dotted separators would run through the foot of each text.
     const int W = c.innerWidth(), H = c.innerHeight();
+    constexpr int kRaise = kPictureTwipsPerPixel;
     c.setDrawMode(DrawMode::CopyPen);
     c.setPenStyle(PenStyle::Solid);
     c.setPenWidth(1);
@@ -369,17 +380,17 @@ void paintTrialPicture(DataSet& ds, const TrialViewExtents& v, const TrialElemen
         {kLightGreen, "構成点移動", 960}, {kLightCyan, "基準点移動", 645}, {kLightMagenta, "部材変形", 330}};
     for (const auto& e : kElements) {
         c.setForeColourIndex(e.colour);
-        text(90, H - e.top + 30, e.caption);
+        text(90, H - e.top + 30 - kRaise, e.caption);
         rectangle(c, 60, H - e.top, 1000, H - e.top + 210);
     }
     c.setForeColourIndex(kYellow);
-    text(1600, H - 930, "検討点");
+    text(1600, H - 930 - kRaise, "検討点");
     markShape(c, 0, 1425, H - 855);
-    text(1600, H - 720, "前趾点");
+    text(1600, H - 720 - kRaise, "前趾点");
     markShape(c, 1, 1425, H - 645);
-    text(1600, H - 510, "後趾点");
+    text(1600, H - 510 - kRaise, "後趾点");
     markShape(c, 2, 1425, H - 435);
-    text(1600, H - 300, "検討点負");
+    text(1600, H - 300 - kRaise, "検討点負");
     markShape(c, 3, 1425, H - 225);
     rectangle(c, 1290, H - 960, 2400, H - 120);
     c.setPenStyle(PenStyle::Dotted);

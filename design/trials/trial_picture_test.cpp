@@ -131,7 +131,9 @@ TEST_F(TrialPictureExample, PaintShowsGridLevelsBlocksAndLegend) {
     ASSERT_NE(outside, nullptr);
     EXPECT_EQ(outside->x1, 30);
     EXPECT_EQ(textOp(c, "港内側")->x1, kW - 630);
-    EXPECT_EQ(textOp(c, "構成点移動")->y1, kH - 930);
+    // The legend's texts one pixel (15 twips) above the system's H - 930: at our font's line
+    // of 195 twips the frame's lower side at H - 750 would cross the foot of the text.
+    EXPECT_EQ(textOp(c, "構成点移動")->y1, kH - 945);
     EXPECT_TRUE(hasLine(c, 60, kH - 645, 1000, kH - 645, kLightCyan));
     EXPECT_TRUE(hasLine(c, 1290, kH - 960, 2400, kH - 960, kYellow));
     EXPECT_TRUE(hasLine(c, 1365, kH - 855 - 60, 1485, kH - 855 - 60, kYellow));  // the legend's square
