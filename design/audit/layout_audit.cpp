@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -128,6 +130,42 @@ std::string controlPath(const QWidget* w, const QWidget* window) {
     return name;
 }
 
+QRect auditedFrame(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    if (frame != window->geometry()) return frame;
+    return window->geometry().adjusted(0, -kTitleBarPx, 0, 0);
+}
+
+// Checks the position of every top-level window shown or resized, once the events of the
+// change have been dealt with (the program may move a window that has grown).
+class LayoutAudit::PositionWatch : public QObject {
+public:
+    explicit PositionWatch(LayoutAudit& audit) : audit_(audit) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Resize) || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || !w->isVisible()) return false;
+        const Qt::WindowType kind = w->windowType();
+        if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::Desktop) return false;
+        std::ostringstream when;
+        if (type == QEvent::Show)
+            when << "shown";
+        else
+            when << "resized to " << w->width() << "x" << w->height();
+        const QPointer<QWidget> changed(w);
+        QTimer::singleShot(0, this, [this, changed, text = when.str()] {
+            if (changed && changed->isVisible()) audit_.checkPosition(changed, text);
+        });
+        return false;
+    }
+
+private:
+    LayoutAudit& audit_;
+};
+
 LayoutAudit::LayoutAudit(fs::path shotFolder, std::vector<AllowedOverlap> allowed)
     : shots_(std::move(shotFolder)), allowed_(std::move(allowed)) {
     if (!shots_.empty()) {
@@ -135,6 +173,23 @@ LayoutAudit::LayoutAudit(fs::path shotFolder, std::vector<AllowedOverlap> allowe
         fs::remove_all(shots_, ec);
         fs::create_directories(shots_, ec);
     }
+}
+
+LayoutAudit::~LayoutAudit() { delete watch_; }
+
+void LayoutAudit::watchPositions() {
+    if (!watch_) watch_ = new PositionWatch(*this);
+}
+
+void LayoutAudit::checkPosition(QWidget* window, const std::string& when) {
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    const QRect frame = auditedFrame(window);
+    if (screen.contains(frame)) return;
+    // One fault per window and place, told with the first moment it was seen there.
+    if (!positionsSeen_.insert(auditUtf8(window->objectName()) + "|" + auditRectText(frame)).second) return;
+    addFault(auditUtf8(window->objectName()), "(window)",
+             "frame " + auditRectText(frame) + " stands partly off the " + std::to_string(kScreenWidth) + "x" +
+                 std::to_string(kScreenHeight) + " screen (" + when + ")");
 }
 
 std::string LayoutAudit::summary() const {
@@ -191,6 +246,7 @@ void LayoutAudit::visit(QWidget* window, const std::string& view) {
                  "window " + std::to_string(window->width()) + "x" + std::to_string(window->height()) +
                      " does not fit a " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
                      " screen");
+    checkPosition(window, view);
     checkTree(window, window, wname);
     shoot(window, view);
 }
