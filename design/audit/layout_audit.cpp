@@ -198,6 +198,15 @@ std::string LayoutAudit::summary() const {
     return s.str();
 }
 
+void LayoutAudit::reportTabsNeverAudited() {
+    for (const auto& [key, text] : tabsDisabled_) {
+        if (tabsAudited_.count(key)) continue;
+        const std::size_t bar = key.find('|'), last = key.rfind('|');
+        addFault(key.substr(0, bar), key.substr(bar + 1, last - bar - 1),
+                 "tab \"" + text + "\" (" + key.substr(last + 1) + ") was disabled in every state audited");
+    }
+}
+
 std::string LayoutAudit::line(const LayoutFault& f) { return f.window + " | " + f.control + " | " + f.what; }
 
 void LayoutAudit::addFault(const std::string& window, const std::string& control, const std::string& what) {
@@ -218,8 +227,15 @@ void LayoutAudit::visitTabs(QWidget* window, const std::string& view) {
             if (done.count(tw) || !tw->isVisible() || tw->count() < 2) continue;
             done.insert(tw);
             const int keep = tw->currentIndex();
+            const std::string where = auditUtf8(window->objectName()) + "|" + controlPath(tw, window) + "|";
             for (int i = 0; i < tw->count(); ++i) {
-                if (!tw->isTabEnabled(i) || !tw->isTabVisible(i)) continue;
+                if (!tw->isTabVisible(i)) continue;
+                const std::string key = where + std::to_string(i);
+                if (!tw->isTabEnabled(i)) {
+                    if (!tabsDisabled_.count(key)) tabsDisabled_[key] = auditUtf8(tw->tabText(i));
+                    continue;
+                }
+                tabsAudited_.insert(key);
                 tw->setCurrentIndex(i);
                 QApplication::processEvents();
                 std::set<QTabWidget*> inner = done;

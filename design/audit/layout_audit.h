@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,7 +52,10 @@ public:
     // view, and one fault seen again in another view is counted once.
     void visit(QWidget* window, const std::string& view);
     // As `visit`, for every tab of every tab widget of the window in turn (nested tabs too).
+    // A tab disabled in the state visited is remembered.
     void visitTabs(QWidget* window, const std::string& view);
+    // A fault for every tab that was disabled whenever its window was visited.
+    void reportTabsNeverAudited();
     // A fault found outside the checks of `visit` (a window that could not be opened).
     void addFault(const std::string& window, const std::string& control, const std::string& what);
     // Whether the window's frame stands inside the screen; `when` tells the moment in a fault.
@@ -91,6 +95,8 @@ private:
     std::set<std::string> controlsSeen_;
     std::set<std::string> faultKeys_;
     std::set<std::string> positionsSeen_;
+    std::map<std::string, std::string> tabsDisabled_;  // window|tab widget|index -> caption
+    std::set<std::string> tabsAudited_;
     std::vector<LayoutFault> faults_;
 };
 

@@ -1,6 +1,8 @@
 #include "design/audit/layout_audit_program.h"
 
+#include "design/audit/audit_data.h"
 #include "design/blocks/layered_block_dialog.h"
+#include "design/model/defaults.h"
 #include "design/model/n_value_phi.h"
 #include "design/model/projectfile.h"
 #include "design/results/summary_window.h"
@@ -17,9 +19,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QValidator>
 #include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -95,11 +100,19 @@ void WindowWalker::reportUnclicked() {
 
 void WindowWalker::run(const Opener& o) {
     std::cerr << "layout audit: opening " << o.name << std::endl;
-    if (walk(o.name, o.open) == 0) audit_.addFault(o.name, "(window)", "no window opened");
+    const std::size_t boxes = notifier_.boxes.shown.size();
+    if (walk(dataSet + ":" + o.name, o.open) > 0) return;
+    std::string what = "no window opened on " + dataSet;
+    if (notifier_.boxes.shown.size() > boxes) what += " (box \"" + notifier_.boxes.shown.back().text + "\")";
+    audit_.addFault(o.name, "(window)", what);
 }
 
 void WindowWalker::visitWindow(QWidget* w, const std::string& view) {
     const std::string name = w->objectName().toStdString();
+    if (auto p = prepare.find(name); p != prepare.end()) {
+        p->second(w);
+        QApplication::processEvents();
+    }
     audit_.visitTabs(w, view);
     if (auto states = stateButtons.find(name); states != stateButtons.end())
         for (const std::string& button : states->second) {
@@ -122,6 +135,29 @@ void WindowWalker::visitWindow(QWidget* w, const std::string& view) {
         b->setEnabled(true);
         if (walk(view + "/" + button, [b] { b->click(); }) == 0)
             audit_.addFault(name, button, "the button opened no window");
+    }
+}
+
+void fillBoxesToTheirLimits(QWidget* window, bool fullWidth, const std::vector<std::string>& names) {
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly()) continue;
+        const std::string name = e->objectName().toStdString();
+        if (!names.empty() &&
+            std::none_of(names.begin(), names.end(), [&](const std::string& n) { return name.rfind(n, 0) == 0; }))
+            continue;
+        auto textOf = [fullWidth](int n) {
+            return QString::fromStdString(fullWidth ? fullWidthText(2 * n) : halfWidthText(n));
+        };
+        int limit = e->maxLength() < 32767 ? e->maxLength() : 0;
+        if (limit == 0 && e->validator()) {
+            for (int n = 1; n <= 80; ++n) {
+                QString t = textOf(n);
+                int at = 0;
+                if (e->validator()->validate(t, at) != QValidator::Acceptable) break;
+                limit = n;
+            }
+        }
+        if (limit > 0) e->setText(textOf(limit));
     }
 }
 
@@ -215,14 +251,15 @@ std::vector<Opener> windowOpeners(MainWindow& main, ShellNotifier& notifier) {
         // The main window's own dialogs.
         {"frmAbout", [&] { main.showAbout(); }},
         {"Custom1", [&] { main.showCaseTitles(); }},
-        // A dialog that the mouse opens on the trial picture.
+        // The safety-factor chart of the tsunami trial, whose button the results window keeps
+        // hidden, and a dialog that the mouse opens on the trial picture.
+        {"FactorChartWindow", [&] { FactorChartWindow(&main, ds, notifier).exec(); }},
         {"TrialMarkDialog",
          [&] {
              TrialMarks marks{};
              editTrialMarks(&main, ds, 0, marks);
          }},
     };
-    (void)notifier;
     // 25 hooks open the windows above (showHarbors, showOtherForces and showPressureIntensities
     // twice each); with the 12 that open none they make every hook of the table.
     static_assert(25 + 12 == kWindowServiceHooks);
@@ -258,9 +295,13 @@ AuditedProgram::AuditedProgram(const std::string& shots)
     started.window->move(started.window->pos() +
                          QPoint((kScreenWidth - frame.width()) / 2 - frame.left(), (kScreenHeight - frame.height()) / 2 - frame.top()));
     QApplication::processEvents();
-    walker = std::make_unique<WindowWalker>(audit, started.window.get());
-    // The partial-factor dialogs widen themselves to show their lists of factors.
-    walker->stateButtons = {{"FrmPSafetyFactor", {"Command1"}}, {"FrmPsfH30", {"Command2"}}};
+    walker = std::make_unique<WindowWalker>(audit, started.window.get(), notifier);
+    // The partial-factor dialogs widen themselves to show their lists of factors; the caisson
+    // editors show their second and third pages by "次画面".
+    walker->stateButtons = {{"FrmPSafetyFactor", {"Command1"}},
+                            {"FrmPsfH30", {"Command2"}},
+                            {"FrmBlkKsn", {"cmd_fm2_1", "cmd_fm2_1"}},
+                            {"FrmBlkSlopKsn", {"cmd_fm2_1", "cmd_fm2_1"}}};
 }
 
 AuditedProgram::~AuditedProgram() { resetServices(); }
@@ -271,14 +312,24 @@ void AuditedProgram::openExample(const std::string& name, const std::string& as)
     std::cerr << "layout audit: data set " << file.stem().string() << std::endl;
     main().openDataFile(file.string(), 1);
     EXPECT_EQ(main().currentFile().name, file.stem().string());
+    walker->dataSet = file.stem().string();
 }
 
-void AuditedProgram::openDataSet(DataSet ds, const std::string& name) {
+std::unique_ptr<DataSet> exampleData(const std::string& name) {
+    auto ds = std::make_unique<DataSet>();
+    resetDataToDefaults(*ds);
+    const fs::path file = fs::path(KZ_SOURCE_DIR) / "examples" / (name + ".QJ3");
+    EXPECT_TRUE(loadProjectData(*ds, file).ok()) << file;
+    return ds;
+}
+
+void AuditedProgram::openDataSet(DataSet& ds, const std::string& name) {
     const fs::path stem = dataFolder.path() / name;
     ASSERT_TRUE(saveProjectData(ds, stem.string(), kSaveDataFile).ok()) << name;
     std::cerr << "layout audit: data set " << name << std::endl;
     main().openDataFile(stem.string() + ".QJ3", 1);
     EXPECT_EQ(main().currentFile().name, name);
+    walker->dataSet = name;
 }
 
 void AuditedProgram::calculate() {
@@ -293,8 +344,10 @@ void AuditedProgram::visitMainWindow(const std::string& view) {
     }
 }
 
-void AuditedProgram::visitWindows() {
-    for (const Opener& o : windowOpeners(main(), notifier)) walker->run(o);
+void AuditedProgram::visitWindows(bool results) {
+    static const std::set<std::string> kOfResults = {"frmDispResult", "frmSettle", "frmFishingPort"};
+    for (const Opener& o : windowOpeners(main(), notifier))
+        if (results || !kOfResults.count(o.name)) walker->run(o);
 }
 
 bool AuditedProgram::report() {

@@ -19,13 +19,18 @@
 
 namespace design::audit {
 
-// Answers the boxes as the scripted notifier does; `onBox` sees each box first, while the
-// windows behind it stand as they are.
+// Answers the boxes as the scripted notifier does, but goes on where the input check asks
+// whether to; `onBox` sees each box first, while the windows behind it stand as they are.
 class AuditNotifier : public ScriptedShellNotifier {
 public:
     using ShellNotifier::show;
     platform::Answer show(const platform::MessageBoxRequest& box) override {
         if (onBox) onBox(box);
+        // The input check's questions whether to go on with a value off the standard's: on.
+        if (boxes.scripted.empty() && box.text.find("このまま処理を続けますか") != std::string::npos) {
+            boxes.shown.push_back(box);
+            return platform::Answer::Yes;
+        }
         return ScriptedShellNotifier::show(box);
     }
     std::function<void(const platform::MessageBoxRequest&)> onBox;
@@ -41,7 +46,11 @@ struct Opener {
 // they open in turn too), then closes it; afterwards every new top-level window left open.
 class WindowWalker {
 public:
-    WindowWalker(LayoutAudit& audit, QWidget* main) : audit_(audit), main_(main) {}
+    WindowWalker(LayoutAudit& audit, QWidget* main, ScriptedShellNotifier& notifier)
+        : audit_(audit), main_(main), notifier_(notifier) {}
+
+    // The data set open, named in the views and faults.
+    std::string dataSet;
 
     // Buttons to click, by window and button name, once the window has been audited: the
     // windows they open are audited in turn.
@@ -49,6 +58,8 @@ public:
     // Buttons that change their own window (widen it to show more), by window and button
     // name: clicked once the window has been audited, and the window audited again.
     std::map<std::string, std::vector<std::string>> stateButtons;
+    // What to do in a window, by name, before it is audited (fill its boxes).
+    std::map<std::string, std::function<void(QWidget*)>> prepare;
 
     void run(const Opener& o);
     // A fault for every button of `subWindows` that no window showed to be clicked.
@@ -62,12 +73,22 @@ private:
 
     LayoutAudit& audit_;
     QWidget* main_;
+    ScriptedShellNotifier& notifier_;
     std::set<QWidget*> inProgress_;
     std::set<std::string> clicked_;
 };
 
 // Sets the 1280x800 desktop of the audit and creates the application on it.
 void auditApplication();
+
+// Fills every box of the window that states a limit (its maximum length, or a validator that
+// refuses longer texts) with that many characters: half-width letters, or full-width
+// characters for as many as it takes.
+// Only boxes whose names start with one of `names` when it is not empty.
+void fillBoxesToTheirLimits(QWidget* window, bool fullWidth, const std::vector<std::string>& names = {});
+
+// An example data set as its file holds it (on the heap: a data set is large).
+std::unique_ptr<DataSet> exampleData(const std::string& name);
 
 // The program started on a copy of the program folder with a data folder of its own; the
 // pictures of its windows go to window-shots/<shots>/ of the build folder.
@@ -78,13 +99,15 @@ struct AuditedProgram {
     // Copies an example into the data folder (under `as`, or its own name) and opens it.
     void openExample(const std::string& name, const std::string& as = {});
     // Saves a data set into the data folder as <name>.QJ3 and opens it.
-    void openDataSet(DataSet ds, const std::string& name);
+    void openDataSet(DataSet& ds, const std::string& name);
     // The calculation, as the menu starts it; the results window it opens is audited.
     void calculate();
     // Every page and tab of the main window.
     void visitMainWindow(const std::string& view);
-    // Every window of the program's hooks, on the data set as it stands.
-    void visitWindows();
+    // Every window of the program's hooks, on the data set as it stands; without the windows
+    // of a calculation's results when `results` is false (none are left once another data
+    // set was opened).
+    void visitWindows(bool results = true);
     // Prints the audit's line and its faults (with the buttons of the walker's sub-windows
     // never clicked); true when there are none.
     bool report();

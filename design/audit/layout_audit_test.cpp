@@ -5,8 +5,10 @@
 // and the dialogs their buttons open; the viewer's window on the example's report. Every
 // window's frame must stand on the screen when it opens and after every change of its size.
 // Pictures of all of them are written to window-shots/ of the build folder.
+#include "design/audit/audit_data.h"
 #include "design/audit/layout_audit_program.h"
 
+#include "design/trials/trial_chart_windows.h"
 #include "platform/files.h"
 #include "viewer/app/window.h"
 
@@ -14,6 +16,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
 
 #include <iostream>
 
@@ -93,6 +98,175 @@ TEST(LayoutAudit, EveryWindowOfTheProgramAndTheViewer) {
         p.audit.visit(&window, "viewplk2007");
         window.close();
     }
+    EXPECT_TRUE(p.report()) << p.audit.summary();
+}
+
+// Every example data set, each calculated, and data sets of the audit's own that switch on
+// what the examples leave off: their pages, tabs and windows; every tab that one data set
+// disables is audited with the data that enables it.
+TEST(LayoutAudit, EveryTabWithTheDataThatEnablesIt) {
+    AuditedProgram p("data-sets");
+    ASSERT_TRUE(p.started.window);
+    auto visitAll = [&](const std::string& name) {
+        p.calculate();
+        p.visitMainWindow(name);
+        p.visitWindows();
+    };
+    for (const char* example : {"caisson_breakwater", "caisson_limit_state", "caisson_clay", "caisson_berm",
+                                "caisson_tsunami"}) {
+        p.openExample(example);
+        visitAll(example);
+    }
+    // The N-value ground under each formula of φ, chosen as the user does.
+    p.openExample("caisson_n_value");
+    visitAll("caisson_n_value");
+    auto* formula = p.main().findChild<QComboBox*>("cbo_gm4");
+    ASSERT_TRUE(formula);
+    p.main().selectPage(kPageGround);
+    for (int i = 0; i < formula->count(); ++i) {
+        p.main().page(kPageGround)->setCurrentIndex(1);
+        formula->setCurrentIndex(i);
+        QApplication::processEvents();
+        p.audit.visit(&p.main(), "Form1-caisson_n_value/φ" + std::to_string(i + 1));
+    }
+    // The fishing-port examples, with the excavation widths that their input check asks for.
+    for (const char* example : {"block_wall", "block_wall_back_fill", "fishing_port_goda"}) {
+        auto ds = exampleData(example);
+        addExcavationWidths(*ds);
+        p.openDataSet(*ds, example);
+        // fishing_port_goda does not stand the wave crest: its run ends without results.
+        if (std::string(example) == "fishing_port_goda")
+            p.visitMainWindow(example);
+        else
+            visitAll(example);
+    }
+    // Every tide level and every load case in use; every kind of ground; rock; the anchor.
+    {
+        auto ds = exampleData("caisson_tsunami");
+        useEveryTideLevel(*ds);
+        ds->groundSections.sections[0] = exampleData("caisson_n_value")->groundSections.sections[0];
+        useEveryGroundKind(*ds);
+        p.openDataSet(*ds, "every_tide_and_ground");
+        visitAll("every_tide_and_ground");
+    }
+    {
+        auto ds = exampleData("caisson_breakwater");
+        useRockGround(*ds);
+        useAnchor(*ds);
+        p.openDataSet(*ds, "rock_and_anchor");
+        p.visitMainWindow("rock_and_anchor");
+    }
+    p.audit.reportTabsNeverAudited();
+    EXPECT_TRUE(p.report()) << p.audit.summary();
+}
+
+// The longest texts that the fields take and the widest numbers of their kinds, on every
+// tide level, ground kind and block kind: every page, tab and window shows them whole. The
+// texts are calculated too, so that the result windows show them; the wide numbers are not
+// (no wall stands on them).
+TEST(LayoutAudit, LongTextsAndWideNumbers) {
+    AuditedProgram p("long-texts");
+    ASSERT_TRUE(p.started.window);
+    auto base = [] {
+        auto ds = exampleData("caisson_tsunami");
+        useEveryTideLevel(*ds);
+        useEveryBlockKind(*ds);
+        return ds;
+    };
+    for (const bool fullWidth : {false, true}) {
+        const std::string kind = fullWidth ? "full-width" : "half-width";
+        // The summary's texts are its own (kept beside the data file): filled in its boxes.
+        p.walker->prepare = {{"frmSettle", [fullWidth](QWidget* w) { fillBoxesToTheirLimits(w, fullWidth); }}};
+        auto ds = base();
+        fillLongTexts(*ds, fullWidth);
+        p.openDataSet(*ds, "long_texts_" + kind);
+        p.calculate();
+        p.visitWindows();
+        // The job name and report names to their boxes' limits of 58 characters.
+        p.main().selectPage(kPageDesignConditions);
+        auto* tabs = p.main().page(kPageDesignConditions);
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            QApplication::processEvents();
+            fillBoxesToTheirLimits(&p.main(), fullWidth, {"txt_gm1B_", "txt_gm1_0"});
+            p.audit.visit(&p.main(), "Form1-names_" + kind + "/" + tabs->tabText(t).toStdString());
+        }
+        fillWideNumbers(*ds);
+        p.openDataSet(*ds, "wide_numbers_" + kind);
+        p.visitMainWindow("wide_numbers_" + kind);
+        p.visitWindows(false);
+    }
+    // The fishing-port pages and windows.
+    auto ds = exampleData("block_wall_back_fill");
+    addExcavationWidths(*ds);
+    useEveryTideLevel(*ds);
+    fillLongTexts(*ds, false);
+    fillWideNumbers(*ds);
+    p.openDataSet(*ds, "fishing_port_wide");
+    p.visitMainWindow("fishing_port_wide");
+    p.visitWindows(false);
+    EXPECT_TRUE(p.report()) << p.audit.summary();
+}
+
+// The trial element file of the audit's own: on check point b, caisson A (slot 0) deformed and
+// b's rear toe moved; nothing on a.
+const char kAuditTrialElements[] = "0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0,2\r\n1\r\n1,0,0,1,0\r\n";
+
+// The trials run inside the audit, and their windows, tables and charts audited filled: the
+// tsunami water-level trial with its results, its safety-factor chart and the chart of the
+// water levels; the tide-level (wave-force) trial; a dimension trial of three steps, its
+// window audited while its trial table is in view.
+TEST(LayoutAudit, TrialAndChartWindowsWithData) {
+    AuditedProgram p("trials");
+    ASSERT_TRUE(p.started.window);
+    WindowServices& ws = windowServices();
+    p.walker->subWindows = {
+        {"FrmTuWtlRes", {"Command3"}},  // the report's rank
+        {"FrmTuF", {"CmdJiku"}},        // the axes of the safety-factor chart
+        {"FrmTuWtl", {"Command1"}},     // the axes of the water-level chart
+    };
+
+    // The tsunami trial: its results window opens when the engine has ended.
+    p.openExample("caisson_tsunami");
+    p.walker->run({"tsunami trial", [&] { ws.runTsunamiTrial(); }});
+    p.walker->run({"FrmTuWtl", [&] { ws.showWaterLevelChart(); }});
+    p.walker->run({"FrmTuF", [&] { FactorChartWindow(&p.main(), data(), p.notifier).exec(); }});
+    p.main().selectPage(kPageTsunamiTrial);
+    p.audit.visitTabs(&p.main(), "Form1-tsunami-trial");
+
+    // The tide-level trial of the fishing-port example: its results are tables that the
+    // desktop opens; the page is audited after it.
+    {
+        auto ds = exampleData("fishing_port_goda");
+        addExcavationWidths(*ds);
+        p.openDataSet(*ds, "fishing_port_goda");
+        ws.runWaveForceTrial();
+        EXPECT_FALSE(p.notifier.boxes.anyTextContains("設定を確認して下さい")) << "the trial ran";
+        p.main().selectPage(kPageWaveForceTrial);
+        p.audit.visitTabs(&p.main(), "Form1-wave-force-trial");
+    }
+
+    // The dimension trial: three steps of 0.1 m on check point b; the window is audited while
+    // it is wide with its table filled, as the closing box "トライアル終了" stands over it.
+    p.openExample("caisson_breakwater");
+    test::writeFile(p.dataFolder.path() / "caisson_breakwater.SPT", kAuditTrialElements);
+    bool trialShown = false;
+    p.notifier.onBox = [&](const platform::MessageBoxRequest& box) {
+        if (box.text != "トライアル終了") return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "FrmTrialSp") {
+                trialShown = true;
+                p.audit.visit(w, "FrmTrialSp-trial/table");
+            }
+    };
+    p.walker->prepare = {{"FrmTrialSp", [](QWidget* w) {
+                              w->findChild<QLineEdit*>("Text1_0")->setText("3");
+                              w->findChild<QLineEdit*>("Text1_1")->setText("0.1");
+                              w->findChild<QAbstractButton*>("CmdTrial")->click();
+                          }}};
+    p.walker->run({"FrmTrialSp", [&] { p.main().dimensionTrialCommand(); }});
+    EXPECT_TRUE(trialShown) << "the trial ran to its end";
+    p.notifier.onBox = nullptr;
     EXPECT_TRUE(p.report()) << p.audit.summary();
 }
 
