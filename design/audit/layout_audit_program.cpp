@@ -146,7 +146,7 @@ void fillBoxesToTheirLimits(QWidget* window, bool fullWidth, const std::vector<s
             std::none_of(names.begin(), names.end(), [&](const std::string& n) { return name.rfind(n, 0) == 0; }))
             continue;
         auto textOf = [fullWidth](int n) {
-            return QString::fromStdString(fullWidth ? fullWidthText(2 * n) : halfWidthText(n));
+            return QString::fromStdString(fullWidth ? fullWidthText(n) : halfWidthText(n));
         };
         int limit = e->maxLength() < 32767 ? e->maxLength() : 0;
         if (limit == 0 && e->validator()) {

@@ -73,7 +73,8 @@ void DesignConditionsPage::buildTab0(QFrame* f) {
                  });
     for (int t = 0; t < 4; ++t) {
         const int y = 660 + 330 * t;
-        form_.add(form_.frame("Fra_Case"), {{nm("txt_gm1", 8 + t).c_str(), E, "", 120, y, 1800, 285},
+        // A tide name of 15 letters shows whole (the form's 1800 twips cut its last pixel).
+        form_.add(form_.frame("Fra_Case"), {{nm("txt_gm1", 8 + t).c_str(), E, "", 120, y, 1845, 285},
                                             {nm("txt_gm1", 12 + t).c_str(), E, "", 2190, y, 870, 285}});
         for (int k = 0; k < 6; ++k)
             form_.add(form_.frame("Fra_Case"),
