@@ -260,7 +260,7 @@ void HarborsWindow::fillBishopGrid() {
     g.setFixedRows(1);
     g.setFixedColumns(7);
     g.setRowHeightTwips(0, 480);
-    g.setColumnWidthTwips(0, 3180);
+    g.setColumnWidthTwips(0, kBishopLabelColumnTwips);
     for (int c = 1; c < kBishopGridColumns; ++c) {
         g.setColumnWidthTwips(c, 900);
         g.setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -272,6 +272,7 @@ void HarborsWindow::fillBishopGrid() {
         const auto cells = bishopGridRow(ds_, rows_.file.rows[static_cast<std::size_t>(k)]);
         for (int c = 0; c < kBishopGridColumns; ++c) g.setText(k + 1, c, u(cells[static_cast<std::size_t>(c)]));
     }
+    g.fitRowHeightsToColumn(0);
     g.setRedraw(true);
 }
 
