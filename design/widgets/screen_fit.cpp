@@ -14,7 +14,7 @@ namespace design {
 
 namespace {
 
-// The time a window manager takes at most to frame a window that the program shows.
+// The time a window manager takes at most to place and frame a window that the program shows.
 constexpr int kScreenFitFramedAfterMs = 300;
 
 bool screenFitFrameless(const QWidget* w) {
@@ -28,6 +28,12 @@ QMargins screenFitReportedFrame(const QWidget* w) {
     const QRect outer = w->frameGeometry(), inner = w->geometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                     outer.bottom() - inner.bottom());
+}
+
+// Desktops whose window manager places a window shown without a position (X11, Wayland).
+bool screenFitManagerPlaces() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
 }
 
 // The windows to keep on the screen: top-level windows that a window manager places, not
@@ -50,15 +56,21 @@ protected:
         auto* w = static_cast<QWidget*>(watched);
         if (!screenFitWatched(w) || !w->isVisible()) return false;
         if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return false;
-        moveOntoScreen(w);
-        if (type == QEvent::Show) {
-            // The window system frames a window shortly after it is shown; once it has told
-            // the frame, the window is looked at again.
-            const QPointer<QWidget> shown(w);
-            for (int delay : {0, kScreenFitFramedAfterMs})
-                QTimer::singleShot(delay, w, [shown] {
-                    if (shown && shown->isVisible() && screenFitWatched(shown)) moveOntoScreen(shown);
-                });
+        if (type == QEvent::Resize) {
+            moveOntoScreen(w);
+            return false;
+        }
+        // A window that the window manager places (shown without a position of its own on a
+        // desktop that places windows) stands where it will only once placed and framed;
+        // any other is looked at now, and again once framed.
+        const bool placedByManager = !w->testAttribute(Qt::WA_Moved) && screenFitManagerPlaces();
+        if (!placedByManager) moveOntoScreen(w);
+        const QPointer<QWidget> shown(w);
+        for (int delay : {0, kScreenFitFramedAfterMs}) {
+            if (placedByManager && delay == 0) continue;
+            QTimer::singleShot(delay, w, [shown] {
+                if (shown && shown->isVisible() && screenFitWatched(shown)) moveOntoScreen(shown);
+            });
         }
         return false;
     }
