@@ -142,7 +142,9 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     for (const char* name : {"Label1_1", "Label1_3", "Label1_5"}) deepenLabelToText(f.label(name));
     for (int i = 0; i < 8; ++i) {
         QLineEdit* b = f.edit(controlName("txt_NB", i).toStdString());
-        b->setMaxLength(i == 0 ? 16 : i <= 3 ? 6 : 7);
+        // Typing stops at the limit; a longer value read from a data file shows whole and is
+        // kept (a box's own maximum length would cut it, and the store would take it cut).
+        limitTyping(b, i == 0 ? 16 : i <= 3 ? 6 : 7);
         watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
         txtNB_[static_cast<std::size_t>(i)] = b;
     }
