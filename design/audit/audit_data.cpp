@@ -19,10 +19,11 @@ constexpr double kWideUnitWeight = 99.999;   // unit weights
 constexpr double kWideFactor = -9.99;        // partial factors (a negative one passes)
 constexpr double kWideRatio = 0.999;         // coefficients and ratios below 1
 constexpr double kWideAngle = 89.999;        // angles
-// Boxes that take at most 7 characters (levels and lengths of the design conditions, the
-// block editors' placement) and at most 6 (the caisson editors' dimensions, unit weights).
-constexpr double kWideLevel7 = -99.999;
-constexpr double kWideLength6 = 99.999;
+// Values of the boxes that take at most 7 characters as typed (levels of the design
+// conditions, the block editors' placement) and at most 6 (the caisson editors' dimensions):
+// read from a data file they show whole all the same.
+constexpr double kWideLevel7 = kWideLevel;
+constexpr double kWideLength6 = kWideLength;
 
 template <std::size_t N>
 void auditCopyWave(WaveParameterArrays<N>& w, std::size_t from, std::size_t to) {

@@ -165,7 +165,8 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
         QLabel* l = form::label(parent, form::controlName("Lbl_Sbr", i).toStdString(),
                                 captions[static_cast<std::size_t>(i)], labelX, p.y + 30, p.x - labelX - 60, 240);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QLineEdit* box = form::lineEdit(parent, form::controlName("Txt_Sbr", i).toStdString(), p.x, p.y, 795, 270);
+        // A box holds a level of "-999.999" (the form's 795 twips cut its sign).
+        QLineEdit* box = form::lineEdit(parent, form::controlName("Txt_Sbr", i).toStdString(), p.x, p.y, 870, 270);
         box->setAlignment(Qt::AlignRight);
         selectAllOnFocus(box);
         box->installEventFilter(this);
