@@ -1,5 +1,7 @@
 #include "design/audit/layout_audit.h"
 
+#include "design/audit/drawn_text_audit.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -23,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -128,6 +132,42 @@ std::string controlPath(const QWidget* w, const QWidget* window) {
     return name;
 }
 
+QRect auditedFrame(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    if (frame != window->geometry()) return frame;
+    return window->geometry().adjusted(0, -kTitleBarPx, 0, 0);
+}
+
+// Checks the position of every top-level window shown or resized, once the events of the
+// change have been dealt with (the program may move a window that has grown).
+class LayoutAudit::PositionWatch : public QObject {
+public:
+    explicit PositionWatch(LayoutAudit& audit) : audit_(audit) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Resize) || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || !w->isVisible()) return false;
+        const Qt::WindowType kind = w->windowType();
+        if (kind == Qt::Popup || kind == Qt::ToolTip || kind == Qt::Desktop) return false;
+        std::ostringstream when;
+        if (type == QEvent::Show)
+            when << "shown";
+        else
+            when << "resized to " << w->width() << "x" << w->height();
+        const QPointer<QWidget> changed(w);
+        QTimer::singleShot(0, this, [this, changed, text = when.str()] {
+            if (changed && changed->isVisible()) audit_.checkPosition(changed, text);
+        });
+        return false;
+    }
+
+private:
+    LayoutAudit& audit_;
+};
+
 LayoutAudit::LayoutAudit(fs::path shotFolder, std::vector<AllowedOverlap> allowed)
     : shots_(std::move(shotFolder)), allowed_(std::move(allowed)) {
     if (!shots_.empty()) {
@@ -137,10 +177,36 @@ LayoutAudit::LayoutAudit(fs::path shotFolder, std::vector<AllowedOverlap> allowe
     }
 }
 
+LayoutAudit::~LayoutAudit() { delete watch_; }
+
+void LayoutAudit::watchPositions() {
+    if (!watch_) watch_ = new PositionWatch(*this);
+}
+
+void LayoutAudit::checkPosition(QWidget* window, const std::string& when) {
+    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
+    const QRect frame = auditedFrame(window);
+    if (screen.contains(frame)) return;
+    // One fault per window and place, told with the first moment it was seen there.
+    if (!positionsSeen_.insert(auditUtf8(window->objectName()) + "|" + auditRectText(frame)).second) return;
+    addFault(auditUtf8(window->objectName()), "(window)",
+             "frame " + auditRectText(frame) + " stands partly off the " + std::to_string(kScreenWidth) + "x" +
+                 std::to_string(kScreenHeight) + " screen (" + when + ")");
+}
+
 std::string LayoutAudit::summary() const {
     std::ostringstream s;
     s << "layout audit: " << windows_ << " windows, " << controls() << " controls, " << faults_.size() << " faults";
     return s.str();
+}
+
+void LayoutAudit::reportTabsNeverAudited() {
+    for (const auto& [key, text] : tabsDisabled_) {
+        if (tabsAudited_.count(key)) continue;
+        const std::size_t bar = key.find('|'), last = key.rfind('|');
+        addFault(key.substr(0, bar), key.substr(bar + 1, last - bar - 1),
+                 "tab \"" + text + "\" (" + key.substr(last + 1) + ") was disabled in every state audited");
+    }
 }
 
 std::string LayoutAudit::line(const LayoutFault& f) { return f.window + " | " + f.control + " | " + f.what; }
@@ -163,8 +229,15 @@ void LayoutAudit::visitTabs(QWidget* window, const std::string& view) {
             if (done.count(tw) || !tw->isVisible() || tw->count() < 2) continue;
             done.insert(tw);
             const int keep = tw->currentIndex();
+            const std::string where = auditUtf8(window->objectName()) + "|" + controlPath(tw, window) + "|";
             for (int i = 0; i < tw->count(); ++i) {
-                if (!tw->isTabEnabled(i) || !tw->isTabVisible(i)) continue;
+                if (!tw->isTabVisible(i)) continue;
+                const std::string key = where + std::to_string(i);
+                if (!tw->isTabEnabled(i)) {
+                    if (!tabsDisabled_.count(key)) tabsDisabled_[key] = auditUtf8(tw->tabText(i));
+                    continue;
+                }
+                tabsAudited_.insert(key);
                 tw->setCurrentIndex(i);
                 QApplication::processEvents();
                 std::set<QTabWidget*> inner = done;
@@ -191,7 +264,10 @@ void LayoutAudit::visit(QWidget* window, const std::string& view) {
                  "window " + std::to_string(window->width()) + "x" + std::to_string(window->height()) +
                      " does not fit a " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
                      " screen");
+    checkPosition(window, view);
     checkTree(window, window, wname);
+    // The texts drawn in the window's pictures.
+    auditPictures(*this, window);
     shoot(window, view);
 }
 

@@ -1,12 +1,15 @@
 // The layout audit of the windows: whether every visible control of a window shows its text
 // whole at its font, lies inside its parent and its window, and is not covered by a sibling
-// drawn above it; and whether the window fits the smallest screen the program is meant for.
-// Each window visited is also written as a picture, so that all windows can be looked at in
-// one folder.
+// drawn above it; whether the window fits the smallest screen the program is meant for; and
+// whether its frame stands inside that screen when it opens and after every change of its
+// size. Each window visited is also written as a picture, so that all windows can be looked
+// at in one folder.
 #pragma once
+#include <QRect>
 #include <QString>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,22 +32,37 @@ struct AllowedOverlap {
     const char* why;
 };
 
-// The screen every window must fit (a title bar of `kTitleBarPx` included).
+// The screen every window must fit and stand on (a title bar of `kTitleBarPx` included).
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 800, kTitleBarPx = 30;
+
+// The frame of a top-level window as the audit sees it: the frame the window system reports,
+// or, where it reports none, the window with a title bar of `kTitleBarPx` above it.
+QRect auditedFrame(const QWidget* window);
 
 class LayoutAudit {
 public:
     // Pictures go to `shotFolder` (created when missing; none when empty).
     LayoutAudit(std::filesystem::path shotFolder, std::vector<AllowedOverlap> allowed);
+    ~LayoutAudit();
+    LayoutAudit(const LayoutAudit&) = delete;
+    LayoutAudit& operator=(const LayoutAudit&) = delete;
 
     // Checks the window as it is shown now and writes its picture. `view` names the state
     // (a page and tab, a variant); the faults are told by the window's object name and the
     // view, and one fault seen again in another view is counted once.
     void visit(QWidget* window, const std::string& view);
     // As `visit`, for every tab of every tab widget of the window in turn (nested tabs too).
+    // A tab disabled in the state visited is remembered.
     void visitTabs(QWidget* window, const std::string& view);
+    // A fault for every tab that was disabled whenever its window was visited.
+    void reportTabsNeverAudited();
     // A fault found outside the checks of `visit` (a window that could not be opened).
     void addFault(const std::string& window, const std::string& control, const std::string& what);
+    // Whether the window's frame stands inside the screen; `when` tells the moment in a fault.
+    void checkPosition(QWidget* window, const std::string& when);
+    // From now on, every top-level window shown or resized while the audit lives has its
+    // position checked as soon as the program has dealt with the change.
+    void watchPositions();
 
     int windows() const { return windows_; }
     int controls() const { return static_cast<int>(controlsSeen_.size()); }
@@ -68,12 +86,17 @@ private:
     void fault(const std::string& wname, const QWidget* w, const std::string& what);
     void shoot(QWidget* window, const std::string& view);
 
+    class PositionWatch;
+    PositionWatch* watch_ = nullptr;
     std::filesystem::path shots_;
     std::vector<AllowedOverlap> allowed_;
     int windows_ = 0;
     int shotNumber_ = 0;
     std::set<std::string> controlsSeen_;
     std::set<std::string> faultKeys_;
+    std::set<std::string> positionsSeen_;
+    std::map<std::string, std::string> tabsDisabled_;  // window|tab widget|index -> caption
+    std::set<std::string> tabsAudited_;
     std::vector<LayoutFault> faults_;
 };
 

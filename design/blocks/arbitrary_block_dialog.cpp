@@ -112,7 +112,9 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
                       6720, 5835, 195},
                      {"Frame1", Kind::Frame, "ﾌﾞﾛｯｸ設定", 6600, 60, 3915, 3495},
                      {"Label1_0", Kind::Label, "名    称", 120, 300, 660, 210, "Frame1"},
-                     {"txt_NB_0", Kind::LineEdit, "", 900, 240, 1725, 270, "Frame1"},
+                     // A name of 16 letters shows whole (the form's 1725 twips cut its last),
+                     // between its caption and the unit-weight buttons.
+                     {"txt_NB_0", Kind::LineEdit, "", 810, 240, 1935, 270, "Frame1"},
                      {"Label1_1", Kind::Label, "単位体積重量        (kN/m3)", 120, 660, 1125, 360, "Frame1"},
                      {"Label1_2", Kind::Label, "飽和", 1320, 660, 390, 210, "Frame1"},
                      {"txt_NB_1", Kind::LineEdit, "", 1740, 600, 885, 270, "Frame1"},
@@ -144,7 +146,9 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     for (const char* name : {"Label1_1", "Label1_3", "Label1_5"}) deepenLabelToText(f.label(name));
     for (int i = 0; i < 8; ++i) {
         QLineEdit* b = f.edit(controlName("txt_NB", i).toStdString());
-        b->setMaxLength(i == 0 ? 16 : i <= 3 ? 6 : 7);
+        // Typing stops at the limit; a longer value read from a data file shows whole and is
+        // kept (a box's own maximum length would cut it, and the store would take it cut).
+        limitTyping(b, i == 0 ? 16 : i <= 3 ? 6 : 7);
         watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
         txtNB_[static_cast<std::size_t>(i)] = b;
     }

@@ -133,6 +133,22 @@ TEST_F(ArbitraryBlockDialogTest, TheWeightLengthConfirmationAndTheStore) {
     EXPECT_EQ(p.labelY, 2.5);
 }
 
+// The placement takes 7 characters as typed: one of 8 read from a data file shows whole and
+// "終了" stores it as it was.
+TEST_F(ArbitraryBlockDialogTest, APlacementLongerThanItsBoxTakesIsShownAndKept) {
+    EXPECT_TRUE(run(0, true, [&](ArbitraryBlockDialog& d) {
+        typeVertices(d.grid(), {{"0", "0"}, {"0", "5"}, {"10", "5"}, {"10", "0"}});
+        d.presetButton(1)->click();
+        d.finishButton()->click();
+    }));
+    ds.blocks.slots[0].polygon.placementX = -123.456;
+    EXPECT_TRUE(run(0, false, [](ArbitraryBlockDialog& d) {
+        EXPECT_EQ(s(d.box(4)->text()), "-123.456");
+        d.finishButton()->click();
+    }));
+    EXPECT_EQ(ds.blocks.slots[0].polygon.placementX, -123.456);
+}
+
 TEST_F(ArbitraryBlockDialogTest, ConversionToAbsoluteCoordinates) {
     EXPECT_FALSE(run(0, true, [this](ArbitraryBlockDialog& d) {
         typeVertices(d.grid(), {{"0", "0"}, {"2", "0"}, {"2", "1.25"}});

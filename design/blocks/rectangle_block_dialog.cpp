@@ -89,7 +89,9 @@ void RectangleBlockDialog::buildRectangleFrame(QFrame* f) {
     constexpr int kMaxLength[10] = {16, 6, 6, 6, 7, 7, 7, 7, 7, 7};
     for (int i = 0; i < 10; ++i) {
         QLineEdit* b = form.edit(controlName("txt_RA", i).toStdString());
-        b->setMaxLength(kMaxLength[i]);
+        // Typing stops at the limit; a longer value read from a data file shows whole and is
+        // kept (a box's own maximum length would cut it, and the store would take it cut).
+        limitTyping(b, kMaxLength[i]);
         watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
         txtRA_[static_cast<std::size_t>(i)] = b;
     }
@@ -148,7 +150,7 @@ void RectangleBlockDialog::buildUprightFrame(QFrame* f) {
     note->move(note->x(), std::max(note->y(), centroid->y() + centroid->height()));
     for (int i = 0; i < 11; ++i) {
         QLineEdit* b = form.edit(controlName("txt_RB", i).toStdString());
-        b->setMaxLength(i == 0 ? 16 : i == 6 ? 6 : 9);
+        limitTyping(b, i == 0 ? 16 : i == 6 ? 6 : 9);
         watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
         txtRB_[static_cast<std::size_t>(i)] = b;
     }

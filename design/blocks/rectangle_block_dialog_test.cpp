@@ -77,6 +77,29 @@ TEST_F(RectangleBlockDialogTest, ANewRectangleIsCheckedThenStored) {
     EXPECT_EQ(p.materialClass, 0);
 }
 
+// The placement takes 7 characters as typed: one of 8 read from a data file shows whole and
+// "終了" stores it as it was.
+TEST_F(RectangleBlockDialogTest, APlacementLongerThanItsBoxTakesIsShownAndKept) {
+    BlockRecord& b = ds.blocks.slots[0];
+    b.blockType = kBlockRectangle;
+    b.polygon.name = "方塊";
+    b.polygon.placementX = -123.456;
+    b.polygon.placementY = -16.5;
+    b.polygon.vertexCount = 4;
+    b.polygon.vertexX[0] = 10;
+    b.polygon.vertexY[0] = 5;
+    b.polygon.unitWeights = {22.6, 12.5, 22.6};
+    b.polygon.materialClass = 1;
+    b.polygon.weightLength = b.polygon.mEquivalentLength = 1.0;
+    ds.blocks.BlockCount = 1;
+    const bool stored = run(false, true, [](RectangleBlockDialog& d) {
+        EXPECT_EQ(s(d.rectangleBox(6)->text()), "-123.456");
+        d.finishButton()->click();
+    });
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(ds.blocks.slots[0].polygon.placementX, -123.456);
+}
+
 TEST_F(RectangleBlockDialogTest, ALengthOtherThanOneAsksFirst) {
     auto fillIn = [](RectangleBlockDialog& d, const char* lengthAlong) {
         d.rectangleBox(4)->setText("2");

@@ -66,6 +66,11 @@ std::array<std::string, 6> bishopPatternTitles(int method);
 std::string bishopGridLabel(const DataSet& ds, int tide, int pattern);
 std::string bishopClipboardLabel(const DataSet& ds, int tide, int pattern);
 
+// The width of the case labels' column in the grids of the Bishop loads, the straight slip
+// and the fishing-port chart check: a report name of 30 letters, the longest title that the
+// headings take, fits a line of its own; a longer label takes more lines (its row grows).
+inline constexpr int kBishopLabelColumnTwips = 3510;
+
 // True when the case asks for a circular-slip result: i within 0.0001 of 0.1 or above it,
 // or the data set's switch of small inclinations is 1.
 bool bishopCaseExamined(double inclination, int smallInclinationSwitch);

@@ -148,7 +148,8 @@ void FishingPortWindow::fillChartGrid() {
     for (int c = 0; c < kGridColumns; ++c) g.setText(0, c, u(heads[c]));
     g.setNumberPattern(kPhiColumn, "0.0");
     g.setNumberPattern(kNColumn, "0.00");
-    const int widths[kGridColumns] = {2880, 0, 1140, 1140, 1140, 1140, 1140};
+    // The case labels at this grid's larger font: 240 twips more than the Bishop grids'.
+    const int widths[kGridColumns] = {kBishopLabelColumnTwips + 240, 0, 1140, 1140, 1140, 1140, 1140};
     for (int c = 0; c < kGridColumns; ++c) {
         g.setColumnWidthTwips(c, widths[c]);
         if (c >= 2) g.setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -168,6 +169,7 @@ void FishingPortWindow::fillChartGrid() {
         g.setRowText(i + 1, fields + "\t\t\t");
         showRowValues(i + 1);
     }
+    g.fitRowHeightsToColumn(0);
     g.setRedraw(true);
 }
 

@@ -165,7 +165,8 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
         QLabel* l = form::label(parent, form::controlName("Lbl_Sbr", i).toStdString(),
                                 captions[static_cast<std::size_t>(i)], labelX, p.y + 30, p.x - labelX - 60, 240);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        QLineEdit* box = form::lineEdit(parent, form::controlName("Txt_Sbr", i).toStdString(), p.x, p.y, 795, 270);
+        // A box holds a level of "-999.999" (the form's 795 twips cut its sign).
+        QLineEdit* box = form::lineEdit(parent, form::controlName("Txt_Sbr", i).toStdString(), p.x, p.y, 870, 270);
         box->setAlignment(Qt::AlignRight);
         selectAllOnFocus(box);
         box->installEventFilter(this);
@@ -260,7 +261,7 @@ void HarborsWindow::fillBishopGrid() {
     g.setFixedRows(1);
     g.setFixedColumns(7);
     g.setRowHeightTwips(0, 480);
-    g.setColumnWidthTwips(0, 3180);
+    g.setColumnWidthTwips(0, kBishopLabelColumnTwips);
     for (int c = 1; c < kBishopGridColumns; ++c) {
         g.setColumnWidthTwips(c, 900);
         g.setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -272,6 +273,7 @@ void HarborsWindow::fillBishopGrid() {
         const auto cells = bishopGridRow(ds_, rows_.file.rows[static_cast<std::size_t>(k)]);
         for (int c = 0; c < kBishopGridColumns; ++c) g.setText(k + 1, c, u(cells[static_cast<std::size_t>(c)]));
     }
+    g.fitRowHeightsToColumn(0);
     g.setRedraw(true);
 }
 

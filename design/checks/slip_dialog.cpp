@@ -250,7 +250,7 @@ void SlipDialog::refreshGrid() {
     g.setFixedRows(1);
     g.setFixedColumns(1);
     g.setRowHeightTwips(0, 270);
-    const int widths[kSlipGridColumns] = {3480, 900, 900, 840, 840, 900, 900, 840, 1080};
+    const int widths[kSlipGridColumns] = {kBishopLabelColumnTwips, 900, 900, 840, 840, 900, 900, 840, 1080};
     for (int c = 0; c < kSlipGridColumns; ++c) {
         g.setColumnWidthTwips(c, widths[c]);
         if (c > 0) g.setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
@@ -271,6 +271,7 @@ void SlipDialog::refreshGrid() {
                              slipCasePasses(state_.results[k], ds_.conditions.CalculationMethod) ? kPass : kFail,
                              QColor());
     }
+    g.fitRowHeightsToColumn(0);
     g.setRedraw(true);
 }
 

@@ -122,7 +122,9 @@ class TsunamiHelpWindowTest : public test::PageTest {};
 QImage shownFigure(const TsunamiHelpWindow& w) { return w.figure()->pixmap().toImage(); }
 
 TEST_F(TsunamiHelpWindowTest, BesideTheOwnerWithOnePanelOnEveryTab) {
-    parent->move(100, 50);
+    // An owner small enough that the help beside it stands on the test's screen (a window
+    // partly off the screen is moved onto it once the program keeps its windows there).
+    parent->setGeometry(20, 50, 100, 300);
     parent->show();
     QApplication::processEvents();
     auto* w = new TsunamiHelpWindow(parent.get());

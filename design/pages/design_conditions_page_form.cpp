@@ -3,6 +3,7 @@
 #include "design/pages/design_conditions_page.h"
 
 #include "design/pages/design_pictures.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -474,11 +475,12 @@ void DesignConditionsPage::buildForms(const std::array<QFrame*, 8>& frames) {
     };
     pictures_[0] = pictureBox(frames[2], "pic_a", 6120, 2880, kDesignPictureWidth, kDesignPictureHeight);
     pictures_[1] = pictureBox(frames[3], "pic_b", 5160, 240, kDesignPictureWidth, kDesignPictureHeight);
-    // Box lengths.
-    form_.edit("txt_gm1_0")->setMaxLength(58);
+    // Box lengths: typing stops at the limit; a longer value read from a data file shows whole
+    // and is kept (a box's own maximum length would cut it, and the store would take it cut).
+    limitTyping(form_.edit("txt_gm1_0"), 58);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23, 24})
-        form_.edit(controlName("txt_gm1", i).toStdString())->setMaxLength(7);
-    for (int i = 0; i < 24; ++i) form_.edit(controlName("txt_gm1B", i).toStdString())->setMaxLength(58);
+        limitTyping(form_.edit(controlName("txt_gm1", i).toStdString()), 7);
+    for (int i = 0; i < 24; ++i) limitTyping(form_.edit(controlName("txt_gm1B", i).toStdString()), 58);
     // Laid out hidden (and disabled): nothing on the page shows them.
     for (const char* name : {"fra_gm1_23", "fra_gm1_24", "Opt_gm1_30", "Opt_gm1_31", "Opt_gm1_32", "Opt_gm1_33",
                              "Opt_Anka_6", "Fra_Marume2", "Opt_Marume_2", "Opt_Marume_3"}) {

@@ -506,6 +506,24 @@ TEST_F(DesignPageTest, CaseTitlesFromThePageSurviveTheNextStore) {
     EXPECT_EQ(ds.report.CaseOrder, 2);
 }
 
+// Boxes that take 7 characters as typed: a level of 8 read from a data file ("-123.456")
+// shows whole and the store keeps it; a job name longer than its box's 58 characters too.
+TEST_F(DesignPageTest, AValueLongerThanItsBoxTakesIsShownAndKeptWhole) {
+    loadExample("caisson_breakwater");
+    ds.conditions.waveUpperLimitLevel = -123.456;
+    ds.conditions.pressureReductionUpperLevel = -123.456;
+    ds.header.DataComment = std::string(60, 'J');
+    const DataSet before = ds;
+    page->fill();
+    EXPECT_EQ(box("txt_gm1_5")->text().toStdString(), "-123.456");
+    EXPECT_EQ(box("txt_gm1_17")->text().toStdString(), "-123.456");
+    EXPECT_EQ(box("txt_gm1_0")->text().size(), 60);
+    page->store();
+    EXPECT_EQ(ds.conditions.waveUpperLimitLevel, -123.456);
+    EXPECT_EQ(ds.conditions.pressureReductionUpperLevel, -123.456);
+    EXPECT_EQ(ds.header.DataComment, before.header.DataComment);
+}
+
 TEST_F(DesignPageTest, ThePageGoesWithItsTabWhileABoxHasTheFocus) {
     page->fill();
     parent->show();

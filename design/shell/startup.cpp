@@ -6,6 +6,7 @@
 #include "design/shell/runner.h"
 #include "design/shell/settings.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/screen_fit.h"
 #include "design/widgets/twips.h"
 
 #include <QApplication>
@@ -74,6 +75,8 @@ StartupResult startProgram(const std::filesystem::path& programFolder, ShellNoti
                            const std::vector<Installer>& installers) {
     StartupResult result;
     form::applyProgramFont();
+    // Every window of the program, from the splash window on, stays on the screen.
+    keepWindowsOnScreen();
     // 1. The companion programs.
     if (auto missing = firstMissingCompanion(programFolder)) {
         notifier.show("エラー", missingCompanionText(*missing), platform::Buttons::Ok, platform::Icon::Error);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QPalette>
 #include <QPersistentModelIndex>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -398,6 +400,25 @@ void EditGrid::setRowHeightTwips(int row, int twips) {
 void EditGrid::setDataRowHeightTwips(int twips) {
     dataRowHeight_ = px(std::max(twips, 0));
     for (int r = model_->fixedRows_; r < model_->rows_; ++r) rowHeights_[static_cast<std::size_t>(r)] = dataRowHeight_;
+    applyLayoutToViews();
+}
+
+void EditGrid::fitRowHeightsToColumn(int column) {
+    if (column < 0 || column >= model_->cols_) return;
+    const int w = columnWidths_[static_cast<std::size_t>(column)];
+    const int width = w < 0 ? kDefaultColumnWidthPx : w;
+    // The room a cell's text has: the cell less the delegate's margins on either side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QFontMetrics fm(font());
+    for (int r = model_->fixedRows_; r < model_->rows_; ++r) {
+        int& h = rowHeights_[static_cast<std::size_t>(r)];
+        if (h == 0) continue;
+        const QString t = text(r, column);
+        if (t.isEmpty()) continue;
+        const int need =
+            fm.boundingRect(QRect(0, 0, std::max(1, width - 2 * margin), 100000), Qt::TextWordWrap, t).height() + 2;
+        h = std::max(h < 0 ? kDefaultRowHeightPx : h, need);
+    }
     applyLayoutToViews();
 }
 

@@ -81,6 +81,10 @@ public:
     void setRowHeightTwips(int row, int twips);
     // Every row below the fixed rows.
     void setDataRowHeightTwips(int twips);
+    // Every row below the fixed rows as tall as its text in `column` needs, wrapped at the
+    // column's width (at least its own height; a hidden row stays hidden): a long text takes
+    // more lines where the grid's arrangement leaves its column no wider.
+    void fitRowHeightsToColumn(int column);
     void setColumnShown(int column, bool shown);
     bool isColumnShown(int column) const;
     void setColumnAlignment(int column, Qt::Alignment alignment);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +229,33 @@ TEST(EditGrid, FixedRowsAndColumnsStayInViewWhileTheCellsScroll) {
     EXPECT_EQ(cols->visualRect(cols->model()->index(20, 0)).x(), 0);
     EXPECT_EQ(corner->visualRect(corner->model()->index(0, 0)).topLeft(), QPoint(0, 0));
     EXPECT_TRUE(f.grid.isColumnHidden(0) && f.grid.isRowHidden(1)) << "the cells view leaves the fixed ones out";
+}
+
+// A label column of 60 px: a label of three words, each nearly as wide as the column, takes
+// three lines, so its row grows to three lines; a short label keeps the row's height, a
+// hidden row stays hidden.
+TEST(EditGrid, RowsGrowToTheLinesOfTheirWrappedLabel) {
+    Fixture f(5, 3);
+    f.grid.setColumnWidthTwips(0, 900);  // 60 px
+    f.grid.setDataRowHeightTwips(270);   // 18 px
+    f.grid.setRowHeightTwips(4, 0);
+    const QFontMetrics fm(f.grid.font());
+    QString word = "W";
+    while (fm.horizontalAdvance(word + "W") <= 50) word += "W";
+    ASSERT_GT(2 * fm.horizontalAdvance(word), 60) << "two words never share a line";
+    f.grid.setText(1, 0, "a b");
+    f.grid.setText(2, 0, word + " " + word + " " + word);
+    f.grid.setText(4, 0, word + " " + word);
+    f.grid.fitRowHeightsToColumn(0);
+    f.grid.show();
+    QApplication::processEvents();
+    auto* labels = f.grid.findChild<QTableView*>("fixedColumns");
+    ASSERT_TRUE(labels);
+    EXPECT_EQ(labels->rowHeight(1), 18);
+    EXPECT_GE(labels->rowHeight(2), 3 * fm.height());
+    EXPECT_LT(labels->rowHeight(2), 4 * fm.height());
+    EXPECT_EQ(f.grid.rowHeight(2), labels->rowHeight(2)) << "the cells beside it grow too";
+    EXPECT_EQ(labels->rowHeight(4), 0);
 }
 
 TEST(EditGrid, TheCurrentColumnsHintGoesToItsTarget) {

@@ -51,7 +51,9 @@ public:
         const ViewGridCell* c = cell(index.row(), index.column());
         if (!c) return {};
         switch (role) {
-        case Qt::DisplayRole: return c->text;
+        // A cell with a picture shows the picture in place of its text (the text stays its
+        // value: the marks of a folding list keep "+" and "-").
+        case Qt::DisplayRole: return c->picture.isNull() ? QVariant(c->text) : QVariant();
         case Qt::FontRole:
             if (c->bold) {
                 QFont f;

@@ -193,6 +193,24 @@ TEST(ViewGrid, CellsShowTheirColoursBoldTextPictureAndAlignment) {
     EXPECT_EQ(g.alignment(3, 2), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// A folding list's mark: the picture shows, the text "+" stays the cell's value but is not
+// drawn beside it (where a narrow column would cut it).
+TEST(ViewGrid, ACellWithAPictureShowsThePictureInPlaceOfItsText) {
+    Shown s(2, 2, 0, 0, 300, 60, 1500);
+    ViewGrid& g = *s.grid;
+    QPixmap pic(8, 8);
+    pic.fill(QColor(0, 0, 255));
+    g.setText(0, 0, "+");
+    g.setPicture(0, 0, pic);
+    g.setPicture(1, 0, pic);
+    QApplication::processEvents();
+    EXPECT_EQ(g.text(0, 0), "+");
+    const QImage img = s.image();
+    const QRect marked = g.cellRect(0, 0), plain = g.cellRect(1, 0);
+    EXPECT_EQ(ink(img, marked), ink(img, plain)) << "the same picture, no text beside it";
+    EXPECT_GT(countColour(img, marked, QColor(0, 0, 255)), 40) << "the picture";
+}
+
 TEST(ViewGrid, FixedCellsStayInViewWhileTheRestScrolls) {
     // 20 rows, 2 fixed; 16 columns, 1 fixed; 300 x 150 px shows 7 columns and 8 rows.
     Shown s(20, 16, 2, 1);

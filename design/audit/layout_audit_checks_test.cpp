@@ -1,0 +1,97 @@
+// The audit's own checks on a small window of known controls: what cuts a character is found,
+// what shows whole is not, and a window whose frame stands off the screen is found.
+#include "design/audit/layout_audit.h"
+#include "design/audit/layout_audit_program.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QWidget>
+
+#include <algorithm>
+#include <set>
+
+namespace design::audit {
+namespace {
+
+std::set<std::string> faultyControls(const LayoutAudit& audit) {
+    std::set<std::string> out;
+    for (const LayoutFault& f : audit.faults()) out.insert(f.control);
+    return out;
+}
+
+TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
+    auditApplication();
+    QWidget window;
+    window.setObjectName("Probe");
+    window.setGeometry(100, 100, 600, 300);
+    const QFontMetrics fm(window.font());
+    const int level = fm.horizontalAdvance("-1234.567");
+    // Line edits: one too narrow for a level, which shows its end ("1234.567") and hides its
+    // sign; one as wide as the level needs with the frame and cursor room; one empty.
+    auto* cut = new QLineEdit("-1234.567", &window);
+    cut->setObjectName("cutLevel");
+    cut->setGeometry(10, 10, level - 10, 22);
+    cut->end(false);
+    auto* whole = new QLineEdit("-1234.567", &window);
+    whole->setObjectName("wholeLevel");
+    whole->setGeometry(10, 40, level + 30, 22);
+    // A choice whose current item is wider than its field, and one that fits.
+    auto* narrowChoice = new QComboBox(&window);
+    narrowChoice->setObjectName("cutChoice");
+    narrowChoice->addItem("土被り圧考慮 φ=25+3.2*(100N/(70+pvo'))^0.5");
+    narrowChoice->setGeometry(10, 70, 120, 22);
+    auto* wideChoice = new QComboBox(&window);
+    wideChoice->setObjectName("wholeChoice");
+    wideChoice->addItem("H.W.L.");
+    wideChoice->setGeometry(10, 100, 200, 22);
+    // Labels: "既往最高潮位満H" in room for all but its last letter, and one with room.
+    const QString tide = QString::fromUtf8("既往最高潮位満H");
+    auto* cutLabel = new QLabel(tide, &window);
+    cutLabel->setObjectName("cutLabel");
+    cutLabel->setGeometry(10, 130, fm.horizontalAdvance(tide) - fm.horizontalAdvance("H") + 1, 20);
+    auto* wholeLabel = new QLabel(tide, &window);
+    wholeLabel->setObjectName("wholeLabel");
+    wholeLabel->setGeometry(10, 160, fm.horizontalAdvance(tide) + 4, 20);
+    // A grid whose second column is too narrow for a 16-letter name, the first wide enough.
+    auto* model = new QStandardItemModel(1, 2, &window);
+    model->setItem(0, 0, new QStandardItem("1"));
+    model->setItem(0, 1, new QStandardItem("ABCDEFGHIJKLMNOP"));
+    auto* grid = new QTableView(&window);
+    grid->setObjectName("layerGrid");
+    grid->setModel(model);
+    grid->setGeometry(300, 10, 280, 120);
+    grid->setColumnWidth(0, 40);
+    grid->setColumnWidth(1, fm.horizontalAdvance("ABCDEFGHIJKLM"));
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.show();
+    QApplication::processEvents();
+
+    LayoutAudit audit({}, {});
+    audit.visit(&window, "probe");
+    EXPECT_EQ(faultyControls(audit), (std::set<std::string>{"cutLevel", "cutChoice", "cutLabel", "layerGrid"}));
+    EXPECT_EQ(audit.windows(), 1);
+
+    // The window's frame (the title bar above it counted) past the screen's right edge by
+    // one pixel, then wholly on the screen.
+    window.move(kScreenWidth - window.width() + 1, 200);
+    QApplication::processEvents();
+    LayoutAudit off({}, {});
+    off.checkPosition(&window, "moved");
+    ASSERT_EQ(off.faults().size(), 1u);
+    EXPECT_EQ(off.faults()[0].control, "(window)");
+    window.move(kScreenWidth - window.width(), kTitleBarPx);
+    QApplication::processEvents();
+    LayoutAudit on({}, {});
+    on.checkPosition(&window, "moved");
+    EXPECT_TRUE(on.faults().empty()) << LayoutAudit::line(on.faults()[0]);
+}
+
+}  // namespace
+}  // namespace design::audit
