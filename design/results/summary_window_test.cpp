@@ -167,6 +167,28 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     EXPECT_TRUE(notifier.boxes.shown.empty());
 }
 
+// Every caption of the panels shows whole at the window's fonts, the eccentricity rows'
+// caption on its two lines among them, with the bearing, eccentric load and eccentricity rows
+// all shown.
+TEST_F(SummaryWindowTest, EveryCaptionOfThePanelsShowsWhole) {
+    files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
+    SummaryWindow& w = open();
+    ASSERT_TRUE(w.frame(2)->isVisible());
+    int checked = 0;
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QRect room = l->contentsRect();
+        const QFontMetrics fm(l->font());
+        const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, l->text());
+        EXPECT_LE(need.width(), room.width()) << s(l->objectName()) << " " << s(l->text());
+        EXPECT_LE(need.height(), room.height() + 2) << s(l->objectName()) << " " << s(l->text());
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(label("Lbl", 9), "偏心量eによる");
+}
+
 TEST_F(SummaryWindowTest, TideAndPatternTabsChooseTheRecord) {
     SummaryWindow& w = openWorked();
     EXPECT_EQ(tabKeys(w.tbs1()), (std::vector<std::string>{"A0", "A3"}));
