@@ -327,8 +327,8 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
         QSize need = auditTextSize(l->font(), text);
         if (l->wordWrap()) {
             const QFontMetrics fm(l->font());
+            // A word wider than the label finds no place to break and runs past its edge.
             need = fm.boundingRect(QRect(0, 0, cr.width(), 100000), Qt::TextWordWrap | l->alignment(), text).size();
-            need.setWidth(std::min(need.width(), cr.width()));
         }
         check("text", text, need, cr.size());
         return;
@@ -433,6 +433,28 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
             const bool offStrip = r.right() >= bar->width() || r.left() < 0;
             if (r.width() < hint.width() || r.height() + kAuditHeightSlack < hint.height() || (offStrip && !scrolls))
                 cut("tab", bar->tabText(i), hint, QSize(std::max(0, std::min(r.right(), bar->width() - 1) - std::max(0, r.left()) + 1), r.height()));
+        }
+        return;
+    }
+    if (auto* bar = qobject_cast<QTabBar*>(w)) {
+        // A strip of the window's own, not a tab widget's (checked with its widget), shows each
+        // tab whole and all of them at once: a caption elided, or a tab scrolled out of the
+        // strip's view, hides what the user chooses among.
+        if (qobject_cast<const QTabWidget*>(bar->parentWidget())) return;
+        int view = bar->width();
+        for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+            if (arrow->isVisible()) view = std::min(view, arrow->x());
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i)) continue;
+            const QRect r = bar->tabRect(i);
+            const QSize text = auditTextSize(bar->font(), auditShownText(bar->tabText(i)));
+            const QSize hint(text.width() + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar),
+                             text.height() + bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar));
+            const bool outOfView = r.left() < 0 || r.right() >= view || r.bottom() >= bar->height() + kAuditHeightSlack;
+            if (r.width() < hint.width() || r.height() + kAuditHeightSlack < hint.height() || outOfView)
+                cut("tab", bar->tabText(i), hint,
+                    QSize(std::max(0, std::min(r.right(), view - 1) - std::max(0, r.left()) + 1),
+                          std::min(r.bottom() + 1, bar->height()) - std::max(0, r.top())));
         }
         return;
     }

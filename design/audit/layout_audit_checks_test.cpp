@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 #include <QWidget>
 
@@ -30,7 +32,7 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     auditApplication();
     QWidget window;
     window.setObjectName("Probe");
-    window.setGeometry(100, 100, 600, 300);
+    window.setGeometry(100, 100, 600, 310);
     const QFontMetrics fm(window.font());
     const int level = fm.horizontalAdvance("-1234.567");
     // Line edits: one too narrow for a level, which shows its end ("1234.567") and hides its
@@ -59,6 +61,17 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     auto* wholeLabel = new QLabel(tide, &window);
     wholeLabel->setObjectName("wholeLabel");
     wholeLabel->setGeometry(10, 160, fm.horizontalAdvance(tide) + 4, 20);
+    // Labels that wrap: one whose two titles stand on two lines, one whose word is wider than
+    // the label and has nowhere to break.
+    const QString titles = QString::fromUtf8("ABCDEFGHIJKLM-ABCDEFGHIJKLM");
+    auto* twoLines = new QLabel(titles, &window);
+    twoLines->setObjectName("wrappedLabel");
+    twoLines->setWordWrap(true);
+    twoLines->setGeometry(220, 130, fm.horizontalAdvance("ABCDEFGHIJKLM-") + 4, 2 * fm.height() + 4);
+    auto* oneWord = new QLabel(QString(titles).remove('-'), &window);
+    oneWord->setObjectName("overflowingLabel");
+    oneWord->setWordWrap(true);
+    oneWord->setGeometry(220, 165, fm.horizontalAdvance("ABCDEFGHIJKLM-") + 4, 2 * fm.height() + 4);
     // A grid whose second column is too narrow for a 16-letter name, the first wide enough.
     auto* model = new QStandardItemModel(1, 2, &window);
     model->setItem(0, 0, new QStandardItem("1"));
@@ -70,12 +83,30 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     grid->setColumnWidth(0, 40);
     grid->setColumnWidth(1, fm.horizontalAdvance("ABCDEFGHIJKLM"));
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab strips of the window's own: one whose three tabs fit side by side, one whose last tab
+    // lies past its end (the strip scrolls to it), one with a caption on two lines in a row of
+    // one line's height.
+    auto strip = [&](const char* name, int y, int width, int height, const QStringList& captions) {
+        auto* bar = new QTabBar(&window);
+        bar->setObjectName(name);
+        bar->setExpanding(false);
+        for (const QString& c : captions) bar->addTab(c);
+        bar->setGeometry(10, y, width, height);
+    };
+    const QStringList tides = {"H.W.L.+1.800m", "L.W.L.+0.000m", "ABCDEFGHIJKLMNO+2.500m"};
+    const int hspace = window.style()->pixelMetric(QStyle::PM_TabBarTabHSpace);
+    int all = 0;
+    for (const QString& c : tides) all += fm.horizontalAdvance(c) + hspace;
+    strip("wholeStrip", 200, all + 10, 30, tides);
+    strip("scrolledStrip", 235, all - 20, 30, tides);
+    strip("lowStrip", 270, all + 10, 30, {"H.W.L.+1.800m", "ABCDEFGHIJKLMNO\n+2.500m"});
     window.show();
     QApplication::processEvents();
 
     LayoutAudit audit({}, {});
     audit.visit(&window, "probe");
-    EXPECT_EQ(faultyControls(audit), (std::set<std::string>{"cutLevel", "cutChoice", "cutLabel", "layerGrid"}));
+    EXPECT_EQ(faultyControls(audit), (std::set<std::string>{"cutLevel", "cutChoice", "cutLabel", "overflowingLabel",
+                                                            "layerGrid", "scrolledStrip", "lowStrip"}));
     EXPECT_EQ(audit.windows(), 1);
 
     // The window's frame (the title bar above it counted) past the screen's right edge by

@@ -46,6 +46,7 @@ const std::vector<AllowedOverlap>& layoutAuditAllowed() {
         {"FrmMovXY", "Text1_0", "(hidden)", "the horizontal shift lies below the window until a double-click makes it taller"},
         {"FrmInpHatT", "Tab_HatT", "Fra_HatT", "the one frame of editing controls lies over whichever tab is current"},
         {"FrmTrialSp", "*", "Option2_*", "the zoom buttons lie over the lower right corner of the trial picture"},
+        {"frmSettle", "Frame1", "Frame2", "the eccentricity rows continue Frame1's table: Frame1's empty foot lies under them"},
     };
     return allowed;
 }
@@ -150,8 +151,9 @@ void fillBoxesToTheirLimits(QWidget* window, bool fullWidth, const std::vector<s
         };
         int limit = e->maxLength() < 32767 ? e->maxLength() : 0;
         if (limit == 0 && e->validator()) {
+            // The limit in half-width letters: full-width characters fill half as many.
             for (int n = 1; n <= 80; ++n) {
-                QString t = textOf(n);
+                QString t = QString::fromStdString(halfWidthText(n));
                 int at = 0;
                 if (e->validator()->validate(t, at) != QValidator::Acceptable) break;
                 limit = n;

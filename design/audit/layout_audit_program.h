@@ -82,8 +82,8 @@ private:
 void auditApplication();
 
 // Fills every box of the window that states a limit (its maximum length, or a validator that
-// refuses longer texts) with that many characters: half-width letters, or full-width
-// characters for as many as it takes.
+// refuses longer texts) to it: that many half-width letters, or full-width characters for
+// half that count.
 // Only boxes whose names start with one of `names` when it is not empty.
 void fillBoxesToTheirLimits(QWidget* window, bool fullWidth, const std::vector<std::string>& names = {});
 

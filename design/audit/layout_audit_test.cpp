@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <iostream>
@@ -140,12 +141,15 @@ TEST(LayoutAudit, EveryTabWithTheDataThatEnablesIt) {
         else
             visitAll(example);
     }
-    // Every tide level and every load case in use; every kind of ground; rock; the anchor.
+    // Every tide level and every load case in use; every kind of ground; the eccentricity check;
+    // rock; the anchor.
     {
         auto ds = exampleData("caisson_tsunami");
         useEveryTideLevel(*ds);
         ds->groundSections.sections[0] = exampleData("caisson_n_value")->groundSections.sections[0];
         useEveryGroundKind(*ds);
+        // The overturning check by the eccentricity, which adds its rows to the results.
+        ds->conditions.eccentricityOverturningCheck = 1;
         p.openDataSet(*ds, "every_tide_and_ground");
         visitAll("every_tide_and_ground");
     }
@@ -175,8 +179,15 @@ TEST(LayoutAudit, LongTextsAndWideNumbers) {
     };
     for (const bool fullWidth : {false, true}) {
         const std::string kind = fullWidth ? "full-width" : "half-width";
-        // The summary's texts are its own (kept beside the data file): filled in its boxes.
-        p.walker->prepare = {{"frmSettle", [fullWidth](QWidget* w) { fillBoxesToTheirLimits(w, fullWidth); }}};
+        // The summary's texts are its own (kept beside the data file): filled in its boxes. Its
+        // factor boxes take numbers; the widest they show is a factor of the straight-slip
+        // results as read, three digits before the point (the summary's table prints 7 places).
+        p.walker->prepare = {{"frmSettle", [fullWidth](QWidget* w) {
+                                  fillBoxesToTheirLimits(w, fullWidth, {"TxtC_"});
+                                  for (QLineEdit* e : w->findChildren<QLineEdit*>(
+                                           QRegularExpression("^Txt[LR]L[LR]_\\d$")))
+                                      e->setText("999.999");
+                              }}};
         auto ds = base();
         fillLongTexts(*ds, fullWidth);
         p.openDataSet(*ds, "long_texts_" + kind);

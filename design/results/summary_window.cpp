@@ -19,6 +19,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace design {
 
@@ -31,7 +34,6 @@ namespace {
 constexpr int kTabRow = 360;  // height of a strip's tab row (twips)
 
 // The strips, one inside the other: left, top, width (the heights follow the layout).
-constexpr int kSummaryWiden = 2 * kSummaryColumnGrowth;
 const int kStrips[3][3] = {
     {120, 120, 8820 + kSummaryWiden}, {240, 540, 8580 + kSummaryWiden}, {360, 960, 8340 + kSummaryWiden}};
 
@@ -42,7 +44,95 @@ int keyDigit(const QTabBar* bar, int index) {
     return key.isEmpty() ? 0 : key.back().digitValue();
 }
 
+// A tab strip whose captions may run on several lines: its tabs are as tall as the most lines.
+class SummaryStrip : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.rheight() += static_cast<int>(tabText(index).count('\n')) * fontMetrics().lineSpacing();
+        return size;
+    }
+};
+
+// The most line breaks in one caption of the strip.
+int captionBreaks(const QTabBar* bar) {
+    int most = 0;
+    for (int i = 0; i < bar->count(); ++i) most = std::max(most, static_cast<int>(bar->tabText(i).count('\n')));
+    return most;
+}
+
+// The tabs of a strip, their captions fitted to it, the first one selected; no click handling runs.
+void setStripTabs(QTabBar* bar, const std::vector<SummaryTab>& tabs) {
+    const QSignalBlocker block(bar);
+    while (bar->count() > 0) bar->removeTab(0);
+    QStringList captions;
+    for (const SummaryTab& t : tabs) captions << u(t.caption);
+    const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    const QStringList shown = fitTabCaptions(captions, bar->font(), bar->width(), padding);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const int at = bar->addTab(shown[static_cast<qsizetype>(i)]);
+        bar->setTabData(at, u(tabs[i].key));
+    }
+    bar->setCurrentIndex(0);
+}
+
+// A caption broken into lines of at most `width` pixels, at its word boundaries where it can
+// (after a "-" or a "，", between kanji), else anywhere; `widest` becomes its widest line.
+QString wrapCaption(const QString& caption, const QFont& font, int width, int& widest) {
+    const QFontMetrics fm(font);
+    QTextLayout layout(caption, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // A blank where the line breaks gives way to the break.
+        QString text = caption.mid(line.textStart(), line.textLength());
+        while (text.size() > 1 && text.back() == ' ') text.chop(1);
+        lines << text;
+    }
+    layout.endLayout();
+    widest = 0;
+    for (const QString& l : lines) widest = std::max(widest, fm.horizontalAdvance(l));
+    return lines.join('\n');
+}
+
 }  // namespace
+
+QStringList fitTabCaptions(const QStringList& captions, const QFont& font, int room, int padding) {
+    const QFontMetrics fm(font);
+    int longest = 0, total = 0;
+    for (const QString& c : captions) {
+        longest = std::max(longest, fm.horizontalAdvance(c));
+        total += fm.horizontalAdvance(c) + padding;
+    }
+    if (captions.isEmpty() || total <= room) return captions;
+    // The tabs at a line width w take the sum of their widest lines and paddings; at the even
+    // share of the room they stand side by side, at the longest caption's width they do not.
+    auto wrapped = [&](int width, QStringList* out) {
+        int sum = 0;
+        for (const QString& c : captions) {
+            int widest = 0;
+            const QString lines = wrapCaption(c, font, width, widest);
+            if (out) *out << lines;
+            sum += widest + padding;
+        }
+        return sum;
+    };
+    int fits = std::max(1, room / static_cast<int>(captions.size()) - padding), fails = longest;
+    while (fails - fits > 1) {
+        const int mid = (fits + fails) / 2;
+        (wrapped(mid, nullptr) <= room ? fits : fails) = mid;
+    }
+    QStringList out;
+    wrapped(fits, &out);
+    return out;
+}
 
 FiguresDialog::FiguresDialog(QWidget* owner) : QDialog(owner) {
     setObjectName("FrmFiguresDialog");
@@ -93,7 +183,7 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
         auto* body = new QFrame(this);
         body->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         bodies_[i] = body;
-        auto* bar = new QTabBar(this);
+        auto* bar = new SummaryStrip(this);
         bar->setObjectName(names[i]);
         bar->setExpanding(false);
         bar->setDrawBase(false);
@@ -104,9 +194,11 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
                                  {"Frame1", Kind::Frame, "", 480, 1320, 8100 + kSummaryWiden, 2415},
                                  {"Frame2", Kind::Frame, "", 480, 3660, 8115 + kSummaryWiden, 975},
                                  {"Frame3", Kind::Frame, "", 480, 4620, 8115 + kSummaryWiden, 3555},
-                                 {"Lbl_6", Kind::Label, "", 2580, 300, 2460 + kSummaryColumnGrowth, 195, "Frame1"},
-                                 {"Lbl_7", Kind::Label, "", 5160 + kSummaryColumnGrowth, 300, 2460 + kSummaryColumnGrowth, 195,
-                                  "Frame1"},
+                                 // Two lines each, between the table's top rule and the rule under them.
+                                 {"Lbl_6", Kind::Label, "", 2580 + kSummaryTitleGrowth, 75, 2460 + kSummaryColumnGrowth,
+                                  450, "Frame1"},
+                                 {"Lbl_7", Kind::Label, "", 5160 + kSummaryTitleGrowth + kSummaryColumnGrowth, 75,
+                                  2460 + kSummaryColumnGrowth, 450, "Frame1"},
                                  {"cmnClose", Kind::Button, "終 了", 9060 + kSummaryWiden, 7320, 945, 465},
                                  {"Command1", Kind::Button, "取 消", 9060 + kSummaryWiden, 8040, 945, 465},
                              });
@@ -118,8 +210,10 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     }
     lbl6_ = f.label("Lbl_6");
     lbl7_ = f.label("Lbl_7");
-    lbl6_->setAlignment(Qt::AlignCenter);
-    lbl7_->setAlignment(Qt::AlignCenter);
+    for (QLabel* heading : {lbl6_, lbl7_}) {
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setWordWrap(true);
+    }
     // The scroll bars: VsbK and VsbT beside the sliding and overturning rows, VsbTe beside
     // the eccentricity rows.
     const struct {
@@ -162,16 +256,28 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
 SummaryWindow::~SummaryWindow() = default;
 
 void SummaryWindow::applyLayout(const SummaryLayout& l) {
+    // A tab row whose captions run on several lines is taller by the lines it adds; what lies
+    // below it moves down as much, and the window grows by all the rows' growth.
+    const int line = fontMetrics().lineSpacing();
+    int below = 0;
+    for (int breaks : captionBreaks_) below += breaks * line;
+    int above = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         const int left = kStrips[i][0], top = kStrips[i][1], width = kStrips[i][2];
-        strips_[i]->setGeometry(form::pxRect(left, top, width, kTabRow));
-        bodies_[i]->setGeometry(form::pxRect(left, top + kTabRow, width, l.stripHeights[i] - kTabRow));
+        const int growth = captionBreaks_[i] * line;
+        const QRect row = form::pxRect(left, top, width, kTabRow).adjusted(0, above, 0, above + growth);
+        strips_[i]->setGeometry(row);
+        above += growth;
+        bodies_[i]->setGeometry(
+            form::pxRect(left, top + kTabRow, width, l.stripHeights[i] - kTabRow).adjusted(0, above, 0, below));
     }
+    frame(1)->move(px(480), px(1320) + below);
+    frame(2)->move(px(480), px(3660) + below);
     frame(2)->setVisible(l.frame2Shown);
-    form::place(frame(3), 480, l.frame3Top);
-    form::place(cmnClose_, 9060 + kSummaryWiden, l.closeTop);
-    form::place(command1_, 9060 + kSummaryWiden, l.cancelTop);
-    setFixedSize(px(10095 + kSummaryWiden), px(l.windowHeight));
+    frame(3)->move(px(480), px(l.frame3Top) + below);
+    cmnClose_->move(px(9060 + kSummaryWiden), px(l.closeTop) + below);
+    command1_->move(px(9060 + kSummaryWiden), px(l.cancelTop) + below);
+    setFixedSize(px(10095 + kSummaryWiden), px(l.windowHeight) + below);
 }
 
 bool SummaryWindow::load() {
@@ -200,6 +306,14 @@ bool SummaryWindow::load() {
         s->setVisible(maximum >= 0);
     }
     buildTideTabs();
+    // The pattern strip's row holds the captions of every tide level, so that the window keeps
+    // its size while the user moves between them.
+    captionBreaks_ = {captionBreaks(tbs1()), 0, captionBreaks(tbs3())};
+    for (int i = 0; i < tbs1()->count(); ++i) {
+        setStripTabs(tbs2(), summaryPatterns(*table_, map_, keyDigit(tbs1(), i), ds_.caseTitles).tabs);
+        captionBreaks_[1] = std::max(captionBreaks_[1], captionBreaks(tbs2()));
+    }
+    buildPatternTabs();
     showSummaryPanels();
     applyLayout(summaryLayout(table_->eccentricOverturnSwitch != 0));
     return summaryLoadOk_;
@@ -216,15 +330,7 @@ void SummaryWindow::buildTideTabs() {
     currentTide_ = map_.firstTide;
     currentPattern_ = 0;
     currentSection_ = 0;
-    {
-        const QSignalBlocker block(tbs1());
-        while (tbs1()->count() > 0) tbs1()->removeTab(0);
-        for (const SummaryTab& t : summaryTideTabs(map_, ds_.tideLevels)) {
-            const int i = tbs1()->addTab(u(t.caption));
-            tbs1()->setTabData(i, u(t.key));
-        }
-        tbs1()->setCurrentIndex(0);
-    }
+    setStripTabs(tbs1(), summaryTideTabs(map_, ds_.tideLevels));
     buildPatternTabs();
     const QSignalBlocker block(tbs3());
     while (tbs3()->count() > table_->summarySectionCount) tbs3()->removeTab(tbs3()->count() - 1);
@@ -234,15 +340,7 @@ void SummaryWindow::buildTideTabs() {
 void SummaryWindow::buildPatternTabs() {
     currentPattern_ = 0;
     patterns_ = summaryPatterns(*table_, map_, currentTide_, ds_.caseTitles);
-    {
-        const QSignalBlocker block(tbs2());
-        while (tbs2()->count() > 0) tbs2()->removeTab(0);
-        for (const SummaryTab& t : patterns_.tabs) {
-            const int i = tbs2()->addTab(u(t.caption));
-            tbs2()->setTabData(i, u(t.key));
-        }
-        tbs2()->setCurrentIndex(0);
-    }
+    setStripTabs(tbs2(), patterns_.tabs);
     setHeadings(0);
 }
 

@@ -9,12 +9,14 @@
 #include "design/results/summary_tabs.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+class QFont;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -34,10 +36,21 @@ class MainWindow;
 class ShellNotifier;
 class SummaryPanelWidgets;
 
-// The two result columns of the panels (2580 twips in the form) are this much wider, so that
-// a bearing pressure, its unit and the width "b=" stand side by side whole at our fonts;
-// everything right of them moves over by the growth of the columns before it.
-inline constexpr int kSummaryColumnGrowth = 240;
+// The panels are wider than the form's, and everything right of a wider column moves over by
+// the growth of the columns before it:
+// - the type column (種別, 2340 twips) by kSummaryTitleGrowth, so that the row texts hold
+//   their longest (14 half-width letters);
+// - each of the two result columns (2580 twips) by kSummaryColumnGrowth, so that the column
+//   headings, the titles of the pattern's two load cases, show whole on two lines and the tab
+//   strips above hold their tabs side by side. The rows of a column keep their arrangement,
+//   made for a column kSummaryRowGrowth wider than the form's (a bearing pressure, its unit
+//   and the width "b=" side by side), and stand kSummaryColumnInset further right, in the
+//   middle of the wider column.
+inline constexpr int kSummaryTitleGrowth = 240;
+inline constexpr int kSummaryRowGrowth = 240;
+inline constexpr int kSummaryColumnGrowth = 1800;
+inline constexpr int kSummaryColumnInset = (kSummaryColumnGrowth - kSummaryRowGrowth) / 2;
+inline constexpr int kSummaryWiden = kSummaryTitleGrowth + 2 * kSummaryColumnGrowth;
 
 // FrmFiguresDialog: the decimals of the summary page, three options and "終了".
 class FiguresDialog : public QDialog {
@@ -147,7 +160,14 @@ private:
     QLabel *lbl6_ = nullptr, *lbl7_ = nullptr;
     QPushButton *cmnClose_ = nullptr, *command1_ = nullptr;
     SummaryPanelWidgets* panels_ = nullptr;  // owned by the window
+    std::array<int, 3> captionBreaks_{};      // the lines that the strips' captions add to their rows
 };
+
+// The captions of a tab strip `room` pixels wide whose tabs are each `padding` wider than
+// their text: as they are when the tabs stand side by side on one line; else each broken into
+// lines (at its word boundaries where it can, else anywhere) at the widest line width at which
+// they do. No character is dropped or added but the breaks (a blank at a break gives way to it).
+QStringList fitTabCaptions(const QStringList& captions, const QFont& font, int room, int padding);
 
 // Opens the summary window modally over its owner; after a reader's failure it is not shown.
 void showSummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifier& notifier,

@@ -26,10 +26,17 @@ namespace {
 
 using form::u;
 
-// The pitch of the two result columns, the rule between them and the right-hand rule.
+// The rule right of the type column, the pitch of the two result columns, the rule between
+// them and the right-hand rule.
+constexpr int kSummaryTypeRule = 2520 + kSummaryTitleGrowth;
 constexpr int kSummaryPitch = 2580 + kSummaryColumnGrowth;
-constexpr int kSummaryMiddle = 5100 + kSummaryColumnGrowth;
-constexpr int kSummaryRight = 7680 + 2 * kSummaryColumnGrowth;
+constexpr int kSummaryMiddle = 5100 + kSummaryTitleGrowth + kSummaryColumnGrowth;
+constexpr int kSummaryRight = 7680 + kSummaryWiden;
+
+// A place in the left result column as the rows are arranged (twips of the form, the column
+// kSummaryRowGrowth wider), in the window: past the wider type column, in the middle of the
+// wider column. The right column's places are kSummaryPitch further.
+constexpr int summaryColumnX(int x) { return x + kSummaryTitleGrowth + kSummaryColumnInset; }
 
 // A rule of a table from (x1, y1) to (x2, y2) in twips, horizontal or vertical, one pixel
 // wide, solid or dotted.
@@ -150,18 +157,20 @@ void addRule(QWidget* parent, const QString& name, int x1, int y1, int x2, int y
 void addStabilityRows(SummaryPanelWidgets& panels, QWidget* frame, const char* const names[7], const int tops[3]) {
     for (int r = 0; r < 3; ++r) {
         const int y = tops[r];
-        addLabel(panels, frame, names[0], r, "", 960, y, 1500, 195, Centre);
+        addLabel(panels, frame, names[0], r, "", 960, y, 1500 + kSummaryTitleGrowth, 195, Centre);
         for (int s = 0; s < 2; ++s) {
             const int dx = s * kSummaryPitch;
-            addLabel(panels, frame, names[1 + 3 * s], r, "", 2580 + dx, y, 1080, 195, Right);
-            addLabel(panels, frame, names[2 + 3 * s], r, "", 3765 + dx, y, 180, 195);
-            addLabel(panels, frame, names[3 + 3 * s], r, "", 3960 + dx, y, 1080, 195);
+            addLabel(panels, frame, names[1 + 3 * s], r, "", summaryColumnX(2580) + dx, y, 1080, 195, Right);
+            addLabel(panels, frame, names[2 + 3 * s], r, "", summaryColumnX(3765) + dx, y, 180, 195);
+            addLabel(panels, frame, names[3 + 3 * s], r, "", summaryColumnX(3960) + dx, y, 1080, 195);
         }
     }
 }
 
 void buildFrame1(SummaryPanelWidgets& panels, QWidget* f) {
-    addLabel(panels, f, "Lbl", 5, "種      別", 240, 300, 2220, 195, Centre);
+    // The heading row is as tall as the two lines of the column headings (Lbl(6), Lbl(7)): the
+    // table's top rule stands 180 twips higher than the form's.
+    addLabel(panels, f, "Lbl", 5, "種      別", 240, 75, 2220 + kSummaryTitleGrowth, 450, Centre);
     addLabel(panels, f, "Lbl", 0, "滑  動", 240, 900, 630, 195, Centre);
     addLabel(panels, f, "Lbl", 1, "転  倒", 240, 1800, 630, 195, Centre);
     const char* const sliding[7] = {"LblKK", "LblLKL", "LblLKSign", "LblLKR", "LblRKL", "LblRKSign", "LblRKR"};
@@ -170,26 +179,27 @@ void buildFrame1(SummaryPanelWidgets& panels, QWidget* f) {
     addStabilityRows(panels, f, sliding, slidingTops);
     addStabilityRows(panels, f, overturning, overturningTops);
     const QString lin = QStringLiteral("Lin");
-    addRule(f, lin, 180, 240, kSummaryRight, 240);
+    addRule(f, lin, 180, 60, kSummaryRight, 60);
     addRule(f, lin, 180, 2340, kSummaryRight, 2340);
-    addRule(f, lin, 180, 240, 180, 2340);
-    addRule(f, lin, kSummaryRight, 240, kSummaryRight, 2340);
+    addRule(f, lin, 180, 60, 180, 2340);
+    addRule(f, lin, kSummaryRight, 60, kSummaryRight, 2340);
     for (int y : {540, 1440}) addRule(f, lin, 180, y, kSummaryRight, y);
     for (int y : {840, 1140, 1740, 2040}) addRule(f, lin, 900, y, kSummaryRight, y, true);
     addRule(f, lin, 900, 540, 900, 2340);
-    for (int x : {2520, kSummaryMiddle}) addRule(f, lin, x, 240, x, 2340);
+    for (int x : {kSummaryTypeRule, kSummaryMiddle}) addRule(f, lin, x, 60, x, 2340);
 }
 
 void buildFrame2(SummaryPanelWidgets& panels, QWidget* f) {
     addLabel(panels, f, "Lbl", 8, "転  倒", 240, 180, 630, 195, Centre);
-    addLabel(panels, f, "Lbl", 9, "偏心量eによる", 240, 420, 630, 375, Centre)->setWordWrap(true);
+    // On two lines, as wide as the column lets it be and as tall as the room below Lbl(8).
+    addLabel(panels, f, "Lbl", 9, "偏心量eによる", 210, 390, 675, 480, Centre)->setWordWrap(true);
     const char* const names[7] = {"LblKTe", "LblLTeL", "LblLTeSign", "LblLTeR", "LblRTeL", "LblRTeSign", "LblRTeR"};
     const int tops[3] = {60, 360, 660};
     addStabilityRows(panels, f, names, tops);
     const QString lin = QStringLiteral("Lin");
     addRule(f, lin, 180, 0, kSummaryRight, 0);
     addRule(f, lin, 180, 900, kSummaryRight, 900);
-    for (int x : {180, 900, 2520, kSummaryMiddle, kSummaryRight}) addRule(f, lin, x, 0, x, 900);
+    for (int x : {180, 900, kSummaryTypeRule, kSummaryMiddle, kSummaryRight}) addRule(f, lin, x, 0, x, 900);
     for (int y : {300, 600}) addRule(f, lin, 900, y, kSummaryRight, y, true);
 }
 
@@ -205,7 +215,7 @@ QLineEdit* addBox(SummaryPanelWidgets& panels, QWidget* parent, const char* arra
 void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
     QFont small(QStringLiteral("IPAPGothic"));
     small.setPointSizeF(7.5);
-    // The bearing surfaces, left column then the right one 2580 twips further (180 high).
+    // The bearing surfaces, left column then the right one kSummaryPitch further (180 high).
     for (int s = 0; s < 2; ++s) {
         const char* c = s == 0 ? "LblL" : "LblR";
         const char* sl = s == 0 ? "LblLSL" : "LblRSL";
@@ -215,24 +225,24 @@ void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
         // A row holds a pressure of up to four digits, its unit and "b=" with the width.
         for (int k = 0; k < 3; ++k) {
             const int y0 = 660 * k;
-            addLabel(panels, f, c, 6 * k, "P =", 2535 + dx, 180 + y0, 375, h);
-            addLabel(panels, f, sl, k, "999.999", 2910 + dx, 120 + y0, 870, h, Right);
-            addLabel(panels, f, sl, k + 4, "999.999", 2910 + dx, 300 + y0, 870, h, Right);
-            addLabel(panels, f, c, 6 * k + 1, "kN/m", 3780 + dx, 180 + y0, 480, h);
-            addLabel(panels, f, c, 6 * k + 2, "2", 4260 + dx, 120 + y0, 105, 150)->setFont(small);
-            addLabel(panels, f, sl, k + 7, "999.999", 4365 + dx, 180 + y0, 930, h, Right);
-            addLabel(panels, f, sign, k, "<", 2880 + dx, 480 + y0, 180, h);
-            addLabel(panels, f, c, 6 * k + 3, "qa = ", 3120 + dx, 480 + y0, 585, h);
-            addLabel(panels, f, sr, k, "999.999", 3780 + dx, 480 + y0, 900, h);
-            addLabel(panels, f, c, 6 * k + 4, "kN/m", 4680 + dx, 480 + y0, 480, h);
-            addLabel(panels, f, c, 6 * k + 5, "2", 5160 + dx, 420 + y0, 105, 150)->setFont(small);
+            addLabel(panels, f, c, 6 * k, "P =", summaryColumnX(2535) + dx, 180 + y0, 375, h);
+            addLabel(panels, f, sl, k, "999.999", summaryColumnX(2910) + dx, 120 + y0, 870, h, Right);
+            addLabel(panels, f, sl, k + 4, "999.999", summaryColumnX(2910) + dx, 300 + y0, 870, h, Right);
+            addLabel(panels, f, c, 6 * k + 1, "kN/m", summaryColumnX(3780) + dx, 180 + y0, 480, h);
+            addLabel(panels, f, c, 6 * k + 2, "2", summaryColumnX(4260) + dx, 120 + y0, 105, 150)->setFont(small);
+            addLabel(panels, f, sl, k + 7, "999.999", summaryColumnX(4365) + dx, 180 + y0, 930, h, Right);
+            addLabel(panels, f, sign, k, "<", summaryColumnX(2880) + dx, 480 + y0, 180, h);
+            addLabel(panels, f, c, 6 * k + 3, "qa = ", summaryColumnX(3120) + dx, 480 + y0, 585, h);
+            addLabel(panels, f, sr, k, "999.999", summaryColumnX(3780) + dx, 480 + y0, 900, h);
+            addLabel(panels, f, c, 6 * k + 4, "kN/m", summaryColumnX(4680) + dx, 480 + y0, 480, h);
+            addLabel(panels, f, c, 6 * k + 5, "2", summaryColumnX(5160) + dx, 420 + y0, 105, 150)->setFont(small);
         }
         // The eccentric inclined load row.
-        addLabel(panels, f, c, 18, "F =", 2580 + dx, 2160, 345, 195);
-        addLabel(panels, f, sl, 3, "99.999", 2940 + dx, 2160, 690, 195, Right);
-        addLabel(panels, f, sign, 3, "<", 3720 + dx, 2160, 180, 195);
-        addLabel(panels, f, c, 19, "Fa =", 3900 + dx, 2160, 420, 195);
-        addLabel(panels, f, sr, 3, "99.999", 4320 + dx, 2160, s == 0 ? 735 : 750, 195);
+        addLabel(panels, f, c, 18, "F =", summaryColumnX(2580) + dx, 2160, 345, 195);
+        addLabel(panels, f, sl, 3, "99.999", summaryColumnX(2940) + dx, 2160, 690, 195, Right);
+        addLabel(panels, f, sign, 3, "<", summaryColumnX(3720) + dx, 2160, 180, 195);
+        addLabel(panels, f, c, 19, "Fa =", summaryColumnX(3900) + dx, 2160, 420, 195);
+        addLabel(panels, f, sr, 3, "99.999", summaryColumnX(4320) + dx, 2160, s == 0 ? 735 : 750, 195);
     }
     addLabel(panels, f, "Lbl", 2, "支持力", 240, 1200, 630, 210, Centre);
     addLabel(panels, f, "Lbl", 3, "直線すべり", 240, 2505, 975, 195, Centre);
@@ -242,8 +252,10 @@ void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
     // factor boxes row by row, then the right ones.
     std::vector<QWidget*> order;
     const int titleTops[7] = {120, 420, 780, 1080, 1440, 1740, 2100};
-    for (int n = 0; n < 7; ++n) order.push_back(addBox(panels, f, "TxtC", n, 960, titleTops[n], 1500, 14));
-    for (int r = 0; r < 3; ++r) order.push_back(addBox(panels, f, "TxtC", 7 + r, 1320, 2460 + 360 * r, 1116, 10));
+    for (int n = 0; n < 7; ++n)
+        order.push_back(addBox(panels, f, "TxtC", n, 960, titleTops[n], 1500 + kSummaryTitleGrowth, 14));
+    for (int r = 0; r < 3; ++r)
+        order.push_back(addBox(panels, f, "TxtC", 7 + r, 1320, 2460 + 360 * r, 1116 + kSummaryTitleGrowth, 10));
     for (int s = 0; s < 2; ++s) {
         const int dx = kSummaryPitch * s;
         const char* c = s == 0 ? "LblL" : "LblR";
@@ -251,11 +263,14 @@ void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
         const char* fa = s == 0 ? "TxtLLR" : "TxtRLR";
         for (int r = 0; r < 3; ++r) {
             const int top = 2460 + 360 * r;
-            addLabel(panels, f, c, 20 + 2 * r, "Fmin = ", 2565 + dx, top + 60, 720, 195);
-            QLineEdit* a = addBox(panels, f, fmin, r, 3285 + dx, top, 660, 6);
-            addLabel(panels, f, s == 0 ? "LblLLSign" : "LblRLSign", r, "", 3975 + dx, top + 60, 180, 195);
-            addLabel(panels, f, c, 21 + 2 * r, "Fa = ", 4155 + dx, top + 60, 480, 195);
-            QLineEdit* b = addBox(panels, f, fa, r, 4650 + dx, top, 660, 6);
+            // The factor boxes are 180 twips wider than the form's, for a factor of three digits
+            // before the point as read from the straight-slip results ("999.999").
+            addLabel(panels, f, c, 20 + 2 * r, "Fmin = ", summaryColumnX(2565) + dx, top + 60, 720, 195);
+            QLineEdit* a = addBox(panels, f, fmin, r, summaryColumnX(3285) + dx, top, 840, 6);
+            addLabel(panels, f, s == 0 ? "LblLLSign" : "LblRLSign", r, "", summaryColumnX(4155) + dx, top + 60, 180,
+                     195);
+            addLabel(panels, f, c, 21 + 2 * r, "Fa = ", summaryColumnX(4335) + dx, top + 60, 480, 195);
+            QLineEdit* b = addBox(panels, f, fa, r, summaryColumnX(4830) + dx, top, 840, 6);
             panels.watchFactorBox(a, fmin, r);
             panels.watchFactorBox(b, fa, r);
             order.push_back(a);
@@ -271,7 +286,7 @@ void buildFrame3(SummaryPanelWidgets& panels, QWidget* f) {
     } rules[] = {
         {3, R, 60, 180, 60, false},      {4, 180, 60, 180, 3480, false},   {34, R, 60, R, 3480, false},
         {33, R, 3480, 180, 3480, false}, {5, 900, 60, 900, 2400, false},   {30, 1260, 2400, 1260, 3480, false},
-        {21, 2520, 60, 2520, 3480, false}, {29, M, 60, M, 3480, false},    {25, 900, 720, R, 720, true},
+        {21, kSummaryTypeRule, 60, kSummaryTypeRule, 3480, false}, {29, M, 60, M, 3480, false},    {25, 900, 720, R, 720, true},
         {26, 900, 1380, R, 1380, true},  {27, 900, 2040, R, 2040, true},   {28, R, 2400, 180, 2400, false},
         {31, R, 2760, 180, 2760, false}, {32, 1260, 3120, R, 3120, true},
     };

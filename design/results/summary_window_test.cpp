@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -131,13 +132,15 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     EXPECT_EQ(w.objectName(), "frmSettle");
     EXPECT_EQ(s(w.windowTitle()), "検討結果のまとめ");
     EXPECT_TRUE(w.isModal());
-    EXPECT_EQ(w.size(), QSize(705, 610)) << "10095 x 9150 twips, both result columns 240 twips wider";
+    // Everything right of the type column 240 twips further, and each result column 1800
+    // wider: 240 + 2 x 1800 = 3840 twips wider in all. 10095 + 3840 = 13935 twips = 929 px.
+    EXPECT_EQ(w.size(), QSize(929, 610)) << "13935 x 9150 twips";
     EXPECT_TRUE(w.frame(2)->isVisible());
-    EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 572, 161));
-    EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 573, 65));
-    EXPECT_EQ(w.frame(3)->geometry(), QRect(32, 308, 573, 237));
-    EXPECT_EQ(w.closeButton()->geometry(), QRect(636, 488, 63, 31));
-    EXPECT_EQ(w.cancelButton()->geometry(), QRect(636, 536, 63, 31));
+    EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 796, 161)) << "480, 1320, 8100 + 3840, 2415";
+    EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 797, 65)) << "480, 3660, 8115 + 3840, 975";
+    EXPECT_EQ(w.frame(3)->geometry(), QRect(32, 308, 797, 237)) << "480, 4620, 8115 + 3840, 3555";
+    EXPECT_EQ(w.closeButton()->geometry(), QRect(860, 488, 63, 31)) << "9060 + 3840, 7320, 945, 465";
+    EXPECT_EQ(w.cancelButton()->geometry(), QRect(860, 536, 63, 31)) << "9060 + 3840, 8040, 945, 465";
     EXPECT_EQ(s(w.closeButton()->text()), "終 了");
     EXPECT_EQ(s(w.cancelButton()->text()), "取 消");
     EXPECT_EQ(tabTexts(w.tbs3()), (std::vector<std::string>{"Ａ断面", "Ｂ断面"}));
@@ -149,12 +152,12 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
         EXPECT_EQ(b->value(), 0);
     }
     EXPECT_EQ(w.vsbTe()->parentWidget(), w.frame(2));
-    EXPECT_EQ(w.vsbK()->geometry(), QRect(548, 36, 13, 60));
+    EXPECT_EQ(w.vsbK()->geometry(), QRect(772, 36, 13, 60)) << "7740 + 3840, 540, 204, 900";
 
     // worked.DAT: no eccentricity check, one section, three check points.
     window.reset();
     SummaryWindow& v = openWorked();
-    EXPECT_EQ(v.size(), QSize(705, 556)) << "10095 (+ 480) x 8350 twips";
+    EXPECT_EQ(v.size(), QSize(929, 556)) << "10095 (+ 3840) x 8350 twips";
     EXPECT_FALSE(v.frame(2)->isVisible());
     EXPECT_EQ(v.frame(3)->geometry().top(), 248) << "3720 twips";
     EXPECT_EQ(v.closeButton()->geometry().top(), 434);
@@ -162,6 +165,28 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     EXPECT_EQ(tabTexts(v.tbs3()), (std::vector<std::string>{"Ａ断面"}));
     for (QScrollBar* b : {v.vsbK(), v.vsbT(), v.vsbTe()}) EXPECT_FALSE(b->isVisible()) << s(b->objectName());
     EXPECT_TRUE(notifier.boxes.shown.empty());
+}
+
+// Every caption of the panels shows whole at the window's fonts, the eccentricity rows'
+// caption on its two lines among them, with the bearing, eccentric load and eccentricity rows
+// all shown.
+TEST_F(SummaryWindowTest, EveryCaptionOfThePanelsShowsWhole) {
+    files("grounds.DAT", {{0, 0}, {0, 1}}, 2);
+    SummaryWindow& w = open();
+    ASSERT_TRUE(w.frame(2)->isVisible());
+    int checked = 0;
+    for (const QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty()) continue;
+        const QRect room = l->contentsRect();
+        const QFontMetrics fm(l->font());
+        const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, l->text());
+        EXPECT_LE(need.width(), room.width()) << s(l->objectName()) << " " << s(l->text());
+        EXPECT_LE(need.height(), room.height() + 2) << s(l->objectName()) << " " << s(l->text());
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_EQ(label("Lbl", 9), "偏心量eによる");
 }
 
 TEST_F(SummaryWindowTest, TideAndPatternTabsChooseTheRecord) {
@@ -191,6 +216,87 @@ TEST_F(SummaryWindowTest, TideAndPatternTabsChooseTheRecord) {
     EXPECT_EQ(w.tbs2()->currentIndex(), 0);
     EXPECT_EQ(s(w.lbl6()->text()), "波圧時-波の山");
     EXPECT_EQ(s(w.lbl7()->text()), "波圧時-波の谷");
+}
+
+// Captions of a strip that do not stand side by side break at their word boundaries (after a
+// "-" or a "，", between kanji) at the widest line width at which they do; nothing of them is
+// lost.
+TEST_F(SummaryWindowTest, TabCaptionsRunOnSeveralLinesWhereTheStripHasNoRoom) {
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPointSizeF(9);
+    const QFontMetrics fm(font);
+    const int padding = 24;
+    auto width = [&](const char* text) { return fm.horizontalAdvance(QString::fromUtf8(text)); };
+    auto fit = [&](const std::vector<std::string>& captions, int room) {
+        QStringList in;
+        for (const std::string& c : captions) in << QString::fromStdString(c);
+        std::vector<std::string> out;
+        for (const QString& c : fitTabCaptions(in, font, room, padding)) out.push_back(s(c));
+        return out;
+    };
+    // Room for all on one line (the widths and paddings summed): as they are.
+    const std::vector<std::string> tides = {"H.W.L.+1.500m", "L.W.L.-0.300m"};
+    EXPECT_EQ(fit(tides, width("H.W.L.+1.500m") + width("L.W.L.-0.300m") + 2 * padding), tides);
+    EXPECT_TRUE(fit({}, 100).empty());
+    // Three captions of two titles: with room for three tabs as wide as "title-title，" each, a
+    // line holds that much, the second the rest. One pixel less: the first line cannot hold it
+    // and breaks after the "-"; the last, without the comma, is narrower and stays whole.
+    const std::string pair = "ABCDEFGHIJ-ABCDEFGHIJ，ABCDEFGHIJ-ABCDEFGHIJ";
+    const int room = 3 * (width("ABCDEFGHIJ-ABCDEFGHIJ，") + padding);
+    EXPECT_EQ(fit({pair, pair, pair}, room),
+              std::vector<std::string>(3, "ABCDEFGHIJ-ABCDEFGHIJ，\nABCDEFGHIJ-ABCDEFGHIJ"));
+    EXPECT_EQ(fit({pair, pair, pair}, room - 1),
+              std::vector<std::string>(3, "ABCDEFGHIJ-\nABCDEFGHIJ，\nABCDEFGHIJ-ABCDEFGHIJ"));
+    // Kanji break between any two: every line within the share of its tab, nothing lost.
+    const std::string kanji = "既往最高潮位満ケーソン蓋中詰砂-既往最高潮位満ケーソン蓋中詰砂";
+    const int share = width(kanji.c_str()) / 2 + padding;
+    const std::vector<std::string> shown = fit({kanji, kanji}, 2 * share);
+    ASSERT_EQ(shown.size(), 2u);
+    for (const std::string& c : shown) {
+        const QStringList lines = QString::fromStdString(c).split('\n');
+        EXPECT_EQ(lines.size(), 3) << c;
+        for (const QString& l : lines) EXPECT_LE(fm.horizontalAdvance(l) + padding, share) << c;
+        EXPECT_EQ(s(lines.join(QString())), kanji);
+    }
+}
+
+// Case titles of 30 letters: the pattern tabs (up to 123 letters) stand side by side on several
+// lines, and their row grows by the lines, as much as the longest captions of any tide level
+// need, with everything below it and the window.
+TEST_F(SummaryWindowTest, LongCaseTitlesMakeThePatternRowTallerAndTheWindowWithIt) {
+    for (auto& row : ds.caseTitles.titles)
+        for (std::size_t c : {3u, 9u, 10u}) row[c] = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+    SummaryWindow& w = openWorked();
+    QTabBar* bar = w.tbs2();
+    ASSERT_EQ(bar->count(), 3);
+    const QFontMetrics fm(bar->font());
+    const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    const std::string title = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD-ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
+    qsizetype lines = 1;
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect r = bar->tabRect(i);
+        EXPECT_GE(r.left(), 0) << i;
+        EXPECT_LT(r.right(), bar->width()) << i;
+        const QStringList shown = bar->tabText(i).split('\n');
+        for (const QString& l : shown) EXPECT_LE(fm.horizontalAdvance(l) + padding, r.width()) << i;
+        EXPECT_GE(r.height(), shown.size() * fm.height()) << i;
+        EXPECT_EQ(s(shown.join(QString())), i < 2 ? title + "，" + title : title) << i;
+        lines = std::max(lines, shown.size());
+    }
+    ASSERT_GT(lines, 1);
+    // The row of 360 twips (24 px) grows by the lines it adds; the section strip (960 twips),
+    // the frames (1320 and 3720 twips) and the window (8350 twips) move down or grow as much.
+    const int growth = static_cast<int>(lines - 1) * fm.lineSpacing();
+    EXPECT_EQ(bar->height(), 24 + growth);
+    EXPECT_EQ(w.tbs3()->y(), 64 + growth);
+    EXPECT_EQ(w.frame(1)->y(), 88 + growth);
+    EXPECT_EQ(w.frame(3)->y(), 248 + growth);
+    EXPECT_EQ(w.height(), 556 + growth);
+    // The other tide level, one tab: the window keeps its size.
+    w.tbs1()->setCurrentIndex(1);
+    EXPECT_EQ(bar->count(), 1);
+    EXPECT_EQ(bar->height(), 24 + growth);
+    EXPECT_EQ(w.height(), 556 + growth);
 }
 
 TEST_F(SummaryWindowTest, TideLevelsWithoutCasesHaveNoTabAndTheScrollBarsMoveTogether) {
@@ -491,9 +597,11 @@ TEST_F(SummaryWindowTest, ThePanelsShowTheRecordAtTheirPlaces) {
     EXPECT_EQ(label("LblLTeSign", 2), "<");
     EXPECT_EQ(label("LblLTeR", 2), "B/3=4.000");
     EXPECT_EQ(label("LblRTeL", 0), "|e|=0.600");
-    EXPECT_EQ(w.panelLabel("LblLKL", 0)->geometry(), QRect(172, 40, 72, 13)) << "2580, 600, 1080 x 195 twips";
+    // A row's places move past the wider type column (240) and into the middle of the wider
+    // column ((1800 - 240) / 2 = 780); the right column is 2580 + 1800 = 4380 further.
+    EXPECT_EQ(w.panelLabel("LblLKL", 0)->geometry(), QRect(240, 40, 72, 13)) << "2580 + 1020, 600, 1080 x 195 twips";
     EXPECT_TRUE(w.panelLabel("LblLKL", 0)->alignment() & Qt::AlignRight);
-    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(452, 44, 72, 13)) << "6540 (+ 240), 660";
+    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(624, 44, 72, 13)) << "3960 + 1020 + 4380, 660";
     // Scrolled by one: the second to fourth check point; the labels stay in their rows.
     w.vsbT()->setValue(1);
     EXPECT_EQ(label("LblKK", 0), "b点(-3.000m)");
