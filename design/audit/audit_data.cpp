@@ -98,6 +98,13 @@ void auditWideRooms(RoomedBlockFields& r) {
         r.roomWidthsLongitudinal[static_cast<std::size_t>(k)] = kWideLength6;
 }
 
+// The most rooms a caisson takes either way, each with a layer thickness of its own.
+void auditTenRooms(RoomedBlockFields& r) {
+    r.roomCountTransverse = kRoomsMax;
+    r.roomCountLongitudinal = kRoomsMax;
+    r.fillingThicknessPerRoom = 1;
+}
+
 // The letters, labels and outlines of the blocks after slots were filled.
 void auditFinishBlocks(DataSet& ds) {
     int16_t count = 0;
@@ -438,6 +445,10 @@ void fillWideNumbers(DataSet& ds) {
         case kBlockCellular: {
             CaissonBlockPart& k = b.caisson;
             auditWideHeader(k);
+            // A caisson takes up to ten rooms either way (the editor then stands its room
+            // boxes in two columns), each with its own layer thickness; a cellular block
+            // keeps at most eight.
+            if (b.blockType == kBlockCaisson) auditTenRooms(k);
             auditWideRooms(k);
             for (double* v : {&k.height, &k.bottomSlabThickness, &k.footingHeight, &k.width, &k.footingLength,
                               &k.sideWallThicknessTransverse, &k.partitionThicknessTransverse, &k.length,
@@ -455,6 +466,7 @@ void fillWideNumbers(DataSet& ds) {
         case kBlockSlopingTopCaisson: {
             SlopingTopCaissonPart& k = b.slopingTop;
             auditWideHeader(k);
+            auditTenRooms(k);
             auditWideRooms(k);
             for (double* v : {&k.height, &k.bottomSlabThickness, &k.slopeHeight, &k.width, &k.frontWallThickness,
                               &k.rearWallThickness, &k.partitionThicknessTransverse, &k.slopingWallThickness,

@@ -47,7 +47,8 @@ void fillLongTexts(DataSet& ds, bool fullWidth);
 // Every number field a wide value of its kind: levels -999.999, lengths 999.999, x positions
 // -999.999, forces and moments -9999.999, pressures 9999.999, unit weights 99.999, factors
 // -9.99, coefficients 0.999, angles 89.999 (also where a box takes fewer characters as
-// typed: a value read from a data file is shown whole).
+// typed: a value read from a data file is shown whole); a caisson and a sloping-top caisson
+// get ten rooms either way, each with its own layer thickness.
 void fillWideNumbers(DataSet& ds);
 
 }  // namespace design::audit

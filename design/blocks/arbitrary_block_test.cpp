@@ -209,6 +209,11 @@ TEST(ArbitraryView, DrawsTheGridThePolygonAndItsNumbers) {
     EXPECT_EQ(std::tuple(texts[0].text, texts[0].x1, texts[0].y1), std::tuple(std::string("1"), 578, 4461));
     EXPECT_EQ(std::tuple(texts[3].text, texts[3].x1, texts[3].y1), std::tuple(std::string("4"), 578, 1869));
     for (const DrawOp& op : texts) EXPECT_EQ(op.colour, (Rgb{0, 255, 0}));
+    // For the checks of drawn text: the dotted lines are the picture's grid and the numbers
+    // marks of their vertices, which stand on the grid and on their own edges.
+    for (const DrawOp& op : grid) EXPECT_EQ(op.role, DrawRole::Grid);
+    for (const DrawOp& op : edges) EXPECT_EQ(op.role, DrawRole::Plain);
+    for (const DrawOp& op : texts) EXPECT_EQ(op.role, DrawRole::PointLabel);
 
     RecordingCanvas single(kVertexViewTwips, kVertexViewTwips);
     drawVertexView(single, {{1, 1}}, fitVertexView({{1, 1}}));

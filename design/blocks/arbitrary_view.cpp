@@ -43,17 +43,23 @@ void drawVertexView(Canvas& canvas, const std::vector<Vertex>& vertices, const V
     canvas.setPenWidth(1);
     canvas.setPenStyle(PenStyle::Dotted);
     canvas.setForeColour({47, 79, 79});
-    for (double x = g * std::floor(view.minX / g); x <= std::floor(view.maxX); x += g) {
-        const int at = static_cast<int>(std::trunc((x - view.minX) * view.scale));
-        canvas.line(at, 0, at, canvas.innerHeight());
-    }
-    for (double y = g * std::floor(view.minY / g); y <= std::floor(view.maxY); y += g) {
-        const int at = static_cast<int>(std::trunc((view.maxY - y) * view.scale));
-        canvas.line(0, at, canvas.innerWidth(), at);
+    {
+        // The metre grid lies behind the polygon; a vertex on whole metres has its number on it.
+        RoleScope grid(canvas, DrawRole::Grid);
+        for (double x = g * std::floor(view.minX / g); x <= std::floor(view.maxX); x += g) {
+            const int at = static_cast<int>(std::trunc((x - view.minX) * view.scale));
+            canvas.line(at, 0, at, canvas.innerHeight());
+        }
+        for (double y = g * std::floor(view.minY / g); y <= std::floor(view.maxY); y += g) {
+            const int at = static_cast<int>(std::trunc((view.maxY - y) * view.scale));
+            canvas.line(0, at, canvas.innerWidth(), at);
+        }
     }
     canvas.setPenStyle(PenStyle::Solid);
     const int n = static_cast<int>(vertices.size());
+    // A vertex's number stands on its vertex, where the vertex's two edges meet.
     auto number = [&](int k, const Vertex& at) {
+        RoleScope mark(canvas, DrawRole::PointLabel);
         canvas.setForeColour({0, 255, 0});
         canvas.setCurrentPosition(pictureX(view, at.x) - 70, pictureY(view, at.y) - 75);
         canvas.print(std::to_string(k));

@@ -30,7 +30,9 @@ int pictureX(const VertexView& view, double x);
 int pictureY(const VertexView& view, double y);
 
 // The grid, dotted in dark slate grey, then the closed polygon in white with each vertex's
-// number in bright green at its upper left; with fewer than two vertices the grid alone.
+// number in bright green at its upper left; with fewer than two vertices the grid alone. The
+// grid's lines are drawn as the picture's grid and the numbers as marks of their vertices
+// (DrawRole), which stand on the grid and the edges.
 void drawVertexView(Canvas& canvas, const std::vector<Vertex>& vertices, const VertexView& view);
 
 // "(X,Y)" of a picture point in two decimals; empty before the view has been fitted.

@@ -480,19 +480,36 @@ TEST(CaissonLayout, SizesListsAndFramesByKindAndSwitchFiles) {
             << c.cellular << c.adding << c.upTo10 << c.stored;
 }
 
+// The form's arrangements with the frames and pitches widened for room boxes of 780 twips.
 TEST(CaissonLayout, RoomFrameArrangements) {
     const RoomFrameArrangement tall = roomFrameArrangement(true, false, true);
     EXPECT_EQ(tall.boxes[0], (TwipPoint{240, 300}));
-    EXPECT_EQ(tall.boxes[5], (TwipPoint{1200, 300}));
-    EXPECT_EQ(tall.numbers[9], (TwipPoint{990, 1560}));
-    EXPECT_EQ(tall.across, (TwipBox{5820, 2880, 2025, 2520}));
-    EXPECT_EQ(tall.along, (TwipBox{7920, 2880, 2025, 2520}));
+    EXPECT_EQ(tall.boxes[5], (TwipPoint{1320, 300}));
+    EXPECT_EQ(tall.numbers[6], (TwipPoint{1200, 660}));
+    EXPECT_EQ(tall.numbers[9], (TwipPoint{1320 - 240, 1560})) << "the 10 ends where its box starts";
+    EXPECT_EQ(tall.across, (TwipBox{5820, 2880, 2160, 2520}));
+    EXPECT_EQ(tall.along, (TwipBox{5820 + 2235, 2880, 2160, 2520}));
     const RoomFrameArrangement wide = roomFrameArrangement(false, true, true);
-    EXPECT_EQ(wide.boxes[3], (TwipPoint{240 + 2700, 240}));
-    EXPECT_EQ(wide.boxes[9], (TwipPoint{1140, 840}));
+    EXPECT_EQ(wide.boxes[3], (TwipPoint{240 + 3 * 960, 240}));
+    EXPECT_EQ(wide.boxes[9], (TwipPoint{240 + 960, 840}));
     EXPECT_EQ(wide.numbers[8], (TwipPoint{120, 900}));
-    EXPECT_EQ(wide.across, (TwipBox{6520, 3240, 3765, 1080}));
-    EXPECT_EQ(wide.along, (TwipBox{6520, 4380, 3765, 1080}));
+    EXPECT_EQ(wide.across, (TwipBox{6520, 3240, 4065, 1080}));
+    EXPECT_EQ(wide.along, (TwipBox{6520, 4380, 4065, 1080}));
+    // Each number ends before its box, and a box before the next number of its row (boxes
+    // 780 wide, a digit's label 120, the 10's 240); wide shows eight rooms at most.
+    for (const auto& [a, rooms] : {std::pair{&tall, 10}, std::pair{&wide, 8}})
+        for (int k = 0; k < rooms; ++k) {
+            EXPECT_LE(a->numbers[k].x + (k == 9 ? 240 : 120), a->boxes[k].x) << k;
+            for (int j = 0; j < rooms; ++j) {
+                if (a->boxes[j].y == a->boxes[k].y && a->boxes[j].x > a->boxes[k].x) {
+                    EXPECT_LE(a->boxes[k].x + 780, a->numbers[j].x) << k << " " << j;
+                }
+            }
+        }
+    EXPECT_LE(tall.boxes[9].x + 780, tall.across.w) << "the second column inside its frame";
+    EXPECT_LE(wide.boxes[3].x + 780, wide.across.w);
+    EXPECT_LE(tall.across.x + tall.across.w, tall.along.x);
+    EXPECT_LE(tall.along.x + tall.along.w, kTopBandLeft) << "clear of the top-band frames";
 }
 
 TEST(CaissonLayout, PreviewFrames) {

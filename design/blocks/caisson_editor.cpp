@@ -37,7 +37,6 @@ using platform::formatPattern;
 namespace {
 
 const QColor kBlue(0, 0, 255), kRed(255, 0, 0);
-constexpr int kRoomTotalWidth = 600;  // twips, the totals of the room frames
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString fmt(double v, std::string_view pattern) { return q(formatPattern(v, pattern)); }
@@ -67,7 +66,7 @@ CaissonEditor::CaissonEditor(QWidget* owner, DataSet& ds, ShellNotifier& notifie
 CaissonEditor::~CaissonEditor() = default;
 
 int CaissonEditor::windowTwips() const {
-    return widthTwips_ + (!cellular_ && switches_.caissonTopBand ? kTopBandWidening : 0);
+    return widthTwips_ + (!cellular_ && switches_.caissonTopBand ? kTopBandShift + kTopBandWidening : 0);
 }
 
 void CaissonEditor::load(const DataSet& ds) {
@@ -421,15 +420,15 @@ void CaissonEditor::layoutRoomFrames(bool tall) {
             labels[static_cast<std::size_t>(k)]->move(px(a.numbers[k].x), px(a.numbers[k].y));
         }
         // The two totals: each value keeps its right edge (within the frame) and grows to the
-        // left to hold a number such as "14.400" at its font; its caption keeps clear of it.
+        // left to hold the widest value it shows at its font; its caption keeps clear of it.
         const std::array<std::pair<TwipPoint, TwipPoint>, 2> totals = {
             {{a.freeValue, a.freeCaption}, {a.sumValue, a.sumCaption}}};
         for (int t = 0; t < 2; ++t) {
             QLabel* value = labels[static_cast<std::size_t>(10 + t)];
             QWidget* caption = findChild<QWidget*>(form::controlName("lbl_KS2", (across ? 17 : 19) + t));
             const auto& [valueAt, captionAt] = totals[static_cast<std::size_t>(t)];
-            const int right = std::min(px(valueAt.x + kRoomTotalWidth), f->width() - 2);
-            const int w = std::max(px(kRoomTotalWidth), value->fontMetrics().horizontalAdvance("00.000") + 2);
+            const int right = std::min(px(valueAt.x + kRoomTotalTwips), f->width() - 2);
+            const int w = std::max(px(kRoomTotalTwips), roomValueWidth(value, t == 1));
             value->setGeometry(right - w, px(valueAt.y), w, value->height());
             caption->move(std::max(2, std::min(px(captionAt.x), value->x() - caption->width() - 2)), px(captionAt.y));
         }

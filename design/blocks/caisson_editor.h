@@ -59,8 +59,8 @@ public:
     bool adding() const { return adding_; }
     int page() const { return page_; }  // fra_no
     int widthTwips() const { return widthTwips_; }
-    // The window's width: the form's, wider by kTopBandWidening when the top-band frames
-    // stand at its right edge.
+    // The window's width: the form's, wider by kTopBandShift and kTopBandWidening when the
+    // top-band frames stand at its right edge.
     int windowTwips() const;
     // The block holds more layers than the editor edits (the first five are shown).
     bool layersCut() const { return layersCut_; }

@@ -210,9 +210,10 @@ void CaissonEditor::buildPage2(QWidget* page) {
         const char* array = across ? "lbl_KS2A" : "lbl_KS2B";
         for (int k = 0; k < kEditorRoomsMax; ++k) {
             ks2_[static_cast<std::size_t>(first + k)] =
-                editorBox(f, controlName("txt_KS2", first + k), 0, 0, 660, 270, 6);
-            labels[static_cast<std::size_t>(k)] =
-                form::label(f, controlName(array, k).toStdString(), std::to_string(k + 1), 0, 0, 120, 210);
+                editorBox(f, controlName("txt_KS2", first + k), 0, 0, kRoomBoxWidth, 270, 6);
+            labels[static_cast<std::size_t>(k)] = form::label(f, controlName(array, k).toStdString(),
+                                                              std::to_string(k + 1), 0, 0,
+                                                              k == 9 ? kRoomTenWidth : kRoomNumberWidth, 210);
         }
         labels[10] = editorValueLabel(f, controlName(array, 10), 0, 0, 600);  // placed by layoutRoomFrames
         labels[11] = editorValueLabel(f, controlName(array, 11), 0, 0, 600);
@@ -222,24 +223,25 @@ void CaissonEditor::buildPage2(QWidget* page) {
     }
 
     // The top band and the construction pitches (a caisson with KSNHACHI.DAT). The two
-    // frames are wider than the form has them (the window grows with them), and the band's
-    // right-hand column stands further right, so that the five-letter captions side by side
-    // stay whole.
+    // frames stand further right and are wider than the form has them (the window grows with
+    // them), and the band's right-hand column stands further right, so that the five-letter
+    // captions side by side stay whole. The first caption and its box stand 60 twips lower,
+    // below the frame's caption.
     form_.add(page, {
-                        {"Frame7", Kind::Frame, "鉢巻き部(m)", 9990, 0, 1920 + kTopBandWidening, 2640},
-                        {"lbl_KSH_4", Kind::Label, "天端から", 240, 210, 0, 0, "Frame7"},
+                        {"Frame7", Kind::Frame, "鉢巻き部(m)", kTopBandLeft, 0, 1920 + kTopBandWidening, 2640},
+                        {"lbl_KSH_4", Kind::Label, "天端から", 240, 270, 0, 0, "Frame7"},
                         {"lbl_KSH_0", Kind::Label, "高さ", 240, 750, 0, 0, "Frame7"},
                         {"lbl_KSH_1", Kind::Label, "ハンチ高さ", 1290, 750, 0, 0, "Frame7"},
                         {"lbl_KSH_2", Kind::Label, "側壁部厚さ", 240, 1290, 0, 0, "Frame7"},
                         {"lbl_KSH_3", Kind::Label, "隔壁部厚さ", 1290, 1290, 0, 0, "Frame7"},
                         {"Option3_0", Kind::Option, "隔壁下げない", 300, 1980, 1560, 270, "Frame7"},
                         {"Option3_1", Kind::Option, "隔壁下げる", 300, 2280, 1560, 270, "Frame7"},
-                        {"Frame8", Kind::Frame, "施工ピッチ(m)", 9990, 2700, 1920 + kTopBandWidening, 2760},
+                        {"Frame8", Kind::Frame, "施工ピッチ(m)", kTopBandLeft, 2700, 1920 + kTopBandWidening, 2760},
                         {"lbl_KSRot_8", Kind::Label, "Σ", 120, 2430, 0, 0, "Frame8"},
                     });
     QGroupBox* band = form_.frame("Frame7");
     const std::array<std::pair<int, int>, 5> bandPlaces = {
-        {{240, 960}, {1410, 960}, {240, 1500}, {1410, 1500}, {240, 420}}};
+        {{240, 960}, {1410, 960}, {240, 1500}, {1410, 1500}, {240, 480}}};
     for (int i = 0; i < 5; ++i)
         ksh_[static_cast<std::size_t>(i)] =
             editorBox(band, controlName("txt_KSH", i), bandPlaces[i].first, bandPlaces[i].second, 600, 270);

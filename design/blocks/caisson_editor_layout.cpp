@@ -38,15 +38,15 @@ RoomFrameArrangement roomFrameArrangement(bool tall, bool cellular, bool topBand
         for (int k = 1; k <= 10; ++k) {
             const bool first = k <= 5;
             const int row = first ? k : k - 5;
-            a.boxes[k - 1] = {first ? 240 : 1200, 300 * row};
-            a.numbers[k - 1] = {first ? 120 : (k == 10 ? 990 : 1080), 60 + 300 * row};
+            a.boxes[k - 1] = {first ? 240 : 1320, 300 * row};
+            a.numbers[k - 1] = {first ? 120 : (k == 10 ? 1320 - kRoomTenWidth : 1200), 60 + 300 * row};
         }
-        a.freeValue = {1320, 2160};
+        a.freeValue = {1560, 2160};
         a.freeCaption = {60, 2160};
-        a.sumValue = {1320, 1920};
+        a.sumValue = {1560, 1920};
         a.sumCaption = {300, 1920};
-        a.across = {left, 2880, 2025, 2520};
-        a.along = {left + 2100, 2880, 2025, 2520};
+        a.across = {left, 2880, 2160, 2520};
+        a.along = {left + 2235, 2880, 2160, 2520};
         return a;
     }
     for (int k = 1; k <= 10; ++k) {
@@ -61,15 +61,15 @@ RoomFrameArrangement roomFrameArrangement(bool tall, bool cellular, bool topBand
             column = k - 9;
             top = 840;
         }
-        a.boxes[k - 1] = {240 + 900 * column, top};
-        a.numbers[k - 1] = {120 + 900 * column, top + 60};
+        a.boxes[k - 1] = {240 + 960 * column, top};
+        a.numbers[k - 1] = {120 + 960 * column, top + 60};
     }
     a.freeValue = {1440, 870};
     a.freeCaption = {80, 870};
-    a.sumValue = {3180, 870};
+    a.sumValue = {3480, 870};
     a.sumCaption = {2220, 870};
-    a.across = {left, 3240, 3765, 1080};
-    a.along = {left, 4380, 3765, 1080};
+    a.across = {left, 3240, 4065, 1080};
+    a.along = {left, 4380, 4065, 1080};
     return a;
 }
 

@@ -11,6 +11,12 @@ inline constexpr int kCaissonEditorHeight = 6750;
 // How much wider than the form the top-band frames (and with them the window) are, so that
 // the band's captions stand whole side by side.
 inline constexpr int kTopBandWidening = 360;
+// How much further right than the form the top-band frames stand (the window wider by as
+// much), so that the two room frames of the tall arrangement, wider than the form has them,
+// stand clear of them.
+inline constexpr int kTopBandShift = 300;
+// The left of the top-band frames (Frame7, Frame8).
+inline constexpr int kTopBandLeft = 9990 + kTopBandShift;
 // The preview picture pic_KS2.
 inline constexpr int kPreviewWidth = 5760;
 inline constexpr int kPreviewHeight = 5460;
@@ -19,7 +25,7 @@ inline constexpr int kPreviewHeight = 5460;
 inline constexpr int kPreviewBorder = 30;
 inline constexpr int kPreviewInnerHeight = kPreviewHeight - 2 * kPreviewBorder;
 
-// The window's width: 12000 for a caisson with KSNHACHI.DAT, else 11100.
+// The form's width of the window: 12000 for a caisson with KSNHACHI.DAT, else 11100.
 int caissonEditorWidth(bool cellular, bool topBandSwitch);
 
 // How many items a room-count list offers ("1" to N): a cellular block 8; a caisson 10 with
@@ -43,14 +49,25 @@ struct TwipBox {
 };
 
 // The places inside a room frame (the same in both frames) and the two frames themselves.
+// A value (the free size, the total) is as wide as its text needs and ends at its place's
+// x + kRoomTotalTwips, or at the frame's inner edge when that lies further left.
 struct RoomFrameArrangement {
     std::array<TwipPoint, 10> boxes;    // room k at k - 1
-    std::array<TwipPoint, 10> numbers;  // the room numbers "1".."10"
+    std::array<TwipPoint, 10> numbers;  // the room numbers "1".."10", each ending before its box
     TwipPoint freeValue, freeCaption, sumValue, sumCaption;
     TwipBox across, along;  // Frame5, Frame4
 };
+inline constexpr int kRoomTotalTwips = 600;
+// The width of a room number's label: one digit, and "10".
+inline constexpr int kRoomNumberWidth = 120;
+inline constexpr int kRoomTenWidth = 240;
 // Tall (nine or ten rooms either way): two columns of five, the frames side by side; wide:
-// rows of four, the frames one under the other.
+// rows of four, the frames one under the other. The room boxes are wider than the form has
+// them (kRoomBoxWidth, room_boxes.h), and so are the frames and the pitches: wide, boxes
+// every 960 twips (900) in frames 4065 wide (3765), the total at the frame's right (3180),
+// so that the free size, the total and their captions stand whole on one line; tall, the
+// second column at 1320 (1200) with the "10" before it, in frames 2160 wide (2025) 75 apart,
+// the free size and the total at the frame's right (1320).
 RoomFrameArrangement roomFrameArrangement(bool tall, bool cellular, bool topBandSwitch);
 
 // The plan frame of one half of the preview: room size, left, top, right and bottom.

@@ -347,7 +347,7 @@ TEST_F(CaissonEditorTest, LayerSumsFollowTheCellsAndTheModeShowsItsColumns) {
     EXPECT_EQ(g->text(0, 2), u("層厚") + "\r\n" + u("A室"));
     EXPECT_TRUE(g->isColumnShown(4));
     EXPECT_FALSE(g->isColumnShown(5));
-    EXPECT_EQ(s->columnWidth(4), 800);
+    EXPECT_EQ(s->columnWidth(4) / 15, g->columnWidth(4)) << "as wide as the layer column above it";
     EXPECT_EQ(s->columnWidth(5), 0);
     EXPECT_FALSE(g->isColumnShown(16)) << "no pull-out switch for a caisson";
     EXPECT_EQ(s->columnWidth(14), 0);
@@ -374,18 +374,21 @@ TEST_F(CaissonEditorTest, NineRoomsAcrossGiveTheTallLayoutAtThePageStep) {
     auto e = open(0, true, false);
     combo(*e, "cbo_KS1_1")->setCurrentIndex(3);
     e->switchPage(1);
-    EXPECT_EQ(widget(*e, "Frame5")->geometry(), form::pxRect(6520, 3240, 3765, 1080));
-    EXPECT_EQ(widget(*e, "Frame4")->geometry(), form::pxRect(6520, 4380, 3765, 1080));
+    // The frames and pitches wider than the form's (3765 twips, boxes every 900).
+    EXPECT_EQ(widget(*e, "Frame5")->geometry(), form::pxRect(6520, 3240, 4065, 1080));
+    EXPECT_EQ(widget(*e, "Frame4")->geometry(), form::pxRect(6520, 4380, 4065, 1080));
     EXPECT_EQ(e->dimensionBox(kFirstRoomWidthBox + 4)->pos(), QPoint(240 / 15, 540 / 15));
+    EXPECT_EQ(e->dimensionBox(kFirstRoomWidthBox + 5)->pos(), QPoint((240 + 960) / 15, 540 / 15));
     FeatureSwitches sw;
     sw.caissonRoomsUpTo10 = true;
     auto t = open(0, true, false, sw);
     combo(*t, "cbo_KS1_1")->setCurrentIndex(8);
     t->switchPage(-1);
     EXPECT_EQ(t->page(), 2);
-    EXPECT_EQ(widget(*t, "Frame5")->geometry(), form::pxRect(6520, 2880, 2025, 2520));
-    EXPECT_EQ(widget(*t, "Frame4")->geometry(), form::pxRect(8620, 2880, 2025, 2520));
-    EXPECT_EQ(t->dimensionBox(kFirstRoomWidthBox + 5)->pos(), QPoint(1200 / 15, 300 / 15));
+    // The frames wider than the form's 2025 twips, the second column at 1320 (1200).
+    EXPECT_EQ(widget(*t, "Frame5")->geometry(), form::pxRect(6520, 2880, 2160, 2520));
+    EXPECT_EQ(widget(*t, "Frame4")->geometry(), form::pxRect(6520 + 2235, 2880, 2160, 2520));
+    EXPECT_EQ(t->dimensionBox(kFirstRoomWidthBox + 5)->pos(), QPoint(1320 / 15, 300 / 15));
 }
 
 // ---------------------------------------------------------------------------------------

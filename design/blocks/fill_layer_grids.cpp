@@ -21,7 +21,13 @@ namespace {
 constexpr int kFillLayerNameColumn = 1;
 constexpr int kFillLayerNameLength = 16;
 constexpr int kFirstThicknessColumn = 2;
+constexpr int kFirstWeightColumn = kFirstThicknessColumn + kEditorRoomsMax;
 constexpr int kClassColumn = 15;
+// The widest values of the number columns: under a thickness of "999.999" the sum grid shows
+// the sum of five such layers ("4999.995") and its difference from the effective depth;
+// unit weights "99.999".
+constexpr const char* kWidestLayerSum = "9999.999";
+constexpr const char* kWidestUnitWeight = "99.999";
 constexpr int kPullOutColumn = 16;
 constexpr std::array<int, kLayerGridColumns> kLayerWidths = {400, 1800, 800, 800, 800, 800, 800, 800, 800,
                                                              800, 800,  800, 720, 720, 720, 840, 720};
@@ -67,16 +73,19 @@ void FillLayerGrids::build(const FillLayerWork& work, double depth, int mode, in
     QStringList headers = {"No.", u("名 称  (半角16文字)")};
     for (int r = 0; r < kEditorRoomsMax; ++r) headers << u("層厚") + "\r\n" + QChar('A' + r) + u("室");
     headers << u("飽和") << u("湿潤") << u("水中") << u("部分係数") + "\r\n(H19)" << u("抜出しSW");
-    // The form's widths, and its heading height, grown where a heading, a value of the
-    // columns' format or a name of the longest would be cut at the grid's font.
+    // The form's widths, and its heading height, grown where a heading, the widest value of
+    // a column (in the sum grid below it too) or a name of the longest would be cut at the
+    // grid's font.
     const QFontMetrics fm(g.font());
-    const int number = fillLayerTextWidth(fm, "00.000");
+    const int thickness = fillLayerTextWidth(fm, kWidestLayerSum);
+    const int weight = fillLayerTextWidth(fm, kWidestUnitWeight);
     // A name of its 16 half-width characters, of the widest letter.
     const int name = fillLayerTextWidth(fm, QString(kFillLayerNameLength, QChar('W')));
     for (int c = 0; c < kLayerGridColumns; ++c) {
         const QString heading = QString(headers[c]).replace("\r\n", "\n");
         int need = fillLayerTextWidth(fm, heading);
-        if (c >= kFirstThicknessColumn && c < kClassColumn) need = std::max(need, number);
+        if (c >= kFirstThicknessColumn && c < kFirstWeightColumn) need = std::max(need, thickness);
+        if (c >= kFirstWeightColumn && c < kClassColumn) need = std::max(need, weight);
         if (c == kFillLayerNameColumn) need = std::max(need, name);
         widths_[static_cast<std::size_t>(c)] =
             std::max(kLayerWidths[static_cast<std::size_t>(c)], (need + kFillLayerCellPadding) * kTwipsPerPixel);

@@ -49,6 +49,11 @@ QLabel* editorValueLabel(QWidget* parent, const QString& name, int x, int y, int
     return l;
 }
 
+int roomValueWidth(const QLabel* label, bool total) {
+    return label->fontMetrics().horizontalAdvance(total ? kWidestRoomTotal : kWidestRoomSize) +
+           2 * label->frameWidth() + 2;
+}
+
 void setTextColour(QLabel* label, const QColor& colour) {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);

@@ -27,6 +27,16 @@ void stepPage(const std::array<QWidget*, 3>& pages, int& page, int step);
 QLineEdit* editorBox(QWidget* parent, const QString& name, int x, int y, int w, int h, int limit = 0);
 // A right-aligned label that shows a value.
 QLabel* editorValueLabel(QWidget* parent, const QString& name, int x, int y, int w);
+
+// A room box, in twips: wide enough for a size of "999.999" (the forms' 660 and 675 cut it).
+inline constexpr int kRoomBoxWidth = 780;
+// The widest values of the room frames: a room size, and so the free size, of "999.999",
+// and the total of ten rooms of that size.
+inline constexpr const char* kWidestRoomSize = "999.999";
+inline constexpr const char* kWidestRoomTotal = "9999.990";
+// The pixels a room frame's value label (label 10 the free size, 11 the total) needs for the
+// widest value it shows at its font.
+int roomValueWidth(const QLabel* label, bool total);
 void setTextColour(QLabel* label, const QColor& colour);
 
 // The footing boxes txt_KS2(9..11) and their captions lbl_KS2(13..16) of the dialog, shown

@@ -167,24 +167,33 @@ void SlopingCaissonEditor::buildPage1(QWidget* page) {
     haunchGroup_ = form::optionGroup(this, {form_.option("opt_hantp_0"), form_.option("opt_hantp_1")});
     haunchEnd_ = form_.check("Chk_hantp");
 
-    // The room frames: ten boxes in two rows of five, the free size and the total.
-    form_.add(page, {{"Frame5", Kind::Frame, "室寸法(横断) (m)", 5940, 3300, 5025, 1080},
-                     {"Frame4", Kind::Frame, "室寸法(縦断) (m)", 5940, 4380, 5025, 1080}});
+    // The room frames: ten boxes in two rows of five, the free size and the total. The boxes
+    // are wider than the form has them (kRoomBoxWidth), every 1050 twips (900), so that a
+    // "10" stands whole before its box, in frames 5280 wide (5025); each value is as wide as
+    // its widest text (the form's 720 cut the total of ten rooms).
+    form_.add(page, {{"Frame5", Kind::Frame, "室寸法(横断) (m)", 5940, 3300, 5280, 1080},
+                     {"Frame4", Kind::Frame, "室寸法(縦断) (m)", 5940, 4380, 5280, 1080}});
     for (int across = 1; across >= 0; --across) {
         QGroupBox* f = form_.frame(across ? "Frame5" : "Frame4");
         const int first = across ? kFirstRoomWidthBox : kFirstRoomLengthBox;
         auto& labels = across ? roomLabelsA_ : roomLabelsB_;
         const char* array = across ? "lbl_KS2A" : "lbl_KS2B";
         for (int k = 0; k < kEditorRoomsMax; ++k) {
-            const int x = 240 + 900 * (k % 5), y = k < 5 ? 240 : 540;
+            const int x = 240 + 1050 * (k % 5), y = k < 5 ? 240 : 540;
+            const int numberWidth = k == 9 ? 240 : 200;
             ks2_[static_cast<std::size_t>(first + k)] =
-                editorBox(f, controlName("txt_KS2", first + k), x, y, 675, 270, 6);
-            labels[static_cast<std::size_t>(k)] =
-                form::label(f, controlName(array, k).toStdString(), std::to_string(k + 1), x - 210, y + 30, 200, 210);
+                editorBox(f, controlName("txt_KS2", first + k), x, y, kRoomBoxWidth, 270, 6);
+            labels[static_cast<std::size_t>(k)] = form::label(f, controlName(array, k).toStdString(),
+                                                              std::to_string(k + 1), x - 10 - numberWidth, y + 30,
+                                                              numberWidth, 210);
             labels[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         labels[10] = editorValueLabel(f, controlName(array, 10), 1440, 840, 720);
         labels[11] = editorValueLabel(f, controlName(array, 11), 3360, 840, 720);
+        for (int t : {10, 11}) {
+            QLabel* value = labels[static_cast<std::size_t>(t)];
+            value->resize(std::max(value->width(), roomValueWidth(value, t == 11)), value->height());
+        }
         form::label(f, controlName("lbl_KS2", across ? 17 : 19).toStdString(),
                     across ? "幅-側壁/隔壁厚" : "長-側壁/隔壁厚", 120, 840);
         form::label(f, controlName("lbl_KS2", across ? 18 : 20).toStdString(), "入力値合計", 2400, 840);

@@ -64,7 +64,9 @@ BearingRows bearingRows(const ResultCase& c, int sections, bool rock);
 // The headings of a bearing block and its six column widths (twips) when shown.
 inline constexpr const char* kBearingBlockNames[4] = {"砂質土地盤", "粘性土地盤", "改良地盤", "岩盤"};
 inline constexpr const char* kBearingHeadings[6] = {"Level", "反力P1", "反力P2", "幅b", "許容qa", "判定"};
-// The level column is as wide as the reactions (the form's 720 twips cut "-20.000" at our font).
-inline constexpr int kBearingWidths[6] = {840, 840, 840, 840, 840, 540};
+// Each column holds the widest value of its kind at our font: the level "-999.999" (900; the
+// form's 720 cut "-20.000"), the reactions and the allowable bearing "9999.999" (960; the
+// form's 840 cut a reaction of four digits), the width "999.999" (840).
+inline constexpr int kBearingWidths[6] = {900, 960, 960, 840, 960, 540};
 
 }  // namespace design

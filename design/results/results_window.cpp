@@ -265,10 +265,14 @@ void ResultsWindow::layoutBearingGrid(int tab) {
 
 void ResultsWindow::layoutBottomGrid(int tab) {
     ViewGrid* g = at(tab).grd3;
-    static const int kWidths[6] = {780, 900, 900, 780, 1050, 540};
+    // Each column holds the widest value of its kind at our font, and the grid grows with
+    // them (5370 twips, the form's 5070): the level "-999.999" (900, the form's 780), the
+    // reactions "9999.999" (960, the form's 900 cut a reaction of four digits), the width
+    // "999.999" (840, the form's 780).
+    static const int kWidths[6] = {900, 960, 960, 840, 1050, 540};
     static const char* const kHeadings[6] = {"Level", "反力P1", "反力P2", "幅b", "許容端趾圧", "判定"};
     g->setRedraw(false);
-    placeOnTab(g, 300, 2760, 5070, 810);
+    placeOnTab(g, 300, 2760, 5370, 810);
     g->setRows(3);
     g->setColumns(6);
     g->setFixedRows(2);

@@ -81,7 +81,7 @@ TEST_F(ResultsWindowTest, TheFrameAndTheLayoutOfATab) {
     // Places on the tab control (pixels = twips / 15), whatever the height of its tab row.
     EXPECT_EQ(onTab(w, w.grd1(0)), QRect(20, 32, 560, 144));
     EXPECT_EQ(onTab(w, w.grd2(0)), QRect(20, 248, 784, 130));
-    EXPECT_EQ(onTab(w, w.grd3(0)), QRect(20, 184, 338, 54));
+    EXPECT_EQ(onTab(w, w.grd3(0)), QRect(20, 184, 358, 54)) << "5370 twips wide, the form's 5070 widened";
     EXPECT_EQ(onTab(w, w.lblT(0)), QRect(24, 392, 218, 17));
     EXPECT_EQ(onTab(w, w.lblTT(0)), QRect(252, 392, 355, 17));
     EXPECT_EQ(onTab(w, w.caseButton(0, 0)), QRect(600, 48, 62, 27));
@@ -192,7 +192,7 @@ TEST_F(ResultsWindowTest, TabsCaseButtonsAndHeadings) {
     expectCell(w.grd3(2), 2, 1, "170.000");
     // Without ground sections the bearing grid keeps its layout.
     EXPECT_EQ(s(w.grd2(2)->text(2, 0)), "");
-    EXPECT_EQ(w.grd2(2)->columnWidth(1), 840);
+    EXPECT_EQ(w.grd2(2)->columnWidth(1), 900);
 }
 
 // A tide name that fills its 15 bytes with wide letters keeps its level in the tide heading,
@@ -228,6 +228,24 @@ TEST_F(ResultsWindowTest, ALongTideNameKeepsItsLevelInTheHeading) {
     }
 }
 
+// The wall-bottom grid and a block of the bearing grid hold the widest values of their
+// kinds: levels "-999.999", reactions and allowable pressures "9999.999", widths "999.999".
+TEST_F(ResultsWindowTest, TheBottomAndBearingGridsHoldTheWidestValuesOfTheirKinds) {
+    ResultsWindow& w = open("checks.DAT");
+    const char* const widest[6] = {"-999.999", "9999.999", "9999.999", "999.999", "9999.999", "OUT"};
+    ViewGrid* bottom = w.grd3(0);
+    ViewGrid* bearing = w.grd2(0);
+    for (int c = 0; c < 6; ++c) {
+        bottom->setText(2, c, widest[c]);
+        bearing->setText(2, 1 + c, widest[c]);
+    }
+    QApplication::processEvents();
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_TRUE(test::cellHoldsItsText(bottom, 2, c)) << "Grd3 column " << c << " " << widest[c];
+        EXPECT_TRUE(test::cellHoldsItsText(bearing, 2, 1 + c)) << "grd2 column " << 1 + c << " " << widest[c];
+    }
+}
+
 TEST_F(ResultsWindowTest, TheArbitraryTideLevelAndTheRockBlockOnEveryTab) {
     ds.tideLevels.names[3] = "";
     ResultsWindow& w = open("tide_d_rock.DAT");
@@ -253,7 +271,7 @@ TEST_F(ResultsWindowTest, TheArbitraryTideLevelAndTheRockBlockOnEveryTab) {
         EXPECT_EQ(s(g->text(0, c)), "") << c;
         EXPECT_EQ(s(g->text(1, c)), "") << c;
     }
-    EXPECT_EQ(g->columnWidth(19), 840);
+    EXPECT_EQ(g->columnWidth(19), 900);
     EXPECT_EQ(s(g->text(1, 23)), "許容qa");
     EXPECT_EQ(g->mergedArea(0, 20), QRect(19, 0, 6, 1));
 }
@@ -281,7 +299,7 @@ TEST_F(ResultsWindowTest, ChecksAnchorsAndTheTwoCheckBoxesAcrossCases) {
     expectRow(b, 2, 7, {"-10.000", "250.000", "90.000", "16.000", "250.000", "OK"});
     expectRow(b, 3, 0, {"B", "", "", "", "", "", ""});
     for (int c = 13; c <= 18; ++c) EXPECT_EQ(b->columnWidth(c), 0) << c;
-    EXPECT_EQ(b->columnWidth(7), 840);
+    EXPECT_EQ(b->columnWidth(7), 900);
     // The check boxes follow the case: back-fill rows, no fill rows.
     EXPECT_TRUE(w.chkZan(0)->isEnabled());
     EXPECT_FALSE(w.chkSnk(0)->isEnabled());
@@ -302,7 +320,7 @@ TEST_F(ResultsWindowTest, ChecksAnchorsAndTheTwoCheckBoxesAcrossCases) {
     expectRow(w.grd3(0), 2, 4, {"----- ", "---"});
     expectCell(w.grd3(0), 2, 5, "---", kBlack);
     for (int c = 7; c <= 12; ++c) EXPECT_EQ(b->columnWidth(c), 0) << c;
-    EXPECT_EQ(b->columnWidth(13), 840);
+    EXPECT_EQ(b->columnWidth(13), 900);
     EXPECT_EQ(s(b->text(0, 13)), "改良地盤");
     expectRow(b, 3, 13, {"-8.000", "190.000", "80.000", "15.000", "350.000", "OK"});
     w.chkSnk(0)->click();
@@ -324,7 +342,7 @@ TEST_F(ResultsWindowTest, ChecksAnchorsAndTheTwoCheckBoxesAcrossCases) {
     EXPECT_FALSE(w.chkZan(0)->isChecked());
     expectRow(g, 3, 3, {"1.210", "1.20", "OK", "1.600", "1.20", "OK"});
     EXPECT_EQ(b->columnWidth(1), 0) << "clayey sections only";
-    EXPECT_EQ(b->columnWidth(7), 840);
+    EXPECT_EQ(b->columnWidth(7), 900);
     // The label switch of the data set is read at each fill.
     ds.report.checkPointNotation = 1;
     w.caseButton(0, 0)->click();
