@@ -65,9 +65,6 @@ DesignConditionsPage::DesignConditionsPage(QTabWidget* tab, const std::array<QFr
     // The start-up step: the uplift reduction and the block division are shown.
     widget("Fra_YkTei")->show();
     widget("Fra_BlkDv")->show();
-    // The button of the case-title dialog is shown and usable on this page.
-    widget("Command4")->show();
-    widget("Command4")->setEnabled(true);
 }
 
 QWidget* DesignConditionsPage::widget(const std::string& name) const { return form_.widget(name); }

@@ -481,9 +481,10 @@ void DesignConditionsPage::buildForms(const std::array<QFrame*, 8>& frames) {
     for (int i : {1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23, 24})
         limitTyping(form_.edit(controlName("txt_gm1", i).toStdString()), 7);
     for (int i = 0; i < 24; ++i) limitTyping(form_.edit(controlName("txt_gm1B", i).toStdString()), 58);
-    // Laid out hidden (and disabled): nothing on the page shows them.
+    // Laid out hidden (and disabled): nothing on the page shows them. The case titles'
+    // dialog opens from the main window's menu, not by the page's own button.
     for (const char* name : {"fra_gm1_23", "fra_gm1_24", "Opt_gm1_30", "Opt_gm1_31", "Opt_gm1_32", "Opt_gm1_33",
-                             "Opt_Anka_6", "Fra_Marume2", "Opt_Marume_2", "Opt_Marume_3"}) {
+                             "Opt_Anka_6", "Fra_Marume2", "Opt_Marume_2", "Opt_Marume_3", "Command4"}) {
         widget(name)->setEnabled(false);
         widget(name)->hide();
     }
