@@ -2,6 +2,7 @@
 // what shows whole is not, and a window whose frame stands off the screen is found.
 #include "design/audit/layout_audit.h"
 #include "design/audit/layout_audit_program.h"
+#include "design/widgets/wrapping_box.h"
 
 #include <gtest/gtest.h>
 
@@ -70,12 +71,40 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     grid->setColumnWidth(0, 40);
     grid->setColumnWidth(1, fm.horizontalAdvance("ABCDEFGHIJKLM"));
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Boxes that wrap a name of 58 letters: its lines at the box's width (worked out letter by
+    // letter) in a box one line too low, and in a box of as many lines.
+    const QString name = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF";
+    const int wrapWidth = 170;
+    int lines = 1;
+    {
+        const QFontMetricsF fmf(window.font());
+        QString line;
+        for (const QChar c : name) {
+            if (!line.isEmpty() && fmf.horizontalAdvance(line + c) > wrapWidth) {
+                ++lines;
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    ASSERT_EQ(lines, 3);
+    auto wrapping = [&](const char* objectName, int shownLines, int y) {
+        auto* box = new form::WrappingBox(&window);
+        box->setObjectName(objectName);
+        box->setText(name);
+        const QRect inside = box->textArea();  // the room at the box's present size
+        box->setGeometry(310, y, wrapWidth + box->width() - inside.width(), shownLines * fm.height() + box->height() - inside.height());
+        return box;
+    };
+    wrapping("cutWrap", lines - 1, 140);
+    wrapping("wholeWrap", lines, 200);
     window.show();
     QApplication::processEvents();
 
     LayoutAudit audit({}, {});
     audit.visit(&window, "probe");
-    EXPECT_EQ(faultyControls(audit), (std::set<std::string>{"cutLevel", "cutChoice", "cutLabel", "layerGrid"}));
+    EXPECT_EQ(faultyControls(audit),
+              (std::set<std::string>{"cutLevel", "cutChoice", "cutLabel", "layerGrid", "cutWrap"}));
     EXPECT_EQ(audit.windows(), 1);
 
     // The window's frame (the title bar above it counted) past the screen's right edge by
