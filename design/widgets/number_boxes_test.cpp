@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,11 @@ TEST(NumberBoxes, TypingStopsAtTheLimitAndAProgramsLongerValueStaysWhole) {
     EXPECT_EQ(box.text().toStdString(), "-123.45");
     typeKey(&box, Qt::Key_8, "8");
     EXPECT_EQ(box.text().toStdString(), "-123.45") << "seven again: the limit holds";
+    // Asked about a text, the limit answers as for that text typed into the box.
+    int at = 0;
+    QString seven = "1234567", eight = "12345678";
+    EXPECT_EQ(box.validator()->validate(seven, at), QValidator::Acceptable);
+    EXPECT_EQ(box.validator()->validate(eight, at), QValidator::Invalid);
 }
 
 }  // namespace
