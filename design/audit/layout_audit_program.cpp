@@ -46,6 +46,9 @@ const std::vector<AllowedOverlap>& layoutAuditAllowed() {
         {"FrmMovXY", "Text1_0", "(hidden)", "the horizontal shift lies below the window until a double-click makes it taller"},
         {"FrmInpHatT", "Tab_HatT", "Fra_HatT", "the one frame of editing controls lies over whichever tab is current"},
         {"FrmTrialSp", "*", "Option2_*", "the zoom buttons lie over the lower right corner of the trial picture"},
+        {"Form1", "fra_gm4_5", "fra_gm4_4",
+         "the clay section's borderless frames of ＤN1/ＤN2 and of the unit weights overlap at their laid-out places; "
+         "no box of either lies under the other (the ground page's test of the frames)"},
     };
     return allowed;
 }
