@@ -29,13 +29,14 @@ constexpr Kind L = Kind::Label, E = Kind::LineEdit, O = Kind::Option, C = Kind::
                F = Kind::Frame, CB = Kind::ComboBox, W = Kind::WrappedEdit;
 
 // The report names of the tab その他 (twips): boxes of three lines, the frames around them.
-constexpr int kNameBoxWidth = 2700, kNameBoxHeight = 690, kNameRowPitch = 720;
+constexpr int kNameBoxWidth = 2700, kNameBoxHeight = 675, kNameRowPitch = 705;
 constexpr int kNameFrameWidth = 780 + 2 * kNameBoxWidth + 120;
 constexpr int kNameFrameHeight = 300 + 2 * kNameRowPitch + kNameBoxHeight + 90;
 constexpr int kNamesWidth = 120 + 2 * kNameFrameWidth + 60 + 120;
 constexpr int kNamesHeight = 240 + 2 * kNameFrameHeight + 60 + 90;
 // The tab's frame: as wide and high as the report names reach.
-constexpr int kOtherTabWidth = 3840 + kNamesWidth + 120, kOtherTabHeight = 2820 + kNamesHeight + 90;
+constexpr int kNamesTop = 2760;
+constexpr int kOtherTabWidth = 3840 + kNamesWidth + 120, kOtherTabHeight = kNamesTop + kNamesHeight + 90;
 
 // "X" and i -> "X_i": the name of an element of a control array (the form copies it).
 std::string nm(const char* prefix, int i) { return std::string(prefix) + "_" + std::to_string(i); }
@@ -444,7 +445,7 @@ void DesignConditionsPage::buildTab7(QFrame* f) {
                {"lbl_gm1_55", L, "反力", 2595, 900, 405, 255, "fra_gm1_25"},
                {"txt_gm1_21", E, "", 3000, 870, 840, 285, "fra_gm1_25"},
                {"txt_gm1_22", E, "", 3900, 870, 840, 285, "fra_gm1_25"},
-               {"Fra_Names", F, "帳票各名称", 3840, 2820, kNamesWidth, kNamesHeight},
+               {"Fra_Names", F, "帳票各名称", 3840, kNamesTop, kNamesWidth, kNamesHeight},
            });
     static const char* const inner[4] = {"状態の名称（部分係数法）", "状態の名称（安全率法）",
                                          "作用方向の名称（港外→港内）", "作用方向の名称（港外←港内）"};

@@ -47,6 +47,6 @@ std::optional<FrameLayout> frameLayout(int W, int H);
 // of the design conditions (その他, its report names on three lines a box at the program's
 // font) shows whole; with its title bar it fits a screen of 1280 x 800.
 inline constexpr int kInitialWidthPixels = 1160;
-inline constexpr int kInitialHeightPixels = 750;
+inline constexpr int kInitialHeightPixels = 730;
 
 }  // namespace design
