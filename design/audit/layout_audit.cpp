@@ -1,6 +1,7 @@
 #include "design/audit/layout_audit.h"
 
 #include "design/audit/drawn_text_audit.h"
+#include "design/widgets/wrapping_box.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -26,10 +27,12 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -71,6 +74,25 @@ QSize auditTextSize(const QFont& font, const QString& text) {
     int w = 0;
     for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
     return QSize(w, static_cast<int>(lines.size()) * fm.height());
+}
+
+// Width and height of a text broken into lines of at most `width` pixels, between characters
+// or at blanks.
+QSize auditWrappedSize(const QFont& font, const QString& text, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    qreal height = 0, widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        height += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    if (layout.lineCount() == 0) height = QFontMetrics(font).height();
+    return QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(std::ceil(height)));
 }
 
 // A box drawn around other controls (a frame without text or children of its own, as the
@@ -381,6 +403,14 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
         QRect cr = style->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
         // The line edit keeps 2 pixels of each side and 1 of top and bottom for its cursor.
         const QSize room(cr.width() - 4, cr.height() - 2);
+        if (dynamic_cast<form::WrappingBox*>(e)) {
+            // A box that wraps its value: every line the value takes at the room's width
+            // stands whole in the room's height (a line cut at the bottom is not drawn).
+            const QSize need = auditWrappedSize(e->font(), text, room.width());
+            if (need.height() > room.height())
+                cut("value", text, need, room);
+            return;
+        }
         const QFontMetrics fm(e->font());
         const QSize need(text.isEmpty() ? 0 : fm.horizontalAdvance(text), fm.height());
         check("value", text.isEmpty() ? QString("(empty box)") : text, need, room);

@@ -2,6 +2,7 @@
 // what shows whole is not, and a window whose frame stands off the screen is found.
 #include "design/audit/layout_audit.h"
 #include "design/audit/layout_audit_program.h"
+#include "design/widgets/wrapping_box.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     auditApplication();
     QWidget window;
     window.setObjectName("Probe");
-    window.setGeometry(100, 100, 600, 310);
+    window.setGeometry(100, 100, 600, 460);
     const QFontMetrics fm(window.font());
     const int level = fm.horizontalAdvance("-1234.567");
     // Line edits: one too narrow for a level, which shows its end ("1234.567") and hides its
@@ -100,13 +101,40 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     strip("wholeStrip", 200, all + 10, 30, tides);
     strip("scrolledStrip", 235, all - 20, 30, tides);
     strip("lowStrip", 270, all + 10, 30, {"H.W.L.+1.800m", "ABCDEFGHIJKLMNO\n+2.500m"});
+    // Boxes that wrap a name of 58 letters: its lines at the box's width (worked out letter by
+    // letter) in a box one line too low, and in a box of as many lines.
+    const QString name = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF";
+    const int wrapWidth = 170;
+    int lines = 1;
+    {
+        const QFontMetricsF fmf(window.font());
+        QString line;
+        for (const QChar c : name) {
+            if (!line.isEmpty() && fmf.horizontalAdvance(line + c) > wrapWidth) {
+                ++lines;
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    ASSERT_EQ(lines, 3);
+    auto wrapping = [&](const char* objectName, int shownLines, int y) {
+        auto* box = new form::WrappingBox(&window);
+        box->setObjectName(objectName);
+        box->setText(name);
+        const QRect inside = box->textArea();  // the room at the box's present size
+        box->setGeometry(310, y, wrapWidth + box->width() - inside.width(), shownLines * fm.height() + box->height() - inside.height());
+        return box;
+    };
+    wrapping("cutWrap", lines - 1, 320);
+    wrapping("wholeWrap", lines, 380);
     window.show();
     QApplication::processEvents();
 
     LayoutAudit audit({}, {});
     audit.visit(&window, "probe");
     EXPECT_EQ(faultyControls(audit), (std::set<std::string>{"cutLevel", "cutChoice", "cutLabel", "overflowingLabel",
-                                                            "layerGrid", "scrolledStrip", "lowStrip"}));
+                                                            "layerGrid", "scrolledStrip", "lowStrip", "cutWrap"}));
     EXPECT_EQ(audit.windows(), 1);
 
     // The window's frame (the title bar above it counted) past the screen's right edge by

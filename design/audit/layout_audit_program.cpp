@@ -47,6 +47,9 @@ const std::vector<AllowedOverlap>& layoutAuditAllowed() {
         {"FrmInpHatT", "Tab_HatT", "Fra_HatT", "the one frame of editing controls lies over whichever tab is current"},
         {"FrmTrialSp", "*", "Option2_*", "the zoom buttons lie over the lower right corner of the trial picture"},
         {"frmSettle", "Frame1", "Frame2", "the eccentricity rows continue Frame1's table: Frame1's empty foot lies under them"},
+        {"Form1", "fra_gm4_5", "fra_gm4_4",
+         "the clay section's borderless frames of ＤN1/ＤN2 and of the unit weights overlap at their laid-out places; "
+         "no box of either lies under the other (the ground page's test of the frames)"},
     };
     return allowed;
 }

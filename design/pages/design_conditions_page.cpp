@@ -57,17 +57,13 @@ DesignConditionsPage::DesignConditionsPage(QTabWidget* tab, const std::array<QFr
         for (QLabel* l : f->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) delete l;
         f->resize(px(11400), px(6240));
     }
-    // The report names of the tab その他 need a wider frame (see buildTab7).
-    frames[7]->resize(px(14220), px(6240));
+    // (The tab その他 takes the size of its report names: see buildTab7.)
     buildForms(frames);
     buildGroups();
     connectHandlers();
     // The start-up step: the uplift reduction and the block division are shown.
     widget("Fra_YkTei")->show();
     widget("Fra_BlkDv")->show();
-    // The button of the case-title dialog is shown and usable on this page.
-    widget("Command4")->show();
-    widget("Command4")->setEnabled(true);
 }
 
 QWidget* DesignConditionsPage::widget(const std::string& name) const { return form_.widget(name); }

@@ -26,7 +26,17 @@ using form::Kind;
 namespace {
 
 constexpr Kind L = Kind::Label, E = Kind::LineEdit, O = Kind::Option, C = Kind::CheckBox, B = Kind::Button,
-               F = Kind::Frame, CB = Kind::ComboBox;
+               F = Kind::Frame, CB = Kind::ComboBox, W = Kind::WrappedEdit;
+
+// The report names of the tab その他 (twips): boxes of three lines, the frames around them.
+constexpr int kNameBoxWidth = 2700, kNameBoxHeight = 675, kNameRowPitch = 705;
+constexpr int kNameFrameWidth = 780 + 2 * kNameBoxWidth + 120;
+constexpr int kNameFrameHeight = 300 + 2 * kNameRowPitch + kNameBoxHeight + 90;
+constexpr int kNamesWidth = 120 + 2 * kNameFrameWidth + 60 + 120;
+constexpr int kNamesHeight = 240 + 2 * kNameFrameHeight + 60 + 90;
+// The tab's frame: as wide and high as the report names reach.
+constexpr int kNamesTop = 2760;
+constexpr int kOtherTabWidth = 3840 + kNamesWidth + 120, kOtherTabHeight = kNamesTop + kNamesHeight + 90;
 
 // "X" and i -> "X_i": the name of an element of a control array (the form copies it).
 std::string nm(const char* prefix, int i) { return std::string(prefix) + "_" + std::to_string(i); }
@@ -391,6 +401,7 @@ void DesignConditionsPage::buildTab6(QFrame* f) {
 }
 
 void DesignConditionsPage::buildTab7(QFrame* f) {
+    f->resize(px(kOtherTabWidth), px(kOtherTabHeight));
     form_.add(
         f, {
                {"fra_gm1_1", F, "ケーソン細部設計用出力ファイル(*.KSN)", 120, 120, 3600, 900},
@@ -434,23 +445,27 @@ void DesignConditionsPage::buildTab7(QFrame* f) {
                {"lbl_gm1_55", L, "反力", 2595, 900, 405, 255, "fra_gm1_25"},
                {"txt_gm1_21", E, "", 3000, 870, 840, 285, "fra_gm1_25"},
                {"txt_gm1_22", E, "", 3900, 870, 840, 285, "fra_gm1_25"},
-               {"Fra_Names", F, "帳票各名称", 3840, 2820, 10260, 3240},
+               {"Fra_Names", F, "帳票各名称", 3840, kNamesTop, kNamesWidth, kNamesHeight},
            });
     static const char* const inner[4] = {"状態の名称（部分係数法）", "状態の名称（安全率法）",
                                          "作用方向の名称（港外→港内）", "作用方向の名称（港外←港内）"};
     static const char* const actions[3] = {"波圧時", "地震時", "津波時"};
-    // The boxes are as wide as the longest default names ("Lv1地震動に関する変動状態" and
-    // "変動状態(L1地震動)") need, so the four frames stand wider than in the form, and the
-    // tab and the window with them.
+    // A name takes up to 58 characters: each box shows it on three lines (58 half-width
+    // letters, or as many full-width characters as are as wide), so the four frames and the
+    // frame around them stand wider and higher than in the form, and the tab and the window
+    // with them.
     for (int j = 0; j < 4; ++j) {
         const std::string frame = nm("Fra_Names", j);
-        form_.add(form_.frame("Fra_Names"),
-                  {{frame.c_str(), F, inner[j], 120 + 5070 * (j % 2), 240 + 1500 * (j / 2), 4950, 1380}});
+        form_.add(form_.frame("Fra_Names"), {{frame.c_str(), F, inner[j], 120 + (kNameFrameWidth + 60) * (j % 2),
+                                              240 + (kNameFrameHeight + 60) * (j / 2), kNameFrameWidth,
+                                              kNameFrameHeight}});
         for (int i = 0; i < 3; ++i) {
-            const int y = 330 + 330 * i;
-            form_.add(form_.frame(frame), {{"", L, actions[i], 120, y + 15, 600, 255},
-                                           {nm("txt_gm1B", 6 * j + i).c_str(), E, "", 720, y, 2340, 285},
-                                           {nm("txt_gm1B", 6 * j + 3 + i).c_str(), E, "", 3120, y, 1710, 285}});
+            const int y = 300 + kNameRowPitch * i;
+            form_.add(form_.frame(frame),
+                      {{"", L, actions[i], 120, y + (kNameBoxHeight - 255) / 2, 600, 255},
+                       {nm("txt_gm1B", 6 * j + i).c_str(), W, "", 720, y, kNameBoxWidth, kNameBoxHeight},
+                       {nm("txt_gm1B", 6 * j + 3 + i).c_str(), W, "", 780 + kNameBoxWidth, y, kNameBoxWidth,
+                        kNameBoxHeight}});
         }
     }
 }
@@ -481,9 +496,10 @@ void DesignConditionsPage::buildForms(const std::array<QFrame*, 8>& frames) {
     for (int i : {1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23, 24})
         limitTyping(form_.edit(controlName("txt_gm1", i).toStdString()), 7);
     for (int i = 0; i < 24; ++i) limitTyping(form_.edit(controlName("txt_gm1B", i).toStdString()), 58);
-    // Laid out hidden (and disabled): nothing on the page shows them.
+    // Laid out hidden (and disabled): nothing on the page shows them. The case titles'
+    // dialog opens from the main window's menu, not by the page's own button.
     for (const char* name : {"fra_gm1_23", "fra_gm1_24", "Opt_gm1_30", "Opt_gm1_31", "Opt_gm1_32", "Opt_gm1_33",
-                             "Opt_Anka_6", "Fra_Marume2", "Opt_Marume_2", "Opt_Marume_3"}) {
+                             "Opt_Anka_6", "Fra_Marume2", "Opt_Marume_2", "Opt_Marume_3", "Command4"}) {
         widget(name)->setEnabled(false);
         widget(name)->hide();
     }

@@ -154,6 +154,9 @@ void expectState(const DesignPageTest& t, DesignConditionsPage& page, const Stat
     for (const char* n : {"Fra_Anka_0", "Fra_Anka_1", "Opt_Anka_0", "Txt_Anka_0", "lbl_Anka_0"})
         EXPECT_EQ(own(n), s.anchorsUsable) << n;
     EXPECT_FALSE(own("Opt_Anka_6"));
+    // The case titles' button stays hidden and disabled: their dialog opens from the menu.
+    EXPECT_FALSE(own("Command4"));
+    EXPECT_TRUE(f.widget("Command4")->isHidden());
     if (!s.anchorsUsable) {
         EXPECT_TRUE(f.option("Opt_Anka_1")->isChecked());
     }
@@ -481,6 +484,7 @@ TEST_F(DesignPageTest, EntryChecksKeepTheFocus) {
     parent->hide();
 }
 
+// The click of the case titles' button (hidden and disabled on the page, so raised here).
 TEST_F(DesignPageTest, CaseTitlesFromThePageSurviveTheNextStore) {
     page->fill();
     option("Opt_gm1_22")->click();
@@ -490,7 +494,7 @@ TEST_F(DesignPageTest, CaseTitlesFromThePageSurviveTheNextStore) {
         d.option(4)->click();
         d.button(0)->click();
     });
-    qobject_cast<QPushButton*>(control("Command4"))->click();
+    Q_EMIT qobject_cast<QPushButton*>(control("Command4"))->clicked();
     EXPECT_TRUE(option("Opt_gm1_23")->isChecked());
     EXPECT_TRUE(option("Opt_gm1_25")->isChecked());
     page->store();
@@ -501,7 +505,7 @@ TEST_F(DesignPageTest, CaseTitlesFromThePageSurviveTheNextStore) {
         d.option(0)->click();
         d.button(1)->click();
     });
-    qobject_cast<QPushButton*>(control("Command4"))->click();
+    Q_EMIT qobject_cast<QPushButton*>(control("Command4"))->clicked();
     EXPECT_TRUE(option("Opt_gm1_23")->isChecked());
     EXPECT_EQ(ds.report.CaseOrder, 2);
 }

@@ -97,7 +97,8 @@ void labelColumns(WaveGridLayout& l, int kind, const std::array<int, 3>& labelWi
     l.headings[0] = kind == kFatigueWaves ? "No." : "";
     l.headings[1] = kind == kFatigueWaves ? "" : "潮位(m)";
     l.widths[0] = labelWidths[static_cast<std::size_t>(kind)];
-    l.widths[1] = kind == kFatigueWaves ? 0 : 840;
+    // The tide level wider than the form's 840: "-999.999" stands whole.
+    l.widths[1] = kind == kFatigueWaves ? 0 : 900;
 }
 
 }  // namespace

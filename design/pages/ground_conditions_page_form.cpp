@@ -20,6 +20,8 @@ using form::u;
 namespace {
 
 constexpr int kBoxW = 855, kBoxH = 270;
+// The rock's bearing capacities are wider than the form's boxes: "9999.999" kN/m2 stands whole.
+constexpr int kRockBoxW = 900;
 
 std::string nameOf(const char* prefix, int i) { return form::controlName(prefix, i).toStdString(); }
 
@@ -172,11 +174,11 @@ void GroundConditionsPage::buildSectionFrame(QFrame* f) {
                      {"fra_gm4_10", Kind::Frame, "岩盤", 5760, 3360, 2295, 1815},
                      {"", Kind::Label, "許容支持力  (kN/m2)", 120, 300, 2000, 195, "fra_gm4_10"},
                      {"", Kind::Label, "波圧時", 120, 690, 900, 195, "fra_gm4_10"},
-                     {"txt_gm4_35", Kind::LineEdit, "", 1200, 630, kBoxW, kBoxH, "fra_gm4_10"},
+                     {"txt_gm4_35", Kind::LineEdit, "", 1200, 630, kRockBoxW, kBoxH, "fra_gm4_10"},
                      {"", Kind::Label, "地震時", 120, 1020, 900, 195, "fra_gm4_10"},
-                     {"txt_gm4_36", Kind::LineEdit, "", 1200, 960, kBoxW, kBoxH, "fra_gm4_10"},
+                     {"txt_gm4_36", Kind::LineEdit, "", 1200, 960, kRockBoxW, kBoxH, "fra_gm4_10"},
                      {"", Kind::Label, "津波時", 120, 1350, 900, 195, "fra_gm4_10"},
-                     {"txt_gm4_37", Kind::LineEdit, "", 1200, 1290, kBoxW, kBoxH, "fra_gm4_10"},
+                     {"txt_gm4_37", Kind::LineEdit, "", 1200, 1290, kRockBoxW, kBoxH, "fra_gm4_10"},
                  });
     form_.widget("fra_gm4_9")->hide();
     // Two long option captions break onto a second line to fit their frames.
@@ -202,13 +204,15 @@ void GroundConditionsPage::buildSectionFrame(QFrame* f) {
         auto* box = new QFrame(f);
         box->setObjectName(form::controlName("Shp_Sij", i));
         box->setFrameShape(QFrame::Box);
-        box->setGeometry(form::pxRect(5940, 240 + 300 * i, 1995, 315));
+        // Wider than the form's 1995, as are the levels, so that a level of "-1999.998" (a wall
+        // bottom less a depth) stands whole.
+        box->setGeometry(form::pxRect(5940, 240 + 300 * i, 2115, 315));
         auto* divider = new QFrame(f);
         divider->setObjectName(form::controlName("Lne_Sij", i));
         divider->setFrameShape(QFrame::VLine);
         divider->setGeometry(form::pxRect(7020 - 15, 240 + 300 * i, 30, 300));
         form::label(f, nameOf("Lbl_SijNm", i), names[i], 6060, 300 + 300 * i, 915, 195);
-        QLabel* level = form::label(f, nameOf("Lbl_SijLv", i), "-99.999", 7080, 300 + 300 * i, 735, 195);
+        QLabel* level = form::label(f, nameOf("Lbl_SijLv", i), "-99.999", 7080, 300 + 300 * i, 930, 195);
         level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (const char* item : ground::formulaItems()) form_.combo("cbo_gm4")->addItem(u(item));

@@ -120,12 +120,13 @@ WaveGridLayout portGridLayout(int kind) {
                   "補正\r\n係数\r\nλ3"};
     const int first = kind == kBasicWaves ? 1140 : kind == kLimitStateWaves ? 1500 : 420;
     // The two wave heights are wider than the form's 840, so that "H1/3(m)" and "Hmax(m)"
-    // stand whole under "波高".
-    l.widths = {first, kind == kFatigueWaves ? 0 : 840,
+    // stand whole under "波高"; the tide level and the two ground levels too, so that a level
+    // of "-999.999" does.
+    l.widths = {first, kind == kFatigueWaves ? 0 : 900,
                 1020,  990,
                 990,   1140,
                 840,   840,
-                840,   840,
+                900,   900,
                 720,   1140,
                 960,   900,
                 900,   1140,

@@ -22,8 +22,10 @@ using form::u;
 namespace {
 
 constexpr int kPushTop = 780, kPullTop = 3720, kGridLeft = 60;
-constexpr int kPushHeight = 2100, kPullHeight = 1830, kSummaryWidth = 2820, kSummaryHeight = 1830;
-constexpr int kSummaryColumnWidth = 900;
+// The summaries' columns are wider than the form's 900: a level summed from two levels
+// ("-1999.998", the tide level and ηB) stands whole; the grids as much wider (frameLayout).
+constexpr int kPushHeight = 2100, kPullHeight = 1830, kSummaryWidth = 3180, kSummaryHeight = 1830;
+constexpr int kSummaryColumnWidth = 1020;
 
 const char* const kHelpShow = "津波式説明表示 >>";
 const char* const kHelpHide = "津波式説明非表示 <<";

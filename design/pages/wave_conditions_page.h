@@ -101,6 +101,9 @@ private:
     QButtonGroup* oldOvertopping_ = nullptr;
     QButtonGroup* godaOvertopping_ = nullptr;
     std::optional<WaveVariant> builtVariant_;  // the variant of the grids last built
+    // The fatigue frame's height as last laid out (twips; 0 before): the frame itself may
+    // stand lower while its page is hidden.
+    int fatigueFrameHeight_ = 0;
 };
 
 void installWaveConditionsPage(MainWindow& window, ShellNotifier& notifier);

@@ -188,6 +188,7 @@ void WaveConditionsPage::buildGrids(const std::array<QFrame*, 4>& frames) {
 
 void WaveConditionsPage::applyLayout(const WavesLayout& w) {
     if (w.designFrame.width <= 0) return;  // no layout applied yet
+    fatigueFrameHeight_ = w.fatigueFrame.height;
     auto width = [](EditGrid* g, int twips) { g->resize(px(twips), g->height()); };
     width(grids_[kBasicWaves][0], w.designGrid0Width);
     width(grids_[kBasicWaves][2], w.designGrid2Width);
@@ -223,7 +224,10 @@ void WaveConditionsPage::showVariant(WaveVariant v) {
     note0->move(note0->x(), px(look.noteTop));
     QLabel* note1 = form_.label("Lbl_Nami_1");
     note1->setText(form::u(look.note));
-    note1->move(note1->x(), px(frames_[3]->height() * kTwipsPerPixel - 375));
+    // Above the foot of the fatigue frame as laid out (a page not shown yet keeps its frames
+    // within the size it had when it was last shown).
+    const int fatigueHeight = fatigueFrameHeight_ > 0 ? fatigueFrameHeight_ : frames_[3]->height() * kTwipsPerPixel;
+    note1->move(note1->x(), px(fatigueHeight - 375));
     QLabel* heading = form_.label("lbl_gm2_24");
     heading->setText(form::u(look.heading));
     heading->move(px(look.headingLeft), heading->y());

@@ -752,6 +752,12 @@ TEST_F(WavePageTest, TheResizeRules) {
     EXPECT_EQ(grid(kFatigueWaves, 1)->height(), px(w.fatigueGridHeight));
     EXPECT_EQ(control("Cmd_GenB")->y(), px(w.fatigueButtonTop));
     EXPECT_EQ(control("Lbl_Nami_1")->y(), px(w.fatigueNoteTop));
+    // A fill while the fatigue frame stands lower than laid out (its page hidden since the
+    // window was smaller): the note keeps its place above the frame's laid-out foot.
+    loadExample("caisson_breakwater");
+    frames[3]->resize(frames[3]->width(), px(w.fatigueFrame.height) - 100);
+    page->fill();
+    EXPECT_EQ(control("Lbl_Nami_1")->y(), px(w.fatigueNoteTop));
 }
 
 TEST_F(WavePageTest, ThePageGoesWithItsTabWhileABoxHasTheFocus) {

@@ -39,8 +39,11 @@ std::optional<FrameLayout> frameLayout(int W, int H) {
     w.fatigueButtonTop = w.fatigueFrame.height - 855;
     w.fatigueLabelTop = w.fatigueFrame.height - 735;
     w.fatigueNoteTop = w.fatigueFrame.height - 375;
-    w.tsunamiReadOnlyGridLeft = w.tsunamiFrame.width - 2820;
-    w.tsunamiGridWidth = w.tsunamiFrame.width - 2895;
+    // The summary grids are 3180 wide (the form's 2820 and 120 for each of their three
+    // columns, which hold a level summed from two levels): they stand as much further left,
+    // and the tsunami grids beside them are as much narrower.
+    w.tsunamiReadOnlyGridLeft = w.tsunamiFrame.width - 3180;
+    w.tsunamiGridWidth = w.tsunamiFrame.width - 3255;
     w.tsunamiLevelLabelLeft = w.tsunamiFrame.width - 2415;
     return l;
 }

@@ -43,10 +43,10 @@ struct FrameLayout {
 // too small (H <= 2800 or W <= 5200): then nothing moves.
 std::optional<FrameLayout> frameLayout(int W, int H);
 
-// The window's size at start: the design height, and a width beyond the design's 808
-// pixels that shows the widest tab of the design conditions (その他, with its report names
-// at the program's font) whole.
-inline constexpr int kInitialWidthPixels = 1000;
-inline constexpr int kInitialHeightPixels = 615;
+// The window's size at start: beyond the design's 808 x 615 pixels, so that the largest tab
+// of the design conditions (その他, its report names on three lines a box at the program's
+// font) shows whole; with its title bar it fits a screen of 1280 x 800.
+inline constexpr int kInitialWidthPixels = 1160;
+inline constexpr int kInitialHeightPixels = 730;
 
 }  // namespace design

@@ -43,8 +43,10 @@ TEST(FrameLayout, OtherForcesAndWavesAtTheDesignSize) {
     EXPECT_EQ(w.fatigueButtonTop, 5580);
     EXPECT_EQ(w.fatigueLabelTop, 5700);
     EXPECT_EQ(w.fatigueNoteTop, 6060);
-    EXPECT_EQ(w.tsunamiReadOnlyGridLeft, 8835);
-    EXPECT_EQ(w.tsunamiGridWidth, 8760);
+    // The summary grids 3180 wide (three columns of 1020 and 120): 11655 - 3180, and the
+    // tsunami grids 75 short of them, 11655 - 3255.
+    EXPECT_EQ(w.tsunamiReadOnlyGridLeft, 8475);
+    EXPECT_EQ(w.tsunamiGridWidth, 8400);
     EXPECT_EQ(w.tsunamiLevelLabelLeft, 9240);
 }
 

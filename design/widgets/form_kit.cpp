@@ -1,5 +1,7 @@
 #include "design/widgets/form_kit.h"
 
+#include "design/widgets/wrapping_box.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -168,6 +170,7 @@ void Form::add(QWidget* owner, std::initializer_list<Control> table) {
         switch (c.kind) {
         case Kind::Label: w = form::label(parent, c.name, c.caption, c.x, c.y, c.w, c.h); break;
         case Kind::LineEdit: w = lineEdit(parent, c.name, c.x, c.y, c.w, c.h); break;
+        case Kind::WrappedEdit: w = wrappingBox(parent, c.name, c.x, c.y, c.w, c.h); break;
         case Kind::Option: w = form::option(parent, c.name, c.caption, c.x, c.y, c.w, c.h); break;
         case Kind::CheckBox: w = checkBox(parent, c.name, c.caption, c.x, c.y, c.w, c.h); break;
         case Kind::Button: w = commandButton(parent, c.name, c.caption, c.x, c.y, c.w, c.h); break;

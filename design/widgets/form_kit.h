@@ -77,7 +77,8 @@ QButtonGroup* optionGroup(QObject* owner, std::initializer_list<QAbstractButton*
 // Unchecks every button of an exclusive group (it may then stand with none selected).
 void clearOptions(QButtonGroup* group);
 
-enum class Kind { Label, LineEdit, Option, CheckBox, Button, Frame, ComboBox };
+// WrappedEdit: a box that shows a long value on several lines (wrapping_box.h).
+enum class Kind { Label, LineEdit, Option, CheckBox, Button, Frame, ComboBox, WrappedEdit };
 
 // One control of a form table: positions and sizes in twips, relative to the parent
 // (`parent` names an earlier Frame of the same table, empty for the form itself).

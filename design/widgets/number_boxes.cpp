@@ -11,16 +11,25 @@ namespace design {
 
 namespace {
 
+// The box's text has already changed when its validator is asked during a change: the length
+// before the change is the one of its last accepted text, kept as each change is accepted. A
+// text that the program sets (the box not modified since) is never refused: the box would
+// take it as invalid input and from then on keep what is typed past the limit. Asked about
+// another text than the box's, the limit answers for that text typed into the box as it is.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit) {}
+    TypingLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit), before_(box->text().size()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = now.size(); });
+    }
     State validate(QString& text, int&) const override {
-        return text.size() > limit_ && text.size() > box_->text().size() ? Invalid : Acceptable;
+        if (text != box_->text()) return text.size() > limit_ && text.size() > box_->text().size() ? Invalid : Acceptable;
+        return box_->isModified() && text.size() > limit_ && text.size() > before_ ? Invalid : Acceptable;
     }
 
 private:
     QLineEdit* box_;
     int limit_;
+    qsizetype before_;
 };
 
 class NumberBoxWatcher : public QObject {
