@@ -9,6 +9,7 @@
 #include "design/shell/installation.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/notifier.h"
 
 #include <QFocusEvent>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QValidator>
 
 #include <map>
 
@@ -62,16 +62,6 @@ protected:
 
 private:
     bool dotted_;
-};
-
-// At most `n` characters typed; a longer text set by the program stays whole.
-class MaxLength : public QValidator {
-public:
-    MaxLength(QObject* owner, int n) : QValidator(owner), n_(n) {}
-    State validate(QString& input, int&) const override { return input.size() > n_ ? Invalid : Acceptable; }
-
-private:
-    int n_;
 };
 
 }  // namespace
@@ -206,7 +196,7 @@ void buildFrame2(SummaryPanelWidgets& panels, QWidget* f) {
 QLineEdit* addBox(SummaryPanelWidgets& panels, QWidget* parent, const char* array, int index, int x, int y, int w,
                   int maxLength) {
     QLineEdit* e = form::lineEdit(parent, form::controlName(array, index).toStdString(), x, y, w, 270);
-    e->setValidator(new MaxLength(e, maxLength));
+    limitTyping(e, maxLength);
     selectAllOnFocus(e);
     panels.add(e);
     return e;

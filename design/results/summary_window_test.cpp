@@ -683,6 +683,8 @@ TEST_F(SummaryWindowTest, TheFactorBoxesAreCheckedOnLeavingAndKeptAcrossTabs) {
     enter(entry("TxtLLL", 1), "1.1");
     EXPECT_EQ(s(entry("TxtLLL", 1)->text()), "1.100");
     EXPECT_EQ(label("LblLLSign", 1), "<");
+    // Ten half-width places: five full-width characters fill the caption, and a letter more
+    // is refused.
     enter(entry("TxtC", 8), "円弧すべりA");
     EXPECT_EQ(QApplication::focusWidget(), entry("TxtC", 9));
     // Another section and back: the entries went into their record and come back.
@@ -693,7 +695,7 @@ TEST_F(SummaryWindowTest, TheFactorBoxesAreCheckedOnLeavingAndKeptAcrossTabs) {
     EXPECT_EQ(s(entry("TxtLLL", 1)->text()), "1.100");
     EXPECT_EQ(s(entry("TxtLLR", 1)->text()), "1.200");
     EXPECT_EQ(label("LblLLSign", 1), "<");
-    EXPECT_EQ(s(entry("TxtC", 8)->text()), "円弧すべりA");
+    EXPECT_EQ(s(entry("TxtC", 8)->text()), "円弧すべり");
     EXPECT_EQ(w.table().record(0, 0).slipFa[2][1], 7.0);
 
     // A pattern of one case: the right slip column is hidden.

@@ -1,5 +1,6 @@
 #include "design/widgets/number_boxes.h"
 
+#include "platform/cp932.h"
 #include "platform/numtext.h"
 
 #include <QEvent>
@@ -11,25 +12,29 @@ namespace design {
 
 namespace {
 
-// The box's text has already changed when its validator is asked during a change: the length
+// The width of a text as the files count it: CP932 bytes, a full-width character two.
+int typedWidth(const QString& text) { return platform::cp932Width(text.toStdString()); }
+
+// The box's text has already changed when its validator is asked during a change: the width
 // before the change is the one of its last accepted text, kept as each change is accepted. A
 // text that the program sets (the box not modified since) is never refused: the box would
 // take it as invalid input and from then on keep what is typed past the limit. Asked about
 // another text than the box's, the limit answers for that text typed into the box as it is.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit), before_(box->text().size()) {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = now.size(); });
+    TypingLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit), before_(typedWidth(box->text())) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = typedWidth(now); });
     }
     State validate(QString& text, int&) const override {
-        if (text != box_->text()) return text.size() > limit_ && text.size() > box_->text().size() ? Invalid : Acceptable;
-        return box_->isModified() && text.size() > limit_ && text.size() > before_ ? Invalid : Acceptable;
+        const int width = typedWidth(text);
+        if (text != box_->text()) return width > limit_ && width > typedWidth(box_->text()) ? Invalid : Acceptable;
+        return box_->isModified() && width > limit_ && width > before_ ? Invalid : Acceptable;
     }
 
 private:
     QLineEdit* box_;
     int limit_;
-    qsizetype before_;
+    int before_;
 };
 
 class NumberBoxWatcher : public QObject {

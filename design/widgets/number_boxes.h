@@ -25,9 +25,10 @@ double boxNumber(const QLineEdit* box);
 QString numberText(const QString& text);
 QString numberTextWhenNumber(const QString& text);
 
-// A typing limit of `limit` characters that, unlike QLineEdit's own, never cuts a text set by
-// the program ("105.000" in a box of six) and lets the user shorten a longer text: only typing
-// that would make the text longer than the limit is refused.
+// A typing limit of `limit` half-width characters, counted as the files count them (a
+// full-width character takes two): unlike QLineEdit's own limit it never cuts a text set by
+// the program ("105.000" in a box of six) and lets the user shorten a longer text; only typing
+// that would make the text wider than the limit is refused.
 void limitTyping(QLineEdit* box, int limit);
 
 }  // namespace design

@@ -44,5 +44,23 @@ TEST(NumberBoxes, TypingStopsAtTheLimitAndAProgramsLongerValueStaysWhole) {
     EXPECT_EQ(box.validator()->validate(eight, at), QValidator::Invalid);
 }
 
+// A name of 15 half-width characters, as the files count them: seven kanji take 14, one more
+// letter fills it, and a kanji (two) no longer fits where a letter would.
+TEST(NumberBoxes, TheLimitCountsAFullWidthCharacterAsTwo) {
+    test::ensureApplication();
+    QLineEdit box;
+    limitTyping(&box, 15);
+    for (const char* k : {"既", "往", "最", "高", "潮", "位", "満"}) typeKey(&box, Qt::Key_unknown, QString::fromUtf8(k));
+    EXPECT_EQ(box.text(), QString::fromUtf8("既往最高潮位満"));
+    typeKey(&box, Qt::Key_unknown, QString::fromUtf8("面"));
+    EXPECT_EQ(box.text(), QString::fromUtf8("既往最高潮位満")) << "16 of 15";
+    typeKey(&box, Qt::Key_H, "H");
+    EXPECT_EQ(box.text(), QString::fromUtf8("既往最高潮位満H"));
+    int at = 0;
+    QString eightKanji = QString::fromUtf8("既往最高潮位満潮"), fifteen = "ABCDEFGHIJKLMNO";
+    EXPECT_EQ(box.validator()->validate(eightKanji, at), QValidator::Invalid);
+    EXPECT_EQ(box.validator()->validate(fifteen, at), QValidator::Acceptable);
+}
+
 }  // namespace
 }  // namespace design
