@@ -132,6 +132,13 @@ std::string auditFileStem(const std::string& view) {
     return out;
 }
 
+// The room a tab's caption needs: its text and the style's spaces around it.
+QSize auditTabHint(const QTabBar* bar, int index) {
+    const QSize text = auditTextSize(bar->font(), auditShownText(bar->tabText(index)));
+    return {text.width() + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar),
+            text.height() + bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar)};
+}
+
 }  // namespace
 
 std::string controlPath(const QWidget* w, const QWidget* window) {
@@ -455,9 +462,7 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i)) continue;
             const QRect r = bar->tabRect(i);
-            const QSize text = auditTextSize(bar->font(), auditShownText(bar->tabText(i)));
-            const QSize hint(text.width() + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar),
-                             text.height() + bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar));
+            const QSize hint = auditTabHint(bar, i);
             // A strip with scroll arrows and no eliding shows each tab whole once scrolled to it.
             const bool scrolls = bar->usesScrollButtons() && bar->elideMode() == Qt::ElideNone;
             const bool offStrip = r.right() >= bar->width() || r.left() < 0;
@@ -477,9 +482,7 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
         for (int i = 0; i < bar->count(); ++i) {
             if (!bar->isTabVisible(i)) continue;
             const QRect r = bar->tabRect(i);
-            const QSize text = auditTextSize(bar->font(), auditShownText(bar->tabText(i)));
-            const QSize hint(text.width() + bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar),
-                             text.height() + bar->style()->pixelMetric(QStyle::PM_TabBarTabVSpace, nullptr, bar));
+            const QSize hint = auditTabHint(bar, i);
             const bool outOfView = r.left() < 0 || r.right() >= view || r.bottom() >= bar->height() + kAuditHeightSlack;
             if (r.width() < hint.width() || r.height() + kAuditHeightSlack < hint.height() || outOfView)
                 cut("tab", bar->tabText(i), hint,

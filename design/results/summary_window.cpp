@@ -5,6 +5,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/lined_tab_bar.h"
 #include "platform/notifier.h"
 
 #include <QApplication>
@@ -44,18 +45,6 @@ int keyDigit(const QTabBar* bar, int index) {
     return key.isEmpty() ? 0 : key.back().digitValue();
 }
 
-// A tab strip whose captions may run on several lines: its tabs are as tall as the most lines.
-class SummaryStrip : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-
-protected:
-    QSize tabSizeHint(int index) const override {
-        QSize size = QTabBar::tabSizeHint(index);
-        size.rheight() += static_cast<int>(tabText(index).count('\n')) * fontMetrics().lineSpacing();
-        return size;
-    }
-};
 
 // The most line breaks in one caption of the strip.
 int captionBreaks(const QTabBar* bar) {
@@ -183,7 +172,7 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
         auto* body = new QFrame(this);
         body->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         bodies_[i] = body;
-        auto* bar = new SummaryStrip(this);
+        auto* bar = new form::LinedTabBar(this);
         bar->setObjectName(names[i]);
         bar->setExpanding(false);
         bar->setDrawBase(false);

@@ -9,6 +9,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/section_view_factory.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/lined_tab_bar.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -76,23 +77,10 @@ const std::array<std::vector<const char*>, kPageCount>& subTabCaptions() {
 
 const char* const kNotBuiltPageText = "このページの入力欄はまだ作られていません。";
 
-// A tab strip whose tabs are as high as their captions: Qt sizes a tab for one line of text,
-// and the other-forces page captions its sub-tabs with two (the action over the tide name).
-class MainPageTabBar : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-protected:
-    QSize tabSizeHint(int index) const override {
-        QSize s = QTabBar::tabSizeHint(index);
-        const auto lines = tabText(index).count('\n') + 1;
-        if (lines > 1) s.rheight() += static_cast<int>(lines - 1) * fontMetrics().lineSpacing();
-        return s;
-    }
-};
 
 class MainPageTabWidget : public QTabWidget {
 public:
-    explicit MainPageTabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new MainPageTabBar(this)); }
+    explicit MainPageTabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new form::LinedTabBar(this)); }
 };
 
 // Keeps the frame of a sub-tab inside the sub-tab's area. The forms place their frames in
