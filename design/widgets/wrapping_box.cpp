@@ -98,6 +98,13 @@ QPointF WrappingBox::origin(const QTextLayout& layout, int cursorLine) const {
     return QPointF(area.left(), area.top() - layout.lineAt(firstLine_).y());
 }
 
+std::pair<QString, int> WrappingBox::shownText() const {
+    const QString value = displayText();
+    if (preedit_.isEmpty()) return {value, cursorPosition()};
+    const int cursor = cursorPosition();
+    return {value.left(cursor) + preedit_ + value.mid(cursor), cursor + preeditCursor_};
+}
+
 void WrappingBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QStyleOptionFrame panel;
@@ -105,10 +112,8 @@ void WrappingBox::paintEvent(QPaintEvent*) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
 
     // The value with the text being composed at the cursor.
-    const QString value = displayText();
     const int cursor = cursorPosition();
-    const QString text = preedit_.isEmpty() ? value : value.left(cursor) + preedit_ + value.mid(cursor);
-    const int shownCursor = cursor + (preedit_.isEmpty() ? 0 : preeditCursor_);
+    const auto [text, shownCursor] = shownText();
     QTextLayout layout;
     layOut(layout, text);
     const QPointF at = origin(layout, wrapLineOf(layout, shownCursor));
@@ -214,10 +219,7 @@ void WrappingBox::inputMethodEvent(QInputMethodEvent* event) {
 QVariant WrappingBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     if (query != Qt::ImCursorRectangle) return QLineEdit::inputMethodQuery(query);
     // The input method's window goes beside the cursor on its line.
-    const QString value = displayText();
-    const int cursor = cursorPosition();
-    const QString text = preedit_.isEmpty() ? value : value.left(cursor) + preedit_ + value.mid(cursor);
-    const int shownCursor = cursor + (preedit_.isEmpty() ? 0 : preeditCursor_);
+    const auto [text, shownCursor] = shownText();
     QTextLayout layout;
     layOut(layout, text);
     if (layout.lineCount() == 0) return QLineEdit::inputMethodQuery(query);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <string_view>
+#include <utility>
 
 class QTextLayout;
 
@@ -38,6 +39,8 @@ private:
     void layOut(QTextLayout& layout, const QString& text) const;
     QPointF origin(const QTextLayout& layout, int cursorLine) const;
     int positionAt(const QPoint& point) const;
+    // The value with the text being composed at the cursor, and the cursor's place in it.
+    std::pair<QString, int> shownText() const;
 
     QString preedit_;
     int preeditCursor_ = 0;
