@@ -354,9 +354,11 @@ void clearFillLayers(FillLayerWork& work) {
 }
 
 bool labelAtDefaultPlace(const CaissonBlockPart& k) {
-    const double x = k.placementX + k.width / 2 + (k.footingType < 5 ? k.footingLength : 0.0);
+    // The middle held to millimetres, or, as files of earlier versions hold it, not held.
+    const double middle = k.placementX + k.width / 2 + (k.footingType < 5 ? k.footingLength : 0.0);
     const double y = k.placementY + k.height / 2;
-    return std::fabs(x - k.labelX) < kTolerance && std::fabs(y - k.labelY) < kTolerance;
+    return (std::fabs(caissonLabelX(k) - k.labelX) < kTolerance || std::fabs(middle - k.labelX) < kTolerance) &&
+           std::fabs(y - k.labelY) < kTolerance;
 }
 
 }  // namespace design

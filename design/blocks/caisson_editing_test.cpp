@@ -432,6 +432,14 @@ TEST(CaissonLoading, LabelAtItsDefaultPlaceWithinATenThousandth) {
     k.labelX = 9;
     k.labelY = -7;
     EXPECT_TRUE(labelAtDefaultPlace(k));
+    // An odd width of millimetres: the middle 1 + 8.0005 = 9.0005 is placed at 9.001; a
+    // label at 9.0005, as earlier versions placed it, is at its default place too.
+    k.width = 16.001;
+    for (const Case& c : std::vector<Case>{{9.001, -7, true}, {9.0005, -7, true}, {9.0, -7, false}, {9.0012, -7, false}}) {
+        k.labelX = c.x;
+        k.labelY = c.y;
+        EXPECT_EQ(labelAtDefaultPlace(k), c.atDefault) << c.x << " " << c.y;
+    }
 }
 
 TEST(CaissonLoading, AtMostFiveLayersReachTheWorkingTable) {

@@ -328,6 +328,20 @@ OutlineStatus buildBlockOutline(DataSet& ds, int slot)
 
 OutlineStatus buildBlockOutline(int16_t slot) { return buildBlockOutline(data(), slot); }
 
+double caissonLabelX(const CaissonBlockPart& c) {
+    const double x = c.placementX + c.width / 2 + (c.footingType < 5 ? c.footingLength : 0.0);
+    if (!(std::fabs(x) < 1e12)) return x;
+    // Counted in half millimetres first, so that a half millimetre held in binary as a little
+    // less still rounds away from zero.
+    const double halves = x * 2000;
+    const double whole = std::round(halves);
+    if (std::fabs(halves - whole) < 1e-6) {
+        const auto h = static_cast<long long>(whole);
+        return static_cast<double>(h % 2 == 0 ? h / 2 : (h + (h > 0 ? 1 : -1)) / 2) / 1000;
+    }
+    return std::round(x * 1000) / 1000;
+}
+
 void computeBlockLabelPoint(DataSet& ds, int slot)
 {
     if (slot < 0 || slot >= kBlockSlotsUsed) return;
@@ -357,7 +371,7 @@ void computeBlockLabelPoint(DataSet& ds, int slot)
     case kBlockCaisson:
     case kBlockCellular: {
         CaissonBlockPart& c = b.caisson;
-        c.labelX = c.placementX + c.width / 2 + (c.footingType < 5 ? c.footingLength : 0.0);
+        c.labelX = caissonLabelX(c);
         c.labelY = c.placementY + c.height / 2;
         return;
     }

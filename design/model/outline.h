@@ -102,6 +102,11 @@ OutlineStatus buildBlockOutline(int16_t slot);
 
 // Design program: sets the label point of the slot's part from its dimensions.
 void computeBlockLabelPoint(DataSet& ds, int slot);
+
+// The label x of a caisson or cellular block at its default place: the middle of its width
+// beyond the footing, held to whole millimetres as its other lengths are (the half
+// millimetre of an odd width rounded away from zero).
+double caissonLabelX(const CaissonBlockPart& c);
 void computeBlockLabelPoint(int16_t slot);
 
 // The input of the caisson-family construction from a design block record part.

@@ -296,6 +296,19 @@ TEST_F(SlotOutline, LabelPoints)
     computeBlockLabelPoint(*ds, 0);
     EXPECT_DOUBLE_EQ(k2.caisson.labelX, 15);
     EXPECT_DOUBLE_EQ(k2.caisson.labelY, -1);
+    // The x held to whole millimetres: an odd width's half millimetre rounds away from zero
+    // (10 + 3.0005 + 2 = 15.0005 -> 15.001; -20 + 3.0005 + 2 = -14.9995 -> -15.000).
+    const struct {
+        double placementX, width, labelX;
+    } odd[] = {{10, 6.001, 15.001}, {-20, 6.001, -15.0}, {10, 6.0012, 15.001}, {10, 6.0008, 15.0}};
+    for (const auto& o : odd) {
+        k2.caisson.placementX = o.placementX;
+        k2.caisson.width = o.width;
+        computeBlockLabelPoint(*ds, 0);
+        EXPECT_EQ(k2.caisson.labelX, o.labelX) << o.placementX << " + " << o.width << " / 2 + 2";
+    }
+    k2.caisson.placementX = 10;
+    k2.caisson.width = 6;
 
     // Arbitrary shape: a 9999 vertex is left out of the sums, the divisor stays 4.
     BlockRecord& k0 = ds->blocks.slots[1];

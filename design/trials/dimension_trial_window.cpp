@@ -12,6 +12,7 @@
 #include "design/shell/runner.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/magnifier.h"
+#include "design/widgets/screen_fit.h"
 #include "design/widgets/view_grid.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -54,10 +55,6 @@ constexpr int kHeight = 8460;                           // twips
 constexpr int kTableLeft = 12120 + kColumnWidening, kTableTop = 300, kPictureHeight = 7455;
 constexpr int kPictureWidth = 7935;  // SptPic has no border: its inner size is its size
 constexpr int kWide = kColumnWidening;
-
-// While a trial runs the window keeps within the least screen the program is made for, its
-// frame included; a table wider than the room left scrolls sideways.
-constexpr int kScreenWidthPixels = 1280;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -232,12 +229,16 @@ void DimensionTrialWindow::showTable(bool shown) {
         grid_->hide();
         return;
     }
-    // The table's width plus the margin, but no wider than the screen with the window's frame.
-    const int frame = frameGeometry().width() - width();
-    const int w = std::min(px(layout_.width + kTableMargin), kScreenWidthPixels - frame);
+    // The table's width plus the margin, but no wider than the available width of the screen
+    // the window stands on, its frame included; a table wider than the room left scrolls.
+    const QMargins frame = windowFrameMargins(this);
+    const int screenRoom = availableAreaOf(this).width() - frame.left() - frame.right();
+    const int w = std::max(px(kClosedWidth), std::min(px(layout_.width + kTableMargin), screenRoom));
     setFixedSize(w, px(kHeight));
+    // Widened at its place, it moves the least needed to stay on its screen.
+    if (isVisible()) moveOntoScreen(this);
     const int room = w - px(kTableLeft) - px(kTableMargin - kTableLeft);
-    const int tableWidth = std::min(px(layout_.width), room);
+    const int tableWidth = std::max(0, std::min(px(layout_.width), room));
     // A table cut sideways gets its scroll bar under the rows it shows.
     const int bar = tableWidth < px(layout_.width) ? grid_->horizontalScrollBar()->sizeHint().height() : 0;
     grid_->setGeometry(px(kTableLeft), px(kTableTop), tableWidth,
@@ -426,8 +427,16 @@ void DimensionTrialWindow::runTrial() {
         notifier_.show(kTitle, "試行回数は0～32767の範囲で入力して下さい。", Buttons::Ok, Icon::None);
         return;
     }
+    // The pitch held to whole millimetres and shown so; one that rounds to no millimetre is
+    // refused before anything is taken.
+    const std::optional<TrialPitch> pitch = trialPitchOf(platform::leadingNumber(pitchBox()->text().toStdString()));
+    if (!pitch) {
+        notifier_.show(kTitle, kTrialPitchRefusedText, Buttons::Ok, Icon::None);
+        return;
+    }
+    pitchBox()->setText(q(trialPitchText(pitch->metres())));
     settings_.trialCount = static_cast<int16_t>(count);
-    settings_.trialPitch = platform::leadingNumber(pitchBox()->text().toStdString());
+    settings_.trialPitch = pitch->metres();
     settings_.stopWhenPassed = judgementBox()->isChecked() ? 1 : 0;
     settings_.trialMethod = methodOption(0)->isChecked() ? 0 : 1;
 

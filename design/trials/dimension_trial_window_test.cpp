@@ -6,6 +6,7 @@
 #include "design/shell/page_test_support.h"
 #include "design/trials/trial_mark_dialog.h"
 #include "design/trials/trial_test_support.h"
+#include "design/widgets/screen_fit.h"
 #include "design/widgets/view_grid.h"
 #include "platform/textfile.h"
 
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,32 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::StepCase;
+
+// The tests of this program run on a desktop of two screens side by side, 1024x768 (the
+// primary) and 1920x1080 at its right, without frames of their own (a title bar is counted
+// above every window): the offscreen platform takes them from its configuration file when
+// the application starts. The engine and the other programs the tests start see the plain
+// offscreen platform.
+class TwoScreenDesktop : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (QCoreApplication::instance()) return;
+        const std::string spec =
+            "offscreen:configfile=" + (fs::path(KZ_TESTDATA_DIR) / "screens" / "two_screens_1024_1920.json").string();
+        ::setenv("QT_QPA_PLATFORM", spec.c_str(), 1);
+        test::ensureApplication();
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kTwoScreenDesktop =
+    ::testing::AddGlobalTestEnvironment(new TwoScreenDesktop);
+
+// The screen of the two-screen desktop that is `width` pixels wide.
+QScreen* screenOfWidth(int width) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->geometry().width() == width) return screen;
+    return nullptr;
+}
 
 std::string s(const QString& t) { return t.toStdString(); }
 
@@ -233,40 +261,111 @@ TEST_F(DimensionTrialWindowTest, StopAndCloseBoxWhileATrialRuns) {
     }
 }
 
-// The example's table (two check points, six cases: 7440 twips) with the window's 13200 twips
-// of margin would make the window 1376 pixels wide: it keeps to a 1280-pixel screen, and its
-// table scrolls sideways to its last case.
-TEST_F(DimensionTrialWindowTest, DuringATrialTheWindowKeepsToTheScreenAndItsTableScrolls) {
-    writeElementFile();
-    auto w = open();
-    w->show();
-    w->countBox()->setText("1");
-    w->pitchBox()->setText("0.1");
-    bool checked = false;
-    during = [&](DimensionTrialWindow& win, int step) {
-        if (step != 1) return;
-        checked = true;
-        EXPECT_EQ(win.frameGeometry().width(), 1280) << "as wide as the screen, no wider";
-        ViewGrid* g = win.grid();
-        ASSERT_TRUE(g->isVisibleTo(&win));
-        EXPECT_EQ(g->x(), 12960 / 15);
-        EXPECT_LE(g->geometry().right(), win.width() - 1) << "the table lies within the window";
-        EXPECT_GT(g->horizontalScrollBar()->maximum(), 0) << "the table scrolls sideways";
-        EXPECT_LE(g->geometry().bottom(), (300 + 7455) / 15) << "no lower than the picture";
-        // The first case in view; scrolled to the last, the last case's column shows whole.
-        EXPECT_FALSE(g->cellRect(3, 2).isEmpty());
-        int last = g->columns() - 1;
-        while (last > 2 && g->columnWidth(last) == 0) --last;
-        g->setLeftColumn(last);
-        QApplication::processEvents();
-        const QRect cell = g->cellRect(3, last);
-        EXPECT_FALSE(cell.isEmpty());
-        EXPECT_GE(cell.width(), g->columnWidth(last) / 15 - 1) << "whole, but for the grid line";
-        EXPECT_LE(cell.right(), g->viewport()->width() + g->viewport()->x());
+// While a trial runs the window widens to its table (two check points and the example's six
+// cases: 960 + 510 + 6 x 960 + 150 = 7380 twips; with the window's 13200 twips of margin 1372
+// pixels), but never beyond the available width of the screen it stands on: on 1024 pixels
+// it is as wide as the screen and its table scrolls sideways to its last case; on 1920 the
+// whole table shows. With all 24 cases (24660 twips and the margin: 2524 pixels) it is as
+// wide as the 1920-pixel screen too. Opened near the screen's right edge, it moves the least
+// needed to stay on its screen.
+TEST_F(DimensionTrialWindowTest, DuringATrialTheWindowIsAsWideAsItsScreenAllows) {
+    QScreen* narrow = screenOfWidth(1024);
+    QScreen* wide = screenOfWidth(1920);
+    if (!narrow || !wide) GTEST_SKIP() << "needs the two-screen desktop: a test process of its own, as ctest runs it";
+    struct Case {
+        QScreen* screen;
+        bool allCases;
+        int width;  // of the window, pixels
+        bool scrolls;
     };
+    const Case cases[] = {{narrow, false, 1024, true}, {wide, false, 1372, false}, {wide, true, 1920, true}};
+    writeElementFile();
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.screen->geometry().width()) + (c.allCases ? ", 24 cases" : "");
+        if (c.allCases)
+            for (auto& tide : ds.activeCases.caseSwitch)
+                for (auto& action : tide) action = {1, 1, 2};
+        runs = 0;
+        auto w = open();
+        const QRect area = c.screen->availableGeometry();
+        w->move(area.right() - 900, area.top() + 60);
+        w->show();
+        QApplication::processEvents();
+        ASSERT_EQ(availableAreaOf(w.get()), area) << what;
+        w->countBox()->setText("1");
+        w->pitchBox()->setText("0.1");
+        bool checked = false;
+        during = [&](DimensionTrialWindow& win, int step) {
+            if (step != 1) return;
+            checked = true;
+            const QRect frame = windowFrameRect(&win);
+            EXPECT_TRUE(area.contains(frame)) << what << ": the window within its screen";
+            EXPECT_EQ(win.width(), c.width) << what;
+            EXPECT_EQ(frame.width(), c.width) << what << ": no side frames on this desktop";
+            ViewGrid* g = win.grid();
+            ASSERT_TRUE(g->isVisibleTo(&win)) << what;
+            EXPECT_EQ(g->x(), 12960 / 15) << what;
+            EXPECT_LE(g->geometry().right(), win.width() - 1) << what << ": the table lies within the window";
+            EXPECT_LE(g->geometry().bottom(), (300 + 7455) / 15) << what << ": no lower than the picture";
+            EXPECT_EQ(g->horizontalScrollBar()->maximum() > 0, c.scrolls) << what;
+            // The first case in view; scrolled to the last, the last case's column shows, whole
+            // where the table has room for a case beside its row heads (on 1024 pixels the
+            // window's left part leaves the table 144 pixels, 98 of them the row heads).
+            EXPECT_FALSE(g->cellRect(3, 2).isEmpty()) << what;
+            int last = g->columns() - 1;
+            while (last > 2 && g->columnWidth(last) == 0) --last;
+            g->setLeftColumn(last);
+            QApplication::processEvents();
+            const QRect cell = g->cellRect(3, last);
+            EXPECT_FALSE(cell.isEmpty()) << what;
+            if (c.screen == wide) {
+                EXPECT_GE(cell.width(), g->columnWidth(last) / 15 - 1) << what << ": whole, but for the grid line";
+            }
+            EXPECT_LE(cell.right(), g->viewport()->width() + g->viewport()->x()) << what;
+        };
+        w->button("CmdTrial")->click();
+        EXPECT_TRUE(checked) << what;
+        EXPECT_EQ(w->width(), 856) << what;
+        w->button("CmdEnd_1")->click();
+    }
+}
+
+// The pitch is held to whole millimetres, from the element file and from the box, and shown
+// so; one that rounds to no millimetre is refused with a box before the trial starts.
+TEST_F(DimensionTrialWindowTest, ThePitchIsHeldToWholeMillimetres) {
+    const char* const refused = "ピッチは0か、絶対値0.001～1000(m)の範囲で入力して下さい。";
+    writeElementFile("0\r\n1\r\n0.00149\r\n0\r\n");
+    {
+        auto w = open();
+        EXPECT_EQ(s(w->pitchBox()->text()), "0.001");
+        w->pitchBox()->setText("0.0015");
+        w->button("CmdTrial")->click();
+        EXPECT_EQ(runs, 2);
+        EXPECT_EQ(s(w->pitchBox()->text()), "0.002");
+        EXPECT_EQ(s(w->grid()->text(1, 1)), "増分 0.002m");
+        EXPECT_EQ(ds.blocks.slots[0].caisson.width, 16.002);
+        for (const char* typed : {"0.0004", "-0.0004", "0.00001"}) {
+            runs = 0;
+            w->pitchBox()->setText(typed);
+            w->button("CmdTrial")->click();
+            EXPECT_EQ(runs, 0) << typed;
+            EXPECT_EQ(notifier.boxes.shown.back().text, refused) << typed;
+            EXPECT_EQ(s(w->pitchBox()->text()), typed) << "left as typed";
+        }
+        EXPECT_EQ(dimensionTrialSettings().trialPitch, 0.002) << "the settings of the last trial";
+        w->button("CmdEnd_1")->click();
+    }
+    // An element file's pitch below a millimetre shows as written and is refused likewise.
+    writeElementFile("0\r\n1\r\n0.0004\r\n0\r\n");
+    auto w = open();
+    EXPECT_EQ(s(w->pitchBox()->text()), "0.0004");
+    notifier.boxes.shown.clear();
+    fs::remove(stem + "_SPTrial.CSV");
     w->button("CmdTrial")->click();
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(w->width(), 856);
+    EXPECT_EQ(runs, 0);
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].text, refused);
+    EXPECT_FALSE(fs::exists(stem + "_SPTrial.CSV")) << "no trial table written";
 }
 
 TEST_F(DimensionTrialWindowTest, AnEngineThatFailsStopsTheTrial) {

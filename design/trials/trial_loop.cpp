@@ -94,6 +94,12 @@ struct Increment {
 TrialOutcome runDimensionTrial(TrialRun& run, const TrialLoopHooks& hooks) {
     DataSet& ds = run.ds;
     const TrialSettings& s = run.settings;
+    // A pitch that rounds to no millimetre would claim steps that move nothing.
+    const std::optional<TrialPitch> pitch = trialPitchOf(s.trialPitch);
+    if (!pitch) {
+        run.notifier.show(kTitle, kTrialPitchRefusedText, Buttons::Ok, Icon::None);
+        return TrialOutcome::PitchRefused;
+    }
     run.results = TrialResults{};
     if (!validateTrialElements(run.table)) {
         run.notifier.show(kTitle, "トライアル要素が定義されていません。トライアルをキャンセルします。", Buttons::Ok,
@@ -146,7 +152,7 @@ TrialOutcome runDimensionTrial(TrialRun& run, const TrialLoopHooks& hooks) {
                 break;
             }
             for (int U = s.trialMethod == 0 ? Q : 0; U <= Q; ++U) out.line(trialTableRow(ds, run.results, U, S));
-            const TrialStepView view = trialStepView(run.results, run.table, s.trialMethod, Q, S, s.trialPitch);
+            const TrialStepView view = trialStepView(run.results, run.table, s.trialMethod, Q, S, *pitch);
             if (hooks.showStep) hooks.showStep(view);
             if (hooks.stopRequested && hooks.stopRequested()) {
                 outcome = TrialOutcome::Stopped;
@@ -155,7 +161,7 @@ TrialOutcome runDimensionTrial(TrialRun& run, const TrialLoopHooks& hooks) {
             if ((!view.fail && s.stopWhenPassed == 1) || S == s.trialCount) break;
 
             last = Increment{ds.blocks, ds.checkPoints};
-            const StepRefusal refusal = applyBlockElements(ds, set, s.trialPitch);
+            const StepRefusal refusal = applyBlockElements(ds, set, *pitch);
             if (refusal != StepRefusal::None) {
                 ds.blocks = last->blocks;
                 run.notifier.show(kTitle,
@@ -163,7 +169,7 @@ TrialOutcome runDimensionTrial(TrialRun& run, const TrialLoopHooks& hooks) {
                                   Buttons::Ok, Icon::None);
                 break;
             }
-            applyMarkMoves(ds, set, s.trialPitch);
+            applyMarkMoves(ds, set, *pitch);
             rebuildAllOutlines(ds);
             if (hooks.changed) hooks.changed();
         }

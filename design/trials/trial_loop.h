@@ -54,7 +54,7 @@ struct TrialLoopHooks {
     std::function<void()> ended;          // after the closing box
 };
 
-enum class TrialOutcome { NoElements, NoTableFile, Finished, Stopped, Failed };
+enum class TrialOutcome { PitchRefused, NoElements, NoTableFile, Finished, Stopped, Failed };
 
 struct TrialRun {
     DataSet& ds;
@@ -68,6 +68,8 @@ struct TrialRun {
 };
 
 // The whole trial (the click of "トライアル" after the settings were taken from the boxes).
+// A pitch that trialPitchOf refuses ends it with its box before anything is changed or
+// written; any other is held to whole millimetres.
 TrialOutcome runDimensionTrial(TrialRun& run, const TrialLoopHooks& hooks);
 
 // Writes the element file of the data set's check points; false after a box naming it.

@@ -2,15 +2,24 @@
 // is to find.
 #include "design/trials/trial_loop.h"
 
+#include "design/blocks/caisson_editor.h"
 #include "design/model/defaults.h"
 #include "design/model/projectfile.h"
+#include "design/shell/shell_notifier.h"
 #include "design/shell/test_support.h"
+#include "design/trials/trial_steps.h"
 #include "design/trials/trial_test_support.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
+
+#include <QLabel>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
+#include <sstream>
 
 namespace design {
 namespace {
@@ -51,6 +60,7 @@ protected:
         verdicts = {1};
         steps.clear();
         calWidths.clear();
+        calCaissons.clear();
         calNoise.clear();
         runs = 0;
         failAt = noEccentricAt = stopAfter = -1;
@@ -66,6 +76,7 @@ protected:
         resetDataToDefaults(cal);
         EXPECT_TRUE(loadProjectData(cal, folder.path() / "VEXJKN.CAL").ok());
         calWidths.push_back(cal.blocks.slots[0].caisson.width);
+        calCaissons.push_back(cal.blocks.slots[0].caisson);
         if (const auto lines = platform::readTextLines(folder.path() / "VEXJKN.CAL"))
             for (const std::string& n : longDecimals(*lines)) calNoise.push_back(std::to_string(runs) + ": " + n);
         const int step = runs++;
@@ -120,6 +131,7 @@ protected:
     std::vector<int> verdicts = {1};
     std::vector<std::string> steps;
     std::vector<double> calWidths;
+    std::vector<CaissonBlockPart> calCaissons;  // caisson A of each condition file
     std::vector<std::string> calNoise;  // "step: number" of the condition files
     int runs = 0, failAt = -1, noEccentricAt = -1, stopAfter = -1;
 };
@@ -312,6 +324,173 @@ TEST_F(TrialLoopTest, ARefusedDeformEndsTheCheckPointWithTheBlocksBack) {
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, "部材変形でエラー");
     EXPECT_EQ(boxes.shown[1].text, "トライアル終了");
+}
+
+// The example's caisson A (walls 0.5, partitions 0.2) made 16.001 m wide, so that its inner
+// width is an odd number of millimetres, with 2, 4 and 10 rooms, widened by twenty steps of
+// 0.1 m: in every condition file, in the trial table and in the data set the trial leaves,
+// every room width and the label x are whole millimetres and the rooms add up to the inner
+// width exactly; the caisson editor opened on the result shows its total in blue and takes
+// "終了" without a box, leaving the block as it was.
+TEST_F(TrialLoopTest, AnOddMillimetreCaissonKeepsItsRoomsInWholeMillimetres) {
+    test::ensureApplication();
+    // Whole millimetres of a width written or held: the text that reads back the same has at
+    // most three decimals.
+    auto millimetres = [](double metres) -> std::optional<long long> {
+        const std::string t = platform::formatRealShortest(metres);
+        const std::size_t point = t.find('.');
+        if (point != std::string::npos && t.size() - point - 1 > 3) return std::nullopt;
+        return std::llround(metres * 1000);
+    };
+    // "" when the rooms of a caisson of B m are whole millimetres and fill its inner width,
+    // else what is wrong.
+    auto roomFault = [&](int n, double B, const std::vector<double>& rooms) -> std::string {
+        const auto width = millimetres(B);
+        if (!width) return "width " + platform::formatRealShortest(B);
+        long long sum = 0;
+        for (double r : rooms) {
+            const auto mm = millimetres(r);
+            if (!mm) return "room " + platform::formatRealShortest(r);
+            sum += *mm;
+        }
+        const long long inner = *width - 2 * 500 - 200 * (n - 1);
+        if (sum != inner) return "rooms " + std::to_string(sum) + " mm in " + std::to_string(inner) + " mm";
+        return "";
+    };
+    auto roomsOf = [](const CaissonBlockPart& c, int n) {
+        return std::vector<double>(c.roomWidthsTransverse.begin(), c.roomWidthsTransverse.begin() + n);
+    };
+    auto labelFault = [&](const CaissonBlockPart& c) -> std::string {
+        return millimetres(c.labelX) ? "" : "label x " + platform::formatRealShortest(c.labelX);
+    };
+
+    for (const int n : {2, 4, 10}) {
+        SCOPED_TRACE(std::to_string(n) + " rooms");
+        SetUp();
+        CaissonBlockPart& c = ds.blocks.slots[0].caisson;
+        ASSERT_EQ(c.sideWallThicknessTransverse, 0.5);
+        ASSERT_EQ(c.partitionThicknessTransverse, 0.2);
+        c.width = 16.001;
+        c.roomCountTransverse = static_cast<int16_t>(n);
+        ASSERT_TRUE(splitRoomWidths(n, c.width, 0.5, 0.5, 0.2, c.roomWidthsTransverse));
+        // The filling of room 1 in every room.
+        for (auto& layer : c.fillingLayerThickness)
+            for (int r = 2; r <= n; ++r) layer[static_cast<std::size_t>(r)] = layer[1];
+        rebuildAllOutlines(ds);
+        settings = {0, 20, 0.1, 0};
+
+        EXPECT_EQ(trial(), TrialOutcome::Finished);
+        ASSERT_EQ(calCaissons.size(), 21u);
+        for (int S = 0; S <= 20; ++S) {
+            const CaissonBlockPart& k = calCaissons[static_cast<std::size_t>(S)];
+            EXPECT_EQ(millimetres(k.width), 16001 + 100 * S) << "condition file of trial " << S;
+            EXPECT_EQ(roomFault(n, k.width, roomsOf(k, n)), "") << "condition file of trial " << S;
+            EXPECT_EQ(labelFault(k), "") << "condition file of trial " << S;
+        }
+        EXPECT_EQ(calNoise, std::vector<std::string>{});
+
+        // The trial table: per row of b, the rooms and the width after the cases' values.
+        const auto lines = tableFile();
+        EXPECT_EQ(longDecimals(lines), std::vector<std::string>{});
+        ASSERT_GE(lines.size(), 23u);
+        for (int S = 0; S <= 20; ++S) {
+            std::vector<std::string> items;
+            std::stringstream row(lines[static_cast<std::size_t>(2 + S)]);
+            for (std::string item; std::getline(row, item, ',');) items.push_back(item);
+            // letter, "(x", "level)", S, sliding, overturning, empty, rooms, width.
+            ASSERT_GE(items.size(), static_cast<std::size_t>(8 + n)) << lines[static_cast<std::size_t>(2 + S)];
+            ASSERT_EQ(items[6], "") << lines[static_cast<std::size_t>(2 + S)];
+            std::vector<double> rooms;
+            for (int r = 0; r < n; ++r) rooms.push_back(*platform::parseReal(items[static_cast<std::size_t>(7 + r)]));
+            const double B = *platform::parseReal(items[static_cast<std::size_t>(7 + n)]);
+            EXPECT_EQ(millimetres(B), 16001 + 100 * S) << "table row of trial " << S;
+            EXPECT_EQ(roomFault(n, B, rooms), "") << "table row of trial " << S;
+        }
+
+        // The data set the trial leaves, held and stored.
+        EXPECT_EQ(millimetres(c.width), 18001);
+        EXPECT_EQ(roomFault(n, c.width, roomsOf(c, n)), "");
+        EXPECT_EQ(labelFault(c), "");
+        ASSERT_TRUE(saveProjectData(ds, (data.path() / "kept").string(), kSaveDataFile).ok());
+        const auto stored = platform::readTextLines(data.path() / "kept.QJ3");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(longDecimals(*stored), std::vector<std::string>{});
+        DataSet back;
+        resetDataToDefaults(back);
+        ASSERT_TRUE(loadProjectData(back, data.path() / "kept.QJ3").ok());
+        const CaissonBlockPart& k = back.blocks.slots[0].caisson;
+        EXPECT_EQ(roomFault(n, k.width, roomsOf(k, n)), "") << "stored";
+        EXPECT_EQ(labelFault(k), "") << "stored";
+
+        // The caisson editor on the result: its total blue, "終了" takes it as it stands.
+        ScriptedShellNotifier shell;
+        QWidget owner;
+        const BlockRecord before = ds.blocks.slots[0];
+        CaissonEditor editor(&owner, ds, shell, 0, false, false, FeatureSwitches{});
+        const QLabel* total = editor.findChild<QLabel*>("lbl_KS2A_11");
+        ASSERT_TRUE(total);
+        EXPECT_EQ(total->palette().color(QPalette::WindowText), QColor(0, 0, 255)) << total->text().toStdString();
+        editor.finish();
+        EXPECT_EQ(shell.boxes.shown.size(), 0u) << (shell.boxes.shown.empty() ? "" : shell.boxes.shown[0].text);
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+        EXPECT_EQ(ds.blocks.slots[0].caisson.roomWidthsTransverse, before.caisson.roomWidthsTransverse);
+        EXPECT_EQ(ds.blocks.slots[0].caisson.width, before.caisson.width);
+        EXPECT_EQ(ds.blocks.slots[0].caisson.labelX, before.caisson.labelX);
+    }
+}
+
+// The pitch moves by whole millimetres, whether typed or read with more decimals; one that
+// rounds to no millimetre is refused before anything is written; 0 repeats the same
+// calculation.
+TEST_F(TrialLoopTest, ThePitchIsHeldToWholeMillimetres) {
+    std::vector<std::string> increments;
+    auto watchIncrements = [&] {
+        increments.clear();
+        hooks.showStep = [&](const TrialStepView& v) { increments.push_back(v.incrementText); };
+    };
+    // 0.0015 is 2 mm a step: three steps widen 16.0 to 16.006, and the table says so.
+    watchIncrements();
+    settings = {0, 3, 0.0015, 0};
+    EXPECT_EQ(trial(), TrialOutcome::Finished);
+    EXPECT_EQ(calWidths, (std::vector<double>{16.0, 16.002, 16.004, 16.006}));
+    EXPECT_EQ(width(), 16.006);
+    EXPECT_EQ(rearToe(), 18.006);
+    EXPECT_EQ(increments, (std::vector<std::string>{"増分 0m", "増分 0.002m", "増分 0.004m", "増分 0.006m"}));
+    EXPECT_EQ(longDecimals(tableFile()), std::vector<std::string>{});
+
+    // Below half a millimetre either way: a box, no element file, no table file, no run.
+    for (const double pitch : {0.0004, -0.0004, 1e-9}) {
+        SetUp();
+        fs::remove(data.path() / "example_SPTrial.CSV");
+        fs::remove(data.path() / "example.SPT");
+        const DataSet before = ds;
+        const TrialElementTable elements = table;
+        settings = {0, 3, pitch, 0};
+        EXPECT_EQ(trial(), TrialOutcome::PitchRefused) << pitch;
+        EXPECT_EQ(runs, 0) << pitch;
+        ASSERT_EQ(boxes.shown.size(), 1u) << pitch;
+        EXPECT_EQ(boxes.shown[0].text, "ピッチは0か、絶対値0.001～1000(m)の範囲で入力して下さい。");
+        EXPECT_FALSE(fs::exists(data.path() / "example_SPTrial.CSV")) << pitch;
+        EXPECT_FALSE(fs::exists(data.path() / "example.SPT")) << pitch;
+        EXPECT_TRUE(ds == before) << pitch;
+        EXPECT_TRUE(table == elements) << pitch;
+    }
+
+    // 0: the same calculation three more times, nothing moves.
+    SetUp();
+    watchIncrements();
+    settings = {0, 3, 0, 0};
+    EXPECT_EQ(trial(), TrialOutcome::Finished);
+    EXPECT_EQ(calWidths, (std::vector<double>{16.0, 16.0, 16.0, 16.0}));
+    EXPECT_EQ(increments, (std::vector<std::string>{"増分 0m", "増分 0m", "増分 0m", "増分 0m"}));
+
+    // A negative pitch narrows by whole millimetres: -0.0996 is -0.1.
+    SetUp();
+    watchIncrements();
+    settings = {0, 2, -0.0996, 0};
+    EXPECT_EQ(trial(), TrialOutcome::Finished);
+    EXPECT_EQ(calWidths, (std::vector<double>{16.0, 15.9, 15.8}));
+    EXPECT_EQ(increments.back(), "増分 -0.2m");
 }
 
 }  // namespace

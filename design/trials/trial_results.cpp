@@ -121,10 +121,11 @@ int methodLine(const TrialResults& r) { return std::clamp<int>(r.resultMethod, 0
 }  // namespace
 
 TrialStepView trialStepView(const TrialResults& results, const TrialElementTable& table, int trialMethod, int Q, int S,
-                            double pitch) {
+                            TrialPitch pitch) {
     TrialStepView v;
     v.trialText = "試行回数 " + std::to_string(S) + "回";
-    v.incrementText = "増分 " + platform::formatRealGeneral(S * pitch) + "m";
+    // What the S steps moved, counted in millimetres.
+    v.incrementText = "増分 " + platform::formatRealGeneral(static_cast<double>(S * pitch.millimetres) / 1000) + "m";
     const int m = methodLine(results);
     const int points = std::min<int>(results.resultCheckPointCount, kResultCheckPoints);
     for (int k = 0; k < kTrialCases; ++k) {

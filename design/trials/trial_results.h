@@ -80,9 +80,10 @@ struct TrialStepView {
 // What a step shows for check point Q under trial, trial S: the cells of check points
 // 0..min(Q, count - 1) in every present case, and the pass rule (considered: every check
 // point with method 1, else those whose sets have elements). A verdict code 0 is blue, 1, 4
-// and 5 red and fail, 2 and 3 show "--- " in black, any other keeps its colour.
+// and 5 red and fail, 2 and 3 show "--- " in black, any other keeps its colour. The
+// increment is what S steps of the pitch moved.
 TrialStepView trialStepView(const TrialResults& results, const TrialElementTable& table, int trialMethod, int Q, int S,
-                            double pitch);
+                            TrialPitch pitch);
 
 // ---- The trial table file ----------------------------------------------------------
 

@@ -73,7 +73,7 @@ TEST(TrialStepView, VerdictCodesColoursAndThePassRule) {
     t.sets[0].hasElements = 1;
     for (const Case& c : cases) {
         const TrialResults r = readBack({{0, 0, {{1.2344, c.code, 2.0, 0}}}});
-        const TrialStepView v = trialStepView(r, t, 0, 0, 0, 0.1);
+        const TrialStepView v = trialStepView(r, t, 0, 0, 0, TrialPitch{100});
         ASSERT_EQ(v.cells.size(), 2u);
         EXPECT_EQ(v.cells[0], (TrialCell{3, 2, {c.text, c.colour}})) << c.code;
         EXPECT_EQ(v.cells[1], (TrialCell{4, 2, {"2.000", CellColour::Blue}})) << c.code;
@@ -87,21 +87,21 @@ TEST(TrialStepView, WhichCheckPointsAreShownAndConsidered) {
     const TrialResults r = readBack({{1, 2, {{0.8, 1, 2.0, 0}, {1.5, 0, 2.0, 0}, {1.5, 0, 2.0, 0}}}});
     TrialElementTable t;
     t.sets[2].hasElements = 1;
-    TrialStepView v = trialStepView(r, t, 0, 2, 3, 0.1);
+    TrialStepView v = trialStepView(r, t, 0, 2, 3, TrialPitch{100});
     EXPECT_FALSE(v.fail);
     ASSERT_EQ(v.cells.size(), 6u);
     EXPECT_EQ(v.cells[0], (TrialCell{3, 2 + 8, {"0.800", CellColour::Red}}));
     EXPECT_EQ(v.cells[5].row, 8);
     EXPECT_EQ(v.trialText, "試行回数 3回");
     EXPECT_EQ(v.incrementText, "増分 0.3m");
-    EXPECT_TRUE(trialStepView(r, t, 1, 2, 3, 0.1).fail);
+    EXPECT_TRUE(trialStepView(r, t, 1, 2, 3, TrialPitch{100}).fail);
     t.sets[0].hasElements = 1;
-    EXPECT_TRUE(trialStepView(r, t, 0, 2, 3, 0.1).fail);
+    EXPECT_TRUE(trialStepView(r, t, 0, 2, 3, TrialPitch{100}).fail);
     // Check point 1 under trial: check point 2's cells are left as they were.
-    v = trialStepView(r, t, 0, 1, 0, 0.1);
+    v = trialStepView(r, t, 0, 1, 0, TrialPitch{100});
     EXPECT_EQ(v.cells.size(), 4u);
     EXPECT_EQ(v.incrementText, "増分 0m");
-    EXPECT_EQ(trialStepView(r, t, 0, 0, 7, 0.05).incrementText, "増分 0.35m");
+    EXPECT_EQ(trialStepView(r, t, 0, 0, 7, TrialPitch{50}).incrementText, "増分 0.35m");
 }
 
 DataSet tableDataSet() {

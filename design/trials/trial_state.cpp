@@ -15,6 +15,23 @@ namespace design {
 
 namespace fs = std::filesystem;
 
+std::optional<TrialPitch> trialPitchOf(double metres) {
+    if (!(std::fabs(metres) <= kTrialPitchMaxMetres)) return std::nullopt;
+    if (metres == 0) return TrialPitch{};
+    // The value as written (its shortest text, never with an exponent), rounded at its fourth
+    // decimal, so that a typed 0.0015 is a tie of its decimals, whatever its binary value.
+    const std::string text = platform::formatRealShortest(std::fabs(metres));
+    const std::size_t point = text.find('.');
+    long long millimetres = 0;
+    std::from_chars(text.data(), text.data() + (point == std::string::npos ? text.size() : point), millimetres);
+    std::string decimals = point == std::string::npos ? std::string() : text.substr(point + 1);
+    decimals.resize(4, '0');
+    for (int i = 0; i < 3; ++i) millimetres = millimetres * 10 + (decimals[static_cast<std::size_t>(i)] - '0');
+    if (decimals[3] >= '5') ++millimetres;
+    if (millimetres == 0) return std::nullopt;
+    return TrialPitch{metres < 0 ? -millimetres : millimetres};
+}
+
 void resetTrialElements(TrialElementTable& table, int checkPoint) {
     if (checkPoint < 0 || checkPoint >= kTrialSets) return;
     TrialElementSet& s = table.sets[static_cast<std::size_t>(checkPoint)];
@@ -191,7 +208,11 @@ TrialElementFileRead parseTrialElementFile(const std::vector<std::string>& lines
     if (!pitch) return damaged();
     const auto stop = in.integer(INT16_MIN, INT16_MAX);
     if (!stop) return damaged();
-    r.settings = {static_cast<int16_t>(*method), static_cast<int16_t>(*count), *pitch, static_cast<int16_t>(*stop)};
+    // A pitch of more decimals is held to millimetres as the box would hold it; one that the
+    // trial refuses stays as written, so that the box shows it and the trial says why.
+    const auto held = trialPitchOf(*pitch);
+    r.settings = {static_cast<int16_t>(*method), static_cast<int16_t>(*count), held ? held->metres() : *pitch,
+                  static_cast<int16_t>(*stop)};
     const auto groups = in.integer(0, kTrialSetsUsed);
     if (!groups) return damaged();
     for (int g = 0; g < *groups; ++g) {

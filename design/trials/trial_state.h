@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,27 @@ struct TrialSettings {
     int16_t stopWhenPassed = 0;
     friend bool operator==(const TrialSettings&, const TrialSettings&) = default;
 };
+
+// The pitch a trial step moves and widens by, in whole millimetres: every width and x the
+// trial changes stays a whole number of millimetres, and what the table states as the
+// increment is what moved.
+struct TrialPitch {
+    long long millimetres = 0;
+    double metres() const { return static_cast<double>(millimetres) / 1000; }
+    friend bool operator==(const TrialPitch&, const TrialPitch&) = default;
+};
+
+// The largest pitch either way, in metres.
+inline constexpr double kTrialPitchMaxMetres = 1000;
+
+// A pitch as typed or read (metres) held to whole millimetres: rounded at its fourth decimal
+// as written (0.0015 -> 0.002, -0.0015 -> -0.002, 0.00149 -> 0.001). Nullopt for a pitch
+// other than 0 that rounds to 0, which would claim steps that move nothing, and for one
+// beyond kTrialPitchMaxMetres or not a number.
+std::optional<TrialPitch> trialPitchOf(double metres);
+
+// The box that refuses such a pitch before a trial starts.
+inline constexpr const char* kTrialPitchRefusedText = "ピッチは0か、絶対値0.001～1000(m)の範囲で入力して下さい。";
 
 // What a step changes while one check point is under trial.
 struct TrialElementSet {
@@ -110,7 +132,7 @@ struct TrialViewExtents {
 TrialViewExtents computeTrialViewExtents(const DataSet& ds);
 
 // The pitch as the pitch box shows it: at least one decimal, as many as the value needs
-// (0 -> "0.0", 0.1 -> "0.1", 0.05 -> "0.05").
+// (0 -> "0.0", 0.1 -> "0.1", 0.05 -> "0.05"); a pitch held to millimetres has at most three.
 std::string trialPitchText(double pitch);
 
 // "(x,level)", each number three decimals right-aligned in 7 bytes.

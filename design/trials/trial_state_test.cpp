@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 namespace design {
 namespace {
 
@@ -109,6 +112,53 @@ TEST(TrialWindowData, PitchTextShowsTheDecimalsItNeeds) {
     const std::pair<double, const char*> cases[] = {{0, "0.0"}, {0.1, "0.1"},     {0.05, "0.05"},
                                                     {1, "1.0"}, {-0.25, "-0.25"}, {0.3, "0.3"}};
     for (const auto& [v, text] : cases) EXPECT_EQ(trialPitchText(v), text) << v;
+}
+
+TEST(TrialPitch, HeldToWholeMillimetresAsWritten) {
+    struct Case {
+        double metres;
+        std::optional<long long> millimetres;
+    };
+    // Rounded at the fourth decimal of the value as written, a tie away from zero; a pitch
+    // other than 0 that rounds to 0, or one beyond 1000 m, is refused.
+    const Case cases[] = {
+        {0, 0},
+        {0.1, 100},
+        {0.05, 50},
+        {-0.25, -250},
+        {0.0015, 2},
+        {-0.0015, -2},
+        {0.00149, 1},
+        {2.0005, 2001},  // held in binary a little below 2.0005
+        {1.23456, 1235},
+        {0.0005, 1},
+        {0.0004, std::nullopt},
+        {-0.0004, std::nullopt},
+        {1e-12, std::nullopt},
+        {1000, 1000000},
+        {-1000, -1000000},
+        {1000.0004, std::nullopt},
+        {1e300, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto p = trialPitchOf(c.metres);
+        ASSERT_EQ(p.has_value(), c.millimetres.has_value()) << c.metres;
+        if (p) EXPECT_EQ(p->millimetres, *c.millimetres) << c.metres;
+    }
+    EXPECT_EQ(trialPitchText(trialPitchOf(0.0015)->metres()), "0.002");
+}
+
+TEST(TrialPitch, TheElementFilesPitchIsHeldToMillimetresUnlessRefused) {
+    auto pitchRead = [](const char* text) {
+        const auto r = parseTrialElementFile({"0", "3", text, "0", "0"});
+        EXPECT_EQ(r.status, TrialElementFileRead::Ok) << text;
+        return r.settings.trialPitch;
+    };
+    EXPECT_EQ(pitchRead("0.1"), 0.1);
+    EXPECT_EQ(pitchRead("0.0015"), 0.002);
+    EXPECT_EQ(pitchRead("0.12345"), 0.123);
+    EXPECT_EQ(pitchRead("0.0004"), 0.0004) << "kept as written: the trial refuses it";
 }
 
 TEST(TrialWindowData, RectanglesBecomeShapesWithTheirCorners) {

@@ -7,70 +7,88 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace design {
 
 namespace {
 
-// A length of the trial held to whole millimetres: the pitch added step after step would
-// otherwise carry binary noise into every width, x and file.
-double trialMillimetres(double metres) { return std::round(metres * 1000) / 1000; }
+// A length in whole millimetres when it is one, but for the noise of binary decimals.
+std::optional<long long> stepWholeMillimetres(double metres) {
+    const double units = metres * 1000;
+    const double whole = std::round(units);
+    if (!(std::fabs(whole) < 1e15) || std::fabs(units - whole) > 1e-6) return std::nullopt;
+    return static_cast<long long>(whole);
+}
+
+// The whole tenths of a length of millimetres, an exact half tenth to the even tenth.
+long long tenthsOfMillimetres(long long mm) {
+    long long q = mm / 100, rest = mm % 100;
+    if (rest < 0) rest += 100, --q;
+    if (rest > 50 || (rest == 50 && q % 2 != 0)) ++q;
+    return q;
+}
 
 }  // namespace
 
 bool splitRoomWidths(int n, double B, double t1, double t2, double p, std::array<double, kRoomCapacity>& widths) {
     if (n < 1 || n > 10) return false;
-    // The spreading works in tenths of a metre.
     const double inner = B - t1 - t2 - p * (n - 1);
     // A width beyond any caisson (or no number) cannot be counted.
     if (!(std::fabs(inner) < 1e9)) return false;
-    const long long f = platform::roundHalfEven(inner * 10);
+    // Walls and width of whole millimetres give an inner width of whole millimetres, counted
+    // as such; any other is counted in tenths and leaves its own rest below.
+    std::optional<long long> innerMm;
+    {
+        const auto b = stepWholeMillimetres(B), a1 = stepWholeMillimetres(t1), a2 = stepWholeMillimetres(t2),
+                   q = stepWholeMillimetres(p);
+        if (b && a1 && a2 && q) innerMm = *b - *a1 - *a2 - *q * (n - 1);
+    }
+    const long long f = innerMm ? tenthsOfMillimetres(*innerMm) : platform::roundHalfEven(inner * 10);
     if (f <= 0) return false;
     const long long h = f / n;
     const long long r = f - n * h;
-    // The rooms are counted in half millimetres: a tenth is 200, the half tenth 100, so that
-    // the widths are exact decimals without the noise of adding 0.1 in binary.
-    std::array<long long, 10> units{};
-    for (int i = 0; i < n; ++i) units[static_cast<std::size_t>(i)] = h * 200;
-    auto add = [&](long long room, long long v) { units[static_cast<std::size_t>(room)] += v; };
+    // The spreading works in tenths (100 mm) and, for an odd tenth on an even count, half
+    // tenths (50 mm); the rooms are counted in millimetres.
+    std::array<long long, 10> mm{};
+    for (int i = 0; i < n; ++i) mm[static_cast<std::size_t>(i)] = h * 100;
+    auto add = [&](long long room, long long v) { mm[static_cast<std::size_t>(room)] += v; };
     if (n % 2 == 1) {
         const int m = n / 2;
-        if (r % 2 == 1) add(m, 200);
+        if (r % 2 == 1) add(m, 100);
         for (long long i = 0; i < r / 2; ++i) {
-            add(m + 1 + i, 200);
-            add(m - 1 - i, 200);
+            add(m + 1 + i, 100);
+            add(m - 1 - i, 100);
         }
     } else {
         for (long long i = 0; i < r / 2; ++i) {
-            add(n / 2 + i, 200);
-            add(n / 2 - 1 - i, 200);
+            add(n / 2 + i, 100);
+            add(n / 2 - 1 - i, 100);
         }
         if (r % 2 == 1) {
-            add(n / 2 + r / 2, 100);
-            add(n / 2 - 1 - r / 2, 100);
+            add(n / 2 + r / 2, 50);
+            add(n / 2 - 1 - r / 2, 50);
         }
     }
     // What the tenths leave of the inner width (under half a tenth either way) goes to the
-    // middle room, or half each to the middle pair on an even count, so that the rooms fill
-    // the caisson. An inner width of whole millimetres (the trial holds its widths so) leaves
-    // whole millimetres, counted without noise; any other inner width leaves its own decimals.
-    const double innerUnits = inner * 2000;
-    const long long whole = std::llround(innerUnits);
+    // middle room, or to the middle pair: halves of whole millimetres, the left room taking
+    // the odd one, so that no room gets half a millimetre.
     double restMetres = 0;
-    if (std::fabs(innerUnits - static_cast<double>(whole)) < 1e-6 && whole % 2 == 0) {
-        const long long rest = whole - f * 200;
+    if (innerMm) {
+        const long long rest = *innerMm - f * 100;
         if (n % 2 == 1) {
             add(n / 2, rest);
         } else {
-            add(n / 2 - 1, rest / 2);
-            add(n / 2, rest / 2);
+            const long long right = rest >= 0 ? rest / 2 : -((-rest + 1) / 2);
+            add(n / 2 - 1, rest - right);
+            add(n / 2, right);
         }
     } else {
         restMetres = inner - static_cast<double>(f) / 10;
     }
     for (int i = 0; i < 8; ++i) widths[static_cast<std::size_t>(i)] = 0;
     for (int i = 0; i < n; ++i)
-        widths[static_cast<std::size_t>(i)] = static_cast<double>(units[static_cast<std::size_t>(i)]) / 2000;
+        widths[static_cast<std::size_t>(i)] = static_cast<double>(mm[static_cast<std::size_t>(i)]) / 1000;
     if (n % 2 == 1) {
         widths[static_cast<std::size_t>(n / 2)] += restMetres;
     } else {
@@ -109,18 +127,23 @@ double* placementXOf(BlockRecord& b) {
 
 }  // namespace
 
-StepRefusal applyBlockElements(DataSet& ds, const TrialElementSet& set, double pitch) {
+double movedByPitch(double metres, TrialPitch pitch) {
+    if (const auto mm = stepWholeMillimetres(metres)) return static_cast<double>(*mm + pitch.millimetres) / 1000;
+    return metres + pitch.metres();
+}
+
+StepRefusal applyBlockElements(DataSet& ds, const TrialElementSet& set, TrialPitch pitch) {
     StepRefusal refusal = StepRefusal::None;
     for (int slot = 0; slot < kTrialSlotsUsed; ++slot) {
         BlockRecord& b = ds.blocks.slots[static_cast<std::size_t>(slot)];
         switch (set.blockElementKind[slot]) {
         case kBlockMoved:
-            if (double* x = placementXOf(b)) *x = trialMillimetres(*x + pitch);
+            if (double* x = placementXOf(b)) *x = movedByPitch(*x, pitch);
             break;
         case kMembersDeformed:
             if (b.blockType == kBlockCaisson || b.blockType == kBlockCellular) {
                 CaissonBlockPart& c = b.caisson;
-                c.width = trialMillimetres(c.width + pitch);
+                c.width = movedByPitch(c.width, pitch);
                 if (!splitRoomWidths(c.roomCountTransverse, c.width, c.sideWallThicknessTransverse,
                                      c.sideWallThicknessTransverse, c.partitionThicknessTransverse,
                                      c.roomWidthsTransverse) &&
@@ -135,7 +158,7 @@ StepRefusal applyBlockElements(DataSet& ds, const TrialElementSet& set, double p
             for (int h = 0; h < n; ++h) {
                 if (set.pointMoveFlags[static_cast<std::size_t>(h)][slot] != 1) continue;
                 const double before = p.vertexX[h];
-                p.vertexX[h] = trialMillimetres(p.vertexX[h] + pitch);
+                p.vertexX[h] = movedByPitch(p.vertexX[h], pitch);
                 if (vertexCoincides(n, p.vertexX.data(), p.vertexY.data(), h) ||
                     firstEdgeCrossesPolygon(n, p.vertexX.data(), p.vertexY.data())) {
                     p.vertexX[h] = before;
@@ -151,14 +174,14 @@ StepRefusal applyBlockElements(DataSet& ds, const TrialElementSet& set, double p
     return refusal;
 }
 
-void applyMarkMoves(DataSet& ds, const TrialElementSet& set, double pitch) {
+void applyMarkMoves(DataSet& ds, const TrialElementSet& set, TrialPitch pitch) {
     const int n = std::min<int>(ds.checkPoints.CheckPointCount, kTrialSetsUsed);
     for (int k = 0; k < n; ++k) {
         CheckPointRecord& c = ds.checkPoints.records[static_cast<std::size_t>(k)];
-        if (set.moveCheckPoint[k] == 1) c.pointX[0] = trialMillimetres(c.pointX[0] + pitch);
-        if (set.moveFrontToe[k] == 1) c.frontToeX = trialMillimetres(c.frontToeX + pitch);
-        if (set.moveRearToe[k] == 1) c.rearToeX = trialMillimetres(c.rearToeX + pitch);
-        if (set.moveNegativeCheckPoint[k] == 1) c.pointX[1] = trialMillimetres(c.pointX[1] + pitch);
+        if (set.moveCheckPoint[k] == 1) c.pointX[0] = movedByPitch(c.pointX[0], pitch);
+        if (set.moveFrontToe[k] == 1) c.frontToeX = movedByPitch(c.frontToeX, pitch);
+        if (set.moveRearToe[k] == 1) c.rearToeX = movedByPitch(c.rearToeX, pitch);
+        if (set.moveNegativeCheckPoint[k] == 1) c.pointX[1] = movedByPitch(c.pointX[1], pitch);
     }
 }
 

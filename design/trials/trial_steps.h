@@ -13,9 +13,11 @@ namespace design {
 // partitions p, in tenths of a metre: the inner width is shared equally and the tenths left
 // over go to the middle rooms first, spreading outward in mirror pairs (an odd tenth left
 // on an even count goes as two halves to the next pair). The part of the inner width below
-// a tenth goes to the middle room (halved to the middle pair on an even count), so that the
-// rooms add up to the inner width. The widths are exact decimals: whole millimetres (half
-// ones for an odd millimetre halved) when the inner width is a whole number of millimetres.
+// a tenth goes to the middle room, or to the middle pair as evenly as whole millimetres
+// allow (an odd millimetre to the left room of the pair, room n/2 - 1), so that
+// the rooms add up to the inner width. When B, t1, t2 and p are whole millimetres the rooms
+// are counted in whole millimetres: no width has more than three decimals and they add up
+// exactly. Other widths leave their own decimals to the middle.
 // Widths 0..7 are cleared first.
 // False, with `widths` untouched, when n lies outside 1..10 or the inner width is not above
 // zero (in whole tenths) or beyond any caisson.
@@ -34,15 +36,19 @@ enum class StepRefusal {
     MemberDeform,  // the rooms of a widened caisson cannot be divided
 };
 
-// Applies the block elements of a set to slots 0..19 in slot order; every x moved and every
-// width grown is held to whole millimetres after the pitch is added. A refused vertex move
-// goes back and stops that block's vertices; the other slots are still processed. Returns
-// the first refusal; the caller then puts the block table back.
-StepRefusal applyBlockElements(DataSet& ds, const TrialElementSet& set, double pitch);
+// An x or width moved by the pitch: one of whole millimetres stays so, counted without the
+// noise of adding decimals in binary; any other moves by the pitch as it is.
+double movedByPitch(double metres, TrialPitch pitch);
+
+// Applies the block elements of a set to slots 0..19 in slot order, each x and width moved
+// by the pitch (movedByPitch). A refused vertex move goes back and stops that block's
+// vertices; the other slots are still processed. Returns the first refusal; the caller then
+// puts the block table back.
+StepRefusal applyBlockElements(DataSet& ds, const TrialElementSet& set, TrialPitch pitch);
 
 // Adds the pitch to the x of every mark of check points 0..CheckPointCount-1 that the set
-// moves, each held to whole millimetres.
-void applyMarkMoves(DataSet& ds, const TrialElementSet& set, double pitch);
+// moves (movedByPitch).
+void applyMarkMoves(DataSet& ds, const TrialElementSet& set, TrialPitch pitch);
 
 // Rebuilds the outline and label point of every slot 0..19.
 void rebuildAllOutlines(DataSet& ds);

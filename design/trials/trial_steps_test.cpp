@@ -49,6 +49,21 @@ TEST(SplitRoomWidths, TheTenthsLeftOverGoToTheMiddleInMirrorPairs) {
         // 16.02 - 1.0 - 0.6 = 14.42: 144 tenths as 3.6 each, the middle pair +0.01 each.
         {4, 16.02, 0.5, 0.2, {3.6, 3.61, 3.61, 3.6}},
         {1, 5.03, 0.4, 0.3, {4.23}},
+        // Inner widths of an odd number of millimetres on an even count: the middle pair
+        // shares the rest in whole millimetres, the left room taking the odd one.
+        // 16.001 - 1.0 - 0.6 = 14.401: 4 x 3.6 = 14.4, 1 mm left.
+        {4, 16.001, 0.5, 0.2, {3.6, 3.601, 3.6, 3.6}},
+        // 16.101: 14.501 m, 145 tenths as 3.6 3.65 3.65 3.6 (14.5), 1 mm left.
+        {4, 16.101, 0.5, 0.2, {3.6, 3.651, 3.65, 3.6}},
+        // 16.063: 14.463 m, 145 tenths (14.5) less 37 mm: -18 left, -19 right.
+        {4, 16.063, 0.5, 0.2, {3.6, 3.632, 3.631, 3.6}},
+        // Two rooms in 16.001 - 1.0 - 0.2 = 14.801: 7.4 each and 1 mm.
+        {2, 16.001, 0.5, 0.2, {7.401, 7.4}},
+        // Ten rooms in 16.001 - 1.0 - 1.8 = 13.201: 132 tenths, 13 a room and 2 left to the
+        // middle pair (rooms 4 and 5), then 1 mm to room 4.
+        {10, 16.001, 0.5, 0.2, {1.3, 1.3, 1.3, 1.3, 1.401, 1.4, 1.3, 1.3, 1.3, 1.3}},
+        // On an odd count the middle room takes every millimetre: 20.001 - 1.0 - 0.6 = 18.401.
+        {3, 20.001, 0.5, 0.3, {6.1, 6.201, 6.1}},
     };
     for (const Case& c : cases) {
         std::array<double, kRoomCapacity> w{};
@@ -56,36 +71,61 @@ TEST(SplitRoomWidths, TheTenthsLeftOverGoToTheMiddleInMirrorPairs) {
         ASSERT_TRUE(splitRoomWidths(c.n, c.B, c.wall, c.wall, c.partition, w)) << c.n << " in " << c.B;
         for (int i = 0; i < c.n; ++i) EXPECT_NEAR(w[i], c.widths[i], 1e-9) << c.n << " in " << c.B << " room " << i;
         for (int i = c.n; i < 8; ++i) EXPECT_EQ(w[i], 0.0) << "cleared " << i;
-        EXPECT_EQ(w[8], 9.0) << "rooms beyond 8 are not cleared";
+        if (c.n <= 8) {
+            EXPECT_EQ(w[8], 9.0) << "rooms beyond 8 are not cleared";
+        }
     }
 }
 
 TEST(SplitRoomWidths, TheRoomsFillTheInnerWidthOfAnyCaisson) {
-    // Random caissons, widths to the millimetre and arbitrary reals alike: the rooms add up
-    // to the inner width, stay symmetric about the middle and are all wider than zero.
+    // Random caissons, to the millimetre and of arbitrary reals alike: the rooms add up to the
+    // inner width, stay symmetric about the middle and are all wider than zero. To the
+    // millimetre (every other caisson) they are whole millimetres that add up exactly, the
+    // middle pair of an even count differing by the odd millimetre at most.
     std::mt19937 random(20261218);
     std::uniform_int_distribution<int> rooms(1, 10);
     std::uniform_real_distribution<double> share(0.2, 8.0), wall(0.2, 0.8), partition(0.15, 0.5);
-    int divided = 0;
+    auto toMillimetres = [](double v) { return std::round(v * 1000) / 1000; };
+    int divided = 0, oddMillimetres = 0;
     for (int trial = 0; trial < 20000; ++trial) {
+        const bool millimetres = trial % 2 == 0;
         const int n = rooms(random);
-        const double t = wall(random), p = partition(random);
+        double t = wall(random), p = partition(random);
         double inner = share(random) * n;
-        if (trial % 2 == 0) inner = std::round(inner * 1000) / 1000;
-        const double B = inner + 2 * t + p * (n - 1);
+        if (millimetres) t = toMillimetres(t), p = toMillimetres(p), inner = toMillimetres(inner);
+        double B = inner + 2 * t + p * (n - 1);
+        if (millimetres) B = toMillimetres(B);
         std::array<double, kRoomCapacity> w{};
         if (!splitRoomWidths(n, B, t, t, p, w)) continue;
         ++divided;
         const double expectedInner = B - t - t - p * (n - 1);
+        const long long innerMm = std::llround(expectedInner * 1000);
         double sum = 0;
+        long long sumMm = 0;
         for (int i = 0; i < n; ++i) {
             sum += w[i];
             EXPECT_GT(w[i], 0.0) << n << " rooms in " << B << ", room " << i;
-            EXPECT_NEAR(w[i], w[n - 1 - i], 1e-9) << n << " rooms in " << B << ", room " << i;
+            const bool middlePair = n % 2 == 0 && (i == n / 2 - 1 || i == n / 2);
+            if (millimetres && middlePair) {
+                // The left room of the pair takes the odd millimetre.
+                EXPECT_NEAR(w[n / 2 - 1] - w[n / 2], innerMm % 2 != 0 ? 0.001 : 0.0, 1e-9) << n << " rooms in " << B;
+                if (i == n / 2 && innerMm % 2 != 0) ++oddMillimetres;
+            } else {
+                EXPECT_NEAR(w[i], w[n - 1 - i], 1e-9) << n << " rooms in " << B << ", room " << i;
+            }
+            if (millimetres) {
+                const long long mm = std::llround(w[i] * 1000);
+                EXPECT_EQ(w[i], static_cast<double>(mm) / 1000) << n << " rooms in " << B << ": whole millimetres";
+                sumMm += mm;
+            }
+        }
+        if (millimetres) {
+            ASSERT_EQ(sumMm, innerMm) << n << " rooms in B " << B << ", walls " << t << ", partitions " << p;
         }
         ASSERT_NEAR(sum, expectedInner, 1e-9) << n << " rooms in B " << B << ", walls " << t << ", partitions " << p;
     }
     EXPECT_EQ(divided, 20000) << "every inner width here is at least 0.2 m a room";
+    EXPECT_GT(oddMillimetres, 1000) << "even counts in odd millimetres are common here";
 }
 
 TEST(SplitRoomWidths, RefusesRoomCountsAndInnerWidthsItCannotDivide) {
@@ -165,8 +205,8 @@ TEST_F(TrialStepTest, EachElementKindAddsThePitchToItsField) {
     s.blockElementKind[2] = kBlockMoved;
     s.moveRearToe[1] = 1;
     s.moveNegativeCheckPoint[0] = 1;
-    EXPECT_EQ(applyBlockElements(ds, s, 0.3), StepRefusal::None);
-    applyMarkMoves(ds, s, 0.3);
+    EXPECT_EQ(applyBlockElements(ds, s, TrialPitch{300}), StepRefusal::None);
+    applyMarkMoves(ds, s, TrialPitch{300});
     const CaissonBlockPart& c = ds.blocks.slots[0].caisson;
     EXPECT_NEAR(c.width, 16.3, 1e-12);
     EXPECT_NEAR(c.roomWidthsTransverse[0], 3.65, 1e-12);
@@ -194,7 +234,7 @@ TEST_F(TrialStepTest, AWidenedCaissonsRoomsFillItAfterEveryStep) {
     } steps[] = {{14.45, 3.6, 3.625}, {14.50, 3.6, 3.65}, {14.55, 3.6, 3.675}};
     const CaissonBlockPart& c = ds.blocks.slots[0].caisson;
     for (const auto& step : steps) {
-        ASSERT_EQ(applyBlockElements(ds, s, 0.05), StepRefusal::None);
+        ASSERT_EQ(applyBlockElements(ds, s, TrialPitch{50}), StepRefusal::None);
         const auto& w = c.roomWidthsTransverse;
         EXPECT_NEAR(w[0], step.outer, 1e-9) << step.inner;
         EXPECT_NEAR(w[1], step.middle, 1e-9) << step.inner;
@@ -212,7 +252,7 @@ TEST_F(TrialStepTest, RefusedMovesAndDeformsAreReported) {
     s.pointMoveFlags[0][1] = 1;
     s.pointMoveFlags[2][1] = 1;
     s.blockElementKind[2] = kBlockMoved;
-    EXPECT_EQ(applyBlockElements(ds, s, 4.0), StepRefusal::VertexMove);
+    EXPECT_EQ(applyBlockElements(ds, s, TrialPitch{4000}), StepRefusal::VertexMove);
     EXPECT_EQ(ds.blocks.slots[1].polygon.vertexX[0], 0.0);
     EXPECT_EQ(ds.blocks.slots[1].polygon.vertexX[2], 0.0) << "no further vertex of the block moves";
     EXPECT_EQ(ds.blocks.slots[2].upright.placementX, 24.0) << "later slots are still processed";
@@ -220,11 +260,11 @@ TEST_F(TrialStepTest, RefusedMovesAndDeformsAreReported) {
     TrialElementSet d;
     d.blockElementKind[0] = kMembersDeformed;
     ds.blocks.slots[0].caisson.roomCountTransverse = 11;
-    EXPECT_EQ(applyBlockElements(ds, d, 0.1), StepRefusal::MemberDeform);
+    EXPECT_EQ(applyBlockElements(ds, d, TrialPitch{100}), StepRefusal::MemberDeform);
     // 16.0 - 15.0 = 1.0 m wide: 1.0 - 2 x 0.5 - 3 x 0.2 leaves no inner width.
     ds.blocks.slots[0].caisson.roomCountTransverse = 4;
     ds.blocks.slots[0].caisson.width = 16.0;
-    EXPECT_EQ(applyBlockElements(ds, d, -15.0), StepRefusal::MemberDeform);
+    EXPECT_EQ(applyBlockElements(ds, d, TrialPitch{-15000}), StepRefusal::MemberDeform);
 }
 
 }  // namespace
