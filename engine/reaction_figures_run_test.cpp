@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -57,86 +58,66 @@ design::DataSet example(const std::string& name) {
     return ds;
 }
 
-// Which records are a text's own: it may touch them where nothing else may.
+// What a figure may leave touching. The figure chooses where the θ text, the finite upper
+// layer's band labels ("ｑ...") and that figure's excavation chain stand: these must stand
+// clear of everything but their own records (θ's inclination line and arc; a chain text's
+// arrow and the chain's extension lines). Everything else stands where the drawing rules
+// put it, and where two such things meet the figure has no choice: the centre-line mark's
+// "C" and "L" drawn over each other on purpose and the b text centred on the wall across
+// its centre line, and as well the p labels running up from their diagrams' corners across
+// the base, the spread lines and the dimension rows, the rows of x, e, b' and b crossed by
+// the resultant line or met by the mark on a low block, and the anchor's text.
 struct Ownership {
     const viewer::Figure& figure;
+    std::vector<bool> chosen;   // per record: placed by the figure
+
+    explicit Ownership(const viewer::Figure& f) : figure(f), chosen(f.records.size(), false) {
+        bool finite = false;
+        for (const auto& r : f.records)
+            if (const auto* t = std::get_if<viewer::TextRecord>(&r)) finite = finite || t->text.rfind("ｑ", 0) == 0;
+        for (std::size_t i = 0; i < f.records.size(); ++i)
+            if (const auto* t = text(i)) chosen[i] = t->text.rfind("θ=", 0) == 0 || t->text.rfind("ｑ", 0) == 0;
+        if (!finite) return;
+        // The excavation chain: a row of five dimension arrows other than the b row, the
+        // texts 5 above them and the extension lines at their ends.
+        std::map<int, std::vector<std::size_t>> rows;
+        for (std::size_t i = 0; i < f.records.size(); ++i)
+            if (const auto* a = std::get_if<viewer::ArrowRecord>(&f.records[i]); a && a->style == 2 && a->a.y == a->b.y)
+                rows[a->a.y].push_back(i);
+        for (const auto& [row, arrows] : rows) {
+            bool bRow = false;
+            for (std::size_t i = 0; i < f.records.size(); ++i)
+                if (const auto* t = text(i); t && t->at.y == row - 5 && t->text.rfind("b=", 0) == 0) bRow = true;
+            if (bRow || arrows.size() < 5) continue;
+            std::vector<int> ends;
+            for (std::size_t i : arrows) {
+                chosen[i] = true;
+                const auto& a = std::get<viewer::ArrowRecord>(f.records[i]);
+                ends.push_back(a.a.x);
+                ends.push_back(a.b.x);
+            }
+            for (std::size_t i = 0; i < f.records.size(); ++i) {
+                if (const auto* t = text(i); t && t->at.y == row - 5) chosen[i] = true;
+                if (const auto* l = std::get_if<viewer::LineRecord>(&f.records[i]);
+                    l && l->a.x == l->b.x && l->width == 1 && std::find(ends.begin(), ends.end(), l->a.x) != ends.end())
+                    chosen[i] = true;
+            }
+        }
+    }
 
     const viewer::TextRecord* text(std::size_t i) const { return std::get_if<viewer::TextRecord>(&figure.records[i]); }
     static int width(const viewer::TextRecord& t) { return viewer::cellCount(viewer::figureTextCells(t.text)) * t.w / 2; }
 
-    static bool mark(const std::string& t) { return t == "C" || t == "L"; }
-    static bool baseDimension(const std::string& t) {
-        static const std::regex text(R"(^(x'?|e|b'?)=-?[0-9]+\.[0-9]{3}m$)");
-        return std::regex_match(t, text);
-    }
-
+    // Whether the text i may meet the record k.
     bool operator()(std::size_t i, std::size_t k) const {
+        if (!chosen[i] && !chosen[k]) return true;   // both where the drawing rules put them
         const viewer::TextRecord& t = *text(i);
         const auto& rec = figure.records[k];
+        if (text(k)) return false;
         const auto* line = std::get_if<viewer::LineRecord>(&rec);
-        // Exemptions: collisions of texts and lines that the drawing rules both place.
-        if (const auto* u = text(k)) {
-            // The centre-line mark: "C" and "L" are drawn over each other on purpose.
-            if (mark(t.text) && mark(u->text)) return true;
-            // The rows of x, e, b' and b stand fixed above the base, the mark at the top of the
-            // centre line 50 above the block: on a low block they meet.
-            return (mark(t.text) && baseDimension(u->text)) || (baseDimension(t.text) && mark(u->text));
-        }
-        // The b dimension is centred on the wall, and so on its centre line.
-        if (t.text.rfind("b=", 0) == 0 && line && line->type == 3) return true;
-        // "C" stands on the top of the centre line, its lower left corner on it.
-        if (t.text == "C" && line && line->type == 3) return true;
-        // The resultant line (from mid-block to the base) and the b' extension line cross the
-        // fixed rows of x, e, b' and b wherever the resultant and the diagram's inner end fall.
-        if (baseDimension(t.text) && line && line->a.x == line->b.x && (line->type == 1 || bPrimeExtension(*line)))
-            return true;
-        // A p label stands at its diagram's corner and runs upwards the length of its text,
-        // across whatever the base, the spread lines and the dimension rows put there.
-        if (t.angle == 90 && t.text.rfind("p\\D", 0) == 0 &&
-            (line || std::holds_alternative<viewer::ArrowRecord>(rec)) && !theirs(rec, "θ="))
-            return true;
-        static const std::regex dimensionText(R"(^((x'?|e|b'?)=)?-?[0-9]+\.[0-9]{3}m$)");
-        if (t.angle == 0 && std::regex_match(t.text, dimensionText)) return dimensionOwns(t, rec);
-        if (t.angle == 90 && t.text.rfind("p\\D", 0) == 0) {
-            // The edge of its diagram: the lines from the corner it stands beside.
-            if (!line) return false;
-            for (const viewer::Point c : {viewer::Point{t.at.x + 5, t.at.y - 25}, viewer::Point{t.at.x - 55, t.at.y - 25}})
-                if ((line->a.x == c.x && line->a.y == c.y) || (line->b.x == c.x && line->b.y == c.y)) return true;
-            return false;
-        }
         if (t.text.rfind("θ=", 0) == 0) return std::holds_alternative<viewer::AngleRecord>(rec) || (line && inclination(*line));
-        if (t.angle == 0 && t.text.size() > 2 && t.text.compare(t.text.size() - 2, 2, " m") == 0) {
-            // Its leader, ending where the text ends.
-            return line && line->a.y == line->b.y && line->a.y == t.at.y + 5 &&
-                   std::min(line->a.x, line->b.x) <= t.at.x && std::max(line->a.x, line->b.x) >= t.at.x + width(t) - 1;
-        }
-        if (t.text == "グラウンドアンカー")
-            return line && ((line->a.x == t.at.x && line->a.y == t.at.y) || (line->b.x == t.at.x && line->b.y == t.at.y));
-        return false;
-    }
-
-    // The vertical extension line at the inner end of the b' dimension.
-    bool bPrimeExtension(const viewer::LineRecord& l) const {
-        if (l.width != 1 || l.a.x != l.b.x) return false;
-        for (const auto& r : figure.records) {
-            const auto* t = std::get_if<viewer::TextRecord>(&r);
-            if (!t || t->text.rfind("b'=", 0) != 0) continue;
-            for (const auto& q : figure.records)
-                if (const auto* a = std::get_if<viewer::ArrowRecord>(&q);
-                    a && a->a.y == t->at.y + 5 && a->b.y == a->a.y && (l.a.x == a->a.x || l.a.x == a->b.x))
-                    return true;
-        }
-        return false;
-    }
-
-    // Whether the record is one of the own records of a text beginning with `prefix`.
-    bool theirs(const viewer::FigureRecord& rec, const std::string& prefix) const {
-        for (std::size_t j = 0; j < figure.records.size(); ++j) {
-            const auto* u = text(j);
-            if (!u || u->text.rfind(prefix, 0) != 0) continue;
-            for (std::size_t k = 0; k < figure.records.size(); ++k)
-                if (&figure.records[k] == &rec) return (*this)(j, k);
-        }
+        static const std::regex dimensionText(R"(^-?[0-9]+\.[0-9]{3}m$)");
+        if (chosen[i] && std::regex_match(t.text, dimensionText)) return dimensionOwns(t, rec);
         return false;
     }
 
@@ -188,7 +169,7 @@ std::string describe(const viewer::FigureRecord& rec) {
 // The faults of one figure, one line each.
 std::vector<std::string> faultsOf(const viewer::Figure& figure) {
     std::vector<std::string> out;
-    const Ownership own{figure};
+    const Ownership own(figure);
     const double unitsPerMm = 1.0 / viewer::figureScale(figure);
     for (const viewer::LabelClash& c : viewer::labelClashes(figure, own, unitsPerMm)) {
         const auto& t = std::get<viewer::TextRecord>(figure.records[c.label]);
@@ -248,8 +229,96 @@ TEST(ReactionFiguresRun, LabelsOfTheExamplesStandClear) {
         EXPECT_FALSE(found.empty());
         figures += static_cast<int>(found.size());
         checkFigures(found);
+        if (std::string(name) == "caisson_tsunami") {
+            // The tsunami's push (direction 0) and pull (direction 1) are among them.
+            std::vector<int> tsunami;
+            for (const viewer::Figure& f : found) {
+                const int c = std::stoi(f.name.substr(3, 2));
+                if (c / 2 % 3 == 2) tsunami.push_back(c % 2);
+            }
+            EXPECT_NE(std::count(tsunami.begin(), tsunami.end(), 0), 0) << "no tsunami push";
+            EXPECT_NE(std::count(tsunami.begin(), tsunami.end(), 1), 0) << "no tsunami pull";
+        }
     }
     EXPECT_GT(figures, 0);
+}
+
+// Variants of a case of the caisson example, drawn by the figure writer on the run's records:
+// both directions; no layer, layer 1, layers 1 and 2; a base below 3 m; an anchor through the
+// base; the mound shoulders with an excavation (DS2 > 0).
+TEST(ReactionFiguresRun, VariantsOfACaissonCase) {
+    test::ScratchFolder folder;
+    design::DataSet ds = example("caisson_breakwater");
+    runDataSet(folder, ds, "caisson_breakwater");
+    if (HasFatalFailure()) return;
+    int c = 0;
+    while (c < kCaseCount && (!caseActive(c) || bearingCase(c).sections.empty() ||
+                              bearingCase(c).reaction.negativeReaction == 1 ||
+                              std::fabs(bearingCase(c).reaction.inclinationDeg) < 1))
+        ++c;
+    ASSERT_LT(c, kCaseCount) << "no inclined case";
+    const BottomReaction reaction = bearingCase(c).reaction;
+    const GroundSectionBearing section = bearingCase(c).sections[0];
+    ASSERT_EQ(section.limitShoulderVerdict, 0);
+    ASSERT_GT(section.layer1.spreadWidth, 0);
+
+    struct Variant {
+        const char* what;
+        std::function<void(BottomReaction&, GroundSectionBearing&)> change;
+    };
+    const Variant variants[] = {
+        {"layer 1", [](BottomReaction&, GroundSectionBearing&) {}},
+        {"no layer", [](BottomReaction&, GroundSectionBearing& g) { g.ds1 = 0; }},
+        {"layers 1 and 2",
+         [](BottomReaction&, GroundSectionBearing& g) {
+             g.layer2TopLevel = g.layer1TopLevel - 4;
+             g.layer2 = {g.layer1.spreadWidth + 5, g.layer1.pressure1 * 0.6, g.layer1.pressure2 * 0.6};
+         }},
+        {"a base of 2.4 m",
+         [](BottomReaction& r, GroundSectionBearing&) {
+             r.baseWidth = 2.4, r.reactionWidth = 2.4, r.eccentricity = 0.1, r.loadHalfWidth = 1.1, r.resultantPosition = 1.1;
+             r.distributionKind = r.rawDistributionKind = 0, r.edgePressure1 = 120, r.edgePressure2 = 80;
+         }},
+        {"an anchor",
+         [](BottomReaction& r, GroundSectionBearing&) {
+             condition.anchorCheck = 1, condition.upliftConsidered = 1, anchorDesign.tensionInUse = 1;
+             condition.anchorAngle = 70;
+             const CheckPointRecord& p = checkPoints[static_cast<std::size_t>(usedCheckPoints() - 1)];
+             condition.anchorY = p.negativePressureLevel + 3;
+             condition.anchorX = p.negativePressureX + 0.3 * r.baseWidth - 3 / std::tan(70 * 3.141592653589793 / 180);
+         }},
+        {"mound shoulders with an excavation",
+         [](BottomReaction&, GroundSectionBearing& g) {
+             g.limitShoulderVerdict = 2;
+             g.ds2 = 1.0;
+             const double shoulders[8] = {5, 4, 3, 3, 6, 4, 4, 3};   // l1 s1 l2 s2 Tl1 Ts1 Tl2 Ts2
+             std::copy(std::begin(shoulders), std::end(shoulders), groundSections[0].moundShoulders);
+         }},
+    };
+    for (const Variant& v : variants)
+        for (int direction = 0; direction < 2; ++direction) {
+            SCOPED_TRACE(testing::Message() << v.what << ", direction " << direction);
+            BottomReaction r = reaction;
+            GroundSectionBearing g = section;
+            v.change(r, g);
+            FigureList list;
+            ASSERT_EQ(writeGroundReactionFigure(list, c, direction, 0, r, g), 0);
+            const auto figures = viewer::parseFigures(list.lines(), v.what);
+            ASSERT_EQ(figures.size(), 1u);
+            EXPECT_EQ(figures[0].unreadRecords, 0);
+            viewer::Figure f = figures[0];
+            f.source = std::string(v.what) + ", direction " + std::to_string(direction);
+            bool anchor = false, layer2 = false, theta = false;
+            for (const auto& rec : f.records)
+                if (const auto* t = std::get_if<viewer::TextRecord>(&rec)) {
+                    anchor = anchor || t->text == "グラウンドアンカー";
+                    layer2 = layer2 || t->text.rfind("p\\D1'=", 0) == 0;
+                    theta = theta || t->text.rfind("θ=", 0) == 0;
+                }
+            EXPECT_TRUE(theta);
+            if (std::string(v.what) == "an anchor") EXPECT_TRUE(anchor);
+            checkFigures({f});
+        }
 }
 
 // The block wall's mound with an excavation below it (DS2 = 1.0 m; ts1, tl1, tl2, ts2 =
