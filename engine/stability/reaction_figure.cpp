@@ -71,7 +71,7 @@ std::string pressureText(const char* name, double p) { return cformat("%s%s kN/m
 // nearest free spot of what was drawn, and the figure is drawn again with them.
 
 // Room kept between a placed text and anything else: a pen's half width and some air.
-constexpr int kClearance = 8;
+constexpr int kClearance = 12;
 // The widest figure drawn at the common scale of the page.
 constexpr int kFigureWidth = 4200;
 
