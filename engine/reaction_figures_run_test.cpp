@@ -308,15 +308,20 @@ TEST(ReactionFiguresRun, VariantsOfACaissonCase) {
             EXPECT_EQ(figures[0].unreadRecords, 0);
             viewer::Figure f = figures[0];
             f.source = std::string(v.what) + ", direction " + std::to_string(direction);
-            bool anchor = false, layer2 = false, theta = false;
+            bool anchor = false, theta = false;
+            int layerLabels = 0;   // p1' of each layer drawn
             for (const auto& rec : f.records)
                 if (const auto* t = std::get_if<viewer::TextRecord>(&rec)) {
                     anchor = anchor || t->text == "グラウンドアンカー";
-                    layer2 = layer2 || t->text.rfind("p\\D1'=", 0) == 0;
+                    layerLabels += t->text.rfind("p\\D1'=", 0) == 0 ? 1 : 0;
                     theta = theta || t->text.rfind("θ=", 0) == 0;
                 }
             EXPECT_TRUE(theta);
-            if (std::string(v.what) == "an anchor") EXPECT_TRUE(anchor);
+            const std::string what = v.what;
+            if (what == "an anchor") {
+                EXPECT_TRUE(anchor);
+            }
+            EXPECT_EQ(layerLabels, what == "no layer" ? 0 : what == "layers 1 and 2" ? 2 : 1);
             checkFigures({f});
         }
 }
