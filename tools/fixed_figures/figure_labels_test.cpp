@@ -14,6 +14,7 @@
 
 #include "tools/fixed_figures/fixed_figures.h"
 #include "viewer/figure.h"
+#include "viewer/label_geometry.h"
 #include "viewer/layout.h"
 #include "viewer/text.h"
 
@@ -21,129 +22,6 @@ namespace tools {
 namespace {
 
 using viewer::SheetGeometry;
-
-struct Box {
-    double l = 0, t = 0, r = 0, b = 0;
-};
-
-struct Seg {
-    double ax, ay, bx, by;
-};
-
-// Drawing units per millimetre: every fixed figure is drawn at the common scale (the figure
-// width fills the text width).
-constexpr double kUnitsPerMm = SheetGeometry::kFigureWidthUnits / SheetGeometry::kTextWidth;
-
-// Half the pen of a width code as the viewer paints it (0.05, 0.13, 0.2, 0.4, 0.5 mm).
-double halfPen(int code) {
-    static const double mm[] = {0.05, 0.13, 0.2, 0.4, 0.5};
-    const double w = code >= 0 && code <= 4 ? mm[code] : std::clamp(0.12 * code, 0.05, 1.0);
-    return w * kUnitsPerMm / 2;
-}
-
-// The box a label takes: its cells (half its height each) from its lower left corner, one
-// height high; a lowered character reaches below the line by its shift, a raised one above.
-Box labelBox(const viewer::TextRecord& t) {
-    const auto cells = viewer::figureTextCells(t.text);
-    const double width = viewer::cellCount(cells) * t.w / 2.0;
-    bool sub = false, super = false;
-    for (const auto& c : cells) {
-        sub = sub || c.shift == viewer::Shift::Sub;
-        super = super || c.shift == viewer::Shift::Super;
-    }
-    return {double(t.at.x), t.at.y - t.h - (super ? 0.12 * t.h : 0.0), t.at.x + width, t.at.y + (sub ? 0.15 * t.h : 0.0)};
-}
-
-Box grown(Box b, double by) { return {b.l - by, b.t - by, b.r + by, b.b + by}; }
-
-// Whether the segment passes through the inside of the box (Liang-Barsky).
-bool crosses(const Seg& s, const Box& b) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.bx - s.ax, dy = s.by - s.ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.ax - b.l, b.r - s.ax, s.ay - b.t, b.b - s.ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double r = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
-bool overlaps(const Box& a, const Box& b) { return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b; }
-
-// The outline of a closed shape crosses the box, or the shape holds the box's centre.
-bool shapeCrosses(const std::vector<std::pair<double, double>>& pts, const Box& b, bool filled) {
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        const auto& p = pts[i];
-        const auto& q = pts[(i + 1) % pts.size()];
-        if (crosses({p.first, p.second, q.first, q.second}, b)) return true;
-    }
-    if (!filled) return false;
-    const double cx = (b.l + b.r) / 2, cy = (b.t + b.b) / 2;
-    bool in = false;
-    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        const auto& p = pts[i];
-        const auto& q = pts[j];
-        if ((p.second > cy) != (q.second > cy) && cx < (q.first - p.first) * (cy - p.second) / (q.second - p.second) + p.first)
-            in = !in;
-    }
-    return in;
-}
-
-std::vector<std::pair<double, double>> arrowHead(viewer::Point tip, viewer::Point from, int length, int width) {
-    const double dx = tip.x - from.x, dy = tip.y - from.y, len = std::hypot(dx, dy);
-    if (len <= 0) return {};
-    const double ux = dx / len, uy = dy / len, nx = -uy, ny = ux;
-    const double bx = tip.x - ux * length, by = tip.y - uy * length;
-    return {{double(tip.x), double(tip.y)}, {bx + nx * width / 2, by + ny * width / 2}, {bx - nx * width / 2, by - ny * width / 2}};
-}
-
-// What of a record (not a label) crosses the box: empty when nothing does.
-std::string crossing(const viewer::FigureRecord& rec, const Box& box) {
-    if (auto l = std::get_if<viewer::LineRecord>(&rec)) {
-        if (crosses({double(l->a.x), double(l->a.y), double(l->b.x), double(l->b.y)}, grown(box, halfPen(l->width))))
-            return l->colour == viewer::Colour{0x70, 0x70, 0x70} ? "a hatch line" : "a line";
-    } else if (auto d = std::get_if<viewer::PolygonRecord>(&rec)) {
-        std::vector<std::pair<double, double>> pts;
-        for (auto p : d->points) pts.push_back({double(p.x), double(p.y)});
-        if (shapeCrosses(pts, grown(box, halfPen(d->lineWidth)), false)) return "an outline";
-    } else if (auto a = std::get_if<viewer::ArrowRecord>(&rec)) {
-        if (crosses({double(a->a.x), double(a->a.y), double(a->b.x), double(a->b.y)}, grown(box, halfPen(2))))
-            return "an arrow";
-        if (shapeCrosses(arrowHead(a->b, a->a, a->headLength, a->headWidth), box, true)) return "an arrow head";
-        if (a->style != 1 && shapeCrosses(arrowHead(a->a, a->b, a->headLength, a->headWidth), box, true))
-            return "an arrow head";
-    } else if (auto g = std::get_if<viewer::AngleRecord>(&rec)) {
-        const double r = std::hypot(g->a.x - g->vertex.x, g->a.y - g->vertex.y);
-        const double a1 = std::atan2(g->a.y - g->vertex.y, g->a.x - g->vertex.x);
-        double span = std::atan2(g->b.y - g->vertex.y, g->b.x - g->vertex.x) - a1;
-        while (span > M_PI) span -= 2 * M_PI;
-        while (span <= -M_PI) span += 2 * M_PI;
-        const Box b = grown(box, halfPen(2));
-        for (int i = 0; i < 32; ++i) {
-            const double u = a1 + span * i / 32, v = a1 + span * (i + 1) / 32;
-            if (crosses({g->vertex.x + r * std::cos(u), g->vertex.y + r * std::sin(u), g->vertex.x + r * std::cos(v),
-                         g->vertex.y + r * std::sin(v)},
-                        b))
-                return "an angle mark";
-        }
-    } else if (auto c = std::get_if<viewer::CircleRecord>(&rec)) {
-        const Box b = grown(box, halfPen(2));
-        const double nx = std::clamp<double>(c->centre.x, b.l, b.r), ny = std::clamp<double>(c->centre.y, b.t, b.b);
-        const double nearest = std::hypot(nx - c->centre.x, ny - c->centre.y);
-        double farthest = 0;
-        for (double x : {b.l, b.r})
-            for (double y : {b.t, b.b}) farthest = std::max(farthest, std::hypot(x - c->centre.x, y - c->centre.y));
-        if (nearest < c->radius && (c->style == 2 || farthest > c->radius)) return "a circle";
-    }
-    return {};
-}
 
 struct Parsed {
     viewer::Figure figure;
@@ -168,25 +46,27 @@ TEST(FixedFigureLabels, EachStandsInsideItsFigureClearOfAllButItsOwnLines) {
     for (const auto& [name, p] : figures) {
         SCOPED_TRACE(name);
         const auto& records = p.figure.records;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const auto* t = std::get_if<viewer::TextRecord>(&records[i]);
+        for (const auto& r : records) {
+            const auto* t = std::get_if<viewer::TextRecord>(&r);
             if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
-            const Box box = labelBox(*t);
-            EXPECT_TRUE(box.l >= 0 && box.t >= 0 && box.r <= SheetGeometry::kFigureWidthUnits &&
-                        box.b <= p.figure.heightUnits)
+            double l, top, right, bottom;
+            viewer::labelArea(*t).bounds(l, top, right, bottom);
+            EXPECT_TRUE(l >= 0 && top >= 0 && right <= SheetGeometry::kFigureWidthUnits && bottom <= p.figure.heightUnits)
                 << "\"" << t->text << "\" reaches out of the figure";
-            const int own = p.groups[i];
-            for (std::size_t k = 0; k < records.size(); ++k) {
-                if (k == i) continue;
-                if (const auto* u = std::get_if<viewer::TextRecord>(&records[k])) {
-                    if (k > i && u->text.find_first_not_of(' ') != std::string::npos && overlaps(box, labelBox(*u)))
-                        ADD_FAILURE() << "\"" << t->text << "\" and \"" << u->text << "\" overlap";
-                    continue;
-                }
-                if (own != 0 && p.groups[k] == own) continue;
-                const std::string what = crossing(records[k], box);
-                if (!what.empty()) ADD_FAILURE() << "\"" << t->text << "\" is crossed by " << what << " (record " << k << ")";
-            }
+        }
+        // A label may touch the records drawn with it (its group), never another label; no arc
+        // of an angle runs through a label, not even through its own.
+        const auto own = [&](std::size_t label, std::size_t k) {
+            return !std::holds_alternative<viewer::TextRecord>(records[k]) &&
+                   !std::holds_alternative<viewer::AngleRecord>(records[k]) && p.groups[label] != 0 &&
+                   p.groups[k] == p.groups[label];
+        };
+        for (const viewer::LabelClash& c : viewer::labelClashes(p.figure, own)) {
+            const auto& t = std::get<viewer::TextRecord>(records[c.label]);
+            if (const auto* u = std::get_if<viewer::TextRecord>(&records[c.other]))
+                ADD_FAILURE() << "\"" << t.text << "\" and \"" << u->text << "\" overlap";
+            else
+                ADD_FAILURE() << "\"" << t.text << "\" is crossed by " << c.what << " (record " << c.other << ")";
         }
     }
 }

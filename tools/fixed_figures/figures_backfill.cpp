@@ -213,8 +213,9 @@ void wedgeForces(Sketch& s, Pt heel, int height, double zetaDeg, bool passive, c
     }
     // P on the wall at a third of the height, with the side in its group.
     const Pt at{heel.x, heel.y - height / 3};
-    const Pt deltaAt = passive ? Pt{at.x + pressureLength - 25, at.y - 8}
-                               : Pt{heel.x + static_cast<int>(std::lround((height / 3 + 83) / std::tan(zeta))) + 20, at.y - 23};
+    // δ beside its arc, inside the wedge: below the arc on the passive side, above it on the
+    // active side (where the pressure's line runs below the normal's end).
+    const Pt deltaAt = passive ? Pt{at.x + pressureLength - 25, at.y - 8} : Pt{at.x + pressureLength - 70, at.y - 58};
     wallPressure(s, at, passive,
                  {{{at.x + 20, passive ? at.y + 115 : at.y - 75}, "P"}, {{heel.x - 150, crest - 130}, title}},
                  pressureLength, deltaAt);
@@ -253,7 +254,7 @@ void wedgeForces(Sketch& s, Pt heel, int height, double zetaDeg, bool passive, c
 }
 
 // The failure plane and the forces on the wedge, for the passive and the active side and
-// for both kinds of plane: the section with the two kinds of plane, d2, d4, h and ζ
+// for both kinds of plane: the section with the two kinds of plane, d1, d2, d4, h and ζ
 // (above), and the forces on the wedge of each side (below).
 Sketch fishingPortForces(const char* name) {
     Sketch s(name);
@@ -263,6 +264,7 @@ Sketch fishingPortForces(const char* name) {
     s.ground(f.face, f.bottomEnd() + 300, f.base);
     s.circle({f.face, f.base}, 18, true);
     twoPlanes(s, f, {2350, 160}, 130);
+    s.dimH(f.base + 90, f.face, f.bottomEnd(), "d\\D1", false);
     s.text({2350, 310}, "K : 土圧係数", Sketch::kNote);
     wedgeForces(s, {650, 1930}, 650, 28, true, "受働側", 260);
     wedgeForces(s, {2800, 1930}, 650, 52, false, "主働側", 180);
@@ -323,10 +325,11 @@ Sketch trialWedge(const char* name) {
         s.textCentred({(b.x + c.x) / 2, b.y + 65}, "R", Sketch::kNote);
     }
     s.arrow(c, a);
-    // θ + φ inside its arc, below the reaction.
+    // θ + φ inside its arc, between Ws and the reaction: the arc wide enough to pass below
+    // the whole label.
     const auto own = s.own();
-    s.angle({a.x, a.y + 200}, a, {a.x + static_cast<int>(200 * std::sin(55 * M_PI / 180)), a.y + static_cast<int>(200 * std::cos(55 * M_PI / 180))});
-    s.text({a.x + 10, a.y + 170}, "θ+φ", Sketch::kNote);
+    s.angle({a.x, a.y + 240}, a, {a.x + static_cast<int>(240 * std::sin(55 * M_PI / 180)), a.y + static_cast<int>(240 * std::cos(55 * M_PI / 180))});
+    s.text({a.x + 12, a.y + 165}, "θ+φ", Sketch::kNote);
     return s;
 }
 

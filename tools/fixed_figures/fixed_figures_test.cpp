@@ -99,7 +99,7 @@ TEST(FixedFigures, EachSketchCarriesTheSymbolsOfItsForm) {
         {"VEZ_HK12.PZK", {"B", "x", "2b' = B"}},
         {"VEZ_HK01.PZK", {"q\\Dd = γ・q", "2b' = 2x"}},
         {"VEX_ZN04.PZK", {"d\\D1", "d\\D2", "d\\D4", "h", "ζ", "δ"}},
-        {"VEX_ZN06.PZK", {"W", "P", "R", "θ'", "δ", "d\\D2", "d\\D4", "h"}},
+        {"VEX_ZN06.PZK", {"W", "P", "R", "θ'", "δ", "d\\D1", "d\\D2", "d\\D4", "h"}},
         {"VEX_ZN12.PZK", {"θ", "Ws", "R", "d\\D1", "d\\D2", "d\\D4", "h\\D1", "θ+φ"}},
         {"VEX_ZN13.PZK", {"b", "h", "W"}},
         {"VEX_ZN14.PZK", {"d\\D1", "d\\D2", "h\\D1", "W", "H", "h"}},

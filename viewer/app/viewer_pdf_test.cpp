@@ -210,7 +210,7 @@ std::vector<std::vector<std::string>> printedRows(const fs::path& page, const fs
 
 struct HeldFigure {
     std::string name;
-    std::vector<std::string> texts;          // upright texts, marks and blanks removed
+    std::vector<std::string> texts;          // upright texts, marks, raised characters and blanks removed
     std::vector<std::string> fillColours;    // "0x......" of its polygons
 };
 
@@ -234,8 +234,26 @@ std::map<std::string, HeldFigure> heldFigures(const fs::path& dir) {
                     std::istringstream f(l.substr(2));
                     int x, y, w, h, angle;
                     f >> x >> y >> w >> h >> angle;
-                    const std::string t = squeezed(withoutMarks((*lines)[i + 1], '\\', "DdUZ"));
-                    if (angle == 0 && !t.empty()) cur->texts.push_back(t);
+                    // A raised character may be read on a line of its own (it stands higher
+                    // than the text beside it): the runs between raised characters are
+                    // looked for each by itself.
+                    const std::string& raw = (*lines)[i + 1];
+                    std::string run;
+                    auto keep = [&] {
+                        const std::string t = squeezed(withoutMarks(run, '\\', "DdUZ"));
+                        if (angle == 0 && !t.empty()) cur->texts.push_back(t);
+                        run.clear();
+                    };
+                    for (std::size_t k = 0; k < raw.size(); ++k) {
+                        if (raw.compare(k, 2, "\\U") == 0 && k + 2 < raw.size()) {
+                            keep();
+                            k += 2;   // the raised character and its continuation bytes
+                            while (k + 1 < raw.size() && (static_cast<unsigned char>(raw[k + 1]) & 0xC0) == 0x80) ++k;
+                            continue;
+                        }
+                        run += raw[k];
+                    }
+                    keep();
                     ++i;
                 } else if (cur && l.rfind("D ", 0) == 0) {
                     const auto at = l.rfind("0x");

@@ -1,0 +1,75 @@
+// The area a figure text covers as the viewer paints it (level and turned by 90°, with a
+// lowered character), and what meets it: worked out by hand from the text's cells (half its
+// height each) and its angle (counter-clockwise: a 90° text runs upwards from its anchor).
+#include "viewer/label_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace viewer {
+namespace {
+
+TextRecord textAt(int x, int y, const std::string& text, int angle) {
+    TextRecord t;
+    t.at = {x, y};
+    t.w = t.h = 50;
+    t.angle = angle;
+    t.text = text;
+    return t;
+}
+
+LineRecord lineFrom(int x1, int y1, int x2, int y2) {
+    LineRecord l;
+    l.a = {x1, y1};
+    l.b = {x2, y2};
+    l.width = 2;
+    return l;
+}
+
+TEST(LabelGeometry, AreasOfLevelAndTurnedTexts) {
+    double l, t, r, b;
+    // "p=1": three cells of 25 above (1000, 1000).
+    labelArea(textAt(1000, 1000, "p=1", 0)).bounds(l, t, r, b);
+    EXPECT_DOUBLE_EQ(l, 1000);
+    EXPECT_DOUBLE_EQ(t, 950);
+    EXPECT_DOUBLE_EQ(r, 1075);
+    EXPECT_DOUBLE_EQ(b, 1000);
+    // A lowered "1" reaches 0.15 of the height below the line; the marks take no cell.
+    labelArea(textAt(1000, 1000, "p\\D1", 0)).bounds(l, t, r, b);
+    EXPECT_DOUBLE_EQ(r, 1050);
+    EXPECT_DOUBLE_EQ(b, 1007.5);
+    // Turned by 90°: it runs upwards from the anchor, standing left of it.
+    labelArea(textAt(1000, 1000, "p=1", 90)).bounds(l, t, r, b);
+    EXPECT_NEAR(l, 950, 1e-9);
+    EXPECT_NEAR(t, 925, 1e-9);
+    EXPECT_NEAR(r, 1000, 1e-9);
+    EXPECT_NEAR(b, 1000, 1e-9);
+}
+
+TEST(LabelGeometry, WhatCrossesATurnedText) {
+    const LabelArea upright = labelArea(textAt(1000, 1000, "p=1", 90));   // x 950..1000, y 925..1000
+    struct Case {
+        const char* what;
+        LineRecord line;
+        bool crosses;
+    } cases[] = {
+        {"level through it", lineFrom(900, 960, 1100, 960), true},
+        {"level above it", lineFrom(900, 915, 1100, 915), false},
+        {"upright beside it", lineFrom(1010, 900, 1010, 1100), false},
+        {"upright through it", lineFrom(975, 900, 975, 1100), true},
+        {"ending short of it", lineFrom(900, 960, 940, 960), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(!crossing(c.line, upright).empty(), c.crosses) << c.what;
+    // A level text sharing only its left edge with the turned one does not overlap it; one
+    // 10 units further left does.
+    EXPECT_FALSE(overlaps(upright, labelArea(textAt(1000, 1000, "p=1", 0))));
+    EXPECT_TRUE(overlaps(upright, labelArea(textAt(990, 1000, "p=1", 0))));
+    // An angle mark of radius 60 about (960, 1040) runs through the text's lower part.
+    AngleRecord arc;
+    arc.vertex = {960, 1040};
+    arc.a = {1020, 1040};
+    arc.b = {960, 980};
+    EXPECT_EQ(crossing(arc, upright), "an angle mark");
+}
+
+}  // namespace
+}  // namespace viewer
