@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,33 @@ TEST(EditGrid, EnterLeavesTheCurrentCellWhereTheCallerPlacedIt) {
     qobject_cast<QLineEdit*>(f.editor(1, 2))->setText("3");
     press(f.editor(1, 2), Qt::Key_Return);
     EXPECT_EQ(f.grid.currentIndex(), f.grid.model()->index(2, 2));
+}
+
+// A value wider than its cell is drawn cut with "…"; the cell keeps the whole value.
+TEST(EditGrid, AValueWiderThanItsCellShowsAnEllipsisWhereItIsCut) {
+    const QString value = "-1234.567";
+    auto cellPicture = [](const QString& text, QString* kept = nullptr) {
+        Fixture f(2, 2);
+        f.grid.setColumnWidthTwips(1, 600);
+        f.grid.setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+        f.grid.setText(1, 1, text);
+        f.grid.show();
+        QApplication::processEvents();
+        if (kept) *kept = f.grid.text(1, 1);
+        const QRect cell = f.grid.visualRect(f.grid.model()->index(1, 1));
+        return f.grid.viewport()->grab(cell.adjusted(0, 0, -1, -1)).toImage();
+    };
+    Fixture probe(2, 2);
+    const int margin = probe.grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &probe.grid) + 1;
+    const QFontMetrics fm(probe.grid.font());
+    ASSERT_GT(fm.horizontalAdvance(value), 40 - 2 * margin) << "wider than its cell";
+    QString kept;
+    const QImage shown = cellPicture(value, &kept);
+    EXPECT_EQ(kept, value) << "the cell keeps its value";
+    const QString cut = fm.elidedText(value, Qt::ElideRight, 40 - 1 - 2 * margin);
+    ASSERT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_EQ(shown, cellPicture(cut)) << "drawn as \"" << cut.toStdString() << "\"";
+    EXPECT_NE(shown, cellPicture(value.left(cut.size() - 1))) << "not as a shorter value without a mark";
 }
 
 }  // namespace
