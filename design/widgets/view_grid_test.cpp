@@ -294,6 +294,7 @@ TEST(ViewGrid, AValueWiderThanItsCellShowsFromItsFirstCharacter) {
 // holds the cut text, not that of the whole value clipped.
 TEST(ViewGrid, AValueWiderThanItsCellShowsAnEllipsisWhereItIsCut) {
     const QString value = "-1234.567";
+    Shown probe(1, 1, 0, 0);
     const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
     auto cellPicture = [](const QString& text) {
         Shown s(1, 1, 0, 0);
@@ -302,7 +303,6 @@ TEST(ViewGrid, AValueWiderThanItsCellShowsAnEllipsisWhereItIsCut) {
         QApplication::processEvents();
         return s.image().copy(QRect(0, 0, 40 - kLine, 16 - kLine));
     };
-    Shown probe(1, 1, 0, 0);
     const QFontMetrics fm(probe.grid->font());
     ASSERT_GT(fm.horizontalAdvance(value), 40 - 2 * margin) << "wider than its cell";
     const QString cut = fm.elidedText(value, Qt::ElideRight, 40 - kLine - 2 * margin);
