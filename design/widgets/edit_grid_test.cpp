@@ -1,11 +1,13 @@
 #include "design/widgets/edit_grid.h"
 
 #include "design/shell/test_support.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +232,44 @@ TEST(EditGrid, FixedRowsAndColumnsStayInViewWhileTheCellsScroll) {
     EXPECT_EQ(cols->visualRect(cols->model()->index(20, 0)).x(), 0);
     EXPECT_EQ(corner->visualRect(corner->model()->index(0, 0)).topLeft(), QPoint(0, 0));
     EXPECT_TRUE(f.grid.isColumnHidden(0) && f.grid.isRowHidden(1)) << "the cells view leaves the fixed ones out";
+}
+
+// Every cell can be brought whole into view with the keyboard: End, Shift+Right and the arrows
+// move the current cell to a column beyond the grid's right edge or under its vertical scroll
+// bar, or to a row under the horizontal one, and the grid scrolls until the cell stands whole
+// in its view, its text drawn.
+TEST(EditGrid, TheKeysBringEveryCellWholeIntoView) {
+    Fixture f(30, 12);
+    f.grid.setFixedColumns(2);
+    f.grid.setColumnWidthTwips(0, 900);
+    for (int r = 0; r < 30; ++r)
+        for (int c = 0; c < 12; ++c) f.grid.setText(r, c, QString("%1,%2").arg(r).arg(c));
+    f.grid.resize(300, 200);
+    f.grid.show();
+    f.grid.activateWindow();
+    f.grid.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.grid.verticalScrollBar()->isVisible() && f.grid.horizontalScrollBar()->isVisible());
+    auto wholeInView = [&](int row, int column) {
+        const QRect cell = f.grid.visualRect(f.grid.model()->index(row, column));
+        if (!f.grid.viewport()->rect().contains(cell)) return false;
+        const QImage picture = f.grid.viewport()->grab(cell).toImage();
+        return !test::inkRuns(picture, picture.rect().adjusted(1, 1, -2, -2)).empty();
+    };
+    f.grid.setCurrentCell(1, 2);
+    ASSERT_FALSE(wholeInView(1, 11)) << "the case needs a column out of view";
+    press(&f.grid, Qt::Key_End);
+    EXPECT_EQ(f.grid.currentIndex().column(), 11);
+    EXPECT_TRUE(wholeInView(f.grid.currentIndex().row(), 11)) << "End";
+    f.grid.setCurrentCell(1, 2);
+    for (int c = 3; c < 12; ++c) {
+        press(&f.grid, Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_TRUE(wholeInView(1, c)) << "Shift+Right to column " << c;
+    }
+    for (int r = 2; r < 30; ++r) {
+        press(&f.grid, Qt::Key_Down);
+        EXPECT_TRUE(wholeInView(r, f.grid.currentIndex().column())) << "Down to row " << r;
+    }
 }
 
 // A label column of 60 px: a label of three words, each nearly as wide as the column, takes
