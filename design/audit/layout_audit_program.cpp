@@ -39,7 +39,6 @@ const std::vector<AllowedCut>& layoutAuditAllowedCuts() {
         {"Form1", "Fra_Names_*",
          "a report name of 58 of the widest letters takes four lines; the tab その他 has the height of three at the "
          "main window's size"},
-        {"FrmBlkNin", "Frame1/txt_NB_0", "the name's box stands between its caption and the unit-weight buttons"},
         {"frmHarbors", "PGrid1/fixedColumns",
          "a report name of 30 of the widest letters is one word wider than the case label column, which leaves the "
          "safety factors room beside the scroll bar"},
