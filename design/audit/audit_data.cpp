@@ -125,11 +125,7 @@ int auditFreeSlot(const DataSet& ds) {
 
 }  // namespace
 
-std::string halfWidthText(int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i) out += static_cast<char>('A' + i % 26);
-    return out;
-}
+std::string halfWidthText(int count, char letter) { return std::string(static_cast<std::size_t>(std::max(0, count)), letter); }
 
 std::string fullWidthText(int bytes) {
     // Kanji and kana of the kinds the names hold, two bytes each in the system's code page.
@@ -282,11 +278,13 @@ void useEveryBlockKind(DataSet& ds) {
     auditFinishBlocks(ds);
 }
 
-void fillLongTexts(DataSet& ds, bool fullWidth) {
+void fillLongTexts(DataSet& ds, bool fullWidth, char letter) {
     // Limits in bytes, as the fields state them: tide names 15, block and layer names 16,
     // other-force names 20, the job name 60 (58 in its box), the report names 30 (the
     // longest title that the report headings take).
-    auto text = [fullWidth](int bytes) { return fullWidth ? fullWidthText(bytes) : halfWidthText(bytes); };
+    auto text = [fullWidth, letter](int bytes) {
+        return fullWidth ? fullWidthText(bytes) : halfWidthText(bytes, letter);
+    };
     ds.header.DataComment = text(58);
     for (std::size_t t = 0; t < 4; ++t) ds.tideLevels.names[t] = text(15);
     for (auto& row : ds.caseTitles.titles)

@@ -27,9 +27,10 @@ void useRockGround(DataSet& ds);
 // The anchor check on: a tie-bar anchor through the caisson.
 void useAnchor(DataSet& ds);
 
-// Texts written in the audit's long data set: `halfWidth` letters "ABCDEFGHIJKLMNOP..." (up
-// to 26, then again), or full-width kanji and kana for half that count.
-std::string halfWidthText(int count);
+// Texts written in the audit's long data set: `count` times the half-width letter `letter`
+// (the widest at the program's font, so that a name of any letters fits where it fits), or
+// full-width kanji and kana for half that count.
+std::string halfWidthText(int count, char letter);
 std::string fullWidthText(int bytes);
 
 // Beside the section, a block of each kind that the block editors show and the data set
@@ -37,12 +38,12 @@ std::string fullWidthText(int bytes);
 // sloping-top caisson), made from its caisson; nothing when it has no caisson.
 void useEveryBlockKind(DataSet& ds);
 
-// Every text field whose limit the program states holds that many bytes, in half-width
-// letters or, with `fullWidth`, in full-width characters: tide names 15, block and filling
+// Every text field whose limit the program states holds that many bytes, in the half-width
+// letter `letter` or, with `fullWidth`, in full-width characters: tide names 15, block and filling
 // layer names 16, other-force names 20 (two rows in every case), the job name 58 (its box's
 // limit), the report names 30 (the longest title that the report headings take; their boxes,
 // which take 58 characters, are filled to that by the audit on the page).
-void fillLongTexts(DataSet& ds, bool fullWidth);
+void fillLongTexts(DataSet& ds, bool fullWidth, char letter);
 
 // Every number field a wide value of its kind: levels -999.999, lengths 999.999, x positions
 // -999.999, forces and moments -9999.999, pressures 9999.999, unit weights 99.999, factors

@@ -1,7 +1,9 @@
 #include "design/audit/layout_audit.h"
 
 #include "design/audit/drawn_text_audit.h"
+#include "design/widgets/form_kit.h"
 #include "design/widgets/wrapping_box.h"
+#include "platform/numtext.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -140,6 +142,15 @@ QSize auditTabHint(const QTabBar* bar, int index) {
 }
 
 }  // namespace
+
+char widestLetter(const QFont& font) {
+    const QFontMetrics fm(font);
+    char widest = 'A';
+    for (const char* range : {"AZ", "az", "09"})
+        for (char c = range[0]; c <= range[1]; ++c)
+            if (fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(QChar(widest))) widest = c;
+    return widest;
+}
 
 std::string controlPath(const QWidget* w, const QWidget* window) {
     std::string name;
@@ -334,6 +345,7 @@ void LayoutAudit::checkTree(QWidget* w, QWidget* window, const std::string& wnam
 void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
     QStyle* style = w->style();
     auto cut = [&](const char* what, const QString& text, QSize need, QSize room) {
+        if (allowedMarkedCut(wname, w)) return;
         std::ostringstream s;
         s << what << " \"" << auditUtf8(text.left(40).replace('\n', ' ').replace('\r', ' ')) << "\" needs " << need.width() << "x"
           << need.height() << " px, has " << room.width() << "x" << room.height();
@@ -342,6 +354,18 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
     auto check = [&](const char* what, const QString& text, QSize need, QSize room) {
         if (need.width() > room.width() || need.height() > room.height() + kAuditHeightSlack)
             cut(what, text, need, room);
+    };
+    // A value wider than its control is shown cut with "…", never as another value: the
+    // control's text as it stands, and a text far wider than the control, as the control
+    // would show them.
+    auto marksCut = [&](const char* what, const QString& text, QSize need, QSize room) {
+        // A box being edited shows its whole text to scroll through.
+        if (w->hasFocus()) return;
+        if (need.width() > room.width() && !form::shownText(w, &text).endsWith(QChar(0x2026)))
+            fault(wname, w, std::string(what) + " \"" + auditUtf8(text.left(40)) + "\" is cut without a mark \"\u2026\"");
+        const QString wide = text + QString(200, QChar('W'));
+        if (!form::shownText(w, &wide).endsWith(QChar(0x2026)))
+            fault(wname, w, std::string("a ") + what + " wider than the control would be cut without a mark \"\u2026\"");
     };
     if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l->text().isEmpty() || !l->pixmap().isNull()) return;
@@ -360,6 +384,9 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
             need = fm.boundingRect(QRect(0, 0, cr.width(), 100000), Qt::TextWordWrap | l->alignment(), text).size();
         }
         check("text", text, need, cr.size());
+        // A label that shows a number (a computed value) marks a cut.
+        if (!l->wordWrap() && !text.contains('\n') && platform::parseReal(text.trimmed().toStdString()))
+            marksCut("value", text, need, cr.size());
         return;
     }
     if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -421,6 +448,7 @@ void LayoutAudit::checkText(QWidget* w, const std::string& wname) {
         const QFontMetrics fm(e->font());
         const QSize need(text.isEmpty() ? 0 : fm.horizontalAdvance(text), fm.height());
         check("value", text.isEmpty() ? QString("(empty box)") : text, need, room);
+        marksCut("value", text, need, room);
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -502,12 +530,18 @@ void LayoutAudit::checkGrid(QWidget* w, const std::string& wname) {
         QAbstractItemModel* m = v->model();
         const int margin = v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1;
         const QRect port = v->viewport()->rect();
-        // Cells that the grid cannot scroll to lie cut at its edge.
-        // (The fixed parts of a grid, views of its own, scroll with the grid.)
-        const QTableView* scroller = qobject_cast<QTableView*>(v->parentWidget());
+        // A cell partly shown, or beyond the grid's edge, is whole once the grid has scrolled
+        // to it, or it lies cut at that edge. (The fixed parts of a grid, views of its own,
+        // scroll with the grid.)
+        QTableView* scroller = qobject_cast<QTableView*>(v->parentWidget());
         if (!scroller) scroller = v;
-        const bool hScroll = scroller->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-        const bool vScroll = scroller->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        if (v->textElideMode() == Qt::ElideNone)
+            fault(wname, v, "a value wider than its cell would be cut without a mark \"\u2026\"");
+        struct Cell {
+            int row, column;
+            QString text;
+        };
+        std::vector<Cell> shown, hidden;
         std::set<std::pair<int, int>> checkedRects;
         for (int r = 0; r < m->rowCount(); ++r) {
             if (v->isRowHidden(r) || v->rowHeight(r) <= 0) continue;
@@ -518,19 +552,49 @@ void LayoutAudit::checkGrid(QWidget* w, const std::string& wname) {
                 if (cell.isEmpty()) continue;
                 if (!checkedRects.insert({cell.x(), cell.y()}).second) continue;
                 const QString text = index.data(Qt::DisplayRole).toString();
-                const bool fullyShown = port.contains(cell);
-                if (!fullyShown) {
-                    const bool cutRight = cell.right() > port.right() && cell.left() <= port.right() && !hScroll;
-                    const bool cutBottom = cell.bottom() > port.bottom() && cell.top() <= port.bottom() && !vScroll;
-                    if ((cutRight || cutBottom) && !text.isEmpty()) {
-                        std::ostringstream s;
-                        s << "cell (" << r << "," << c << ") \"" << auditUtf8(text.left(30).replace('\n', ' ').replace('\r', ' '))
-                          << "\" reaches beyond the grid, which cannot scroll to it";
-                        fault(wname, v, s.str());
-                    }
+                if (text.isEmpty()) continue;
+                (port.contains(cell) ? shown : hidden).push_back({r, c, text});
+            }
+        }
+        if (!hidden.empty()) {
+            // The grid scrolled as far as it goes: a cell that then stands whole in the port,
+            // or that lies beyond its left or top edge there (the grid passed it on the way),
+            // and is no larger than the port, is whole at some place of the scroll bars.
+            QScrollBar* hBar = scroller->horizontalScrollBar();
+            QScrollBar* vBar = scroller->verticalScrollBar();
+            const bool hScroll = scroller->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            const bool vScroll = scroller->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            const int h0 = hBar->value(), v0 = vBar->value();
+            if (hScroll) hBar->setValue(hBar->maximum());
+            if (vScroll) vBar->setValue(vBar->maximum());
+            std::vector<Cell> reached;
+            for (const Cell& k : hidden) {
+                const QRect cell = v->visualRect(m->index(k.row, k.column));
+                const bool fitsPort = cell.width() <= port.width() && cell.height() <= port.height();
+                const bool rightReached = cell.right() <= port.right();
+                const bool bottomReached = cell.bottom() <= port.bottom();
+                if (fitsPort && rightReached && bottomReached) {
+                    reached.push_back(k);
                     continue;
                 }
-                if (text.isEmpty()) continue;
+                std::ostringstream s;
+                s << "cell (" << k.row << "," << k.column << ") \"" << auditUtf8(QString(k.text).left(30).replace('\n', ' ').replace('\r', ' '))
+                  << "\" reaches beyond the grid's view (" << port.width() << "x" << port.height()
+                  << "), which cannot scroll to show it whole";
+                fault(wname, v, s.str());
+            }
+            hBar->setValue(h0);
+            vBar->setValue(v0);
+            // The cells reached are checked for their text as the others: their size is theirs
+            // wherever the grid stands.
+            for (const Cell& k : reached) shown.push_back(k);
+        }
+        for (const Cell& k : shown) {
+            const int r = k.row, c = k.column;
+            const QModelIndex index = m->index(r, c);
+            const QString& text = k.text;
+            const QRect cell = v->visualRect(index);
+            {
                 const QVariant fontValue = index.data(Qt::FontRole);
                 const QFont font = fontValue.isValid() ? fontValue.value<QFont>() : v->font();
                 QSize need = auditTextSize(font, text);
@@ -545,7 +609,8 @@ void LayoutAudit::checkGrid(QWidget* w, const std::string& wname) {
                 const QVariant picture = index.data(Qt::DecorationRole);
                 if (picture.isValid()) need.rwidth() += v->iconSize().isValid() ? v->iconSize().width() : 16;
                 const QSize room(cell.width(), cell.height());
-                if (need.width() > room.width() || need.height() > room.height() + kAuditHeightSlack) {
+                if ((need.width() > room.width() || need.height() > room.height() + kAuditHeightSlack) &&
+                    !allowedMarkedCut(wname, v)) {
                     std::ostringstream s;
                     s << "cell (" << r << "," << c << ") \"" << auditUtf8(text.left(30).replace('\n', ' ').replace('\r', ' ')) << "\" needs "
                       << need.width() << "x" << need.height() << " px, has " << room.width() << "x" << room.height();
@@ -614,6 +679,22 @@ bool LayoutAudit::allowedOverlap(const std::string& wname, const QWidget* lower,
         if (match(a.lower, lower) && match(a.upper, upper)) return true;
     }
     return false;
+}
+
+bool LayoutAudit::allowedMarkedCut(const std::string& wname, const QWidget* w) const {
+    const std::string path = controlPath(w, w->window());
+    const bool listed = std::any_of(allowedCuts.begin(), allowedCuts.end(), [&](const AllowedCut& a) {
+        if (a.window != wname) return false;
+        const std::string p = a.control;
+        if (!p.empty() && p.back() == '*') return path.compare(0, p.size() - 1, p, 0, p.size() - 1) == 0;
+        return path == p;
+    });
+    if (!listed) return false;
+    // The mark: a grid's cells elide, a wrapping box marks its last line, a box or label ends
+    // its text in "…"; a box being edited shows its whole text to scroll through.
+    if (auto* grid = qobject_cast<const QAbstractItemView*>(w)) return grid->textElideMode() != Qt::ElideNone;
+    if (dynamic_cast<const form::WrappingBox*>(w) || w->hasFocus()) return true;
+    return form::shownText(w).endsWith(QChar(0x2026));
 }
 
 bool LayoutAudit::allowedHidden(const std::string& wname, const QWidget* w) const {

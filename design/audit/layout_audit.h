@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 namespace design::audit {
@@ -29,6 +30,16 @@ struct AllowedOverlap {
     const char* window;
     const char* lower;
     const char* upper;
+    const char* why;
+};
+
+// A control that the audit's widest texts still cut, allowed as long as it marks the cut
+// (the cut value ends in "…", or a box is being edited): `control` is the control's name in
+// the faults ("Frame/Name"; "Name*" matches any name that starts so), `why` tells what keeps
+// the window from giving it the room.
+struct AllowedCut {
+    const char* window;
+    const char* control;
     const char* why;
 };
 
@@ -74,6 +85,8 @@ public:
 
     // Allows a window wider or taller than the screen's share, by object name (none by default).
     std::set<std::string> scrollingWindows;
+    // Controls allowed to cut the widest texts, marked (none by default).
+    std::vector<AllowedCut> allowedCuts;
 
 private:
     void checkTree(QWidget* w, QWidget* window, const std::string& wname);
@@ -83,6 +96,8 @@ private:
     void checkGrid(QWidget* w, const std::string& wname);
     bool allowedOverlap(const std::string& wname, const QWidget* lower, const QWidget* upper) const;
     bool allowedHidden(const std::string& wname, const QWidget* w) const;
+    // A cut of the control is listed in allowedCuts and the control marks it.
+    bool allowedMarkedCut(const std::string& wname, const QWidget* w) const;
     void fault(const std::string& wname, const QWidget* w, const std::string& what);
     void shoot(QWidget* window, const std::string& view);
 
@@ -99,6 +114,10 @@ private:
     std::set<std::string> tabsAudited_;
     std::vector<LayoutFault> faults_;
 };
+
+// The widest half-width letter (A-Z, a-z, 0-9) at the font: a name of that letter to its
+// limit is the widest the name's field takes.
+char widestLetter(const QFont& font);
 
 // The name of a control in a fault: its object name, or its kind and text when it has none,
 // after the names of its named ancestors inside the window ("fra_gm1_0/Opt_gm1_1").

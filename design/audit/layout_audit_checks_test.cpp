@@ -2,6 +2,7 @@
 // what shows whole is not, and a window whose frame stands off the screen is found.
 #include "design/audit/layout_audit.h"
 #include "design/audit/layout_audit_program.h"
+#include "design/widgets/form_kit.h"
 #include "design/widgets/wrapping_box.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -33,7 +35,7 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     auditApplication();
     QWidget window;
     window.setObjectName("Probe");
-    window.setGeometry(100, 100, 600, 460);
+    window.setGeometry(100, 100, 600, 540);
     const QFontMetrics fm(window.font());
     const int level = fm.horizontalAdvance("-1234.567");
     // Line edits: one too narrow for a level, which shows its end ("1234.567") and hides its
@@ -45,6 +47,19 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     auto* whole = new QLineEdit("-1234.567", &window);
     whole->setObjectName("wholeLevel");
     whole->setGeometry(10, 40, level + 30, 22);
+    form::markCutText(whole);
+    // A box and a label that show a level whole but would cut a wider one without a mark, and
+    // a label that marks it.
+    auto* unmarked = new QLineEdit("-1.5", &window);
+    unmarked->setObjectName("unmarkedBox");
+    unmarked->setGeometry(10, 300, level + 30, 22);
+    auto* unmarkedLabel = new QLabel("-10015.999", &window);
+    unmarkedLabel->setObjectName("unmarkedLevel");
+    unmarkedLabel->setGeometry(10, 330, fm.horizontalAdvance("-10015.999") + 10, 20);
+    auto* markedLabel = new QLabel("-10015.999", &window);
+    markedLabel->setObjectName("markedLevel");
+    markedLabel->setGeometry(10, 360, fm.horizontalAdvance("-10015.999") + 10, 20);
+    form::markCutText(markedLabel);
     // A choice whose current item is wider than its field, and one that fits.
     auto* narrowChoice = new QComboBox(&window);
     narrowChoice->setObjectName("cutChoice");
@@ -84,6 +99,32 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     grid->setColumnWidth(0, 40);
     grid->setColumnWidth(1, fm.horizontalAdvance("ABCDEFGHIJKLM"));
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Grids of ten rows under a vertical scroll bar, their last column partly beside it: one that
+    // scrolls sideways to show it whole, one whose view is narrower than the column (it can
+    // never show it whole), one that cannot scroll sideways; and one whose columns hold their
+    // texts but would cut a wider one without a mark.
+    auto scrolling = [&](const char* objectName, int x, int lastWidth, Qt::ScrollBarPolicy sideways) {
+        auto* m = new QStandardItemModel(10, 2, &window);
+        for (int r = 0; r < 10; ++r) {
+            m->setItem(r, 0, new QStandardItem("1"));
+            m->setItem(r, 1, new QStandardItem("0.000"));
+        }
+        auto* g = new QTableView(&window);
+        g->setObjectName(objectName);
+        g->setModel(m);
+        g->setGeometry(x, 470, 120, 60);
+        g->horizontalHeader()->hide();
+        g->verticalHeader()->hide();
+        g->setColumnWidth(0, 60);
+        g->setColumnWidth(1, lastWidth);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        g->setHorizontalScrollBarPolicy(sideways);
+        return g;
+    };
+    scrolling("reachedGrid", 10, 60, Qt::ScrollBarAsNeeded);
+    scrolling("tooNarrowGrid", 140, 150, Qt::ScrollBarAsNeeded);
+    scrolling("unscrolledGrid", 270, 60, Qt::ScrollBarAlwaysOff);
+    scrolling("unmarkedGrid", 400, 30, Qt::ScrollBarAsNeeded)->setTextElideMode(Qt::ElideNone);
     // Tab strips of the window's own: one whose three tabs fit side by side, one whose last tab
     // lies past its end (the strip scrolls to it), one with a caption on two lines in a row of
     // one line's height.
@@ -133,8 +174,10 @@ TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
 
     LayoutAudit audit({}, {});
     audit.visit(&window, "probe");
-    EXPECT_EQ(faultyControls(audit), (std::set<std::string>{"cutLevel", "cutChoice", "cutLabel", "overflowingLabel",
-                                                            "layerGrid", "scrolledStrip", "lowStrip", "cutWrap"}));
+    EXPECT_EQ(faultyControls(audit),
+              (std::set<std::string>{"cutLevel", "cutChoice", "cutLabel", "overflowingLabel", "layerGrid", "scrolledStrip",
+                                     "lowStrip", "cutWrap", "unmarkedBox", "unmarkedLevel", "tooNarrowGrid",
+                                     "unscrolledGrid", "unmarkedGrid"}));
     EXPECT_EQ(audit.windows(), 1);
 
     // The window's frame (the title bar above it counted) past the screen's right edge by

@@ -32,6 +32,24 @@ namespace design::audit {
 
 namespace fs = std::filesystem;
 
+// Controls that a text of the widest letter to its field's limit still cuts, each marking the
+// cut with "…": the arrangement of their window leaves them no more room.
+const std::vector<AllowedCut>& layoutAuditAllowedCuts() {
+    static const std::vector<AllowedCut> allowed = {
+        {"Form1", "Fra_Names_*",
+         "a report name of 58 of the widest letters takes four lines; the tab その他 has the height of three at the "
+         "main window's size"},
+        {"frmHarbors", "PGrid1/fixedColumns",
+         "a report name of 30 of the widest letters is one word wider than the case label column, which leaves the "
+         "safety factors room beside the scroll bar"},
+        {"frmFishingPort", "PGridG/fixedColumns",
+         "a report name of 30 of the widest letters is one word wider than the case label column"},
+        {"frmSuberi", "PLKGrd/fixedColumns",
+         "a report name of 30 of the widest letters is one word wider than the case label column"},
+    };
+    return allowed;
+}
+
 const std::vector<AllowedOverlap>& layoutAuditAllowed() {
     static const std::vector<AllowedOverlap> allowed = {
         {"Form1", "vsb_gm", "pic_gm", "the section view's scroll bars lie under the picture: only their arrow ends show"},
@@ -149,14 +167,15 @@ void fillBoxesToTheirLimits(QWidget* window, bool fullWidth, const std::vector<s
         if (!names.empty() &&
             std::none_of(names.begin(), names.end(), [&](const std::string& n) { return name.rfind(n, 0) == 0; }))
             continue;
-        auto textOf = [fullWidth](int n) {
-            return QString::fromStdString(fullWidth ? fullWidthText(n) : halfWidthText(n));
+        const char letter = widestLetter(e->font());
+        auto textOf = [fullWidth, letter](int n) {
+            return QString::fromStdString(fullWidth ? fullWidthText(n) : halfWidthText(n, letter));
         };
         int limit = e->maxLength() < 32767 ? e->maxLength() : 0;
         if (limit == 0 && e->validator()) {
             // The limit in half-width letters: full-width characters fill half as many.
             for (int n = 1; n <= 80; ++n) {
-                QString t = QString::fromStdString(halfWidthText(n));
+                QString t = QString::fromStdString(halfWidthText(n, letter));
                 int at = 0;
                 if (e->validator()->validate(t, at) != QValidator::Acceptable) break;
                 limit = n;
@@ -286,6 +305,7 @@ void auditApplication() {
 
 AuditedProgram::AuditedProgram(const std::string& shots)
     : audit(fs::path(KZ_BUILD_DIR) / "window-shots" / shots, layoutAuditAllowed()), shots_(shots) {
+    audit.allowedCuts = layoutAuditAllowedCuts();
     auditApplication();
     resetServices();
     test::freshProcessData();

@@ -122,6 +122,9 @@ private:
     std::string shots_;
 };
 
+// The controls allowed to cut the widest texts, marked.
+const std::vector<AllowedCut>& layoutAuditAllowedCuts();
+
 // The overlaps the windows lay out on purpose.
 const std::vector<AllowedOverlap>& layoutAuditAllowed();
 

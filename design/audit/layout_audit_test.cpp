@@ -7,6 +7,7 @@
 // Pictures of all of them are written to window-shots/ of the build folder.
 #include "design/audit/audit_data.h"
 #include "design/audit/layout_audit_program.h"
+#include "design/widgets/form_kit.h"
 
 #include "design/trials/trial_chart_windows.h"
 #include "platform/files.h"
@@ -189,7 +190,7 @@ TEST(LayoutAudit, LongTextsAndWideNumbers) {
                                       e->setText("999.999");
                               }}};
         auto ds = base();
-        fillLongTexts(*ds, fullWidth);
+        fillLongTexts(*ds, fullWidth, widestLetter(form::programFont()));
         p.openDataSet(*ds, "long_texts_" + kind);
         p.calculate();
         p.visitWindows();
@@ -211,7 +212,7 @@ TEST(LayoutAudit, LongTextsAndWideNumbers) {
     auto ds = exampleData("block_wall_back_fill");
     addExcavationWidths(*ds);
     useEveryTideLevel(*ds);
-    fillLongTexts(*ds, false);
+    fillLongTexts(*ds, false, widestLetter(form::programFont()));
     fillWideNumbers(*ds);
     p.openDataSet(*ds, "fishing_port_wide");
     p.visitMainWindow("fishing_port_wide");

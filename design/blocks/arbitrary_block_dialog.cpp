@@ -112,9 +112,10 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
                       6720, 5835, 195},
                      {"Frame1", Kind::Frame, "ﾌﾞﾛｯｸ設定", 6600, 60, 3915, 3495},
                      {"Label1_0", Kind::Label, "名    称", 120, 300, 660, 210, "Frame1"},
-                     // A name of 16 letters shows whole (the form's 1725 twips cut its last),
-                     // between its caption and the unit-weight buttons.
-                     {"txt_NB_0", Kind::LineEdit, "", 810, 240, 1935, 270, "Frame1"},
+                     // A name of 16 of the widest letters shows whole (the form's 1725 twips cut
+                     // its last): the box reaches over the unit-weight buttons' column, the
+                     // buttons stand lower, beside the unit weights.
+                     {"txt_NB_0", Kind::LineEdit, "", 810, 240, 2655, 270, "Frame1"},
                      {"Label1_1", Kind::Label, "単位体積重量        (kN/m3)", 120, 660, 1125, 360, "Frame1"},
                      {"Label1_2", Kind::Label, "飽和", 1320, 660, 390, 210, "Frame1"},
                      {"txt_NB_1", Kind::LineEdit, "", 1740, 600, 885, 270, "Frame1"},
@@ -160,7 +161,7 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     fillLetterList(cboBNo_);
     cboGmTp_ = f.combo("Cbo_GmTp");
     fillMaterialClassList(cboGmTp_);
-    presets_ = addUnitWeightPresets(f.frame("Frame1"), 2760, 360, {txtNB_[1], txtNB_[2], txtNB_[3]}, cboGmTp_);
+    presets_ = addUnitWeightPresets(f.frame("Frame1"), 2760, 570, {txtNB_[1], txtNB_[2], txtNB_[3]}, cboGmTp_);
 
     // The vertex grid: a heading row and 100 rows of number, X and Y.
     grid_ = new EditGrid(f.frame("Frame2"));

@@ -59,7 +59,9 @@ void RectangleBlockDialog::buildRectangleFrame(QFrame* f) {
     using form::Kind;
     form::Form form(f, {
                            {"Label_RA_0", Kind::Label, "名    称", 360, 150},
-                           {"txt_RA_0", Kind::LineEdit, "", 1560, 120, 1980, 270},
+                           // Further left and wider than the form's box (1560, 1980), so that a
+                           // name of 16 of the widest letters shows whole in the frame.
+                           {"txt_RA_0", Kind::LineEdit, "", 1170, 120, 2655, 270},
                            {"Label_RA_1", Kind::Label, "単位体積重量(kN/m3 )", 360, 600},
                            {"Label_RA_2", Kind::Label, "飽和", 1080, 900},
                            {"txt_RA_1", Kind::LineEdit, "", 1560, 840, 1095, 270},
@@ -110,7 +112,9 @@ void RectangleBlockDialog::buildUprightFrame(QFrame* f) {
     form::Form form(
         f, {
                {"Label_RB_0", Kind::Label, "名   称", 600, 225},
-               {"txt_RB_0", Kind::LineEdit, "", 1380, 180, 1980, 270},
+               // Further left and wider than the form's box (1380, 1980): a name of 16 of the
+               // widest letters shows whole in the frame.
+               {"txt_RB_0", Kind::LineEdit, "", 1170, 180, 2655, 270},
                {"Label_RB_1", Kind::Label, "実重量(kN/個)     Ｗ", 600, 690},
                {"txt_RB_1", Kind::LineEdit, "", 2280 + kShift, 585, 1068, 270},
                {"Label_RB_2", Kind::Label, "ｺﾝｸﾘｰﾄ体積(m3 )  V", 600, 1020},

@@ -95,9 +95,10 @@ void SlopingCaissonEditor::buildPage0(QWidget* page) {
     form_.label("lbl_KS1_12")->setWordWrap(true);
     form_.label("lbl_KS1_12")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The boxes of the placement and of the length are 60 twips wider than the form's 840, so
-    // that a value of six digits with its sign and point ("-123.456") stands whole.
+    // that a value of six digits with its sign and point ("-123.456") stands whole; the name's
+    // box wider than the form's 1980, for a name of 16 of the widest letters.
     const std::array<std::array<int, 3>, 6> boxes = {{
-        {240, 1980, 16},
+        {240, 2655, 16},
         {1500, 840, 5},
         {1800, 825, 5},
         {3180, 900, 7},

@@ -133,6 +133,7 @@ FloatingStabilityDialog::FloatingStabilityDialog(QWidget* owner, const DataSet& 
             box->setFixedWidth(120);
             selectAllOnFocus(box);
             form::showValueFromStart(box);
+            form::markCutText(box);
             box->installEventFilter(this);
             boxes_[static_cast<std::size_t>(i)] = box;
             grid->addWidget(caption, row, 0);

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -261,7 +262,13 @@ void HarborsWindow::fillBishopGrid() {
     g.setFixedRows(1);
     g.setFixedColumns(7);
     g.setRowHeightTwips(0, 480);
-    g.setColumnWidthTwips(0, kBishopLabelColumnTwips);
+    // The case labels take what the grid leaves beside the other columns and a vertical
+    // scroll bar, up to their own width (a longer label takes more lines): the safety factors,
+    // the column that scrolls, stand whole beside the scroll bar that many rows bring.
+    const int beside = grid_->width() - 2 * grid_->frameWidth() -
+                       grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_) -
+                       (kBishopGridColumns - 1) * px(900);
+    g.setColumnWidthTwips(0, std::min(kBishopLabelColumnTwips, beside * kTwipsPerPixel));
     for (int c = 1; c < kBishopGridColumns; ++c) {
         g.setColumnWidthTwips(c, 900);
         g.setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

@@ -11,6 +11,7 @@
 #include "design/pages/tsunami_trial_page.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/shown_text_test_support.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -169,6 +171,46 @@ TEST_F(HarborsWindowTest, TheEnteredResultsGoIntoTheEngineFileThePageAndTheSideF
     ASSERT_TRUE(platform::writeTextLines(side(".SBF"), {"0,0,1.1", "0,0,1.4"}));
     open();
     EXPECT_EQ(gridRow(1)[7], "1.400") << "a later line wins";
+}
+
+// With 16 rows the grid scrolls up and down, and its scroll bar stands beside the safety
+// factors: every cell of the 安全率F column, reached with the keyboard as the user goes down the
+// rows, stands whole in the grid's view, clear of the scroll bar, and shows its text.
+TEST_F(HarborsWindowTest, EverySafetyFactorOfSixteenRowsShowsWholeOnceScrolledTo) {
+    Lines lines = {kEngineFile[0], "   0,  16,   1,  26,  12,  17,   9,   5,   7,\"堤体\""};
+    for (int k = 0; k < 16; ++k) {
+        std::string row = kEngineFile[2];
+        row.replace(0, 9, "   " + std::to_string(k / 6) + ",   " + std::to_string(k % 6));
+        lines.push_back(row);
+    }
+    ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXHSK.DAT", lines));
+    HarborsWindow& w = open();
+    EditGrid* grid = w.grid();
+    ASSERT_EQ(grid->rowCount(), 17);
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible()) << "the case needs rows that scroll";
+    w.activateWindow();
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    press(grid, Qt::Key_End);
+    ASSERT_EQ(grid->currentIndex().column(), 7) << "End goes to the safety factor";
+    QKeyEvent shiftRight(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::sendEvent(grid, &shiftRight);
+    QApplication::processEvents();
+    const QRect bar(grid->verticalScrollBar()->mapTo(grid, QPoint(0, 0)), grid->verticalScrollBar()->size());
+    for (int row = 1; row <= 16; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        if (row > 1) press(grid, Qt::Key_Down);
+        ASSERT_EQ(grid->currentIndex().row(), row);
+        const QModelIndex cell = grid->model()->index(row, 7);
+        const QRect shown = grid->visualRect(cell);
+        EXPECT_TRUE(grid->viewport()->rect().contains(shown)) << "whole in the view";
+        const QRect inGrid(grid->viewport()->mapTo(grid, shown.topLeft()), shown.size());
+        EXPECT_FALSE(inGrid.intersects(bar)) << "clear of the scroll bar";
+        EXPECT_TRUE(test::cellHoldsItsText(grid, row, 7)) << s(grid->text(row, 7));
+        // The cell's picture: its text drawn, and its right edge (the grid line) inside the view.
+        const QImage picture = grid->viewport()->grab(shown).toImage();
+        EXPECT_FALSE(test::inkRuns(picture, picture.rect().adjusted(1, 1, -2, -2)).empty()) << "its text is drawn";
+    }
 }
 
 TEST_F(HarborsWindowTest, TheClipboardHoldsTheLoadsOfEveryRow) {

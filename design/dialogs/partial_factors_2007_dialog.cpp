@@ -238,7 +238,8 @@ void PartialFactors2007Dialog::build() {
     tabStyle->setParent(tabs_->tabBar());
     tabs_->tabBar()->setStyle(tabStyle);
     tabs_->setVisible(false);
-    tabs_->setGeometry(form::pxRect(kPartialFactors2007Narrow + 60, 120, 6600, buttonTop + 420 - 120));
+    tabs_->setGeometry(
+        form::pxRect(kPartialFactors2007Narrow + 60, 120, 6600 - kPartialFactors2007ListNarrowing, buttonTop + 420 - 120));
     for (int k = 0; k < 7; ++k) {
         auto* page = new QLabel(u("この部分係数表（基準の図）は、本プログラムには含まれていません。"));
         page->setObjectName(form::controlName("Image1", k));

@@ -29,11 +29,14 @@ class ShellNotifier;
 // The window's width in twips, narrow and with the list of factor tables, and its height.
 // The form's widths (10725 and 17610) grow with the columns of the factor table, each wide
 // enough for its heading (two lines) at our fonts, and with the column of the row labels,
-// wide enough for a tide name of 15 bytes.
-inline constexpr int kPartialFactors2007LabelGrowth = 360;
+// wide enough for a tide name of 15 bytes of the widest letter. The list of factor tables
+// beside the table gives up part of that growth (its page shows a note that wraps), so that
+// the wide window grows less.
+inline constexpr int kPartialFactors2007LabelGrowth = 870;
 inline constexpr int kPartialFactors2007Growth = 960 + kPartialFactors2007LabelGrowth;
+inline constexpr int kPartialFactors2007ListNarrowing = 510;
 inline constexpr int kPartialFactors2007Narrow = 10725 + kPartialFactors2007Growth;
-inline constexpr int kPartialFactors2007Wide = 17610 + kPartialFactors2007Growth;
+inline constexpr int kPartialFactors2007Wide = 17610 + kPartialFactors2007Growth - kPartialFactors2007ListNarrowing;
 inline constexpr int kPartialFactors2007Height = 11400;
 
 class PartialFactors2007Dialog : public QDialog {

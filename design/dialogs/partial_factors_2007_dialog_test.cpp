@@ -97,7 +97,7 @@ TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
         const char* caption;
         bool listShown;
     } steps[] = {{10725 + kPartialFactors2007Growth, "係数一覧 >>", false},
-                 {17610 + kPartialFactors2007Growth, "係数一覧 <<", true},
+                 {17610 + kPartialFactors2007Growth - kPartialFactors2007ListNarrowing, "係数一覧 <<", true},
                  {10725 + kPartialFactors2007Growth, "係数一覧 >>", false}};
     for (const auto& step : steps) {
         EXPECT_EQ(d->width(), px(step.width));

@@ -28,6 +28,12 @@ namespace {
 constexpr Kind L = Kind::Label, E = Kind::LineEdit, O = Kind::Option, C = Kind::CheckBox, B = Kind::Button,
                F = Kind::Frame, CB = Kind::ComboBox, W = Kind::WrappedEdit;
 
+// The cases of the tab 基本: the tide names' boxes grow beyond the form's 1800 twips by
+// kTideNameGrowth; the columns of the load cases beside them stand kCasePitch apart (the
+// form's 510), each as wide as its two-letter heading needs.
+constexpr int kTideNameGrowth = 675, kCasePitch = 405;
+constexpr int caseColumnX(int k) { return 3120 + kTideNameGrowth + kCasePitch * k; }
+constexpr int kCaseFrameWidth = caseColumnX(6) + 60;
 // The report names of the tab その他 (twips): boxes of three lines, the frames around them.
 constexpr int kNameBoxWidth = 2700, kNameBoxHeight = 675, kNameRowPitch = 705;
 constexpr int kNameFrameWidth = 780 + 2 * kNameBoxWidth + 120;
@@ -65,32 +71,34 @@ void DesignConditionsPage::buildTab0(QFrame* f) {
                      {"txt_gm1_2", E, "", 10470, 930, 870, 285},
                      // The cases and the safety factors side by side below the method frame,
                      // each as wide as its captions and values need.
-                     {"Fra_Case", F, "検討ケース", 120, 2220, 6240, 2040},
+                     {"Fra_Case", F, "検討ケース", 120, 2220, kCaseFrameWidth, 2040},
                      {"", L, "検討潮位名称半角15文字", 120, 360, 2040, 255, "Fra_Case"},
-                     {"", L, "検討潮位", 2190, 360, 870, 255, "Fra_Case"},
-                     {"", L, "波圧時", 3120, 120, 1020, 255, "Fra_Case"},
-                     {"", L, "地震時", 4140, 120, 1020, 255, "Fra_Case"},
-                     {"", L, "津波時", 5160, 120, 1020, 255, "Fra_Case"},
-                     {"", L, "波山", 3120, 360, 510, 255, "Fra_Case"},
-                     {"", L, "波谷", 3630, 360, 510, 255, "Fra_Case"},
-                     {"", L, "港外", 4140, 360, 510, 255, "Fra_Case"},
-                     {"", L, "港内", 4650, 360, 510, 255, "Fra_Case"},
-                     {"", L, "押波", 5160, 360, 510, 255, "Fra_Case"},
-                     {"", L, "引波", 5670, 360, 510, 255, "Fra_Case"},
-                     {"Fra_gmFa", F, "安全率", 6420, 2010, 4920, 4050},
+                     {"", L, "検討潮位", 2190 + kTideNameGrowth, 360, 870, 255, "Fra_Case"},
+                     {"", L, "波圧時", caseColumnX(0), 120, 2 * kCasePitch, 255, "Fra_Case"},
+                     {"", L, "地震時", caseColumnX(2), 120, 2 * kCasePitch, 255, "Fra_Case"},
+                     {"", L, "津波時", caseColumnX(4), 120, 2 * kCasePitch, 255, "Fra_Case"},
+                     {"", L, "波山", caseColumnX(0), 360, kCasePitch, 255, "Fra_Case"},
+                     {"", L, "波谷", caseColumnX(1), 360, kCasePitch, 255, "Fra_Case"},
+                     {"", L, "港外", caseColumnX(2), 360, kCasePitch, 255, "Fra_Case"},
+                     {"", L, "港内", caseColumnX(3), 360, kCasePitch, 255, "Fra_Case"},
+                     {"", L, "押波", caseColumnX(4), 360, kCasePitch, 255, "Fra_Case"},
+                     {"", L, "引波", caseColumnX(5), 360, kCasePitch, 255, "Fra_Case"},
+                     {"Fra_gmFa", F, "安全率", 120 + kCaseFrameWidth + 60, 2010, 4920, 4050},
                      {"", L, "波圧時", 2130, 180, 870, 255, "Fra_gmFa"},
                      {"", L, "地震時", 3045, 180, 870, 255, "Fra_gmFa"},
                      {"", L, "津波時", 3960, 180, 870, 255, "Fra_gmFa"},
                  });
-    // The tide names' boxes are 60 twips wider than the form's 1800, so that a name of 15
-    // half-width capitals stands whole.
+    // The tide names' boxes are wider than the form's 1800 twips, so that a name of 15 of the
+    // widest half-width letters stands whole; the columns of the cases beside them are
+    // narrower, so that the safety factors' frame beside the cases stays in the tab.
     for (int t = 0; t < 4; ++t) {
         const int y = 660 + 330 * t;
-        form_.add(form_.frame("Fra_Case"), {{nm("txt_gm1", 8 + t).c_str(), E, "", 120, y, 1860, 285},
-                                            {nm("txt_gm1", 12 + t).c_str(), E, "", 2190, y, 870, 285}});
+        form_.add(form_.frame("Fra_Case"),
+                  {{nm("txt_gm1", 8 + t).c_str(), E, "", 120, y, 1860 + kTideNameGrowth, 285},
+                   {nm("txt_gm1", 12 + t).c_str(), E, "", 2190 + kTideNameGrowth, y, 870, 285}});
         for (int k = 0; k < 6; ++k)
             form_.add(form_.frame("Fra_Case"),
-                      {{nm("chk_gm1", 6 * t + k).c_str(), C, "", 3150 + 510 * k, y, 300, 285}});
+                      {{nm("chk_gm1", 6 * t + k).c_str(), C, "", caseColumnX(k) + 30, y, 300, 285}});
     }
     static const char* const rows[12] = {
         "滑       動",           "転       倒",           "支持力（砂質土地盤）",   "支持力（粘性土地盤）",

@@ -200,19 +200,21 @@ void GroundConditionsPage::buildSectionFrame(QFrame* f) {
     sketch_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     sketch_->setStyleSheet("background: black");
     const char* names[] = {"壁体底面", "砂質土面", "粘性土面"};
+    constexpr int kLevelGrowth = 300;
     for (int i = 0; i < 3; ++i) {
         auto* box = new QFrame(f);
         box->setObjectName(form::controlName("Shp_Sij", i));
         box->setFrameShape(QFrame::Box);
-        // Wider than the form's 1995, as are the levels, so that a level of "-1999.998" (a wall
-        // bottom less a depth) stands whole.
-        box->setGeometry(form::pxRect(5940, 240 + 300 * i, 2115, 315));
+        // Wider than the form's 1995, as are the levels, so that a level of a wall bottom less
+        // depths of five digits ("-10015.999", "-20999.997") stands whole; a wider one shows
+        // cut with "…".
+        box->setGeometry(form::pxRect(5940, 240 + 300 * i, 2115 + kLevelGrowth, 315));
         auto* divider = new QFrame(f);
         divider->setObjectName(form::controlName("Lne_Sij", i));
         divider->setFrameShape(QFrame::VLine);
         divider->setGeometry(form::pxRect(7020 - 15, 240 + 300 * i, 30, 300));
         form::label(f, nameOf("Lbl_SijNm", i), names[i], 6060, 300 + 300 * i, 915, 195);
-        QLabel* level = form::label(f, nameOf("Lbl_SijLv", i), "-99.999", 7080, 300 + 300 * i, 930, 195);
+        QLabel* level = form::label(f, nameOf("Lbl_SijLv", i), "-99.999", 7080, 300 + 300 * i, 930 + kLevelGrowth, 195);
         level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     for (const char* item : ground::formulaItems()) form_.combo("cbo_gm4")->addItem(u(item));

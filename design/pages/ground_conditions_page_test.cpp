@@ -194,6 +194,18 @@ TEST_F(GroundPageTest, LevelTableAndFramesByKind) {
     // Typing a new ＤN1 and leaving it redraws the second row at once.
     test::typeInto(field(4), "1.25");
     EXPECT_EQ(levelLabel("Lbl_SijLv", 2), "-15.750");
+    // Depths of five digits: the levels show whole, their minus first (once cut off, a level of
+    // "-10012.500" read "10012.500").
+    test::typeInto(field(0), "10000");
+    EXPECT_EQ(levelLabel("Lbl_SijLv", 1), "-10012.500");
+    EXPECT_EQ(levelLabel("Lbl_SijLv", 2), "-10013.750");
+    for (int i : {1, 2}) {
+        auto* level = shared->findChild<QLabel*>(form::controlName("Lbl_SijLv", i));
+        EXPECT_EQ(form::shownText(level), level->text()) << "not cut";
+        const QRect inside = level->contentsRect();
+        EXPECT_TRUE(test::startsWithWholeMinus(test::inkRuns(level->grab().toImage(), inside), inside, level->font()))
+            << level->text().toStdString();
+    }
 
     // With no block the wall bottom is 0; a sandy section: three frames, six for fishing ports.
     fitSectionView(ds, sectionView());

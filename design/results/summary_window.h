@@ -39,16 +39,17 @@ class SummaryPanelWidgets;
 // The panels are wider than the form's, and everything right of a wider column moves over by
 // the growth of the columns before it:
 // - the type column (種別, 2340 twips) by kSummaryTitleGrowth, so that the row texts hold
-//   their longest (14 half-width letters);
+//   their longest (14 half-width letters, of the widest letter);
 // - each of the two result columns (2580 twips) by kSummaryColumnGrowth, so that the column
-//   headings, the titles of the pattern's two load cases, show whole on two lines and the tab
+//   headings, the titles of the pattern's two load cases (of the widest letter), show whole
+//   on two lines and the tab
 //   strips above hold their tabs side by side. The rows of a column keep their arrangement,
 //   made for a column kSummaryRowGrowth wider than the form's (a bearing pressure, its unit
 //   and the width "b=" side by side), and stand kSummaryColumnInset further right, in the
 //   middle of the wider column.
-inline constexpr int kSummaryTitleGrowth = 240;
+inline constexpr int kSummaryTitleGrowth = 840;
 inline constexpr int kSummaryRowGrowth = 240;
-inline constexpr int kSummaryColumnGrowth = 1800;
+inline constexpr int kSummaryColumnGrowth = 2520;
 inline constexpr int kSummaryColumnInset = (kSummaryColumnGrowth - kSummaryRowGrowth) / 2;
 inline constexpr int kSummaryWiden = kSummaryTitleGrowth + 2 * kSummaryColumnGrowth;
 

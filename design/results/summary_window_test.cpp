@@ -132,15 +132,15 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     EXPECT_EQ(w.objectName(), "frmSettle");
     EXPECT_EQ(s(w.windowTitle()), "検討結果のまとめ");
     EXPECT_TRUE(w.isModal());
-    // Everything right of the type column 240 twips further, and each result column 1800
-    // wider: 240 + 2 x 1800 = 3840 twips wider in all. 10095 + 3840 = 13935 twips = 929 px.
-    EXPECT_EQ(w.size(), QSize(929, 610)) << "13935 x 9150 twips";
+    // Everything right of the type column 840 twips further, and each result column 2520
+    // wider: 840 + 2 x 2520 = 5880 twips wider in all. 10095 + 5880 = 15975 twips = 1065 px.
+    EXPECT_EQ(w.size(), QSize(1065, 610)) << "15975 x 9150 twips";
     EXPECT_TRUE(w.frame(2)->isVisible());
-    EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 796, 161)) << "480, 1320, 8100 + 3840, 2415";
-    EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 797, 65)) << "480, 3660, 8115 + 3840, 975";
-    EXPECT_EQ(w.frame(3)->geometry(), QRect(32, 308, 797, 237)) << "480, 4620, 8115 + 3840, 3555";
-    EXPECT_EQ(w.closeButton()->geometry(), QRect(860, 488, 63, 31)) << "9060 + 3840, 7320, 945, 465";
-    EXPECT_EQ(w.cancelButton()->geometry(), QRect(860, 536, 63, 31)) << "9060 + 3840, 8040, 945, 465";
+    EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 932, 161)) << "480, 1320, 8100 + 5880, 2415";
+    EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 933, 65)) << "480, 3660, 8115 + 5880, 975";
+    EXPECT_EQ(w.frame(3)->geometry(), QRect(32, 308, 933, 237)) << "480, 4620, 8115 + 5880, 3555";
+    EXPECT_EQ(w.closeButton()->geometry(), QRect(996, 488, 63, 31)) << "9060 + 5880, 7320, 945, 465";
+    EXPECT_EQ(w.cancelButton()->geometry(), QRect(996, 536, 63, 31)) << "9060 + 5880, 8040, 945, 465";
     EXPECT_EQ(s(w.closeButton()->text()), "終 了");
     EXPECT_EQ(s(w.cancelButton()->text()), "取 消");
     EXPECT_EQ(tabTexts(w.tbs3()), (std::vector<std::string>{"Ａ断面", "Ｂ断面"}));
@@ -152,12 +152,12 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
         EXPECT_EQ(b->value(), 0);
     }
     EXPECT_EQ(w.vsbTe()->parentWidget(), w.frame(2));
-    EXPECT_EQ(w.vsbK()->geometry(), QRect(772, 36, 13, 60)) << "7740 + 3840, 540, 204, 900";
+    EXPECT_EQ(w.vsbK()->geometry(), QRect(908, 36, 13, 60)) << "7740 + 5880, 540, 204, 900";
 
     // worked.DAT: no eccentricity check, one section, three check points.
     window.reset();
     SummaryWindow& v = openWorked();
-    EXPECT_EQ(v.size(), QSize(929, 556)) << "10095 (+ 3840) x 8350 twips";
+    EXPECT_EQ(v.size(), QSize(1065, 556)) << "10095 (+ 5880) x 8350 twips";
     EXPECT_FALSE(v.frame(2)->isVisible());
     EXPECT_EQ(v.frame(3)->geometry().top(), 248) << "3720 twips";
     EXPECT_EQ(v.closeButton()->geometry().top(), 434);
@@ -597,11 +597,11 @@ TEST_F(SummaryWindowTest, ThePanelsShowTheRecordAtTheirPlaces) {
     EXPECT_EQ(label("LblLTeSign", 2), "<");
     EXPECT_EQ(label("LblLTeR", 2), "B/3=4.000");
     EXPECT_EQ(label("LblRTeL", 0), "|e|=0.600");
-    // A row's places move past the wider type column (240) and into the middle of the wider
-    // column ((1800 - 240) / 2 = 780); the right column is 2580 + 1800 = 4380 further.
-    EXPECT_EQ(w.panelLabel("LblLKL", 0)->geometry(), QRect(240, 40, 72, 13)) << "2580 + 1020, 600, 1080 x 195 twips";
+    // A row's places move past the wider type column (840) and into the middle of the wider
+    // column ((2520 - 240) / 2 = 1140); the right column is 2580 + 2520 = 5100 further.
+    EXPECT_EQ(w.panelLabel("LblLKL", 0)->geometry(), QRect(304, 40, 72, 13)) << "2580 + 1980, 600, 1080 x 195 twips";
     EXPECT_TRUE(w.panelLabel("LblLKL", 0)->alignment() & Qt::AlignRight);
-    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(624, 44, 72, 13)) << "3960 + 1020 + 4380, 660";
+    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(736, 44, 72, 13)) << "3960 + 1980 + 5100, 660";
     // Scrolled by one: the second to fourth check point; the labels stay in their rows.
     w.vsbT()->setValue(1);
     EXPECT_EQ(label("LblKK", 0), "b点(-3.000m)");

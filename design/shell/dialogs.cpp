@@ -69,6 +69,7 @@ AboutDialog::AboutDialog(QWidget* owner, const std::string& versionText, int cur
         t->setReadOnly(true);
         t->setFrame(false);
         t->setGeometry(form::pxRect(1740, 1800 + 240 * i, 3000, 240));
+        form::markCutText(t);
         if (i == 3) {
             text5_ = t;
             t->setStyleSheet("color: blue; text-decoration: underline; background: transparent;");
@@ -89,6 +90,7 @@ AboutDialog::AboutDialog(QWidget* owner, const std::string& versionText, int cur
     text1_->setAlignment(Qt::AlignCenter);
     text1_->setStyleSheet("background: transparent;");
     text1_->setGeometry(form::pxRect(120, 2910, 4725, 285));
+    form::markCutText(text1_);
     ok_ = form::commandButton(this, "cmdOk", "OK", 2760, 3300, 1260, 375);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

@@ -285,6 +285,8 @@ EditGrid::EditGrid(QWidget* parent) : QTableView(parent) {
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
     setWordWrap(true);
+    // A text wider than its cell ends in "…" where it is cut.
+    setTextElideMode(Qt::ElideRight);
 
     auto fixedView = [this](const char* name) {
         auto* v = new QTableView(this);

@@ -1,15 +1,18 @@
 #include "design/widgets/edit_grid.h"
 
 #include "design/shell/test_support.h"
+#include "design/widgets/shown_text_test_support.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +234,44 @@ TEST(EditGrid, FixedRowsAndColumnsStayInViewWhileTheCellsScroll) {
     EXPECT_TRUE(f.grid.isColumnHidden(0) && f.grid.isRowHidden(1)) << "the cells view leaves the fixed ones out";
 }
 
+// Every cell can be brought whole into view with the keyboard: End, Shift+Right and the arrows
+// move the current cell to a column beyond the grid's right edge or under its vertical scroll
+// bar, or to a row under the horizontal one, and the grid scrolls until the cell stands whole
+// in its view, its text drawn.
+TEST(EditGrid, TheKeysBringEveryCellWholeIntoView) {
+    Fixture f(30, 12);
+    f.grid.setFixedColumns(2);
+    f.grid.setColumnWidthTwips(0, 900);
+    for (int r = 0; r < 30; ++r)
+        for (int c = 0; c < 12; ++c) f.grid.setText(r, c, QString("%1,%2").arg(r).arg(c));
+    f.grid.resize(300, 200);
+    f.grid.show();
+    f.grid.activateWindow();
+    f.grid.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.grid.verticalScrollBar()->isVisible() && f.grid.horizontalScrollBar()->isVisible());
+    auto wholeInView = [&](int row, int column) {
+        const QRect cell = f.grid.visualRect(f.grid.model()->index(row, column));
+        if (!f.grid.viewport()->rect().contains(cell)) return false;
+        const QImage picture = f.grid.viewport()->grab(cell).toImage();
+        return !test::inkRuns(picture, picture.rect().adjusted(1, 1, -2, -2)).empty();
+    };
+    f.grid.setCurrentCell(1, 2);
+    ASSERT_FALSE(wholeInView(1, 11)) << "the case needs a column out of view";
+    press(&f.grid, Qt::Key_End);
+    EXPECT_EQ(f.grid.currentIndex().column(), 11);
+    EXPECT_TRUE(wholeInView(f.grid.currentIndex().row(), 11)) << "End";
+    f.grid.setCurrentCell(1, 2);
+    for (int c = 3; c < 12; ++c) {
+        press(&f.grid, Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_TRUE(wholeInView(1, c)) << "Shift+Right to column " << c;
+    }
+    for (int r = 2; r < 30; ++r) {
+        press(&f.grid, Qt::Key_Down);
+        EXPECT_TRUE(wholeInView(r, f.grid.currentIndex().column())) << "Down to row " << r;
+    }
+}
+
 // A label column of 60 px: a label of three words, each nearly as wide as the column, takes
 // three lines, so its row grows to three lines; a short label keeps the row's height, a
 // hidden row stays hidden.
@@ -419,6 +460,33 @@ TEST(EditGrid, EnterLeavesTheCurrentCellWhereTheCallerPlacedIt) {
     qobject_cast<QLineEdit*>(f.editor(1, 2))->setText("3");
     press(f.editor(1, 2), Qt::Key_Return);
     EXPECT_EQ(f.grid.currentIndex(), f.grid.model()->index(2, 2));
+}
+
+// A value wider than its cell is drawn cut with "…"; the cell keeps the whole value.
+TEST(EditGrid, AValueWiderThanItsCellShowsAnEllipsisWhereItIsCut) {
+    const QString value = "-1234.567";
+    auto cellPicture = [](const QString& text, QString* kept = nullptr) {
+        Fixture f(2, 2);
+        f.grid.setColumnWidthTwips(1, 600);
+        f.grid.setColumnAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
+        f.grid.setText(1, 1, text);
+        f.grid.show();
+        QApplication::processEvents();
+        if (kept) *kept = f.grid.text(1, 1);
+        const QRect cell = f.grid.visualRect(f.grid.model()->index(1, 1));
+        return f.grid.viewport()->grab(cell.adjusted(0, 0, -1, -1)).toImage();
+    };
+    Fixture probe(2, 2);
+    const int margin = probe.grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &probe.grid) + 1;
+    const QFontMetrics fm(probe.grid.font());
+    ASSERT_GT(fm.horizontalAdvance(value), 40 - 2 * margin) << "wider than its cell";
+    QString kept;
+    const QImage shown = cellPicture(value, &kept);
+    EXPECT_EQ(kept, value) << "the cell keeps its value";
+    const QString cut = fm.elidedText(value, Qt::ElideRight, 40 - 1 - 2 * margin);
+    ASSERT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_EQ(shown, cellPicture(cut)) << "drawn as \"" << cut.toStdString() << "\"";
+    EXPECT_NE(shown, cellPicture(value.left(cut.size() - 1))) << "not as a shorter value without a mark";
 }
 
 }  // namespace

@@ -72,6 +72,17 @@ QLabel* wrapButtonCaption(QPushButton* button, const QString& caption, int sideM
 // the start. A box that loses the focus only because its window does keeps its place.
 void showValueFromStart(QLineEdit* box);
 
+// A box or a one-line label whose text is wider than itself shows the text cut with an
+// ellipsis "…" at its right end, so that a cut value never reads as another value (a level
+// of "-10015.999" as "10015.999", "-1234.500" as "-1234.50"). Only the picture changes: the
+// control's text stays whole, and a box that is being edited (it has the focus) shows its
+// whole text to scroll through. The kit's boxes and labels are marked so when made; other
+// boxes and labels are marked by this call.
+void markCutText(QWidget* control);
+// The text that the control shows for `text` (its own text when null): the text cut with "…"
+// where the control is marked and the text is wider than its room, the whole text otherwise.
+QString shownText(const QWidget* control, const QString* text = nullptr);
+
 // An exclusive option group of the buttons, with the ids 0, 1, ... in the order given.
 QButtonGroup* optionGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
 // Unchecks every button of an exclusive group (it may then stand with none selected).

@@ -125,5 +125,95 @@ TEST(FormKit, AValueWiderThanItsBoxShowsFromItsFirstCharacter) {
     EXPECT_EQ(box->cursorPosition(), value.size()) << "the cursor of a box being edited stays at the end";
 }
 
+// What a control of the kit shows when its text is wider than itself: the text cut with "…",
+// drawn as a plain control of the same place draws that cut text; its text stays whole, and
+// a box being edited shows the whole text. Looked at in the controls' pictures.
+TEST(FormKit, AValueWiderThanItsControlShowsAnEllipsisWhereItIsCut) {
+    const test::ProgramFont font;
+    QWidget owner;
+    owner.resize(400, 200);
+    // 600 and 930 twips: 40 and 62 pixels, narrower than the values at the program's font.
+    QLineEdit* box = lineEdit(&owner, "Txt_0", 120, 120, 600, 285);
+    box->setAlignment(Qt::AlignRight);
+    QLabel* level = label(&owner, "Lbl_0", "", 120, 900, 930, 195);
+    level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* panel = label(&owner, "Lbl_1", "", 120, 1500, 930, 285);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit* other = lineEdit(&owner, "Txt_9", 3000, 120, 1200, 285);
+    owner.show();
+    owner.activateWindow();
+    QApplication::processEvents();
+
+    // The same control made without the kit, showing the text given: the picture expected.
+    auto plainGrab = [&owner](QWidget* like, const QString& text) {
+        QImage image;
+        if (auto* b = qobject_cast<QLineEdit*>(like)) {
+            QLineEdit plain(&owner);
+            plain.setGeometry(b->geometry());
+            plain.setTextMargins(b->textMargins());
+            plain.setAlignment(b->alignment());
+            plain.setText(text);
+            plain.setCursorPosition(0);
+            plain.show();
+            image = plain.grab().toImage();
+        } else {
+            auto* l = static_cast<QLabel*>(like);
+            QLabel plain(text, &owner);
+            plain.setGeometry(l->geometry());
+            plain.setFrameShape(l->frameShape());
+            plain.setFrameShadow(l->frameShadow());
+            plain.setAlignment(l->alignment());
+            plain.show();
+            image = plain.grab().toImage();
+        }
+        return image;
+    };
+    const struct {
+        const char* what;
+        QWidget* control;
+        QString value;
+    } cases[] = {
+        {"a level in a box of 40 pixels", box, "-1234.500"},
+        {"a caisson dimension in a box of 40 pixels", box, "9999.900"},
+        {"a level in a label of 62 pixels", level, "-10015.999"},
+        {"a level in a sunken label of 62 pixels", panel, "-10015.999"},
+    };
+    for (const auto& c : cases) {
+        other->setFocus();
+        if (auto* b = qobject_cast<QLineEdit*>(c.control))
+            b->setText(c.value);
+        else
+            static_cast<QLabel*>(c.control)->setText(c.value);
+        QApplication::processEvents();
+        const QFontMetrics fm(c.control->font());
+        ASSERT_GT(fm.horizontalAdvance(c.value), c.control->width() - 4) << c.what << ": the case needs a wider value";
+        const QString shown = shownText(c.control);
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << c.what << ": " << shown.toStdString();
+        EXPECT_TRUE(c.value.startsWith(shown.chopped(1))) << c.what << ": the start of the value, whole";
+        EXPECT_LE(fm.horizontalAdvance(shown), c.control->width()) << c.what;
+        const QImage seen = c.control->grab().toImage();
+        EXPECT_EQ(seen, plainGrab(c.control, shown)) << c.what << ": drawn as \"" << shown.toStdString() << "\"";
+        EXPECT_NE(seen, plainGrab(c.control, c.value)) << c.what << ": not drawn cut without a mark";
+        if (auto* b = qobject_cast<QLineEdit*>(c.control))
+            EXPECT_EQ(b->text(), c.value) << c.what << ": the value is kept";
+        else
+            EXPECT_EQ(static_cast<QLabel*>(c.control)->text(), c.value) << c.what << ": the value is kept";
+    }
+    // A value that fits is drawn as it is.
+    box->setText("-1.5");
+    QApplication::processEvents();
+    EXPECT_EQ(shownText(box), "-1.5");
+    EXPECT_EQ(box->grab().toImage(), plainGrab(box, "-1.5"));
+    // Being edited, the box shows its whole text, from where the typing goes.
+    box->setText("-1234.500");
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(shownText(box), "-1234.500");
+    EXPECT_FALSE(shownText(box).contains(QChar(0x2026)));
+}
+
 }  // namespace
 }  // namespace design::form

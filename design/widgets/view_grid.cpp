@@ -135,7 +135,7 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         option->state &= ~QStyle::State_HasFocus;
         // A text wider than its cell shows from its first character (a sign is never hidden),
-        // whatever the cell's alignment.
+        // whatever the cell's alignment, and ends in "…" where it is cut.
         if (option->rect.width() <= 0 || !option->features.testFlag(QStyleOptionViewItem::HasDisplay)) return;
         const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
@@ -167,6 +167,7 @@ protected:
         option.font = view_->font();
         option.fontMetrics = QFontMetrics(option.font);
         option.widget = view_;
+        option.textElideMode = view_->textElideMode();
         view_->itemDelegate()->paint(&painter, option, first_);
     }
 
@@ -186,7 +187,8 @@ void configureView(QTableView* v, QAbstractItemModel* model) {
     v->setSelectionMode(QAbstractItemView::NoSelection);
     v->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     v->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    v->setTextElideMode(Qt::ElideNone);
+    // A text wider than its cell ends in "…" where it is cut.
+    v->setTextElideMode(Qt::ElideRight);
     v->setWordWrap(false);
 }
 

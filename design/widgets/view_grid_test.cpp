@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QApplication>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -286,6 +288,28 @@ TEST(ViewGrid, AValueWiderThanItsCellShowsFromItsFirstCharacter) {
     const std::vector<test::InkRun> fitting = test::inkRuns(img, cell(2));
     ASSERT_FALSE(fitting.empty());
     EXPECT_GE(fitting.back().right, cell(2).right() - 5) << "a value that fits stays at the right";
+}
+
+// A value wider than its cell is drawn cut with "…": the cell's picture is that of a cell that
+// holds the cut text, not that of the whole value clipped.
+TEST(ViewGrid, AValueWiderThanItsCellShowsAnEllipsisWhereItIsCut) {
+    const QString value = "-1234.567";
+    Shown probe(1, 1, 0, 0);
+    const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    auto cellPicture = [](const QString& text) {
+        Shown s(1, 1, 0, 0);
+        s.grid->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+        s.grid->setText(0, 0, text);
+        QApplication::processEvents();
+        return s.image().copy(QRect(0, 0, 40 - kLine, 16 - kLine));
+    };
+    const QFontMetrics fm(probe.grid->font());
+    ASSERT_GT(fm.horizontalAdvance(value), 40 - 2 * margin) << "wider than its cell";
+    const QString cut = fm.elidedText(value, Qt::ElideRight, 40 - kLine - 2 * margin);
+    ASSERT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    const QImage shown = cellPicture(value);
+    EXPECT_EQ(shown, cellPicture(cut)) << "drawn as \"" << cut.toStdString() << "\"";
+    EXPECT_NE(shown, cellPicture(value.left(cut.size() - 1))) << "not as a shorter value without a mark";
 }
 
 }  // namespace

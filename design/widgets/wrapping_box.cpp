@@ -147,6 +147,21 @@ void WrappingBox::paintEvent(QPaintEvent*) {
     p.setClipRect(QRect(QPoint(area.left() - kWrapSideRoom, area.top() - kWrapTopRoom),
                         QPoint(area.right() + kWrapSideRoom, bottom)));
     p.setPen(palette().color(QPalette::Text));
+    // A value longer than the lines shown, while the box is not being edited, ends its last
+    // line shown in "…" where it is cut.
+    int last = -1;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        if (at.y() + layout.lineAt(i).y() + layout.lineAt(i).height() <= bottom + 1) last = i;
+    if (!hasFocus() && last >= 0 && last + 1 < layout.lineCount()) {
+        for (int i = 0; i < last; ++i) layout.lineAt(i).draw(&p, at);
+        const QTextLine line = layout.lineAt(last);
+        const QFontMetrics fm(font());
+        const QString rest = text.mid(line.textStart());
+        QString cut = fm.elidedText(rest, Qt::ElideRight, area.width());
+        if (cut.isEmpty()) cut = QString(QChar(0x2026));
+        p.drawText(QPointF(at.x() + line.x(), at.y() + line.y() + line.ascent()), cut);
+        return;
+    }
     layout.draw(&p, at, formats);
     if (hasFocus() && !isReadOnly()) layout.drawCursor(&p, at, shownCursor, 1);
 }

@@ -178,7 +178,8 @@ TEST(WrappingBox, APressAndADragFindTheCharactersOnTheirLines) {
 }
 
 // A value of more lines than the box shows: from its first line while the box is not being
-// edited; while it is, the lines that show the cursor.
+// edited, its last line shown ending in "…" where the value is cut; while it is edited, the
+// lines that show the cursor.
 TEST(WrappingBox, AValueOfMoreLinesThanFitShowsFromItsFirstLineUnlessEdited) {
     Fixture f;
     // 450 twips: 30 pixels, two lines.
@@ -204,12 +205,18 @@ TEST(WrappingBox, AValueOfMoreLinesThanFitShowsFromItsFirstLineUnlessEdited) {
     box->end(false);
     QApplication::processEvents();
     EXPECT_NEAR(lastInkRight(), area.left() + fm.horizontalAdvance(lines[2]), 3);
-    // Left for another box: lines 0 and 1, the second of them full.
+    // Left for another box: lines 0 and 1, the second cut with "…" (its ink ends where the
+    // mark's does, not where the whole line's would).
     other->setFocus();
     QApplication::processEvents();
     box->end(false);
     QApplication::processEvents();
-    EXPECT_NEAR(lastInkRight(), area.left() + fm.horizontalAdvance(lines[1]), 3);
+    const QString cut = fm.elidedText(lines[1] + lines[2], Qt::ElideRight, area.width());
+    ASSERT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    const int markRight = area.left() + fm.horizontalAdvance(cut) - (fm.horizontalAdvance(QChar(0x2026)) -
+                                                                      fm.boundingRect(QChar(0x2026)).right() - 1);
+    EXPECT_NEAR(lastInkRight(), markRight, 3);
+    EXPECT_EQ(box->text(), kKanji) << "the value is kept";
 }
 
 }  // namespace
