@@ -11,6 +11,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -64,6 +65,9 @@ WaveConditionsPage::WaveConditionsPage(QTabWidget* tab, const std::array<QFrame*
     frames[2]->resize(px(design.limitFrame.width), px(design.fatigueFrame.height));
     frames[3]->resize(px(design.fatigueFrame.width), px(design.fatigueFrame.height));
     buildForms(frames);
+    // The boxes of the page hold numbers and take only what forms one.
+    for (QFrame* frame : frames)
+        for (QLineEdit* e : frame->findChildren<QLineEdit*>()) limitTyping(e, 0, BoxTyping::Number);
     buildGrids(frames);
     tsunami_ = new TsunamiTab(frames[1], ds, hintPanel);
     connectHandlers();

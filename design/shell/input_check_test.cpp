@@ -319,6 +319,58 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
          {{"設計条件－基本：安全率", "支持力（粘性土地盤）の安全率を確認してください。\n"
                                     "港湾基準(旧)の安全率は1.5が標準となっています。\nこのまま処理を続けますか？"}},
          0},
+        {"a sliding factor of 0 for an action in use refuses the run",
+         [](DataSet& d, FakeSection&) {
+             d.activeCases.caseSwitch[0][1][0] = 1;
+             d.safetyFactors.sliding[1] = 0;
+         },
+         {},
+         {{"設計条件－基本：安全率", "滑動の安全率（地震時）(0.000) が 0 以下です。\n安全率を確認して下さい。"}},
+         1},
+        {"a negative overturning factor refuses the run, named whole",
+         [](DataSet& d, FakeSection&) {
+             d.activeCases.caseSwitch[1][1][1] = 1;
+             d.safetyFactors.overturning[1] = -1e308;
+         },
+         {},
+         {{"設計条件－基本：安全率", "転倒の安全率（地震時）(-1e+308) が 0 以下です。\n安全率を確認して下さい。"}},
+         1},
+        {"factors of 0 for an action not in use, and an allowable toe pressure of 0, pass",
+         [](DataSet& d, FakeSection&) {
+             d.activeCases.caseSwitch[0][1][0] = 1;
+             d.safetyFactors.sliding[2] = 0;
+             d.safetyFactors.overturning[0] = -1;
+             d.safetyFactors.allowableToePressure = {0, 0, 0, 0};
+         },
+         {},
+         {},
+         0},
+        {"a bearing factor of 0 counts only where that ground is in use",
+         [](DataSet& d, FakeSection&) {
+             d.activeCases.caseSwitch[0][1][0] = 1;
+             d.safetyFactors.bearingSandy[1] = 0;
+             d.groundSections.GroundSectionCount = 1;
+             d.groundSections.sections[0].groundKind = 3;
+             d.safetyFactors.bearingClayey[1] = 0;
+         },
+         {},
+         {{"設計条件－基本：安全率", "支持力（粘性土地盤）の安全率（地震時）(0.000) が 0 以下です。\n安全率を確認して下さい。"}},
+         1},
+        {"a water unit weight of 0 or less refuses the run",
+         [](DataSet& d, FakeSection&) { d.conditions.SeawaterUnitWeight = -10.1; },
+         {},
+         {{"設計条件－基本：水の単位体積重量",
+           "水の単位体積重量 (-10.100) が 0 以下です。\n水の単位体積重量を確認して下さい。"}},
+         1},
+        {"a tide level of no ordinary size is named whole in the depth box",
+         [](DataSet& d, FakeSection&) {
+             portGodaCrest(d);
+             d.tideLevels.levels[0] = -1e308;
+         },
+         {},
+         {{"波浪条件:港湾基準-合田式", "水深がマイナス値になります。\n H.W.L.時  水深h = -1e+308\n H.W.L.時  水深hb = -1e+308\n\n"
+                                      "各水深における地盤高、潮位の設定を確認して下さい。"}},
+         1},
         {"P5 silent when the action with 1.50001 is not in use",
          [](DataSet& d, FakeSection&) {
              d.groundSections.GroundSectionCount = 1;
