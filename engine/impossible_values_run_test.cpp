@@ -41,7 +41,8 @@ const std::vector<ImpossibleField>& impossibleFields() {
         {"DS1", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[0] = v; }},
         {"DS2", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[1] = v; }},
         {"beta", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.shapeFactor = v; }},
-        {"gammaA_under_water", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].unitWeights[0][1] = v; }},
+        {"gammaA_under_water",
+         [](design::DataSet& ds, double v) { ds.groundSections.sections[0].unitWeights[0][1] = v; }},
         {"phi", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.frictionAngle = v; }},
         {"H13", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.significantWaveHeight, v); }},
         {"lambda1",
@@ -62,7 +63,8 @@ void prepareFolder(const test::ScratchFolder& folder, design::DataSet& ds) {
     for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
         if (e.is_regular_file())
             fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout", fs::copy_options::overwrite_existing);
+    fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout",
+                  fs::copy_options::overwrite_existing);
     folder.write("DT_PATH", {(folder.path() / "caisson_breakwater").string()});
     folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
 }
@@ -88,7 +90,8 @@ std::vector<std::string> filesWithImpossibleNumbers(const fs::path& folder, cons
         if (!e.is_regular_file() || std::find(before.begin(), before.end(), name) != before.end()) continue;
         const auto bytes = platform::readFileBytes(e.path());
         if (!bytes) continue;
-        for (const std::string& hit : impossibleNumbersIn(platform::cp932ToUtf8(*bytes))) bad.push_back(name + ": " + hit);
+        for (const std::string& hit : impossibleNumbersIn(platform::cp932ToUtf8(*bytes)))
+            bad.push_back(name + ": " + hit);
     }
     return bad;
 }

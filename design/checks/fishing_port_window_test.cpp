@@ -310,7 +310,7 @@ TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) 
     // φ 1e308 reads N = 8.0 + (1e308 - 40) / 5 x (13.0 - 8.0), about 1e308, and q overflows;
     // φ -5 reads N = 6.5 + (-5 - 30) / 5 x (11.5 - 6.5) = -28.5.
     // φ 1e20 reads N about 1e20: a value, but of no mound, refused as the overflows are.
-    const std::pair<int, const char*> cases[] = {{4, "1e308"}, {4, "-1e308"}, {4, "-1e20"}, {4, "-5"},
+    const std::pair<int, const char*> cases[] = {{4, "1e308"}, {4, "-1e308"}, {4, "-1e20"},  {4, "-5"},
                                                  {4, "1e20"},  {5, "1e308"},  {5, "-1e308"}, {5, "-1e20"},
                                                  {5, "-5"},    {5, "1e20"},   {5, "1e15"}};
     for (const auto& [column, text] : cases) {

@@ -333,8 +333,7 @@ TEST_F(SlipDialogTest, ASlipWithoutLineOrForceShowsDashesAndReportsNoValue) {
         {"wall bottom 1e308", {{0, "1e308"}}, false, boxOf("壁体底面高"), true},
         {"wall bottom -1e308", {{0, "-1e308"}}, false, boxOf("壁体底面高"), true},
         {"crests 1e308", {{1, "1e308"}, {9, "1e308"}}, false, boxOf("捨石天端高（港内側）"), true},
-        {"bottom -1e20 on both sides", {{2, "-1e20"}, {10, "-1e20"}}, false,
-         boxOf("捨石下端高（港内側）"), true},
+        {"bottom -1e20 on both sides", {{2, "-1e20"}, {10, "-1e20"}}, false, boxOf("捨石下端高（港内側）"), true},
         // Slope -5 and shoulder 8: L1 = 1 x -5 + 8 = 3, L2 = 3 + 20 + 2 = 25,
         // L3 = 5 x -5 + 25 = 0. The levels count through the slope.
         {"no slip length",
@@ -345,8 +344,11 @@ TEST_F(SlipDialogTest, ASlipWithoutLineOrForceShowsDashesAndReportsNoValue) {
          false},
         // Mound bottom at the wall bottom (h = 0, α = 0) and no horizontal force:
         // T = ΣW sin 0 + ΣH cos 0 = 0.
-        {"no force along the line", {{2, "-10"}, {10, "-10"}, {8, "0"}}, true,
-         boxOf("Ｖ、Ｈ（鉛直力、水平力）"), false},
+        {"no force along the line",
+         {{2, "-10"}, {10, "-10"}, {8, "0"}},
+         true,
+         boxOf("Ｖ、Ｈ（鉛直力、水平力）"),
+         false},
     };
     static const std::regex longNumber(R"([0-9.]{11,})");
     for (const Case& k : cases) {
@@ -371,7 +373,9 @@ TEST_F(SlipDialogTest, ASlipWithoutLineOrForceShowsDashesAndReportsNoValue) {
                 EXPECT_FALSE(results[0].empty());
                 EXPECT_EQ(results[3], "----");
             }
-            if (std::string(k.what) == "no slip length") EXPECT_EQ(results[2], "----") << "no α";
+            if (std::string(k.what) == "no slip length") {
+                EXPECT_EQ(results[2], "----") << "no α";
+            }
         }
         const auto page = file(folder.path() / "19SUBERIL.PDT");
         ASSERT_TRUE(page);
@@ -400,7 +404,8 @@ TEST_F(SlipDialogTest, ANegativeWidthIsRefusedAndZeroIsTaken) {
     test::typeInto(d.box(3), "-24");
     test::typeInto(d.box(17), "-18");
     d.calculateButton()->click();
-    EXPECT_EQ(boxTexts(), Lines{"次の幅が負の値です。\n  法肩幅（港内側）\n  根固ブロックB（港外側）\n幅を確認して下さい。"});
+    EXPECT_EQ(boxTexts(),
+              Lines{"次の幅が負の値です。\n  法肩幅（港内側）\n  根固ブロックB（港外側）\n幅を確認して下さい。"});
     EXPECT_FALSE(fs::exists(folder.path() / "19SUBERIL.PDT"));
     notifier.boxes.shown.clear();
     for (int box : {3, 11, 15, 17}) test::typeInto(d.box(box), "0");

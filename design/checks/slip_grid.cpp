@@ -75,7 +75,9 @@ std::array<std::string, kSlipGridColumns> slipGridRow(const DataSet& ds, const S
             positive(r.sumW),
             positive(r.sumH),
             positive(r.alphaDegrees),
-            positive(m == 0 ? r.safetyFactor : m == 1 ? r.ratioH19 : r.ratioH30)};
+            positive(m == 0   ? r.safetyFactor
+                     : m == 1 ? r.ratioH19
+                              : r.ratioH30)};
 }
 
 }  // namespace design

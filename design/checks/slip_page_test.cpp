@@ -149,7 +149,7 @@ TEST(SlipPage, TheVerdictOfEachMethodAndItsLimits) {
         const char* what;
         int method;
         double value;  // F (with Fa 1.2) or the ratio of the method
-        int16_t cause;  // kSlipDefined, or why the case is undefined
+        int16_t cause;                  // kSlipDefined, or why the case is undefined
         std::vector<std::string> tail;  // the verdict block from its form line
     };
     const Case cases[] = {

@@ -11,7 +11,6 @@
 #include "design/shell/startup.h"
 #include "design/widgets/shown_text_test_support.h"
 
-#include <cstdio>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -30,7 +28,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QValidator>
 #include <QWindow>
+#include <cstdio>
 
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -451,7 +451,8 @@ TEST_F(DesignPageTest, NumberBoxesTakeOnlyNumbersAndNameBoxesAnyText) {
     };
     // 安全率 滑動, 水の単位体積重量, a tide level, the anchor angle.
     for (const char* name : {"txt_gmFa_0", "txt_gm1_1", "txt_gm1_12", "Txt_Anka_0"}) {
-        for (const char* text : {"abc", "--1", "1.2x", "1.2.3"}) EXPECT_FALSE(takes(box(name), text)) << name << " " << text;
+        for (const char* text : {"abc", "--1", "1.2x", "1.2.3"})
+            EXPECT_FALSE(takes(box(name), text)) << name << " " << text;
         for (const char* text : {"", "-", "-1.2", "1e+5"}) EXPECT_TRUE(takes(box(name), text)) << name << " " << text;
     }
     // The job name, a tide level's name, a case title.

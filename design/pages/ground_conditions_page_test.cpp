@@ -240,8 +240,10 @@ TEST_F(GroundPageTest, FieldsTakeOnlyNumbers) {
         const QValidator* v = field(i)->validator();
         ASSERT_TRUE(v) << i;
         int at = 0;
-        for (QString text : {QString("abc"), QString("--2"), QString("2.5b")}) EXPECT_EQ(v->validate(text, at), QValidator::Invalid) << i;
-        for (QString text : {QString("-"), QString("-2.5"), QString("1E-3")}) EXPECT_EQ(v->validate(text, at), QValidator::Acceptable) << i;
+        for (QString text : {QString("abc"), QString("--2"), QString("2.5b")})
+            EXPECT_EQ(v->validate(text, at), QValidator::Invalid) << i;
+        for (QString text : {QString("-"), QString("-2.5"), QString("1E-3")})
+            EXPECT_EQ(v->validate(text, at), QValidator::Acceptable) << i;
     }
 }
 

@@ -83,8 +83,9 @@ void factorsAndWater(InputCheckContext& c, int16_t& result) {
     const DataSet& ds = c.ds;
     if (!(ds.conditions.SeawaterUnitWeight > 0)) {
         errorBox(c, "設計条件－基本：水の単位体積重量",
-                 "水の単位体積重量 (" + f3(ds.conditions.SeawaterUnitWeight) + ") が 0 以下です。\n"
-                 "水の単位体積重量を確認して下さい。");
+                 "水の単位体積重量 (" + f3(ds.conditions.SeawaterUnitWeight) +
+                     ") が 0 以下です。\n"
+                     "水の単位体積重量を確認して下さい。");
         result = 1;
         return;
     }
@@ -111,8 +112,9 @@ void factorsAndWater(InputCheckContext& c, int16_t& result) {
             const double v = r.values[static_cast<std::size_t>(a)];
             if (v > 0 || !actionInUse(ds, a)) continue;
             errorBox(c, "設計条件－基本：安全率",
-                     std::string(r.name) + "の安全率（" + actions[a] + "）(" + f3(v) + ") が 0 以下です。\n"
-                     "安全率を確認して下さい。");
+                     std::string(r.name) + "の安全率（" + actions[a] + "）(" + f3(v) +
+                         ") が 0 以下です。\n"
+                         "安全率を確認して下さい。");
             result = 1;
             return;
         }

@@ -26,7 +26,11 @@ int typedWidth(const QString& text) { return platform::cp932Width(text.toStdStri
 class TypingLimit : public QValidator {
 public:
     TypingLimit(QLineEdit* box, int limit, BoxTyping typing)
-        : QValidator(box), box_(box), limit_(limit > 0 ? limit : INT_MAX), typing_(typing), before_(typedWidth(box->text())) {
+        : QValidator(box),
+          box_(box),
+          limit_(limit > 0 ? limit : INT_MAX),
+          typing_(typing),
+          before_(typedWidth(box->text())) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = typedWidth(now); });
     }
     State validate(QString& text, int&) const override {

@@ -71,8 +71,9 @@ TEST(NumberBoxes, ANumberBoxTakesOnlyTextThatFormsANumber) {
         const char* keys;
         const char* shown;
     };
-    for (const Typed& t : {Typed{"abc", ""}, Typed{"--1", "-1"}, Typed{"1.2.3", "1.23"}, Typed{"-1e+308", "-1e+308"},
-                           Typed{"+.5E-2", "+.5E-2"}, Typed{"1,5", "15"}, Typed{"e5", "5"}, Typed{"12345678", "1234567"}}) {
+    for (const Typed& t :
+         {Typed{"abc", ""}, Typed{"--1", "-1"}, Typed{"1.2.3", "1.23"}, Typed{"-1e+308", "-1e+308"},
+          Typed{"+.5E-2", "+.5E-2"}, Typed{"1,5", "15"}, Typed{"e5", "5"}, Typed{"12345678", "1234567"}}) {
         SCOPED_TRACE(t.keys);
         QLineEdit box;
         limitTyping(&box, 7, BoxTyping::Number);

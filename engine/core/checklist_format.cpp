@@ -266,9 +266,7 @@ std::string fixedTextWidth(double value, int width, int decimals, std::string_vi
     return platform::formatFixedWidth(value, width, decimals);
 }
 
-OutputScope::OutputScope(std::string name) : id_(g_nextOutputId++) {
-    openOutputs().push_back({id_, std::move(name)});
-}
+OutputScope::OutputScope(std::string name) : id_(g_nextOutputId++) { openOutputs().push_back({id_, std::move(name)}); }
 
 OutputScope::~OutputScope() {
     std::vector<OpenOutput>& list = openOutputs();

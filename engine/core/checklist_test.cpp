@@ -114,12 +114,9 @@ TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
         std::string quantity, shown;
     };
     const std::vector<Case> cases = {
-        {"動水圧 %10.3f", 1e308, "[動水圧]", "1e+308"},
-        {"L = %1.3f (m)", std::nan(""), "[L =]", "nan"},
-        {"Fs = %5.3f", -HUGE_VAL, "[Fs =]", "-inf"},
-        {"N = %1.2f", 1e15, "[N =]", "1e+15"},
-        {"N = %1.2f", -1e15, "[N =]", "-1e+15"},
-        {"%d", 1e20, "", "1e+20"},
+        {"動水圧 %10.3f", 1e308, "[動水圧]", "1e+308"}, {"L = %1.3f (m)", std::nan(""), "[L =]", "nan"},
+        {"Fs = %5.3f", -HUGE_VAL, "[Fs =]", "-inf"},    {"N = %1.2f", 1e15, "[N =]", "1e+15"},
+        {"N = %1.2f", -1e15, "[N =]", "-1e+15"},        {"%d", 1e20, "", "1e+20"},
         {"%4d", 1000000000000000LL, "", "1e+15"},
     };
     for (const Case& c : cases) {

@@ -122,7 +122,8 @@ void failUnprintableValue(double value, std::string_view quantity) {
     std::string text = output.empty() ? std::string("帳票・計算結果ファイル") : "ファイル (" + output + ")";
     text += " に書き出す値";
     if (!named.empty()) text += " [" + named + "]";
-    text += " が " + valueText + " となりました。\n"
+    text += " が " + valueText +
+            " となりました。\n"
             "数値として扱える範囲 (絶対値 1e+15 未満) を超えているため、計算を中止します。\n"
             "データを確認して下さい。";
     // Nothing of this run may be read as its results.

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/core/checklist_format.h"
 #include "engine/body/weight_step.h"
+#include "engine/core/checklist_format.h"
 #include "engine/core/dt_path.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
