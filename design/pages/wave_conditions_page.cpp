@@ -259,6 +259,8 @@ void WaveConditionsPage::buildWaveGrid(int kind, int set, const WaveGridLayout& 
         grid.setColumnWidthTwips(c, l.widths[c]);
         grid.setColumnShown(c, l.shown[c] && l.widths[c] > 0);
         if (!l.choices[c].empty()) grid.setChoiceColumn(c, u(l.choices[c]));
+        // Every column but the labels and the choices holds numbers.
+        grid.setNumberColumn(c, c >= l.fixedColumns && l.choices[c].empty());
         grid.setColumnHint(c, u(l.hints[c]));
     }
     // The row labels stand whole: the label column grows past its layout width where a label
