@@ -227,8 +227,9 @@ std::optional<std::string> computeChartRow(ChartCheckRow& row, const EccentricLo
 }
 
 bool chartRowRefused(const ChartCheckRow& row) {
+    // Not finite, or of magnitude 1e15 or more: no value of a mound, and none a page can print.
     for (double v : {row.tanTheta, row.absEpsilon, row.phi, row.n, row.q, row.f})
-        if (!std::isfinite(v)) return true;
+        if (!(std::fabs(v) < 1e15)) return true;
     return row.n < 0;
 }
 

@@ -162,7 +162,7 @@ void FishingPortWindow::fillChartGrid() {
         const EccentricLoadRow& row = file_.rows[static_cast<std::size_t>(i)];
         const ChartCheckRow& c = state_.checks[static_cast<std::size_t>(i)];
         const auto shown = [](double v, const char* pattern) {
-            return std::isfinite(v) ? cell(v, pattern) : QString();
+            return std::fabs(v) < 1e15 ? cell(v, pattern) : QString();
         };
         const QString fields = u(bishopGridLabel(ds_, row.tideIndex(), row.caseCode())) + "\t\t" +
                                shown(c.tanTheta, "0.000") + "\t" + shown(c.absEpsilon, "0.000");
@@ -193,6 +193,8 @@ void FishingPortWindow::cellEdited(int r, int c) {
         showRowValues(r);
     } else {
         if (c == kPhiColumn) grid_->setText(r, kNColumn, cell(row.n, "0.00"));
+        // A row mended by its N shows its φ again (a refused row showed none).
+        if (c == kNColumn) grid_->setText(r, kPhiColumn, cell(row.phi, "0.0"));
         grid_->setText(r, kFColumn, cell(row.f, "0.000"));
     }
     grid_->setRedraw(true);

@@ -309,8 +309,10 @@ TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) 
     const std::string file = test::readFile(folder.path() / "VEXHSK.DAT");
     // φ 1e308 reads N = 8.0 + (1e308 - 40) / 5 x (13.0 - 8.0), about 1e308, and q overflows;
     // φ -5 reads N = 6.5 + (-5 - 30) / 5 x (11.5 - 6.5) = -28.5.
-    const std::pair<int, const char*> cases[] = {{4, "1e308"}, {4, "-1e308"}, {4, "-1e20"}, {4, "-5"},
-                                                 {5, "1e308"}, {5, "-1e308"}, {5, "-1e20"}, {5, "-5"}};
+    // φ 1e20 reads N about 1e20: a value, but of no mound, refused as the overflows are.
+    const std::pair<int, const char*> cases[] = {{4, "1e308"}, {4, "-1e308"}, {4, "-1e20"},  {4, "-5"},
+                                                 {4, "1e20"},  {5, "1e308"},  {5, "-1e308"}, {5, "-1e20"},
+                                                 {5, "-5"},    {5, "1e20"},   {5, "1e15"}};
     for (const auto& [column, text] : cases) {
         SCOPED_TRACE(std::to_string(column) + ": " + text);
         std::size_t before = notifier.boxes.shown.size();
@@ -331,6 +333,12 @@ TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) 
         test::typeInto(g, 2, 4, "45");
         EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "45.0", "13.00", "5.072"}));
     }
+    // A row refused for its N and mended by typing N shows its φ again: φ 45, N 13,
+    // q = 10 x 18 x 13 / 2 = 1170, F = 1170 x 18 / 4151.676 = 5.0726.
+    test::typeInto(g, 2, 5, "-5");
+    EXPECT_EQ(gridRow(2)[4], "");
+    test::typeInto(g, 2, 5, "13");
+    EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "45.0", "13.00", "5.072"}));
     // Row 2 (|ε| 0.540, 0.7 of the way from the curve at 0.4 to the one at 0.6) reads 6.5 at
     // 30°, 11.5 at 35°, 8.0 at 40° and 13.0 at 45°.
     // φ 25: N = 6.5 - (11.5 - 6.5) = 1.5, q = 135, F = 135 x 18 / 4151.676 = 0.5853.

@@ -147,6 +147,20 @@ FloatingRowsView floatingRowsView(const FloatingStabilityInputs& inputs) {
     return rows;
 }
 
+namespace {
+
+// Removes what an earlier run of the caisson left: its page figures and the result file.
+void removeEarlierResults(const DataSet& ds, int16_t slot, const fs::path& folder) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "M_FU%02d", slot);
+    std::error_code ec;
+    for (const std::string& name : platform::fileNamesNoCase(folder, std::string(prefix) + "?.PZK"))
+        fs::remove(folder / name, ec);
+    fs::remove(floatingSideFile(ds, ".KFU"), ec);
+}
+
+}  // namespace
+
 FloatingRunOutcome runFloatingCalculation(const DataSet& ds, int16_t slot, int position, bool offCentre,
                                           const FloatingDialogInputs& inputs, const FloatingRunPlace& place,
                                           FloatingCalculationState& state, platform::Notifier& notifier) {
@@ -194,6 +208,8 @@ FloatingRunOutcome runFloatingCalculation(const DataSet& ds, int16_t slot, int p
         for (const fs::path& figure : reportPages.unwrittenFigures()) showCannotWrite(notifier, figure);
     }
 
+    // A run without result leaves nothing of an earlier one beside its input file.
+    if (!out.rows.hasResult) removeEarlierResults(ds, slot, place.programFolder);
     // The result file, then the input file.
     if (out.rows.hasResult) {
         const fs::path result = floatingSideFile(ds, ".KFU");

@@ -106,7 +106,8 @@ struct FloatingRunOutcome {
 // file NNFYJMM.PDT with its head lines, the centred or the off-centre calculation with its
 // pages and figures, then the result file and the input file beside the data file. A file
 // that cannot be written is told in a box naming it, and the rest goes on. A calculation
-// without result leaves no page file (its head alone is no report) and no result file.
+// without result leaves no page file (its head alone is no report) and no result file, and
+// removes the caisson's page figures and result file of an earlier calculation.
 FloatingRunOutcome runFloatingCalculation(const DataSet& ds, int16_t slot, int position, bool offCentre,
                                           const FloatingDialogInputs& inputs, const FloatingRunPlace& place,
                                           FloatingCalculationState& state, platform::Notifier& notifier);

@@ -301,12 +301,25 @@ TEST(FloatingDialogRun, ValuesThatAreNotFiniteEndWithTheirBoxAndWriteNothing) {
         int box;
         double value;
         bool offCentre;
+        std::string message;
     };
+    const std::string big = "が大きすぎるため、浮遊時の安定を計算できません。\n入力値を確認して下さい。";
+    // Entered values of magnitude 1e15 or more are named; values computed beyond that size
+    // (a layer 1e14 m thick of 1e14 kN/m3) get the box of the arithmetic.
+    const std::string computed = "入力値が大きすぎるため計算できません。入力値を確認して下さい。";
     const Case cases[] = {
-        {kInStabiliser1Thickness, 1e308, false}, {kInStabiliser1UnitWeight, 1e308, false},
-        {kInLoadWeight, 1e308, false},           {kInLoadWeight, -1e308, false},
-        {kInMatUnitWeight, 1e308, false},        {kInStabiliser1Thickness, 1e308, true},
-        {kInCalculationPitch, 1e308, true},      {kInLoadWeight, -1e308, true},
+        {kInStabiliser1Thickness, 1e308, false, "安定材１ 厚さ" + big},
+        {kInStabiliser1UnitWeight, 1e308, false, "安定材１ 単重" + big},
+        {kInLoadWeight, 1e308, false, "任意荷重 重量" + big},
+        {kInLoadWeight, -1e308, false, "任意荷重 重量" + big},
+        {kInMatUnitWeight, 1e308, false, "摩擦増大マット単重" + big},
+        {kInStabiliser1Thickness, 1e308, true, "安定材１ 厚さ" + big},
+        {kInCalculationPitch, 1e308, true, "計算ピッチ" + big},
+        {kInLoadWeight, -1e308, true, "任意荷重 重量" + big},
+        {kInFreeboardAllowable, 1e15, false, "乾舷許容値" + big},
+        {kInMoundDepth, -1e20, true, "据付時マウンド水深" + big},
+        {kInStabiliser1Thickness, 1e14, false, computed},
+        {kInStabiliser1Thickness, 1e14, true, computed},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.box) + " = " + std::to_string(k.value) + (k.offCentre ? " off centre" : ""));
@@ -315,8 +328,9 @@ TEST(FloatingDialogRun, ValuesThatAreNotFiniteEndWithTheirBoxAndWriteNothing) {
         in.values[static_cast<std::size_t>(k.box)] = k.value;
         if (k.box == kInMatUnitWeight) in.values[kInMatThickness] = 0.05;
         if (k.box == kInLoadWeight) in.values[kInLoadX] = 9.0;
+        if (k.value == 1e14) in.values[kInStabiliser1UnitWeight] = 1e14;
         const FloatingRunOutcome out = runFloatingCalculation(c.ds, 0, 0, k.offCentre, in, c.place, c.state, c.boxes);
-        EXPECT_EQ(c.boxTexts(), Lines{"入力値が大きすぎるため計算できません。入力値を確認して下さい。"});
+        EXPECT_EQ(c.boxTexts(), Lines{k.message});
         EXPECT_FALSE(out.rows.hasResult);
         EXPECT_FALSE(out.pagesWritten);
         EXPECT_EQ(texts(out.rows.upper), texts(unfilledResultRow()));

@@ -323,7 +323,7 @@ TEST_F(FloatingDialogTest, ImpossibleInputsShowNoResultAndWriteNoPage) {
     const std::string negative = "が負の値のため、浮遊時の安定を計算できません。\n入力値を確認して下さい。";
     const std::string noDraft =
         "喫水が 0 以下となるため、浮遊時の安定を計算できません。\n任意荷重 重量と各層の厚さを確認して下さい。";
-    const std::string tooLarge = "入力値が大きすぎるため計算できません。入力値を確認して下さい。";
+    const std::string big = "が大きすぎるため、浮遊時の安定を計算できません。\n入力値を確認して下さい。";
     struct Case {
         int box;
         const char* text;
@@ -337,17 +337,26 @@ TEST_F(FloatingDialogTest, ImpossibleInputsShowNoResultAndWriteNoPage) {
         {1, "-5", "0", "バラスト材単重" + negative},
         {9, "-5", "9", "摩擦増大マット単重" + negative},
         {11, "-5", "9", "安定材２ 単重" + negative},
-        // -1e20 kN against the caisson's 30 465.72 kN: a draft far below 0.
-        {17, "-1e20", "9", noDraft},
-        {17, "-1e20", "0", noDraft},
-        {17, "-1e308", "9", tooLarge},
+        // -1e10 kN against the caisson's 30 465.72 kN: a draft far below 0; -1e20 kN is of
+        // no size a load can have.
+        {17, "-1e10", "9", noDraft},
+        {17, "-1e10", "0", noDraft},
+        {17, "-1e20", "9", "任意荷重 重量" + big},
+        {17, "-1e308", "9", "任意荷重 重量" + big},
         {3, "-1e20", "9", "安定材１ 厚さ" + negative},
         {0, "-5", "0", "バラスト材厚さ" + negative},
         {8, "-5", "9", "摩擦増大マット厚さ" + negative},
         {10, "-1e20", "9", "安定材２ 厚さ" + negative},
         {1, "-5", "9", "バラスト材単重" + negative},
-        {17, "1e308", "9", tooLarge},
-        {4, "1e308", "9", tooLarge},
+        {17, "1e308", "9", "任意荷重 重量" + big},
+        {4, "1e308", "9", "安定材１ 単重" + big},
+        // Values of magnitude 1e15 or more are of no caisson, entered or computed.
+        {0, "1e20", "9", "バラスト材厚さ" + big},
+        {0, "1e308", "0", "バラスト材厚さ" + big},
+        {15, "1e308", "9", "据付時マウンド水深" + big},
+        {8, "1e308", "9", "摩擦増大マット厚さ" + big},
+        {13, "1e308", "9", "乾舷許容値" + big},
+        {13, "-1e15", "0", "乾舷許容値" + big},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string("Txt_Inp(") + std::to_string(k.box) + ") = " + k.text + ", X " + k.loadX);
@@ -374,6 +383,26 @@ TEST_F(FloatingDialogTest, ImpossibleInputsShowNoResultAndWriteNoPage) {
         for (const fs::path& f : {kfd(), data.path() / "堤.KFU", folder.path() / "22FYJ00.PDT",
                                   folder.path() / "M_FU000.PZK", folder.path() / "M_FU001.PZK"})
             fs::remove(f);
+    }
+    // A refused run leaves nothing of an earlier run of the caisson beside its inputs; another
+    // caisson's figure stays.
+    {
+        test::writeFile(folder.path() / "M_FU010.PZK", "other\r\n");
+        FloatingStabilityDialog& d = open();
+        d.calculateButton()->click();
+        ASSERT_TRUE(fs::exists(folder.path() / "22FYJ00.PDT"));
+        ASSERT_TRUE(fs::exists(data.path() / "堤.KFU"));
+        ASSERT_FALSE(platform::fileNamesNoCase(folder.path(), "M_FU00?.PZK").empty());
+        test::typeInto(d.box(0), "1e20");
+        d.calculateButton()->click();
+        EXPECT_EQ(row(false), kDashes);
+        EXPECT_FALSE(fs::exists(folder.path() / "22FYJ00.PDT"));
+        EXPECT_TRUE(platform::fileNamesNoCase(folder.path(), "M_FU00?.PZK").empty());
+        EXPECT_FALSE(fs::exists(data.path() / "堤.KFU"));
+        EXPECT_TRUE(fs::exists(kfd()));
+        EXPECT_TRUE(fs::exists(folder.path() / "M_FU010.PZK"));
+        fs::remove(folder.path() / "M_FU010.PZK");
+        fs::remove(kfd());
     }
     // 0 and what counts as 0 take the default of 18.0: GM 0.530 after 0.780 of sand.
     for (const char* zero : {"0", "-0.00001"}) {

@@ -40,6 +40,24 @@ bool beginCalculation(FloatingStabilityInputs& inputs, FloatingCalculationState&
         inputs.calculationStatus = kFloatingNoResult;
         return false;
     }
+    // A value of magnitude 1e15 or more is of no caisson: refused, named, as a negative one.
+    static const char* const kInputNames[kFloatingInputCount] = {
+        "バラスト材厚さ",     "バラスト材単重", "安定材１ 厚さ",      "安定材１ 単重",
+        "Gｘ，Cx 許容幅",     "計算ピッチ",     "摩擦増大マット厚さ", "摩擦増大マット単重",
+        "安定材２ 厚さ",      "安定材２ 単重",  "乾舷許容値",         "据付余裕高許容値",
+        "据付時マウンド水深", "任意荷重 重量",  "任意荷重 重心X",     "任意荷重 重心Y",
+    };
+    std::string beyond;
+    for (std::size_t i = 0; i < kFloatingInputCount; ++i)
+        if (!(std::fabs(inputs.inputValues[i]) < 1e15))
+            beyond += (beyond.empty() ? "" : "、") + std::string(kInputNames[i]);
+    if (!beyond.empty()) {
+        services.notifier.show(services.appTitle,
+                               beyond + "が大きすぎるため、浮遊時の安定を計算できません。\n入力値を確認して下さい。",
+                               platform::Buttons::Ok, platform::Icon::Error);
+        inputs.calculationStatus = kFloatingNoResult;
+        return false;
+    }
     setup.caisson = caissonDimensions(*block);
     setup.sw = services.data.report.RoundingSwitches;
     setup.seawaterUnitWeight = services.data.conditions.SeawaterUnitWeight;
@@ -109,8 +127,9 @@ double orDefault(double value, double fallback) { return std::fabs(value) < 0.00
 double searchPitch(double value) { return value < 0.0001 ? 0.01 : value; }
 
 bool allFinite(std::initializer_list<double> values) {
+    // A value of magnitude 1e15 or more is no size of a caisson either, and would not print.
     for (double v : values)
-        if (!std::isfinite(v)) return false;
+        if (!(std::fabs(v) < 1e15)) return false;
     return true;
 }
 

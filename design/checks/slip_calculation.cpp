@@ -1,5 +1,6 @@
 #include "design/checks/slip_calculation.h"
 
+#include <array>
 #include <cmath>
 
 namespace design {
@@ -12,6 +13,18 @@ constexpr double kSlipPi = 3.14159265358979;
 double rounded(double value, int16_t mode, const RoundingSwitches& sw) {
     double step = 0.001;
     return roundValueToStep(value, step, mode, sw);
+}
+
+// The results a case computes, in the order of SlipCaseResult::unknownValues.
+std::array<double*, 23> slipResultValues(SlipCaseResult& r) {
+    return {&r.b1,           &r.b2,           &r.L1,
+            &r.L2,           &r.L3,           &r.h,
+            &r.h2,           &r.wedgeArea,    &r.W2,
+            &r.W3,           &r.H2,           &r.H3,
+            &r.sumW,         &r.sumH,         &r.alpha,
+            &r.alphaDegrees, &r.safetyFactor, &r.resistanceH19,
+            &r.actionH19,    &r.ratioH19,     &r.designResistance,
+            &r.designAction, &r.ratioH30};
 }
 
 }  // namespace
@@ -83,24 +96,120 @@ SlipCaseResult calcStraightSlip(const SlipLoadCase& c, const SlipInputs& in, con
                      ? rounded(r.adjustmentFactor * r.designAction / r.designResistance, 2, sw)
                      : 0;
 
-    // Inputs far beyond any mound can still overflow a product: such a case is undefined
-    // too, and no infinity reaches a page or a file.
-    double* const values[] = {&r.b1,           &r.b2,           &r.L1,
-                              &r.L2,           &r.L3,           &r.h,
-                              &r.h2,           &r.wedgeArea,    &r.W2,
-                              &r.W3,           &r.H2,           &r.H3,
-                              &r.sumW,         &r.sumH,         &r.alpha,
-                              &r.alphaDegrees, &r.safetyFactor, &r.resistanceH19,
-                              &r.actionH19,    &r.ratioH19,     &r.designResistance,
-                              &r.designAction, &r.ratioH30};
-    for (double* v : values)
-        if (!std::isfinite(*v)) {
-            *v = 0;
+    // Inputs far beyond any mound can still overflow a product, or give values of no size a
+    // mound can have: such a case is undefined too, and no such value reaches a page or a file.
+    if (undefined) r.cause = std::fabs(r.L3) > 0 ? kSlipNoForce : kSlipNoLength;
+    const auto values = slipResultValues(r);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (!(std::fabs(*values[i]) < 1e15)) {
+            *values[i] = 0;
+            r.unknownValues |= 1u << i;
             undefined = true;
+            // Values of no size a mound can have are the cause, whatever else follows.
+            r.cause = kSlipBeyondSize;
         }
+    // Values derived from an input of no size a mound can have are noise, whatever they come
+    // to: none of them prints.
+    if (!slipInputsBeyondSize(in, p).empty() || !(std::fabs(c.V) < 1e15) || !(std::fabs(c.H) < 1e15) ||
+        !(std::fabs(c.B) < 1e15) || !(std::fabs(c.bPrime) < 1e15)) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            *values[i] = 0;
+            r.unknownValues |= 1u << i;
+        }
+        undefined = true;
+        r.cause = kSlipBeyondSize;
+    }
     if (undefined) r.safetyFactor = r.ratioH19 = r.ratioH30 = 0;
     r.undefined = undefined;
     return r;
+}
+
+bool slipValueKnown(const SlipCaseResult& r, const double& field) {
+    const auto values = slipResultValues(const_cast<SlipCaseResult&>(r));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] != &field) continue;
+        if (r.unknownValues & (1u << i)) return false;
+        if (r.undefined && (&field == &r.safetyFactor || &field == &r.ratioH19 || &field == &r.ratioH30)) return false;
+        const bool alongTheLine = &field == &r.alpha || &field == &r.alphaDegrees || &field == &r.resistanceH19 ||
+                                  &field == &r.actionH19 || &field == &r.designResistance || &field == &r.designAction;
+        return !(r.cause == kSlipNoLength && alongTheLine);
+    }
+    return true;
+}
+
+namespace {
+
+// The boxes of the inputs by side: 0 the harbour inside, 1 outside, 2 both.
+struct SlipInputBox {
+    const char* caption;
+    double SlipInputs::*field;
+    int side;
+};
+
+constexpr SlipInputBox kSlipInputBoxes[] = {
+    {"壁体底面高", &SlipInputs::wallBottomLevel, 2},
+    {"捨石天端高（港内側）", &SlipInputs::insideCrestLevel, 0},
+    {"捨石下端高（港内側）", &SlipInputs::insideBottomLevel, 0},
+    {"法肩幅（港内側）", &SlipInputs::insideShoulderWidth, 0},
+    {"捨石法勾配（港内側）", &SlipInputs::insideSlope, 0},
+    {"根固ブロックB（港内側）", &SlipInputs::insideBlockWidth, 0},
+    {"根固ブロックH（港内側）", &SlipInputs::insideBlockHeight, 0},
+    {"捨石天端高（港外側）", &SlipInputs::outsideCrestLevel, 1},
+    {"捨石下端高（港外側）", &SlipInputs::outsideBottomLevel, 1},
+    {"法肩幅（港外側）", &SlipInputs::outsideShoulderWidth, 1},
+    {"捨石法勾配（港外側）", &SlipInputs::outsideSlope, 1},
+    {"根固ブロックB（港外側）", &SlipInputs::outsideBlockWidth, 1},
+    {"根固ブロックH（港外側）", &SlipInputs::outsideBlockHeight, 1},
+    {"設計震度", &SlipInputs::seismicCoefficient, 2},
+    {"捨石 φ", &SlipInputs::rubbleFrictionAngle, 2},
+    {"捨石 γ （飽和）", &SlipInputs::rubbleSaturatedWeight, 2},
+    {"捨石 γ’（水中）", &SlipInputs::rubbleSubmergedWeight, 2},
+    {"根固ブロック γ （飽和）", &SlipInputs::blockSaturatedWeight, 2},
+    {"根固ブロック γ’（水中）", &SlipInputs::blockSubmergedWeight, 2},
+};
+
+std::string joinedNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& n : names) text += (text.empty() ? "" : "、") + n;
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> slipInputsBeyondSize(const SlipInputs& in, int pattern) {
+    const int side = slipOutsideSide(pattern) ? 1 : 0;
+    std::vector<std::string> names;
+    for (const SlipInputBox& b : kSlipInputBoxes)
+        if ((b.side == 2 || b.side == side) && !(std::fabs(in.*b.field) < 1e15)) names.push_back(b.caption);
+    return names;
+}
+
+std::vector<std::string> slipNegativeWidths(const SlipInputs& in) {
+    std::vector<std::string> names;
+    for (const SlipInputBox& b : kSlipInputBoxes)
+        if ((b.field == &SlipInputs::insideShoulderWidth || b.field == &SlipInputs::outsideShoulderWidth ||
+             b.field == &SlipInputs::insideBlockWidth || b.field == &SlipInputs::outsideBlockWidth) &&
+            in.*b.field < 0)
+            names.push_back(b.caption);
+    return names;
+}
+
+std::string slipUndefinedCauseText(const SlipCaseResult& r, const SlipInputs& in, int pattern) {
+    const std::string side = slipOutsideSide(pattern) ? "（港外側）" : "（港内側）";
+    switch (r.cause) {
+    case kSlipNoLength: {
+        // L3 = (h + h2) x slope + b1 + b2 + block width: the levels count only through a slope.
+        std::string text = "法肩幅" + side + "、根固ブロックB" + side + "、捨石法勾配" + side;
+        if (r.slope != 0) text += "、壁体底面高、捨石天端高" + side + "、捨石下端高" + side;
+        return text;
+    }
+    case kSlipNoForce: return "Ｖ、Ｈ（鉛直力、水平力）";
+    case kSlipBeyondSize: {
+        const std::vector<std::string> names = slipInputsBeyondSize(in, pattern);
+        return names.empty() ? std::string("入力値") : joinedNames(names);
+    }
+    default: return {};
+    }
 }
 
 std::vector<int> calcStraightSlip(SlipState& state, const RoundingSwitches& sw) {

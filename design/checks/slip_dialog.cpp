@@ -293,8 +293,16 @@ void SlipDialog::calculate() {
                        Icon::Warning);
         return;
     }
+    // A width below 0 draws no mound (a width of 0 is none).
+    const SlipInputs entered = slipInputsOfBoxes(texts, options_[1]->isChecked() ? 1 : 0);
+    if (const std::vector<std::string> negative = slipNegativeWidths(entered); !negative.empty()) {
+        std::string text = "次の幅が負の値です。\n";
+        for (const std::string& name : negative) text += "  " + name + "\n";
+        notifier_.show("入力確認", text + "幅を確認して下さい。", Buttons::Ok, Icon::Warning);
+        return;
+    }
     takeGridLoads();
-    state_.inputs = slipInputsOfBoxes(texts, options_[1]->isChecked() ? 1 : 0);
+    state_.inputs = entered;
     const std::vector<int> undefined = calcStraightSlip(state_, ds_.report.RoundingSwitches);
     refreshGrid();
     // The cases of a damaged VEXHSK.DAT are unknown: a page or a VEXSBL.DAT without them
@@ -311,12 +319,15 @@ void SlipDialog::calculate() {
     if (!platform::writeTextLines(checks, slipCheckFileLines(state_, ds_.conditions.CalculationMethod)))
         cannotWrite(checks);
     if (!undefined.empty()) {
+        // Each case with the inputs behind it.
         std::string text =
             "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を求められません"
-            "（判定はOUTです）。\n壁体底面高、捨石天端高を確認して下さい。";
+            "（判定はOUTです）。";
         for (int i : undefined) {
             const SlipLoadCase& c = state_.cases[static_cast<std::size_t>(i)];
-            text += "\n" + bishopGridLabel(ds_, c.tideIndex, c.pattern);
+            text += "\n" + bishopGridLabel(ds_, c.tideIndex, c.pattern) + "：" +
+                    slipUndefinedCauseText(state_.results[static_cast<std::size_t>(i)], state_.inputs, c.pattern) +
+                    "を確認して下さい。";
         }
         notifier_.show("直線すべり", text, Buttons::Ok, Icon::Warning);
     }

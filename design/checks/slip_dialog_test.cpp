@@ -297,39 +297,58 @@ TEST_F(SlipDialogTest, AFileThatCannotBeWrittenAndACaseWithoutSlipAreTold) {
     EXPECT_EQ(boxTexts(),
               (Lines{"--- ERROR ---\n\nファイル[" + (folder.path() / "VEXSBL.DAT").string() + "]に書き込めません!",
                      "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を求められません"
-                     "（判定はOUTです）。\n壁体底面高、捨石天端高を確認して下さい。\nH.W.L. 波圧時 波の山"}));
+                     "（判定はOUTです）。\nH.W.L. 波圧時 波の山：Ｖ、Ｈ（鉛直力、水平力）を確認して下さい。"}));
     EXPECT_EQ(gridRow(1)[8], "----");
     EXPECT_NE(gridRow(2)[8], "");
     EXPECT_TRUE(d.isVisible());
 }
 
 // The cases the calculation leaves open (no slip length L3, no force T along the line) and
-// inputs too large for the arithmetic: both cases show "----" for ΣW, ΣH, α and the check
-// value, one box names them and the inputs to check, and the page prints "----" for their
-// numbers, no verdict OK and no figure.
+// inputs of no size a mound can have: one box names each case with the inputs behind it; the
+// grid and the page print "----" only for what the case cannot compute (everything computed
+// from an input beyond size; α, the values along the line and the check value without a slip
+// line; the check value without a force along it), never "inf", "nan" or a long number, no
+// verdict OK and no figure.
 TEST_F(SlipDialogTest, ASlipWithoutLineOrForceShowsDashesAndReportsNoValue) {
-    const std::string undefined =
+    const std::string head =
         "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を求められません"
-        "（判定はOUTです）。\n壁体底面高、捨石天端高を確認して下さい。\nH.W.L. 波圧時 波の山\nH.W.L. 地震時 港外側";
+        "（判定はOUTです）。";
+    // Both cases of the fixture slide through the mound on the harbour inside (the wave crest and
+    // the earthquake toward the outside push the wall that way).
+    const auto boxOf = [&head](const std::string& inputs) {
+        return head + "\nH.W.L. 波圧時 波の山：" + inputs + "を確認して下さい。\nH.W.L. 地震時 港外側：" + inputs +
+               "を確認して下さい。";
+    };
+    const Lines allDashes{"----", "----", "----", "----"};
     struct Case {
         const char* what;
         std::vector<std::pair<int, const char*>> boxes;
         bool noHorizontalForce;
+        std::string box;
+        bool everyResultDashed;  // else ΣW prints and the check value is "----"
     };
     const Case cases[] = {
-        // h = 1e20 + 15 and h2 = -9 - 1e20 lose the mound's own metres: L1 = -2e20,
-        // L2 = -2e20, L3 = 2e20 - 2e20 = 0.
-        {"wall bottom 1e20", {{0, "1e20"}}, false},
-        {"wall bottom -1e20", {{0, "-1e20"}}, false},
-        {"wall bottom 1e308", {{0, "1e308"}}, false},
-        {"wall bottom -1e308", {{0, "-1e308"}}, false},
-        {"crests 1e308", {{1, "1e308"}, {9, "1e308"}}, false},
+        {"wall bottom 1e20", {{0, "1e20"}}, false, boxOf("壁体底面高"), true},
+        {"wall bottom -1e20", {{0, "-1e20"}}, false, boxOf("壁体底面高"), true},
+        {"wall bottom 1e308", {{0, "1e308"}}, false, boxOf("壁体底面高"), true},
+        {"wall bottom -1e308", {{0, "-1e308"}}, false, boxOf("壁体底面高"), true},
+        {"crests 1e308", {{1, "1e308"}, {9, "1e308"}}, false, boxOf("捨石天端高（港内側）"), true},
+        {"bottom -1e20 on both sides", {{2, "-1e20"}, {10, "-1e20"}}, false, boxOf("捨石下端高（港内側）"), true},
         // Slope -5 and shoulder 8: L1 = 1 x -5 + 8 = 3, L2 = 3 + 20 + 2 = 25,
-        // L3 = 5 x -5 + 25 = 0.
-        {"no slip length", {{3, "8"}, {4, "-5"}, {11, "8"}, {12, "-5"}}, false},
+        // L3 = 5 x -5 + 25 = 0. The levels count through the slope.
+        {"no slip length",
+         {{3, "8"}, {4, "-5"}, {11, "8"}, {12, "-5"}},
+         false,
+         boxOf("法肩幅（港内側）、根固ブロックB（港内側）、捨石法勾配（港内側）、壁体底面高、捨石天端高（港内側）、"
+               "捨石下端高（港内側）"),
+         false},
         // Mound bottom at the wall bottom (h = 0, α = 0) and no horizontal force:
         // T = ΣW sin 0 + ΣH cos 0 = 0.
-        {"no force along the line", {{2, "-10"}, {10, "-10"}, {8, "0"}}, true},
+        {"no force along the line",
+         {{2, "-10"}, {10, "-10"}, {8, "0"}},
+         true,
+         boxOf("Ｖ、Ｈ（鉛直力、水平力）"),
+         false},
     };
     static const std::regex longNumber(R"([0-9.]{11,})");
     for (const Case& k : cases) {
@@ -343,10 +362,20 @@ TEST_F(SlipDialogTest, ASlipWithoutLineOrForceShowsDashesAndReportsNoValue) {
             test::typeInto(d.grid(), 2, 2, "0");
         }
         d.calculateButton()->click();
-        EXPECT_EQ(boxTexts(), Lines{undefined});
+        EXPECT_EQ(boxTexts(), Lines{k.box});
         for (int row : {1, 2}) {
             const Lines cells = gridRow(row);
-            EXPECT_EQ(Lines(cells.begin() + 5, cells.end()), (Lines{"----", "----", "----", "----"}));
+            const Lines results(cells.begin() + 5, cells.end());
+            if (k.everyResultDashed) {
+                EXPECT_EQ(results, allDashes);
+            } else {
+                EXPECT_NE(results[0], "----") << "ΣW can be computed";
+                EXPECT_FALSE(results[0].empty());
+                EXPECT_EQ(results[3], "----");
+            }
+            if (std::string(k.what) == "no slip length") {
+                EXPECT_EQ(results[2], "----") << "no α";
+            }
         }
         const auto page = file(folder.path() / "19SUBERIL.PDT");
         ASSERT_TRUE(page);
@@ -354,7 +383,10 @@ TEST_F(SlipDialogTest, ASlipWithoutLineOrForceShowsDashesAndReportsNoValue) {
             for (const char* bad : {"inf", "nan", "Infinity", "OK"}) EXPECT_EQ(l.find(bad), std::string::npos) << l;
             EXPECT_FALSE(std::regex_search(l, longNumber)) << l;
         }
-        EXPECT_EQ(std::count(page->begin(), page->end(), "05    ----"), 4) << "h and F of both cases";
+        if (!k.everyResultDashed) {
+            // The inputs still print: φ 40 of the rubble.
+            EXPECT_NE(std::find(page->begin(), page->end(), "04  40.000"), page->end()) << "φ prints";
+        }
         EXPECT_EQ(*file(folder.path() / "19SUBERIL.PZA"), Lines{"$E"}) << "no figure";
         const auto checks = file(folder.path() / "VEXSBL.DAT");
         ASSERT_TRUE(checks);
@@ -362,6 +394,25 @@ TEST_F(SlipDialogTest, ASlipWithoutLineOrForceShowsDashesAndReportsNoValue) {
             for (const char* bad : {"inf", "nan", "Infinity"}) EXPECT_EQ(l.find(bad), std::string::npos) << l;
         dialog.reset();
     }
+}
+
+// A width below 0 is refused with a box naming it, before anything is calculated or
+// written; widths of 0 and a slope of 0 are taken.
+TEST_F(SlipDialogTest, ANegativeWidthIsRefusedAndZeroIsTaken) {
+    SlipDialog& d = open();
+    enterWorkedMound(d);
+    test::typeInto(d.box(3), "-24");
+    test::typeInto(d.box(17), "-18");
+    d.calculateButton()->click();
+    EXPECT_EQ(boxTexts(),
+              Lines{"次の幅が負の値です。\n  法肩幅（港内側）\n  根固ブロックB（港外側）\n幅を確認して下さい。"});
+    EXPECT_FALSE(fs::exists(folder.path() / "19SUBERIL.PDT"));
+    notifier.boxes.shown.clear();
+    for (int box : {3, 11, 15, 17}) test::typeInto(d.box(box), "0");
+    test::typeInto(d.box(4), "0");
+    d.calculateButton()->click();
+    for (const std::string& t : boxTexts()) EXPECT_EQ(t.find("負の値"), std::string::npos) << t;
+    EXPECT_TRUE(fs::exists(folder.path() / "19SUBERIL.PDT"));
 }
 
 TEST_F(SlipDialogTest, TheExportWritesAFilePerCaseFromTheBoxesAndTheGrid) {

@@ -1,6 +1,7 @@
 #include "design/checks/slip_grid.h"
 
 #include "design/checks/bishop_rows.h"
+#include "design/checks/slip_calculation.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -59,19 +60,24 @@ std::array<std::string, kSlipGridColumns> slipGridHeads(int method, std::string_
 
 std::array<std::string, kSlipGridColumns> slipGridRow(const DataSet& ds, const SlipLoadCase& c,
                                                       const SlipCaseResult& r) {
-    // A case without a slip line or force along it has no results to show.
-    const auto positive = [&r](double v) {
-        return r.undefined ? std::string("----") : v > 0 ? fixed3(v) : std::string();
+    // A value the case cannot compute shows "----"; the others as always.
+    const auto positive = [&r](const double& v) {
+        return !slipValueKnown(r, v) ? std::string("----") : v > 0 ? fixed3(v) : std::string();
     };
+    // A load typed beyond any size shows as such, never as its hundreds of digits.
+    const auto load = [](double v) { return std::fabs(v) < 1e15 ? fixed3(v) : std::string("----"); };
+    const int m = slipMethod(ds.conditions.CalculationMethod);
     return {bishopGridLabel(ds, c.tideIndex, c.pattern),
-            fixed3(c.V),
-            fixed3(c.H),
-            fixed3(c.B),
-            fixed3(c.bPrime),
+            load(c.V),
+            load(c.H),
+            load(c.B),
+            load(c.bPrime),
             positive(r.sumW),
             positive(r.sumH),
             positive(r.alphaDegrees),
-            positive(slipCheckValue(r, ds.conditions.CalculationMethod))};
+            positive(m == 0   ? r.safetyFactor
+                     : m == 1 ? r.ratioH19
+                              : r.ratioH30)};
 }
 
 }  // namespace design

@@ -1,5 +1,6 @@
 #include "design/checks/slip_page.h"
 
+#include "design/checks/slip_calculation.h"
 #include "design/checks/slip_figure.h"
 #include "design/model/fixedtext.h"
 #include "design/model/page_lines.h"
@@ -7,6 +8,7 @@
 #include "platform/textfile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace design {
 
@@ -26,9 +28,9 @@ public:
 private:
     void put(std::string line) { page_.lines.push_back(std::move(line)); }
     void form(const char* name) { put(pageFormLine(0, name)); }
-    // A value of the case, or "----" in its place for a case without results.
-    void value(int n, double v, int width, int decimals) {
-        put(pageContentLine(n, undefinedCase_
+    // A value of the case, or "----" in its place for one the case cannot compute.
+    void value(int n, const double& v, int width, int decimals) {
+        put(pageContentLine(n, (case_ && !slipValueKnown(*case_, v)) || !(std::fabs(v) < 1e15)
                                    ? std::string(static_cast<std::size_t>(std::max(width - 4, 0)), ' ') + "----"
                                    : num(v, width, decimals)));
     }
@@ -45,7 +47,7 @@ private:
     int method_;
     SlipPage page_;
     bool blockWritten_ = false;
-    bool undefinedCase_ = false;  // the case in hand has no slip line or force along it
+    const SlipCaseResult* case_ = nullptr;  // the results of the case in hand
 };
 
 std::string PageBuilder::stateTitle(int action) const {
@@ -94,7 +96,7 @@ SlipPage PageBuilder::build() {
 void PageBuilder::caseBlock(int row, bool newGroup) {
     const SlipLoadCase& c = s_.cases[static_cast<std::size_t>(row)];
     const SlipCaseResult& r = s_.results[static_cast<std::size_t>(row)];
-    undefinedCase_ = r.undefined;
+    case_ = &r;
     const int action = c.pattern / 2, direction = c.pattern % 2;
     const bool headings = ds_.report.headingSwitch == 1;
     const bool order0 = ds_.report.CaseOrder == 0;

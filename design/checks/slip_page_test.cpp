@@ -149,62 +149,71 @@ TEST(SlipPage, TheVerdictOfEachMethodAndItsLimits) {
         const char* what;
         int method;
         double value;  // F (with Fa 1.2) or the ratio of the method
-        bool undefined;
+        int16_t cause;                  // kSlipDefined, or why the case is undefined
         std::vector<std::string> tail;  // the verdict block from its form line
     };
     const Case cases[] = {
         {"F at Fa",
          0,
          1.2,
-         false,
+         kSlipDefined,
          {"$0  VEX_SB06.PFM", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "05   1.200",
           "06   ≧  1.20  ..... OK"}},
         {"F below Fa",
          0,
          1.199,
-         false,
+         kSlipDefined,
          {"$0  VEX_SB06.PFM", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "05   1.199",
           "06   ＜  1.20  ..... OUT"}},
-        // A case without results: "----" in every number's field, no figure.
+        // A case without a slip line (L3 = 0): "----" for α and F only, no figure.
         {"undefined",
          0,
          0,
-         true,
-         {"$0  VEX_SB06.PFM", "01       ----", "02    ----", "03      ----", "04    ----", "05    ----",
+         kSlipNoLength,
+         {"$0  VEX_SB06.PFM", "01   1822.500", "02    ----", "03   463.780", "04  40.000", "05    ----",
+          "06   ＜  1.20  ..... OUT"}},
+        // A case without force along the line (T = 0): "----" for F only.
+        {"no force along the line",
+         0,
+         0,
+         kSlipNoForce,
+         {"$0  VEX_SB06.PFM", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "05    ----",
           "06   ＜  1.20  ..... OUT"}},
         {"2007 ratio of 1",
          1,
          1.0,
-         false,
+         kSlipDefined,
          {"$0  VEX_SB14.PFM", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "05  1.20", "06   1467.355",
           "07    691.779", "08   1.000", "09   ≧  1.0  ..... OK"}},
         {"2007 ratio below 1",
          1,
          0.999,
-         false,
+         kSlipDefined,
          {"$0  VEX_SB14.PFM", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "05  1.20", "06   1467.355",
           "07    691.779", "08   0.999", "09   ＜  1.0  ..... OUT"}},
         // The 2018 lines in the order 01-04, 06, 07, 08, 05, 10, 11, 09, 20.
         {"2018 ratio of 1",
          2,
          1.0,
-         false,
+         kSlipDefined,
          {"$0  VEX_SB15.PFM    ", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "06   1467.355",
           "07    691.779", "08   1.000", "05  1.10", "10  0.90", "11  1.20", "09   ≦  1.0  ..... OK",
           "20  作用耐力比"}},
         {"2018 ratio above 1",
          7,
          1.001,
-         false,
+         kSlipDefined,
          {"$0  VEX_SB15.PFM    ", "01   1822.500", "02   7.306", "03   463.780", "04  40.000", "06   1467.355",
           "07    691.779", "08   1.001", "05  1.10", "10  0.90", "11  1.20", "09   ＞  1.0  ..... OUT",
           "20  作用耐力比"}},
+        // Without a slip line: the resistance and the action along it cannot be computed; the
+        // inputs and the factors print.
         {"2018 undefined",
          2,
          0,
-         true,
-         {"$0  VEX_SB15.PFM    ", "01       ----", "02    ----", "03      ----", "04    ----", "06       ----",
-          "07       ----", "08    ----", "05  ----", "10  ----", "11  ----", "09   ＞  1.0  ..... OUT",
+         kSlipNoLength,
+         {"$0  VEX_SB15.PFM    ", "01   1822.500", "02    ----", "03   463.780", "04  40.000", "06       ----",
+          "07       ----", "08    ----", "05  1.10", "10  0.90", "11  1.20", "09   ＞  1.0  ..... OUT",
           "20  作用耐力比"}},
     };
     for (const Case& c : cases) {
@@ -215,11 +224,12 @@ TEST(SlipPage, TheVerdictOfEachMethodAndItsLimits) {
         r.actionFactor = 1.1;
         r.resistanceFactor = 0.9;
         r.safetyFactor = r.ratioH19 = r.ratioH30 = c.value;
-        r.undefined = c.undefined;
+        r.undefined = c.cause != kSlipDefined;
+        r.cause = c.cause;
         const auto lines = slipPage(s, dataWith({{0, 2}}, c.method), "作用耐力比").lines;
         auto tail = block(lines, c.tail.front());
         ASSERT_GE(tail.size(), 2u);
-        EXPECT_EQ(tail.back().rfind(kFigureLine, 0) == 0, !c.undefined) << "a figure line after a case with results";
+        EXPECT_EQ(tail.back().rfind(kFigureLine, 0) == 0, !r.undefined) << "a figure line after a case with results";
         tail.pop_back();  // the figure line, or the page's end
         EXPECT_EQ(tail, c.tail);
     }

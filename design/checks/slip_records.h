@@ -71,7 +71,12 @@ struct SlipCaseResult {
     // The slip has no angle (no slip length and no height) or no force along the line: the
     // factor and both ratios are 0 and the case fails on every page.
     bool undefined = false;
+    // Why: kSlipNoLength (L3 = 0), kSlipNoForce (T = 0) or kSlipBeyondSize (a value not finite
+    // or of magnitude 1e15 or more, held as 0 and marked in `unknownValues`).
+    int16_t cause = 0;
+    uint32_t unknownValues = 0;
 };
+inline constexpr int16_t kSlipDefined = 0, kSlipNoLength = 1, kSlipNoForce = 2, kSlipBeyondSize = 3;
 
 // The dialog's state.
 struct SlipState {

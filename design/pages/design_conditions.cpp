@@ -95,6 +95,13 @@ std::string fixedText(double value, int decimals) {
     return platform::formatPattern(value, patterns[decimals < 0 ? 0 : decimals > 3 ? 3 : decimals]);
 }
 
+bool designTextBox(std::string_view control) {
+    if (control == "txt_gm1_0" || control.rfind("txt_gm1B_", 0) == 0) return true;
+    for (int t = 0; t < 4; ++t)
+        if (control == name("txt_gm1", 8 + t)) return true;
+    return false;
+}
+
 std::string storedJobName(std::string_view text) {
     const std::string trimmed = platform::trimAscii(text);
     std::string out;

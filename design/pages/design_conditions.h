@@ -65,6 +65,10 @@ PageControls controlsAfter(const std::vector<FillStep>& steps);
 // The store: every bound field from the controls.
 void storeDesignConditions(const PageControls& controls, const KeptOptionCodes& kept, DataSet& ds);
 
+// True for the boxes of the page that hold a name (the job name, the tide levels' names, the
+// case titles); every other box holds a number and takes only what forms one.
+bool designTextBox(std::string_view control);
+
 // The job name as stored: blanks around it trimmed, then every line break removed.
 std::string storedJobName(std::string_view text);
 

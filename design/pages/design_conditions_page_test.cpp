@@ -11,7 +11,6 @@
 #include "design/shell/startup.h"
 #include "design/widgets/shown_text_test_support.h"
 
-#include <cstdio>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -29,7 +28,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QValidator>
 #include <QWindow>
+#include <cstdio>
 
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -437,6 +438,25 @@ TEST_F(DesignPageTest, BoxesAreFormattedWhenLeft) {
     EXPECT_EQ(hint->text(), formulaHint);
     QApplication::sendEvent(control("Fra_Anka_0"), &enter);
     EXPECT_EQ(hint->text(), "");
+}
+
+// What typing may leave in a box: in a number box only what forms a number (a letter or a
+// second sign is refused), in a name box any text.
+TEST_F(DesignPageTest, NumberBoxesTakeOnlyNumbersAndNameBoxesAnyText) {
+    page->fill();
+    const auto takes = [](QLineEdit* e, const char* typed) {
+        QString t = QString::fromUtf8(typed);
+        int at = 0;
+        return !e->validator() || e->validator()->validate(t, at) == QValidator::Acceptable;
+    };
+    // 安全率 滑動, 水の単位体積重量, a tide level, the anchor angle.
+    for (const char* name : {"txt_gmFa_0", "txt_gm1_1", "txt_gm1_12", "Txt_Anka_0"}) {
+        for (const char* text : {"abc", "--1", "1.2x", "1.2.3"})
+            EXPECT_FALSE(takes(box(name), text)) << name << " " << text;
+        for (const char* text : {"", "-", "-1.2", "1e+5"}) EXPECT_TRUE(takes(box(name), text)) << name << " " << text;
+    }
+    // The job name, a tide level's name, a case title.
+    for (const char* name : {"txt_gm1_0", "txt_gm1_8", "txt_gm1B_0"}) EXPECT_TRUE(takes(box(name), "H.W.L.-1")) << name;
 }
 
 TEST_F(DesignPageTest, EntryChecksKeepTheFocus) {

@@ -11,6 +11,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/focus_rules.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
 
 #include <QButtonGroup>
@@ -144,6 +145,7 @@ void GroundConditionsPage::connectHandlers() {
         QLineEdit* e = field(i);
         if (!e) continue;
         selectAllOnFocus(e);
+        limitTyping(e, 0, BoxTyping::Number);
         e->installEventFilter(this);
         connect(e, &QLineEdit::textChanged, this, [this, i] { derive(i); });
     }

@@ -14,6 +14,7 @@
 #include "design/shell/page_test_support.h"
 #include "design/widgets/shown_text_test_support.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +241,22 @@ TEST_F(GroundPageTest, LeavingAFieldReformatsIt) {
     EXPECT_EQ(s(hint->text()), "γc：土かぶり用の水上単位体積重量(kN/m3)");
     test::sendFocus(field(11), QEvent::FocusIn);
     EXPECT_EQ(hint->text(), "");
+}
+
+// What typing may leave in a field: only what forms a number.
+TEST_F(GroundPageTest, FieldsTakeOnlyNumbers) {
+    sections({1}, 1);
+    page->fillSectionTypes();
+    choose(1);
+    for (int i : {0, 11, 13}) {
+        const QValidator* v = field(i)->validator();
+        ASSERT_TRUE(v) << i;
+        int at = 0;
+        for (QString text : {QString("abc"), QString("--2"), QString("2.5b")})
+            EXPECT_EQ(v->validate(text, at), QValidator::Invalid) << i;
+        for (QString text : {QString("-"), QString("-2.5"), QString("1E-3")})
+            EXPECT_EQ(v->validate(text, at), QValidator::Acceptable) << i;
+    }
 }
 
 TEST_F(GroundPageTest, ProposalOfferAndFactors) {

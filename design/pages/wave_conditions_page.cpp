@@ -11,6 +11,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -64,6 +65,9 @@ WaveConditionsPage::WaveConditionsPage(QTabWidget* tab, const std::array<QFrame*
     frames[2]->resize(px(design.limitFrame.width), px(design.fatigueFrame.height));
     frames[3]->resize(px(design.fatigueFrame.width), px(design.fatigueFrame.height));
     buildForms(frames);
+    // The boxes of the page hold numbers and take only what forms one.
+    for (QFrame* frame : frames)
+        for (QLineEdit* e : frame->findChildren<QLineEdit*>()) limitTyping(e, 0, BoxTyping::Number);
     buildGrids(frames);
     tsunami_ = new TsunamiTab(frames[1], ds, hintPanel);
     connectHandlers();
@@ -255,6 +259,8 @@ void WaveConditionsPage::buildWaveGrid(int kind, int set, const WaveGridLayout& 
         grid.setColumnWidthTwips(c, l.widths[c]);
         grid.setColumnShown(c, l.shown[c] && l.widths[c] > 0);
         if (!l.choices[c].empty()) grid.setChoiceColumn(c, u(l.choices[c]));
+        // Every column but the labels and the choices holds numbers.
+        grid.setNumberColumn(c, c >= l.fixedColumns && l.choices[c].empty());
         grid.setColumnHint(c, u(l.hints[c]));
     }
     // The row labels stand whole: the label column grows past its layout width where a label

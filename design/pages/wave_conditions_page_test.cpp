@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,34 @@ TEST_F(WavePageTest, BoxesShowTheirNumbersWhenLeftAndTheStoreReadsTheLeadingNumb
     EXPECT_EQ(ds.limitStateWaves.fatigueSets.setLevel[0], 0);
     type(box("txt_gm21"), "1.5");
     EXPECT_EQ(box("txt_gm21")->text(), "1.500");
+}
+
+// What typing may leave in the page's boxes and in the cells of its wave grids: only what
+// forms a number; a choice cell keeps its list.
+TEST_F(WavePageTest, BoxesAndWaveCellsTakeOnlyNumbers) {
+    page->fill();
+    const auto takes = [](const QValidator* v, const char* typed) {
+        QString t = QString::fromUtf8(typed);
+        int at = 0;
+        return v && v->validate(t, at) == QValidator::Acceptable;
+    };
+    for (const char* name : {"txt_gm2_2", "txt_gm2_3", "txt_gm21"}) {
+        EXPECT_FALSE(takes(box(name)->validator(), "abc")) << name;
+        EXPECT_TRUE(takes(box(name)->validator(), "-1.5e3")) << name;
+    }
+    EditGrid* g = grid(kBasicWaves);
+    // H1/3 (column 3), T (6) and λ1 (16) of the first tide.
+    for (int column : {3, 6, 16}) {
+        const QModelIndex at = g->model()->index(1, column);
+        g->setCurrentIndex(at);
+        g->edit(at);
+        auto* e = qobject_cast<QLineEdit*>(g->indexWidget(at));
+        ASSERT_TRUE(e) << column;
+        EXPECT_FALSE(takes(e->validator(), "1e308x")) << column;
+        EXPECT_FALSE(takes(e->validator(), "--1")) << column;
+        EXPECT_TRUE(takes(e->validator(), "1e308")) << column;
+        g->commitEdit();
+    }
 }
 
 TEST_F(WavePageTest, FormulaOptionsCaptionTheBoxesAndTheSatoBoxKeepsItsValue) {

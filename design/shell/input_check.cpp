@@ -23,8 +23,9 @@ using platform::Icon;
 
 bool isUnset(double v) { return v == kUnsetCoordinate; }
 
-std::string f8(double v) { return formatNumberFixed(v, 8, 3, 1, 0); }
-std::string f3(double v) { return platform::formatPattern(v, "0.000"); }
+// The values the boxes name, whole also when of no ordinary size.
+std::string f8(double v) { return boxValueText(v, formatNumberFixed(v, 8, 3, 1, 0)); }
+std::string f3(double v) { return boxValueText(v, platform::formatPattern(v, "0.000")); }
 
 // The boxes of the check.
 void errorBox(InputCheckContext& c, const std::string& caption, const std::string& text) {
@@ -62,6 +63,62 @@ bool anchorCrossing(const InputCheckContext& c, double& x, double& y) {
     const double xEnd = (a.anchorY - yEnd) / t + a.anchorX;
     if (!std::isfinite(xEnd)) return false;
     return segmentIntersection(a.anchorX, a.anchorY, xEnd, yEnd, x0, level, x1, level, x, y) == 0;
+}
+
+// ---- Safety factors and the water unit weight ---------------------------------------------
+
+// A ground section in use whose kind is one of `kinds`.
+bool groundKindInUse(const DataSet& ds, std::initializer_list<int> kinds) {
+    const int n = std::clamp<int>(ds.groundSections.GroundSectionCount, 0, kGroundSectionCapacity);
+    for (int s = 0; s < n; ++s)
+        for (int k : kinds)
+            if (ds.groundSections.sections[static_cast<std::size_t>(s)].groundKind == k) return true;
+    return false;
+}
+
+// A safety factor of 0 or less leaves the verdict of its check without a measure: refused for
+// an action in use whose check runs. The allowable toe pressure of 0 turns that verdict off
+// and stays allowed. A water unit weight of 0 or less is no water.
+void factorsAndWater(InputCheckContext& c, int16_t& result) {
+    const DataSet& ds = c.ds;
+    if (!(ds.conditions.SeawaterUnitWeight > 0)) {
+        errorBox(c, "設計条件－基本：水の単位体積重量",
+                 "水の単位体積重量 (" + f3(ds.conditions.SeawaterUnitWeight) +
+                     ") が 0 以下です。\n"
+                     "水の単位体積重量を確認して下さい。");
+        result = 1;
+        return;
+    }
+    const RequiredSafetyFactorTable& f = ds.safetyFactors;
+    const bool safetyMethod = ds.conditions.CalculationMethod == 0;
+    struct Row {
+        const char* name;
+        const ActionValues& values;
+        bool runs;
+    };
+    const Row rows[] = {
+        {"滑動", f.sliding, safetyMethod},
+        {"転倒", f.overturning, safetyMethod},
+        {"支持力（砂質土地盤）", f.bearingSandy, safetyMethod && groundKindInUse(ds, {1, 2})},
+        {"支持力（粘性土地盤）", f.bearingClayey, safetyMethod && groundKindInUse(ds, {2, 3})},
+        {"支持力（SCP地盤：砂）", f.bearingScpSand, groundKindInUse(ds, {4, 5})},
+        {"支持力（SCP地盤：粘）", f.bearingScpClay, groundKindInUse(ds, {4, 5})},
+        {"転倒（セルラー抜出時）", f.overturningCellularPullOut, ds.conditions.cellularPullOutCheck == 1},
+    };
+    static const char* const actions[kActionsUsed] = {"波圧時", "地震時", "津波時"};
+    for (const Row& r : rows) {
+        if (!r.runs) continue;
+        for (int a = 0; a < kActionsUsed; ++a) {
+            const double v = r.values[static_cast<std::size_t>(a)];
+            if (v > 0 || !actionInUse(ds, a)) continue;
+            errorBox(c, "設計条件－基本：安全率",
+                     std::string(r.name) + "の安全率（" + actions[a] + "）(" + f3(v) +
+                         ") が 0 以下です。\n"
+                         "安全率を確認して下さい。");
+            result = 1;
+            return;
+        }
+    }
 }
 
 // ---- Check-point group ---------------------------------------------------------------
@@ -425,6 +482,8 @@ int16_t checkInputBeforeRun(InputCheckContext& c) {
     }
     if ((push || pull) && checkTsunamiLevels(c) == 1) return 1;                       // 4
 
+    factorsAndWater(c, result);
+    if (result != 0) return result;
     groundShapes(c, result);                                                          // 5
     anchorChecks(c, result);
     backfillTops(c, result);

@@ -95,10 +95,12 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
          },
          {},
          {{"検討点：関連ブロック",
-           "以下の検討点に対して「関連ブロック」が未設定です。\n  b点\n[検討点]-[関連ブロック]の設定を行ってください。"},
+           "以下の検討点に対して「関連ブロック」が未設定です。\n  "
+           "b点\n[検討点]-[関連ブロック]の設定を行ってください。"},
           {"検討点：摩擦係数",
            "以下の検討点に対して「μ:摩擦係数」が未設定です。\n  a点  b点\n[検討点]-[摩擦係数]の設定を行ってください。"},
-          {"検討点", "検討レベルが上下逆転している箇所があります。\n\n検討点は標高の高いレベルから低いレベルに設定して下さい。"}},
+          {"検討点",
+           "検討レベルが上下逆転している箇所があります。\n\n検討点は標高の高いレベルから低いレベルに設定して下さい。"}},
          1},
         {"section labels; a record not in use is not listed",
          [](DataSet& d, FakeSection&) {
@@ -113,7 +115,8 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
          },
          {},
          {{"検討点：関連ブロック",
-           "以下の検討点に対して「関連ブロック」が未設定です。\n  Sec.3\n[検討点]-[関連ブロック]の設定を行ってください。"}},
+           "以下の検討点に対して「関連ブロック」が未設定です。\n  "
+           "Sec.3\n[検討点]-[関連ブロック]の設定を行ってください。"}},
          1},
         {"port Goda with h <= 0: W1 lists h only and stops",
          [](DataSet& d, FakeSection&) {
@@ -122,8 +125,9 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.waves.depthDLevel = 1.5;          // d = -0.5 is not asked
          },
          {},
-         {{"波浪条件:港湾基準-合田式", "水深がマイナス値になります。\n H.W.L.時  水深h =    0.000\n\n"
-                                      "各水深における地盤高、潮位の設定を確認して下さい。"}},
+         {{"波浪条件:港湾基準-合田式",
+           "水深がマイナス値になります。\n H.W.L.時  水深h =    0.000\n\n"
+           "各水深における地盤高、潮位の設定を確認して下さい。"}},
          1},
         {"port Goda with the wall bottom off h': W9 asks, No refuses, the check goes on",
          [](DataSet& d, FakeSection& s) {
@@ -133,8 +137,9 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.waves.maximumWaveHeight[0] = 0;
          },
          {Answer::No},
-         {{"波浪条件:港湾基準-合田式", "h'：直立壁底面の高さと、登録した壁体の底面高さが一致しません。\n"
-                                      "  h'の地盤高 =   -2.000\n  壁体底面高 =   -2.500\n\nこのまま処理を続けますか？"},
+         {{"波浪条件:港湾基準-合田式",
+           "h'：直立壁底面の高さと、登録した壁体の底面高さが一致しません。\n"
+           "  h'の地盤高 =   -2.000\n  壁体底面高 =   -2.500\n\nこのまま処理を続けますか？"},
           {"波浪条件:港湾基準", "補正係数λの計算にはHmaxが必要です。設定を確認して下さい。"}},
          1},
         {"port check with wave-trough cases only: W12 still applies",
@@ -146,8 +151,9 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.conditions.upliftMode = 0;
          },
          {},
-         {{"設計条件：揚圧力", "消波工不完全被覆時の波力式を使用する場合、\n"
-                              "[設計条件]-[揚圧力]-[揚圧力その２]に関する設定は「全ての検討面で波圧強度を使用」として下さい。"}},
+         {{"設計条件：揚圧力",
+           "消波工不完全被覆時の波力式を使用する場合、\n"
+           "[設計条件]-[揚圧力]-[揚圧力その２]に関する設定は「全ての検討面で波圧強度を使用」として下さい。"}},
          1},
         {"entered intensities with Goda: the port check returns at once",
          [](DataSet& d, FakeSection&) {
@@ -179,10 +185,12 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.waves.lambdaCalculation[0] = 0;
          },
          {Answer::Yes},
-         {{"波浪条件:漁港基準-合田式", "水深がマイナス値になります。\n H.W.L.時  水深h =   -0.500\n\n"
-                                      "各水深における地盤高、潮位の設定を確認して下さい。"},
-          {"波浪条件:漁港基準-合田式", "水深がマイナス値になります。計算を行いますか？\n  H.W.L.時  水深d =   -0.250\n\n"
-                                      "計算を行う場合、α2=0.0 , α3=0.0として計算します。\n(適用には十分注意して下さい)"}},
+         {{"波浪条件:漁港基準-合田式",
+           "水深がマイナス値になります。\n H.W.L.時  水深h =   -0.500\n\n"
+           "各水深における地盤高、潮位の設定を確認して下さい。"},
+          {"波浪条件:漁港基準-合田式",
+           "水深がマイナス値になります。計算を行いますか？\n  H.W.L.時  水深d =   -0.250\n\n"
+           "計算を行う場合、α2=0.0 , α3=0.0として計算します。\n(適用には十分注意して下さい)"}},
          1},
         {"fishing-port Goda: d = -0.00005 is no negative depth; missing λ0 and H0' listed",
          [](DataSet& d, FakeSection&) {
@@ -195,8 +203,9 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.waves.equivalentDeepWaterHeight[0] = 0;
          },
          {},
-         {{"波浪条件:漁港基準", "以下の設定を確認して下さい。\n\n・波高の補正係数λ0が入力されていません。\n"
-                               "・換算沖波波高H0'が入力されていません。(補正係数λ1～λ3の計算)"}},
+         {{"波浪条件:漁港基準",
+           "以下の設定を確認して下さい。\n\n・波高の補正係数λ0が入力されていません。\n"
+           "・換算沖波波高H0'が入力されていません。(補正係数λ1～λ3の計算)"}},
          1},
         {"older fishing-port formulas with a submerged breakwater: trough cases off, nothing more",
          [](DataSet& d, FakeSection&) {
@@ -208,8 +217,9 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.waves.wavePeriod[0] = 0;  // the trough tide is no longer examined
          },
          {},
-         {{"設計条件", "消波工あり、沿い波、直立消波、遊水部付き、潜堤の波圧式の場合、\n"
-                      "波の谷に対応する波圧式がないので処理をキャンセルします。"}},
+         {{"設計条件",
+           "消波工あり、沿い波、直立消波、遊水部付き、潜堤の波圧式の場合、\n"
+           "波の谷に対応する波圧式がないので処理をキャンセルします。"}},
          0},
         {"tsunami: Tanimoto with aI = 0 gives T3",
          [](DataSet& d, FakeSection&) {
@@ -265,14 +275,17 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.limitStateForces.reactionCutInsideX = 10;
          },
          {},
-         {{"地盤条件", "マウンド形状または床掘り形状を設定して下さい。\n  マウンド幅（A断面）\n  床掘り幅（A断面）\n"
-                      "  床掘り幅（B断面）\n"},
-          {"アンカー、暫定裏込", "アンカー工法と暫定裏込の検討を同時に行うことはできません。\n\nどちらかの検討として下さい。"},
+         {{"地盤条件",
+           "マウンド形状または床掘り形状を設定して下さい。\n  マウンド幅（A断面）\n  床掘り幅（A断面）\n"
+           "  床掘り幅（B断面）\n"},
+          {"アンカー、暫定裏込",
+           "アンカー工法と暫定裏込の検討を同時に行うことはできません。\n\nどちらかの検討として下さい。"},
           {"設計条件：アンカー", "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。"},
           {"設計条件：アンカー", "アンカー定着長検討時の「許容付着応力度τa」を設定して下さい。"},
           {"設計条件：アンカー", "アンカー定着長検討時の「周面の摩擦抵抗τ」を設定して下さい。"},
-          {"検討点：暫定裏込", "裏込形状の天端高が検討面より下側に設定されています。\n  検討面(a点) -2.000(m)  ,  裏込天端高 -2.500(m)"
-                              "\n\n裏込形状を確認して下さい。"},
+          {"検討点：暫定裏込",
+           "裏込形状の天端高が検討面より下側に設定されています。\n  検討面(a点) -2.000(m)  ,  裏込天端高 -2.500(m)"
+           "\n\n裏込形状を確認して下さい。"},
           {"設計条件(その他)：限界状態時外力計算",
            "限界状態時外力(底面反力、揚圧力)の切取範囲(X座標)の設定に誤りがあります。"}},
          1},
@@ -287,11 +300,14 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.blocks.BlockLetterIndex[1] = 1;
          },
          {Answer::No, Answer::Yes},
-         {{"検討点：検討点位置", "以下の検討点がブロック構成点からずれています。\n\n   a点  ( +10.000,  -2.000) 前趾点"
-                                "\n   a点  ( +15.000,  +0.500) 検討点負\n\nこのまま処理を続けますか？"},
+         {{"検討点：検討点位置",
+           "以下の検討点がブロック構成点からずれています。\n\n   a点  ( +10.000,  -2.000) 前趾点"
+           "\n   a点  ( +15.000,  +0.500) 検討点負\n\nこのまま処理を続けますか？"},
           {"検討点：関連ブロック設定",
-           "検討点に関連付けられていないブロックがあります。\n   ブロックB\n\nこれらのブロックは重量計算に考慮されません。\n"
-           "このまま処理を続けますか？\n\n ※重量を考慮するには[いいえ]をクリックし、検討点の関連ブロック設定を行って下さい。"}},
+           "検討点に関連付けられていないブロックがあります。\n   "
+           "ブロックB\n\nこれらのブロックは重量計算に考慮されません。\n"
+           "このまま処理を続けますか？\n\n "
+           "※重量を考慮するには[いいえ]をクリックし、検討点の関連ブロック設定を行って下さい。"}},
          1},
         {"questions on partial factors and the clayey safety factor",
          [](DataSet& d, FakeSection&) {
@@ -302,11 +318,13 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.groundSections.sections[0].bearing.factorSource = 0;
          },
          {Answer::Yes, Answer::Yes},
-         {{"地盤条件：形状係数β", "支持地盤の形状係数βが0.5となっています。\n"
-                                 "部分係数法(H19,H30港湾基準)では連続基礎のβは1.0となります。\nこのまま処理を続けますか？"},
-          {"地盤条件：Nγ,Nqの算出", "支持地盤のNγ,Nqの算出SWが[入力値]となっています。\n"
-                                   "部分係数法(H19,H30港湾基準)では計算値(プラントル,マイヤホフの式)となります。\n"
-                                   "このまま処理を続けますか？"}},
+         {{"地盤条件：形状係数β",
+           "支持地盤の形状係数βが0.5となっています。\n"
+           "部分係数法(H19,H30港湾基準)では連続基礎のβは1.0となります。\nこのまま処理を続けますか？"},
+          {"地盤条件：Nγ,Nqの算出",
+           "支持地盤のNγ,Nqの算出SWが[入力値]となっています。\n"
+           "部分係数法(H19,H30港湾基準)では計算値(プラントル,マイヤホフの式)となります。\n"
+           "このまま処理を続けますか？"}},
          0},
         {"P5: 1.50001 for an action in use asks",
          [](DataSet& d, FakeSection&) {
@@ -316,9 +334,64 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.activeCases.caseSwitch[3][1][1] = 1;  // the earthquake is in use
          },
          {Answer::Yes},
-         {{"設計条件－基本：安全率", "支持力（粘性土地盤）の安全率を確認してください。\n"
-                                    "港湾基準(旧)の安全率は1.5が標準となっています。\nこのまま処理を続けますか？"}},
+         {{"設計条件－基本：安全率",
+           "支持力（粘性土地盤）の安全率を確認してください。\n"
+           "港湾基準(旧)の安全率は1.5が標準となっています。\nこのまま処理を続けますか？"}},
          0},
+        {"a sliding factor of 0 for an action in use refuses the run",
+         [](DataSet& d, FakeSection&) {
+             d.activeCases.caseSwitch[0][1][0] = 1;
+             d.safetyFactors.sliding[1] = 0;
+         },
+         {},
+         {{"設計条件－基本：安全率", "滑動の安全率（地震時）(0.000) が 0 以下です。\n安全率を確認して下さい。"}},
+         1},
+        {"a negative overturning factor refuses the run, named whole",
+         [](DataSet& d, FakeSection&) {
+             d.activeCases.caseSwitch[1][1][1] = 1;
+             d.safetyFactors.overturning[1] = -1e308;
+         },
+         {},
+         {{"設計条件－基本：安全率", "転倒の安全率（地震時）(-1e+308) が 0 以下です。\n安全率を確認して下さい。"}},
+         1},
+        {"factors of 0 for an action not in use, and an allowable toe pressure of 0, pass",
+         [](DataSet& d, FakeSection&) {
+             d.activeCases.caseSwitch[0][1][0] = 1;
+             d.safetyFactors.sliding[2] = 0;
+             d.safetyFactors.overturning[0] = -1;
+             d.safetyFactors.allowableToePressure = {0, 0, 0, 0};
+         },
+         {},
+         {},
+         0},
+        {"a bearing factor of 0 counts only where that ground is in use",
+         [](DataSet& d, FakeSection&) {
+             d.activeCases.caseSwitch[0][1][0] = 1;
+             d.safetyFactors.bearingSandy[1] = 0;
+             d.groundSections.GroundSectionCount = 1;
+             d.groundSections.sections[0].groundKind = 3;
+             d.safetyFactors.bearingClayey[1] = 0;
+         },
+         {},
+         {{"設計条件－基本：安全率",
+           "支持力（粘性土地盤）の安全率（地震時）(0.000) が 0 以下です。\n安全率を確認して下さい。"}},
+         1},
+        {"a water unit weight of 0 or less refuses the run",
+         [](DataSet& d, FakeSection&) { d.conditions.SeawaterUnitWeight = -10.1; },
+         {},
+         {{"設計条件－基本：水の単位体積重量",
+           "水の単位体積重量 (-10.100) が 0 以下です。\n水の単位体積重量を確認して下さい。"}},
+         1},
+        {"a tide level of no ordinary size is named whole in the depth box",
+         [](DataSet& d, FakeSection&) {
+             portGodaCrest(d);
+             d.tideLevels.levels[0] = -1e308;
+         },
+         {},
+         {{"波浪条件:港湾基準-合田式",
+           "水深がマイナス値になります。\n H.W.L.時  水深h = -1e+308\n H.W.L.時  水深hb = -1e+308\n\n"
+           "各水深における地盤高、潮位の設定を確認して下さい。"}},
+         1},
         {"P5 silent when the action with 1.50001 is not in use",
          [](DataSet& d, FakeSection&) {
              d.groundSections.GroundSectionCount = 1;

@@ -16,8 +16,9 @@ using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
 
-std::string f8(double v) { return formatNumberFixed(v, 8, 3, 1, 0); }
-std::string f3(double v) { return platform::formatPattern(v, "0.000"); }
+// The values the boxes name, whole also when of no ordinary size.
+std::string f8(double v) { return boxValueText(v, formatNumberFixed(v, 8, 3, 1, 0)); }
+std::string f3(double v) { return boxValueText(v, platform::formatPattern(v, "0.000")); }
 
 // The depths of one tide.
 struct Depths {

@@ -6,6 +6,7 @@
 // views follow the main view's scrolling along their free direction.
 #include "design/widgets/edit_grid.h"
 
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/twips.h"
 #include "platform/numtext.h"
 
@@ -55,6 +56,7 @@ public:
         QStringList choices;
         QString hint;
         bool locked = false;
+        bool numbers = false;  // typing takes only what forms a number
     };
     struct LockRule {
         int target, controlling;
@@ -232,6 +234,8 @@ public:
         if (items.isEmpty()) {
             auto* e = new QLineEdit(parent);
             e->setFrame(false);
+            if (model_->columns_[static_cast<std::size_t>(index.column())].numbers)
+                limitTyping(e, 0, BoxTyping::Number);
             return e;
         }
         auto* box = new QComboBox(parent);
@@ -473,6 +477,11 @@ void EditGrid::setChoiceColumn(int column, const QString& items) {
     if (column < 0 || column >= model_->cols_) return;
     model_->columns_[static_cast<std::size_t>(column)].choices =
         items.isEmpty() ? QStringList() : items.split(QLatin1Char('|'));
+}
+
+void EditGrid::setNumberColumn(int column, bool numbers) {
+    if (column < 0 || column >= model_->cols_) return;
+    model_->columns_[static_cast<std::size_t>(column)].numbers = numbers;
 }
 
 QStringList EditGrid::choices(int column) const {

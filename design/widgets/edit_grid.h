@@ -109,6 +109,8 @@ public:
     // The items of a choice column, joined by "|" ("a|b").
     void setChoiceColumn(int column, const QString& items);
     QStringList choices(int column) const;
+    // The editor of a column of numbers takes only typing that forms a number (limitTyping).
+    void setNumberColumn(int column, bool numbers = true);
 
     void addLockRule(int target, int controlling, const QString& text);
     // The cells of a column below the fixed rows cannot be edited.

@@ -3,8 +3,11 @@
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
+#include <climits>
+
 #include <QEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QValidator>
 
@@ -22,18 +25,26 @@ int typedWidth(const QString& text) { return platform::cp932Width(text.toStdStri
 // another text than the box's, the limit answers for that text typed into the box as it is.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int limit) : QValidator(box), box_(box), limit_(limit), before_(typedWidth(box->text())) {
+    TypingLimit(QLineEdit* box, int limit, BoxTyping typing)
+        : QValidator(box),
+          box_(box),
+          limit_(limit > 0 ? limit : INT_MAX),
+          typing_(typing),
+          before_(typedWidth(box->text())) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = typedWidth(now); });
     }
     State validate(QString& text, int&) const override {
         const int width = typedWidth(text);
-        if (text != box_->text()) return width > limit_ && width > typedWidth(box_->text()) ? Invalid : Acceptable;
-        return box_->isModified() && width > limit_ && width > before_ ? Invalid : Acceptable;
+        const bool notNumber = typing_ == BoxTyping::Number && !numberTyping(text);
+        if (text != box_->text())
+            return notNumber || (width > limit_ && width > typedWidth(box_->text())) ? Invalid : Acceptable;
+        return box_->isModified() && (notNumber || (width > limit_ && width > before_)) ? Invalid : Acceptable;
     }
 
 private:
     QLineEdit* box_;
     int limit_;
+    BoxTyping typing_;
     int before_;
 };
 
@@ -74,6 +85,17 @@ QString numberTextWhenNumber(const QString& text) {
     return value ? QString::fromStdString(platform::formatPattern(*value, "0.000")) : text;
 }
 
-void limitTyping(QLineEdit* box, int limit) { box->setValidator(new TypingLimit(box, limit)); }
+bool numberTyping(const QString& text) {
+    // Sign, digits with at most one point, then an exponent once a digit stands before it.
+    static const QRegularExpression number(
+        QStringLiteral("^ *[+-]?([0-9]*\\.?[0-9]*|([0-9]+\\.?[0-9]*|\\.[0-9]+)[eE][+-]?[0-9]*) *$"));
+    return number.match(text).hasMatch();
+}
+
+void limitTyping(QLineEdit* box, int limit, BoxTyping typing) {
+    // A box limited again keeps only its last validator.
+    if (auto* earlier = dynamic_cast<const TypingLimit*>(box->validator())) delete earlier;
+    box->setValidator(new TypingLimit(box, limit, typing));
+}
 
 }  // namespace design

@@ -25,10 +25,20 @@ double boxNumber(const QLineEdit* box);
 QString numberText(const QString& text);
 QString numberTextWhenNumber(const QString& text);
 
+// What a box takes from typing: any text, or only text that forms a number (a sign, digits,
+// a point, an exponent: "-1.5e+3", and on the way to one "-", ".", "1e").
+enum class BoxTyping { Text, Number };
+
+// True when typing may leave `text` in a number box: a number or the start of one, blanks
+// around it allowed.
+bool numberTyping(const QString& text);
+
 // A typing limit of `limit` half-width characters, counted as the files count them (a
 // full-width character takes two): unlike QLineEdit's own limit it never cuts a text set by
 // the program ("105.000" in a box of six) and lets the user shorten a longer text; only typing
-// that would make the text wider than the limit is refused.
-void limitTyping(QLineEdit* box, int limit);
+// that would make the text wider than the limit is refused. A limit of 0 limits no width.
+// With BoxTyping::Number, typing that would leave a text other than a number is refused as
+// well; a text set by the program is again never refused.
+void limitTyping(QLineEdit* box, int limit, BoxTyping typing = BoxTyping::Text);
 
 }  // namespace design

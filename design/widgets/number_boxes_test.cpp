@@ -62,5 +62,33 @@ TEST(NumberBoxes, TheLimitCountsAFullWidthCharacterAsTwo) {
     EXPECT_EQ(box.validator()->validate(fifteen, at), QValidator::Acceptable);
 }
 
+// A number box takes only what forms a number: typing a letter or a second sign is refused,
+// a number with an exponent is taken whole; the width limit still holds, and a text set by
+// the program is never refused.
+TEST(NumberBoxes, ANumberBoxTakesOnlyTextThatFormsANumber) {
+    test::ensureApplication();
+    struct Typed {
+        const char* keys;
+        const char* shown;
+    };
+    for (const Typed& t :
+         {Typed{"abc", ""}, Typed{"--1", "-1"}, Typed{"1.2.3", "1.23"}, Typed{"-1e+308", "-1e+308"},
+          Typed{"+.5E-2", "+.5E-2"}, Typed{"1,5", "15"}, Typed{"e5", "5"}, Typed{"12345678", "1234567"}}) {
+        SCOPED_TRACE(t.keys);
+        QLineEdit box;
+        limitTyping(&box, 7, BoxTyping::Number);
+        for (const char* k = t.keys; *k; ++k) typeKey(&box, Qt::Key_unknown, QString(QChar(*k)));
+        EXPECT_EQ(box.text().toStdString(), t.shown);
+    }
+    QLineEdit box;
+    limitTyping(&box, 0, BoxTyping::Number);
+    box.setText("abc");
+    EXPECT_EQ(box.text().toStdString(), "abc") << "the program's text stays";
+    for (const char* text : {"", "-", "+", ".", "-.", "1e", "1e-", " 2.5 ", "12345678901234567890", "-1.5E+3"})
+        EXPECT_TRUE(numberTyping(text)) << text;
+    for (const char* text : {"abc", "--1", "1.2.3", "e5", ".e5", "1e5e", "1,5", "0x10", "１"})
+        EXPECT_FALSE(numberTyping(QString::fromUtf8(text))) << text;
+}
+
 }  // namespace
 }  // namespace design

@@ -36,7 +36,7 @@ int pointsInUse() {
 // the user and left out, and the run goes on.
 class CsvFile {
 public:
-    explicit CsvFile(const char* name) : name_(name) {
+    explicit CsvFile(const char* name) : name_(name), scope_(name_) {
         if (!out_.open(programFile(name_)))
             tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が作成できません。");
     }
@@ -49,6 +49,7 @@ public:
 
 private:
     std::string name_;
+    OutputScope scope_;
     platform::TextWriter out_;
 };
 

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/geometry.h"
@@ -274,9 +275,10 @@ void buildSlopingTopCaissonMembers(const BlockRecord& blk, const SlopingTopGeome
 
 bool writeSlopingTopCaissonCsv(const CaissonMemberTable& members,
                                const std::vector<MergedPieceTable>& tables) {
+    const OutputScope scope(kSlopingTopCaissonCsv);
     platform::TextWriter out;
     if (!out.open(programFile(kSlopingTopCaissonCsv))) return false;
-    auto f = [](double v) { return platform::formatFixed(v, 6); };
+    auto f = [](double v) { return fixedText(v, 6); };
     auto i = [](int v) { return std::to_string(v); };
     out.line();
     out.line("上部斜面ケーソン");

@@ -79,6 +79,7 @@ std::string buildCheckListTextTables() {
 }
 
 bool writeCheckListText(const fs::path& folder, std::string* failedFile) {
+    const OutputScope scope(pageFileName(kPageCheckList, "CHKLST"));
     if (!writeLines(fileIn(folder, kTextFile), platform::splitLines(buildCheckListText()))) {
         setFailed(failedFile, kTextFile);
         return false;

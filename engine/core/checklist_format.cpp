@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/cp932.h"
 #include "platform/numtext.h"
@@ -31,6 +33,64 @@ double argReal(const FmtArg* a) {
     if (a->kind == FmtArg::Real) return a->d;
     if (a->kind == FmtArg::Int) return static_cast<double>(a->i);
     return 0;
+}
+
+constexpr double kUnprintableMagnitude = 1e15;
+
+// The open output scopes, innermost last.
+struct OpenOutput {
+    unsigned long id;
+    std::string name;
+};
+std::vector<OpenOutput>& openOutputs() {
+    static std::vector<OpenOutput> list;
+    return list;
+}
+unsigned long g_nextOutputId = 1;
+
+std::vector<std::string>& openQuantities() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+// The quantity of a number: the text of its line before it, blank runs made one. In a row
+// of numbers ("DS1   4.000    DS2 ") it is the text after the last number before it, or the
+// row's label when numbers stand right before it.
+std::string quantityBefore(std::string_view lineSoFar) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char ch : lineSoFar) {
+        if (ch == ' ' || ch == '\t') {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += ch;
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    const auto isNumber = [](const std::string& w) { return platform::parseReal(w).has_value(); };
+    std::size_t from = 0, to = words.size();
+    for (std::size_t i = words.size(); i > 0; --i)
+        if (isNumber(words[i - 1])) {
+            from = i;
+            break;
+        }
+    if (from == words.size()) {
+        // Numbers right before it: the label in front of the first of them.
+        from = 0;
+        to = 0;
+        while (to < words.size() && !isNumber(words[to])) ++to;
+    }
+    std::string q;
+    for (std::size_t i = from; i < to; ++i) q += (q.empty() ? "" : " ") + words[i];
+    constexpr int kQuantityBytes = 40;
+    while (platform::cp932Width(q) > kQuantityBytes) {
+        // Drop characters from the front, never half of one.
+        std::size_t n = 1;
+        while (n < q.size() && (static_cast<unsigned char>(q[n]) & 0xC0) == 0x80) ++n;
+        q.erase(0, n);
+    }
+    return q;
 }
 
 // Appends a number text with its sign, padded to the width; "0" pads after the sign.
@@ -116,7 +176,11 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'd':
         case 'i':
         case 'u': {
-            const long long v = argInt(take());
+            const FmtArg* a = take();
+            if (a && a->kind == FmtArg::Real && !printableValue(a->d)) failUnprintableValue(a->d, quantityBefore(out));
+            if (a && a->kind == FmtArg::Int && !printableValue(static_cast<double>(a->i)))
+                failUnprintableValue(static_cast<double>(a->i), quantityBefore(out));
+            const long long v = argInt(a);
             const char* sign = v < 0 ? "-" : (sp.plus ? "+" : (sp.space ? " " : ""));
             const unsigned long long mag =
                 v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
@@ -163,22 +227,14 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'f':
         case 'F': {
             const double v = argReal(take());
+            if (!printableValue(v)) failUnprintableValue(v, quantityBefore(out));
             const int decimals = sp.precision < 0 ? 6 : sp.precision;
-            std::string text;
-            std::string_view body;
+            const std::string text = platform::formatFixed(v, decimals);
+            std::string_view body = text;
             std::string_view sign;
-            if (std::isnan(v)) {
-                body = "nan";
-            } else if (std::isinf(v)) {
-                body = "inf";
-                if (v < 0) sign = "-";
-            } else {
-                text = platform::formatFixed(v, decimals);
-                body = text;
-                if (!body.empty() && body[0] == '-') {
-                    sign = "-";
-                    body.remove_prefix(1);
-                }
+            if (!body.empty() && body[0] == '-') {
+                sign = "-";
+                body.remove_prefix(1);
             }
             if (sign.empty()) sign = sp.plus ? "+" : (sp.space ? " " : "");
             appendNumber(out, sign, body, sp);
@@ -192,6 +248,49 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         }
     }
     return out;
+}
+
+bool printableValue(double value) { return std::fabs(value) < kUnprintableMagnitude; }
+
+void checkPrintable(double value, std::string_view quantity) {
+    if (!printableValue(value)) failUnprintableValue(value, quantity);
+}
+
+std::string fixedText(double value, int decimals, std::string_view quantity) {
+    checkPrintable(value, quantity);
+    return platform::formatFixed(value, decimals);
+}
+
+std::string fixedTextWidth(double value, int width, int decimals, std::string_view quantity) {
+    checkPrintable(value, quantity);
+    return platform::formatFixedWidth(value, width, decimals);
+}
+
+OutputScope::OutputScope(std::string name) : id_(g_nextOutputId++) { openOutputs().push_back({id_, std::move(name)}); }
+
+OutputScope::~OutputScope() {
+    std::vector<OpenOutput>& list = openOutputs();
+    for (auto it = list.end(); it != list.begin();) {
+        --it;
+        if (it->id == id_) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+QuantityScope::QuantityScope(std::string name) { openQuantities().push_back(std::move(name)); }
+
+QuantityScope::~QuantityScope() { openQuantities().pop_back(); }
+
+std::string currentQuantityName() {
+    const std::vector<std::string>& list = openQuantities();
+    return list.empty() ? std::string() : list.back();
+}
+
+std::string currentOutputName() {
+    const std::vector<OpenOutput>& list = openOutputs();
+    return list.empty() ? std::string() : list.back().name;
 }
 
 }  // namespace engine

@@ -34,6 +34,53 @@ struct FmtArg {
 
 // Formats like snprintf with the conversions d, i, u, c, s, f, F, x, X and "%%". Missing
 // arguments format as 0 or an empty text; surplus arguments are ignored.
+//
+// A number written to a page, a table or a result file must be one that a breakwater can
+// have: finite and of a magnitude below 1e15 (beyond it the printed digits are noise). Any
+// other ends the run as a fatal error whose box names the output being written and the
+// quantity (the text before the number on its line); see failUnprintableValue.
 std::string cformat(std::string_view format, std::initializer_list<FmtArg> args = {});
+
+// True for a value that may be printed: finite and of magnitude below 1e15.
+bool printableValue(double value);
+
+// The fixed-decimal text of a value written to a page or a file (platform::formatFixed),
+// after the check above; `quantity` names it in the box.
+std::string fixedText(double value, int decimals, std::string_view quantity = {});
+// The same padded on the left to `width` (platform::formatFixedWidth).
+std::string fixedTextWidth(double value, int width, int decimals, std::string_view quantity = {});
+// Checks a value before it is written in some other form (a "%g" text, an integer).
+void checkPrintable(double value, std::string_view quantity = {});
+
+// Names the page or file being written while it lives; the innermost scope names the file
+// in the box of a value that cannot be printed. PageWriter opens one for its page.
+class OutputScope {
+public:
+    explicit OutputScope(std::string name);
+    ~OutputScope();
+    OutputScope(const OutputScope&) = delete;
+    OutputScope& operator=(const OutputScope&) = delete;
+private:
+    unsigned long id_;
+};
+// The name of the innermost open scope, empty when none is open.
+std::string currentOutputName();
+
+// Names the quantity of the numbers formatted while it lives, for a line built in pieces
+// (a row label, then one cell per tide): the box takes it when the text before the number
+// names nothing.
+class QuantityScope {
+public:
+    explicit QuantityScope(std::string name);
+    ~QuantityScope();
+    QuantityScope(const QuantityScope&) = delete;
+    QuantityScope& operator=(const QuantityScope&) = delete;
+};
+std::string currentQuantityName();
+
+// A value that cannot be printed: the fatal box (the output, the quantity, the value in
+// short form), VEXRES.DAT and VEXHSK.DAT of the run removed, status -1. Defined by the
+// engine's entry; it formats nothing through cformat, so it never comes back here.
+[[noreturn]] void failUnprintableValue(double value, std::string_view quantity);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,57 @@ TEST(CheckListFormat, FormatsLikePrintfWithByteWidths) {
         }
         EXPECT_EQ(got, c.expected) << c.format;
     }
+}
+
+// A number no breakwater can have ends the run: the box names the file being written, the
+// text before the number and the number in short form; the run's result files go, and the
+// message itself is made without coming back to the formatter.
+TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
+    struct Case {
+        std::string format;
+        FmtArg value;
+        std::string quantity, shown;
+    };
+    const std::vector<Case> cases = {
+        {"動水圧 %10.3f", 1e308, "[動水圧]", "1e+308"}, {"L = %1.3f (m)", std::nan(""), "[L =]", "nan"},
+        {"Fs = %5.3f", -HUGE_VAL, "[Fs =]", "-inf"},    {"N = %1.2f", 1e15, "[N =]", "1e+15"},
+        {"N = %1.2f", -1e15, "[N =]", "-1e+15"},        {"%d", 1e20, "", "1e+20"},
+        {"%4d", 1000000000000000LL, "", "1e+15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        test::ScratchFolder folder;
+        folder.write("VEXRES.DAT", {"earlier"});
+        folder.write("VEXHSK.DAT", {"earlier"});
+        test::EngineContextScope context(folder.path());
+        const OutputScope page("14SHOUSA.PDT");
+        try {
+            cformat(c.format, {c.value});
+            ADD_FAILURE() << "no end of the run";
+        } catch (const EngineExit& e) {
+            EXPECT_EQ(e.status, -1);
+            EXPECT_EQ(e.exitCode, 1);
+        }
+        ASSERT_EQ(context.notifier.shown.size(), 1u);
+        const std::string& text = context.notifier.shown[0].text;
+        EXPECT_NE(text.find("ファイル (14SHOUSA.PDT)"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.quantity), std::string::npos) << text;
+        EXPECT_NE(text.find(" " + c.shown + " "), std::string::npos) << text;
+        EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
+        EXPECT_FALSE(folder.exists("VEXRES.DAT"));
+        EXPECT_FALSE(folder.exists("VEXHSK.DAT"));
+    }
+}
+
+// The largest values a breakwater can have, and the engine's own sentinels, still print.
+TEST(CheckListFormat, LargeButPossibleNumbersPrint) {
+    EXPECT_EQ(cformat("%1.3f", {999999999999999.0}), "999999999999999.000");
+    EXPECT_EQ(cformat("%10.3f", {-999999.0}), "-999999.000");
+    EXPECT_EQ(cformat("%d", {999999}), "999999");
+    EXPECT_EQ(fixedText(-12345.6789, 3), "-12345.679");
+    EXPECT_TRUE(printableValue(9.99e14));
+    EXPECT_FALSE(printableValue(1e15));
+    EXPECT_FALSE(printableValue(std::nan("")));
 }
 
 // ---- frame: separators, line counts, page forms, page file and CHECKLIST.TXT ----

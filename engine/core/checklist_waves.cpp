@@ -5,6 +5,7 @@
 
 #include "engine/core/checklist.h"
 #include "engine/core/engine_data.h"
+#include "platform/numtext.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ std::string realCell(double v) { return cformat("  %12.3f", {v}); }
 // level is not in use, otherwise the cell the function gives.
 void tideRow(std::string& out, const char* label, const std::function<std::string(const WaveSet&)>& cell) {
     out += label;
+    const QuantityScope quantity(platform::trimAscii(label));
     for (int k = 0; k < kTideCount; ++k)
         out += tideUsed(k) ? cell(waveConditions.perTide[static_cast<std::size_t>(k)]) : std::string(kDash);
     out += "\n";

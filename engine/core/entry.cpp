@@ -1,8 +1,10 @@
 #include "engine/core/entry.h"
 
+#include <charconv>
 #include <exception>
 #include <new>
 
+#include "engine/core/checklist_format.h"
 #include "engine/core/driver.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/steps.h"
@@ -104,6 +106,37 @@ void endWithoutStatusFile() { throw EngineExit{-1, 1}; }
 void fatalError(const std::string& text, const std::string& caption, platform::Icon icon) {
     showBox(caption, text, icon);
     endWithStatus(kStatusFatal);
+}
+
+void failUnprintableValue(double value, std::string_view quantity) {
+    // The box below formats nothing through the engine's formatter; the flag still stops a
+    // second fault while the first is being told.
+    static bool failing = false;
+    if (failing || g_context.notifier == nullptr) throw EngineExit{kStatusFatal, 1};
+    failing = true;
+    char shortForm[32];
+    const auto res = std::to_chars(shortForm, shortForm + sizeof shortForm, value, std::chars_format::general, 6);
+    const std::string valueText(shortForm, res.ptr);
+    const std::string output = currentOutputName();
+    const std::string named = quantity.empty() ? currentQuantityName() : std::string(quantity);
+    std::string text = output.empty() ? std::string("帳票・計算結果ファイル") : "ファイル (" + output + ")";
+    text += " に書き出す値";
+    if (!named.empty()) text += " [" + named + "]";
+    text += " が " + valueText +
+            " となりました。\n"
+            "数値として扱える範囲 (絶対値 1e+15 未満) を超えているため、計算を中止します。\n"
+            "データを確認して下さい。";
+    // Nothing of this run may be read as its results.
+    for (const char* name : {"VEXRES.DAT", "VEXHSK.DAT"}) {
+        std::error_code ec;
+        std::filesystem::remove(programFile(name), ec);
+    }
+    try {
+        fatalError(text, "error", platform::Icon::Error);
+    } catch (...) {
+        failing = false;
+        throw;
+    }
 }
 
 void tellOutputNotWritten(const std::string& fileName, const std::string& text, platform::Icon icon,

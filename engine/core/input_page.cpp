@@ -323,6 +323,7 @@ int writeInputConditionsPageIn(const fs::path& folder) {
     if (writeBlockFigures(figures) != 0) figures.clear();
     writeDimensionDrawing();
     const std::string name = pageFileName(kPageDesignConditions, "SKJKN");
+    const OutputScope scope(name);
     if (!platform::writeTextLines(platform::resolveNoCase(folder, name), platform::splitLines(buildInputConditionsPage(figures))))
         tellUnwritable(name);
     return 0;

@@ -22,7 +22,7 @@ std::string pageStampLine() {
 
 PageWriter::PageWriter(int entry, std::string_view stem) : PageWriter(programFile(pageFileName(entry, stem))) {}
 
-PageWriter::PageWriter(const std::filesystem::path& path) : path_(path) {
+PageWriter::PageWriter(const std::filesystem::path& path) : path_(path), scope_(path.filename().string()) {
     if (!out_.open(path_))
         tellOutputNotWritten(path_.filename().string(),
                              "帳票ファイル (" + path_.filename().string() + ") が作成できません。");

@@ -67,6 +67,7 @@ public:
     bool close();
 private:
     std::filesystem::path path_;
+    OutputScope scope_;
     platform::TextWriter out_;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "platform/numtext.h"
@@ -11,10 +12,11 @@
 namespace engine {
 
 namespace {
-std::string cell(double v) { return "," + platform::formatFixed(v, 3); }
+std::string cell(double v) { return "," + fixedText(v, 3); }
 }  // namespace
 
 void writePartialFactorTable() {
+    const OutputScope scope("PSF.CSV");
     static const char* const rowLabels[15] = {
         ",摩擦係数",     ",水平波力",     ",鉛直波力",       ",揚圧力",     ",潮位 H.W.L.",
         ",潮位 L.W.L.",  ",潮位 H.H.W.L.", ",潮位 任意",      ",自重 鉄筋C", ",自重 無筋C",

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/rounding.h"
@@ -38,7 +39,7 @@ int readSwitch(std::string_view name, int lineNumber, int characters, int defaul
 }
 
 std::string signedFixed(double value, int width, int decimals) {
-    std::string s = platform::formatFixed(value, decimals);
+    std::string s = fixedText(value, decimals, "潮位");
     if (s.empty() || s[0] != '-') s.insert(s.begin(), '+');
     if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
     return s;

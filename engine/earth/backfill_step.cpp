@@ -166,6 +166,7 @@ void checkSearchFinite(int caseIdx, int k, const TrialWedgeSearch& s) {
 
 void writeTrialTable(int caseIdx, int k, const TrialWedgeInputs& in, const TrialWedgeSearch& s, bool split) {
     const std::string name = cformat("裏込抵抗計算結果%02d%c.CSV", {caseIdx, static_cast<char>('A' + k)});
+    const OutputScope scope(name);
     platform::TextWriter out;
     if (!outputWritten(out.open(programFile(name)), name)) return;
     out.line(cformat("裏込め高さ h1,%1.8f", {in.fillHeight}));

@@ -177,6 +177,7 @@ int writeFormworkPages() {
         for (int s = 0; s < kBlockSlots; ++s)
             if (block(s).kind == kCounterfortBlock) tellCounterfortNotComputed(s);
 
+    const OutputScope scope(std::string(kCsvName) + ", " + pageFileName(kPageFormwork, "KTWAKU"));
     FormworkOutput out;
     if (!buildFormworkOutput(out)) return 0;
     const std::string pageName = pageFileName(kPageFormwork, "KTWAKU");

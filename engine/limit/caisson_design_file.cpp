@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/core/checklist_format.h"
 #include "engine/core/dt_path.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
@@ -17,7 +18,7 @@ namespace engine {
 
 namespace {
 
-std::string f3(double v) { return platform::formatFixed(v, 3); }
+std::string f3(double v) { return fixedText(v, 3); }
 
 std::string joined(std::initializer_list<double> values) {
     std::string s;
@@ -50,6 +51,7 @@ void writeBlock(std::vector<std::string>& out, const LimitStateCase& r, bool sta
 void writeFile(bool stability) {
     const std::string stem = dataPathStemOrEnd("データパスファイル (DT_PATH) がオープンできません。");
     const std::filesystem::path path(stem + ".KSN");
+    const OutputScope scope(path.filename().string());
     const std::vector<std::string> lines = caissonDesignFileLines(stability);
     if (!platform::writeTextLines(path, lines))
         fatalError("ケーソン細部設計用ファイル (" + path.string() + ") がオープンできません。");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/steps.h"
@@ -30,7 +31,7 @@ struct Table {
         std::string s = label;
         for (int i = 0; i < count; ++i) {
             const LimitStateCase& r = records[i];
-            s += dash && dash(r) ? ",------" : "," + platform::formatFixed(field(r), 3);
+            s += dash && dash(r) ? ",------" : "," + fixedText(field(r), 3);
         }
         lines.push_back(s);
     }
@@ -158,11 +159,13 @@ std::vector<std::string> fatigueCsvLines() {
 }
 
 int writeUltimateServiceabilityCsv() {
+    const OutputScope scope(kUltimateServiceabilityCsvName);
     save(kUltimateServiceabilityCsvName, ultimateServiceabilityCsvLines());
     return 0;
 }
 
 int writeFatigueCsv() {
+    const OutputScope scope(kFatigueCsvName);
     save(kFatigueCsvName, fatigueCsvLines());
     return 0;
 }

@@ -39,7 +39,7 @@ bool h30Words() { return condition.designStandard == 1 && condition.calculationM
 
 std::string cell(const Row& row, const LimitStateCase& r) {
     if (row.dash && row.dash(r)) return kDashCell;
-    return platform::formatFixedWidth(row.field(r), 13, 3);
+    return fixedTextWidth(row.field(r), 13, 3);
 }
 
 std::vector<Row> weightBlock(bool troughSymbol) {

@@ -1,5 +1,6 @@
 #include "engine/output/plot_file.h"
 
+#include "engine/core/checklist_format.h"
 #include "platform/numtext.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ std::string plotLineRecord(double x1, double y1, double x2, double y2, bool hidd
     std::string s = "DL0,1,-1,";
     s += hidden ? std::to_string(kPlotHiddenLineType) : std::string("-1");
     s += ",-1";
-    for (double v : {x1, y1, x2, y2}) s += "," + platform::formatFixed(v, 6);
+    for (double v : {x1, y1, x2, y2}) s += "," + fixedText(v, 6);
     return s;
 }
 

@@ -66,6 +66,7 @@ std::vector<std::string> deepMixingLines() {
 int writeDeepMixingExport() {
     const std::string stem = dataPathStemOrEnd("データパスファイル[DT_PATH]がオープンできません。");
     const std::string name = stem + ".SIN";
+    const OutputScope scope(std::filesystem::path(name).filename().string());
     platform::TextWriter out;
     bool ok = out.open(std::filesystem::path(name));
     if (ok) {

@@ -242,11 +242,13 @@ std::vector<std::string> eccentricLoadResultLines() {
 }
 
 int writeResultFile() {
+    const OutputScope scope("VEXRES.DAT");
     writeLines("VEXRES.DAT", resultFileLines());
     return 0;
 }
 
 int writeEccentricLoadResults() {
+    const OutputScope scope("VEXHSK.DAT");
     writeLines("VEXHSK.DAT", eccentricLoadResultLines());
     return 0;
 }

@@ -317,6 +317,7 @@ SummaryFigurePages summaryFigureLines(int method) {
 }
 
 int writeResultSummary(int calculationMethod) {
+    const OutputScope scope(pageFileName(kPageSummaryFigure, "KEKA"));
     const SummaryFigurePages p = summaryFigureLines(calculationMethod);
     // A page or figure list that cannot be created is told in a box naming it.
     const std::string listName = pageFileName(kPageSummaryFigure, "KEKA", ".PZA");

@@ -262,6 +262,7 @@ std::vector<std::string> summaryTableLines(int method) {
 
 int writeResultTablePage(int calculationMethod) {
     const std::string name = pageFileName(kPageSummaryTable, "KEKB");
+    const OutputScope scope(name);
     // A page that cannot be created is told in a box naming it.
     if (!platform::writeTextLines(programFile(name), summaryTableLines(calculationMethod)))
         tellOutputNotWritten(name, "帳票ファイル (" + name + ") が作成できません。");

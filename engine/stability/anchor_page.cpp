@@ -324,6 +324,7 @@ int writeAnchorPage() {
 }
 
 int writeAnchorCsv() {
+    const OutputScope scope("アンカー検討.CSV");
     const AnchorDesignResult& r = anchorDesign;
     std::vector<std::string> lines;
     lines.push_back("");

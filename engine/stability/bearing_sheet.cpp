@@ -214,6 +214,7 @@ void sectionLines(Sheet& s, const BottomReaction& r, const GroundSection& gs, co
 }  // namespace
 
 int writeCaseBearingCsv() {
+    const OutputScope scope("各ケースの支持力.CSV");
     Sheet s;
     const int sections = std::clamp(groundSectionCount, 0, kGroundSections);
     for (int t = 0; t < kTideCount; ++t) {

@@ -166,11 +166,13 @@ std::vector<std::string> h30CaseForcesLines() {
 }
 
 int writeH30CaseForcesCsv() {
+    const OutputScope scope("各ケースの外力(H30港湾).CSV");
     writeLines("各ケースの外力(H30港湾).CSV", h30CaseForcesLines());
     return 0;
 }
 
 int writeCaseForcesCsv() {
+    const OutputScope scope("各ケースの外力.CSV");
     writeLines("各ケースの外力.CSV", caseForcesLines());
     return 0;
 }

@@ -200,6 +200,7 @@ int otherForceTableRows(int entries) { return entries <= 0 ? 0 : entries == 1 ? 
 
 int writeCheckPointOtherForcesCsv() {
     const std::string name = "検討点毎の他外力.CSV";
+    const OutputScope scope(name);
     platform::TextWriter out;
     if (!out.open(programFile(name))) {
         tellOutputNotWritten(name, "CSVファイル (" + name + ") が作成できません。");

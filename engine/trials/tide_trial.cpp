@@ -23,13 +23,13 @@ namespace engine {
 
 namespace {
 
-std::string f6(double v) { return platform::formatFixed(v, 6); }
-std::string f3(double v) { return platform::formatFixed(v, 3); }
-std::string fd(double v, int decimals) { return platform::formatFixed(v, decimals); }
-std::string w7(double v, int decimals) { return platform::formatFixedWidth(v, 7, decimals); }
+std::string f6(double v) { return fixedText(v, 6); }
+std::string f3(double v) { return fixedText(v, 3); }
+std::string fd(double v, int decimals) { return fixedText(v, decimals); }
+std::string w7(double v, int decimals) { return fixedTextWidth(v, 7, decimals); }
 // "%+1.3f"
 std::string signed3(double v) {
-    std::string s = platform::formatFixed(v, 3);
+    std::string s = fixedText(v, 3);
     if (s.empty() || s[0] != '-') s.insert(s.begin(), '+');
     return s;
 }
@@ -172,7 +172,7 @@ std::string pointLine(const char* head, const DesignWavePoint& p, const int* dec
     return std::string(head) + w7(p.depth, dec[0]) + "  " + w7(p.relativeDepth, dec[3]) + "  " +
            w7(p.depthToWavelength, dec[4]) + "  " + w7(p.adoptedCoefficient, dec[5]) + "  " +
            w7(p.significantHeight, dec[7]) + "  " + w7(p.lambda0, dec[8]) + "  " +
-           platform::formatFixedWidth(p.maximumHeight, 8, dec[7] + dec[8]);
+           fixedTextWidth(p.maximumHeight, 8, dec[7] + dec[8]);
 }
 
 struct KeptConditions {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/body/weight_step.h"
+#include "engine/core/checklist_format.h"
 #include "engine/core/dt_path.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
@@ -21,8 +22,8 @@ namespace engine {
 
 namespace {
 
-std::string f6(double v) { return platform::formatFixed(v, 6); }
-std::string f3(double v) { return platform::formatFixed(v, 3); }
+std::string f6(double v) { return fixedText(v, 6); }
+std::string f3(double v) { return fixedText(v, 3); }
 
 // The two files that stay open over the loop; the cancel closes them.
 struct TsunamiTrialFiles {
@@ -110,7 +111,7 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
     const int method = condition.calculationMethod;
     const auto sc = static_cast<std::size_t>(slidingColumn(method));
     const auto oc = static_cast<std::size_t>(overturningColumn(method));
-    std::string s = platform::formatFixed(t, 1);
+    std::string s = fixedText(t, 1);
     s += "," + f6(front) + "," + f6(back) + "," + f6(front - back) + "," + f6(swl) + ",";
     s += kind.side == 0 ? ",押し波" : ",引き波";
     s += kind.overflow ? ",越流" : ",非越流";
@@ -169,7 +170,7 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
 }
 
 std::string slopeRow(const TsunamiStepKind& kind, double t, double front, double back) {
-    std::string s = platform::formatFixed(t, 1) + "," + f3(front) + "," + f3(back) + "," + std::to_string(kind.side);
+    std::string s = fixedText(t, 1) + "," + f3(front) + "," + f3(back) + "," + std::to_string(kind.side);
     LoadValues lv;
     if (eccentricLoadValues(4 + kind.side, lv))
         s += ",1," + f3(lv.h) + "," + f3(lv.q) + "," + f3(lv.x) + "," + f3(lv.b) + "," + f3(lv.i);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/rounding.h"
@@ -20,7 +21,7 @@ DesignWaveConstants lastConstants;
 
 double rounded(double v, int decimals) { return roundToDecimals(v, decimals, 0); }
 
-std::string f6(double v) { return platform::formatFixed(v, 6); }
+std::string f6(double v) { return fixedText(v, 6); }
 
 [[noreturn]] void notPositive(const std::string& quantity, double value) {
     throw RandomWaveError(quantity + " が 0 以下 (" + f6(value) + ") のため設計波を計算できません。");

@@ -230,6 +230,7 @@ int writeDynamicWaterPressurePage() {
 
 int writeCheckPointDynamicPressureCsv() {
     const std::string name = "検討点毎の動水圧.CSV";
+    const OutputScope scope(name);
     platform::TextWriter out;
     if (!out.open(programFile(name))) {
         tellOutputNotWritten(name, "CSVファイル (" + name + ") が作成できません。");

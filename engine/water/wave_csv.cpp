@@ -34,6 +34,7 @@ public:
 
 private:
     std::string name_;
+    OutputScope scope_{name_};
     platform::TextWriter out_;
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/checklist_format.h"
 #include "engine/core/entry.h"
 #include "engine/water/wave_tables.h"
 #include "platform/cp932.h"
@@ -40,10 +41,11 @@ void rotatedText(FigureList& f, int x, int y, int cell, int angle, const std::st
 
 int len(const std::string& t) { return platform::cp932Width(t); }
 
-std::string fixed(double v, int decimals) { return platform::formatFixed(v, decimals < 0 ? 0 : decimals); }
+std::string fixed(double v, int decimals) { return fixedText(v, decimals < 0 ? 0 : decimals); }
 
 // "%g": six significant digits in the "C" locale.
 std::string general(double v) {
+    checkPrintable(v);
     char buf[32];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr);
 }
