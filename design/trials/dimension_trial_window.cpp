@@ -12,6 +12,7 @@
 #include "design/shell/runner.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/magnifier.h"
+#include "design/widgets/screen_fit.h"
 #include "design/widgets/view_grid.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -235,7 +236,7 @@ void DimensionTrialWindow::showTable(bool shown) {
     // The table's width plus the margin, but no wider than the screen with the window's frame.
     const int frame = frameGeometry().width() - width();
     const int w = std::min(px(layout_.width + kTableMargin), kScreenWidthPixels - frame);
-    setFixedSize(w, px(kHeight));
+    resizeByProgram(this, QSize(w, px(kHeight)));
     const int room = w - px(kTableLeft) - px(kTableMargin - kTableLeft);
     const int tableWidth = std::min(px(layout_.width), room);
     // A table cut sideways gets its scroll bar under the rows it shows.
