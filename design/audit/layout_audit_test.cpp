@@ -1,5 +1,5 @@
 // The layout audit over every window of the design program and the report viewer, on a
-// 1280x800 desktop: the program started with its own list of pages and windows, the example
+// 1280x800 desktop (and every window once on a 1024x768 and on a 1920x1080 one): the program started with its own list of pages and windows, the example
 // data set opened and calculated; every page and tab of the main window under each
 // pressure-formula family and each method; every window that a hook of the program opens,
 // and the dialogs their buttons open; the viewer's window on the example's report. Every
@@ -27,6 +27,36 @@ namespace design::audit {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The trial element file of the audit's own: on check point b, caisson A (slot 0) deformed and
+// b's rear toe moved; nothing on a.
+const char kAuditTrialElements[] = "0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0,2\r\n1\r\n1,0,0,1,0\r\n";
+
+// A dimension trial of three steps of 0.1 m on check point b of the example: the trial window
+// is audited while it is wide with its table filled, as the closing box "トライアル終了"
+// stands over it. True when the trial ran to its end.
+bool auditDimensionTrial(AuditedProgram& p) {
+    p.openExample("caisson_breakwater");
+    test::writeFile(p.dataFolder.path() / "caisson_breakwater.SPT", kAuditTrialElements);
+    bool trialShown = false;
+    p.notifier.onBox = [&](const platform::MessageBoxRequest& box) {
+        if (box.text != "トライアル終了") return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "FrmTrialSp") {
+                trialShown = true;
+                p.audit.visit(w, "FrmTrialSp-trial/table");
+            }
+    };
+    p.walker->prepare = {{"FrmTrialSp", [](QWidget* w) {
+                              w->findChild<QLineEdit*>("Text1_0")->setText("3");
+                              w->findChild<QLineEdit*>("Text1_1")->setText("0.1");
+                              w->findChild<QAbstractButton*>("CmdTrial")->click();
+                          }}};
+    p.walker->run({"FrmTrialSp", [&] { p.main().dimensionTrialCommand(); }});
+    p.notifier.onBox = nullptr;
+    p.walker->prepare.clear();
+    return trialShown;
+}
 
 // The pressure-formula families and methods that change the pages: the option buttons of the
 // design conditions page, clicked as the user does.
@@ -219,9 +249,6 @@ TEST(LayoutAudit, LongTextsAndWideNumbers) {
     EXPECT_TRUE(p.report()) << p.audit.summary();
 }
 
-// The trial element file of the audit's own: on check point b, caisson A (slot 0) deformed and
-// b's rear toe moved; nothing on a.
-const char kAuditTrialElements[] = "0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0,2\r\n1\r\n1,0,0,1,0\r\n";
 
 // The trials run inside the audit, and their windows, tables and charts audited filled: the
 // tsunami water-level trial with its results, its safety-factor chart and the chart of the
@@ -257,29 +284,40 @@ TEST(LayoutAudit, TrialAndChartWindowsWithData) {
         p.audit.visitTabs(&p.main(), "Form1-wave-force-trial");
     }
 
-    // The dimension trial: three steps of 0.1 m on check point b; the window is audited while
-    // it is wide with its table filled, as the closing box "トライアル終了" stands over it.
-    p.openExample("caisson_breakwater");
-    test::writeFile(p.dataFolder.path() / "caisson_breakwater.SPT", kAuditTrialElements);
-    bool trialShown = false;
-    p.notifier.onBox = [&](const platform::MessageBoxRequest& box) {
-        if (box.text != "トライアル終了") return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == "FrmTrialSp") {
-                trialShown = true;
-                p.audit.visit(w, "FrmTrialSp-trial/table");
-            }
-    };
-    p.walker->prepare = {{"FrmTrialSp", [](QWidget* w) {
-                              w->findChild<QLineEdit*>("Text1_0")->setText("3");
-                              w->findChild<QLineEdit*>("Text1_1")->setText("0.1");
-                              w->findChild<QAbstractButton*>("CmdTrial")->click();
-                          }}};
-    p.walker->run({"FrmTrialSp", [&] { p.main().dimensionTrialCommand(); }});
-    EXPECT_TRUE(trialShown) << "the trial ran to its end";
-    p.notifier.onBox = nullptr;
+    // The dimension trial, its window audited wide with its table filled.
+    EXPECT_TRUE(auditDimensionTrial(p)) << "the trial ran to its end";
     EXPECT_TRUE(p.report()) << p.audit.summary();
 }
+
+// Every window of the program on a small and on a large screen (the walks above run on a
+// 1280x800 one): the main window's pages and tabs, every window of the hooks and the dialogs
+// their buttons open on the calculated example, the partial-factor dialogs with their lists,
+// the dimension trial's window with its table. Every message box of the walk is shown as a
+// real window and must stand centred on the window it belongs to (the trial's closing box on
+// the trial window).
+void auditEveryWindowOn(QSize screen, const std::string& shots) {
+    AuditedProgram p(shots, screen);
+    ASSERT_TRUE(p.started.window);
+    p.notifier.audit = &p.audit;
+    p.notifier.shownOn = &p.main();
+    p.walker->subWindows = {
+        {"frmSettle", {"cmnClose"}},
+        {"FrmBlkSho", {"Command1"}},
+        {"FrmBlkKsn", {"Command1"}},
+        {"FrmTuWtl", {"Command1"}},
+    };
+    p.openExample("caisson_breakwater");
+    p.calculate();
+    p.visitWindows();
+    p.visitMainWindow("example");
+    EXPECT_TRUE(auditDimensionTrial(p)) << "the trial ran to its end";
+    EXPECT_GT(p.notifier.boxesShown, 0) << "boxes were shown";
+    EXPECT_TRUE(p.report()) << p.audit.summary();
+}
+
+TEST(LayoutAudit, EveryWindowOnA1024x768Screen) { auditEveryWindowOn(QSize(1024, 768), "screen-1024x768"); }
+
+TEST(LayoutAudit, EveryWindowOnA1920x1080Screen) { auditEveryWindowOn(QSize(1920, 1080), "screen-1920x1080"); }
 
 }  // namespace
 }  // namespace design::audit
