@@ -164,6 +164,7 @@ void MainWindow::buildFrame() {
     body->setObjectName(kWindowBodyName);
     body->setFrameShape(QFrame::NoFrame);
     body->setWidgetResizable(true);
+    body->setFocusPolicy(Qt::NoFocus);
     client_ = new QWidget;
     client_->setObjectName(kWindowBodyContentName);
     body->setWidget(client_);

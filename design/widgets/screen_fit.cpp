@@ -223,6 +223,8 @@ QScrollArea* giveScrollingBody(QWidget* window) {
     body->setObjectName(kWindowBodyName);
     body->setFrameShape(QFrame::NoFrame);
     body->setWidgetResizable(false);
+    // The keyboard goes to the controls as before, never to the body itself.
+    body->setFocusPolicy(Qt::NoFocus);
     body->setGeometry(0, 0, form.width(), form.height());
     auto* content = new QWidget;
     content->setObjectName(kWindowBodyContentName);
