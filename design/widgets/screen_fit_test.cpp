@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -155,6 +156,8 @@ TEST(ScreenFit, ADialogLargerThanTheScreenScrollsItsControlsInside) {
     keepWindowsOnScreen();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QDialog d;
+    auto* first = new QLineEdit(&d);
+    first->setGeometry(10, 10, 80, 22);
     auto* far = new QWidget(&d);
     far->setObjectName("far");
     far->setGeometry(area.width() + 50, area.height() + 50, 40, 20);
@@ -168,6 +171,7 @@ TEST(ScreenFit, ADialogLargerThanTheScreenScrollsItsControlsInside) {
     QApplication::processEvents();
     EXPECT_TRUE(area.contains(windowFrameRect(&d))) << "the window stands whole on the screen";
     EXPECT_EQ(windowFrameRect(&d).top(), area.top()) << "its title bar at the top";
+    EXPECT_EQ(QApplication::focusWidget(), first) << "the keyboard goes to the first box, not to the body";
     EXPECT_EQ(body->widget()->size(), QSize(area.width() + 100, area.height() + 100)) << "the form keeps its size";
     EXPECT_EQ(body->size(), d.size()) << "the body fills the window";
     EXPECT_TRUE(body->horizontalScrollBar()->isVisible() && body->verticalScrollBar()->isVisible());
