@@ -2,6 +2,7 @@
 
 #include "design/audit/drawn_text_audit.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/screen_fit.h"
 #include "design/widgets/wrapping_box.h"
 #include "platform/numtext.h"
 
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -114,10 +116,20 @@ bool auditIsCompound(const QWidget* w) {
            qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QScrollBar*>(w);
 }
 
-// Inside a scrolling area: the content may reach beyond what is shown.
+// The content of a window's scrolling body, where `w` lies in one: the body scrolls to every
+// place of it, as the window itself would show it were the screen large enough.
+QWidget* auditBodyContentOf(const QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->objectName() == kWindowBodyContentName) return p;
+    return nullptr;
+}
+
+// Inside a scrolling area other than a window's body: the content may reach beyond what is
+// shown.
 bool auditInScrolledContent(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (p->objectName() == "qt_scrollarea_viewport") return true;
+        if (p->objectName() == "qt_scrollarea_viewport" && !(p->parentWidget() && p->parentWidget()->objectName() == kWindowBodyName))
+            return true;
     return false;
 }
 
@@ -209,7 +221,9 @@ private:
 };
 
 LayoutAudit::LayoutAudit(fs::path shotFolder, std::vector<AllowedOverlap> allowed)
-    : shots_(std::move(shotFolder)), allowed_(std::move(allowed)) {
+    : shots_(std::move(shotFolder)), allowed_(std::move(allowed)), screen_(0, 0, kScreenWidth, kScreenHeight) {
+    if (qApp)
+        if (const QScreen* s = QGuiApplication::primaryScreen()) screen_ = s->availableGeometry();
     if (!shots_.empty()) {
         std::error_code ec;
         fs::remove_all(shots_, ec);
@@ -224,19 +238,46 @@ void LayoutAudit::watchPositions() {
 }
 
 void LayoutAudit::checkPosition(QWidget* window, const std::string& when) {
-    const QRect screen(0, 0, kScreenWidth, kScreenHeight);
     const QRect frame = auditedFrame(window);
-    if (screen.contains(frame)) return;
+    if (screen_.contains(frame)) return;
     // One fault per window and place, told with the first moment it was seen there.
     if (!positionsSeen_.insert(auditUtf8(window->objectName()) + "|" + auditRectText(frame)).second) return;
+    const bool titleOff = frame.top() < screen_.top() || frame.left() < screen_.left() || frame.left() > screen_.right() ||
+                          frame.top() + kTitleBarPx - 1 > screen_.bottom();
     addFault(auditUtf8(window->objectName()), "(window)",
-             "frame " + auditRectText(frame) + " stands partly off the " + std::to_string(kScreenWidth) + "x" +
-                 std::to_string(kScreenHeight) + " screen (" + when + ")");
+             "frame " + auditRectText(frame) + " stands partly off the " + std::to_string(screen_.width()) + "x" +
+                 std::to_string(screen_.height()) + " screen" + (titleOff ? ", its title bar too" : "") + " (" + when +
+                 ")");
+}
+
+void LayoutAudit::checkCentredOnOwner(QWidget* box, const std::string& when) {
+    QWidget* owner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    const QRect frame = auditedFrame(box);
+    std::string what;
+    if (!owner || !owner->isVisible()) {
+        what = "box stands over no window of the program";
+    } else {
+        // Centred on the owner, unless the screen's edge held the box back (it then touches
+        // that edge).
+        const QRect ownerFrame = auditedFrame(owner);
+        const QPoint off = frame.center() - ownerFrame.center();
+        const bool heldX = frame.left() <= screen_.left() || frame.right() >= screen_.right();
+        const bool heldY = frame.top() <= screen_.top() || frame.bottom() >= screen_.bottom();
+        // Where the window system reports no frames, Qt centres a window by a frame it
+        // assumes (10 pixels across, 40 down): the box then stands up to that much up and left.
+        const int slackX = 10 + 1, slackY = 40 + 1;
+        if ((std::abs(off.x()) > slackX && !heldX) || (std::abs(off.y()) > slackY && !heldY))
+            what = "box " + auditRectText(frame) + " is not centred on its window " + auditUtf8(owner->objectName()) +
+                   " (" + auditRectText(ownerFrame) + ")";
+    }
+    if (!what.empty()) addFault(auditUtf8(box->objectName().isEmpty() ? QString("QMessageBox") : box->objectName()),
+                                "(window)", what + " (" + when + ")");
 }
 
 std::string LayoutAudit::summary() const {
     std::ostringstream s;
-    s << "layout audit: " << windows_ << " windows, " << controls() << " controls, " << faults_.size() << " faults";
+    s << "layout audit (" << screen_.width() << "x" << screen_.height() << "): " << windows_ << " windows, " << controls()
+      << " controls, " << faults_.size() << " faults";
     return s.str();
 }
 
@@ -299,10 +340,11 @@ void LayoutAudit::visit(QWidget* window, const std::string& view) {
     const std::string wname = auditUtf8(window->objectName());
     // The window on the screen.
     const bool scrolls = scrollingWindows.count(wname) > 0;
-    if (!scrolls && (window->width() > kScreenWidth || window->height() + kTitleBarPx > kScreenHeight))
+    const QRect frame = auditedFrame(window);
+    if (!scrolls && (frame.width() > screen_.width() || frame.height() > screen_.height()))
         addFault(wname, "(window)",
                  "window " + std::to_string(window->width()) + "x" + std::to_string(window->height()) +
-                     " does not fit a " + std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) +
+                     " does not fit a " + std::to_string(screen_.width()) + "x" + std::to_string(screen_.height()) +
                      " screen");
     checkPosition(window, view);
     checkTree(window, window, wname);
@@ -659,7 +701,12 @@ void LayoutAudit::checkPlace(QWidget* w, QWidget* window, const std::string& wna
         fault(wname, w,
               "reaches outside its parent " + auditUtf8(parent->objectName()) + " (" + auditRectText(g) + " in " +
                   auditRectText(parent->rect()) + ")");
-    else {
+    else if (QWidget* body = auditBodyContentOf(w)) {
+        // In a window's scrolling body: within the body's content, to which it scrolls.
+        const QRect inBody(w->mapTo(body, QPoint(0, 0)), w->size());
+        if (!body->rect().contains(inBody))
+            fault(wname, w, "reaches outside the window's scrolling body (" + auditRectText(inBody) + ")");
+    } else {
         const QRect inWindow(w->mapTo(window, QPoint(0, 0)), w->size());
         if (!window->rect().contains(inWindow))
             fault(wname, w, "reaches outside the window (" + auditRectText(inWindow) + ")");

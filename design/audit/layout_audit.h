@@ -1,8 +1,8 @@
 // The layout audit of the windows: whether every visible control of a window shows its text
-// whole at its font, lies inside its parent and its window, and is not covered by a sibling
-// drawn above it; whether the window fits the smallest screen the program is meant for; and
-// whether its frame stands inside that screen when it opens and after every change of its
-// size. Each window visited is also written as a picture, so that all windows can be looked
+// whole at its font, lies inside its parent and its window (or the window's scrolling body,
+// which scrolls to it), and is not covered by a sibling drawn above it; whether the window
+// fits the screen it is audited on; and whether its frame stands inside that screen when it
+// opens and after every change of its size. Each window visited is also written as a picture, so that all windows can be looked
 // at in one folder.
 #pragma once
 #include <QRect>
@@ -43,7 +43,8 @@ struct AllowedCut {
     const char* why;
 };
 
-// The screen every window must fit and stand on (a title bar of `kTitleBarPx` included).
+// The audit's desktop unless another is chosen (see auditApplication), and the title bar
+// counted above a window whose frame the window system does not report.
 inline constexpr int kScreenWidth = 1280, kScreenHeight = 800, kTitleBarPx = 30;
 
 // The frame of a top-level window as the audit sees it: the frame the window system reports,
@@ -71,6 +72,9 @@ public:
     void addFault(const std::string& window, const std::string& control, const std::string& what);
     // Whether the window's frame stands inside the screen; `when` tells the moment in a fault.
     void checkPosition(QWidget* window, const std::string& when);
+    // Whether a message box stands centred on its owner (where the screen's edge leaves
+    // room): the box is one of the program's windows, shown as the desktop shows it.
+    void checkCentredOnOwner(QWidget* box, const std::string& when);
     // From now on, every top-level window shown or resized while the audit lives has its
     // position checked as soon as the program has dealt with the change.
     void watchPositions();
@@ -78,8 +82,12 @@ public:
     int windows() const { return windows_; }
     int controls() const { return static_cast<int>(controlsSeen_.size()); }
     const std::vector<LayoutFault>& faults() const { return faults_; }
-    // "layout audit: W windows, C controls, V faults"
+    // "layout audit (1280x800): W windows, C controls, V faults"
     std::string summary() const;
+    // The available area of the screen the windows must fit and stand on: the application's
+    // primary screen's when the audit was made.
+    const QRect& screen() const { return screen_; }
+    void setScreen(const QRect& screen) { screen_ = screen; }
     // One line per fault: "window | control | what".
     static std::string line(const LayoutFault& f);
 
@@ -105,6 +113,7 @@ private:
     PositionWatch* watch_ = nullptr;
     std::filesystem::path shots_;
     std::vector<AllowedOverlap> allowed_;
+    QRect screen_;
     int windows_ = 0;
     int shotNumber_ = 0;
     std::set<std::string> controlsSeen_;

@@ -7,6 +7,7 @@
 #include "design/model/projectfile.h"
 #include "design/results/summary_window.h"
 #include "design/shell/dialogs.h"
+#include "design/shell/shell_notifier.h"
 #include "design/trials/trial_chart_windows.h"
 #include "design/trials/trial_mark_dialog.h"
 #include "design/trials/tsunami_results_window.h"
@@ -20,6 +21,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QValidator>
 #include <QScreen>
 #include <QToolButton>
@@ -85,8 +87,9 @@ int WindowWalker::walk(const std::string& view, const std::function<void()>& act
     poll.setInterval(15);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget* m = QApplication::activeModalWidget();
-        // A window being visited is left alone; once closed, another may take its place.
-        if (!m || inProgress_.count(m) || m == main_ || before.count(m)) return;
+        // A window being visited is left alone; once closed, another may take its place. The
+        // notifier audits the boxes it shows.
+        if (!m || inProgress_.count(m) || m == main_ || before.count(m) || qobject_cast<QMessageBox*>(m)) return;
         inProgress_.insert(m);
         ++opened;
         visitWindow(m, view + "/" + m->objectName().toStdString());
@@ -100,7 +103,8 @@ int WindowWalker::walk(const std::string& view, const std::function<void()>& act
     act();
     poll.stop();
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || before.count(w) || w == main_ || inProgress_.count(w)) continue;
+        if (!w->isVisible() || before.count(w) || w == main_ || inProgress_.count(w) || qobject_cast<QMessageBox*>(w))
+            continue;
         const Qt::WindowType type = w->windowType();
         if (type == Qt::Popup || type == Qt::ToolTip) continue;
         ++opened;
@@ -292,21 +296,38 @@ std::vector<Opener> windowOpeners(MainWindow& main, ShellNotifier& notifier) {
 
 // ---- The program --------------------------------------------------------------------------
 
-void auditApplication() {
-    // The offscreen platform with one screen of 1280x800 and no window frames of its own: the
-    // audit counts a title bar above every window.
+void auditApplication(QSize screen) {
+    // The offscreen platform with one screen of the size asked and no window frames of its
+    // own: the audit counts a title bar above every window.
+    const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
     const std::string platformSpec =
-        "offscreen:configfile=" + (fs::path(KZ_SOURCE_DIR) / "design/audit/desktop_1280x800.json").string();
+        "offscreen:configfile=" + (fs::path(KZ_SOURCE_DIR) / ("design/audit/desktop_" + size + ".json")).string();
     ::setenv("QT_QPA_PLATFORM", platformSpec.c_str(), 1);
     test::ensureApplication();
-    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, kScreenWidth, kScreenHeight))
-        << "the audit's desktop";
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(QPoint(0, 0), screen))
+        << "the audit's desktop (a process holds the application of its first audit)";
 }
 
-AuditedProgram::AuditedProgram(const std::string& shots)
+void AuditNotifier::showAndAudit(const platform::MessageBoxRequest& box) {
+    QWidget* owner = boxOwner(shownOn);
+    const std::unique_ptr<QMessageBox> mb = makeMessageBox(owner, box);
+    mb->setObjectName("QMessageBox");
+    mb->show();
+    ++boxesShown;
+    std::string text = box.text.substr(0, box.text.find('\n'));
+    if (text.size() > 60) text = text.substr(0, 60);
+    const std::string view = "box " + box.caption + " - " + text + " over " +
+                             (owner ? owner->objectName().toStdString() : std::string("(none)"));
+    audit->checkCentredOnOwner(mb.get(), view);
+    audit->visit(mb.get(), view);
+    mb->close();
+}
+
+AuditedProgram::AuditedProgram(const std::string& shots, QSize screen)
     : audit(fs::path(KZ_BUILD_DIR) / "window-shots" / shots, layoutAuditAllowed()), shots_(shots) {
     audit.allowedCuts = layoutAuditAllowedCuts();
-    auditApplication();
+    auditApplication(screen);
+    audit.setScreen(QGuiApplication::primaryScreen()->availableGeometry());
     resetServices();
     test::freshProcessData();
     for (const char* section : {"Settings", "Recent Files2", "Recent Dirs"}) deleteSettingSection(section);
@@ -317,8 +338,8 @@ AuditedProgram::AuditedProgram(const std::string& shots)
     // A window manager puts the main window in the middle of the desktop (where the windows
     // that open at its place have the least room to grow).
     const QRect frame = auditedFrame(started.window.get());
-    started.window->move(started.window->pos() +
-                         QPoint((kScreenWidth - frame.width()) / 2 - frame.left(), (kScreenHeight - frame.height()) / 2 - frame.top()));
+    started.window->move(started.window->pos() + QPoint((screen.width() - frame.width()) / 2 - frame.left(),
+                                                        (screen.height() - frame.height()) / 2 - frame.top()));
     QApplication::processEvents();
     walker = std::make_unique<WindowWalker>(audit, started.window.get(), notifier);
     // The partial-factor dialogs widen themselves to show their lists of factors; the caisson

@@ -1,5 +1,5 @@
 // The design program under the layout audit (included by the audit's tests only): the
-// program started offscreen on a 1280x800 desktop with its own list of pages and windows, a
+// program started offscreen on a desktop of 1280x800 (or another size) with its own list of pages and windows, a
 // notifier that answers every box and lets the audit look at the windows while a box is
 // up, the walker that audits every window a hook or a button opens, and the openers of all
 // the program's windows.
@@ -21,11 +21,15 @@ namespace design::audit {
 
 // Answers the boxes as the scripted notifier does, but goes on where the input check asks
 // whether to; `onBox` sees each box first, while the windows behind it stand as they are.
+// With `shownOn` set, each box is also shown as the desktop shows it (over the window the
+// user works in, the main window `shownOn` when no modal window is up) and audited as a
+// window that must stand centred on its owner, before it is answered.
 class AuditNotifier : public ScriptedShellNotifier {
 public:
     using ShellNotifier::show;
     platform::Answer show(const platform::MessageBoxRequest& box) override {
         if (onBox) onBox(box);
+        if (shownOn && audit) showAndAudit(box);
         // The input check's questions whether to go on with a value off the standard's: on.
         if (boxes.scripted.empty() && box.text.find("このまま処理を続けますか") != std::string::npos) {
             boxes.shown.push_back(box);
@@ -34,6 +38,12 @@ public:
         return ScriptedShellNotifier::show(box);
     }
     std::function<void(const platform::MessageBoxRequest&)> onBox;
+    QWidget* shownOn = nullptr;
+    LayoutAudit* audit = nullptr;
+    int boxesShown = 0;
+
+private:
+    void showAndAudit(const platform::MessageBoxRequest& box);
 };
 
 // A window opened by a hook of the program, or by a button of one of its windows.
@@ -78,8 +88,10 @@ private:
     std::set<std::string> clicked_;
 };
 
-// Sets the 1280x800 desktop of the audit and creates the application on it.
-void auditApplication();
+// Sets the desktop of the audit (1280x800 unless another size is asked: 1024x768 and
+// 1920x1080 are at hand) and creates the application on it; a process holds one application,
+// on the desktop of its first call.
+void auditApplication(QSize screen = QSize(kScreenWidth, kScreenHeight));
 
 // Fills every box of the window that states a limit (its maximum length, or a validator that
 // refuses longer texts) to it: that many half-width letters, or full-width characters for
@@ -93,7 +105,7 @@ std::unique_ptr<DataSet> exampleData(const std::string& name);
 // The program started on a copy of the program folder with a data folder of its own; the
 // pictures of its windows go to window-shots/<shots>/ of the build folder.
 struct AuditedProgram {
-    explicit AuditedProgram(const std::string& shots);
+    explicit AuditedProgram(const std::string& shots, QSize screen = QSize(kScreenWidth, kScreenHeight));
     ~AuditedProgram();
     MainWindow& main() { return *started.window; }
     // Copies an example into the data folder (under `as`, or its own name) and opens it.

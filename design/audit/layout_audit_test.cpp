@@ -1,5 +1,5 @@
 // The layout audit over every window of the design program and the report viewer, on a
-// 1280x800 desktop: the program started with its own list of pages and windows, the example
+// 1280x800 desktop (and every window once on a 1024x768 and on a 1920x1080 one): the program started with its own list of pages and windows, the example
 // data set opened and calculated; every page and tab of the main window under each
 // pressure-formula family and each method; every window that a hook of the program opens,
 // and the dialogs their buttons open; the viewer's window on the example's report. Every
@@ -18,16 +18,55 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <set>
 
 namespace design::audit {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The trial element file of the audit's own: on check point b, caisson A (slot 0) deformed and
+// b's rear toe moved; nothing on a.
+const char kAuditTrialElements[] = "0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0,2\r\n1\r\n1,0,0,1,0\r\n";
+
+// A dimension trial of three steps of 0.1 m on check point b of the example: the trial window
+// is audited while it is wide with its table filled, as the closing box "トライアル終了"
+// stands over it. True when the trial ran to its end.
+bool auditDimensionTrial(AuditedProgram& p) {
+    p.openExample("caisson_breakwater");
+    test::writeFile(p.dataFolder.path() / "caisson_breakwater.SPT", kAuditTrialElements);
+    bool trialShown = false;
+    p.notifier.onBox = [&](const platform::MessageBoxRequest& box) {
+        if (box.text != "トライアル終了") return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "FrmTrialSp") {
+                trialShown = true;
+                p.audit.visit(w, "FrmTrialSp-trial/table");
+            }
+    };
+    p.walker->prepare = {{"FrmTrialSp", [](QWidget* w) {
+                              w->findChild<QLineEdit*>("Text1_0")->setText("3");
+                              w->findChild<QLineEdit*>("Text1_1")->setText("0.1");
+                              w->findChild<QAbstractButton*>("CmdTrial")->click();
+                          }}};
+    p.walker->run({"FrmTrialSp", [&] { p.main().dimensionTrialCommand(); }});
+    p.notifier.onBox = nullptr;
+    p.walker->prepare.clear();
+    return trialShown;
+}
 
 // The pressure-formula families and methods that change the pages: the option buttons of the
 // design conditions page, clicked as the user does.
@@ -220,9 +259,6 @@ TEST(LayoutAudit, LongTextsAndWideNumbers) {
     EXPECT_TRUE(p.report()) << p.audit.summary();
 }
 
-// The trial element file of the audit's own: on check point b, caisson A (slot 0) deformed and
-// b's rear toe moved; nothing on a.
-const char kAuditTrialElements[] = "0\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n1\r\n1\r\n0,2\r\n1\r\n1,0,0,1,0\r\n";
 
 // The trials run inside the audit, and their windows, tables and charts audited filled: the
 // tsunami water-level trial with its results, its safety-factor chart and the chart of the
@@ -258,28 +294,158 @@ TEST(LayoutAudit, TrialAndChartWindowsWithData) {
         p.audit.visitTabs(&p.main(), "Form1-wave-force-trial");
     }
 
-    // The dimension trial: three steps of 0.1 m on check point b; the window is audited while
-    // it is wide with its table filled, as the closing box "トライアル終了" stands over it.
-    p.openExample("caisson_breakwater");
-    test::writeFile(p.dataFolder.path() / "caisson_breakwater.SPT", kAuditTrialElements);
-    bool trialShown = false;
-    p.notifier.onBox = [&](const platform::MessageBoxRequest& box) {
-        if (box.text != "トライアル終了") return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->objectName() == "FrmTrialSp") {
-                trialShown = true;
-                p.audit.visit(w, "FrmTrialSp-trial/table");
-            }
-    };
-    p.walker->prepare = {{"FrmTrialSp", [](QWidget* w) {
-                              w->findChild<QLineEdit*>("Text1_0")->setText("3");
-                              w->findChild<QLineEdit*>("Text1_1")->setText("0.1");
-                              w->findChild<QAbstractButton*>("CmdTrial")->click();
-                          }}};
-    p.walker->run({"FrmTrialSp", [&] { p.main().dimensionTrialCommand(); }});
-    EXPECT_TRUE(trialShown) << "the trial ran to its end";
-    p.notifier.onBox = nullptr;
+    // The dimension trial, its window audited wide with its table filled.
+    EXPECT_TRUE(auditDimensionTrial(p)) << "the trial ran to its end";
     EXPECT_TRUE(p.report()) << p.audit.summary();
+}
+
+// Every window of the program on a small and on a large screen (the walks above run on a
+// 1280x800 one): the main window's pages and tabs, every window of the hooks and the dialogs
+// their buttons open on the calculated example, the partial-factor dialogs with their lists,
+// the dimension trial's window with its table. Every message box of the walk is shown as a
+// real window and must stand centred on the window it belongs to (the trial's closing box on
+// the trial window).
+void auditEveryWindowOn(QSize screen, const std::string& shots) {
+    AuditedProgram p(shots, screen);
+    ASSERT_TRUE(p.started.window);
+    p.notifier.audit = &p.audit;
+    p.notifier.shownOn = &p.main();
+    p.walker->subWindows = {
+        {"frmSettle", {"cmnClose"}},
+        {"FrmBlkSho", {"Command1"}},
+        {"FrmBlkKsn", {"Command1"}},
+        {"FrmTuWtl", {"Command1"}},
+    };
+    p.openExample("caisson_breakwater");
+    p.calculate();
+    p.visitWindows();
+    p.visitMainWindow("example");
+    EXPECT_TRUE(auditDimensionTrial(p)) << "the trial ran to its end";
+    EXPECT_GT(p.notifier.boxesShown, 0) << "boxes were shown";
+    EXPECT_TRUE(p.report()) << p.audit.summary();
+}
+
+TEST(LayoutAudit, EveryWindowOnA1024x768Screen) { auditEveryWindowOn(QSize(1024, 768), "screen-1024x768"); }
+
+TEST(LayoutAudit, EveryWindowOnA1920x1080Screen) { auditEveryWindowOn(QSize(1920, 1080), "screen-1920x1080"); }
+
+}  // namespace
+}  // namespace design::audit
+
+namespace design::audit {
+namespace {
+
+// Pictures of the windows on a real desktop with a window manager (frames, title bars and the
+// manager's placing included), for looking at by eye: run with DISPLAY set and
+// KZ_DESKTOP_SHOTS naming the folder for the pictures. Each picture is the whole screen, taken
+// once the manager has placed the window: the main window, both partial-factor dialogs with
+// their lists, the results window, the dimension-trial window with its table, and every box
+// (the trial's closing box among them). Skipped elsewhere.
+TEST(LayoutAudit, PicturesOnARealDesktop) {
+    const char* folder = std::getenv("KZ_DESKTOP_SHOTS");
+    if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set DISPLAY and KZ_DESKTOP_SHOTS";
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    test::ensureApplication();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    // The engine started by the calculation runs on the console, as in the other walks.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const fs::path shots(folder);
+    fs::create_directories(shots);
+    resetServices();
+    test::freshProcessData();
+    for (const char* section : {"Settings", "Recent Files2", "Recent Dirs"}) deleteSettingSection(section);
+    test::TempFolder program, dataFolder;
+    test::copyProgramFolder(program.path());
+    QtShellNotifier notifier;
+    StartupResult started = startProgram(program.path(), notifier, nullptr, programInstallers());
+    ASSERT_TRUE(started.window);
+    MainWindow& main = *started.window;
+    notifier.setParent(&main);
+    int shot = 0;
+    auto settle = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    auto grab = [&](const std::string& name) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++shot);
+        const fs::path file = shots / (std::string(number) + "-" + name + ".png");
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
+        std::cerr << "desktop picture " << file.string() << std::endl;
+    };
+    // Every box: pictured once placed, then answered (yes where it asks whether to go on).
+    QTimer boxes;
+    boxes.setInterval(100);
+    std::set<QWidget*> seen;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!mb || seen.count(mb)) return;
+        seen.insert(mb);
+        settle(700);
+        const QWidget* owner = mb->parentWidget();
+        grab("box-" + mb->windowTitle().toStdString() + "-over-" + (owner ? owner->objectName().toStdString() : ""));
+        if (QAbstractButton* yes = mb->button(QMessageBox::Yes))
+            yes->click();
+        else
+            mb->accept();
+    });
+    boxes.start();
+    // A modal window: pictured once placed, `act` done in it, then closed.
+    auto modal = [&](const std::string& name, const std::function<void()>& open,
+                     const std::function<void(QWidget*)>& act) {
+        QTimer poll;
+        poll.setInterval(100);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || qobject_cast<QMessageBox*>(w) || seen.count(w)) return;
+            seen.insert(w);
+            poll.stop();
+            settle(700);
+            grab(name);
+            if (act) act(w);
+            w->close();
+        });
+        poll.start();
+        open();
+        poll.stop();
+        settle(300);
+    };
+    settle(700);
+    const fs::path file = dataFolder.path() / "caisson_breakwater.QJ3";
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", file);
+    main.openDataFile(file.string(), 1);
+    settle(500);
+    grab("main-window");
+    main.selectPage(kPageDesignConditions);
+    auto* tabs = main.page(kPageDesignConditions);
+    tabs->setCurrentIndex(tabs->count() - 1);
+    settle(300);
+    grab("main-window-last-tab");
+    // The calculation ends by opening the results window.
+    modal("results-window", [&] { main.menuAction("sakusei")->trigger(); }, nullptr);
+    WindowServices& ws = windowServices();
+    std::array<std::string, 4> tideNames;
+    for (std::size_t i = 0; i < 4; ++i) tideNames[i] = data().tideLevels.names[i];
+    auto withList = [&](const char* button) {
+        return [&, button](QWidget* w) {
+            w->findChild<QAbstractButton*>(button)->click();
+            settle(700);
+            grab(w->objectName().toStdString() + "-with-list");
+        };
+    };
+    modal("partial-factors-2007", [&] { ws.showPartialFactors2007(tideNames); }, withList("Command1"));
+    modal("partial-factors-2018", [&] { ws.showPartialFactors2018(); }, withList("Command2"));
+    modal("results-window-again", [&] { ws.showResults(); }, nullptr);
+    test::writeFile(dataFolder.path() / "caisson_breakwater.SPT", kAuditTrialElements);
+    modal("dimension-trial", [&] { main.dimensionTrialCommand(); }, [&](QWidget* w) {
+        w->findChild<QLineEdit*>("Text1_0")->setText("3");
+        w->findChild<QLineEdit*>("Text1_1")->setText("0.1");
+        w->findChild<QAbstractButton*>("CmdTrial")->click();
+        settle(500);
+        grab("dimension-trial-after");
+    });
+    boxes.stop();
 }
 
 }  // namespace

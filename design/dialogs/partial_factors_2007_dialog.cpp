@@ -6,6 +6,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/screen_fit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -115,8 +116,11 @@ PartialFactors2007Dialog::PartialFactors2007Dialog(QWidget* owner, const H19Part
     setWindowTitle(u("部分係数設定"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     build();
+    // On a screen smaller than the dialog (its list shown) the controls scroll inside it.
     setFixedSize(px(kPartialFactors2007Narrow), px(kPartialFactors2007Height));
+    giveScrollingBody(this);
     if (owner) move(owner->window()->pos());
+    resizeByProgram(this, size());
     fill();
     for (int i = 0; i < 4; ++i) rowLabels_[5 + i]->setText(u(tideNames[i]));
 }
@@ -282,7 +286,7 @@ void PartialFactors2007Dialog::cancel() {
 void PartialFactors2007Dialog::toggleList() {
     const bool wide = list_->text() == u("係数一覧 >>");
     list_->setText(u(wide ? "係数一覧 <<" : "係数一覧 >>"));
-    setFixedSize(px(wide ? kPartialFactors2007Wide : kPartialFactors2007Narrow), px(kPartialFactors2007Height));
+    resizeByProgram(this, QSize(px(wide ? kPartialFactors2007Wide : kPartialFactors2007Narrow), px(kPartialFactors2007Height)));
     tabs_->setVisible(wide);
 }
 

@@ -7,7 +7,12 @@
 #include "design/shell/page_test_support.h"
 #include "platform/textfile.h"
 
+#include "design/widgets/screen_fit.h"
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,7 +81,9 @@ TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
     auto d = open();
     EXPECT_EQ(d->objectName(), "FrmPSafetyFactor");
     EXPECT_EQ(s(d->windowTitle()), "部分係数設定");
-    EXPECT_EQ(d->width(), (10725 + kPartialFactors2007Growth) / 15);
+    // The form's size (its controls scroll inside the window on a screen smaller than it).
+    const QWidget* form = scrollingBodyOf(d.get())->widget();
+    EXPECT_EQ(form->width(), (10725 + kPartialFactors2007Growth) / 15);
     // Tide rows carry the names handed over; a tide level without a name leaves its row bare.
     for (int i = 0; i < 4; ++i) EXPECT_EQ(s(d->rowLabel(5 + i)->text()), kTideNames[i]);
     EXPECT_EQ(s(d->rowLabel(0)->text()), "摩擦係数  f");
@@ -100,10 +107,15 @@ TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
                  {17610 + kPartialFactors2007Growth - kPartialFactors2007ListNarrowing, "係数一覧 <<", true},
                  {10725 + kPartialFactors2007Growth, "係数一覧 >>", false}};
     for (const auto& step : steps) {
-        EXPECT_EQ(d->width(), px(step.width));
-        EXPECT_EQ(d->height(), px(11400));
+        EXPECT_EQ(form->width(), px(step.width));
+        EXPECT_EQ(form->height(), px(11400));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (px(step.width) + 10 <= screen.width())
+            EXPECT_EQ(d->width(), px(step.width)) << "as wide as its form where the screen holds it";
+        else
+            EXPECT_LE(d->width(), screen.width()) << "no wider than the screen";
         EXPECT_EQ(s(d->listButton()->text()), step.caption);
-        EXPECT_EQ(QRect(QPoint(0, 0), d->size()).contains(d->tables()->geometry()), step.listShown);
+        EXPECT_EQ(QRect(QPoint(0, 0), form->size()).contains(d->tables()->geometry()), step.listShown);
         EXPECT_EQ(d->tables()->isVisibleTo(d.get()), step.listShown);
         if (step.listShown) {
             // Every tab's caption whole, across, and every tab on the strip.
@@ -113,7 +125,7 @@ TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
                 EXPECT_GE(bar->tabRect(k).width(), fm.horizontalAdvance(bar->tabText(k)) + 8) << k;
                 EXPECT_TRUE(bar->rect().contains(bar->tabRect(k))) << k;
             }
-            EXPECT_TRUE(QRect(QPoint(0, 0), d->size()).contains(d->tables()->geometry()));
+            EXPECT_TRUE(QRect(QPoint(0, 0), form->size()).contains(d->tables()->geometry()));
         }
         d->listButton()->click();
         QApplication::processEvents();

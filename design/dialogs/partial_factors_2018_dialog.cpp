@@ -4,6 +4,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/screen_fit.h"
 #include "design/widgets/view_grid.h"
 
 #include <QGroupBox>
@@ -41,7 +42,10 @@ PartialFactors2018Dialog::PartialFactors2018Dialog(QWidget* owner, const H30Part
     setWindowTitle(u("部分係数設定（H30港湾基準）"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     build();
+    // On a screen smaller than the dialog (its list shown) the controls scroll inside it.
     setFixedSize(px(kPartialFactors2018Narrow), px(kPartialFactors2018Height));
+    giveScrollingBody(this);
+    resizeByProgram(this, size());
     const H30BoxTexts texts = h30BoxTextsOf(table_);
     for (int p = 0; p < kH30BoxCount; ++p) boxes_[p]->setText(u(texts[p]));
 }
@@ -189,7 +193,7 @@ void PartialFactors2018Dialog::build() {
 void PartialFactors2018Dialog::toggleList() {
     const bool wide = command2_->text() == u("係数一覧 >>");
     command2_->setText(u(wide ? "係数一覧 <<" : "係数一覧 >>"));
-    setFixedSize(px(wide ? kPartialFactors2018Wide : kPartialFactors2018Narrow), px(kPartialFactors2018Height));
+    resizeByProgram(this, QSize(px(wide ? kPartialFactors2018Wide : kPartialFactors2018Narrow), px(kPartialFactors2018Height)));
     frame4_->setVisible(wide);
 }
 

@@ -6,7 +6,12 @@
 #include "design/widgets/form_kit.h"
 #include "design/widgets/view_grid.h"
 
+#include "design/widgets/screen_fit.h"
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -77,10 +82,17 @@ TEST_F(PartialFactors2018Test, TheWindowAndItsReferenceList) {
         }
     EXPECT_LE(px(kPartialFactors2018Wide), 1280);
     for (const auto& step : steps) {
-        EXPECT_EQ(d.width(), px(step.width));
-        EXPECT_EQ(d.height(), px(7560));
+        // The form's size (its controls scroll inside the window on a screen smaller than it).
+        const QWidget* form = scrollingBodyOf(&d)->widget();
+        EXPECT_EQ(form->width(), px(step.width));
+        EXPECT_EQ(form->height(), px(7560));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        if (px(step.width) + 10 <= screen.width())
+            EXPECT_EQ(d.width(), px(step.width)) << "as wide as its form where the screen holds it";
+        else
+            EXPECT_LE(d.width(), screen.width()) << "no wider than the screen";
         EXPECT_EQ(s(d.listButton()->text()), step.caption);
-        EXPECT_EQ(QRect(QPoint(0, 0), d.size()).contains(d.referenceFrame()->geometry()), step.listShown);
+        EXPECT_EQ(QRect(QPoint(0, 0), form->size()).contains(d.referenceFrame()->geometry()), step.listShown);
         EXPECT_EQ(d.referenceFrame()->isVisibleTo(&d), step.listShown);
         d.listButton()->click();
         QApplication::processEvents();

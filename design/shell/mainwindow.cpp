@@ -10,6 +10,7 @@
 #include "design/shell/section_view_factory.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/lined_tab_bar.h"
+#include "design/widgets/screen_fit.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QStatusBar>
@@ -155,8 +157,19 @@ MainWindow::~MainWindow() { resetServices(); }
 // Frame
 
 void MainWindow::buildFrame() {
-    client_ = new QWidget(this);
-    setCentralWidget(client_);
+    // The client area scrolls where the window is smaller than its size at start (on a small
+    // screen): its pages keep the room they need and scroll, rather than shrink under their
+    // controls.
+    auto* body = new QScrollArea(this);
+    body->setObjectName(kWindowBodyName);
+    body->setFrameShape(QFrame::NoFrame);
+    body->setWidgetResizable(true);
+    body->setFocusPolicy(Qt::NoFocus);
+    client_ = new QWidget;
+    client_->setObjectName(kWindowBodyContentName);
+    body->setWidget(client_);
+    setCentralWidget(body);
+    client_->installEventFilter(this);
     buildToolbar();
 
     pageSelector_ = new QFrame(client_);
@@ -322,9 +335,26 @@ void MainWindow::applyLayout(int W, int H) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The client area is never smaller than at the window's size at start: the menu bar and
+    // the status bar take what they take of it.
+    const int bars = height() - centralWidget()->height();
+    if (bars >= 0 && bars < height())
+        client_->setMinimumSize(kInitialWidthPixels, std::max(0, kInitialHeightPixels - bars));
+    layoutForClient();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) layoutForClient();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::layoutForClient() {
+    if (!toolbar_ || !picture_) return;  // still being built
     // The toolbar runs along the whole top edge.
     toolbar_->resize(client_->width(), toolbar_->height());
-    const QSize outer = frameGeometry().size();
+    // The layout of a window whose client area is as large as the scrolled one: the window's
+    // own size where nothing scrolls.
+    const QSize outer = frameGeometry().size() - centralWidget()->size() + client_->size();
     applyLayout(outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel);
 }
 

@@ -148,6 +148,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildFrame();
@@ -156,6 +157,7 @@ private:
     void buildCommandTable();
     void buildPages();
     void placePagesAtLoad();
+    void layoutForClient();
     void subTabClicked(int page, int now);
     void enterPage(int page);
     void enterOtherForcesPage();

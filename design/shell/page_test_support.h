@@ -56,6 +56,11 @@ protected:
 // given installers and no recent files, an example copied into a data folder of its own.
 struct ProgramOnExample {
     ProgramOnExample(const std::string& exampleName, const std::vector<Installer>& installers) {
+        // On the smallest desktop the program is made for (the offscreen platform's own
+        // screen of 800x600 is smaller: windows that can be smaller than their form would be).
+        if (!qApp)
+            ::setenv("QT_QPA_PLATFORM",
+                     ("offscreen:configfile=" KZ_SOURCE_DIR "/design/audit/desktop_1024x768.json"), 1);
         ensureApplication();
         for (const char* section : {"Settings", "Recent Files2", "Recent Dirs"}) deleteSettingSection(section);
         resetServices();

@@ -4,9 +4,16 @@
 #include "design/shell/page_test_support.h"
 #include "design/shell/test_support.h"
 
+#include "design/widgets/screen_fit.h"
+
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QLineEdit>
 
@@ -132,6 +139,62 @@ TEST(QtShellNotifier, AnOpenDialogInAFolderThatIsNotThereProposesNoName) {
     EXPECT_EQ(boxes.chooseFile(request), "");
     EXPECT_EQ(name.toStdString(), "");
     EXPECT_EQ(folder.toStdString(), program.path().string());
+}
+
+// A box opens over the window the user works in: the modal dialog that is open, else the
+// main window; centred on it, as wide as its whole caption needs beside a title bar's icon
+// and buttons (the trial's closing box "トライアル終了" under "寸法トライアル" is a box of one
+// short line).
+TEST(QtShellNotifier, ABoxOpensCentredOnTheWindowTheUserWorksIn) {
+    test::ensureApplication();
+    keepWindowsOnScreen();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setObjectName("main");
+    main.resize(area.width() * 3 / 4, area.height() * 3 / 4);
+    main.move(area.left() + 10, area.top() + 40);
+    main.show();
+    QtShellNotifier boxes(&main);
+    struct Seen {
+        QWidget* owner = nullptr;
+        QRect box, ownerRect;
+    };
+    auto raise = [&](Seen& seen) {
+        test::whenShown<QMessageBox>([&](QMessageBox& mb) {
+            seen.owner = mb.parentWidget();
+            seen.box = mb.geometry();
+            if (seen.owner) seen.ownerRect = seen.owner->geometry();
+            mb.accept();
+        });
+        boxes.show("寸法トライアル", "トライアル終了", platform::Buttons::Ok, platform::Icon::None);
+    };
+    auto centred = [](const Seen& s) {
+        const QPoint off = s.box.center() - s.ownerRect.center();
+        return std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3;
+    };
+
+    Seen onMain;
+    raise(onMain);
+    EXPECT_EQ(onMain.owner, &main) << "no modal window: on the main window";
+    EXPECT_TRUE(centred(onMain)) << onMain.box.x() << "," << onMain.box.y();
+
+    // A dialog of its own place at the screen's lower right, away from the main window's
+    // middle.
+    QDialog dialog(&main);
+    dialog.setObjectName("dialog");
+    dialog.setFixedSize(area.width() / 3, area.height() / 3);
+    dialog.move(area.right() - dialog.width() - 20, area.bottom() - dialog.height() - 20);
+    Seen onDialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        raise(onDialog);
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_EQ(onDialog.owner, &dialog) << "the box raised while a modal dialog is open belongs to the dialog";
+    EXPECT_TRUE(centred(onDialog)) << onDialog.box.x() << "," << onDialog.box.y();
+
+    const int caption = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("寸法トライアル"));
+    EXPECT_GE(onMain.box.width(), caption + 100) << "its caption whole beside a title bar's icon and buttons";
 }
 
 }  // namespace

@@ -231,12 +231,11 @@ void DimensionTrialWindow::showTable(bool shown) {
     }
     // The table's width plus the margin, but no wider than the available width of the screen
     // the window stands on, its frame included; a table wider than the room left scrolls.
+    // Widened at its place, it moves the least needed to stay on its screen.
     const QMargins frame = windowFrameMargins(this);
     const int screenRoom = availableAreaOf(this).width() - frame.left() - frame.right();
     const int w = std::max(px(kClosedWidth), std::min(px(layout_.width + kTableMargin), screenRoom));
-    setFixedSize(w, px(kHeight));
-    // Widened at its place, it moves the least needed to stay on its screen.
-    if (isVisible()) moveOntoScreen(this);
+    resizeByProgram(this, QSize(w, px(kHeight)));
     const int room = w - px(kTableLeft) - px(kTableMargin - kTableLeft);
     const int tableWidth = std::max(0, std::min(px(layout_.width), room));
     // A table cut sideways gets its scroll bar under the rows it shows.

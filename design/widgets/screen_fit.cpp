@@ -4,18 +4,20 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <set>
+#include <vector>
 
 namespace design {
 
 namespace {
-
-// The time a window manager takes at most to place and frame a window that the program shows.
-constexpr int kScreenFitFramedAfterMs = 300;
 
 bool screenFitFrameless(const QWidget* w) {
     const Qt::WindowType type = w->windowType();
@@ -30,7 +32,8 @@ QMargins screenFitReportedFrame(const QWidget* w) {
                     outer.bottom() - inner.bottom());
 }
 
-// Desktops whose window manager places a window shown without a position (X11, Wayland).
+// Desktops whose window manager places a window shown without a position of its own (X11,
+// Wayland).
 bool screenFitManagerPlaces() {
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
@@ -44,6 +47,55 @@ bool screenFitWatched(const QWidget* w) {
     return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop && type != Qt::SubWindow;
 }
 
+bool screenFitLeftAlone(const QWidget* w) {
+    return w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+}
+
+// The size the window's form asks for: its scrolling body's content where the body keeps the
+// form's size, else the window's own.
+QSize screenFitFormSize(const QWidget* window) {
+    const QScrollArea* body = scrollingBodyOf(window);
+    if (body && !body->widgetResizable() && body->widget()) return body->widget()->size();
+    return window->size();
+}
+
+// Gives the window the size its form asks for, or as much of it as the available area leaves
+// where the window can be smaller (see resizeByProgram).
+void screenFitSize(QWidget* window, const QSize& form) {
+    QScrollArea* body = scrollingBodyOf(window);
+    if (body && !body->widgetResizable() && body->widget()) body->widget()->setFixedSize(form);
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    QSize target = form;
+    const QRect area = availableAreaOf(window);
+    if (!area.isEmpty() && (body || !fixed)) {
+        const QMargins frame = windowFrameMargins(window);
+        const QSize room(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+        if (body && !body->widgetResizable()) {
+            // A body narrower than its content shows a scroll bar across its foot, one lower
+            // than its content one at its side.
+            const int bar = body->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, body);
+            bool across = false, down = false;
+            for (int pass = 0; pass < 2; ++pass) {
+                if (!across && target.width() > room.width()) {
+                    across = true;
+                    target.rheight() += bar;
+                }
+                if (!down && target.height() > room.height()) {
+                    down = true;
+                    target.rwidth() += bar;
+                }
+            }
+        }
+        target = target.boundedTo(room);
+        if (!body) target = target.expandedTo(window->minimumSize());
+    }
+    if (fixed) {
+        if (window->minimumSize() != target || window->size() != target) window->setFixedSize(target);
+    } else if (window->size() != target) {
+        window->resize(target);
+    }
+}
+
 class ScreenFitFilter : public QObject {
 public:
     using QObject::QObject;
@@ -51,29 +103,38 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Resize) return false;
+        if (type != QEvent::ShowToParent && type != QEvent::Move && type != QEvent::Paint) return false;
         if (!watched->isWidgetType()) return false;
-        auto* w = static_cast<QWidget*>(watched);
-        if (!screenFitWatched(w) || !w->isVisible()) return false;
-        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return false;
-        if (type == QEvent::Resize) {
-            moveOntoScreen(w);
+        if (type != QEvent::ShowToParent) {
+            // A window that the window manager places is looked at once placed: at its first
+            // move after showing, or when it is first drawn where the manager left it.
+            if (!awaiting_.count(watched)) return false;
+            awaiting_.erase(watched);
+            const QPointer<QWidget> placed(static_cast<QWidget*>(watched));
+            QTimer::singleShot(0, placed, [placed] {
+                if (placed && placed->isVisible() && !screenFitLeftAlone(placed)) {
+                    screenFitSize(placed, screenFitFormSize(placed));
+                    moveOntoScreen(placed);
+                }
+            });
             return false;
         }
-        // A window that the window manager places (shown without a position of its own on a
-        // desktop that places windows) stands where it will only once placed and framed;
-        // any other is looked at now, and again once framed.
-        const bool placedByManager = !w->testAttribute(Qt::WA_Moved) && screenFitManagerPlaces();
-        if (!placedByManager) moveOntoScreen(w);
-        const QPointer<QWidget> shown(w);
-        for (int delay : {0, kScreenFitFramedAfterMs}) {
-            if (placedByManager && delay == 0) continue;
-            QTimer::singleShot(delay, w, [shown] {
-                if (shown && shown->isVisible() && screenFitWatched(shown)) moveOntoScreen(shown);
-            });
+        auto* w = static_cast<QWidget*>(watched);
+        if (!screenFitWatched(w) || !w->isVisible() || screenFitLeftAlone(w)) return false;
+        // Shown: Qt has placed the window (a dialog centred on its owner). A window that the
+        // window manager places stands where it will only once placed and framed.
+        screenFitSize(w, screenFitFormSize(w));
+        if (!w->testAttribute(Qt::WA_Moved) && screenFitManagerPlaces()) {
+            if (awaiting_.insert(w).second)
+                connect(w, &QObject::destroyed, this, [this, w] { awaiting_.erase(w); });
+            return false;
         }
+        moveOntoScreen(w);
         return false;
     }
+
+private:
+    std::set<QObject*> awaiting_;
 };
 
 }  // namespace
@@ -107,11 +168,38 @@ QMargins windowFrameMargins(const QWidget* window) {
 
 QRect windowFrameRect(const QWidget* window) { return window->geometry().marginsAdded(windowFrameMargins(window)); }
 
+QRect areaHoldingMost(const QRect& frame, const QList<QRect>& areas) {
+    QRect best;
+    long long bestShare = -1;
+    for (const QRect& a : areas) {
+        const QRect both = a.intersected(frame);
+        const long long share = both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
+        if (share > bestShare) {
+            bestShare = share;
+            best = a;
+        }
+    }
+    if (bestShare > 0 || areas.isEmpty()) return best;
+    // Off every screen: the one nearest to the frame's centre.
+    long long nearest = -1;
+    for (const QRect& a : areas) {
+        const QPoint c = frame.center();
+        const long long dx = std::max({a.left() - c.x(), 0, c.x() - a.right()});
+        const long long dy = std::max({a.top() - c.y(), 0, c.y() - a.bottom()});
+        const long long d = dx * dx + dy * dy;
+        if (nearest < 0 || d < nearest) {
+            nearest = d;
+            best = a;
+        }
+    }
+    return best;
+}
+
 QRect availableAreaOf(const QWidget* window) {
-    QScreen* screen = QGuiApplication::screenAt(windowFrameRect(window).center());
-    if (!screen) screen = window->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    QList<QRect> areas;
+    for (const QScreen* s : QGuiApplication::screens()) areas.push_back(s->availableGeometry());
+    if (areas.isEmpty()) return QRect();
+    return areaHoldingMost(windowFrameRect(window), areas);
 }
 
 bool moveOntoScreen(QWidget* window) {
@@ -121,6 +209,65 @@ bool moveOntoScreen(QWidget* window) {
     if (shift.isNull()) return false;
     window->move(window->pos() + shift);
     return true;
+}
+
+QScrollArea* giveScrollingBody(QWidget* window) {
+    if (QScrollArea* body = scrollingBodyOf(window)) return body;
+    const QSize form = window->size();
+    std::vector<QWidget*> controls;
+    for (QObject* o : window->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && !c->isWindow()) controls.push_back(c);
+    }
+    auto* body = new QScrollArea(window);
+    body->setObjectName(kWindowBodyName);
+    body->setFrameShape(QFrame::NoFrame);
+    body->setWidgetResizable(false);
+    // The keyboard goes to the controls as before, never to the body itself.
+    body->setFocusPolicy(Qt::NoFocus);
+    body->setGeometry(0, 0, form.width(), form.height());
+    auto* content = new QWidget;
+    content->setObjectName(kWindowBodyContentName);
+    content->setFixedSize(form);
+    // The controls in the order they lie, bottom first, so that they lie so in the body too.
+    for (QWidget* c : controls) {
+        const bool hidden = c->isHidden();
+        const QRect place = c->geometry();
+        c->setParent(content);
+        c->setGeometry(place);
+        if (!hidden) c->show();
+    }
+    body->setWidget(content);
+    // The body fills the window at every size.
+    class Filler : public QObject {
+    public:
+        Filler(QWidget* window, QScrollArea* body) : QObject(body), body_(body) { window->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Resize) body_->setGeometry(0, 0, static_cast<QResizeEvent*>(e)->size().width(),
+                                                                static_cast<QResizeEvent*>(e)->size().height());
+            return false;
+        }
+
+    private:
+        QScrollArea* body_;
+    };
+    new Filler(window, body);
+    return body;
+}
+
+QScrollArea* scrollingBodyOf(const QWidget* window) {
+    if (!window) return nullptr;
+    return window->findChild<QScrollArea*>(kWindowBodyName, Qt::FindDirectChildrenOnly);
+}
+
+void resizeByProgram(QWidget* window, const QSize& size) {
+    if (!window) return;
+    if (!window->isWindow() || screenFitLeftAlone(window)) {
+        window->resize(size);
+        return;
+    }
+    screenFitSize(window, size);
+    if (window->isVisible()) moveOntoScreen(window);
 }
 
 void keepWindowsOnScreen() {
