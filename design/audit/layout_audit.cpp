@@ -612,7 +612,12 @@ void LayoutAudit::checkGrid(QWidget* w, const std::string& wname) {
             std::vector<Cell> reached;
             for (const Cell& k : hidden) {
                 const QRect cell = v->visualRect(m->index(k.row, k.column));
-                const bool fitsPort = cell.width() <= port.width() && cell.height() <= port.height();
+                // A heading merged over several columns that is wider than the port shows its
+                // text, centred in it, whole wherever the grid brings that centre into view.
+                const bool merged = cell.width() > v->columnWidth(k.column);
+                const int textWidth = auditTextSize(v->font(), k.text).width() + 2 * margin;
+                const bool fitsPort = (cell.width() <= port.width() || (merged && textWidth <= port.width())) &&
+                                      cell.height() <= port.height();
                 const bool rightReached = cell.right() <= port.right();
                 const bool bottomReached = cell.bottom() <= port.bottom();
                 if (fitsPort && rightReached && bottomReached) {

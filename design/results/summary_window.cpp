@@ -6,6 +6,7 @@
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/lined_tab_bar.h"
+#include "design/widgets/screen_fit.h"
 #include "platform/notifier.h"
 
 #include <QApplication>
@@ -240,6 +241,8 @@ SummaryWindow::SummaryWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     }
     buildPanels();
     applyLayout(summaryLayout(true));
+    // On a screen narrower or lower than the window its controls scroll inside it.
+    giveScrollingBody(this);
 }
 
 SummaryWindow::~SummaryWindow() = default;
@@ -266,7 +269,12 @@ void SummaryWindow::applyLayout(const SummaryLayout& l) {
     frame(3)->move(px(480), px(l.frame3Top) + below);
     cmnClose_->move(px(9060 + kSummaryWiden), px(l.closeTop) + below);
     command1_->move(px(9060 + kSummaryWiden), px(l.cancelTop) + below);
-    setFixedSize(px(10095 + kSummaryWiden), px(l.windowHeight) + below);
+    // The form's size; once the controls lie in a scrolling body, no more than the screen has.
+    const QSize form(px(10095 + kSummaryWiden), px(l.windowHeight) + below);
+    if (scrollingBodyOf(this))
+        resizeByProgram(this, form);
+    else
+        setFixedSize(form);
 }
 
 bool SummaryWindow::load() {

@@ -4,6 +4,7 @@
 
 #include "design/results/example_program_test_support.h"
 #include "design/shell/page_test_support.h"
+#include "design/widgets/screen_fit.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -82,6 +84,13 @@ protected:
         files("worked.DAT", {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {3, 0}, {3, 1}}, 1);
         return open();
     }
+    // The size the window's form takes: its scrolling body's, which a smaller screen than the
+    // window shows in part.
+    static QSize formSize(const SummaryWindow& w) {
+        const QScrollArea* body = scrollingBodyOf(&w);
+        EXPECT_TRUE(body && body->widget());
+        return body && body->widget() ? body->widget()->size() : w.size();
+    }
     void TearDown() override {
         window.reset();
         test::PageTest::TearDown();
@@ -134,7 +143,7 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     EXPECT_TRUE(w.isModal());
     // Everything right of the type column 840 twips further, and each result column 2520
     // wider: 840 + 2 x 2520 = 5880 twips wider in all. 10095 + 5880 = 15975 twips = 1065 px.
-    EXPECT_EQ(w.size(), QSize(1065, 610)) << "15975 x 9150 twips";
+    EXPECT_EQ(formSize(w), QSize(1065, 610)) << "15975 x 9150 twips";
     EXPECT_TRUE(w.frame(2)->isVisible());
     EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 932, 161)) << "480, 1320, 8100 + 5880, 2415";
     EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 933, 65)) << "480, 3660, 8115 + 5880, 975";
@@ -157,7 +166,7 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     // worked.DAT: no eccentricity check, one section, three check points.
     window.reset();
     SummaryWindow& v = openWorked();
-    EXPECT_EQ(v.size(), QSize(1065, 556)) << "10095 (+ 5880) x 8350 twips";
+    EXPECT_EQ(formSize(v), QSize(1065, 556)) << "10095 (+ 5880) x 8350 twips";
     EXPECT_FALSE(v.frame(2)->isVisible());
     EXPECT_EQ(v.frame(3)->geometry().top(), 248) << "3720 twips";
     EXPECT_EQ(v.closeButton()->geometry().top(), 434);
@@ -291,12 +300,12 @@ TEST_F(SummaryWindowTest, LongCaseTitlesMakeThePatternRowTallerAndTheWindowWithI
     EXPECT_EQ(w.tbs3()->y(), 64 + growth);
     EXPECT_EQ(w.frame(1)->y(), 88 + growth);
     EXPECT_EQ(w.frame(3)->y(), 248 + growth);
-    EXPECT_EQ(w.height(), 556 + growth);
+    EXPECT_EQ(formSize(w).height(), 556 + growth);
     // The other tide level, one tab: the window keeps its size.
     w.tbs1()->setCurrentIndex(1);
     EXPECT_EQ(bar->count(), 1);
     EXPECT_EQ(bar->height(), 24 + growth);
-    EXPECT_EQ(w.height(), 556 + growth);
+    EXPECT_EQ(formSize(w).height(), 556 + growth);
 }
 
 TEST_F(SummaryWindowTest, TideLevelsWithoutCasesHaveNoTabAndTheScrollBarsMoveTogether) {

@@ -238,6 +238,17 @@ void DimensionTrialWindow::showTable(bool shown) {
     resizeByProgram(this, QSize(w, px(kHeight)));
     const int room = w - px(kTableLeft) - px(kTableMargin - kTableLeft);
     const int tableWidth = std::max(0, std::min(px(layout_.width), room));
+    // The row labels stay in view while the cases scroll, where the room leaves them the
+    // widest case column beside them; on a screen narrower than that they scroll with the
+    // cases, so that every cell can still be brought whole into view.
+    int labels = 0, widest = 0;
+    for (int c = 0; c < kTrialTableColumns; ++c) {
+        if (c < 2)
+            labels += px(layout_.widths[c]);
+        else
+            widest = std::max(widest, px(layout_.widths[c]));
+    }
+    grid_->setFixedColumns(tableWidth >= labels + widest + grid_->frameWidth() * 2 ? 2 : 0);
     // A table cut sideways gets its scroll bar under the rows it shows.
     const int bar = tableWidth < px(layout_.width) ? grid_->horizontalScrollBar()->sizeHint().height() : 0;
     grid_->setGeometry(px(kTableLeft), px(kTableTop), tableWidth,

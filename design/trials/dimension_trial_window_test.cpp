@@ -308,9 +308,10 @@ TEST_F(DimensionTrialWindowTest, DuringATrialTheWindowIsAsWideAsItsScreenAllows)
             EXPECT_LE(g->geometry().right(), win.width() - 1) << what << ": the table lies within the window";
             EXPECT_LE(g->geometry().bottom(), (300 + 7455) / 15) << what << ": no lower than the picture";
             EXPECT_EQ(g->horizontalScrollBar()->maximum() > 0, c.scrolls) << what;
-            // The first case in view; scrolled to the last, the last case's column shows, whole
-            // where the table has room for a case beside its row heads (on 1024 pixels the
-            // window's left part leaves the table 144 pixels, 98 of them the row heads).
+            // The first case in view; scrolled to the last, the last case's column shows whole.
+            // On 1024 pixels the window's left part leaves the table 144 pixels, too few for the
+            // row heads (98 of them) and a case beside them: the heads scroll with the cases.
+            EXPECT_EQ(g->fixedColumns(), c.screen == narrow ? 0 : 2) << what;
             EXPECT_FALSE(g->cellRect(3, 2).isEmpty()) << what;
             int last = g->columns() - 1;
             while (last > 2 && g->columnWidth(last) == 0) --last;
@@ -318,9 +319,7 @@ TEST_F(DimensionTrialWindowTest, DuringATrialTheWindowIsAsWideAsItsScreenAllows)
             QApplication::processEvents();
             const QRect cell = g->cellRect(3, last);
             EXPECT_FALSE(cell.isEmpty()) << what;
-            if (c.screen == wide) {
-                EXPECT_GE(cell.width(), g->columnWidth(last) / 15 - 1) << what << ": whole, but for the grid line";
-            }
+            EXPECT_GE(cell.width(), g->columnWidth(last) / 15 - 1) << what << ": whole, but for the grid line";
             EXPECT_LE(cell.right(), g->viewport()->width() + g->viewport()->x()) << what;
         };
         w->button("CmdTrial")->click();
