@@ -1,7 +1,8 @@
 // The ground-reaction figures of the bearing pages as the report viewer reads and draws
 // them: no text stands over another, and no line, arrow or mark crosses a text other than
 // the text's own (a dimension's arrow and extension lines, a p label's diagram edge, θ's
-// inclination line and arc, a level's leader). The figures of every example and of variants
+// inclination line and arc, a level's leader), but for the meetings that the drawing rules
+// bring about, each named with why (see Ownership). The figures of every example and of variants
 // of them: an excavation under the finite upper layer, both directions, a second layer, an
 // anchor, a base narrower than 3 m.
 #include <gtest/gtest.h>
@@ -58,15 +59,15 @@ design::DataSet example(const std::string& name) {
     return ds;
 }
 
-// What a figure may leave touching. The figure chooses where the θ text, the finite upper
-// layer's band labels ("ｑ...") and that figure's excavation chain stand: these must stand
-// clear of everything but their own records (θ's inclination line and arc; a chain text's
-// arrow and the chain's extension lines). Everything else stands where the drawing rules
-// put it, and where two such things meet the figure has no choice: the centre-line mark's
-// "C" and "L" drawn over each other on purpose and the b text centred on the wall across
-// its centre line, and as well the p labels running up from their diagrams' corners across
-// the base, the spread lines and the dimension rows, the rows of x, e, b' and b crossed by
-// the resultant line or met by the mark on a low block, and the anchor's text.
+// What a figure may leave touching. Every text may touch its own records: a dimension text
+// its arrow and the extension lines at the arrow's ends, a p label the lines from its
+// diagram's corner (the diagram's edges, an extension line), a level text its leader, θ its
+// inclination line and arc. The
+// figure chooses where the θ text, the finite upper layer's band labels ("ｑ...") and that
+// figure's excavation chain stand: these must stand clear of everything else. The other
+// texts stand where the drawing rules put them; where two of those records meet, the
+// meeting must be one of the kinds that the rules bring about (fixedMeeting), each named
+// with why; any other is a fault.
 struct Ownership {
     const viewer::Figure& figure;
     std::vector<bool> chosen;   // per record: placed by the figure
@@ -110,14 +111,97 @@ struct Ownership {
 
     // Whether the text i may meet the record k.
     bool operator()(std::size_t i, std::size_t k) const {
-        if (!chosen[i] && !chosen[k]) return true;   // both where the drawing rules put them
         const viewer::TextRecord& t = *text(i);
         const auto& rec = figure.records[k];
-        if (text(k)) return false;
+        if (!text(k) && ownRecord(t, rec)) return true;
+        if (chosen[i] || chosen[k]) return false;
+        return fixedMeeting(i, k) != nullptr || (text(k) && fixedMeeting(k, i) != nullptr);
+    }
+
+    static bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+    static bool isDimension(const viewer::TextRecord& t) {
+        static const std::regex dimensionText(R"(^(x'?=|e=|b'?=)?-?[0-9]+\.[0-9]{3}m$)");
+        return std::regex_match(t.text, dimensionText);
+    }
+    static bool isCentreLine(const viewer::FigureRecord& r) {
+        const auto* l = std::get_if<viewer::LineRecord>(&r);
+        return l && l->type == 3 && l->a.x == l->b.x;
+    }
+    static bool isResultantLine(const viewer::FigureRecord& r) {
+        const auto* l = std::get_if<viewer::LineRecord>(&r);
+        return l && l->type == 1 && l->width == 2 && l->a.x == l->b.x;
+    }
+    // The b dimension's arrow: the arrow on the row 5 units below a "b=" text.
+    bool isBArrow(const viewer::FigureRecord& r) const {
+        const auto* a = std::get_if<viewer::ArrowRecord>(&r);
+        if (!a || a->a.y != a->b.y) return false;
+        for (std::size_t n = 0; n < figure.records.size(); ++n)
+            if (const auto* t = text(n); t && startsWith(t->text, "b=") && t->at.y + 5 == a->a.y) return true;
+        return false;
+    }
+
+    // The records a text owns (see above).
+    bool ownRecord(const viewer::TextRecord& t, const viewer::FigureRecord& rec) const {
         const auto* line = std::get_if<viewer::LineRecord>(&rec);
-        if (t.text.rfind("θ=", 0) == 0) return std::holds_alternative<viewer::AngleRecord>(rec) || (line && inclination(*line));
-        static const std::regex dimensionText(R"(^-?[0-9]+\.[0-9]{3}m$)");
-        if (chosen[i] && std::regex_match(t.text, dimensionText)) return dimensionOwns(t, rec);
+        if (startsWith(t.text, "θ="))
+            return std::holds_alternative<viewer::AngleRecord>(rec) || (line && inclination(*line));
+        if (isDimension(t)) return dimensionOwns(t, rec);
+        // A p label stands turned beside its diagram's corner, from 25 units below it.
+        if (startsWith(t.text, "p\\D") && line)
+            for (const int x : {t.at.x + 5, t.at.x - 55})
+                for (const viewer::Point q : {line->a, line->b})
+                    if (q.x == x && q.y == t.at.y - 25) return true;
+        // A level text stands on its leader, ending at the leader's right end.
+        static const std::regex levelText(R"(^-?[0-9]+\.[0-9]{3} m$)");
+        if (line && std::regex_match(t.text, levelText) && line->a.y == line->b.y && line->a.y == t.at.y + 5 &&
+            std::abs(std::max(line->a.x, line->b.x) - (t.at.x + width(t))) <= 2)
+            return true;
+        return false;
+    }
+
+    // The kinds of meeting that the drawing rules bring about between the text i and the
+    // record k (a text only in this order), by name; nullptr for any other.
+    const char* fixedMeeting(std::size_t i, std::size_t k) const {
+        const viewer::TextRecord& t = *text(i);
+        const auto& rec = figure.records[k];
+        const viewer::TextRecord* u = text(k);
+        const bool mark = t.text == "C" || t.text == "L";
+        // The centre-line mark: "C" and "L" drawn over each other on the top of the centre line.
+        if (mark && ((u && (u->text == "C" || u->text == "L")) || isCentreLine(rec))) return "centre-line mark";
+        // The b text is centred on the wall, down whose middle the centre line runs.
+        if (startsWith(t.text, "b=") && isCentreLine(rec)) return "b on the centre line";
+        // The mark stands 50 units above the block, the b row at its height above the base:
+        // where the block is about as high as the rows below b, they meet.
+        if (mark && ((u && startsWith(u->text, "b=")) || isBArrow(rec))) return "mark on the b row";
+        // The p labels stand turned beside their diagrams' corners from 25 units below them
+        // and run up across the base, the block, the spread lines, the dimension rows and the
+        // labels of the diagram above or below.
+        if (startsWith(t.text, "p\\D")) {
+            if (u)
+                return startsWith(u->text, "p\\D") || isDimension(*u) || u->text == "グラウンドアンカー" ? "p label"
+                                                                                                      : nullptr;
+            const auto* line = std::get_if<viewer::LineRecord>(&rec);
+            if ((line && line->width == 2 && !isCentreLine(rec)) || std::holds_alternative<viewer::ArrowRecord>(rec))
+                return "p label";
+        }
+        // The resultant line rises from the base to the middle of the block (of the wall in the
+        // mound figures), through the b' and b rows centred elsewhere.
+        if ((startsWith(t.text, "b=") || startsWith(t.text, "b'=")) && isResultantLine(rec)) return "resultant line";
+        // The x and e texts wider than their arrows stand beside the arrows' right ends, on
+        // whatever stands there: the wall, the centre line, θ's line and mark.
+        if ((startsWith(t.text, "x") || startsWith(t.text, "e=")) && isDimension(t) && besideItsArrow(t) && !u)
+            return "text beside its arrow";
+        // The anchor's name stands at its upper end, turned along it.
+        if (t.text == "グラウンドアンカー" || (u && u->text == "グラウンドアンカー")) return "anchor name";
+        return nullptr;
+    }
+
+    // Whether the dimension text stands beside the right end of its arrow.
+    bool besideItsArrow(const viewer::TextRecord& t) const {
+        for (const auto& r : figure.records)
+            if (const auto* a = std::get_if<viewer::ArrowRecord>(&r);
+                a && a->a.y == t.at.y + 5 && a->b.y == a->a.y && std::max(a->a.x, a->b.x) + 5 == t.at.x)
+                return true;
         return false;
     }
 

@@ -72,6 +72,8 @@ std::string pressureText(const char* name, double p) { return cformat("%s%s kN/m
 
 // Room kept between a placed text and anything else: a pen's half width and some air.
 constexpr int kClearance = 12;
+// Room kept between a text and an extension line left out where it passes the text.
+constexpr int kPenRoom = 6;
 // The widest figure drawn at the common scale of the page.
 constexpr int kFigureWidth = 4200;
 
@@ -150,6 +152,7 @@ struct Scene {
     struct Text {
         Area area;
         std::size_t record;
+        int x = 0, y = 0, angle = 0;   // its anchor and angle
     };
     std::vector<Segment> segments;
     std::vector<Text> texts;
@@ -182,7 +185,7 @@ struct Scene {
                 }
             } else if (l.rfind("K ", 0) == 0 && n + 1 < lines.size() &&
                        std::sscanf(l.c_str() + 2, "%d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]) == 5) {
-                texts.push_back({textArea(v[0], v[1], v[3], lines[n + 1], v[4]), i});
+                texts.push_back({textArea(v[0], v[1], v[3], lines[n + 1], v[4]), i, v[0], v[1], v[4]});
                 ++n;
             }
         }
@@ -252,6 +255,30 @@ const std::vector<std::pair<int, int>>& nearestOffsets() {
     return offsets;
 }
 
+// An extension line from (x, from) to (x, to), left out where it would pass through one of
+// the areas `gaps` (those it does not reach are passed over).
+void extensionLine(FigureList& f, int x, int from, int to, const std::vector<Area>& gaps) {
+    std::vector<std::pair<double, double>> cut;
+    for (const Area& g : gaps)
+        if (g.l < x && x < g.r && g.t < std::max(from, to) && g.b > std::min(from, to)) cut.push_back({g.t, g.b});
+    if (cut.empty()) {
+        f.line(x, from, x, to, 0, 1);
+        return;
+    }
+    // The pieces, from `from` towards `to`.
+    const int dir = to >= from ? 1 : -1;
+    std::sort(cut.begin(), cut.end(),
+              [&](const auto& a, const auto& b) { return dir > 0 ? a.first < b.first : a.second > b.second; });
+    int at = from;
+    for (const auto& [top, bottom] : cut) {
+        const int enter = dir > 0 ? static_cast<int>(std::floor(top)) : static_cast<int>(std::ceil(bottom));
+        const int leave = dir > 0 ? static_cast<int>(std::ceil(bottom)) : static_cast<int>(std::floor(top));
+        if ((enter - at) * dir > 0 && (to - enter) * dir > 0) f.line(x, at, x, enter, 0, 1);
+        if ((leave - at) * dir > 0) at = leave;
+    }
+    if ((to - at) * dir > 0) f.line(x, at, x, to, 0, 1);
+}
+
 // The texts and the row that a figure places itself (see above).
 struct FreePlaces {
     struct Text {
@@ -273,6 +300,27 @@ struct FreePlaces {
     int excavationRow = 0, excavationShift = 0;
     int lowestPanelShift = 0, lowestPanelBottom = 0, middlePanelBottom = 0;
     std::vector<Area> chainGaps;   // where its extension lines are left out, not to cross a text
+    // All texts once placed: the extension lines of the dimensions are left out where they
+    // pass one (drawn whole in the first drawing).
+    std::vector<Scene::Text> placedTexts;
+
+    // The areas, a pen's width wider and with some air above and below, of the texts that an
+    // extension line has to leave out.
+    std::vector<Area> textGaps() const { return textGaps([](const Scene::Text&) { return false; }); }
+    template <class Keep>
+    std::vector<Area> textGaps(Keep keep) const {
+        std::vector<Area> out;
+        for (const Scene::Text& t : placedTexts)
+            if (!keep(t)) out.push_back({t.area.l - 2, t.area.t - kPenRoom, t.area.r + 2, t.area.b + kPenRoom});
+        return out;
+    }
+    // The extension line at x from `from` to `to`, left out where it passes a text other than
+    // the pressure label turned beside the diagram's corner at (x, from), from which it starts.
+    void extension(FigureList& f, int x, int from, int to) const {
+        extensionLine(f, x, from, to, textGaps([&](const Scene::Text& t) {
+                          return t.angle == 90 && t.y == from + 25 && (t.x == x - 5 || t.x == x + 55);
+                      }));
+    }
 
     // A free text: noted in the first drawing, drawn where it was placed in the second.
     void text(FigureList& f, int x, int y, const std::string& t, int angle, std::vector<std::size_t> own,
@@ -324,8 +372,10 @@ struct FreePlaces {
                 }
             }
             t.x = x, t.y = y;
-            scene.texts.push_back({textArea(t.x, t.y, kText, t.text, t.angle), static_cast<std::size_t>(-1)});
+            scene.texts.push_back(
+                {textArea(t.x, t.y, kText, t.text, t.angle), static_cast<std::size_t>(-1), t.x, t.y, t.angle});
         }
+        placedTexts = scene.texts;
         firstDrawing = false;
         next = 0;
     }
@@ -505,8 +555,8 @@ void drawReactionFigure(FigureList& f, int direction, const BottomReaction& r, c
         drawReactionArrows(X[a], X[a + 1], Y[a], Y[a + 3], Y[a + 2], 100, f);
         pressureLabels(at + 3, at + 2, "p\\D1'=", "p\\D2'=", lr.pressure1, lr.pressure2);
         const int lower = std::max(Y[a + 2], Y[a + 3]) + kDimensionOffset;
-        f.line(X[a], Y[a + 3], X[a], lower + 25, 0, 1);
-        f.line(X[a + 1], Y[a + 2], X[a + 1], lower + 25, 0, 1);
+        free.extension(f, X[a], Y[a + 3], lower + 25);
+        free.extension(f, X[a + 1], Y[a + 2], lower + 25);
         dimension(f, X[a], X[a + 1], lower, cformat("%1.3fm", {lr.spreadWidth}));
         rightmost = X[a + 1];
     };
@@ -531,7 +581,7 @@ void drawReactionFigure(FigureList& f, int direction, const BottomReaction& r, c
         row -= 100;
         dimension(f, X[6], X[7], row, cformat("b'=%1.3fm", {r.reactionWidth}));
         const int inner = st.p1Left ? X[7] : X[6];
-        f.line(inner, baseY, inner, row - 25, 0, 1);
+        free.extension(f, inner, baseY, row - 25);
     }
     row -= 100;
     dimension(f, X[1], X[0], row, cformat("b=%1.3fm", {r.baseWidth}));
@@ -722,29 +772,6 @@ struct Chain {
 };
 
 // A chain of dimensions along one row with vertical extension lines at every end.
-// An extension line from (x, from) to (x, to), left out where it would pass through one of
-// the areas `gaps`.
-void extensionLine(FigureList& f, int x, int from, int to, const std::vector<Area>& gaps) {
-    std::vector<std::pair<double, double>> cut;
-    for (const Area& g : gaps)
-        if (g.l < x && x < g.r) cut.push_back({g.t, g.b});
-    if (cut.empty()) {
-        f.line(x, from, x, to, 0, 1);
-        return;
-    }
-    // The pieces, from `from` towards `to`.
-    const int dir = to >= from ? 1 : -1;
-    std::sort(cut.begin(), cut.end(), [&](const auto& a, const auto& b) { return dir > 0 ? a.first < b.first : a.second > b.second; });
-    int at = from;
-    for (const auto& [top, bottom] : cut) {
-        const int enter = dir > 0 ? static_cast<int>(std::floor(top)) : static_cast<int>(std::ceil(bottom));
-        const int leave = dir > 0 ? static_cast<int>(std::ceil(bottom)) : static_cast<int>(std::floor(top));
-        if ((enter - at) * dir > 0 && (to - enter) * dir > 0) f.line(x, at, x, enter, 0, 1);
-        if ((leave - at) * dir > 0) at = leave;
-    }
-    if ((to - at) * dir > 0) f.line(x, at, x, to, 0, 1);
-}
-
 void dimensionChain(FigureList& f, const MoundFigure& m, const std::vector<Chain>& chain, int row,
                     const std::vector<Area>& gaps = {}) {
     for (const Chain& c : chain) {
@@ -825,7 +852,7 @@ int drawMoundCommon(FigureList& f, int direction, const BottomReaction& r, const
         row -= 100;
         dimension(f, X[kDiagram0], X[kDiagram1], row, cformat("b'=%1.3fm", {r.reactionWidth}));
         const int inner = m.p1Left ? X[kDiagram1] : X[kDiagram0];
-        f.line(inner, baseY, inner, row - 25, 0, 1);
+        free.extension(f, inner, baseY, row - 25);
     }
     row -= 100;
     dimension(f, X[kBaseLeft], X[kBaseRight], row, cformat("b=%1.3fm", {r.baseWidth}));
@@ -855,14 +882,15 @@ void excavationChain(FigureList& f, const MoundFigure& m, const GroundSection& g
 // The mound chain on the b row and, when `excavationRow` is not 0, the excavation chain on
 // that row, measured on the excavation drawn `excavationShift` units lower.
 void moundChains(FigureList& f, const MoundFigure& m, const GroundSection& gs, double ds1, double ds2, int bRow,
-                 int excavationRow, int excavationShift = 0, const std::vector<Area>& gaps = {}) {
+                 const std::vector<Area>& textGaps, int excavationRow, int excavationShift,
+                 const std::vector<Area>& gaps) {
     if (ds1 - ds2 > 0.0001 && m.moundSlopes)
         dimensionChain(f, m,
                        {{kSlopeFootLeft, kMoundLeft, gs.moundShoulders[1]},
                         {kMoundLeft, kBaseLeft, gs.moundShoulders[0]},
                         {kBaseRight, kMoundRight, gs.moundShoulders[2]},
                         {kMoundRight, kSlopeFootRight, gs.moundShoulders[3]}},
-                       bRow);
+                       bRow, textGaps);
     if (ds2 > 0.0001 && m.excavation && excavationRow != 0) excavationChain(f, m, gs, excavationRow, excavationShift, gaps);
 }
 
@@ -916,11 +944,11 @@ void drawShoulderFigure(FigureList& f, int direction, const BottomReaction& r, c
               pressureText(m.p1Left ? "p\\D2'=" : "p\\D1'=", m.p1Left ? g.layer1.pressure2 : g.layer1.pressure1), 90);
         lower = std::max(Y[kLayer2], Y[kLayer3]);
         const int row = lower + kDimensionOffset;
-        f.line(X[kLayer0], Y[kLayer3], X[kLayer0], row + 25, 0, 1);
-        f.line(X[kLayer1], Y[kLayer2], X[kLayer1], row + 25, 0, 1);
+        free.extension(f, X[kLayer0], Y[kLayer3], row + 25);
+        free.extension(f, X[kLayer1], Y[kLayer2], row + 25);
         dimension(f, X[kLayer0], X[kLayer1], row, cformat("%1.3fm", {g.layer1.spreadWidth}));
     }
-    moundChains(f, m, gs, g.ds1, g.ds2, bRow, lower + 200);
+    moundChains(f, m, gs, g.ds1, g.ds2, bRow, free.textGaps(), lower + 200, 0, free.textGaps());
     int right = X[kBaseRight];
     for (int i : {kMoundRight, kSlopeFootRight, kExcavationTopRight, kLayer1})
         if (m.used[static_cast<std::size_t>(i)]) right = std::max(right, X[static_cast<std::size_t>(i)]);
@@ -1016,7 +1044,8 @@ void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r
     free.lowestPanelShift = panel2 - baseY;
     free.middlePanelBottom = panel2 + kDimensionOffset;
     free.lowestPanelBottom = panel3 + kDimensionOffset;
-    moundChains(f, m, gs, g.ds1, g.ds2, bRow, free.excavationRow, free.excavationShift, free.chainGaps);
+    moundChains(f, m, gs, g.ds1, g.ds2, bRow, free.textGaps(), free.excavationRow, free.excavationShift,
+                free.chainGaps);
     int right = X[kBaseRight];
     for (int i : {kMoundRight, kSlopeFootRight, kExcavationTopRight})
         if (m.used[static_cast<std::size_t>(i)]) right = std::max(right, X[static_cast<std::size_t>(i)]);

@@ -71,6 +71,75 @@ TEST(FixedFigureLabels, EachStandsInsideItsFigureClearOfAllButItsOwnLines) {
     }
 }
 
+// An angle's label names its arc from beside it: the label stands near the arc's middle
+// and sees it, no line, arrow or outline running between them but the angle's own sides
+// (the label of a narrow angle may stand just beyond one) and the shading's hatch. A label
+// on the far side of another line reads as the angle of whatever stands there.
+TEST(FixedFigureLabels, EachAngleIsNamedFromBesideItsArc) {
+    const auto figures = parsedFigures();
+    int angles = 0;
+    for (const auto& [name, p] : figures) {
+        SCOPED_TRACE(name);
+        const auto& records = p.figure.records;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const auto* g = std::get_if<viewer::AngleRecord>(&records[i]);
+            if (!g || p.groups[i] == 0) continue;
+            std::vector<std::size_t> labels;
+            for (std::size_t k = 0; k < records.size(); ++k)
+                if (const auto* t = std::get_if<viewer::TextRecord>(&records[k]);
+                    t && p.groups[k] == p.groups[i] && t->text.find_first_not_of(' ') != std::string::npos)
+                    labels.push_back(k);
+            if (labels.size() != 1) continue;
+            ++angles;
+            const auto& t = std::get<viewer::TextRecord>(records[labels[0]]);
+            // The arc's middle.
+            const double r = std::hypot(g->a.x - g->vertex.x, g->a.y - g->vertex.y);
+            const double a1 = std::atan2(g->a.y - g->vertex.y, g->a.x - g->vertex.x);
+            double span = std::atan2(g->b.y - g->vertex.y, g->b.x - g->vertex.x) - a1;
+            while (span > M_PI) span -= 2 * M_PI;
+            while (span <= -M_PI) span += 2 * M_PI;
+            const double mx = g->vertex.x + r * std::cos(a1 + span / 2), my = g->vertex.y + r * std::sin(a1 + span / 2);
+            // The label's middle.
+            const viewer::LabelArea area = viewer::labelArea(t);
+            double cx = 0, cy = 0;
+            for (const auto& c : area.corners()) cx += c.first / 4, cy += c.second / 4;
+            double l, top, right, bottom;
+            area.bounds(l, top, right, bottom);
+            const double gapX = std::max({0.0, l - mx, mx - right}), gapY = std::max({0.0, top - my, my - bottom});
+            EXPECT_LE(std::hypot(gapX, gapY), 100) << "\"" << t.text << "\" stands far from its arc";
+            // The sight from the label's middle to the arc's middle, as a thin strip.
+            const double len = std::hypot(mx - cx, my - cy);
+            const viewer::LabelArea sight{cx, cy, -std::atan2(my - cy, mx - cx) * 180 / M_PI, 0, -0.5, len, 0.5};
+            // A line or arrow along one of the angle's sides: through the vertex (within a
+            // few units) in the direction of the side (within 2°).
+            auto side = [&](double ax, double ay, double bx, double by) {
+                const double n = std::hypot(bx - ax, by - ay);
+                if (n <= 0) return false;
+                const double off = std::fabs((bx - ax) * (g->vertex.y - ay) - (by - ay) * (g->vertex.x - ax)) / n;
+                if (off > 4) return false;
+                for (const viewer::Point e : {g->a, g->b}) {
+                    const double ex = e.x - g->vertex.x, ey = e.y - g->vertex.y;
+                    const double sine = std::fabs((bx - ax) * ey - (by - ay) * ex) / (n * std::hypot(ex, ey));
+                    if (sine < std::sin(2 * M_PI / 180)) return true;
+                }
+                return false;
+            };
+            for (std::size_t k = 0; k < records.size(); ++k) {
+                if (p.groups[k] == p.groups[i] || std::holds_alternative<viewer::TextRecord>(records[k])) continue;
+                const auto* l = std::get_if<viewer::LineRecord>(&records[k]);
+                const auto* a = std::get_if<viewer::ArrowRecord>(&records[k]);
+                if ((l && side(l->a.x, l->a.y, l->b.x, l->b.y)) || (a && side(a->a.x, a->a.y, a->b.x, a->b.y)))
+                    continue;
+                const std::string what = viewer::crossing(records[k], sight);
+                if (!what.empty() && what != "a hatch line")
+                    ADD_FAILURE() << "\"" << t.text << "\" is parted from its arc by " << what << " (record " << k
+                                  << ")";
+            }
+        }
+    }
+    EXPECT_GT(angles, 0);
+}
+
 // The side whose page names a back-fill figure: the passive side (wave crest: the fill
 // resists the wall pushed towards it), the active side (wave trough: the fill pushes the
 // wall), or both.
