@@ -156,11 +156,14 @@ QSize auditTabHint(const QTabBar* bar, int index) {
 }  // namespace
 
 char widestLetter(const QFont& font) {
-    const QFontMetrics fm(font);
+    // The letters' advances in fractions of a pixel, over a name's length: two letters that
+    // round to the same whole pixel differ by pixels over fifteen ("W" and "M").
+    const QFontMetricsF fm(font);
+    auto run = [&fm](char c) { return fm.horizontalAdvance(QString(kWidestLetterRun, QChar(c))); };
     char widest = 'A';
     for (const char* range : {"AZ", "az", "09"})
         for (char c = range[0]; c <= range[1]; ++c)
-            if (fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(QChar(widest))) widest = c;
+            if (run(c) > run(widest)) widest = c;
     return widest;
 }
 

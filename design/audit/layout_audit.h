@@ -124,8 +124,9 @@ private:
     std::vector<LayoutFault> faults_;
 };
 
-// The widest half-width letter (A-Z, a-z, 0-9) at the font: a name of that letter to its
-// limit is the widest the name's field takes.
+// The widest half-width letter (A-Z, a-z, 0-9) at the font, over a run of kWidestLetterRun of
+// it: a name of that letter to its limit is the widest the name's field takes.
+inline constexpr int kWidestLetterRun = 15;
 char widestLetter(const QFont& font);
 
 // The name of a control in a fault: its object name, or its kind and text when it has none,

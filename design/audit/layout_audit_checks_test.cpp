@@ -31,6 +31,19 @@ std::set<std::string> faultyControls(const LayoutAudit& audit) {
     return out;
 }
 
+// The audit's widest letter at the program's font: no other half-width letter makes a wider
+// name of fifteen.
+TEST(LayoutAudit, ItsWidestLetterMakesTheWidestName) {
+    auditApplication();
+    const QFont font = form::programFont();
+    const QFontMetricsF fm(font);
+    const char widest = widestLetter(font);
+    const qreal name = fm.horizontalAdvance(QString(15, QChar(widest)));
+    for (const char* range : {"AZ", "az", "09"})
+        for (char c = range[0]; c <= range[1]; ++c)
+            EXPECT_LE(fm.horizontalAdvance(QString(15, QChar(c))), name) << c << " against " << widest;
+}
+
 TEST(LayoutAudit, ItsChecksFindEveryCutTextAndAWindowOffTheScreen) {
     auditApplication();
     QWidget window;

@@ -8,6 +8,7 @@
 #include "design/audit/audit_data.h"
 #include "design/audit/layout_audit_program.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/screen_fit.h"
 
 #include "design/trials/trial_chart_windows.h"
 #include "platform/files.h"
@@ -25,6 +26,8 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -339,8 +342,9 @@ namespace {
 // manager's placing included), for looking at by eye: run with DISPLAY set and
 // KZ_DESKTOP_SHOTS naming the folder for the pictures. Each picture is the whole screen, taken
 // once the manager has placed the window: the main window, both partial-factor dialogs with
-// their lists, the results window, the dimension-trial window with its table, and every box
-// (the trial's closing box among them). Skipped elsewhere.
+// their lists, the results window, the results summary, the dimension-trial window with its
+// table, and every box (the trial's closing box among them); a window whose controls scroll
+// inside it (on a small screen) once more, scrolled to its far corner. Skipped elsewhere.
 TEST(LayoutAudit, PicturesOnARealDesktop) {
     const char* folder = std::getenv("KZ_DESKTOP_SHOTS");
     if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set DISPLAY and KZ_DESKTOP_SHOTS";
@@ -373,6 +377,22 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         const fs::path file = shots / (std::string(number) + "-" + name + ".png");
         QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
         std::cerr << "desktop picture " << file.string() << std::endl;
+    };
+    // A window whose controls scroll inside it: pictured again scrolled to its far corner,
+    // where its last controls stand, then scrolled back.
+    auto grabScrolled = [&](QWidget* w, const std::string& name) {
+        QScrollArea* body = scrollingBodyOf(w);
+        if (!body) return;
+        QScrollBar* across = body->horizontalScrollBar();
+        QScrollBar* down = body->verticalScrollBar();
+        if (across->maximum() == 0 && down->maximum() == 0) return;
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+        settle(300);
+        grab(name + "-scrolled");
+        across->setValue(0);
+        down->setValue(0);
+        settle(100);
     };
     // Every box: pictured once placed, then answered (yes where it asks whether to go on).
     QTimer boxes;
@@ -422,6 +442,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
     tabs->setCurrentIndex(tabs->count() - 1);
     settle(300);
     grab("main-window-last-tab");
+    grabScrolled(&main, "main-window-last-tab");
     // The calculation ends by opening the results window.
     modal("results-window", [&] { main.menuAction("sakusei")->trigger(); }, nullptr);
     WindowServices& ws = windowServices();
@@ -432,11 +453,14 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
             w->findChild<QAbstractButton*>(button)->click();
             settle(700);
             grab(w->objectName().toStdString() + "-with-list");
+            grabScrolled(w, w->objectName().toStdString() + "-with-list");
         };
     };
     modal("partial-factors-2007", [&] { ws.showPartialFactors2007(tideNames); }, withList("Command1"));
     modal("partial-factors-2018", [&] { ws.showPartialFactors2018(); }, withList("Command2"));
     modal("results-window-again", [&] { ws.showResults(); }, nullptr);
+    // The results summary, which the calculation's results fill.
+    modal("results-summary", [&] { ws.showSummary(); }, [&](QWidget* w) { grabScrolled(w, "results-summary"); });
     test::writeFile(dataFolder.path() / "caisson_breakwater.SPT", kAuditTrialElements);
     modal("dimension-trial", [&] { main.dimensionTrialCommand(); }, [&](QWidget* w) {
         w->findChild<QLineEdit*>("Text1_0")->setText("3");

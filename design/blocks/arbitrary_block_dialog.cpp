@@ -115,7 +115,7 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
                      // A name of 16 of the widest letters shows whole (the form's 1725 twips cut
                      // its last): the box reaches over the unit-weight buttons' column, the
                      // buttons stand lower, beside the unit weights.
-                     {"txt_NB_0", Kind::LineEdit, "", 810, 240, 2655, 270, "Frame1"},
+                     {"txt_NB_0", Kind::LineEdit, "", 810, 240, 2760, 270, "Frame1"},
                      {"Label1_1", Kind::Label, "単位体積重量        (kN/m3)", 120, 660, 1125, 360, "Frame1"},
                      {"Label1_2", Kind::Label, "飽和", 1320, 660, 390, 210, "Frame1"},
                      {"txt_NB_1", Kind::LineEdit, "", 1740, 600, 885, 270, "Frame1"},

@@ -131,7 +131,7 @@ void CaissonEditor::buildPage1(QWidget* page) {
                         {"lbl_KS1_12", Kind::Label, "0.0ならば、縦断方向延長を使用します。", 4320, 3630},
                     });
     const std::array<std::array<int, 3>, 6> boxes = {{
-        {6120, 300, 2700},
+        {6120, 300, 2760},
         {7560, 1140, 1080},
         {9360, 1140, 1080},
         {6120, 1980, 1200},

@@ -39,7 +39,7 @@ RectangleBlockDialog::RectangleBlockDialog(QWidget* owner, const DataSet& ds, in
     for (int i = 0; i < 2; ++i) {
         frames[static_cast<std::size_t>(i)] = new QFrame(this);
         frames[static_cast<std::size_t>(i)]->setObjectName(controlName("fra_gm", i));
-        form::place(frames[static_cast<std::size_t>(i)], 0, 0, 3855, 5175);
+        form::place(frames[static_cast<std::size_t>(i)], 0, 0, 3960, 5175);
     }
     buildRectangleFrame(frames[0]);
     buildUprightFrame(frames[1]);
@@ -61,7 +61,7 @@ void RectangleBlockDialog::buildRectangleFrame(QFrame* f) {
                            {"Label_RA_0", Kind::Label, "名    称", 360, 150},
                            // Further left and wider than the form's box (1560, 1980), so that a
                            // name of 16 of the widest letters shows whole in the frame.
-                           {"txt_RA_0", Kind::LineEdit, "", 1170, 120, 2655, 270},
+                           {"txt_RA_0", Kind::LineEdit, "", 1170, 120, 2760, 270},
                            {"Label_RA_1", Kind::Label, "単位体積重量(kN/m3 )", 360, 600},
                            {"Label_RA_2", Kind::Label, "飽和", 1080, 900},
                            {"txt_RA_1", Kind::LineEdit, "", 1560, 840, 1095, 270},
@@ -114,7 +114,7 @@ void RectangleBlockDialog::buildUprightFrame(QFrame* f) {
                {"Label_RB_0", Kind::Label, "名   称", 600, 225},
                // Further left and wider than the form's box (1380, 1980): a name of 16 of the
                // widest letters shows whole in the frame.
-               {"txt_RB_0", Kind::LineEdit, "", 1170, 180, 2655, 270},
+               {"txt_RB_0", Kind::LineEdit, "", 1170, 180, 2760, 270},
                {"Label_RB_1", Kind::Label, "実重量(kN/個)     Ｗ", 600, 690},
                {"txt_RB_1", Kind::LineEdit, "", 2280 + kShift, 585, 1068, 270},
                {"Label_RB_2", Kind::Label, "ｺﾝｸﾘｰﾄ体積(m3 )  V", 600, 1020},

@@ -98,7 +98,7 @@ void SlopingCaissonEditor::buildPage0(QWidget* page) {
     // that a value of six digits with its sign and point ("-123.456") stands whole; the name's
     // box wider than the form's 1980, for a name of 16 of the widest letters.
     const std::array<std::array<int, 3>, 6> boxes = {{
-        {240, 2655, 16},
+        {240, 2760, 16},
         {1500, 840, 5},
         {1800, 825, 5},
         {3180, 900, 7},

@@ -302,6 +302,31 @@ TEST_F(SlopingCaissonEditorTest, SignedPlacementsAndLongLayerNamesStandWhole) {
     }
 }
 
+// A placement typed to its box's limit ("-1234.5") is formatted wider than the box
+// ("-1234.500"): once left, the box shows it cut with "…", from its minus, and keeps the whole
+// value; entered again, it shows the whole value to edit.
+TEST_F(SlopingCaissonEditorTest, APlacementWiderThanItsBoxShowsCutWithAnEllipsis) {
+    const test::ProgramFont font;
+    storeBlock(0);
+    auto e = open(0, false);
+    e->show();
+    e->activateWindow();
+    QApplication::processEvents();
+    QLineEdit* box = e->generalBox(3);
+    test::typeInto(box, "-1234.5");
+    QApplication::processEvents();
+    ASSERT_EQ(box->text(), "-1234.500");
+    ASSERT_FALSE(test::fitsBox(box, box->text())) << "the case needs a value wider than its box";
+    const QString shown = form::shownText(box);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(box->text().startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_TRUE(test::startsWithWholeMinus(test::boxInk(box), test::boxInside(box), box->font()));
+    box->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(form::shownText(box), "-1234.500") << "being edited, the whole value";
+}
+
 TEST_F(SlopingCaissonEditorTest, FinishChecksThenStoresAndCancelKeepsTheDataSet) {
     storeBlock(0);
     const DataSet before = ds;

@@ -64,9 +64,9 @@ int forceDialogColumnCount(ForceDialogMode mode) { return forceDialogFirstCheckP
 std::vector<ForceColumn> forceDialogColumns(ForceDialogMode mode) {
     const bool trial = mode == ForceDialogMode::Trial;
     // A name of 20 of the widest letters, forces of "-9999.999" and positions of "-999.999"
-    // shown whole (3435, 1020 and 900 twips; the form's 2175, 990 and 840 cut them).
+    // shown whole (3480, 1020 and 900 twips; the form's 2175, 990 and 840 cut them).
     std::vector<ForceColumn> c = {
-        {"No.", trial ? 495 : 480, "", ""},  {"外力名称 (20文字まで)", 3435, "", kNameHint},
+        {"No.", trial ? 495 : 480, "", ""},  {"外力名称 (20文字まで)", 3480, "", kNameHint},
         {"鉛直力(kN/m)", 1020, "", kVHint},  {"水平力(kN/m)", 1020, "", kHHint},
         {" Ｘ座標    (m)", 900, "", kXHint}, {" Ｙ座標    (m)", 900, "", kYHint},
         {"受働抵抗\r\nSW", 900, "", ""},     {trial ? "M計算\r\nSW" : "M計算SW", 900, "", ""},

@@ -32,9 +32,9 @@ class ShellNotifier;
 // wide enough for a tide name of 15 bytes of the widest letter. The list of factor tables
 // beside the table gives up part of that growth (its page shows a note that wraps), so that
 // the wide window grows less.
-inline constexpr int kPartialFactors2007LabelGrowth = 870;
+inline constexpr int kPartialFactors2007LabelGrowth = 960;
 inline constexpr int kPartialFactors2007Growth = 960 + kPartialFactors2007LabelGrowth;
-inline constexpr int kPartialFactors2007ListNarrowing = 510;
+inline constexpr int kPartialFactors2007ListNarrowing = 600;
 inline constexpr int kPartialFactors2007Narrow = 10725 + kPartialFactors2007Growth;
 inline constexpr int kPartialFactors2007Wide = 17610 + kPartialFactors2007Growth - kPartialFactors2007ListNarrowing;
 inline constexpr int kPartialFactors2007Height = 11400;

@@ -133,22 +133,27 @@ TEST_F(PartialFactors2007Test, TheWindowItsBoxesAndTheTableList) {
 }
 
 // A tide name of 15 bytes stands whole at its row, clear of the group label "潮位" and of the
-// row's boxes: seven kanji and a letter, fifteen capitals, fifteen half-width kana.
+// row's boxes: seven kanji and a letter, fifteen capitals (A to O, and of the wide W and M),
+// fifteen half-width kana.
 TEST_F(PartialFactors2007Test, TideNamesOfFifteenBytesStandWholeAtTheirRows) {
     const test::ProgramFont font;
-    const std::array<std::string, 4> names = {"既往最高潮位満H", "ABCDEFGHIJKLMNO", "ｷｷﾞｮｳｻｲｺｳﾁｮｳｲﾏﾝ", "H.W.L."};
-    PartialFactors2007Dialog d(parent.get(), ds.h19Factors, names, notifier, folder.path().string());
-    d.show();
-    QApplication::processEvents();
-    const QWidget* group = d.findChild<QLabel*>("Lbl_Psf_4");
-    ASSERT_TRUE(group);
-    for (int i = 0; i < 4; ++i) {
-        QLabel* l = d.rowLabel(5 + i);
-        ASSERT_EQ(s(l->text()), names[static_cast<std::size_t>(i)]);
-        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << names[i];
-        EXPECT_FALSE(l->geometry().intersects(group->geometry())) << names[i];
-        EXPECT_LT(l->geometry().right(), d.tableBox(12 * (4 + i))->geometry().left()) << names[i];
-        EXPECT_TRUE(l->parentWidget()->rect().contains(l->geometry())) << names[i];
+    const std::array<std::string, 4> nameSets[] = {
+        {"既往最高潮位満H", "ABCDEFGHIJKLMNO", "ｷｷﾞｮｳｻｲｺｳﾁｮｳｲﾏﾝ", "H.W.L."},
+        {"WWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMM", "WWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMM"}};
+    for (const auto& names : nameSets) {
+        PartialFactors2007Dialog d(parent.get(), ds.h19Factors, names, notifier, folder.path().string());
+        d.show();
+        QApplication::processEvents();
+        const QWidget* group = d.findChild<QLabel*>("Lbl_Psf_4");
+        ASSERT_TRUE(group);
+        for (int i = 0; i < 4; ++i) {
+            QLabel* l = d.rowLabel(5 + i);
+            ASSERT_EQ(s(l->text()), names[static_cast<std::size_t>(i)]);
+            EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width()) << names[i];
+            EXPECT_FALSE(l->geometry().intersects(group->geometry())) << names[i];
+            EXPECT_LT(l->geometry().right(), d.tableBox(12 * (4 + i))->geometry().left()) << names[i];
+            EXPECT_TRUE(l->parentWidget()->rect().contains(l->geometry())) << names[i];
+        }
     }
 }
 

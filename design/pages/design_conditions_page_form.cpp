@@ -30,9 +30,10 @@ constexpr Kind L = Kind::Label, E = Kind::LineEdit, O = Kind::Option, C = Kind::
 
 // The cases of the tab 基本: the tide names' boxes grow beyond the form's 1800 twips by
 // kTideNameGrowth; the columns of the load cases beside them stand kCasePitch apart (the
-// form's 510), each as wide as its two-letter heading needs.
-constexpr int kTideNameGrowth = 675, kCasePitch = 405;
-constexpr int caseColumnX(int k) { return 3120 + kTideNameGrowth + kCasePitch * k; }
+// form's 510), each as wide as its two-letter heading needs, the first 30 twips after the
+// tide levels' boxes (the form's 60).
+constexpr int kTideNameGrowth = 705, kCasePitch = 405;
+constexpr int caseColumnX(int k) { return 3090 + kTideNameGrowth + kCasePitch * k; }
 constexpr int kCaseFrameWidth = caseColumnX(6) + 60;
 // The report names of the tab その他 (twips): boxes of three lines, the frames around them.
 constexpr int kNameBoxWidth = 2700, kNameBoxHeight = 675, kNameRowPitch = 705;

@@ -562,13 +562,15 @@ TEST_F(DesignPageTest, ThePageGoesWithItsTabWhileABoxHasTheFocus) {
     EXPECT_TRUE(notifier.boxes.shown.empty());
 }
 
-// On the tab 基本, at the program's font: tide names of 15 bytes stand whole, and a tide level
-// wider than its box shows from its sign, after the fill and after the user has tabbed into
-// the box and out of it again.
+// On the tab 基本, at the program's font: tide names of 15 bytes stand whole (capitals A to O,
+// the wide W and M, kanji), and a tide level wider than its box shows from its sign, after the
+// fill and after the user has tabbed into the box and out of it again.
 TEST_F(DesignPageTest, TideNamesStandWholeAndAWideTideLevelShowsFromItsSign) {
     const test::ProgramFont font;
     ds.tideLevels.names[0] = "ABCDEFGHIJKLMNO";
+    ds.tideLevels.names[1] = "WWWWWWWWWWWWWWW";
     ds.tideLevels.names[2] = "既往最高潮位満H";
+    ds.tideLevels.names[3] = "MMMMMMMMMMMMMMM";
     ds.tideLevels.levels[1] = -1234.567;
     page->fill();
     parent->show();
@@ -588,7 +590,7 @@ TEST_F(DesignPageTest, TideNamesStandWholeAndAWideTideLevelShowsFromItsSign) {
     QApplication::processEvents();
     EXPECT_EQ(level->text(), "-1234.567");
     EXPECT_TRUE(showsSign()) << "after the box was entered and left";
-    for (const char* name : {"txt_gm1_8", "txt_gm1_10"})
+    for (const char* name : {"txt_gm1_8", "txt_gm1_9", "txt_gm1_10", "txt_gm1_11"})
         EXPECT_TRUE(test::fitsBox(box(name), box(name)->text())) << box(name)->text().toStdString();
 }
 

@@ -14,10 +14,10 @@ namespace {
 
 // The forces' columns hold "-9999.999" and the positions' "-999.999" (1020 and 900 twips; the
 // form's 990 and 840 cut their first digit); the name column a name of 20 of the widest
-// letters (3435 twips; the form's 2175 cut it).
+// letters (3480 twips; the form's 2175 cut it).
 const std::array<ForceColumn, kForceColumns> kColumns = {{
     {"No.", 495, "", ""},
-    {"外力名称 (20文字まで)", 3435, "", "全角文字を入力する場合、セルをダブルクリックして下さい。"},
+    {"外力名称 (20文字まで)", 3480, "", "全角文字を入力する場合、セルをダブルクリックして下さい。"},
     {"鉛直力(kN/m)", 1020, "", "鉛直下向きに作用する場合(＋)で入力して下さい"},
     {"水平力(kN/m)", 1020, "", "主働方向に作用する場合(＋)で入力して下さい"},
     {" Ｘ座標    (m)", 900, "", "荷重の作用位置を入力して下さい。各検討点からのアーム長は自動計算します。"},

@@ -50,7 +50,7 @@ const TsunamiGridLayout& pushGridLayout() {
         // The tide name column holds a name of 15 of the widest letters (the form's 1080 twips
         // cut it).
         l.columns = {
-            {"潮位名称", 2595, "", "", ""},
+            {"潮位名称", 2640, "", "", ""},
             {"潮位(m)", 900, "", "", ""},
             {"津波式", 1920, "谷本式|修正谷本式|静水圧差式|水工研提案式|静水圧差式(非越流時)|谷本式(消波被覆時)", "",
              ""},

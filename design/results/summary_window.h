@@ -47,9 +47,9 @@ class SummaryPanelWidgets;
 //   made for a column kSummaryRowGrowth wider than the form's (a bearing pressure, its unit
 //   and the width "b=" side by side), and stand kSummaryColumnInset further right, in the
 //   middle of the wider column.
-inline constexpr int kSummaryTitleGrowth = 840;
+inline constexpr int kSummaryTitleGrowth = 915;
 inline constexpr int kSummaryRowGrowth = 240;
-inline constexpr int kSummaryColumnGrowth = 2520;
+inline constexpr int kSummaryColumnGrowth = 2670;
 inline constexpr int kSummaryColumnInset = (kSummaryColumnGrowth - kSummaryRowGrowth) / 2;
 inline constexpr int kSummaryWiden = kSummaryTitleGrowth + 2 * kSummaryColumnGrowth;
 

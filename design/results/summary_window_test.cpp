@@ -141,15 +141,15 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
     EXPECT_EQ(w.objectName(), "frmSettle");
     EXPECT_EQ(s(w.windowTitle()), "検討結果のまとめ");
     EXPECT_TRUE(w.isModal());
-    // Everything right of the type column 840 twips further, and each result column 2520
-    // wider: 840 + 2 x 2520 = 5880 twips wider in all. 10095 + 5880 = 15975 twips = 1065 px.
-    EXPECT_EQ(formSize(w), QSize(1065, 610)) << "15975 x 9150 twips";
+    // Everything right of the type column 915 twips further, and each result column 2670
+    // wider: 915 + 2 x 2670 = 6255 twips wider in all. 10095 + 6255 = 16350 twips = 1090 px.
+    EXPECT_EQ(formSize(w), QSize(1090, 610)) << "16350 x 9150 twips";
     EXPECT_TRUE(w.frame(2)->isVisible());
-    EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 932, 161)) << "480, 1320, 8100 + 5880, 2415";
-    EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 933, 65)) << "480, 3660, 8115 + 5880, 975";
-    EXPECT_EQ(w.frame(3)->geometry(), QRect(32, 308, 933, 237)) << "480, 4620, 8115 + 5880, 3555";
-    EXPECT_EQ(w.closeButton()->geometry(), QRect(996, 488, 63, 31)) << "9060 + 5880, 7320, 945, 465";
-    EXPECT_EQ(w.cancelButton()->geometry(), QRect(996, 536, 63, 31)) << "9060 + 5880, 8040, 945, 465";
+    EXPECT_EQ(w.frame(1)->geometry(), QRect(32, 88, 957, 161)) << "480, 1320, 8100 + 6255, 2415";
+    EXPECT_EQ(w.frame(2)->geometry(), QRect(32, 244, 958, 65)) << "480, 3660, 8115 + 6255, 975";
+    EXPECT_EQ(w.frame(3)->geometry(), QRect(32, 308, 958, 237)) << "480, 4620, 8115 + 6255, 3555";
+    EXPECT_EQ(w.closeButton()->geometry(), QRect(1021, 488, 63, 31)) << "9060 + 6255, 7320, 945, 465";
+    EXPECT_EQ(w.cancelButton()->geometry(), QRect(1021, 536, 63, 31)) << "9060 + 6255, 8040, 945, 465";
     EXPECT_EQ(s(w.closeButton()->text()), "終 了");
     EXPECT_EQ(s(w.cancelButton()->text()), "取 消");
     EXPECT_EQ(tabTexts(w.tbs3()), (std::vector<std::string>{"Ａ断面", "Ｂ断面"}));
@@ -161,12 +161,12 @@ TEST_F(SummaryWindowTest, TheLayoutWithAndWithoutTheEccentricityCheck) {
         EXPECT_EQ(b->value(), 0);
     }
     EXPECT_EQ(w.vsbTe()->parentWidget(), w.frame(2));
-    EXPECT_EQ(w.vsbK()->geometry(), QRect(908, 36, 13, 60)) << "7740 + 5880, 540, 204, 900";
+    EXPECT_EQ(w.vsbK()->geometry(), QRect(933, 36, 13, 60)) << "7740 + 6255, 540, 204, 900";
 
     // worked.DAT: no eccentricity check, one section, three check points.
     window.reset();
     SummaryWindow& v = openWorked();
-    EXPECT_EQ(formSize(v), QSize(1065, 556)) << "10095 (+ 5880) x 8350 twips";
+    EXPECT_EQ(formSize(v), QSize(1090, 556)) << "10095 (+ 6255) x 8350 twips";
     EXPECT_FALSE(v.frame(2)->isVisible());
     EXPECT_EQ(v.frame(3)->geometry().top(), 248) << "3720 twips";
     EXPECT_EQ(v.closeButton()->geometry().top(), 434);
@@ -606,11 +606,11 @@ TEST_F(SummaryWindowTest, ThePanelsShowTheRecordAtTheirPlaces) {
     EXPECT_EQ(label("LblLTeSign", 2), "<");
     EXPECT_EQ(label("LblLTeR", 2), "B/3=4.000");
     EXPECT_EQ(label("LblRTeL", 0), "|e|=0.600");
-    // A row's places move past the wider type column (840) and into the middle of the wider
-    // column ((2520 - 240) / 2 = 1140); the right column is 2580 + 2520 = 5100 further.
-    EXPECT_EQ(w.panelLabel("LblLKL", 0)->geometry(), QRect(304, 40, 72, 13)) << "2580 + 1980, 600, 1080 x 195 twips";
+    // A row's places move past the wider type column (915) and into the middle of the wider
+    // column ((2670 - 240) / 2 = 1215); the right column is 2580 + 2670 = 5250 further.
+    EXPECT_EQ(w.panelLabel("LblLKL", 0)->geometry(), QRect(314, 40, 72, 13)) << "2580 + 2130, 600, 1080 x 195 twips";
     EXPECT_TRUE(w.panelLabel("LblLKL", 0)->alignment() & Qt::AlignRight);
-    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(736, 44, 72, 13)) << "3960 + 1980 + 5100, 660";
+    EXPECT_EQ(w.panelLabel("LblRTeR", 2)->geometry(), QRect(756, 44, 72, 13)) << "3960 + 2130 + 5250, 660";
     // Scrolled by one: the second to fourth check point; the labels stay in their rows.
     w.vsbT()->setValue(1);
     EXPECT_EQ(label("LblKK", 0), "b点(-3.000m)");
