@@ -27,10 +27,12 @@ namespace fs = std::filesystem;
 
 const fs::path kExample = fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3";
 
-// One input of the data set, set the way its box on the design program's page stores it.
+// One input of the data set, set the way its box on the design program's page stores it, and
+// its caption on the check list (00CHKLST.PDT), the first page to print it.
 struct ImpossibleField {
     const char* name;
     std::function<void(design::DataSet&, double)> set;
+    const char* caption;
 };
 
 // Every tide level's value of a wave parameter.
@@ -38,31 +40,36 @@ void setEveryTide(std::array<double, design::kTideCapacity>& values, double v) {
 
 const std::vector<ImpossibleField>& impossibleFields() {
     static const std::vector<ImpossibleField> fields = {
-        {"DS1", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[0] = v; }},
-        {"DS2", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[1] = v; }},
-        {"beta", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.shapeFactor = v; }},
+        {"DS1", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[0] = v; },
+         "基礎の根入れ深さ DS1"},
+        {"DS2", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[1] = v; }, "DS2"},
+        {"beta", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.shapeFactor = v; },
+         "基礎の形状係数 β"},
         {"gammaA_under_water",
-         [](design::DataSet& ds, double v) { ds.groundSections.sections[0].unitWeights[0][1] = v; }},
-        {"phi", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.frictionAngle = v; }},
-        {"H13", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.significantWaveHeight, v); }},
+         [](design::DataSet& ds, double v) { ds.groundSections.sections[0].unitWeights[0][1] = v; }, "γa'"},
+        {"phi", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.frictionAngle = v; }, "φ"},
+        {"H13", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.significantWaveHeight, v); }, "波高 H1/3"},
         {"lambda1",
          [](design::DataSet& ds, double v) {
              for (auto& f : ds.waves.lambdaFactors) f[0] = v;
-         }},
-        {"water_unit_weight", [](design::DataSet& ds, double v) { ds.conditions.SeawaterUnitWeight = v; }},
+         },
+         "補正係数λ1"},
+        {"water_unit_weight", [](design::DataSet& ds, double v) { ds.conditions.SeawaterUnitWeight = v; },
+         "水の単位体積重量"},
         {"design_seismic_coefficient",
-         [](design::DataSet& ds, double v) { ds.conditions.designSeismicCoefficients[0] = v; }},
-        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }},
+         [](design::DataSet& ds, double v) { ds.conditions.designSeismicCoefficients[0] = v; }, "設計震度"},
+        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "周期"},
     };
     return fields;
 }
 
-// The program folder as the design program leaves it before a run, with the data set's
-// condition file.
+// The program folder as the design program leaves it before a run (its page forms among the
+// files), with the data set's condition file.
 void prepareFolder(const test::ScratchFolder& folder, design::DataSet& ds) {
-    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
-        if (e.is_regular_file())
-            fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+    for (const fs::path& from : {fs::path(KZ_SOURCE_DIR) / "program", fs::path(KZ_SOURCE_DIR) / "program" / "forms"})
+        for (const auto& e : fs::directory_iterator(from))
+            if (e.is_regular_file() && e.path().filename() != "README.md")
+                fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout",
                   fs::copy_options::overwrite_existing);
     folder.write("DT_PATH", {(folder.path() / "caisson_breakwater").string()});
@@ -108,6 +115,8 @@ std::string describeBoxes(const test::EngineRun& run) {
     return out;
 }
 
+// The example's own values: the run ends normally with the pages it has always written, the
+// result files beside them, and no box but the end's.
 TEST(ImpossibleValueRun, TheExampleAsItStandsEndsNormally) {
     design::DataSet ds;
     ASSERT_TRUE(design::loadProjectData(ds, kExample).ok());
@@ -117,8 +126,17 @@ TEST(ImpossibleValueRun, TheExampleAsItStandsEndsNormally) {
     test::EngineRun run;
     EXPECT_EQ(run.run(folder), 0) << describeBoxes(run);
     EXPECT_TRUE(run.boxWith("END", "安定計算 正常終了しました。")) << describeBoxes(run);
+    EXPECT_EQ(run.notifier.shown.size(), 1u) << describeBoxes(run);
     EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"0"});
     EXPECT_TRUE(folder.exists("VEXRES.DAT"));
+    EXPECT_TRUE(folder.exists("VEXHSK.DAT"));
+    std::vector<std::string> pages;
+    for (const std::string& name : fileNames(folder.path()))
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".PDT") pages.push_back(name);
+    std::sort(pages.begin(), pages.end());
+    EXPECT_EQ(pages, (std::vector<std::string>{"00CHKLST.PDT", "01SKJKN.PDT", "06HAATSU.PDT", "08JIJYU.PDT",
+                                               "09FURYOKU.PDT", "10DOSUI.PDT", "14SHOUSA.PDT", "15HENSIN.PDT",
+                                               "18SHIJI.PDT", "23KTWAKU.PDT", "25KEKA.PDT"}));
     EXPECT_TRUE(filesWithImpossibleNumbers(folder.path(), before).empty());
 }
 
@@ -126,8 +144,12 @@ class ImpossibleValueRunOf : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(ImpossibleValueRunOf, EndsAsAFatalErrorWithoutResults) {
     const ImpossibleField& field = impossibleFields()[GetParam()];
-    for (const double value : {1e308, -1e308, 1e20}) {
-        SCOPED_TRACE(std::string(field.name) + " = " + std::to_string(value).substr(0, 12));
+    struct Value {
+        double value;
+        const char* shortForm;  // as the box names it
+    };
+    for (const auto& [value, shortForm] : {Value{1e308, "1e+308"}, Value{-1e308, "-1e+308"}, Value{1e20, "1e+20"}}) {
+        SCOPED_TRACE(std::string(field.name) + " = " + shortForm);
         design::DataSet ds;
         ASSERT_TRUE(design::loadProjectData(ds, kExample).ok());
         field.set(ds, value);
@@ -142,24 +164,30 @@ TEST_P(ImpossibleValueRunOf, EndsAsAFatalErrorWithoutResults) {
         EXPECT_FALSE(platform::findFileNoCase(folder.path(), "VEXHSK.DAT"));
         const auto bad = filesWithImpossibleNumbers(folder.path(), before);
         EXPECT_TRUE(bad.empty()) << bad.front() << describeBoxes(run);
-        // The box that ends the run names what could not be written.
-        bool named = false;
-        for (const auto& b : run.notifier.shown)
-            if (b.caption == "error" && !b.text.empty()) named = true;
-        EXPECT_TRUE(named) << describeBoxes(run);
+        // The box that ends the run names the page, the quantity and the value in short form.
+        ASSERT_FALSE(run.notifier.shown.empty());
+        const auto& box = run.notifier.shown.back();
+        EXPECT_EQ(box.caption, "error");
+        EXPECT_NE(box.text.find("(00CHKLST.PDT)"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(field.caption), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(std::string(" ") + shortForm + " "), std::string::npos) << box.text;
     }
 }
 
-// Inputs that still print, but whose results do not: the run ends at the page of the result
-// (the dynamic water pressure of a water 1e13 times too heavy, the wave pressure of a wave
-// 1e13 times too high).
+// Inputs that still print, but whose results do not: the run ends at the page of the result,
+// whose box names the caption of the value in the page's form (the dynamic water pressure of a
+// water 1e13 times too heavy, the wave pressure of a wave 1e13 times too high, the weight's
+// seismic force under a coefficient 1e12, the wave length of a period of 1e12 s, which is not
+// a number).
 TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
     struct Case {
         std::size_t field;
         double value;
         const char* page;
+        const char* quantity;
     };
-    for (const Case& c : {Case{7, 1e14, "(10DOSUI.PDT)"}, Case{5, 1e14, "(06HAATSU.PDT)"}}) {
+    for (const Case& c : {Case{7, 1e14, "(10DOSUI.PDT)", "[P"}, Case{5, 1e14, "(06HAATSU.PDT)", "["},
+                          Case{8, 1e12, "(08JIJYU.PDT)", "["}, Case{9, 1e12, "(06HAATSU.PDT)", "["}}) {
         const ImpossibleField& field = impossibleFields()[c.field];
         SCOPED_TRACE(field.name);
         design::DataSet ds;
@@ -172,6 +200,7 @@ TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
         EXPECT_EQ(run.run(folder), 1) << describeBoxes(run);
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"}) << describeBoxes(run);
         EXPECT_TRUE(run.boxWith("error", c.page)) << describeBoxes(run);
+        EXPECT_TRUE(run.boxWith("error", c.quantity)) << describeBoxes(run);
         EXPECT_FALSE(platform::findFileNoCase(folder.path(), "VEXRES.DAT"));
         const auto bad = filesWithImpossibleNumbers(folder.path(), before);
         EXPECT_TRUE(bad.empty()) << bad.front();

@@ -4,12 +4,20 @@
 // and the pages) in the program folder; on the fishing-port examples the bearing page gives
 // the available shoulder width of the rubble mound, l + s/2, not 0.
 #include "design/installers/program_installers.h"
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
+#include "design/shell/pages.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <map>
 #include <string>
@@ -85,6 +93,56 @@ TEST_P(ExampleCalculation, PassesTheInputCheckAndLeavesItsReport) {
         ASSERT_NE(expected, shoulders.end()) << "l + s/2 = " << width->second;
         EXPECT_EQ(b.at("16"), expected->second.first) << "l";
         EXPECT_EQ(b.at("17"), expected->second.second) << "s";
+    }
+}
+
+// A value no breakwater can have, typed key by key into its box as a user types it: 水の単位
+// 体積重量 1e308 (above 0, so the input check lets it pass). The design program stores it,
+// writes the condition file and starts the engine; the engine ends the run as a fatal error
+// (status -1) and leaves no result file and no page with such a number, and the design
+// program opens no results window.
+TEST(ImpossibleValueCalculation, EndsAsAFailedRunWithoutResults) {
+    test::ProgramOnExample p("caisson_breakwater", programInstallers());
+    ASSERT_TRUE(p.started.window);
+    MainWindow& w = p.window();
+    w.openDataFile(p.original.string(), 1);
+    w.show();
+    w.selectPage(kPageDesignConditions);  // the page selector's click
+    auto* water = w.findChild<QLineEdit*>(QStringLiteral("txt_gm1_1"));
+    ASSERT_TRUE(water);
+    QApplication::setActiveWindow(&w);
+    water->setFocus(Qt::MouseFocusReason);  // what a click on it does: the box selects its value
+    QApplication::processEvents();
+    test::typeKeys("1e308");
+    ASSERT_EQ(water->text().toStdString(), "1e308");
+    int resultsShown = 0;
+    windowServices().showResults = [&] { ++resultsShown; };
+    p.notifier.boxes.shown.clear();
+    p.notifier.boxes.scripted.push_back(platform::Answer::No);  // the changed data is not saved first
+    w.menuAction("sakusei")->trigger();
+    EXPECT_EQ(resultsShown, 0) << "a failed run opens no results window" << describeBoxes(p.notifier.boxes.shown);
+    EXPECT_TRUE(w.isEnabled());
+
+    const fs::path folder = p.programFolder.path();
+    const auto cal = platform::readTextLines(folder / "VEXJKN.CAL");
+    ASSERT_TRUE(cal);
+    EXPECT_NE(
+        std::find_if(cal->begin(), cal->end(), [](const std::string& l) { return platform::parseReal(l) == 1e308; }),
+        cal->end())
+        << "the condition file holds the typed value";
+    const auto flag = platform::readTextLines(folder / "mode.flg");
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(*flag, std::vector<std::string>{"-1"}) << "the engine ended with status -1";
+    EXPECT_FALSE(platform::findFileNoCase(folder, "VEXRES.DAT"));
+    EXPECT_FALSE(platform::findFileNoCase(folder, "VEXHSK.DAT"));
+    for (const std::string& page : platform::globNoCase(folder, "*.PDT")) {
+        const auto lines = platform::readTextLines(folder / page);
+        ASSERT_TRUE(lines) << page;
+        for (const std::string& l : *lines) {
+            EXPECT_EQ(l.find("0000000000000000"), std::string::npos) << page << ": " << l;
+            EXPECT_EQ(l.find("inf"), std::string::npos) << page << ": " << l;
+            EXPECT_EQ(l.find("nan"), std::string::npos) << page << ": " << l;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -60,11 +61,23 @@ public:
     ~OutputScope();
     OutputScope(const OutputScope&) = delete;
     OutputScope& operator=(const OutputScope&) = delete;
+    // The page form ("VEZ_DS06.PFM") whose numbered lines the output writes from now on: a
+    // number on such a line ("03  %7.3f") has its caption in the form, and the box takes it
+    // from there. The form named before it is kept too (a form of rows may stand under the
+    // form of their column headings).
+    void setForm(std::string_view formName);
 private:
     unsigned long id_;
 };
 // The name of the innermost open scope, empty when none is open.
 std::string currentOutputName();
+
+// The caption of field `slot` of a page form in the program folder, as the box names the
+// quantity: the text before the field on its line ("地盤高 (m)"), else the column heading
+// over the field's cells in the form, else in the nearest of `formsBefore` (the forms named
+// before it, the latest first) that has one ("Pdw (kN/m)"), marks and other fields left out;
+// empty when no form can be read or the field has no caption.
+std::string formFieldCaption(std::string_view form, int slot, const std::vector<std::string>& formsBefore = {});
 
 // Names the quantity of the numbers formatted while it lives, for a line built in pieces
 // (a row label, then one cell per tide): the box takes it when the text before the number

@@ -9,6 +9,7 @@
 
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
+#include "engine/core/page_file.h"
 #include "engine/core/run_setup.h"
 #include "platform/cp932.h"
 
@@ -141,6 +142,48 @@ TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
         EXPECT_FALSE(folder.exists("VEXRES.DAT"));
         EXPECT_FALSE(folder.exists("VEXHSK.DAT"));
+    }
+}
+
+// A number on a numbered line of a page form ("02  %10.3f") has its caption in the form: the box
+// names the text before its field on the field's line, else the column heading over the
+// field's cells in its form or in the form named before it (marks left out), else the form and
+// the field's number.
+TEST(CheckListFormat, ImpossibleNumberOfAFormFieldIsNamedByItsCaption) {
+    struct Case {
+        std::vector<std::string> forms;  // named on the page in this order
+        std::string line;                // the numbered line being written
+        std::string quantity;
+    };
+    const std::vector<Case> cases = {
+        {{"LINE.PFM"}, "03  %8.3f", "[地盤高 (m)]"},
+        {{"LINE.PFM"}, "02  %8.3f", "[水深 H (m)]"},
+        {{"HEAD.PFM", "ROW.PFM"}, "02  %10.3f", "[pdw (kN/m2)]"},
+        {{"HEAD.PFM", "ROW.PFM"}, "01  %4.1f", "[y (m)]"},
+        {{"GRID.PFM"}, "01  %6.2f", "[B (m)]"},
+        {{"NONE.PFM"}, "04  %7.3f", "[NONE.PFM の 04 欄]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line + " of " + c.forms.back());
+        test::ScratchFolder folder;
+        folder.write("LINE.PFM", {"LINE.PFM", "2 {NN}", "      地盤高   (m)      {01_____}      {03_____}",
+                                  "      水深  H  (m)      {02_____}      {04_____}"});
+        folder.write("HEAD.PFM", {"HEAD.PFM", "2 {NN}", "            y       p$Sdw$Z", "          (m)   (kN/m$U2$Z)"});
+        folder.write("ROW.PFM", {"ROW.PFM", "1 {NN}", "         {01_}   {02______}"});
+        folder.write("GRID.PFM", {"GRID.PFM", "3 {NN}", "       B", "      (m)", "    ------", "    {01__}"});
+        test::EngineContextScope context(folder.path());
+        try {
+            PageWriter page(folder.path() / "99TEST.PDT");
+            for (const std::string& form : c.forms) page.form(0, form);
+            page.line(cformat(c.line, {1e20}));
+            ADD_FAILURE() << "no end of the run";
+        } catch (const EngineExit& e) {
+            EXPECT_EQ(e.status, -1);
+        }
+        ASSERT_EQ(context.notifier.shown.size(), 1u);
+        const std::string& text = context.notifier.shown[0].text;
+        EXPECT_NE(text.find("ファイル (99TEST.PDT)"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.quantity + " が 1e+20 "), std::string::npos) << text;
     }
 }
 
