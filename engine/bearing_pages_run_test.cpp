@@ -24,6 +24,7 @@
 #include "engine/core/engine_test_support.h"
 #include "engine/core/page_file.h"
 #include "engine/core/run_values.h"
+#include "engine/example_run_test_support.h"
 #include "engine/stability/berm.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
@@ -39,14 +40,8 @@ namespace fs = std::filesystem;
 void runExample(const test::ScratchFolder& folder, const std::string& name) {
     design::DataSet ds;
     ASSERT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (name + ".QJ3")).ok());
-    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
-        if (e.is_regular_file())
-            fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout", fs::copy_options::overwrite_existing);
-    if (fs::exists(fs::path(KZ_PROGRAM_DIR) / "NAMI"))
-        fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "NAMI", folder.path() / "NAMI", fs::copy_options::overwrite_existing);
-    folder.write("DT_PATH", {(folder.path() / name).string()});
-    folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
+    test::installProgramFolder(folder);
+    test::writeConditionFiles(folder, ds, name);
     test::EngineRun run;
     ASSERT_EQ(run.run(folder), 0);
     EXPECT_TRUE(run.boxWith("END", "安定計算 正常終了しました。"));

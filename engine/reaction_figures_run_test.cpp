@@ -21,6 +21,7 @@
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/core/figures.h"
+#include "engine/example_run_test_support.h"
 #include "engine/stability/anchors.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/reaction_figure.h"
@@ -41,14 +42,8 @@ const char* const kExamples[] = {"block_wall",      "block_wall_back_fill", "cai
                                  "caisson_n_value", "caisson_tsunami",      "fishing_port_goda"};
 
 void runDataSet(const test::ScratchFolder& folder, design::DataSet& ds, const std::string& name) {
-    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
-        if (e.is_regular_file())
-            fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout", fs::copy_options::overwrite_existing);
-    if (fs::exists(fs::path(KZ_PROGRAM_DIR) / "NAMI"))
-        fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "NAMI", folder.path() / "NAMI", fs::copy_options::overwrite_existing);
-    folder.write("DT_PATH", {(folder.path() / name).string()});
-    folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
+    test::installProgramFolder(folder);
+    test::writeConditionFiles(folder, ds, name);
     test::EngineRun run;
     ASSERT_EQ(run.run(folder), 0) << name;
 }

@@ -12,12 +12,13 @@
 
 #include "design/model/dataset.h"
 #include "design/model/projectfile.h"
+#include "engine/core/anchor_tables.h"
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/core/page_file.h"
 #include "engine/core/run_values.h"
-#include "engine/core/anchor_tables.h"
+#include "engine/example_run_test_support.h"
 #include "engine/stability/anchors.h"
 #include "engine/stability/stability_records.h"
 #include "platform/cp932.h"
@@ -62,19 +63,13 @@ bool loadExample(design::DataSet& ds, const std::string& name) {
 // it; `anchorTable` names a product-table fixture to install as TIBULANK.DAT.
 int runDataSet(design::DataSet& ds, test::ScratchFolder& folder, test::EngineRun& run, const std::string& name,
                const std::string& anchorTable = {}) {
-    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
-        if (e.is_regular_file())
-            fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout", fs::copy_options::overwrite_existing);
-    if (fs::exists(fs::path(KZ_PROGRAM_DIR) / "NAMI"))
-        fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "NAMI", folder.path() / "NAMI", fs::copy_options::overwrite_existing);
+    test::installProgramFolder(folder);
     if (!anchorTable.empty()) {
         const auto table = platform::readTextLines(test::fixturePath(anchorTable));
         EXPECT_TRUE(table.has_value()) << anchorTable;
         if (table) folder.write("TIBULANK.DAT", *table);
     }
-    folder.write("DT_PATH", {(folder.path() / name).string()});
-    folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
+    test::writeConditionFiles(folder, ds, name);
     return run.run(folder);
 }
 

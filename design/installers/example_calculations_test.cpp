@@ -135,8 +135,8 @@ TEST(ImpossibleValueCalculation, EndsAsAFailedRunWithoutResults) {
     EXPECT_EQ(*flag, std::vector<std::string>{"-1"}) << "the engine ended with status -1";
     EXPECT_FALSE(platform::findFileNoCase(folder, "VEXRES.DAT"));
     EXPECT_FALSE(platform::findFileNoCase(folder, "VEXHSK.DAT"));
-    for (const std::string& page : platform::globNoCase(folder, "*.PDT")) {
-        const auto lines = platform::readTextLines(folder / page);
+    for (const fs::path& page : platform::globNoCase(folder, "*.PDT")) {
+        const auto lines = platform::readTextLines(page);
         ASSERT_TRUE(lines) << page;
         for (const std::string& l : *lines) {
             EXPECT_EQ(l.find("0000000000000000"), std::string::npos) << page << ": " << l;
