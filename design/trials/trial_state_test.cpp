@@ -144,7 +144,9 @@ TEST(TrialPitch, HeldToWholeMillimetresAsWritten) {
     for (const Case& c : cases) {
         const auto p = trialPitchOf(c.metres);
         ASSERT_EQ(p.has_value(), c.millimetres.has_value()) << c.metres;
-        if (p) EXPECT_EQ(p->millimetres, *c.millimetres) << c.metres;
+        if (p) {
+            EXPECT_EQ(p->millimetres, *c.millimetres) << c.metres;
+        }
     }
     EXPECT_EQ(trialPitchText(trialPitchOf(0.0015)->metres()), "0.002");
 }
