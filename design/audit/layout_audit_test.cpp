@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -31,10 +32,15 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace design::audit {
 namespace {
@@ -338,23 +344,100 @@ TEST(LayoutAudit, EveryWindowOnA1920x1080Screen) { auditEveryWindowOn(QSize(1920
 namespace design::audit {
 namespace {
 
-// Pictures of the windows on a real desktop with a window manager (frames, title bars and the
-// manager's placing included), for looking at by eye: run with DISPLAY set and
-// KZ_DESKTOP_SHOTS naming the folder for the pictures. Each picture is the whole screen, taken
-// once the manager has placed the window: the main window, both partial-factor dialogs with
-// their lists, the results window, the results summary, the dimension-trial window with its
-// table, and every box (the trial's closing box among them); a window whose controls scroll
-// inside it (on a small screen) once more, scrolled to its far corner. Skipped elsewhere.
+// A desktop of our own for the test below: an X server without a screen of its own (Xvfb) at
+// 1024x768 and a window manager (openbox) on it, ended with the test. Empty where either
+// program is missing.
+class OwnDesktop {
+public:
+    OwnDesktop() {
+        // The first display number that no other server holds: the one whose server, ours,
+        // still runs once its socket is there.
+        for (int n = 90; n < 200; ++n) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") || fs::exists(socket)) continue;
+            const std::string display = ":" + std::to_string(n);
+            server_ = spawn({"Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+            if (server_ <= 0) return;   // no Xvfb
+            QElapsedTimer t;
+            t.start();
+            bool running = true;
+            while (!fs::exists(socket) && running && t.elapsed() < 10000) {
+                running = ::waitpid(server_, nullptr, WNOHANG) == 0;
+                ::usleep(50000);
+            }
+            running = running && ::waitpid(server_, nullptr, WNOHANG) == 0;
+            if (running && fs::exists(socket)) {
+                display_ = display;
+                break;
+            }
+            if (running) {
+                ::kill(server_, SIGTERM);
+                ::waitpid(server_, nullptr, 0);
+            }
+            server_ = -1;
+        }
+        if (display_.empty()) return;
+        ::setenv("DISPLAY", display_.c_str(), 1);
+        manager_ = spawn({"openbox"});
+        if (manager_ <= 0) {
+            display_.clear();   // no openbox
+            return;
+        }
+        ::usleep(500000);   // the manager takes the screen before the first window opens
+    }
+    ~OwnDesktop() {
+        for (pid_t pid : {manager_, server_})
+            if (pid > 0) {
+                ::kill(pid, SIGTERM);
+                ::waitpid(pid, nullptr, 0);
+            }
+    }
+    OwnDesktop(const OwnDesktop&) = delete;
+    OwnDesktop& operator=(const OwnDesktop&) = delete;
+    const std::string& display() const { return display_; }
+
+private:
+    // Starts the program of args[0], found on PATH; -1 where it cannot be started.
+    static pid_t spawn(const std::vector<std::string>& args) {
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        pid_t pid = -1;
+        return ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+    }
+    std::string display_;
+    pid_t server_ = -1, manager_ = -1;
+};
+
+// The windows on a real desktop with a window manager (frames, title bars and the manager's
+// placing included): the main window, both partial-factor dialogs with their lists, the
+// results window, the results summary, the dimension-trial window with its table, and every
+// box (the trial's closing box among them). Each, once the manager has placed it, stands with
+// its frame inside the available area of its screen, and a box centred on the window it
+// belongs to; a picture of the whole screen is taken of each, and of a window whose controls
+// scroll inside it once more, scrolled to its far corner. Where DISPLAY and KZ_DESKTOP_SHOTS
+// are set the desktop is the one DISPLAY names, with the pictures in KZ_DESKTOP_SHOTS; else a
+// 1024x768 desktop of the test's own, with the pictures in window-shots/desktop-1024x768 of the
+// build folder.
 TEST(LayoutAudit, PicturesOnARealDesktop) {
-    const char* folder = std::getenv("KZ_DESKTOP_SHOTS");
-    if (!folder || !std::getenv("DISPLAY")) GTEST_SKIP() << "set DISPLAY and KZ_DESKTOP_SHOTS";
+    std::optional<OwnDesktop> own;
+    if (!std::getenv("DISPLAY") || !std::getenv("KZ_DESKTOP_SHOTS")) {
+        own.emplace();
+        if (own->display().empty()) GTEST_SKIP() << "needs DISPLAY, or Xvfb and openbox to start a desktop";
+    }
+    const char* shotsFolder = std::getenv("KZ_DESKTOP_SHOTS");
+    const fs::path shots = shotsFolder ? fs::path(shotsFolder) : fs::path(KZ_BUILD_DIR) / "window-shots" / "desktop-1024x768";
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     test::ensureApplication();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     // The engine started by the calculation runs on the console, as in the other walks.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const fs::path shots(folder);
     fs::create_directories(shots);
+    // The pictures of an earlier run go, so that the folder shows this run's only.
+    static const QRegularExpression earlier(QStringLiteral("^[0-9][0-9]-.*\\.png$"));
+    for (const auto& e : fs::directory_iterator(shots))
+        if (e.is_regular_file() && earlier.match(QString::fromStdString(e.path().filename().string())).hasMatch())
+            fs::remove(e.path());
     resetServices();
     test::freshProcessData();
     for (const char* section : {"Settings", "Recent Files2", "Recent Dirs"}) deleteSettingSection(section);
@@ -370,6 +453,14 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    // A window placed by the manager stands with its frame, title bar included, inside the
+    // available area of its screen.
+    auto onScreen = [](const QWidget* w, const std::string& name) {
+        const QRect frame = w->frameGeometry(), area = w->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(frame)) << name << ": frame " << frame.width() << "x" << frame.height() << "+"
+                                          << frame.x() << "+" << frame.y() << " on " << area.width() << "x"
+                                          << area.height();
     };
     auto grab = [&](const std::string& name) {
         char number[16];
@@ -394,6 +485,8 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         down->setValue(0);
         settle(100);
     };
+    // The modal window open, where the user works while it is.
+    QPointer<QWidget> working;
     // Every box: pictured once placed, then answered (yes where it asks whether to go on).
     QTimer boxes;
     boxes.setInterval(100);
@@ -404,6 +497,17 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         seen.insert(mb);
         settle(700);
         const QWidget* owner = mb->parentWidget();
+        const std::string what = "box " + mb->windowTitle().toStdString() + " " + mb->text().toStdString();
+        onScreen(mb, what);
+        // Owned by the window the user works in: the modal window open, else the main window.
+        EXPECT_TRUE(owner && owner->window() == (working ? working.data() : &main))
+            << what << ": owned by " << (owner ? owner->window()->objectName().toStdString() : "nothing");
+        if (owner) {
+            // Centred on its window, but for the frames of either, which differ in height.
+            const QPoint off = mb->frameGeometry().center() - owner->window()->frameGeometry().center();
+            EXPECT_LE(off.manhattanLength(), 40) << what << ": " << off.x() << ", " << off.y() << " from the centre of "
+                                                 << owner->window()->objectName().toStdString();
+        }
         grab("box-" + mb->windowTitle().toStdString() + "-over-" + (owner ? owner->objectName().toStdString() : ""));
         if (QAbstractButton* yes = mb->button(QMessageBox::Yes))
             yes->click();
@@ -421,7 +525,9 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
             if (!w || qobject_cast<QMessageBox*>(w) || seen.count(w)) return;
             seen.insert(w);
             poll.stop();
+            working = w;
             settle(700);
+            onScreen(w, name);
             grab(name);
             if (act) act(w);
             w->close();
@@ -429,6 +535,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         poll.start();
         open();
         poll.stop();
+        working = nullptr;
         settle(300);
     };
     settle(700);
@@ -436,6 +543,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
     fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", file);
     main.openDataFile(file.string(), 1);
     settle(500);
+    onScreen(&main, "main window");
     grab("main-window");
     main.selectPage(kPageDesignConditions);
     auto* tabs = main.page(kPageDesignConditions);
@@ -452,6 +560,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         return [&, button](QWidget* w) {
             w->findChild<QAbstractButton*>(button)->click();
             settle(700);
+            onScreen(w, w->objectName().toStdString() + " with its list");
             grab(w->objectName().toStdString() + "-with-list");
             grabScrolled(w, w->objectName().toStdString() + "-with-list");
         };
@@ -467,6 +576,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         w->findChild<QLineEdit*>("Text1_1")->setText("0.1");
         w->findChild<QAbstractButton*>("CmdTrial")->click();
         settle(500);
+        onScreen(w, "dimension trial after the trial");
         grab("dimension-trial-after");
     });
     boxes.stop();
