@@ -12,11 +12,13 @@
 
 namespace engine::test {
 
-// The installation files of the program folder, the converter and the wave chart NAMI.
+// The installation files of the program folder (its page forms among them), the converter and
+// the wave chart NAMI.
 inline void installProgramFolder(const ScratchFolder& folder) {
-    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
-        if (e.is_regular_file())
-            fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
+    for (const fs::path& from : {fs::path(KZ_SOURCE_DIR) / "program", fs::path(KZ_SOURCE_DIR) / "program" / "forms"})
+        for (const auto& e : fs::directory_iterator(from))
+            if (e.is_regular_file() && e.path().filename() != "README.md")
+                fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
     fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout",
                   fs::copy_options::overwrite_existing);
     if (fs::exists(fs::path(KZ_PROGRAM_DIR) / "NAMI"))

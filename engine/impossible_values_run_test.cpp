@@ -16,6 +16,7 @@
 #include "design/model/dataset.h"
 #include "design/model/projectfile.h"
 #include "engine/core/engine_test_support.h"
+#include "engine/example_run_test_support.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
@@ -66,14 +67,8 @@ const std::vector<ImpossibleField>& impossibleFields() {
 // The program folder as the design program leaves it before a run (its page forms among the
 // files), with the data set's condition file.
 void prepareFolder(const test::ScratchFolder& folder, design::DataSet& ds) {
-    for (const fs::path& from : {fs::path(KZ_SOURCE_DIR) / "program", fs::path(KZ_SOURCE_DIR) / "program" / "forms"})
-        for (const auto& e : fs::directory_iterator(from))
-            if (e.is_regular_file() && e.path().filename() != "README.md")
-                fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
-    fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "drawout", folder.path() / "drawout",
-                  fs::copy_options::overwrite_existing);
-    folder.write("DT_PATH", {(folder.path() / "caisson_breakwater").string()});
-    folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
+    test::installProgramFolder(folder);
+    test::writeConditionFiles(folder, ds, "caisson_breakwater");
 }
 
 // The texts of a number that cannot stand on a page: "nan", "inf", "Infinity" as words, and
