@@ -281,6 +281,17 @@ std::string formatRealShortest(double value) {
     return std::string(buf, res.ptr);
 }
 
+bool ordinarySize(double value) { return std::fabs(value) < kOrdinaryMagnitude; }
+
+std::string shortValueText(double value) {
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6).ptr);
+}
+
+std::string boxValueText(double value, const std::string& ordinary) {
+    return ordinarySize(value) ? ordinary : shortValueText(value);
+}
+
 double readLeadingNumber(std::string_view text, bool* ok, std::size_t* consumed) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

@@ -50,6 +50,22 @@ double readLeadingNumber(std::string_view text, bool* ok = nullptr, std::size_t*
 // double ("1E400"), so that no infinity or NaN ever reaches the data set.
 double leadingNumber(std::string_view text);
 
+// The size of an ordinary number: finite and of a magnitude below 1e15. No quantity of a
+// breakwater lies beyond it, and a double printed beyond it shows digits that are noise; the
+// design program refuses such a value where it is typed, and the engine stops a run that
+// would print one.
+inline constexpr double kOrdinaryMagnitude = 1e15;
+bool ordinarySize(double value);
+
+// The short text of a value for a message box or a progress text: six significant digits in
+// the "C" locale, with an exponent where the value needs one ("-1e+308", "1e+15", "12.5",
+// "inf", "nan"), so that a value of any size shows whole in a line.
+std::string shortValueText(double value);
+
+// The text of a value in a box or a progress text: `ordinary` (the value in its usual form)
+// for a value of ordinary size, else its short form.
+std::string boxValueText(double value, const std::string& ordinary);
+
 // Strict: the whole text (blanks around allowed) must be one number.
 std::optional<double> parseReal(std::string_view text);
 std::optional<long long> parseInt(std::string_view text);

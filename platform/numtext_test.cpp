@@ -251,3 +251,18 @@ TEST(NumText, TrimAsciiOnly) {
 }
 
 }  // namespace
+
+TEST(NumText, OrdinarySizeAndTheShortFormOfAValue) {
+    struct Case { double value; bool ordinary; const char* shortText; };
+    const Case cases[] = {
+        {0, true, "0"},                 {12.5, true, "12.5"},         {-1234.5678, true, "-1234.57"},
+        {9.99e14, true, "9.99e+14"},    {-9.99e14, true, "-9.99e+14"}, {1e15, false, "1e+15"},
+        {-1e15, false, "-1e+15"},       {-1e308, false, "-1e+308"},   {HUGE_VAL, false, "inf"},
+        {-HUGE_VAL, false, "-inf"},     {NAN, false, "nan"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ordinarySize(c.value), c.ordinary) << c.shortText;
+        EXPECT_EQ(shortValueText(c.value), c.shortText);
+        EXPECT_EQ(boxValueText(c.value, "usual"), c.ordinary ? "usual" : c.shortText);
+    }
+}

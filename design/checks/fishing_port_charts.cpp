@@ -3,6 +3,7 @@
 #include "design/model/geometry.h"
 #include "design/model/projectfile_io.h"
 #include "design/results/result_file.h"
+#include "platform/numtext.h"
 
 #include <cmath>
 
@@ -229,7 +230,7 @@ std::optional<std::string> computeChartRow(ChartCheckRow& row, const EccentricLo
 bool chartRowRefused(const ChartCheckRow& row) {
     // Not finite, or of magnitude 1e15 or more: no value of a mound, and none a page can print.
     for (double v : {row.tanTheta, row.absEpsilon, row.phi, row.n, row.q, row.f})
-        if (!(std::fabs(v) < 1e15)) return true;
+        if (!platform::ordinarySize(v)) return true;
     return row.n < 0;
 }
 

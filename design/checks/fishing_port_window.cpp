@@ -162,7 +162,7 @@ void FishingPortWindow::fillChartGrid() {
         const EccentricLoadRow& row = file_.rows[static_cast<std::size_t>(i)];
         const ChartCheckRow& c = state_.checks[static_cast<std::size_t>(i)];
         const auto shown = [](double v, const char* pattern) {
-            return std::fabs(v) < 1e15 ? cell(v, pattern) : QString();
+            return platform::ordinarySize(v) ? cell(v, pattern) : QString();
         };
         const QString fields = u(bishopGridLabel(ds_, row.tideIndex(), row.caseCode())) + "\t\t" +
                                shown(c.tanTheta, "0.000") + "\t" + shown(c.absEpsilon, "0.000");

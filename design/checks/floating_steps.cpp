@@ -1,6 +1,8 @@
 // Steps shared by the two floating calculations (see floating_steps.h).
 #include "design/checks/floating_steps.h"
 
+#include "platform/numtext.h"
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -49,7 +51,7 @@ bool beginCalculation(FloatingStabilityInputs& inputs, FloatingCalculationState&
     };
     std::string beyond;
     for (std::size_t i = 0; i < kFloatingInputCount; ++i)
-        if (!(std::fabs(inputs.inputValues[i]) < 1e15))
+        if (!platform::ordinarySize(inputs.inputValues[i]))
             beyond += (beyond.empty() ? "" : "、") + std::string(kInputNames[i]);
     if (!beyond.empty()) {
         services.notifier.show(services.appTitle,
@@ -129,7 +131,7 @@ double searchPitch(double value) { return value < 0.0001 ? 0.01 : value; }
 bool allFinite(std::initializer_list<double> values) {
     // A value of magnitude 1e15 or more is no size of a caisson either, and would not print.
     for (double v : values)
-        if (!(std::fabs(v) < 1e15)) return false;
+        if (!platform::ordinarySize(v)) return false;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "design/checks/slip_calculation.h"
 
+#include "platform/numtext.h"
+
 #include <array>
 #include <cmath>
 
@@ -101,7 +103,7 @@ SlipCaseResult calcStraightSlip(const SlipLoadCase& c, const SlipInputs& in, con
     if (undefined) r.cause = std::fabs(r.L3) > 0 ? kSlipNoForce : kSlipNoLength;
     const auto values = slipResultValues(r);
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (!(std::fabs(*values[i]) < 1e15)) {
+        if (!platform::ordinarySize(*values[i])) {
             *values[i] = 0;
             r.unknownValues |= 1u << i;
             undefined = true;
@@ -110,8 +112,8 @@ SlipCaseResult calcStraightSlip(const SlipLoadCase& c, const SlipInputs& in, con
         }
     // Values derived from an input of no size a mound can have are noise, whatever they come
     // to: none of them prints.
-    if (!slipInputsBeyondSize(in, p).empty() || !(std::fabs(c.V) < 1e15) || !(std::fabs(c.H) < 1e15) ||
-        !(std::fabs(c.B) < 1e15) || !(std::fabs(c.bPrime) < 1e15)) {
+    if (!slipInputsBeyondSize(in, p).empty() || !platform::ordinarySize(c.V) || !platform::ordinarySize(c.H) ||
+        !platform::ordinarySize(c.B) || !platform::ordinarySize(c.bPrime)) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             *values[i] = 0;
             r.unknownValues |= 1u << i;
@@ -180,7 +182,7 @@ std::vector<std::string> slipInputsBeyondSize(const SlipInputs& in, int pattern)
     const int side = slipOutsideSide(pattern) ? 1 : 0;
     std::vector<std::string> names;
     for (const SlipInputBox& b : kSlipInputBoxes)
-        if ((b.side == 2 || b.side == side) && !(std::fabs(in.*b.field) < 1e15)) names.push_back(b.caption);
+        if ((b.side == 2 || b.side == side) && !platform::ordinarySize(in.*b.field)) names.push_back(b.caption);
     return names;
 }
 

@@ -65,7 +65,7 @@ std::array<std::string, kSlipGridColumns> slipGridRow(const DataSet& ds, const S
         return !slipValueKnown(r, v) ? std::string("----") : v > 0 ? fixed3(v) : std::string();
     };
     // A load typed beyond any size shows as such, never as its hundreds of digits.
-    const auto load = [](double v) { return std::fabs(v) < 1e15 ? fixed3(v) : std::string("----"); };
+    const auto load = [](double v) { return platform::ordinarySize(v) ? fixed3(v) : std::string("----"); };
     const int m = slipMethod(ds.conditions.CalculationMethod);
     return {bishopGridLabel(ds, c.tideIndex, c.pattern),
             load(c.V),

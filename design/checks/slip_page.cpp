@@ -5,6 +5,7 @@
 #include "design/model/fixedtext.h"
 #include "design/model/page_lines.h"
 #include "platform/files.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ private:
     void form(const char* name) { put(pageFormLine(0, name)); }
     // A value of the case, or "----" in its place for one the case cannot compute.
     void value(int n, const double& v, int width, int decimals) {
-        put(pageContentLine(n, (case_ && !slipValueKnown(*case_, v)) || !(std::fabs(v) < 1e15)
+        put(pageContentLine(n, (case_ && !slipValueKnown(*case_, v)) || !platform::ordinarySize(v)
                                    ? std::string(static_cast<std::size_t>(std::max(width - 4, 0)), ' ') + "----"
                                    : num(v, width, decimals)));
     }

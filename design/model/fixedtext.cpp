@@ -35,12 +35,6 @@ std::string groupDigits(const std::string& number, std::string_view separator) {
 
 }  // namespace
 
-std::string boxValueText(double value, const std::string& fixed) {
-    if (std::fabs(value) < 1e15) return fixed;
-    char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6).ptr);
-}
-
 std::string formatNumberFixed(double value, int16_t width, int16_t decimals, int16_t plus,
                               int16_t left) {
     return signAndPad(platform::formatFixed(value, std::max<int>(decimals, 0)), value, width, plus, left);

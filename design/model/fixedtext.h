@@ -16,11 +16,6 @@ namespace design {
 std::string formatNumberFixed(double value, int16_t width, int16_t decimals, int16_t plus,
                               int16_t left);
 
-// The text of a value in a message box: `fixed` (the value in the box's usual form) for a
-// value of ordinary size, the short form with an exponent ("-1e+308", "inf", "nan") for one
-// not finite or of a magnitude of 1e15 or more, so that the box shows it whole.
-std::string boxValueText(double value, const std::string& fixed);
-
 // As formatNumberFixed, with digit grouping (when `group` is 1, `separator` between groups
 // of three integer digits of a value of four or more integer digits) and, when
 // `significantFlag` is not 0, `significantDigits` significant digits: the fraction then

@@ -17,8 +17,8 @@ using platform::Buttons;
 using platform::Icon;
 
 // The values the boxes name, whole also when of no ordinary size.
-std::string f8(double v) { return boxValueText(v, formatNumberFixed(v, 8, 3, 1, 0)); }
-std::string f3(double v) { return boxValueText(v, platform::formatPattern(v, "0.000")); }
+std::string f8(double v) { return platform::boxValueText(v, formatNumberFixed(v, 8, 3, 1, 0)); }
+std::string f3(double v) { return platform::boxValueText(v, platform::formatPattern(v, "0.000")); }
 
 // The depths of one tide.
 struct Depths {

@@ -17,7 +17,7 @@ namespace {
 std::optional<long long> stepWholeMillimetres(double metres) {
     const double units = metres * 1000;
     const double whole = std::round(units);
-    if (!(std::fabs(whole) < 1e15) || std::fabs(units - whole) > 1e-6) return std::nullopt;
+    if (!platform::ordinarySize(whole) || std::fabs(units - whole) > 1e-6) return std::nullopt;
     return static_cast<long long>(whole);
 }
 

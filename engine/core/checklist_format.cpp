@@ -38,8 +38,6 @@ double argReal(const FmtArg* a) {
     return 0;
 }
 
-constexpr double kUnprintableMagnitude = 1e15;
-
 // The open output scopes, innermost last.
 struct OpenOutput {
     unsigned long id;
@@ -393,7 +391,7 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
     return out;
 }
 
-bool printableValue(double value) { return std::fabs(value) < kUnprintableMagnitude; }
+bool printableValue(double value) { return platform::ordinarySize(value); }
 
 void checkPrintable(double value, std::string_view quantity) {
     if (!printableValue(value)) failUnprintableValue(value, quantity);

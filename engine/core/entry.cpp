@@ -114,9 +114,7 @@ void failUnprintableValue(double value, std::string_view quantity) {
     static bool failing = false;
     if (failing || g_context.notifier == nullptr) throw EngineExit{kStatusFatal, 1};
     failing = true;
-    char shortForm[32];
-    const auto res = std::to_chars(shortForm, shortForm + sizeof shortForm, value, std::chars_format::general, 6);
-    const std::string valueText(shortForm, res.ptr);
+    const std::string valueText = platform::shortValueText(value);
     const std::string output = currentOutputName();
     const std::string named = quantity.empty() ? currentQuantityName() : std::string(quantity);
     std::string text = output.empty() ? std::string("帳票・計算結果ファイル") : "ファイル (" + output + ")";
