@@ -7,6 +7,7 @@
 // Pictures of all of them are written to window-shots/ of the build folder.
 #include "design/audit/audit_data.h"
 #include "design/audit/layout_audit_program.h"
+#include "design/pages/page_input_test_support.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/screen_fit.h"
 
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -25,12 +27,15 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <csignal>
 #include <cstdio>
@@ -338,6 +343,79 @@ TEST(LayoutAudit, EveryWindowOnA1024x768Screen) { auditEveryWindowOn(QSize(1024,
 
 TEST(LayoutAudit, EveryWindowOnA1920x1080Screen) { auditEveryWindowOn(QSize(1920, 1080), "screen-1920x1080"); }
 
+// On a small screen only the page area of the main window scrolls: the toolbar's buttons and
+// the page buttons stand where they are however far the page scrolls, and a box that the Tab
+// key reaches beyond the edge of the view scrolls into it (on the design conditions' tab
+// その他, from the name "波圧作用時" to the name "波圧時" beside it, which lies beyond the right
+// edge of the view).
+TEST(LayoutAudit, TheMainWindowScrollsItsPageOnlyAndFollowsTheFocus) {
+    AuditedProgram p("main-window-scrolling-1024x768", QSize(1024, 768));
+    ASSERT_TRUE(p.started.window);
+    MainWindow& main = p.main();
+    main.selectPage(kPageDesignConditions);
+    QTabWidget* tabs = main.page(kPageDesignConditions);
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QApplication::processEvents();
+    QScrollArea* body = scrollingBodyOf(&main);
+    ASSERT_TRUE(body);
+    QScrollBar* across = body->horizontalScrollBar();
+    QScrollBar* down = body->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0) << "the tab is wider than the window";
+
+    auto* toolbar = main.findChild<QToolBar*>("Toolbar1");
+    ASSERT_TRUE(toolbar);
+    std::vector<QWidget*> fixed;
+    for (int i = 1; i <= 16; ++i)
+        if (QAction* a = main.toolbarButton(i); a && !a->isSeparator()) fixed.push_back(toolbar->widgetForAction(a));
+    for (int i = 0; i < kPageCount; ++i)
+        if (main.pageButton(i)->isVisible()) fixed.push_back(main.pageButton(i));
+    if (main.dimensionTrialButton()->isVisible()) fixed.push_back(main.dimensionTrialButton());
+    auto name = [](const QWidget* w) {
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+        return w->objectName().toStdString();
+    };
+    auto places = [&] {
+        std::vector<QRect> r;
+        for (const QWidget* w : fixed) r.push_back(QRect(w->mapTo(&main, QPoint(0, 0)), w->size()));
+        return r;
+    };
+    const std::vector<QRect> before = places();
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        ASSERT_TRUE(fixed[i]) << i;
+        EXPECT_TRUE(main.rect().contains(before[i])) << name(fixed[i]) << " stands whole in the window";
+    }
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    QApplication::processEvents();
+    const std::vector<QRect> after = places();
+    const QRect view(body->viewport()->mapTo(&main, QPoint(0, 0)), body->viewport()->size());
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        EXPECT_TRUE(after[i] == before[i]) << name(fixed[i]) << " stays where it was while the page scrolls: at "
+                                           << after[i].x() << "," << after[i].y() << ", was at " << before[i].x()
+                                           << "," << before[i].y();
+        EXPECT_FALSE(view.intersects(after[i])) << name(fixed[i]) << " stands beside the scrolled view";
+    }
+
+    across->setValue(0);
+    down->setValue(0);
+    main.activateWindow();
+    QApplication::setActiveWindow(&main);
+    QLineEdit* from = nullptr;
+    for (QLineEdit* e : tabs->currentWidget()->findChildren<QLineEdit*>())
+        if (e->text() == QStringLiteral("波圧作用時")) from = e;
+    ASSERT_TRUE(from);
+    from->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    test::pressKey(Qt::Key_Tab);
+    auto* to = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(to);
+    EXPECT_EQ(to->text().toStdString(), "波圧時");
+    const QRect shown(to->mapTo(body->viewport(), QPoint(0, 0)), to->size());
+    EXPECT_TRUE(body->viewport()->rect().contains(shown))
+        << "the box stands at " << shown.x() << "," << shown.y() << " in a view of " << body->viewport()->width() << "x"
+        << body->viewport()->height();
+}
+
 }  // namespace
 }  // namespace design::audit
 
@@ -579,6 +657,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         onScreen(w, "dimension trial after the trial");
         grab("dimension-trial-after");
     });
+
     boxes.stop();
 }
 
