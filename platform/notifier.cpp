@@ -8,18 +8,6 @@
 namespace platform {
 namespace {
 
-std::vector<Answer> buttonAnswers(Buttons b) {
-    switch (b) {
-    case Buttons::Ok: return {Answer::Ok};
-    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
-    case Buttons::YesNo: return {Answer::Yes, Answer::No};
-    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
-    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
-    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
-    }
-    return {Answer::Ok};
-}
-
 char answerKey(Answer a) {
     switch (a) {
     case Answer::Ok: return 'o';
@@ -57,13 +45,6 @@ Answer Notifier::show(std::string caption, std::string text, Buttons buttons, Ic
     box.icon = icon;
     box.defaultButton = defaultButton;
     return show(box);
-}
-
-Answer defaultAnswer(const MessageBoxRequest& box) {
-    auto answers = buttonAnswers(box.buttons);
-    std::size_t i = box.defaultButton < 0 ? 0 : static_cast<std::size_t>(box.defaultButton);
-    if (i >= answers.size()) i = 0;
-    return answers[i];
 }
 
 Answer ConsoleNotifier::show(const MessageBoxRequest& box) {

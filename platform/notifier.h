@@ -27,8 +27,28 @@ public:
                 Icon icon = Icon::None, int defaultButton = 0);
 };
 
-// The answer of a box's default button.
-Answer defaultAnswer(const MessageBoxRequest& box);
+// The answers of a box's buttons, in the order they stand. (Inline: the desktop module, which
+// shows the boxes as windows, holds no other code of this library.)
+inline std::vector<Answer> buttonAnswers(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return {Answer::Ok};
+    case Buttons::OkCancel: return {Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo: return {Answer::Yes, Answer::No};
+    case Buttons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case Buttons::RetryCancel: return {Answer::Retry, Answer::Cancel};
+    case Buttons::AbortRetryIgnore: return {Answer::Abort, Answer::Retry, Answer::Ignore};
+    }
+    return {Answer::Ok};
+}
+
+// The answer of a box's default button (the first one where the request names none of its
+// buttons).
+inline Answer defaultAnswer(const MessageBoxRequest& box) {
+    const std::vector<Answer> answers = buttonAnswers(box.buttons);
+    std::size_t i = box.defaultButton < 0 ? 0 : static_cast<std::size_t>(box.defaultButton);
+    if (i >= answers.size()) i = 0;
+    return answers[i];
+}
 
 // Console: caption and text on standard error; a question takes its default answer unless
 // standard input answers it with a line ("y"/"n"/"c"/"o"/"r"/"a"/"i"); an empty line or the

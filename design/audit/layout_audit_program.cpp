@@ -11,6 +11,7 @@
 #include "design/trials/trial_chart_windows.h"
 #include "design/trials/trial_mark_dialog.h"
 #include "design/trials/tsunami_results_window.h"
+#include "platform/desktop/message_box.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 
@@ -310,7 +311,7 @@ void auditApplication(QSize screen) {
 
 void AuditNotifier::showAndAudit(const platform::MessageBoxRequest& box) {
     QWidget* owner = boxOwner(shownOn);
-    const std::unique_ptr<QMessageBox> mb = makeMessageBox(owner, box);
+    const std::unique_ptr<QMessageBox> mb = platform::makeMessageBox(owner, box);
     mb->setObjectName("QMessageBox");
     mb->show();
     ++boxesShown;

@@ -7,6 +7,7 @@
 // Pictures of all of them are written to window-shots/ of the build folder.
 #include "design/audit/audit_data.h"
 #include "design/audit/layout_audit_program.h"
+#include "design/pages/page_input_test_support.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/screen_fit.h"
 
@@ -17,30 +18,39 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace design::audit {
 namespace {
@@ -338,6 +348,79 @@ TEST(LayoutAudit, EveryWindowOnA1024x768Screen) { auditEveryWindowOn(QSize(1024,
 
 TEST(LayoutAudit, EveryWindowOnA1920x1080Screen) { auditEveryWindowOn(QSize(1920, 1080), "screen-1920x1080"); }
 
+// On a small screen only the page area of the main window scrolls: the toolbar's buttons and
+// the page buttons stand where they are however far the page scrolls, and a box that the Tab
+// key reaches beyond the edge of the view scrolls into it (on the design conditions' tab
+// その他, from the name "波圧作用時" to the name "波圧時" beside it, which lies beyond the right
+// edge of the view).
+TEST(LayoutAudit, TheMainWindowScrollsItsPageOnlyAndFollowsTheFocus) {
+    AuditedProgram p("main-window-scrolling-1024x768", QSize(1024, 768));
+    ASSERT_TRUE(p.started.window);
+    MainWindow& main = p.main();
+    main.selectPage(kPageDesignConditions);
+    QTabWidget* tabs = main.page(kPageDesignConditions);
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QApplication::processEvents();
+    QScrollArea* body = scrollingBodyOf(&main);
+    ASSERT_TRUE(body);
+    QScrollBar* across = body->horizontalScrollBar();
+    QScrollBar* down = body->verticalScrollBar();
+    ASSERT_GT(across->maximum(), 0) << "the tab is wider than the window";
+
+    auto* toolbar = main.findChild<QToolBar*>("Toolbar1");
+    ASSERT_TRUE(toolbar);
+    std::vector<QWidget*> fixed;
+    for (int i = 1; i <= 16; ++i)
+        if (QAction* a = main.toolbarButton(i); a && !a->isSeparator()) fixed.push_back(toolbar->widgetForAction(a));
+    for (int i = 0; i < kPageCount; ++i)
+        if (main.pageButton(i)->isVisible()) fixed.push_back(main.pageButton(i));
+    if (main.dimensionTrialButton()->isVisible()) fixed.push_back(main.dimensionTrialButton());
+    auto name = [](const QWidget* w) {
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text().toStdString();
+        return w->objectName().toStdString();
+    };
+    auto places = [&] {
+        std::vector<QRect> r;
+        for (const QWidget* w : fixed) r.push_back(QRect(w->mapTo(&main, QPoint(0, 0)), w->size()));
+        return r;
+    };
+    const std::vector<QRect> before = places();
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        ASSERT_TRUE(fixed[i]) << i;
+        EXPECT_TRUE(main.rect().contains(before[i])) << name(fixed[i]) << " stands whole in the window";
+    }
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    QApplication::processEvents();
+    const std::vector<QRect> after = places();
+    const QRect view(body->viewport()->mapTo(&main, QPoint(0, 0)), body->viewport()->size());
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+        EXPECT_TRUE(after[i] == before[i]) << name(fixed[i]) << " stays where it was while the page scrolls: at "
+                                           << after[i].x() << "," << after[i].y() << ", was at " << before[i].x()
+                                           << "," << before[i].y();
+        EXPECT_FALSE(view.intersects(after[i])) << name(fixed[i]) << " stands beside the scrolled view";
+    }
+
+    across->setValue(0);
+    down->setValue(0);
+    main.activateWindow();
+    QApplication::setActiveWindow(&main);
+    QLineEdit* from = nullptr;
+    for (QLineEdit* e : tabs->currentWidget()->findChildren<QLineEdit*>())
+        if (e->text() == QStringLiteral("波圧作用時")) from = e;
+    ASSERT_TRUE(from);
+    from->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    test::pressKey(Qt::Key_Tab);
+    auto* to = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(to);
+    EXPECT_EQ(to->text().toStdString(), "波圧時");
+    const QRect shown(to->mapTo(body->viewport(), QPoint(0, 0)), to->size());
+    EXPECT_TRUE(body->viewport()->rect().contains(shown))
+        << "the box stands at " << shown.x() << "," << shown.y() << " in a view of " << body->viewport()->width() << "x"
+        << body->viewport()->height();
+}
+
 }  // namespace
 }  // namespace design::audit
 
@@ -409,13 +492,100 @@ private:
     pid_t server_ = -1, manager_ = -1;
 };
 
+// The windows of other processes on the desktop that DISPLAY names (the engine's, which the
+// design program starts), as its window manager lists them, looked at through a connection
+// to the X server of their own.
+class OtherProcessWindows {
+public:
+    struct Window {
+        xcb_window_t id = 0;
+        std::string title;
+        QRect client, frame;   // on the screen
+    };
+    OtherProcessWindows() : c_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(c_)) return;
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    }
+    ~OtherProcessWindows() { xcb_disconnect(c_); }
+    OtherProcessWindows(const OtherProcessWindows&) = delete;
+    OtherProcessWindows& operator=(const OtherProcessWindows&) = delete;
+
+    // The windows of the manager's list that belong to another process than this one.
+    std::vector<Window> list() {
+        std::vector<Window> out;
+        if (!root_) return out;
+        const std::vector<uint32_t> ids = property32(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+        for (uint32_t id : ids) {
+            const std::vector<uint32_t> pid = property32(id, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+            if (pid.empty() || pid[0] == static_cast<uint32_t>(::getpid())) continue;
+            Window w;
+            w.id = id;
+            w.title = propertyBytes(id, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+            auto* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr);
+            auto* t = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, id, root_, 0, 0), nullptr);
+            if (g && t) w.client = QRect(t->dst_x, t->dst_y, g->width, g->height);
+            std::free(g);
+            std::free(t);
+            // left, right, top, bottom
+            const std::vector<uint32_t> e = property32(id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+            w.frame = e.size() == 4 ? w.client.adjusted(-static_cast<int>(e[0]), -static_cast<int>(e[2]),
+                                                        static_cast<int>(e[1]), static_cast<int>(e[3]))
+                                    : w.client;
+            out.push_back(w);
+        }
+        return out;
+    }
+    // Closes a window as its close button does: the manager asks its program to close it.
+    void close(xcb_window_t id) {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = id;
+        e.type = atom("_NET_CLOSE_WINDOW");
+        e.data.data32[0] = XCB_CURRENT_TIME;
+        e.data.data32[1] = 2;   // asked by a pager, not by an application's own window
+        xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c_);
+    }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+        return a;
+    }
+    std::string propertyBytes(xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
+        auto* r = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, name, type, 0, 1 << 16), nullptr);
+        std::string out;
+        if (r && r->format == 8) out.assign(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        std::free(r);
+        return out;
+    }
+    std::vector<uint32_t> property32(xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
+        auto* r = xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, name, type, 0, 1 << 16), nullptr);
+        std::vector<uint32_t> out;
+        if (r && r->format == 32) {
+            const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+            out.assign(v, v + xcb_get_property_value_length(r) / 4);
+        }
+        std::free(r);
+        return out;
+    }
+    xcb_connection_t* c_;
+    xcb_window_t root_ = 0;
+};
+
 // The windows on a real desktop with a window manager (frames, title bars and the manager's
 // placing included): the main window, both partial-factor dialogs with their lists, the
 // results window, the results summary, the dimension-trial window with its table, and every
 // box (the trial's closing box among them). Each, once the manager has placed it, stands with
 // its frame inside the available area of its screen, and a box centred on the window it
 // belongs to; a picture of the whole screen is taken of each, and of a window whose controls
-// scroll inside it once more, scrolled to its far corner. Where DISPLAY and KZ_DESKTOP_SHOTS
+// scroll inside it once more, scrolled to its far corner (the main window with its toolbar
+// whole). Last, the engine's own box at the end of a tsunami trial, a window of the engine's
+// process, with its caption whole. Where DISPLAY and KZ_DESKTOP_SHOTS
 // are set the desktop is the one DISPLAY names, with the pictures in KZ_DESKTOP_SHOTS; else a
 // 1024x768 desktop of the test's own, with the pictures in window-shots/desktop-1024x768 of the
 // build folder.
@@ -471,7 +641,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
     };
     // A window whose controls scroll inside it: pictured again scrolled to its far corner,
     // where its last controls stand, then scrolled back.
-    auto grabScrolled = [&](QWidget* w, const std::string& name) {
+    auto grabScrolled = [&](QWidget* w, const std::string& name, const std::function<void()>& whileScrolled = {}) {
         QScrollArea* body = scrollingBodyOf(w);
         if (!body) return;
         QScrollBar* across = body->horizontalScrollBar();
@@ -480,6 +650,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         across->setValue(across->maximum());
         down->setValue(down->maximum());
         settle(300);
+        if (whileScrolled) whileScrolled();
         grab(name + "-scrolled");
         across->setValue(0);
         down->setValue(0);
@@ -550,7 +721,20 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
     tabs->setCurrentIndex(tabs->count() - 1);
     settle(300);
     grab("main-window-last-tab");
-    grabScrolled(&main, "main-window-last-tab");
+    // Scrolled to its far corner, the main window keeps its toolbar whole in view: every button
+    // on the bar (none in its overflow list) and inside the window.
+    grabScrolled(&main, "main-window-last-tab", [&] {
+        auto* bar = main.findChild<QToolBar*>("Toolbar1");
+        ASSERT_TRUE(bar);
+        for (int i = 1; i <= 16; ++i) {
+            QAction* a = main.toolbarButton(i);
+            if (!a || a->isSeparator()) continue;
+            QWidget* b = bar->widgetForAction(a);
+            const QRect place = b ? QRect(b->mapTo(&main, QPoint(0, 0)), b->size()) : QRect();
+            EXPECT_TRUE(b && b->isVisible() && main.rect().contains(place))
+                << a->text().toStdString() << ": the toolbar's button stands whole in the scrolled window";
+        }
+    });
     // The calculation ends by opening the results window.
     modal("results-window", [&] { main.menuAction("sakusei")->trigger(); }, nullptr);
     WindowServices& ws = windowServices();
@@ -579,6 +763,53 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         onScreen(w, "dimension trial after the trial");
         grab("dimension-trial-after");
     });
+
+    // The engine's windows on the desktop: the tsunami trial, started by the toolbar's button as
+    // the user starts it, shows the engine's progress window and at its end the engine's box
+    // (caption "水位トライアル計算"), a window of the engine's process. Once placed, it stands
+    // inside the available area with its caption whole; it is pictured and then closed by its
+    // close button. The trial's results window opens then.
+    const fs::path tsunami = dataFolder.path() / "caisson_tsunami.QJ3";
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_tsunami.QJ3", tsunami);
+    main.openDataFile(tsunami.string(), 1);
+    settle(300);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    OtherProcessWindows others;
+    bool engineBoxSeen = false;
+    QTimer engineBoxes;
+    engineBoxes.setInterval(100);
+    QObject::connect(&engineBoxes, &QTimer::timeout, [&] {
+        if (engineBoxSeen) return;
+        for (const OtherProcessWindows::Window& w : others.list()) {
+            if (w.title != "水位トライアル計算") continue;
+            engineBoxSeen = true;
+            settle(700);
+            for (const OtherProcessWindows::Window& placed : others.list()) {
+                if (placed.id != w.id) continue;
+                const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+                EXPECT_TRUE(area.contains(placed.frame))
+                    << "the engine's box: frame " << placed.frame.width() << "x" << placed.frame.height() << "+"
+                    << placed.frame.x() << "+" << placed.frame.y();
+                QFont bold = QApplication::font();
+                bold.setBold(true);
+                const QString caption = QString::fromStdString(w.title);
+                const int captionWidth = std::max(QFontMetrics(QApplication::font()).horizontalAdvance(caption),
+                                                  QFontMetrics(bold).horizontalAdvance(caption));
+                EXPECT_GE(placed.client.width(), captionWidth + 100)
+                    << "the engine's box holds its caption whole beside its title bar's icon and buttons";
+                std::cerr << "the engine's box: " << placed.client.width() << " px wide, its caption " << captionWidth
+                          << " px" << std::endl;
+            }
+            grab("engine-box-" + w.title);
+            others.close(w.id);
+            return;
+        }
+    });
+    engineBoxes.start();
+    modal("tsunami-trial-results", [&] { main.toolbarButton(6)->trigger(); }, nullptr);
+    engineBoxes.stop();
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    EXPECT_TRUE(engineBoxSeen) << "the engine showed its box on the desktop";
     boxes.stop();
 }
 

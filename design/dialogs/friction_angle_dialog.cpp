@@ -8,6 +8,7 @@
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/screen_fit.h"
 #include "design/widgets/view_grid.h"
 #include "platform/numtext.h"
 
@@ -238,7 +239,12 @@ void FrictionAngleDialog::modeChosen(int mode) {
 
 void FrictionAngleDialog::layoutFor(int mode) {
     const int shift = mode == 1 ? 800 : 0;
-    setFixedSize(px(10980 + shift), px(kWindowHeight));
+    // A window of a fixed size; shown, it grows at its place and stays on its screen.
+    const QSize size(px(10980 + shift), px(kWindowHeight));
+    if (isVisible())
+        resizeByProgram(this, size);
+    else
+        setFixedSize(size);
     frame3_->move(px(2220 + shift), px(1260));
     frame2_->move(px(5280 + shift), px(1320));
     frame4_->move(px(3060 + shift), px(7740));

@@ -8,6 +8,7 @@
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/screen_fit.h"
 #include "design/widgets/view_grid.h"
 
 #include <QFontMetrics>
@@ -145,6 +146,29 @@ TEST_F(FrictionDialogTest, UnitWeightModeLayout) {
     EXPECT_EQ(dlg.width(), px(10980));
     EXPECT_FALSE(dlg.inputGrid()->isColumnShown(2));
     EXPECT_EQ(dlg.result().summary.flag, 1) << "the stored mode changes only with a calculation";
+}
+
+// Widened for the unit weights of each layer at the right edge of the screen (where the user
+// moved it), the dialog moves left the least needed to stay on its screen, its frame included.
+TEST_F(FrictionDialogTest, WidenedAtTheRightEdgeOfTheScreenItStaysOnIt) {
+    FrictionAngleDialog dlg(parent.get(), fresh(), notifier);
+    ASSERT_TRUE(dlg.modeOption(0)->isChecked());
+    dlg.show();
+    QApplication::processEvents();
+    const QRect area = availableAreaOf(&dlg);
+    const QRect frame = windowFrameRect(&dlg);
+    dlg.move(dlg.pos() + QPoint(area.right() - frame.right(), area.bottom() - frame.bottom()));
+    QApplication::processEvents();
+    ASSERT_EQ(windowFrameRect(&dlg).right(), area.right());
+    dlg.modeOption(1)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.width(), px(11780));
+    const QRect wide = windowFrameRect(&dlg);
+    EXPECT_TRUE(area.contains(wide)) << "frame " << wide.width() << "x" << wide.height() << "+" << wide.x() << "+"
+                                     << wide.y() << " on " << area.width() << "x" << area.height();
+    EXPECT_EQ(wide.right(), area.right()) << "moved left the least needed";
+    EXPECT_EQ(wide.bottom(), area.bottom()) << "not moved up or down";
+    dlg.reject();
 }
 
 }  // namespace

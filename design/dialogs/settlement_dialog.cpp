@@ -4,6 +4,7 @@
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/number_boxes.h"
+#include "design/widgets/screen_fit.h"
 #include "platform/numtext.h"
 
 #include <QLabel>
@@ -69,7 +70,12 @@ SettlementMoveDialog::SettlementMoveDialog(QWidget* owner) : QDialog(owner) {
 void SettlementMoveDialog::setTall(bool tall) {
     tall_ = tall;
     const int height = tall ? kSettlementTallHeight : kSettlementShortHeight;
-    setFixedSize(px(kWidth), px(height - kNonClientHeight));
+    // A window of a fixed size; shown, it grows at its place and stays on its screen.
+    const QSize size(px(kWidth), px(height - kNonClientHeight));
+    if (isVisible())
+        resizeByProgram(this, size);
+    else
+        setFixedSize(size);
 }
 
 void SettlementMoveDialog::mouseDoubleClickEvent(QMouseEvent* event) {

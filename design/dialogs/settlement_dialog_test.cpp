@@ -7,6 +7,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/page_test_support.h"
 #include "design/shell/startup.h"
+#include "design/widgets/screen_fit.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
@@ -65,6 +66,32 @@ TEST_F(SettlementDialogTest, TheWindowAndItsHeightSwitch) {
         QApplication::processEvents();
     }
     EXPECT_TRUE(d.tall());
+}
+
+// Made taller at the foot of the screen (where the user moved it), the dialog moves up the
+// least needed to stay on its screen, its frame included.
+TEST_F(SettlementDialogTest, MadeTallerAtTheFootOfTheScreenItStaysOnIt) {
+    SettlementMoveDialog d(parent.get());
+    d.show();
+    QApplication::processEvents();
+    const QRect area = availableAreaOf(&d);
+    const QRect frame = windowFrameRect(&d);
+    d.move(d.pos() + QPoint(area.right() - frame.right(), area.bottom() - frame.bottom()));
+    QApplication::processEvents();
+    ASSERT_EQ(windowFrameRect(&d).bottom(), area.bottom());
+    const int shortHeight = d.height();
+    const QPointF at(d.width() - 3, 3);
+    QMouseEvent click(QEvent::MouseButtonDblClick, at, d.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&d, &click);
+    QApplication::processEvents();
+    ASSERT_TRUE(d.tall());
+    ASSERT_GT(d.height(), shortHeight);
+    const QRect tall = windowFrameRect(&d);
+    EXPECT_TRUE(area.contains(tall)) << "frame " << tall.width() << "x" << tall.height() << "+" << tall.x() << "+"
+                                     << tall.y() << " on " << area.width() << "x" << area.height();
+    EXPECT_EQ(tall.bottom(), area.bottom()) << "moved up the least needed";
+    EXPECT_EQ(tall.right(), area.right()) << "not moved sideways";
 }
 
 TEST_F(SettlementDialogTest, BoxesShowTheirNumberWhenLeft) {

@@ -43,6 +43,10 @@ struct FrameLayout {
 // too small (H <= 2800 or W <= 5200): then nothing moves.
 std::optional<FrameLayout> frameLayout(int W, int H);
 
+// The top of the page area in the client area: the foot of the page selector (at 420, 570
+// high). The toolbar and the page selector above it stay in place while the pages scroll.
+inline constexpr int kPageAreaTopTwips = 420 + 570;
+
 // The window's size at start: beyond the design's 808 x 615 pixels, so that the largest tab
 // of the design conditions (その他, its report names on three lines a box at the program's
 // font) shows whole; with its title bar it fits a screen of 1280 x 800.

@@ -157,20 +157,22 @@ MainWindow::~MainWindow() { resetServices(); }
 // Frame
 
 void MainWindow::buildFrame() {
-    // The client area scrolls where the window is smaller than its size at start (on a small
+    // The toolbar and the page selector stand along the top of the client area; below them
+    // the page area scrolls where the window is smaller than its size at start (on a small
     // screen): its pages keep the room they need and scroll, rather than shrink under their
-    // controls.
-    auto* body = new QScrollArea(this);
-    body->setObjectName(kWindowBodyName);
-    body->setFrameShape(QFrame::NoFrame);
-    body->setWidgetResizable(true);
-    body->setFocusPolicy(Qt::NoFocus);
-    client_ = new QWidget;
-    client_->setObjectName(kWindowBodyContentName);
-    body->setWidget(client_);
-    setCentralWidget(body);
+    // controls, and the toolbar and the page buttons stay in view.
+    client_ = new QWidget(this);
+    // Qt's kind of name, as the page area's: it stands in no path of a control.
+    client_->setObjectName("qt_window_client");
+    setCentralWidget(client_);
     client_->installEventFilter(this);
     buildToolbar();
+    pageBody_ = newScrollingBody(client_);
+    pageBody_->setWidgetResizable(true);
+    pageArea_ = new QWidget;
+    pageArea_->setObjectName(kWindowBodyContentName);
+    pageBody_->setWidget(pageArea_);
+    pageArea_->installEventFilter(this);
 
     pageSelector_ = new QFrame(client_);
     pageSelector_->setObjectName("frm_menu");
@@ -190,14 +192,14 @@ void MainWindow::buildFrame() {
 
     buildPages();
 
-    vsb_ = new QScrollBar(Qt::Vertical, client_);
+    vsb_ = new QScrollBar(Qt::Vertical, pageArea_);
     vsb_->setObjectName("vsb_gm");
-    hsb_ = new QScrollBar(Qt::Horizontal, client_);
+    hsb_ = new QScrollBar(Qt::Horizontal, pageArea_);
     hsb_->setObjectName("hsb_gm");
     // The picture follows the edit modes of the section pages and their selections at every
     // render.
     const QPointer<MainWindow> self(this);
-    picture_ = createSectionView(client_, [self] {
+    picture_ = createSectionView(pageArea_, [self] {
         SectionPaintModes m;
         if (!self) return m;
         const DataSet& ds = design::data();
@@ -211,7 +213,7 @@ void MainWindow::buildFrame() {
         return m;
     });
     picture_->setObjectName("pic_gm");
-    picture_->setGeometry(pxRect(300, 1260, 6855, 6435));
+    picture_->setGeometry(inPageArea(pxRect(300, 1260, 6855, 6435)));
     // The scroll bars lie beneath the picture: only their arrow ends show around it.
     vsb_->stackUnder(picture_);
     hsb_->stackUnder(picture_);
@@ -233,7 +235,7 @@ void MainWindow::buildFrame() {
 void MainWindow::buildPages() {
     const auto& captions = subTabCaptions();
     for (int p = 0; p < kPageCount; ++p) {
-        auto* tab = new MainPageTabWidget(client_);
+        auto* tab = new MainPageTabWidget(pageArea_);
         tab->setObjectName(QString("tab_gm_%1").arg(p));
         for (std::size_t s = 0; s < captions[p].size(); ++s) {
             auto* sub = new QWidget;
@@ -300,7 +302,7 @@ void MainWindow::placePagesAtLoad() {
     for (int p = 0; p < kPageCount; ++p) {
         QRect r = isWide(p) ? pxRect(60, 1020, design.widePage.width, design.widePage.height)
                             : pxRect(7500, 1060, design.narrowPage.width, design.narrowPage.height);
-        pages_[p]->setGeometry(r);
+        pages_[p]->setGeometry(inPageArea(r));
         pages_[p]->hide();
         pages_[p]->setEnabled(false);
     }
@@ -310,10 +312,11 @@ void MainWindow::applyLayout(int W, int H) {
     auto l = frameLayout(W, H);
     if (!l) return;
     layout_ = *l;
-    for (int p = 0; p < kPageCount; ++p) pages_[p]->setGeometry(pxRect(isWide(p) ? l->widePage : l->narrowPage));
-    picture_->setGeometry(pxRect(l->picture));
-    vsb_->setGeometry(pxRect(l->vScroll));
-    hsb_->setGeometry(pxRect(l->hScroll));
+    for (int p = 0; p < kPageCount; ++p)
+        pages_[p]->setGeometry(inPageArea(pxRect(isWide(p) ? l->widePage : l->narrowPage)));
+    picture_->setGeometry(inPageArea(pxRect(l->picture)));
+    vsb_->setGeometry(inPageArea(pxRect(l->vScroll)));
+    hsb_->setGeometry(inPageArea(pxRect(l->hScroll)));
     // The section view takes the picture's new size without a refit (a zoom stays); the
     // picture renders itself again at its new size when it is shown.
     sectionDrawing_ = l->sectionDrawing;
@@ -336,25 +339,33 @@ void MainWindow::applyLayout(int W, int H) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The client area is never smaller than at the window's size at start: the menu bar and
-    // the status bar take what they take of it.
+    // the status bar take what they take of it, the toolbar and the page selector the top of
+    // it; the page area below them scrolls where the window is smaller.
     const int bars = height() - centralWidget()->height();
     if (bars >= 0 && bars < height())
-        client_->setMinimumSize(kInitialWidthPixels, std::max(0, kInitialHeightPixels - bars));
+        pageArea_->setMinimumSize(kInitialWidthPixels, std::max(0, kInitialHeightPixels - bars - pageAreaTop()));
     layoutForClient();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == client_ && event->type() == QEvent::Resize) layoutForClient();
+    if ((watched == client_ || watched == pageArea_) && event->type() == QEvent::Resize) layoutForClient();
     return QMainWindow::eventFilter(watched, event);
 }
 
+int MainWindow::pageAreaTop() { return px(kPageAreaTopTwips); }
+
+QRect MainWindow::inPageArea(const QRect& inClient) { return inClient.translated(0, -pageAreaTop()); }
+
 void MainWindow::layoutForClient() {
     if (!toolbar_ || !picture_) return;  // still being built
-    // The toolbar runs along the whole top edge.
+    // The toolbar runs along the whole top edge; the page area fills the rest.
     toolbar_->resize(client_->width(), toolbar_->height());
+    const QRect pages(0, pageAreaTop(), client_->width(), std::max(0, client_->height() - pageAreaTop()));
+    if (pageBody_->geometry() != pages) pageBody_->setGeometry(pages);
     // The layout of a window whose client area is as large as the scrolled one: the window's
     // own size where nothing scrolls.
-    const QSize outer = frameGeometry().size() - centralWidget()->size() + client_->size();
+    const QSize outer =
+        frameGeometry().size() - client_->size() + QSize(pageArea_->width(), pageAreaTop() + pageArea_->height());
     applyLayout(outer.width() * kTwipsPerPixel, outer.height() * kTwipsPerPixel);
 }
 

@@ -31,6 +31,7 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QScrollBar;
 class QTabWidget;
 class QToolBar;
@@ -158,6 +159,10 @@ private:
     void buildPages();
     void placePagesAtLoad();
     void layoutForClient();
+    // The page area's top in the client area (pixels), and a place of the client area as a
+    // place of the page area.
+    static int pageAreaTop();
+    static QRect inPageArea(const QRect& inClient);
     void subTabClicked(int page, int now);
     void enterPage(int page);
     void enterOtherForcesPage();
@@ -191,7 +196,9 @@ private:
     std::array<int, kPageCount> lastSubTab_{};
     bool switchingTabs_ = false;
 
-    QWidget* client_ = nullptr;
+    QWidget* client_ = nullptr;      // the client area: toolbar, page selector and the page area
+    QScrollArea* pageBody_ = nullptr;  // the page area, which scrolls
+    QWidget* pageArea_ = nullptr;      // its content: the pages and the section picture
     QToolBar* toolbar_ = nullptr;
     QFrame* pageSelector_ = nullptr;
     std::array<QToolButton*, kPageCount> pageButtons_{};

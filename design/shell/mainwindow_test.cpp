@@ -359,15 +359,17 @@ TEST_F(MainWindowTest, StoreAllPagesInOrderAndEndEditModes) {
 
 TEST_F(MainWindowTest, ResizeFollowsTheLayoutRules) {
     MainWindow& w = start();
+    // A control's place in the client area (the page area scrolled to its start).
+    auto inClient = [&w](const QWidget* c) { return QRect(c->mapTo(w.centralWidget(), QPoint(0, 0)), c->size()); };
     w.applyLayout(12120, 9225);
     EXPECT_EQ(w.sectionDrawingSize(), (TwipSize{6795, 6375}));
-    EXPECT_EQ(w.sectionPicture()->geometry(), QRect(20, 84, 457, 429));
-    EXPECT_EQ(w.page(0)->geometry(), QRect(4, 68, 785, 461));
-    EXPECT_EQ(w.page(3)->geometry(), QRect(498, 70, 289, 457));
+    EXPECT_EQ(inClient(w.sectionPicture()), QRect(20, 84, 457, 429));
+    EXPECT_EQ(inClient(w.page(0)), QRect(4, 68, 785, 461));
+    EXPECT_EQ(inClient(w.page(3)), QRect(498, 70, 289, 457));
     // Too small: nothing moves.
     w.applyLayout(5000, 9225);
     EXPECT_EQ(w.sectionDrawingSize(), (TwipSize{6795, 6375}));
-    EXPECT_EQ(w.sectionPicture()->geometry(), QRect(20, 84, 457, 429));
+    EXPECT_EQ(inClient(w.sectionPicture()), QRect(20, 84, 457, 429));
     // Larger while the section is shown: the section view takes the new picture size, and
     // nothing refits it (the picture renders itself again at its size).
     w.pageButton(3)->click();

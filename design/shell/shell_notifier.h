@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class QMessageBox;
 class QWidget;
 
 namespace design {
@@ -41,18 +40,8 @@ public:
 // works in (the active modal window), else `mainWindow`.
 QWidget* boxOwner(QWidget* mainWindow);
 
-// A message box as the desktop shows it, owned by `owner`: the request's caption, text, icon
-// and buttons, and wide enough for its whole caption beside a title bar's icon and buttons.
-std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const platform::MessageBoxRequest& box);
-// The answer of a box that closed with `result` (what QMessageBox::exec gives).
-platform::Answer messageBoxAnswer(const platform::MessageBoxRequest& box, int result);
-
-// The room a window manager's title bar takes beside a caption: its icon, its buttons and
-// their spaces.
-inline constexpr int kTitleBarControlsPx = 150;
-
-// The desktop form: Qt message boxes and file dialogs over the window the user works in
-// (`boxOwner` of `parent`, the main window); documents and addresses are opened by xdg-open
+// The desktop form: Qt message boxes (platform/desktop/message_box.h) and file dialogs over the
+// window the user works in (`boxOwner` of `parent`, the main window); documents and addresses are opened by xdg-open
 // (started with an argument list, no shell).
 class QtShellNotifier : public ShellNotifier {
 public:

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
@@ -95,6 +97,40 @@ void screenFitSize(QWidget* window, const QSize& form) {
         window->resize(target);
     }
 }
+
+// Scrolls a control of a window's scrolling body into view whole once the keyboard gave it
+// the focus. The scroll area itself shows only a box's text cursor, which leaves the rest of a
+// box beyond the edge of the view.
+class ScreenFitFocusFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        for (QWidget* p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+            auto* body = qobject_cast<QScrollArea*>(p);
+            if (!body || body->objectName() != QLatin1String(kWindowBodyName)) continue;
+            QWidget* content = body->widget();
+            if (!content || !content->isAncestorOf(control)) return false;
+            const QRect place(control->mapTo(content, QPoint(0, 0)), control->size());
+            // Its far corner first, then its near one, which stays in view where the control is
+            // larger than the view.
+            body->ensureVisible(place.right(), place.bottom(), kScreenFitFocusMargin, kScreenFitFocusMargin);
+            body->ensureVisible(place.left(), place.top(), kScreenFitFocusMargin, kScreenFitFocusMargin);
+            return false;
+        }
+        return false;
+    }
+
+private:
+    // The room kept around the control, as the scroll area keeps around a text cursor.
+    static constexpr int kScreenFitFocusMargin = 50;
+};
 
 class ScreenFitFilter : public QObject {
 public:
@@ -211,6 +247,20 @@ bool moveOntoScreen(QWidget* window) {
     return true;
 }
 
+QScrollArea* newScrollingBody(QWidget* parent) {
+    static QPointer<ScreenFitFocusFollower> follower;
+    if (!follower && qApp) {
+        follower = new ScreenFitFocusFollower(qApp);
+        qApp->installEventFilter(follower);
+    }
+    auto* body = new QScrollArea(parent);
+    body->setObjectName(kWindowBodyName);
+    body->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes to the controls, never to the body itself.
+    body->setFocusPolicy(Qt::NoFocus);
+    return body;
+}
+
 QScrollArea* giveScrollingBody(QWidget* window) {
     if (QScrollArea* body = scrollingBodyOf(window)) return body;
     const QSize form = window->size();
@@ -219,12 +269,8 @@ QScrollArea* giveScrollingBody(QWidget* window) {
         auto* c = qobject_cast<QWidget*>(o);
         if (c && !c->isWindow()) controls.push_back(c);
     }
-    auto* body = new QScrollArea(window);
-    body->setObjectName(kWindowBodyName);
-    body->setFrameShape(QFrame::NoFrame);
+    QScrollArea* body = newScrollingBody(window);
     body->setWidgetResizable(false);
-    // The keyboard goes to the controls as before, never to the body itself.
-    body->setFocusPolicy(Qt::NoFocus);
     body->setGeometry(0, 0, form.width(), form.height());
     auto* content = new QWidget;
     content->setObjectName(kWindowBodyContentName);
@@ -257,7 +303,10 @@ QScrollArea* giveScrollingBody(QWidget* window) {
 
 QScrollArea* scrollingBodyOf(const QWidget* window) {
     if (!window) return nullptr;
-    return window->findChild<QScrollArea*>(kWindowBodyName, Qt::FindDirectChildrenOnly);
+    if (auto* body = window->findChild<QScrollArea*>(kWindowBodyName, Qt::FindDirectChildrenOnly)) return body;
+    if (auto* main = qobject_cast<const QMainWindow*>(window); main && main->centralWidget())
+        return main->centralWidget()->findChild<QScrollArea*>(kWindowBodyName, Qt::FindDirectChildrenOnly);
+    return nullptr;
 }
 
 void resizeByProgram(QWidget* window, const QSize& size) {

@@ -51,13 +51,20 @@ QRect availableAreaOf(const QWidget* window);
 // area; true when it moved.
 bool moveOntoScreen(QWidget* window);
 
+// A new scrolling body on `parent` (a scroll area named `kWindowBodyName`, without a frame,
+// that never takes the keyboard itself), without content yet. A control in it that takes the
+// focus by the keyboard (Tab, Shift+Tab, a mnemonic) scrolls into view whole, not only the
+// place of its text cursor.
+QScrollArea* newScrollingBody(QWidget* parent);
+
 // Lays the controls that stand directly on `window` into a body that scrolls inside it, so
 // that the window may be smaller than its form where the screen is: the controls keep their
 // places in the body, whose size is the form's (the window's size when this is called, and
 // later the size given to `resizeByProgram`). Called once, after the controls were built;
 // returns the body.
 QScrollArea* giveScrollingBody(QWidget* window);
-// The scrolling body of a window, or null.
+// The scrolling body of a window (of a main window's central widget: the part of its client
+// area that scrolls), or null.
 QScrollArea* scrollingBodyOf(const QWidget* window);
 
 // The program's own change of a window's size: `size` is the size the window's form asks for

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -183,6 +186,69 @@ TEST(ScreenFit, ADialogLargerThanTheScreenScrollsItsControlsInside) {
     QApplication::processEvents();
     EXPECT_EQ(d.size(), QSize(300, 200)) << "a form that fits: the window is as large as its form";
     EXPECT_FALSE(body->horizontalScrollBar()->isVisible() || body->verticalScrollBar()->isVisible());
+}
+
+// A box that the keyboard gives the focus to (Tab, Shift+Tab, the mnemonic of its label) beyond
+// the edge of a scrolling body scrolls into view whole, not only its text cursor; a box that
+// the program gives the focus leaves the view where it is.
+TEST(ScreenFit, ABoxThatTheKeyboardReachesScrollsIntoViewWhole) {
+    test::ensureApplication();
+    QDialog d;
+    auto* near = new QLineEdit(&d);
+    near->setObjectName("near");
+    near->setGeometry(10, 10, 80, 22);
+    // Its text cursor stands in view once its left edge does; the box reaches 150 beyond.
+    auto* wide = new QLineEdit(&d);
+    wide->setObjectName("wide");
+    wide->setGeometry(250, 200, 200, 22);
+    auto* label = new QLabel(QStringLiteral("低い(&L)"), &d);
+    label->setGeometry(10, 560, 60, 20);
+    auto* low = new QLineEdit(&d);
+    low->setObjectName("low");
+    low->setGeometry(80, 560, 80, 22);
+    label->setBuddy(low);
+    d.resize(600, 600);
+    QScrollArea* body = giveScrollingBody(&d);
+    resizeByProgram(&d, QSize(600, 600));
+    d.show();
+    QApplication::processEvents();
+    // The user makes the window smaller than its form.
+    d.resize(300, 300);
+    QApplication::setActiveWindow(&d);
+    QApplication::processEvents();
+    auto inView = [&](const QWidget* w) {
+        return body->viewport()->rect().contains(QRect(w->mapTo(body->viewport(), QPoint(0, 0)), w->size()));
+    };
+    auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QApplication::processEvents();
+    };
+    near->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_FALSE(inView(wide));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), wide);
+    EXPECT_TRUE(inView(wide)) << "Tab";
+
+    body->horizontalScrollBar()->setValue(0);
+    body->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(inView(low));
+    QTest::keyClick(&d, Qt::Key_L, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), low);
+    EXPECT_TRUE(inView(low)) << "the mnemonic of its label";
+
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), wide);
+    EXPECT_TRUE(inView(wide)) << "Shift+Tab";
+
+    body->horizontalScrollBar()->setValue(0);
+    body->verticalScrollBar()->setValue(0);
+    low->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(body->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(body->verticalScrollBar()->value(), 0) << "the program's own focus moves no view";
 }
 
 // Two screens side by side on the offscreen platform; this test's process must start its

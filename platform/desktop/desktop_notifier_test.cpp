@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -20,6 +21,8 @@ struct Seen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget* owner = nullptr;
+    int width = 0;
 };
 
 void pressWhenShown(Seen& seen, QMessageBox::StandardButton press)
@@ -32,12 +35,14 @@ void pressWhenShown(Seen& seen, QMessageBox::StandardButton press)
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.defaultButton = box->standardButton(box->defaultButton());
+        seen.owner = box->parentWidget();
+        seen.width = box->width();
         if (press == QMessageBox::NoButton) box->reject();
         else box->button(press)->click();
     });
 }
 
-TEST(DesktopNotifier, OwnerLessBoxesWithTheirButtons)
+TEST(DesktopNotifier, OwnerLessBoxesWithTheirButtonsAsWideAsTheirCaption)
 {
     namespace fs = std::filesystem;
     const fs::path base = fs::temp_directory_path() / ("kz-desktop-test-" + std::to_string(::getpid()));
@@ -66,6 +71,18 @@ TEST(DesktopNotifier, OwnerLessBoxesWithTheirButtons)
     EXPECT_EQ(question.text, "続けますか？");
     EXPECT_EQ(question.icon, QMessageBox::Question);
     EXPECT_EQ(question.defaultButton, QMessageBox::No);
+
+    // The trials' closing box, a box of one short line: as wide as its whole caption needs
+    // beside a title bar's icon and buttons.
+    for (const char* caption : {"水位トライアル計算", "潮位トライアル計算"}) {
+        Seen trial;
+        pressWhenShown(trial, QMessageBox::Ok);
+        EXPECT_EQ(n->show(caption, "正常終了しました。"), Answer::Ok);
+        EXPECT_EQ(trial.title.toStdString(), caption);
+        EXPECT_EQ(trial.owner, nullptr) << "owner-less";
+        const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromUtf8(caption));
+        EXPECT_GE(trial.width, captionWidth + 100) << caption << ": its caption whole beside a title bar's icon and buttons";
+    }
 
     Seen closed;
     pressWhenShown(closed, QMessageBox::NoButton);
