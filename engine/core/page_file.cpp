@@ -37,15 +37,7 @@ void PageWriter::header(std::string_view title) {
 
 void PageWriter::line(std::string_view text) {
     if (!out_.isOpen()) return;
-    // "$0  VEZ_DS06.PFM ...": the form of the numbered lines that follow.
-    if (text.size() > 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
-        const std::size_t from = text.find_first_not_of(' ', 2);
-        if (from != std::string_view::npos) {
-            const std::string_view name = text.substr(from, text.find(' ', from) - from);
-            if (name.size() > 4 && (name.substr(name.size() - 4) == ".PFM" || name.substr(name.size() - 4) == ".pfm"))
-                scope_.setForm(name);
-        }
-    }
+    scope_.noteLine(text);
     out_.line(text);
 }
 
