@@ -23,12 +23,17 @@ std::string pageStampLine() {
 PageWriter::PageWriter(int entry, std::string_view stem) : PageWriter(programFile(pageFileName(entry, stem))) {}
 
 PageWriter::PageWriter(const std::filesystem::path& path) : path_(path), scope_(path.filename().string()) {
-    if (!out_.open(path_))
+    if (!out_.openReplacing(path_))
         tellOutputNotWritten(path_.filename().string(),
                              "帳票ファイル (" + path_.filename().string() + ") が作成できません。");
 }
 
-PageWriter::~PageWriter() { close(); }
+PageWriter::~PageWriter() {
+    // A run that stops while the page is written leaves no page cut short: the page is
+    // discarded, and an earlier one of its name stays as it was.
+    if (out_.unwinding()) out_.discard();
+    else close();
+}
 
 void PageWriter::header(std::string_view title) {
     line(title);
