@@ -86,6 +86,9 @@ std::string quantityBefore(std::string_view lineSoFar) {
         to = 0;
         while (to < words.size() && !isNumber(words[to])) ++to;
     }
+    // The marks that head a line of a listing ("◎", "◇") name nothing.
+    const auto mark = [](const std::string& w) { return w == "◎" || w == "◇" || w == "◆" || w == "○" || w == "●"; };
+    while (from < to && mark(words[from])) ++from;
     std::string q;
     for (std::size_t i = from; i < to; ++i) q += (q.empty() ? "" : " ") + words[i];
     constexpr int kQuantityBytes = 40;
