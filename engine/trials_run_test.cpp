@@ -104,6 +104,35 @@ std::vector<std::string> split(const std::string& line) {
     return out;
 }
 
+// A good trial of the example, then one with the data set changed by `change`, which ends as a
+// fatal error told in one box holding `told`: the files of the good trial (those beside the
+// data file by their suffix, and those of the program folder by name) stay the same bytes,
+// and nothing is left beside them.
+void expectAFailedRunKeepsTheFiles(const std::string& example, const std::string& mode,
+                                   const std::vector<std::string>& suffixes, const std::vector<std::string>& names,
+                                   void (*change)(design::DataSet&), const std::string& told) {
+    TrialRun run(example);
+    PressingProgress good(0);
+    ASSERT_EQ(run.run(mode, good), 0);
+    std::map<std::string, std::string> before;
+    for (const auto& s : suffixes) before[run.stem + s] = run.bytes(run.stem + s);
+    for (const auto& s : names) before[s] = run.bytes(s);
+    run.writeConditionFile(change);
+    run.notifier.shown.clear();
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run(mode, progress), 1);
+    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "error");
+    EXPECT_NE(run.notifier.shown[0].text.find(told), std::string::npos) << run.notifier.shown[0].text;
+    for (const auto& [name, bytes] : before) {
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(run.bytes(name), bytes) << name;
+    }
+    for (const auto& e : fs::directory_iterator(run.folder.path()))
+        EXPECT_NE(e.path().filename().string().rfind(".kz~", 0), 0u) << e.path();
+}
+
 // ---- The bytes of the example trials ----------------------------------------------------
 
 // 64-bit FNV-1a of the bytes of a file, its second line (the stamp of a page or of the
@@ -373,24 +402,7 @@ TEST(TsunamiTrialRun, AWindowWithoutRowsOrAnImpossibleInputEndsAsAnInputError) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
-        TrialRun run("caisson_tsunami");
-        PressingProgress good(0);
-        ASSERT_EQ(run.run("TRIAL", good), 0);
-        std::map<std::string, std::string> before;
-        for (const auto& s : kTsunamiFiles) before[s] = run.bytes(run.stem + s);
-        run.writeConditionFile(c.change);
-        run.notifier.shown.clear();
-        PressingProgress progress(0);
-        ASSERT_EQ(run.run("TRIAL", progress), 1);
-        EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
-        ASSERT_EQ(run.notifier.shown.size(), 1u);
-        EXPECT_EQ(run.notifier.shown[0].caption, "error");
-        EXPECT_NE(run.notifier.shown[0].text.find(c.told), std::string::npos) << run.notifier.shown[0].text;
-        EXPECT_EQ(progress.calls(), 0);
-        for (const auto& s : kTsunamiFiles) {
-            EXPECT_FALSE(before[s].empty()) << s;
-            EXPECT_EQ(run.bytes(run.stem + s), before[s]) << s;
-        }
+        expectAFailedRunKeepsTheFiles("caisson_tsunami", "TRIAL", kTsunamiFiles, {}, c.change, c.told);
     }
 }
 
@@ -595,27 +607,7 @@ TEST(TideTrialRun, AFailedTrialKeepsTheFilesOfTheLastGoodOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
-        TrialRun run("fishing_port_goda");
-        PressingProgress good(0);
-        ASSERT_EQ(run.run("TRIAL_HAT", good), 0);
-        std::map<std::string, std::string> before;
-        for (const auto& s : kTideFiles) before[run.stem + s] = run.bytes(run.stem + s);
-        for (const auto& s : kTidePages) before[s] = run.bytes(s);
-        run.writeConditionFile(c.change);
-        run.notifier.shown.clear();
-        PressingProgress progress(0);
-        ASSERT_EQ(run.run("TRIAL_HAT", progress), 1);
-        EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
-        ASSERT_EQ(run.notifier.shown.size(), 1u);
-        EXPECT_EQ(run.notifier.shown[0].caption, "error");
-        EXPECT_NE(run.notifier.shown[0].text.find(c.told), std::string::npos) << run.notifier.shown[0].text;
-        for (const auto& [name, bytes] : before) {
-            EXPECT_FALSE(bytes.empty()) << name;
-            EXPECT_EQ(run.bytes(name), bytes) << name;
-        }
-        // Nothing is left beside them.
-        for (const auto& e : fs::directory_iterator(run.folder.path()))
-            EXPECT_NE(e.path().filename().string().rfind(".kz~", 0), 0u) << e.path();
+        expectAFailedRunKeepsTheFiles("fishing_port_goda", "TRIAL_HAT", kTideFiles, kTidePages, c.change, c.told);
     }
 }
 

@@ -322,33 +322,9 @@ TEST_F(EngineRunsTest, ATsunamiTrialWithoutStepsOrWithAnImpossibleValueIsRefused
     EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL"});
 }
 
-// The wave-force trial looks at the engine's exit status: a trial that did not end normally
-// is told, with which results the result buttons then open.
-TEST_F(EngineRunsTest, AFailedWaveForceTrialIsTold) {
-    WaveForceTrialSettings& w = ds->waveForceTrial;
-    w.deepWaterHeight = 3;
-    w.deepWaterPeriod = 8;
-    w.tideStep = 0.1;
-    w.depthStep = 0.1;
-    w.waveLengthMode = 0;
-    w.wavePeriod = 8;
-    w.startTideLevel = 2;
-    w.endTideLevel = 0;
-    w.frontGroundLevel = -10;
-    ds->conditions.DesignStandard = 2;
-    ds->waves.fishingPortGoda = 1;
-    runs.runWaveForceTrial();
-    EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL_HAT"});
-    EXPECT_TRUE(notifier.shown.empty());
-    exitCode = 1;
-    runs.runWaveForceTrial();
-    EXPECT_TRUE(host.enabled);
-    ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_EQ(notifier.shown[0].caption, "Morvane6");
-    EXPECT_EQ(notifier.shown[0].text.substr(0, notifier.shown[0].text.find('\n')),
-              "潮位トライアル計算は正常に終了しませんでした。");
-}
-
+// The wave-force trial runs under the fishing-port standard with the Goda formula only, and
+// looks at the engine's exit status: a trial that did not end normally is told, with which
+// results the result buttons then open.
 TEST_F(EngineRunsTest, WaveForceTrialOnlyWithTheFishingPortGodaFormula) {
     WaveForceTrialSettings& w = ds->waveForceTrial;
     w.deepWaterHeight = 3;
@@ -373,6 +349,14 @@ TEST_F(EngineRunsTest, WaveForceTrialOnlyWithTheFishingPortGodaFormula) {
     runs.runWaveForceTrial();
     EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL_HAT"});
     EXPECT_TRUE(host.enabled);
+    ASSERT_EQ(notifier.shown.size(), 2u);
+    EXPECT_EQ(notifier.shown[1].caption, "Morvane6");
+    EXPECT_EQ(notifier.shown[1].text.substr(0, notifier.shown[1].text.find('\n')),
+              "潮位トライアル計算は正常に終了しませんでした。");
+    exitCode = 0;
+    runs.runWaveForceTrial();
+    EXPECT_EQ(commands.size(), 2u);
+    EXPECT_EQ(notifier.shown.size(), 2u) << "a trial that ends normally is not told";
 }
 
 TEST_F(EngineRunsTest, PrintingNeedsPagesAndWarnsAfterChanges) {
