@@ -75,15 +75,18 @@ const char* const kStabilityColumns[17] = {"ΣV", "ΣH", "ΣMV", "ΣMH", "μ",  
 
 std::string stabilityRow(int side, double level, int n) {
     const StabilityForces& rec = stabilityCase(side);
-    // Each value is named by the row's tide level and side and by its column.
+    // A box names each value by the row's tide level and side, the check point and the column.
     const std::string row = "潮位 " + signed3(level) + (side == 0 ? " 波の山 " : " 波の谷 ");
-    const auto cell = [&row](double v, const std::string& column) { return "," + fixedText(v, 3, row + column); };
+    const auto cell = [](double v, const std::string& where, std::string_view column) {
+        if (!printableValue(v)) checkPrintable(v, where + std::string(column));
+        return "," + platform::formatFixed(v, 3);
+    };
     std::string s = f3(level) + (side == 0 ? ",波の山" : ",波の谷");
     for (int c = 0; c < n; ++c) {
         const TrialCheckPointResult r = trialCheckPointResult(side, c, 0);
-        const std::string label = trialCheckPointLabel(c);
-        s += r.sliding.verdict == kVerdictNoAction ? ",----" : cell(r.sliding.value, label + " Fs");
-        s += r.overturning.verdict == kVerdictNoAction ? ",----" : cell(r.overturning.value, label + " Fo");
+        const std::string label = row + trialCheckPointLabel(c);
+        s += r.sliding.verdict == kVerdictNoAction ? ",----" : cell(r.sliding.value, label, " Fs");
+        s += r.overturning.verdict == kVerdictNoAction ? ",----" : cell(r.overturning.value, label, " Fo");
     }
     s += ",";
     for (int c = 0; c < n; ++c) {
@@ -91,20 +94,21 @@ std::string stabilityRow(int side, double level, int n) {
         static const CheckPointForces kNone{};
         const CheckPointForces& p = j < rec.checkPoints.size() ? rec.checkPoints[j] : kNone;
         const double friction = j < rec.safety.size() ? rec.safety[j].frictionDesign[0] : 0.0;
-        const std::string label = trialCheckPointLabel(c) + " ";
+        const std::string label = row + trialCheckPointLabel(c) + " ";
         const double values[17] = {p.sumV[0],         p.sumH[0],         p.sumVMoment[0],     p.sumHMoment[0],
                                    friction,          p.waveH[0],        p.otherH[0],         p.uplift[0],
                                    p.weight[0],       p.buoyancy[0],     p.otherV[0],         p.waveHMoment[0],
                                    p.otherHMoment[0], p.upliftMoment[0], p.weightMoment[0],   p.buoyancyMoment[0],
                                    p.otherVMoment[0]};
         for (int k = 0; k < 17; ++k) {
-            s += cell(values[k], label + kStabilityColumns[k]);
+            s += cell(values[k], label, kStabilityColumns[k]);
             if (k == 4) s += ",";
         }
         s += ",";
     }
     const BottomReaction& r = bearingCase(side).reaction;
-    return s + cell(r.edgePressure1, "p1") + cell(r.edgePressure2, "p2") + cell(r.reactionWidth, "b") + ",";
+    return s + cell(r.edgePressure1, row, "p1") + cell(r.edgePressure2, row, "p2") + cell(r.reactionWidth, row, "b") +
+           ",";
 }
 
 std::string rankTail(const TideRankEntry& e) {

@@ -107,17 +107,20 @@ bool eccentricLoadValues(int caseIndex, LoadValues& v) {
     return v.x >= 0.0001;
 }
 
-// The text of a value of a step row, named in a box by `quantity` (the row's time and the
-// column).
-std::string cell3(double v, const std::string& quantity) { return "," + fixedText(v, 3, quantity); }
+// The text of a value of a step row; a box names it by `row` (the row's time, the check point)
+// and `column`, put together only for the box.
+std::string cell3(double v, const std::string& row, std::string_view column) {
+    if (!printableValue(v)) checkPrintable(v, row + std::string(column));
+    return "," + platform::formatFixed(v, 3);
+}
 
 std::string layerCells(const GroundSectionBearing& s, const SpreadReaction& layer, double qa, bool finite,
                        const std::string& row) {
     if (finite)
-        return cell3(s.finite.equivalentPressure, row + "p1") + ",----" +
-               cell3(s.finite.equivalentWidth1 + s.finite.equivalentWidth2, row + "b") + cell3(qa, row + "qa");
-    return cell3(layer.pressure1, row + "p1") + cell3(layer.pressure2, row + "p2") +
-           cell3(layer.spreadWidth, row + "b") + cell3(qa, row + "qa");
+        return cell3(s.finite.equivalentPressure, row, "p1") + ",----" +
+               cell3(s.finite.equivalentWidth1 + s.finite.equivalentWidth2, row, "b") + cell3(qa, row, "qa");
+    return cell3(layer.pressure1, row, "p1") + cell3(layer.pressure2, row, "p2") +
+           cell3(layer.spreadWidth, row, "b") + cell3(qa, row, "qa");
 }
 
 // The names of a step row's columns after the check point's label, as the header has them.
@@ -141,7 +144,7 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
         const std::string label = row + trialCheckPointLabel(c);
         auto cell = [&](const TrialCheckValue& v, const char* name) {
             const bool dash = dashAbove > 0 ? v.verdict > 1 : v.verdict == kVerdictNoAction;
-            return dash ? std::string(",----") : cell3(v.value, label + name);
+            return dash ? std::string(",----") : cell3(v.value, label, name);
         };
         s += cell(r.sliding, " Fs") + cell(r.overturning, " Fo");
     }
@@ -159,15 +162,15 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
                                    p.otherHMoment[oc], p.upliftMoment[oc], p.weightMoment[oc], p.buoyancyMoment[oc],
                                    p.otherVMoment[oc]};
         for (int k = 0; k < 17; ++k) {
-            s += cell3(values[k], label + kStepColumns[k]);
+            s += cell3(values[k], label, kStepColumns[k]);
             if (k == 4) s += ",";
         }
         s += ",";
     }
     const BearingResult& bearing = bearingCase(caseIndex);
     const BottomReaction& r = bearing.reaction;
-    s += cell3(r.edgePressure1, row + "底面反力 p1") + cell3(r.edgePressure2, row + "底面反力 p2") +
-         cell3(r.reactionWidth, row + "底面反力 b") + ",";
+    s += cell3(r.edgePressure1, row, "底面反力 p1") + cell3(r.edgePressure2, row, "底面反力 p2") +
+         cell3(r.reactionWidth, row, "底面反力 b") + ",";
     for (int g = 0; g < groundSectionCount; ++g) {
         const int k = groundKind(g);
         const auto gi = static_cast<std::size_t>(g);
@@ -189,8 +192,8 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
     s += ",";
     LoadValues lv;
     if (eccentricLoadValues(caseIndex, lv))
-        s += cell3(lv.h, row + "Bishop用 H") + cell3(lv.q, row + "Bishop用 q") + cell3(lv.x, row + "Bishop用 X") +
-             cell3(lv.b, row + "Bishop用 B") + cell3(lv.i, row + "Bishop用 i");
+        s += cell3(lv.h, row, "Bishop用 H") + cell3(lv.q, row, "Bishop用 q") + cell3(lv.x, row, "Bishop用 X") +
+             cell3(lv.b, row, "Bishop用 B") + cell3(lv.i, row, "Bishop用 i");
     else
         s += ",,,,,";
     return s;
@@ -201,8 +204,8 @@ std::string slopeRow(const TsunamiStepKind& kind, double t, double front, double
     LoadValues lv;
     const std::string row = "時刻 " + fixedText(t, 1) + " ";
     if (eccentricLoadValues(4 + kind.side, lv))
-        s += ",1" + cell3(lv.h, row + "H") + cell3(lv.q, row + "q") + cell3(lv.x, row + "X") + cell3(lv.b, row + "B") +
-             cell3(lv.i, row + "i");
+        s += ",1" + cell3(lv.h, row, "H") + cell3(lv.q, row, "q") + cell3(lv.x, row, "X") + cell3(lv.b, row, "B") +
+             cell3(lv.i, row, "i");
     else
         s += ",0,0.000,0.000,0.000,0.000,0.000";
     return s;
