@@ -73,10 +73,7 @@ std::vector<std::string> printedCells(const Form& form, int line, const std::map
         cells[p] = std::string(ch);
         if (w == 2) cells[p + 1].clear();
     };
-    forEachPageChar(form.lines[static_cast<std::size_t>(line)], [&](std::string_view ch, int at) {
-        if (ch != " ") put(ch, at);
-        else if (cells.size() < static_cast<std::size_t>(at) + 1) cells.resize(static_cast<std::size_t>(at) + 1, " ");
-    });
+    forEachPageChar(form.lines[static_cast<std::size_t>(line)], put);
     if (contents)
         for (const FormField& f : form.fields) {
             if (f.line != line || f.silent) continue;
