@@ -20,6 +20,7 @@
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
+#include "viewer/layout.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,8 @@ namespace fs = std::filesystem;
 const fs::path kExample = fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3";
 
 // One input of the data set, set the way its box on the design program's page stores it, and
-// its caption on the check list (00CHKLST.PDT), the first page to print it.
+// its caption on the check list (00CHKLST.PDT), the first page to print it, as the box names it
+// exactly.
 struct ImpossibleField {
     const char* name;
     std::function<void(design::DataSet&, double)> set;
@@ -56,10 +58,10 @@ const std::vector<ImpossibleField>& impossibleFields() {
          },
          "補正係数λ1"},
         {"water_unit_weight", [](design::DataSet& ds, double v) { ds.conditions.SeawaterUnitWeight = v; },
-         "水の単位体積重量"},
+         "水の単位体積重量 (kN/m3)"},
         {"design_seismic_coefficient",
          [](design::DataSet& ds, double v) { ds.conditions.designSeismicCoefficients[0] = v; }, "設計震度"},
-        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "周期"},
+        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "周期   T"},
     };
     return fields;
 }
@@ -163,17 +165,18 @@ TEST_P(ImpossibleValueRunOf, EndsAsAFatalErrorWithoutResults) {
         ASSERT_FALSE(run.notifier.shown.empty());
         const auto& box = run.notifier.shown.back();
         EXPECT_EQ(box.caption, "error");
-        EXPECT_NE(box.text.find("(00CHKLST.PDT)"), std::string::npos) << box.text;
-        EXPECT_NE(box.text.find(field.caption), std::string::npos) << box.text;
-        EXPECT_NE(box.text.find(std::string(" ") + shortForm + " "), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.substr(0, box.text.find('\n')), std::string("ファイル (00CHKLST.PDT) に書き出す値 [") +
+                                                               field.caption + "] が " + shortForm + " となりました。");
     }
 }
 
 // Inputs that still print, but whose results do not: the run ends at the page of the result,
-// whose box names the caption of the value in the page's form (the dynamic water pressure of a
-// water 1e13 times too heavy, the wave pressure of a wave 1e13 times too high, the weight's
-// seismic force under a coefficient 1e12, the wave length of a period of 1e12 s, which is not
-// a number).
+// whose box names the caption of the value as the page shows it (the dynamic water pressure
+// of a water 1e13 times too heavy, the wave pressure of a wave 1e13 times too high, the
+// weight's seismic force under a coefficient 1e12, the wave length of a period of 1e12 s,
+// which is not a number). The page being written when the run stops is discarded, not left
+// cut short: every page the folder holds ends with the "$E" line of its writer, and the viewer
+// finds none cut short.
 TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
     struct Case {
         std::size_t field;
@@ -181,8 +184,8 @@ TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
         const char* page;
         const char* quantity;
     };
-    for (const Case& c : {Case{7, 1e14, "(10DOSUI.PDT)", "[P"}, Case{5, 1e14, "(06HAATSU.PDT)", "["},
-                          Case{8, 1e12, "(08JIJYU.PDT)", "["}, Case{9, 1e12, "(06HAATSU.PDT)", "["}}) {
+    for (const Case& c : {Case{7, 1e14, "10DOSUI.PDT", "[港外 Pdw (kN/m)]"}, Case{5, 1e14, "06HAATSU.PDT", "[p1 =]"},
+                          Case{8, 1e12, "08JIJYU.PDT", "[B 上部工 PF (kN/m)]"}, Case{9, 1e12, "06HAATSU.PDT", "[L =]"}}) {
         const ImpossibleField& field = impossibleFields()[c.field];
         SCOPED_TRACE(field.name);
         design::DataSet ds;
@@ -194,11 +197,97 @@ TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
         test::EngineRun run;
         EXPECT_EQ(run.run(folder), 1) << describeBoxes(run);
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"}) << describeBoxes(run);
-        EXPECT_TRUE(run.boxWith("error", c.page)) << describeBoxes(run);
-        EXPECT_TRUE(run.boxWith("error", c.quantity)) << describeBoxes(run);
+        EXPECT_TRUE(run.boxWith("error", std::string("ファイル (") + c.page + ") に書き出す値 " + c.quantity + " が "))
+            << describeBoxes(run);
         EXPECT_FALSE(platform::findFileNoCase(folder.path(), "VEXRES.DAT"));
         const auto bad = filesWithImpossibleNumbers(folder.path(), before);
         EXPECT_TRUE(bad.empty()) << bad.front();
+        EXPECT_FALSE(folder.exists(c.page));
+        int pages = 0;
+        for (const std::string& name : fileNames(folder.path())) {
+            if (name.size() < 4 || name.substr(name.size() - 4) != ".PDT") continue;
+            ++pages;
+            const auto lines = folder.read(name);
+            EXPECT_TRUE(!lines.empty() && lines.back() == "$E") << name;
+        }
+        EXPECT_GE(pages, 1);
+        EXPECT_TRUE(viewer::readReport(folder.path()).cutPages.empty());
+    }
+}
+
+// The box of each input of Why the first boxes named nothing for: the file (the page, the trial
+// file or the condition file), the quantity by its caption and the value in short form. The
+// trials take their settings as they stand, so theirs are told as values of the condition
+// file, named by their caption on the trial page.
+TEST(ImpossibleValueRun, TheBoxNamesTheFileTheQuantityAndTheValue) {
+    struct Case {
+        const char* name;
+        const char* example;
+        const char* mode;
+        std::function<void(design::DataSet&)> set;
+        const char* told;
+    };
+    const auto otherForce = [](design::DataSet& ds, double v, bool vertical) {
+        auto& row = ds.otherForces.rows[0][0];
+        row.name = "X";
+        (vertical ? row.verticalForce : row.horizontalForce) = v;
+        ds.otherForces.rowCounts[0] = std::max<int16_t>(ds.otherForces.rowCounts[0], 1);
+    };
+    const std::vector<Case> cases = {
+        {"tide-level trial's start level", "fishing_port_goda", "TRIAL_HAT",
+         [](design::DataSet& ds) { ds.waveForceTrial.startTideLevel = 1e308; },
+         "計算条件ファイル (VEXJKN.CAL) の値 [波力トライアル 開始潮位(高い方)] が 1e+308 です。"},
+        {"tsunami trial's correction factor", "caisson_tsunami", "TRIAL",
+         [](design::DataSet& ds) { ds.waterLevelTrial.frontFactors.fill(1e20); },
+         "計算条件ファイル (VEXJKN.CAL) の値 [津波トライアル 【押し波時】前面水位≦天端高(非越流)・前面水位＞静水位 前面] "
+         "が 1e+20 です。"},
+        {"tsunami trial's step row", "caisson_tsunami", "TRIAL",
+         [](design::DataSet& ds) {
+             ds.waterLevelTrial.frontFactors.fill(1e14);
+             ds.waterLevelTrial.backFactors.fill(1e14);
+         },
+         "ファイル (caisson_tsunami_TUTRL.CSV) に書き出す値 [時刻 0.0 "},
+        {"caisson's unit weight under water", "caisson_breakwater", "",
+         [](design::DataSet& ds) {
+             for (auto& slot : ds.blocks.slots)
+                 if (slot.blockType == design::kBlockCaisson) slot.caisson.unitWeights[1] = 1e308;
+         },
+         "ファイル (00CHKLST.PDT) に書き出す値 [γ'] が 1e+308 となりました。"},
+        {"partial factor PV", "caisson_breakwater", "",
+         [](design::DataSet& ds) {
+             ds.conditions.CalculationMethod = 1;
+             ds.h19Factors.verticalWaveForce.fill(1e308);
+         },
+         "ファイル (00CHKLST.PDT) に書き出す値 [γPV 波浪に関する変 動状態 滑動] が 1e+308 となりました。"},
+        {"other force V", "caisson_breakwater", "", [&](design::DataSet& ds) { otherForce(ds, 1e308, true); },
+         "ファイル (00CHKLST.PDT) に書き出す値 [H.W.L. 波圧時－波の山 X 鉛直力] が 1e+308 となりました。"},
+        {"other force H", "caisson_breakwater", "", [&](design::DataSet& ds) { otherForce(ds, -1e308, false); },
+         "ファイル (00CHKLST.PDT) に書き出す値 [H.W.L. 波圧時－波の山 X 水平力] が -1e+308 となりました。"},
+        {"tsunami amplitude", "caisson_tsunami", "", [](design::DataSet& ds) { ds.tsunami.amplitude.fill(1e308); },
+         "ファイル (00CHKLST.PDT) に書き出す値 [津波諸元 押し波時 H.W.L. 振幅 aI] が 1e+308 となりました。"},
+        // kh·W of the upper block, 1e12 x 1265.600 kN/m: the unit's line under the column
+        // heading "PF" of the form above.
+        {"design seismic coefficient", "caisson_breakwater", "",
+         [](design::DataSet& ds) { ds.conditions.designSeismicCoefficients[0] = 1e12; },
+         "ファイル (08JIJYU.PDT) に書き出す値 [B 上部工 PF (kN/m)] が 1.2656e+15 となりました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        design::DataSet ds;
+        ASSERT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(c.example) + ".QJ3"))
+                        .ok());
+        c.set(ds);
+        test::ScratchFolder folder;
+        test::installProgramFolder(folder);
+        test::writeConditionFiles(folder, ds, c.example);
+        test::EngineRun run;
+        std::vector<std::string> args;
+        if (*c.mode) args.push_back(c.mode);
+        EXPECT_EQ(run.run(folder, args), 1) << describeBoxes(run);
+        EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
+        ASSERT_FALSE(run.notifier.shown.empty());
+        EXPECT_EQ(run.notifier.shown.back().caption, "error");
+        EXPECT_NE(run.notifier.shown.back().text.find(c.told), std::string::npos) << describeBoxes(run);
     }
 }
 
@@ -209,3 +298,4 @@ INSTANTIATE_TEST_SUITE_P(Fields, ImpossibleValueRunOf, ::testing::Range<std::siz
 
 }  // namespace
 }  // namespace engine
+

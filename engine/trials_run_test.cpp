@@ -58,19 +58,22 @@ struct TrialRun {
 
     // The run folder as the design program leaves it for the example; `edit` may change
     // the data set first.
-    explicit TrialRun(const std::string& example, void (*edit)(design::DataSet&) = nullptr) {
-        design::DataSet ds;
-        const auto loaded = design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"));
-        EXPECT_TRUE(loaded.ok()) << loaded.describe();
-        if (edit) edit(ds);
+    explicit TrialRun(const std::string& example, void (*edit)(design::DataSet&) = nullptr) : stem(example) {
         for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program"))
             if (e.is_regular_file())
                 fs::copy_file(e.path(), folder.path() / e.path().filename(), fs::copy_options::overwrite_existing);
         for (const char* table : {"Ramuda0.csv", "Ks_Saiha.csv", "Ks_Saiha_2P.csv", "Ks_A.csv", "Ks_B.csv",
                                   "Ks_2PB.csv", "Ks_Bisho.csv"})
             fs::copy_file(fs::path(KZ_PROGRAM_DIR) / table, folder.path() / table, fs::copy_options::overwrite_existing);
-        stem = example;
         folder.write("DT_PATH", {(folder.path() / stem).string()});
+        writeConditionFile(edit);
+    }
+    // The condition file of the example, changed by `edit` first.
+    void writeConditionFile(void (*edit)(design::DataSet&)) {
+        design::DataSet ds;
+        const auto loaded = design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (stem + ".QJ3"));
+        EXPECT_TRUE(loaded.ok()) << loaded.describe();
+        if (edit) edit(ds);
         folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
     }
     int run(const std::string& mode, platform::Progress& progress) {
@@ -99,6 +102,35 @@ std::vector<std::string> split(const std::string& line) {
     }
     out.push_back(cell);
     return out;
+}
+
+// A good trial of the example, then one with the data set changed by `change`, which ends as a
+// fatal error told in one box holding `told`: the files of the good trial (those beside the
+// data file by their suffix, and those of the program folder by name) stay the same bytes,
+// and nothing is left beside them.
+void expectAFailedRunKeepsTheFiles(const std::string& example, const std::string& mode,
+                                   const std::vector<std::string>& suffixes, const std::vector<std::string>& names,
+                                   void (*change)(design::DataSet&), const std::string& told) {
+    TrialRun run(example);
+    PressingProgress good(0);
+    ASSERT_EQ(run.run(mode, good), 0);
+    std::map<std::string, std::string> before;
+    for (const auto& s : suffixes) before[run.stem + s] = run.bytes(run.stem + s);
+    for (const auto& s : names) before[s] = run.bytes(s);
+    run.writeConditionFile(change);
+    run.notifier.shown.clear();
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run(mode, progress), 1);
+    EXPECT_EQ(run.folder.read("mode.flg"), std::vector<std::string>{"-1"});
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "error");
+    EXPECT_NE(run.notifier.shown[0].text.find(told), std::string::npos) << run.notifier.shown[0].text;
+    for (const auto& [name, bytes] : before) {
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(run.bytes(name), bytes) << name;
+    }
+    for (const auto& e : fs::directory_iterator(run.folder.path()))
+        EXPECT_NE(e.path().filename().string().rfind(".kz~", 0), 0u) << e.path();
 }
 
 // ---- The bytes of the example trials ----------------------------------------------------
@@ -345,27 +377,33 @@ TEST(TsunamiTrialRun, AnAnswerNoGoesOn) {
     EXPECT_EQ(run.notifier.shown.size(), 2u);
 }
 
-TEST(TsunamiTrialRun, AWindowWithoutStepsWritesHeadingsAndZeroCounts) {
-    TrialRun run("caisson_tsunami", [](design::DataSet& ds) {
-        ds.waterLevelTrial.startTime = 5000;
-        ds.waterLevelTrial.endTime = 6000;
-    });
-    PressingProgress progress(0);
-    ASSERT_EQ(run.run("TRIAL", progress), 0);
-    EXPECT_TRUE(run.read("_TUBSP.CSV").empty());
-    const auto steps = run.read("_TUTRL.CSV");
-    const std::vector<std::string> ranking{
-        "", "押し波時", "滑動 最小Fs", "検討点,Fs,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "",
-        "転倒 最小Fo", "検討点,Fo,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "",
-        "引き波時", "滑動 最小Fs", "検討点,Fs,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "",
-        "転倒 最小Fo", "検討点,Fo,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "", "",
-        "押し波時", "地盤反力 最大", "p1,p2,b,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", "",
-        "引き波時", "地盤反力 最大", "p1,p2,b,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ", ""};
-    ASSERT_EQ(steps.size(), 2 + ranking.size());
-    EXPECT_EQ(std::vector<std::string>(steps.begin() + 2, steps.end()), ranking);
-    std::vector<std::string> summary{"#0004", "26,4,3,9,5,7", "2"};
-    summary.insert(summary.end(), 4 * 2 + 2, "0");
-    EXPECT_EQ(run.read("_TURES.CSV"), summary);
+// A trial that would compute nothing, or that is given a value no breakwater can have, ends
+// as a fatal input error before it writes anything: a window that holds no row of the
+// history (a start time beyond its last row, an end time before its first), a time of
+// ±1e308, a pressure factor of 1e20. The box names the window or the input by its caption on
+// the trial page; the files of the last trial stay as they were, byte for byte.
+TEST(TsunamiTrialRun, AWindowWithoutRowsOrAnImpossibleInputEndsAsAnInputError) {
+    const struct {
+        void (*change)(design::DataSet&);
+        const char* told;
+    } cases[] = {
+        {[](design::DataSet& ds) {
+             ds.waterLevelTrial.startTime = 5000;
+             ds.waterLevelTrial.endTime = 6000;
+         },
+         "水位トライアルの計算時間 [5000.0]～[6000.0] に時刻歴水位データがありません。"},
+        {[](design::DataSet& ds) { ds.waterLevelTrial.endTime = -1; }, "計算時間 [0.0]～[-1.0] に時刻歴水位データがありません。"},
+        {[](design::DataSet& ds) { ds.waterLevelTrial.startTime = 1e308; },
+         "計算条件ファイル (VEXJKN.CAL) の値 [津波トライアル 計算時間 開始時刻] が 1e+308 です。"},
+        {[](design::DataSet& ds) { ds.waterLevelTrial.endTime = -1e308; },
+         "計算条件ファイル (VEXJKN.CAL) の値 [津波トライアル 計算時間 終了時刻] が -1e+308 です。"},
+        {[](design::DataSet& ds) { ds.waterLevelTrial.frontFactors[0] = 1e20; },
+         "の値 [津波トライアル 【押し波時】前面水位≦天端高(非越流)・前面水位＞静水位 前面] が 1e+20 です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        expectAFailedRunKeepsTheFiles("caisson_tsunami", "TRIAL", kTsunamiFiles, {}, c.change, c.told);
+    }
 }
 
 TEST(TsunamiTrialRun, UnderThePartialFactorMethodsTheListsFollowTheirOrder) {
@@ -545,6 +583,31 @@ TEST(TideTrialRun, SettingsItCannotRunWithAreInputErrors) {
         if (c.beforeAnyLevel) {
             EXPECT_FALSE(run.exists("_HtTrl_ShosaY.CSV"));
         }
+    }
+}
+
+// A tide-level trial given a value no breakwater can have ends as a fatal input error before
+// its first level, naming the input by its caption on the wave-force trial page; one that a
+// fatal error stops midway (a depth step too fine for the walk of a level) discards what it
+// had begun. Either way the files of the last good trial, the design-wave page and its figure
+// lists among them, stay as they were, byte for byte.
+TEST(TideTrialRun, AFailedTrialKeepsTheFilesOfTheLastGoodOne) {
+    const struct {
+        void (*change)(design::DataSet&);
+        const char* told;
+    } cases[] = {
+        {[](design::DataSet& ds) { ds.waveForceTrial.footProtectionLevel = 1e308; },
+         "計算条件ファイル (VEXJKN.CAL) の値 [波力トライアル 根固天端の標高(水深d 位置)] が 1e+308 です。"},
+        {[](design::DataSet& ds) { ds.waveForceTrial.startTideLevel = -1e308; },
+         "の値 [波力トライアル 開始潮位(高い方)] が -1e+308 です。"},
+        {[](design::DataSet& ds) { ds.waveForceTrial.tideStep = 1e308; }, "の値 [波力トライアル 潮位計算ピッチ] が 1e+308 です。"},
+        {[](design::DataSet& ds) { ds.waveForceTrial.depthStep = 1e308; },
+         "の値 [波力トライアル 5波高沖区間水深計算ピッチ] が 1e+308 です。"},
+        {[](design::DataSet& ds) { ds.waveForceTrial.depthStep = 0.00005; }, "水深の刻み Δz (0.000050m) が小さすぎる"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        expectAFailedRunKeepsTheFiles("fishing_port_goda", "TRIAL_HAT", kTideFiles, kTidePages, c.change, c.told);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <random>
+#include <stdexcept>
 #include <unistd.h>
 
 using namespace platform;
@@ -390,6 +391,76 @@ TEST_F(Cp932File, RewritingAFileLeavesNothingOfTheOldText) {
         target.line("2");
     }
     EXPECT_EQ(readFileBytes(dir / "moved.txt").value(), "1\r\n2\r\n");
+}
+
+// A writer that replaces a file and that an exception ends while it writes (a run that stops
+// midway) leaves the earlier file byte for byte and nothing beside it; an exception that is
+// caught while the writer lives, or one that was already on its way when the writer began,
+// does not keep its file from taking the target's place.
+TEST_F(Cp932File, AWriterThatAnExceptionEndsLeavesTheEarlierFile) {
+    const fs::path file = dir / "target.txt";
+    auto others = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path() != file) ++n;
+        return n;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        std::string after;
+    } cases[] = {
+        {"text writer ended by an exception",
+         [&] {
+             TextWriter w;
+             ASSERT_TRUE(w.openReplacing(file));
+             w.line("new");
+             throw std::runtime_error("stop");
+         },
+         "earlier\r\n"},
+        {"file ended by an exception",
+         [&] {
+             RewrittenFile f;
+             ASSERT_TRUE(f.openReplacing(file));
+             f.stream() << "new";
+             throw std::runtime_error("stop");
+         },
+         "earlier\r\n"},
+        {"exception caught while it writes",
+         [&] {
+             TextWriter w;
+             ASSERT_TRUE(w.openReplacing(file));
+             try {
+                 throw std::runtime_error("passing");
+             } catch (const std::exception&) {
+             }
+             w.line("new");
+         },
+         "new\r\n"},
+        {"begun while an exception unwinds",
+         [&] {
+             struct WritesAtItsEnd {
+                 const fs::path& file;
+                 ~WritesAtItsEnd() {
+                     TextWriter w;
+                     if (w.openReplacing(file)) w.line("new");
+                 }
+             };
+             WritesAtItsEnd last{file};
+             throw std::runtime_error("stop");
+         },
+         "new\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeTextLines(file, {"earlier"}));
+        try {
+            c.write();
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(readFileBytes(file).value(), c.after);
+        EXPECT_EQ(others(), 0) << "a file left beside the target";
+    }
 }
 
 // A file written anew on a file system that fills up midway: every writer that replaces a

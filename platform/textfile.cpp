@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <system_error>
 
@@ -133,10 +134,18 @@ RewrittenFile::RewrittenFile(RewrittenFile&& other) noexcept
     : out_(std::move(other.out_)),
       path_(std::move(other.path_)),
       oldSize_(other.oldSize_),
-      replacing_(std::move(other.replacing_)) {
+      replacing_(std::move(other.replacing_)),
+      exceptionsAtOpen_(other.exceptionsAtOpen_) {
     other.oldSize_ = 0;
     other.replacing_.reset();
 }
+
+RewrittenFile::~RewrittenFile() {
+    if (unwinding()) discard();
+    else close();
+}
+
+bool RewrittenFile::unwinding() const { return replacing_ && std::uncaught_exceptions() > exceptionsAtOpen_; }
 
 RewrittenFile& RewrittenFile::operator=(RewrittenFile&& other) noexcept {
     if (this != &other) {
@@ -145,6 +154,7 @@ RewrittenFile& RewrittenFile::operator=(RewrittenFile&& other) noexcept {
         path_ = std::move(other.path_);
         oldSize_ = other.oldSize_;
         replacing_ = std::move(other.replacing_);
+        exceptionsAtOpen_ = other.exceptionsAtOpen_;
         other.oldSize_ = 0;
         other.replacing_.reset();
     }
@@ -192,6 +202,7 @@ bool RewrittenFile::openReplacing(const fs::path& target) {
         return false;
     }
     replacing_ = std::move(r);
+    exceptionsAtOpen_ = std::uncaught_exceptions();
     return true;
 }
 
@@ -231,6 +242,11 @@ void RewrittenFile::discard() {
     std::error_code ec;
     fs::remove(replacing_->temp, ec);
     replacing_.reset();
+}
+
+TextWriter::~TextWriter() {
+    // A file that its run gives up while writing it is discarded unwritten.
+    if (!file_.unwinding()) flush();
 }
 
 TextWriter& TextWriter::operator=(TextWriter&& other) {

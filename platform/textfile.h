@@ -48,15 +48,17 @@ private:
 // Opened with `openReplacing`, the file is written beside its target instead (same folder,
 // a short name of its own) and takes the target's place when it is closed (or the writer
 // ends) with everything written; a write that failed, or a `discard`, leaves the target as it
-// was, byte for byte, and removes the new file. A symbolic link is written through; the new
-// file keeps the permissions of the one it replaces. An existing target that may not be
-// written (not a regular file, no write permission, also for the superuser) is left alone.
+// was, byte for byte, and removes the new file. So does the end of a writer that an exception
+// unwinds (one thrown after the file was opened: a run that stops while the file is being
+// written), so that no file is put in place cut short. A symbolic link is written through;
+// the new file keeps the permissions of the one it replaces. An existing target that may not
+// be written (not a regular file, no write permission, also for the superuser) is left alone.
 class RewrittenFile {
 public:
     RewrittenFile() = default;
     RewrittenFile(RewrittenFile&& other) noexcept;
     RewrittenFile& operator=(RewrittenFile&& other) noexcept;
-    ~RewrittenFile() { close(); }
+    ~RewrittenFile();
     bool open(const fs::path& path);            // binary; false when the file cannot be written
     bool openReplacing(const fs::path& target); // binary; false when no new file can be made
     bool isOpen() const { return out_.is_open(); }
@@ -67,6 +69,8 @@ public:
     // when writing failed (or nothing was open).
     bool close();
     void discard();  // a file opened with openReplacing ends without touching its target
+    // True while an exception thrown since openReplacing unwinds: the file is to be discarded.
+    bool unwinding() const;
 private:
     struct Replacement {
         fs::path temp;
@@ -77,6 +81,7 @@ private:
     fs::path path_;
     std::streamoff oldSize_ = 0;
     std::optional<Replacement> replacing_;
+    int exceptionsAtOpen_ = 0;  // std::uncaught_exceptions() when openReplacing made the file
 };
 
 // Writes UTF-8 text as CP932 with CR LF line ends. The file is created when opened.
@@ -89,7 +94,7 @@ public:
     explicit TextWriter(const fs::path& path) { open(path); }
     TextWriter(TextWriter&&) = default;
     TextWriter& operator=(TextWriter&& other);
-    ~TextWriter() { flush(); }
+    ~TextWriter();
     bool open(const fs::path& path);
     bool openReplacing(const fs::path& target);            // false when no file can be made
     bool isOpen() const { return file_.isOpen(); }
@@ -99,6 +104,9 @@ public:
     void writeBytes(std::string_view raw);                 // bytes as they stand
     bool close();                                          // false when writing failed
     void discard();  // a writer opened with openReplacing ends without touching its target
+    // True while an exception thrown since openReplacing unwinds: the writer's end discards
+    // its file (RewrittenFile).
+    bool unwinding() const { return file_.unwinding(); }
     bool good() const { return file_.good(); }
 private:
     void restart();  // the open file closed, the buffer empty and ready

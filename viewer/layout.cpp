@@ -134,6 +134,14 @@ public:
         }
         for (const Row& r : pending_) placeRow(r);
         pending_.clear();
+        if (pageCutShort(page_)) {
+            // The reader sees where the page breaks off, on the page itself.
+            Row gap, notice;
+            notice.cells = cellsOf(kCutPageNotice);
+            notice.style = RowStyle::Heading;
+            placeRow(gap);
+            placeRow(notice);
+        }
         finishSheet();
     }
 
@@ -379,6 +387,7 @@ Report readReport(const fs::path& folder) {
             report.notes.push_back("帳票 " + path.filename().string() + " が読めません");
             continue;
         }
+        if (pageCutShort(*page)) report.cutPages.push_back(page->fileName);
         report.pages.push_back(std::move(*page));
     }
     return report;
@@ -396,6 +405,7 @@ std::string statusText(const Report& report) {
         for (std::size_t i = 0; i < list.size(); ++i) text += (i ? ", " : "") + list[i];
         part(text);
     };
+    names("途中で途切れている帳票(計算が正常に終了していない可能性があります): ", report.cutPages);
     names("図の無いもの(表示を省略): ", report.missingFigures);
     names("フォームの無いもの(ラベルを省略): ", report.missingForms);
     for (const std::string& n : report.notes) part(n);

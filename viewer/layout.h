@@ -78,6 +78,7 @@ struct Report {
     std::vector<std::string> notes;            // unreadable files and records
     std::vector<std::string> missingFigures;   // named by a page, held by no figure file
     std::vector<std::string> missingForms;     // named by a page, neither built in nor a file
+    std::vector<std::string> cutPages;         // pages without the "$E" line their writer ends them with
 };
 
 // The scale at which a figure is drawn: its width (at least kFigureWidthUnits) fills the
@@ -101,8 +102,12 @@ using SheetDone = std::function<void(std::size_t sheet)>;
 // number stay), so that a report is laid out holding one sheet at a time.
 void layoutPages(Report& report, FormLibrary& forms, const SheetDone& sheetDone = {});
 
-// The status line: the figures and the forms that are named but not held by any file (once
-// each), and the notes.
+// The last row of a page cut short (pageCutShort), below what it holds.
+inline constexpr const char* kCutPageNotice =
+    "＊＊＊ この帳票はここで途切れています。計算が正常に終了していない可能性があります。 ＊＊＊";
+
+// The status line: the pages cut short, the figures and the forms that are named but not held
+// by any file (once each), and the notes.
 std::string statusText(const Report& report);
 
 }  // namespace viewer

@@ -175,11 +175,21 @@ PageFile parsePage(const std::vector<std::string>& lines, const std::string& fil
     for (std::size_t i = 2; i < lines.size(); ++i) {
         if (lines[i].rfind("##", 0) == 0) continue;
         PageLine p = parsePageLine(lines[i]);
-        if (p.kind == LineKind::End) break;
+        if (p.kind == LineKind::End) {
+            page.ended = true;
+            break;
+        }
         page.lines.push_back(std::move(p));
     }
     return page;
 }
+
+bool pageEndsWithEndLine(const std::string& stem) {
+    const std::string u = upper(stem);
+    return u != "HAKOU" && u != "SNAKA" && u != "TRIAL" && u.rfind("FYJ", 0) != 0;
+}
+
+bool pageCutShort(const PageFile& page) { return !page.ended && pageEndsWithEndLine(page.stem); }
 
 std::optional<PageFile> readPage(const fs::path& path) {
     auto lines = platform::readTextLines(path);

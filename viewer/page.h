@@ -51,6 +51,7 @@ struct PageFile {
     std::string title;      // line 1
     Stamp stamp;            // line 2
     std::vector<PageLine> lines;   // lines 3 onward, up to "$E"
+    bool ended = false;            // the page holds its "$E" line
 };
 
 // One markup line (UTF-8).
@@ -59,6 +60,14 @@ PageLine parsePageLine(std::string_view line);
 // A page from its lines (UTF-8). Lines starting with "##" (control lines such as
 // "## HSK END") are not part of the print and are dropped; nothing after "$E" is read.
 PageFile parsePage(const std::vector<std::string>& lines, const std::string& fileName);
+
+// Whether the writer of a page of this stem ends it with "$E": every page but the tide-level
+// trial's design-wave page (HAKOU), the fill pull-out page (SNAKA), the caisson floating pages
+// (FYJ and the caisson's position) and the tsunami trial's report (TRIAL), which have none.
+bool pageEndsWithEndLine(const std::string& stem);
+// A page cut short: its writer ends it with "$E", and it has none (a run stopped while it
+// was being written, or a copy broken off).
+bool pageCutShort(const PageFile& page);
 
 // Reads a page file (CP932); nullopt when it cannot be read.
 std::optional<PageFile> readPage(const fs::path& path);

@@ -251,6 +251,40 @@ TEST(ViewerLayout, Figures) {
               "フォームの無いもの(ラベルを省略): VEZ_HT08.PFM, VEX_SH00.PFM");
 }
 
+// A page that lacks the "$E" line its writer ends it with (a run stopped while writing it) is
+// named on the status line and ends in a notice on the page; the pages whose writers end them
+// without "$E" (the design-wave page, the fill pull-out page, the floating pages, the tsunami
+// trial's report) are not, and neither is a page with its "$E".
+TEST(ViewerLayout, APageWithoutItsEndLineIsToldAsCutShort) {
+    ScratchFolder f;
+    const std::vector<std::string> head = {"表題", "  26   4   3   9   5   7        データ", "$M0 自重の算定"};
+    auto without = [&](const std::string& name, const std::string& last) {
+        std::vector<std::string> lines = head;
+        lines.push_back("$0  1行.PFM");
+        lines.push_back("00  " + last);
+        f.write(name, lines);
+    };
+    without("08JIJYU.PDT", "上部工 1265.600");
+    without("00HAKOU.PDT", "5波高沖");
+    without("17SNAKA.PDT", "抜け出し");
+    without("30FYJ00.PDT", "浮遊");
+    without("24TRIAL.PDT", "水位");
+    f.page("06HAATSU.PDT", {"$0  1行.PFM", "00  波圧"});
+    const Report r = buildReport(f.path());
+    EXPECT_EQ(r.cutPages, std::vector<std::string>{"08JIJYU.PDT"});
+    EXPECT_EQ(statusText(r), "途中で途切れている帳票(計算が正常に終了していない可能性があります): 08JIJYU.PDT");
+    for (std::size_t i = 0; i < r.pages.size(); ++i) {
+        const Sheet& last = r.sheets.at(i + 1 < r.pages.size() ? r.firstSheet[i + 1] - 1 : r.sheets.size() - 1);
+        const std::vector<std::string> text = rows(r, static_cast<std::size_t>(&last - r.sheets.data()));
+        const bool told = !text.empty() && text.back() == kCutPageNotice;
+        EXPECT_EQ(told, r.pages[i].fileName == "08JIJYU.PDT") << r.pages[i].fileName;
+        if (told) {
+            EXPECT_EQ(text[text.size() - 3], "上部工 1265.600");
+            EXPECT_EQ(text[text.size() - 2], "");
+        }
+    }
+}
+
 TEST(ViewerLayout, TallFigureFitsASheet) {
     ScratchFolder f;
     f.write("01SKJKNS.PZA", {"BLKSNP00.PZK", "46  65", "L  100  100 4000 6000 0 3", "$E"});

@@ -129,7 +129,13 @@ void EngineRuns::runTsunamiTrialFromPage() {
 }
 
 void EngineRuns::runTsunamiTrial() {
-    if (!prepareEngineRun()) return;
+    DataSetSectionQueries fromData(ds_);
+    auto extra = [&] {
+        InputCheckContext check{
+            ds_, notifier_, section_ ? *section_ : fromData, folder_, host_.incompleteCoverAnyCrest(), {}};
+        return checkTsunamiTrialData(check) == 0;
+    };
+    if (!prepareEngineRun(extra)) return;
     const int b = backupTrialResults();
     if (b == 2) {
         enable();
@@ -166,8 +172,17 @@ void EngineRuns::runWaveForceTrial() {
         return true;
     };
     if (!prepareEngineRun(extra)) return;
-    child("QMSCAL.EXE TRIAL_HAT", 0);
+    const int code = child("QMSCAL.EXE TRIAL_HAT", 0);
     enable();
+    // The engine has told why in its own box; the user learns which results the result
+    // buttons now open: a trial stopped by an error keeps the files of the last good trial, a
+    // cancelled one holds the levels computed before the cancel.
+    if (code != 0)
+        notifier_.show(kTitle,
+                       "潮位トライアル計算は正常に終了しませんでした。\n"
+                       "結果表示では、前回のトライアル計算の結果 (計算を中止した場合は中止までに計算した潮位の結果) "
+                       "が表示されます。",
+                       Buttons::Ok, Icon::Warning);
 }
 
 void EngineRuns::printReport() {

@@ -60,6 +60,13 @@ class EngineRunsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ds->working.ProgramFolder = folder.path().string();
+        // A history of three rows, 0 to 20 s, all inside the trial window.
+        WaterLevelHistory& h = ds->waterLevelHistory;
+        h.rowCount = 3;
+        for (auto* v : {&h.frontLevels, &h.backLevels, &h.frontMinusBack, &h.backMinusFront}) v->assign(4, 0.0);
+        h.times = {0, 10, 20, 0};
+        ds->waterLevelTrial.startTime = 0;
+        ds->waterLevelTrial.endTime = 20;
         host.file = {(data.path() / "wall.QJ3").string(), (data.path() / "wall").string(), data.path().string() + "/",
                      "wall"};
         runs.runChild = [this](std::string_view line, int pause) {
@@ -261,6 +268,63 @@ TEST_F(EngineRunsTest, TrialButtonNeedsATimeHistory) {
     EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL"});
 }
 
+// A tsunami trial that would compute nothing, or take a value no breakwater can have, is refused
+// before anything is handed over: one box lists a window that holds no row of the history and
+// each box of the trial page (or row of its forces and history) beyond the ordinary size.
+TEST_F(EngineRunsTest, ATsunamiTrialWithoutStepsOrWithAnImpossibleValueIsRefused) {
+    const struct {
+        void (*change)(DataSet&);
+        const char* items;
+    } cases[] = {
+        {[](DataSet& d) {
+             d.waterLevelTrial.startTime = 30;
+             d.waterLevelTrial.endTime = 40;
+         },
+         " 計算時間 [30.0]～[40.0] に時刻歴水位データがありません\n"},
+        {[](DataSet& d) { d.waterLevelTrial.endTime = -0.5; }, " 計算時間 [0.0]～[-0.5] に時刻歴水位データがありません\n"},
+        {[](DataSet& d) { d.waterLevelTrial.startTime = 1e308; },
+         " 計算時間 開始時刻：値 1e+308 の絶対値が大きすぎます（1e+15 未満）\n"},
+        {[](DataSet& d) {
+             d.waterLevelTrial.frontFactors[0] = 1e20;
+             d.waterLevelTrial.stillWaterLevel = -1e15;
+             d.waterLevelHistory.frontLevels[1] = 1e300;
+             d.trialForces.rowCounts[1] = 1;
+             d.trialForces.rows[1][0].horizontalForce = 2e15;
+         },
+         " 検討潮位：値 -1e+15 の絶対値が大きすぎます（1e+15 未満）\n"
+         " 【押し波時】前面水位≦天端高(非越流)・前面水位＞静水位 前面：値 1e+20 の絶対値が大きすぎます（1e+15 未満）\n"
+         " 時刻歴水位データ 2行目 前面水位：値 1e+300 の絶対値が大きすぎます（1e+15 未満）\n"
+         " 水位トライアル - 引き波時 1行目 水平力(kN/m)：値 2e+15 の絶対値が大きすぎます（1e+15 未満）\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        auto base = test::validDataSet();
+        base->waterLevelHistory = ds->waterLevelHistory;
+        base->waterLevelTrial = ds->waterLevelTrial;
+        c.change(*base);
+        notifier = platform::RecordingNotifier{};
+        EngineRuns refusing{host, *base, notifier, folder.path()};
+        refusing.runChild = runs.runChild;
+        refusing.runTsunamiTrialFromPage();
+        EXPECT_TRUE(commands.empty());
+        EXPECT_FALSE(fs::exists(folder.path() / "DT_PATH"));
+        ASSERT_EQ(notifier.shown.size(), 1u);
+        EXPECT_EQ(notifier.shown[0].caption, "Morvane6");
+        EXPECT_EQ(notifier.shown[0].text,
+                  std::string("津波トライアルデータに誤りがあります。設定を確認して下さい。\n") + c.items);
+    }
+    // The window's bounds hold a row within 0.0001 s.
+    ds->waterLevelTrial.startTime = 20.00009;
+    ds->waterLevelTrial.endTime = 25;
+    notifier = platform::RecordingNotifier{};
+    runs.runTsunamiTrialFromPage();
+    EXPECT_TRUE(notifier.shown.empty()) << notifier.shown[0].text;
+    EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL"});
+}
+
+// The wave-force trial runs under the fishing-port standard with the Goda formula only, and
+// looks at the engine's exit status: a trial that did not end normally is told, with which
+// results the result buttons then open.
 TEST_F(EngineRunsTest, WaveForceTrialOnlyWithTheFishingPortGodaFormula) {
     WaveForceTrialSettings& w = ds->waveForceTrial;
     w.deepWaterHeight = 3;
@@ -285,6 +349,14 @@ TEST_F(EngineRunsTest, WaveForceTrialOnlyWithTheFishingPortGodaFormula) {
     runs.runWaveForceTrial();
     EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL_HAT"});
     EXPECT_TRUE(host.enabled);
+    ASSERT_EQ(notifier.shown.size(), 2u);
+    EXPECT_EQ(notifier.shown[1].caption, "Morvane6");
+    EXPECT_EQ(notifier.shown[1].text.substr(0, notifier.shown[1].text.find('\n')),
+              "潮位トライアル計算は正常に終了しませんでした。");
+    exitCode = 0;
+    runs.runWaveForceTrial();
+    EXPECT_EQ(commands.size(), 2u);
+    EXPECT_EQ(notifier.shown.size(), 2u) << "a trial that ends normally is not told";
 }
 
 TEST_F(EngineRunsTest, PrintingNeedsPagesAndWarnsAfterChanges) {

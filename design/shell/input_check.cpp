@@ -3,6 +3,8 @@
 #include "design/model/fixedtext.h"
 #include "design/model/geometry.h"
 #include "design/model/rounding.h"
+#include "design/model/trial_captions.h"
+#include "design/model/water_history.h"
 #include "design/drawing/section_view.h"
 #include "design/shell/installation.h"
 #include "platform/files.h"
@@ -26,6 +28,13 @@ bool isUnset(double v) { return v == kUnsetCoordinate; }
 // The values the boxes name, whole also when of no ordinary size.
 std::string f8(double v) { return platform::boxValueText(v, formatNumberFixed(v, 8, 3, 1, 0)); }
 std::string f3(double v) { return platform::boxValueText(v, platform::formatPattern(v, "0.000")); }
+
+// The item of a trial's check for a box holding a value of no ordinary size, else nothing.
+std::string beyondSizeItem(double value, const std::string& caption) {
+    if (platform::ordinarySize(value)) return {};
+    return " " + caption + "：値 " + platform::shortValueText(value) + " の絶対値が大きすぎます（" +
+           platform::shortValueText(platform::kOrdinaryMagnitude) + " 未満）\n";
+}
 
 // The boxes of the check.
 void errorBox(InputCheckContext& c, const std::string& caption, const std::string& text) {
@@ -512,8 +521,70 @@ int16_t checkWaveForceTrialData(InputCheckContext& c) {
         item(w.startTideLevel - w.hbLevel < 0.0001, " 水深hbマイナス（開始潮位と5波高沖の標高）");
         item(w.endTideLevel - w.hbLevel < 0.0001, " 水深hbマイナス（終了潮位と5波高沖の標高）");
     }
+    // A value that no breakwater can have would run as the trial's input and end as a success
+    // having computed nothing of worth: each such box of the page is an item.
+    namespace cap = wave_force_caption;
+    const std::pair<double, const char*> boxes[] = {
+        {w.startTideLevel, cap::kStartTideLevel},       {w.endTideLevel, cap::kEndTideLevel},
+        {w.tideStep, cap::kTideStep},                   {w.depthStep, cap::kDepthStep},
+        {w.deepWaterHeight, cap::kDeepWaterHeight},     {w.deepWaterPeriod, cap::kDeepWaterPeriod},
+        {w.hbLevel, cap::kHbLevel},                     {w.frontGroundLevel, cap::kFrontGroundLevel},
+        {w.wallBottomLevel, cap::kWallBottomLevel},     {w.footProtectionLevel, cap::kFootProtectionLevel},
+        {w.incidenceAngle, cap::kIncidenceAngle},       {w.wavePeriod, cap::kWavePeriod},
+        {w.waveLength, cap::kWaveLength},               {w.lambdaFactors[0], cap::kLambdas[0]},
+        {w.lambdaFactors[1], cap::kLambdas[1]},         {w.lambdaFactors[2], cap::kLambdas[2]},
+    };
+    for (const auto& [value, caption] : boxes) items += beyondSizeItem(value, caption);
     if (items.empty()) return 0;
     c.notifier.show(std::string(kAppTitle), "波力トライアルデータに誤りがあります。設定を確認して下さい。\n" + items,
+                    Buttons::Ok, Icon::None);
+    return 1;
+}
+
+int16_t checkTsunamiTrialData(InputCheckContext& c) {
+    namespace cap = tsunami_caption;
+    const WaterLevelTrialSettings& t = c.ds.waterLevelTrial;
+    std::string items;
+    items += beyondSizeItem(t.stillWaterLevel, cap::kTideLevel);
+    for (std::size_t r = 0; r < kTrialPatternCapacity; ++r) {
+        // The pattern row that the page does not show takes the row above it.
+        if (r == 4) continue;
+        const std::string pattern = std::string(cap::kPatterns[r]) + " ";
+        items += beyondSizeItem(t.frontFactors[r], pattern + cap::kFront);
+        items += beyondSizeItem(t.backFactors[r], pattern + cap::kBack);
+    }
+    items += beyondSizeItem(t.coveredTanimotoAlpha, cap::kCoverAlpha);
+    items += beyondSizeItem(t.coveredTanimotoLambda, cap::kCoverLambda);
+    items += beyondSizeItem(t.coveredTanimotoGroundLevel, cap::kCoverGroundLevel);
+    items += beyondSizeItem(t.startTime, cap::kStartTime);
+    items += beyondSizeItem(t.endTime, cap::kEndTime);
+    const WaterLevelHistory& h = c.ds.waterLevelHistory;
+    for (int k = 0; k < h.rowCount; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::string row = std::string(cap::kHistoryRow) + " " + std::to_string(k + 1) + "行目 ";
+        if (i < h.times.size()) items += beyondSizeItem(h.times[i], row + cap::kHistoryTime);
+        if (i < h.frontLevels.size()) items += beyondSizeItem(h.frontLevels[i], row + cap::kHistoryFront);
+        if (i < h.backLevels.size()) items += beyondSizeItem(h.backLevels[i], row + cap::kHistoryBack);
+    }
+    for (std::size_t side = 0; side < kTrialForceCaseCapacity; ++side) {
+        const int rows = std::clamp<int>(c.ds.trialForces.rowCounts[side], 0, static_cast<int>(kLimitStateRowCapacity));
+        for (int r = 0; r < rows; ++r) {
+            const OtherForceRow& f = c.ds.trialForces.rows[side][static_cast<std::size_t>(r)];
+            const std::string row = std::string(cap::kForceSides[side]) + " " + std::to_string(r + 1) + "行目 ";
+            const double values[10] = {f.verticalForce,     f.horizontalForce,   f.positionX,         f.positionY,
+                                       f.verticalMoment,    f.horizontalMoment,  f.partialFactors[1], f.partialFactors[2],
+                                       f.partialFactors[3], f.partialFactors[4]};
+            for (std::size_t v = 0; v < 10; ++v) items += beyondSizeItem(values[v], row + cap::kForceColumns[v]);
+        }
+    }
+    // A window that holds no row of the history would end the trial as a success having
+    // computed no step.
+    if (platform::ordinarySize(t.startTime) && platform::ordinarySize(t.endTime) &&
+        trialWindowRowCount(h.times, h.rowCount, t.startTime, t.endTime) == 0)
+        items += " 計算時間 [" + platform::formatFixed(t.startTime, 1) + "]～[" + platform::formatFixed(t.endTime, 1) +
+                 "] に時刻歴水位データがありません\n";
+    if (items.empty()) return 0;
+    c.notifier.show(std::string(kAppTitle), "津波トライアルデータに誤りがあります。設定を確認して下さい。\n" + items,
                     Buttons::Ok, Icon::None);
     return 1;
 }

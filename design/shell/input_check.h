@@ -55,7 +55,13 @@ struct InputCheckContext {
 };
 
 int16_t checkInputBeforeRun(InputCheckContext& c);
+// The wave-force trial page's values (besides the Part's tests, every box holding a value of
+// magnitude 1e15 or more is an item); 1 after its box.
 int16_t checkWaveForceTrialData(InputCheckContext& c);
+// The tsunami trial's values: a value of magnitude 1e15 or more on its page, in the other forces
+// of its cases or in the water-level history, and a time window that holds no row of the
+// history, one item each in one box ("津波トライアルデータに誤りがあります。..."); 1 after it.
+int16_t checkTsunamiTrialData(InputCheckContext& c);
 
 int16_t checkPortWaveDepths(InputCheckContext& c, int16_t crestFlag);
 int16_t checkFishingPortGoda(InputCheckContext& c, int16_t crestFlag);

@@ -627,6 +627,32 @@ TEST_F(InputCheckTest, WaveForceTrialItems) {
     notifier = platform::RecordingNotifier{};
     EXPECT_EQ(checkWaveForceTrialData(c), 0);
     EXPECT_TRUE(notifier.shown.empty());
+
+    // A box holding a value of magnitude 1e15 or more is an item, after the Part's, in the
+    // order of the page: 根固天端の標高 1e308 would run and end as a success.
+    w.footProtectionLevel = 1e308;
+    w.lambdaFactors[2] = -1e15;
+    w.tideStep = 9.99e14;   // a pitch larger than the range: the trial computes its two ends
+    notifier = platform::RecordingNotifier{};
+    EXPECT_EQ(checkWaveForceTrialData(c), 1);
+    expectBoxes({{"Morvane6", "波力トライアルデータに誤りがあります。設定を確認して下さい。\n"
+                              " 根固天端の標高(水深d 位置)：値 1e+308 の絶対値が大きすぎます（1e+15 未満）\n"
+                              " 補正係数λ3：値 -1e+15 の絶対値が大きすぎます（1e+15 未満）\n"}});
+    // A start level of -1e308 is also a depth that is not positive.
+    w = WaveForceTrialSettings{};
+    w.deepWaterHeight = 3;
+    w.deepWaterPeriod = 8;
+    w.tideStep = 0.1;
+    w.depthStep = 1e308;
+    w.wavePeriod = 8;
+    w.startTideLevel = -1e308;
+    w.frontGroundLevel = -1;
+    notifier = platform::RecordingNotifier{};
+    EXPECT_EQ(checkWaveForceTrialData(c), 1);
+    expectBoxes({{"Morvane6", "波力トライアルデータに誤りがあります。設定を確認して下さい。\n"
+                              " 水深hマイナス（開始潮位と堤前の標高）\n"
+                              " 開始潮位(高い方)：値 -1e+308 の絶対値が大きすぎます（1e+15 未満）\n"
+                              " 5波高沖区間水深計算ピッチ：値 1e+308 の絶対値が大きすぎます（1e+15 未満）\n"}});
 }
 
 }  // namespace

@@ -37,10 +37,12 @@ int pointsInUse() {
 class CsvFile {
 public:
     explicit CsvFile(const char* name) : name_(name), scope_(name_) {
-        if (!out_.open(programFile(name_)))
+        if (!out_.openReplacing(programFile(name_)))
             tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が作成できません。");
     }
     ~CsvFile() {
+        // A run that stops while the file is written leaves it out (the writer discards it).
+        if (out_.unwinding()) return;
         if (out_.isOpen() && !out_.close())
             tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が書き込めません。");
     }

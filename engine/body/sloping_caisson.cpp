@@ -277,7 +277,7 @@ bool writeSlopingTopCaissonCsv(const CaissonMemberTable& members,
                                const std::vector<MergedPieceTable>& tables) {
     const OutputScope scope(kSlopingTopCaissonCsv);
     platform::TextWriter out;
-    if (!out.open(programFile(kSlopingTopCaissonCsv))) return false;
+    if (!out.openReplacing(programFile(kSlopingTopCaissonCsv))) return false;
     auto f = [](double v) { return fixedText(v, 6); };
     auto i = [](int v) { return std::to_string(v); };
     out.line();

@@ -158,7 +158,7 @@ int writeRelatedBlockCheck() {
 
     platform::TextWriter out;
     const auto path = programFile(kRelatedBlockFile);
-    if (!out.open(path)) {
+    if (!out.openReplacing(path)) {
         // The check itself does not depend on the file: tell the user and go on.
         tellOutputNotWritten(kRelatedBlockFile, std::string("関連ブロックチェックファイル (") + kRelatedBlockFile +
                                                     ") がオープンできません。",

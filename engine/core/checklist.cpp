@@ -145,7 +145,10 @@ bool writeCheckListPages(const fs::path& folder, std::string* failedFile) {
     page.push_back(pageStampLine());
     page.push_back("$N0 入力チェックリスト");
     for (int i = 0; i < k; ++i) page.push_back(cformat("$0  CHKLST%d.PFM", {i}));
-    for (std::string& line : platform::splitLines(buildCheckListPageTables())) page.push_back(std::move(line));
+    {
+        const OutputScope scope(pageName);
+        for (std::string& line : platform::splitLines(buildCheckListPageTables())) page.push_back(std::move(line));
+    }
     page.push_back("$E");
     if (!writeLines(fileIn(folder, pageName), page)) {
         setFailed(failedFile, pageName);

@@ -22,8 +22,10 @@ class Notifier;
 
 namespace engine {
 
-// Appends cformat(format, args) to the text.
+// Appends cformat(format, args) to the text. The page lines the text holds so far are noted
+// first (noteOutputText), so that the box of a number that cannot be printed names its field.
 inline void emit(std::string& out, std::string_view format, std::initializer_list<FmtArg> args = {}) {
+    noteOutputText(out);
     out += cformat(format, args);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/entry.h"
+#include "page_forms/forms.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -42,7 +43,9 @@ double argReal(const FmtArg* a) {
 struct OpenOutput {
     unsigned long id;
     std::string name;
-    std::vector<std::string> forms;  // the page forms named, the one in use last
+    std::vector<WrittenForm> forms;   // the page forms named, the one in use last
+    const std::string* text = nullptr;  // the text being built (noteOutputText)
+    std::size_t noted = 0;              // its bytes whose lines were noted
 };
 std::vector<OpenOutput>& openOutputs() {
     static std::vector<OpenOutput> list;
@@ -83,6 +86,9 @@ std::string quantityBefore(std::string_view lineSoFar) {
         to = 0;
         while (to < words.size() && !isNumber(words[to])) ++to;
     }
+    // The marks that head a line of a listing ("◎", "◇") name nothing.
+    const auto mark = [](const std::string& w) { return w == "◎" || w == "◇" || w == "◆" || w == "○" || w == "●"; };
+    while (from < to && mark(words[from])) ++from;
     std::string q;
     for (std::size_t i = from; i < to; ++i) q += (q.empty() ? "" : " ") + words[i];
     constexpr int kQuantityBytes = 40;
@@ -104,134 +110,17 @@ std::string slotQuantity(std::string_view lineSoFar) {
         return {};
     const std::vector<OpenOutput>& list = openOutputs();
     if (list.empty() || list.back().forms.empty()) return {};
-    const std::vector<std::string>& forms = list.back().forms;
+    const std::vector<WrittenForm>& forms = list.back().forms;
     const int slot = (lineSoFar[0] - '0') * 10 + (lineSoFar[1] - '0');
-    const std::string caption =
-        formFieldCaption(forms.back(), slot, std::vector<std::string>(forms.rbegin() + 1, forms.rend()));
+    const std::string caption = formFieldCaption(forms, slot);
     if (!caption.empty()) return caption;
-    return forms.back() + " の " + std::string(lineSoFar.substr(0, 2)) + " 欄";
+    return forms.back().name + " の " + std::string(lineSoFar.substr(0, 2)) + " 欄";
 }
 
 // The quantity the box names for a number after `lineSoFar`.
 std::string quantityOf(std::string_view lineSoFar) {
     std::string q = quantityBefore(lineSoFar);
     return q.empty() ? slotQuantity(lineSoFar) : q;
-}
-
-// One piece of a line of a page form: a text run or a field, at the cells it takes.
-struct FormPiece {
-    std::string text;
-    int from = 0, to = 0;  // cells [from, to)
-    int slot = -1;         // a field's number, -1 for text
-};
-
-// The pieces of a line of a form (UTF-8): marks ("$S", "$Z", "$U2"...) take no cells and are
-// left out; a field "{04____}" takes its width, braces included; "{05-}" takes none.
-std::vector<FormPiece> formPieces(const std::string& line) {
-    std::vector<FormPiece> pieces;
-    int cell = 0;
-    std::size_t i = 0;
-    auto text = [&](std::string ch, int width) {
-        if (pieces.empty() || pieces.back().slot >= 0) pieces.push_back({std::string(), cell, cell, -1});
-        pieces.back().text += ch;
-        cell += width;
-        pieces.back().to = cell;
-    };
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == '$' && i + 1 < line.size() && std::isalpha(static_cast<unsigned char>(line[i + 1]))) {
-            i += 2;
-            continue;
-        }
-        if (c == '{' && i + 2 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])) &&
-            std::isdigit(static_cast<unsigned char>(line[i + 2]))) {
-            const std::size_t close = line.find('}', i);
-            if (close != std::string::npos) {
-                const std::string token = line.substr(i, close + 1 - i);
-                const int width = token.find('-') != std::string::npos ? 0 : platform::cp932Width(token);
-                pieces.push_back({token, cell, cell + width, (line[i + 1] - '0') * 10 + (line[i + 2] - '0')});
-                cell += width;
-                i = close + 1;
-                continue;
-            }
-        }
-        std::size_t n = 1;
-        while (i + n < line.size() && (static_cast<unsigned char>(line[i + n]) & 0xC0) == 0x80) ++n;
-        const std::string ch = line.substr(i, n);
-        text(ch, platform::cp932Width(ch));
-        i += n;
-    }
-    return pieces;
-}
-
-// The lines of a form of the program folder after its name and count, in UTF-8.
-std::vector<std::string> formLines(std::string_view form) {
-    std::vector<std::string> lines;
-    if (form.empty()) return lines;
-    const auto bytes = platform::readFileBytes(programFile(form));
-    if (!bytes) return lines;
-    const std::string text = platform::cp932ToUtf8(*bytes);
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        std::string l = text.substr(at, end - at);
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        lines.push_back(std::move(l));
-        at = end + 1;
-    }
-    lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
-    return lines;
-}
-
-// Blank runs made one, no blanks at either end.
-std::string collapsedBlanks(std::string_view s) {
-    std::string out;
-    for (const char c : s) {
-        if (c == ' ' || c == '\t') {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
-// The words of `line` that reach into the cells [from, to).
-std::string wordsOver(const std::string& line, int from, int to) {
-    std::string words, word;
-    int cell = 0;
-    bool overlaps = false;
-    auto flush = [&] {
-        if (!word.empty() && overlaps) words += (words.empty() ? "" : " ") + word;
-        word.clear();
-        overlaps = false;
-    };
-    for (const FormPiece& p : formPieces(line)) {
-        if (p.slot >= 0) {
-            flush();
-            continue;
-        }
-        cell = p.from;
-        std::size_t i = 0;
-        while (i < p.text.size()) {
-            std::size_t n = 1;
-            while (i + n < p.text.size() && (static_cast<unsigned char>(p.text[i + n]) & 0xC0) == 0x80) ++n;
-            const std::string ch = p.text.substr(i, n);
-            const int w = platform::cp932Width(ch);
-            if (ch == " " || ch == "\t") {
-                flush();
-            } else {
-                word += ch;
-                if (cell < to && cell + w > from) overlaps = true;
-            }
-            cell += w;
-            i += n;
-        }
-    }
-    flush();
-    return words;
 }
 
 // Appends a number text with its sign, padded to the width; "0" pads after the sign.
@@ -422,49 +311,66 @@ OutputScope::~OutputScope() {
     }
 }
 
-void OutputScope::setForm(std::string_view formName) {
+namespace {
+
+// Notes one line written to the output of scope `o`: a form line ("$0  VEZ_DS06.PFM ...")
+// begins an instance of its form, a numbered line ("03  text") fills line 03 of it.
+void noteLineOf(OpenOutput& o, std::string_view text) {
     constexpr std::size_t kFormsKept = 4;
-    for (OpenOutput& o : openOutputs())
-        if (o.id == id_ && (o.forms.empty() || o.forms.back() != formName)) {
-            if (o.forms.size() == kFormsKept) o.forms.erase(o.forms.begin());
-            o.forms.emplace_back(formName);
+    if (text.size() > 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
+        const std::size_t from = text.find_first_not_of(' ', 2);
+        if (from == std::string_view::npos) return;
+        const std::string_view name = text.substr(from, text.find(' ', from) - from);
+        if (name.size() <= 4 || (name.substr(name.size() - 4) != ".PFM" && name.substr(name.size() - 4) != ".pfm"))
+            return;
+        if (!o.forms.empty() && o.forms.back().name == name) {
+            o.forms.back().contents.clear();
+            return;
         }
+        if (o.forms.size() == kFormsKept) o.forms.erase(o.forms.begin());
+        o.forms.push_back({std::string(name), {}});
+        return;
+    }
+    if (o.forms.empty() || text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+        !std::isdigit(static_cast<unsigned char>(text[1])) || (text.size() > 2 && text[2] != ' '))
+        return;
+    std::string_view rest = text.substr(2);
+    for (int b = 0; b < 2 && !rest.empty() && rest.front() == ' '; ++b) rest.remove_prefix(1);
+    o.forms.back().contents[(text[0] - '0') * 10 + (text[1] - '0')] = std::string(rest);
 }
 
-std::string formFieldCaption(std::string_view form, int slot, const std::vector<std::string>& formsBefore) {
-    const std::vector<std::string> lines = formLines(form);
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const std::vector<FormPiece> pieces = formPieces(lines[row]);
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            if (pieces[k].slot != slot) continue;
-            // The text before the field on its line, the other fields left out.
-            std::string before;
-            for (std::size_t j = 0; j < k; ++j)
-                if (pieces[j].slot < 0) before += pieces[j].text + " ";
-            std::string caption = collapsedBlanks(before);
-            if (!caption.empty()) return caption;
-            // Else the column heading over the field: the lines of text above it in its form,
-            // else those of the nearest form before it that has text over the field's cells.
-            const int from = pieces[k].from, to = std::max(pieces[k].to, pieces[k].from + 1);
-            const auto headingOf = [from, to](const std::vector<std::string>& rows) {
-                std::string h;
-                for (const std::string& l : rows) {
-                    bool hasField = false;
-                    for (const FormPiece& piece : formPieces(l)) hasField = hasField || piece.slot >= 0;
-                    const std::string w = wordsOver(l, from, to);
-                    if (hasField || w.find_first_not_of("-=_ ") == std::string::npos) continue;
-                    h += (h.empty() ? "" : " ") + w;
-                }
-                return collapsedBlanks(h);
-            };
-            caption =
-                headingOf(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(row)));
-            for (std::size_t f = 0; caption.empty() && f < formsBefore.size(); ++f)
-                caption = headingOf(formLines(formsBefore[f]));
-            return caption;
-        }
+}  // namespace
+
+void OutputScope::noteLine(std::string_view line) {
+    for (OpenOutput& o : openOutputs())
+        if (o.id == id_) noteLineOf(o, line);
+}
+
+void noteOutputText(const std::string& text) {
+    std::vector<OpenOutput>& list = openOutputs();
+    if (list.empty()) return;
+    OpenOutput& o = list.back();
+    if (o.text != &text || o.noted > text.size()) {
+        o.text = &text;
+        o.noted = 0;
     }
-    return {};
+    for (std::size_t end = text.find('\n', o.noted); end != std::string::npos; end = text.find('\n', o.noted)) {
+        std::string_view line(text.data() + o.noted, end - o.noted);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        noteLineOf(o, line);
+        o.noted = end + 1;
+    }
+}
+
+std::string formFieldCaption(const std::vector<WrittenForm>& forms, int slot) {
+    if (forms.empty()) return {};
+    page_forms::FormLibrary library(programFolder());
+    std::vector<std::string> notes;
+    std::vector<page_forms::FormInstance> instances;
+    for (const WrittenForm& w : forms) instances.push_back({library.find(w.name, notes), w.contents});
+    const page_forms::FormInstance current = instances.back();
+    instances.pop_back();
+    return page_forms::fieldCaption(current, slot, {instances.rbegin(), instances.rend()});
 }
 
 QuantityScope::QuantityScope(std::string name) { openQuantities().push_back(std::move(name)); }

@@ -7,6 +7,7 @@
 // printf: flags "-", "+", " ", "0", a width and a precision (either may be "*").
 #pragma once
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,13 @@ std::string fixedTextWidth(double value, int width, int decimals, std::string_vi
 // Checks a value before it is written in some other form (a "%g" text, an integer).
 void checkPrintable(double value, std::string_view quantity = {});
 
+// A page form named by the output being written, with the content lines written for its
+// latest instance ("03  text" gives contents[3] = "text").
+struct WrittenForm {
+    std::string name;
+    std::map<int, std::string> contents;
+};
+
 // Names the page or file being written while it lives; the innermost scope names the file
 // in the box of a value that cannot be printed. PageWriter opens one for its page.
 class OutputScope {
@@ -61,23 +69,26 @@ public:
     ~OutputScope();
     OutputScope(const OutputScope&) = delete;
     OutputScope& operator=(const OutputScope&) = delete;
-    // The page form ("VEZ_DS06.PFM") whose numbered lines the output writes from now on: a
-    // number on such a line ("03  %7.3f") has its caption in the form, and the box takes it
-    // from there. The form named before it is kept too (a form of rows may stand under the
-    // form of their column headings).
-    void setForm(std::string_view formName);
+    // A line of the page as it is written. A form line ("$0  VEZ_DS06.PFM") names the page
+    // form whose numbered lines follow: a number on such a line ("03  %7.3f") has its caption
+    // in the form, and the box takes it from there. The forms named before it are kept too
+    // (a form of rows stands under the form of their column headings), each with the
+    // content lines written for it.
+    void noteLine(std::string_view line);
 private:
     unsigned long id_;
 };
 // The name of the innermost open scope, empty when none is open.
 std::string currentOutputName();
+// For a page built as text before it is written: notes the lines of `text` completed since
+// the last call, for the innermost scope, as noteLine does.
+void noteOutputText(const std::string& text);
 
-// The caption of field `slot` of a page form in the program folder, as the box names the
-// quantity: the text before the field on its line ("地盤高 (m)"), else the column heading
-// over the field's cells in the form, else in the nearest of `formsBefore` (the forms named
-// before it, the latest first) that has one ("Pdw (kN/m)"), marks and other fields left out;
-// empty when no form can be read or the field has no caption.
-std::string formFieldCaption(std::string_view form, int slot, const std::vector<std::string>& formsBefore = {});
+// The caption of field `slot` of the last of `forms` (page forms of the program folder, read
+// by the one reader of page forms), as the box names the quantity: the text before the field,
+// else the row's label and the column heading over the field in its form or in the forms
+// before it (page_forms::fieldCaption); empty when no form can be read or nothing names it.
+std::string formFieldCaption(const std::vector<WrittenForm>& forms, int slot);
 
 // Names the quantity of the numbers formatted while it lives, for a line built in pieces
 // (a row label, then one cell per tide): the box takes it when the text before the number

@@ -5,6 +5,7 @@
 
 #include "engine/core/checklist.h"
 #include "engine/core/engine_data.h"
+#include "platform/numtext.h"
 
 namespace engine {
 
@@ -326,13 +327,30 @@ void listOtherForces(std::string& out) {
             out += "\n";
             for (int r = 0; r < rows; ++r) {
                 const OtherForceRow& f = otherForces.rows[static_cast<std::size_t>(i)][static_cast<std::size_t>(r)];
-                emit(out, "  %-20s %9.3f %9.3f %7.3f,%7.3f",
-                     {f.forceName, f.verticalForce, f.horizontalForce, f.forceX, f.forceY});
-                if (f.momentMode != 0) emit(out, " 入力値 %9.3f %9.3f\n", {f.verticalMoment, f.horizontalMoment});
-                else out += " 計算値     -----     -----\n";
+                // Each value is named by its case, the force's name and its column.
+                const std::string row = platform::trimAscii(condition.tideNames[static_cast<std::size_t>(tide)]) + " " +
+                                        caseTexts[column] + " " + platform::trimAscii(f.forceName) + " ";
+                const auto value = [&](const char* format, double v, const char* name) {
+                    const QuantityScope quantity(row + name);
+                    emit(out, format, {v});
+                };
+                emit(out, "  %-20s", {f.forceName});
+                value(" %9.3f", f.verticalForce, "鉛直力");
+                value(" %9.3f", f.horizontalForce, "水平力");
+                value(" %7.3f", f.forceX, "位置X");
+                value(",%7.3f", f.forceY, "位置Y");
+                if (f.momentMode != 0) {
+                    out += " 入力値";
+                    value(" %9.3f", f.verticalMoment, "鉛直力M");
+                    value(" %9.3f\n", f.horizontalMoment, "水平力M");
+                } else {
+                    out += " 計算値     -----     -----\n";
+                }
                 out += f.passiveMode != 0 ? "                          受働抵抗  " : "                          水平力    ";
-                emit(out, "%6.2f  %6.2f  %6.3f  %6.2f  ",
-                     {f.forceFactors[1], f.forceFactors[2], f.forceFactors[3], f.forceFactors[4]});
+                value("%6.2f  ", f.forceFactors[1], "部分係数 滑動用");
+                value("%6.2f  ", f.forceFactors[2], "部分係数 転倒用");
+                value("%6.3f  ", f.forceFactors[3], "平均値の偏り");
+                value("%6.2f  ", f.forceFactors[4], "部分係数 支持力用");
                 for (int j = 0; j < kCheckPoints; ++j)
                     out += j < points ? cformat("%1d", {f.checkPointFlags[j]}) : std::string(" ");
                 out += "\n";

@@ -146,35 +146,42 @@ TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
 }
 
 // A number on a numbered line of a page form ("02  %10.3f") has its caption in the form: the box
-// names the text before its field on the field's line, else the column heading over the
-// field's cells in its form or in the form named before it (marks left out), else the form and
-// the field's number.
+// names the text before its field on the field's line, else the row's label and the column
+// heading over the field's cells in its form or in the forms named before it, as the page
+// prints them (their fields filled with the lines the page wrote for them, marks left out),
+// else the form and the field's number. The forms are read as the viewer reads them: the
+// count line gives the lines of the form.
 TEST(CheckListFormat, ImpossibleNumberOfAFormFieldIsNamedByItsCaption) {
     struct Case {
-        std::vector<std::string> forms;  // named on the page in this order
+        std::vector<std::string> lines;  // written to the page before the numbered line
         std::string line;                // the numbered line being written
         std::string quantity;
     };
     const std::vector<Case> cases = {
-        {{"LINE.PFM"}, "03  %8.3f", "[地盤高 (m)]"},
-        {{"LINE.PFM"}, "02  %8.3f", "[水深 H (m)]"},
-        {{"HEAD.PFM", "ROW.PFM"}, "02  %10.3f", "[pdw (kN/m2)]"},
-        {{"HEAD.PFM", "ROW.PFM"}, "01  %4.1f", "[y (m)]"},
-        {{"GRID.PFM"}, "01  %6.2f", "[B (m)]"},
-        {{"NONE.PFM"}, "04  %7.3f", "[NONE.PFM の 04 欄]"},
+        {{"$0  LINE.PFM"}, "03  %8.3f", "[地盤高 (m)]"},
+        {{"$0  LINE.PFM"}, "02  %8.3f", "[水深 H (m)]"},
+        {{"$0  HEAD.PFM", "$0  ROW.PFM"}, "02  %10.3f", "[pdw (kN/m2)]"},
+        {{"$0  HEAD.PFM", "$0  ROW.PFM"}, "01  %4.1f", "[y (m)]"},
+        {{"$0  GRID.PFM"}, "01  %6.2f", "[B (m)]"},
+        {{"$0  LABELS.PFM", "01  P$SF$Z", "$0  ROW.PFM", "01     2.5"}, "02  %10.3f", "[PF (kN/m)]"},
+        {{"$0  SHORT.PFM"}, "02  %6.2f", "[SHORT.PFM の 02 欄]"},
+        {{"$0  NONE.PFM"}, "04  %7.3f", "[NONE.PFM の 04 欄]"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line + " of " + c.forms.back());
+        SCOPED_TRACE(c.line + " after " + c.lines.back());
         test::ScratchFolder folder;
         folder.write("LINE.PFM", {"LINE.PFM", "2 {NN}", "      地盤高   (m)      {01_____}      {03_____}",
                                   "      水深  H  (m)      {02_____}      {04_____}"});
         folder.write("HEAD.PFM", {"HEAD.PFM", "2 {NN}", "            y       p$Sdw$Z", "          (m)   (kN/m$U2$Z)"});
         folder.write("ROW.PFM", {"ROW.PFM", "1 {NN}", "         {01_}   {02______}"});
-        folder.write("GRID.PFM", {"GRID.PFM", "3 {NN}", "       B", "      (m)", "    ------", "    {01__}"});
+        folder.write("GRID.PFM", {"GRID.PFM", "4 {NN}", "       B", "      (m)", "    ------", "    {01__}"});
+        folder.write("LABELS.PFM", {"LABELS.PFM", "2 {NN}", "                 {01___}", "                 (kN/m)"});
+        // One line announced: the second, with field 02, is not part of the form.
+        folder.write("SHORT.PFM", {"SHORT.PFM", "1 {NN}", "   地盤高 {01___}", "   水深 {02___}"});
         test::EngineContextScope context(folder.path());
         try {
             PageWriter page(folder.path() / "99TEST.PDT");
-            for (const std::string& form : c.forms) page.form(0, form);
+            for (const std::string& line : c.lines) page.line(line);
             page.line(cformat(c.line, {1e20}));
             ADD_FAILURE() << "no end of the run";
         } catch (const EngineExit& e) {

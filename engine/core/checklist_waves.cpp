@@ -212,22 +212,30 @@ void listTsunamiConditions(std::string& out) {
             if (f >= 0 && f <= 5) out += names[f];
             const bool tanimoto = f == 0 || f == 1 || f == 5;
             const bool hydrostatic = f == 2 || f == 3 || f == 4;
-            out += tanimoto ? cformat("   %7.4f", {amplitude}) : std::string("    ------");
-            out += hydrostatic ? cformat("    %6.3f", {t.etaFront}) : std::string("    ------");
-            out += cformat("    %6.3f", {t.etaRear});
-            out += hydrostatic ? cformat("    %6.3f", {t.alphaFront}) : std::string("    ------");
-            out += hydrostatic ? cformat("    %6.3f", {t.alphaRear}) : std::string("    ------");
+            // Each value is named by its direction, tide and column.
+            const std::string row = std::string(d == 0 ? "津波諸元 押し波時 " : "津波諸元 引き波時 ") +
+                                    platform::trimAscii(condition.tideNames[static_cast<std::size_t>(k)]) + " ";
+            const auto value = [&row](const char* format, double v, const char* name) {
+                const QuantityScope quantity(row + name);
+                return cformat(format, {v});
+            };
+            out += tanimoto ? value("   %7.4f", amplitude, "振幅 aI") : std::string("    ------");
+            out += hydrostatic ? value("    %6.3f", t.etaFront, "ηf") : std::string("    ------");
+            out += value("    %6.3f", t.etaRear, "ηr");
+            out += hydrostatic ? value("    %6.3f", t.alphaFront, "αf") : std::string("    ------");
+            out += hydrostatic ? value("    %6.3f", t.alphaRear, "αr") : std::string("    ------");
             out += "\n";
             if (f == 5) {
                 const TsunamiCoveredValues cv =
                     d == 0 ? static_cast<const TsunamiCoveredValues&>(push) : TsunamiCoveredValues{};
                 out += "                                   ";
                 if (cv.coveredAlphaLambdaMode == 0) {
-                    emit(out, "  入力値   %7.1f   %7.2f    ------    ------\n", {cv.coveredAlpha, cv.coveredLambda});
+                    out += "  入力値" + value("   %7.1f", cv.coveredAlpha, "α") + value("   %7.2f", cv.coveredLambda, "λ");
+                    out += "    ------    ------\n";
                 } else {
                     out += "  計算値    ------    ------";
                     out += cv.coveredLambdaFormula != 0 ? "  hc/HD=1.0" : "  hc/HD=0.6";
-                    emit(out, "  %7.3f\n", {cv.coveredDepthLevel});
+                    out += value("  %7.3f", cv.coveredDepthLevel, "水深h標高") + "\n";
                 }
             } else {
                 out += "                                     ------    ------    ------    ------    ------  \n";

@@ -40,12 +40,21 @@ public:
 
 HiddenProgress g_hiddenProgress;
 
+// The progress texts print a value of no ordinary size in its short form ("1e+308"), where
+// the fixed formats would print it with hundreds of digits.
+
 // "%+W.Df": the fixed text with its sign always shown, padded on the left.
 std::string signedFixed(double value, int width, int decimals) {
+    if (!platform::ordinarySize(value)) return platform::shortValueText(value);
     std::string s = platform::formatFixed(value, decimals);
     if (s.empty() || s[0] != '-') s.insert(s.begin(), '+');
     if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), ' ');
     return s;
+}
+
+// "%1.Df".
+std::string fixedOrShort(double value, int decimals) {
+    return platform::boxValueText(value, platform::formatFixed(value, decimals));
 }
 
 void showHeaderLines() {
@@ -108,6 +117,26 @@ void fatalError(const std::string& text, const std::string& caption, platform::I
     endWithStatus(kStatusFatal);
 }
 
+namespace {
+
+// The end of the box of a value beyond any size a breakwater has, after the value and `verb`.
+std::string beyondSizeTail(const char* verb) {
+    return std::string(verb) + "\n数値として扱える範囲 (絶対値 " + platform::shortValueText(platform::kOrdinaryMagnitude) +
+           " 未満) を超えているため、計算を中止します。\nデータを確認して下さい。";
+}
+
+}  // namespace
+
+void failImpossibleInput(std::string_view quantity, double value) {
+    fatalError("計算条件ファイル (VEXJKN.CAL) の値 [" + std::string(quantity) + "] が " +
+                   platform::shortValueText(value) + beyondSizeTail(" です。"),
+               "error", platform::Icon::Error);
+}
+
+void checkInputSize(double value, std::string_view quantity) {
+    if (!platform::ordinarySize(value)) failImpossibleInput(quantity, value);
+}
+
 void failUnprintableValue(double value, std::string_view quantity) {
     // The box below formats nothing through the engine's formatter; the flag still stops a
     // second fault while the first is being told.
@@ -120,10 +149,7 @@ void failUnprintableValue(double value, std::string_view quantity) {
     std::string text = output.empty() ? std::string("帳票・計算結果ファイル") : "ファイル (" + output + ")";
     text += " に書き出す値";
     if (!named.empty()) text += " [" + named + "]";
-    text += " が " + valueText +
-            " となりました。\n"
-            "数値として扱える範囲 (絶対値 1e+15 未満) を超えているため、計算を中止します。\n"
-            "データを確認して下さい。";
+    text += " が " + valueText + beyondSizeTail(" となりました。");
     // Nothing of this run may be read as its results.
     for (const char* name : {"VEXRES.DAT", "VEXHSK.DAT"}) {
         std::error_code ec;
@@ -193,13 +219,13 @@ void showTsunamiTrialProgress(double rangeFrom, double rangeTo, double time, dou
                               double backLevel, int stepLine) {
     if (stepLine != 1) {
         showHeaderLines();
-        progress().setText("水位トライアル  計算範囲 [" + platform::formatFixed(rangeFrom, 2) + "]～[" +
-                           platform::formatFixed(rangeTo, 2) + "]");
+        progress().setText("水位トライアル  計算範囲 [" + fixedOrShort(rangeFrom, 2) + "]～[" + fixedOrShort(rangeTo, 2) +
+                           "]");
         return;
     }
-    progress().setText("  計算時刻 [" + platform::formatFixedWidth(time, 7, 2) + "]   前面水位 [" +
-                       signedFixed(frontLevel, 7, 3) + "]   背面水位 [" + signedFixed(backLevel, 7, 3) +
-                       "]    ");
+    progress().setText("  計算時刻 [" + platform::boxValueText(time, platform::formatFixedWidth(time, 7, 2)) +
+                       "]   前面水位 [" + signedFixed(frontLevel, 7, 3) + "]   背面水位 [" +
+                       signedFixed(backLevel, 7, 3) + "]    ");
 }
 
 void showTideTrialProgress(double rangeFrom, double rangeTo, double pitch, double level,
@@ -207,8 +233,7 @@ void showTideTrialProgress(double rangeFrom, double rangeTo, double pitch, doubl
     if (stepLine != 1) {
         showHeaderLines();
         progress().setText("潮位トライアル  計算範囲 [" + signedFixed(rangeFrom, 1, 3) + "m]～[" +
-                           signedFixed(rangeTo, 1, 3) + "m] ピッチ[" +
-                           platform::formatFixed(pitch, 3) + "m]");
+                           signedFixed(rangeTo, 1, 3) + "m] ピッチ[" + fixedOrShort(pitch, 3) + "m]");
         return;
     }
     progress().setText("  計算潮位 [" + signedFixed(level, 7, 3) + "m] ");

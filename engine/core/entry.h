@@ -58,6 +58,14 @@ platform::Answer showBox(const std::string& caption, const std::string& text,
 [[noreturn]] void fatalError(const std::string& text, const std::string& caption = "error",
                              platform::Icon icon = platform::Icon::None);
 
+// A value of the condition file that no breakwater can have (not finite, or of magnitude
+// 1e15 or more) in an input that a step reads as it stands (the trials' settings): the fatal
+// box names the file, the input's caption as the design program shows it, and the value in
+// short form; status -1.
+[[noreturn]] void failImpossibleInput(std::string_view quantity, double value);
+// Ends the run so when `value` is not of ordinary size.
+void checkInputSize(double value, std::string_view quantity);
+
 // An output file that could not be created or written whole (`fileName` as the closing
 // list shows it). The first of a run is told at once in its box (the text and caption
 // given); the later ones wait for the closing list, so that a folder where nothing can be

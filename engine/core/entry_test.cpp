@@ -26,6 +26,45 @@ TEST(Progress, StageLabelsAre26Bytes) {
     EXPECT_EQ(progressStageLabel(2), "壁体重量の算定            ");
 }
 
+// The trials' progress lines print their values with the fixed formats; a value of magnitude
+// 1e15 or more (which the fixed formats print with up to 309 digits) in its short form.
+TEST(Progress, TrialLinesShowAValueBeyondAnySizeInShortForm) {
+    struct Lines : platform::Progress {
+        std::vector<std::string> texts;
+        void setStage(const std::string&) override {}
+        void setText(const std::string& text) override { texts.push_back(text); }
+        void setCancelVisible(bool) override {}
+        bool cancelRequested() override { return false; }
+        void close() override {}
+    } lines;
+    ScratchFolder folder;
+    platform::RecordingNotifier notifier;
+    platform::FixedClock clock{platform::makeTime(2026, 4, 3, 9, 5, 7)};
+    installEngineServices(folder.path(), notifier, lines, clock);
+    RunMode = kModeTideTrial;
+    showTideTrialProgress(1e308, -1e308, 1e308, 0, 0);
+    showTideTrialProgress(2.35, 1.0, 0.1, 1e20, 1);
+    showTideTrialProgress(2.35, -1.0, 0.1, -0.35, 1);
+    RunMode = kModeTsunamiTrial;
+    showTsunamiTrialProgress(0, 1e308, 0, 0, 0, 0);
+    showTsunamiTrialProgress(0, 600, 1e20, 1.8, -1e308, 1);
+    showTsunamiTrialProgress(0, 600, 12.5, 1.8, -0.25, 1);
+    RunMode = kModeNormal;
+    // The two header lines come before each range line.
+    const std::vector<std::string> want = {
+        "潮位トライアル  計算範囲 [1e+308m]～[-1e+308m] ピッチ[1e+308m]",
+        "  計算潮位 [1e+20m] ",
+        "  計算潮位 [ -0.350m] ",
+        "水位トライアル  計算範囲 [0.00]～[1e+308]",
+        "  計算時刻 [1e+20]   前面水位 [ +1.800]   背面水位 [-1e+308]    ",
+        "  計算時刻 [  12.50]   前面水位 [ +1.800]   背面水位 [ -0.250]    ",
+    };
+    std::vector<std::string> got;
+    for (const std::string& t : lines.texts)
+        if (t.rfind("処理FILE", 0) != 0 && t.rfind("業務名称", 0) != 0) got.push_back(t);
+    EXPECT_EQ(got, want);
+}
+
 TEST(EngineRun, MissingConditionFile) {
     ScratchFolder folder;
     EngineRun run;

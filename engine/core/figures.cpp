@@ -126,8 +126,8 @@ std::vector<std::string> FigureList::lines() const {
 }
 
 bool FigureList::save(const std::filesystem::path& path) const {
-    platform::TextWriter out(path);
-    if (!out.isOpen()) return false;
+    platform::TextWriter out;
+    if (!out.openReplacing(path)) return false;
     out.write(text_);
     return out.close();
 }

@@ -23,12 +23,17 @@ std::string pageStampLine() {
 PageWriter::PageWriter(int entry, std::string_view stem) : PageWriter(programFile(pageFileName(entry, stem))) {}
 
 PageWriter::PageWriter(const std::filesystem::path& path) : path_(path), scope_(path.filename().string()) {
-    if (!out_.open(path_))
+    if (!out_.openReplacing(path_))
         tellOutputNotWritten(path_.filename().string(),
                              "帳票ファイル (" + path_.filename().string() + ") が作成できません。");
 }
 
-PageWriter::~PageWriter() { close(); }
+PageWriter::~PageWriter() {
+    // A run that stops while the page is written leaves no page cut short: the page is
+    // discarded, and an earlier one of its name stays as it was.
+    if (out_.unwinding()) out_.discard();
+    else close();
+}
 
 void PageWriter::header(std::string_view title) {
     line(title);
@@ -37,15 +42,7 @@ void PageWriter::header(std::string_view title) {
 
 void PageWriter::line(std::string_view text) {
     if (!out_.isOpen()) return;
-    // "$0  VEZ_DS06.PFM ...": the form of the numbered lines that follow.
-    if (text.size() > 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
-        const std::size_t from = text.find_first_not_of(' ', 2);
-        if (from != std::string_view::npos) {
-            const std::string_view name = text.substr(from, text.find(' ', from) - from);
-            if (name.size() > 4 && (name.substr(name.size() - 4) == ".PFM" || name.substr(name.size() - 4) == ".pfm"))
-                scope_.setForm(name);
-        }
-    }
+    scope_.noteLine(text);
     out_.line(text);
 }
 

@@ -38,7 +38,9 @@ std::string pageFileName(int entry, std::string_view stem, std::string_view exte
 // The stamp line: "%4d%4d%4d%4d%4d%4d        %s" with RunStamp and the data title.
 std::string pageStampLine();
 
-// A page being written: create, title line, stamp line, then the writer's lines.
+// A page being written: create, title line, stamp line, then the writer's lines. The page is
+// written beside its place and put there when it is closed whole; a run that stops while it
+// is written (a fatal error unwinding the writer) discards it.
 class PageWriter {
 public:
     // Creates the page in the program folder; when it cannot be created the user is told

@@ -168,7 +168,7 @@ void writeTrialTable(int caseIdx, int k, const TrialWedgeInputs& in, const Trial
     const std::string name = cformat("裏込抵抗計算結果%02d%c.CSV", {caseIdx, static_cast<char>('A' + k)});
     const OutputScope scope(name);
     platform::TextWriter out;
-    if (!outputWritten(out.open(programFile(name)), name)) return;
+    if (!outputWritten(out.openReplacing(programFile(name)), name)) return;
     out.line(cformat("裏込め高さ h1,%1.8f", {in.fillHeight}));
     out.line(cformat("底面幅 d1,%1.8f", {in.bottomWidth}));
     out.line(cformat("天端幅 d2,%1.8f", {in.crestWidth}));

@@ -279,7 +279,7 @@ int writeFillPullOutCheckBlock(platform::TextWriter& out, int tide, int action, 
 int writeFillPullOutCheckFile() {
     const OutputScope scope("中詰め抜け出し.TXT");
     platform::TextWriter out;
-    if (!out.open(programFile("中詰め抜け出し.TXT"))) {
+    if (!out.openReplacing(programFile("中詰め抜け出し.TXT"))) {
         tellOutputNotWritten("中詰め抜け出し.TXT", "中詰め抜け出し CheckFile OPEN不可", platform::Icon::None);
         return 1;
     }

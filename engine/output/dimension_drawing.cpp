@@ -78,7 +78,8 @@ void tellDrawingNotMade(const std::string& dxf, const std::string& reason, const
 void convert(const std::string& dxf) {
     const fs::path job = platform::resolveNoCase(programFolder(), kJobFileName);
     {
-        platform::TextWriter out(job);
+        platform::TextWriter out;
+        out.openReplacing(job);
         const auto lines = converterJobLines(kPlotFileName, dxf);
         for (std::size_t i = 0; i + 1 < lines.size(); ++i) out.line(lines[i]);
         out.write(lines.back());

@@ -68,7 +68,7 @@ int writeDeepMixingExport() {
     const std::string name = stem + ".SIN";
     const OutputScope scope(std::filesystem::path(name).filename().string());
     platform::TextWriter out;
-    bool ok = out.open(std::filesystem::path(name));
+    bool ok = out.openReplacing(std::filesystem::path(name));
     if (ok) {
         for (const std::string& l : deepMixingLines()) out.line(l);
         ok = out.close();

@@ -174,7 +174,7 @@ void caseBlock(std::vector<std::string>& lines, int tide, int j) {
 
 void writeLines(const char* name, const std::vector<std::string>& lines) {
     platform::TextWriter out;
-    bool ok = out.open(programFile(name));
+    bool ok = out.openReplacing(programFile(name));
     if (ok) {
         for (const std::string& l : lines) out.line(l);
         ok = out.close();

@@ -400,7 +400,7 @@ int writeAnchorCsv() {
         lines.push_back("");
     }
     platform::TextWriter out;
-    bool ok = out.open(programFile("アンカー検討.CSV"));
+    bool ok = out.openReplacing(programFile("アンカー検討.CSV"));
     if (ok) {
         for (const std::string& l : lines) out.line(l);
         ok = out.close();

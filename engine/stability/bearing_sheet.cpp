@@ -242,7 +242,7 @@ int writeCaseBearingCsv() {
     }
     const auto path = programFile("各ケースの支持力.CSV");
     platform::TextWriter out;
-    bool ok = out.open(path);
+    bool ok = out.openReplacing(path);
     if (ok) {
         for (const std::string& l : s.lines) out.line(l);
         ok = out.close();

@@ -32,7 +32,7 @@ std::string pointLabel(int j, double level) {
 // The file of the program folder, replaced; one that cannot be written whole is told.
 void writeLines(const char* name, const std::vector<std::string>& lines) {
     platform::TextWriter out;
-    bool ok = out.open(programFile(name));
+    bool ok = out.openReplacing(programFile(name));
     if (ok) {
         for (const std::string& l : lines) out.line(l);
         ok = out.close();

@@ -315,7 +315,7 @@ int writeEccentricLoadPage() {
     if (const auto bytes = platform::readFileBytes(pagePath)) {
         const std::string copyName = pageFileName(kPageEccentricLoad, "HENSIN", ".PPP");
         platform::RewrittenFile copy;
-        bool ok = copy.open(programFile(copyName));
+        bool ok = copy.openReplacing(programFile(copyName));
         if (ok) {
             copy.stream().write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
             ok = copy.close();

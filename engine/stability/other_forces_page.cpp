@@ -202,7 +202,7 @@ int writeCheckPointOtherForcesCsv() {
     const std::string name = "検討点毎の他外力.CSV";
     const OutputScope scope(name);
     platform::TextWriter out;
-    if (!out.open(programFile(name))) {
+    if (!out.openReplacing(programFile(name))) {
         tellOutputNotWritten(name, "CSVファイル (" + name + ") が作成できません。");
         return 0;
     }

@@ -13,6 +13,7 @@
 #include "engine/core/steps.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
+#include "engine/trials/trial_inputs.h"
 #include "engine/trials/trial_records.h"
 #include "engine/water/design_wave.h"
 #include "engine/water/wave_diagrams.h"
@@ -36,12 +37,11 @@ std::string signed3(double v) {
 
 
 [[noreturn]] void cannotOpen(const std::filesystem::path& file) {
-    closeTideTrialFiles();
     fatalError("トライアル結果出力用ファイルがオープンできません。\n  [" + file.string() + "]");
 }
 
 void openOrEnd(platform::TextWriter& w, const std::filesystem::path& file) {
-    if (!w.open(file)) cannotOpen(file);
+    if (!w.openReplacing(file)) cannotOpen(file);
 }
 
 std::string stabilityHeader(int line, int n) {
@@ -69,13 +69,24 @@ std::string stabilityHeader(int line, int n) {
     return s;
 }
 
+// The names of a stability row's columns after the check point's label, as the header has them.
+const char* const kStabilityColumns[17] = {"ΣV", "ΣH", "ΣMV", "ΣMH", "μ",   "PH",  "TgH", "PU", "W",
+                                           "Wf", "TgV", "MPH", "MTgH", "MPU", "MW", "MWf", "MTgV"};
+
 std::string stabilityRow(int side, double level, int n) {
     const StabilityForces& rec = stabilityCase(side);
+    // A box names each value by the row's tide level and side, the check point and the column.
+    const std::string row = "潮位 " + signed3(level) + (side == 0 ? " 波の山 " : " 波の谷 ");
+    const auto cell = [](double v, const std::string& where, std::string_view column) {
+        if (!printableValue(v)) checkPrintable(v, where + std::string(column));
+        return "," + platform::formatFixed(v, 3);
+    };
     std::string s = f3(level) + (side == 0 ? ",波の山" : ",波の谷");
     for (int c = 0; c < n; ++c) {
         const TrialCheckPointResult r = trialCheckPointResult(side, c, 0);
-        s += r.sliding.verdict == kVerdictNoAction ? ",----" : "," + f3(r.sliding.value);
-        s += r.overturning.verdict == kVerdictNoAction ? ",----" : "," + f3(r.overturning.value);
+        const std::string label = row + trialCheckPointLabel(c);
+        s += r.sliding.verdict == kVerdictNoAction ? ",----" : cell(r.sliding.value, label, " Fs");
+        s += r.overturning.verdict == kVerdictNoAction ? ",----" : cell(r.overturning.value, label, " Fo");
     }
     s += ",";
     for (int c = 0; c < n; ++c) {
@@ -83,25 +94,34 @@ std::string stabilityRow(int side, double level, int n) {
         static const CheckPointForces kNone{};
         const CheckPointForces& p = j < rec.checkPoints.size() ? rec.checkPoints[j] : kNone;
         const double friction = j < rec.safety.size() ? rec.safety[j].frictionDesign[0] : 0.0;
-        s += "," + f3(p.sumV[0]) + "," + f3(p.sumH[0]) + "," + f3(p.sumVMoment[0]) + "," + f3(p.sumHMoment[0]) + "," +
-             f3(friction) + ",";
-        for (double v : {p.waveH[0], p.otherH[0], p.uplift[0], p.weight[0], p.buoyancy[0], p.otherV[0],
-                         p.waveHMoment[0], p.otherHMoment[0], p.upliftMoment[0], p.weightMoment[0],
-                         p.buoyancyMoment[0], p.otherVMoment[0]})
-            s += "," + f3(v);
+        const std::string label = row + trialCheckPointLabel(c) + " ";
+        const double values[17] = {p.sumV[0],         p.sumH[0],         p.sumVMoment[0],     p.sumHMoment[0],
+                                   friction,          p.waveH[0],        p.otherH[0],         p.uplift[0],
+                                   p.weight[0],       p.buoyancy[0],     p.otherV[0],         p.waveHMoment[0],
+                                   p.otherHMoment[0], p.upliftMoment[0], p.weightMoment[0],   p.buoyancyMoment[0],
+                                   p.otherVMoment[0]};
+        for (int k = 0; k < 17; ++k) {
+            s += cell(values[k], label, kStabilityColumns[k]);
+            if (k == 4) s += ",";
+        }
         s += ",";
     }
     const BottomReaction& r = bearingCase(side).reaction;
-    return s + "," + f3(r.edgePressure1) + "," + f3(r.edgePressure2) + "," + f3(r.reactionWidth) + ",";
+    return s + cell(r.edgePressure1, row, "p1") + cell(r.edgePressure2, row, "p2") + cell(r.reactionWidth, row, "b") +
+           ",";
 }
 
 std::string rankTail(const TideRankEntry& e) {
     return std::string(e.breaking == 1 ? ",砕波" : ",非砕波") + "," + f6(e.height) + "," + f6(e.lambda0);
 }
 
+// The name of a trial file as a box names it.
+std::string fileNameOf(const platform::TextWriter& w) { return w.path().filename().string(); }
+
 // One figure of the level into its figure list and its line on the page.
 template <class Draw>
 void putFigure(platform::TextWriter& list, platform::TextWriter& page, const std::string& name, Draw draw) {
+    const OutputScope scope(fileNameOf(list));
     FigureList figure;
     figure.raw(name);
     draw(figure);
@@ -249,6 +269,7 @@ std::vector<std::string> tideRankingSections(int side, const std::vector<RankLis
 }
 
 int runTideLevelTrial() {
+    checkTideTrialInputs();
     closeTideTrialFiles();
     // The levels step down by the pitch: without a positive pitch there is no series.
     if (!(waveForceTrial.levelPitch > 0))
@@ -335,7 +356,13 @@ int runTideLevelTrial() {
             condition.tideLevels[0] = level;
             showTideTrialProgress(w.trialStartLevel, w.trialEndLevel, w.levelPitch, level, 1);
             processPendingMessages();
-            const int breaking = designWaveAtTide(level, wall, hb, zone, f.designWaveCsv, f.breakingCsv);
+            const std::string levelName = "検討潮位 " + signed3(level) + "m";
+            int breaking = 0;
+            {
+                const OutputScope scope(fileNameOf(f.designWaveCsv) + ", " + fileNameOf(f.breakingCsv));
+                const QuantityScope quantity(levelName + " の設計波");
+                breaking = designWaveAtTide(level, wall, hb, zone, f.designWaveCsv, f.breakingCsv);
+            }
             const DesignWavePoint& used = breaking == 1 ? zone : wall;
 
             WaveSet& set = waveConditions.perTide[0];
@@ -353,21 +380,25 @@ int runTideLevelTrial() {
             for (int i = 0; i < 3; ++i) set.lambdas[i] = w.trialLambdas[i];
             set.equivalentDeepwaterHeight = w.deepWaterHeight;
 
-            for (const std::string& l : designWavePageLines(static_cast<int>(k), level, breaking, wall,
-                                                            designWaveConstants(), w.deepWaterHeight,
-                                                            w.deepWaterPeriod, dec))
-                f.designWavePage.line(l);
-            if (wall.state == kBreaking) {
-                f.designWavePage.line("$0  5行.PFM");
-                f.designWavePage.line("00                      h or hb   h/H$S0$Z'    h/L$S0$Z    Ks or      "
-                                      "H$S1/3$Z      λ$S0$Z  λ$S0$Z・H$S1/3$Z ");
-                f.designWavePage.line("01                        (m)                     H$S1/3$Z/H$S0$Z'    (m)   "
-                                      "            (m)   ");
-                f.designWavePage.line(pointLine("02    堤前             ", wall, dec));
-                f.designWavePage.line(pointLine("03    5波高沖          ", hb, dec));
-                f.designWavePage.line(pointLine("04    5波高沖区間最大  ", zone, dec));
+            {
+                const OutputScope pageScope(fileNameOf(f.designWavePage));
+                const QuantityScope pageQuantity(levelName + " の設計波");
+                for (const std::string& l : designWavePageLines(static_cast<int>(k), level, breaking, wall,
+                                                                designWaveConstants(), w.deepWaterHeight,
+                                                                w.deepWaterPeriod, dec))
+                    f.designWavePage.line(l);
+                if (wall.state == kBreaking) {
+                    f.designWavePage.line("$0  5行.PFM");
+                    f.designWavePage.line("00                      h or hb   h/H$S0$Z'    h/L$S0$Z    Ks or      "
+                                          "H$S1/3$Z      λ$S0$Z  λ$S0$Z・H$S1/3$Z ");
+                    f.designWavePage.line("01                        (m)                     H$S1/3$Z/H$S0$Z'    (m)   "
+                                          "            (m)   ");
+                    f.designWavePage.line(pointLine("02    堤前             ", wall, dec));
+                    f.designWavePage.line(pointLine("03    5波高沖          ", hb, dec));
+                    f.designWavePage.line(pointLine("04    5波高沖区間最大  ", zone, dec));
+                }
+                writeLevelFigures(static_cast<int>(k), slopeClass, wall, hb, zone, dec);
             }
-            writeLevelFigures(static_cast<int>(k), slopeClass, wall, hb, zone, dec);
 
             deriveActiveCases();
             PassKind = 0;
@@ -409,12 +440,16 @@ int runTideLevelTrial() {
                 re.third = r.reactionWidth;
                 reactions[side].insert(re.value, re, false);
             }
-            f.stabilityYCsv.line(stabilityRow(0, level, n));
-            f.stabilityTCsv.line(stabilityRow(1, level, n));
+            for (int side = 0; side < 2; ++side) {
+                platform::TextWriter& out = side == 0 ? f.stabilityYCsv : f.stabilityTCsv;
+                const OutputScope scope(fileNameOf(out));
+                out.line(stabilityRow(side, level, n));
+            }
         }
 
         for (int side = 0; side < 2; ++side) {
             platform::TextWriter& out = side == 0 ? f.stabilityYCsv : f.stabilityTCsv;
+            const OutputScope scope(fileNameOf(out));
             for (const std::string& l : tideRankingSections(side, lists[side], reactions[side], n)) out.line(l);
         }
         closeTideTrialFiles();
@@ -430,9 +465,14 @@ int runTideLevelTrial() {
         waveConditions = kept.waves;
         waveConditions.fishingPortFormula = keptGoda;
         return 0;
+    } catch (const EngineExit& e) {
+        // A cancel puts the files in place with the levels written so far; a fatal stop
+        // leaves those of the last trial as they were.
+        if (e.status == kStatusCancelled) closeTideTrialFiles();
+        else discardTideTrialFiles();
+        throw;
     } catch (...) {
-        // A fatal stop inside the chain or a cancel: the files keep what was written.
-        closeTideTrialFiles();
+        discardTideTrialFiles();
         throw;
     }
 }

@@ -4,12 +4,6 @@
 
 namespace engine {
 
-WindowPlace trialWindowPlace(double time, double startTime, double endTime) {
-    if (std::fabs(time - startTime) >= 0.0001 && time < startTime) return WindowPlace::Before;
-    if (std::fabs(time - endTime) >= 0.0001 && time > endTime) return WindowPlace::After;
-    return WindowPlace::Inside;
-}
-
 TsunamiStepKind classifyTsunamiStep(double front, double back, double stillWaterLevel, double crestLevel) {
     TsunamiStepKind k;
     k.side = (std::fabs(front - back) < 0.0001 || front > back) ? 0 : 1;

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "design/model/water_history.h"
+
 namespace engine {
 
 // ---- Ranked lists -----------------------------------------------------------------------
@@ -54,9 +56,11 @@ struct RankList {
 
 // ---- Tsunami water-level trial ----------------------------------------------------------
 
-// Where a time lies against the trial window (both bounds inclusive within 0.0001 s).
-enum class WindowPlace { Before, Inside, After };
-WindowPlace trialWindowPlace(double time, double startTime, double endTime);
+// Where a time lies against the trial window (both bounds inclusive within 0.0001 s): the
+// design program's rule, which also refuses a window that holds no row.
+using design::trialWindowPlace;
+using design::trialWindowRowCount;
+using design::WindowPlace;
 
 struct TsunamiStepKind {
     int side = 0;          // 0 push, 1 pull

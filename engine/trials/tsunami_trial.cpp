@@ -13,6 +13,7 @@
 #include "engine/core/steps.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
+#include "engine/trials/trial_inputs.h"
 #include "engine/trials/trial_records.h"
 #include "engine/water/wave_results.h"
 #include "platform/numtext.h"
@@ -34,6 +35,11 @@ TsunamiTrialFiles& trialFiles() {
     static TsunamiTrialFiles files;
     return files;
 }
+void discardTsunamiTrialFiles() {
+    TsunamiTrialFiles& f = trialFiles();
+    f.steps.discard();
+    f.slope.discard();
+}
 void closeTsunamiTrialFiles() {
     TsunamiTrialFiles& f = trialFiles();
     // A file that could not be written whole is told.
@@ -43,12 +49,14 @@ void closeTsunamiTrialFiles() {
 }
 
 [[noreturn]] void cannotOpen(const std::filesystem::path& file) {
-    closeTsunamiTrialFiles();
     fatalError("トライアル結果ファイルがオープンできません。\n  [" + file.string() + "]");
 }
 
+// The name of a trial file as a box names it.
+std::string fileNameOf(const platform::TextWriter& w) { return w.path().filename().string(); }
+
 void openOrEnd(platform::TextWriter& w, const std::string& file) {
-    if (!w.open(std::filesystem::path(file))) cannotOpen(file);
+    if (!w.openReplacing(std::filesystem::path(file))) cannotOpen(file);
 }
 
 int groundKind(int g) { return groundSections[static_cast<std::size_t>(g)].groundKind; }
@@ -99,31 +107,46 @@ bool eccentricLoadValues(int caseIndex, LoadValues& v) {
     return v.x >= 0.0001;
 }
 
-std::string layerCells(const GroundSectionBearing& s, const SpreadReaction& layer, double qa, bool finite) {
-    if (finite)
-        return "," + f3(s.finite.equivalentPressure) + ",----," +
-               f3(s.finite.equivalentWidth1 + s.finite.equivalentWidth2) + "," + f3(qa);
-    return "," + f3(layer.pressure1) + "," + f3(layer.pressure2) + "," + f3(layer.spreadWidth) + "," + f3(qa);
+// The text of a value of a step row; a box names it by `row` (the row's time, the check point)
+// and `column`, put together only for the box.
+std::string cell3(double v, const std::string& row, std::string_view column) {
+    if (!printableValue(v)) checkPrintable(v, row + std::string(column));
+    return "," + platform::formatFixed(v, 3);
 }
+
+std::string layerCells(const GroundSectionBearing& s, const SpreadReaction& layer, double qa, bool finite,
+                       const std::string& row) {
+    if (finite)
+        return cell3(s.finite.equivalentPressure, row, "p1") + ",----" +
+               cell3(s.finite.equivalentWidth1 + s.finite.equivalentWidth2, row, "b") + cell3(qa, row, "qa");
+    return cell3(layer.pressure1, row, "p1") + cell3(layer.pressure2, row, "p2") +
+           cell3(layer.spreadWidth, row, "b") + cell3(qa, row, "qa");
+}
+
+// The names of a step row's columns after the check point's label, as the header has them.
+const char* const kStepColumns[17] = {"ΣV", "ΣH", "ΣMV", "ΣMH", "μ",   "ph",  "th",  "pu", "wv",
+                                      "wf", "tv", "mph", "mth", "mpu", "mwv", "mwf", "mtv"};
 
 std::string stepRow(const TsunamiStepKind& kind, double t, double front, double back, double swl, int code, int n) {
     const int caseIndex = 4 + kind.side;
     const int method = condition.calculationMethod;
     const auto sc = static_cast<std::size_t>(slidingColumn(method));
     const auto oc = static_cast<std::size_t>(overturningColumn(method));
+    const std::string row = "時刻 " + fixedText(t, 1) + " ";
     std::string s = fixedText(t, 1);
-    s += "," + f6(front) + "," + f6(back) + "," + f6(front - back) + "," + f6(swl) + ",";
+    s += "," + f6(front) + "," + f6(back) + "," + fixedText(front - back, 6, row + "水位差") + "," + f6(swl) + ",";
     s += kind.side == 0 ? ",押し波" : ",引き波";
     s += kind.overflow ? ",越流" : ",非越流";
     s += std::string(",") + tsunamiFormulaName(code) + ",";
     const int dashAbove = method == 2 ? 1 : -1;
     for (int c = 0; c < n; ++c) {
         const TrialCheckPointResult r = trialCheckPointResult(caseIndex, c, method);
-        auto cell = [&](const TrialCheckValue& v) {
+        const std::string label = row + trialCheckPointLabel(c);
+        auto cell = [&](const TrialCheckValue& v, const char* name) {
             const bool dash = dashAbove > 0 ? v.verdict > 1 : v.verdict == kVerdictNoAction;
-            return dash ? std::string(",----") : "," + f3(v.value);
+            return dash ? std::string(",----") : cell3(v.value, label, name);
         };
-        s += cell(r.sliding) + cell(r.overturning);
+        s += cell(r.sliding, " Fs") + cell(r.overturning, " Fo");
     }
     s += ",";
     const StabilityForces& rec = stabilityCase(caseIndex);
@@ -132,17 +155,22 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
         static const CheckPointForces kNone{};
         const CheckPointForces& p = j < rec.checkPoints.size() ? rec.checkPoints[j] : kNone;
         const double friction = j < rec.safety.size() ? rec.safety[j].frictionDesign[sc] : 0.0;
-        s += "," + f3(p.sumV[sc]) + "," + f3(p.sumH[sc]) + "," + f3(p.sumVMoment[oc]) + "," + f3(p.sumHMoment[oc]) +
-             "," + f3(friction) + ",";
-        for (double v : {p.waveH[sc], p.otherH[sc], p.uplift[sc], p.weight[sc], p.buoyancy[sc], p.otherV[sc],
-                         p.waveHMoment[oc], p.otherHMoment[oc], p.upliftMoment[oc], p.weightMoment[oc],
-                         p.buoyancyMoment[oc], p.otherVMoment[oc]})
-            s += "," + f3(v);
+        const std::string label = row + trialCheckPointLabel(c) + " ";
+        const double values[17] = {p.sumV[sc],         p.sumH[sc],         p.sumVMoment[oc],   p.sumHMoment[oc],
+                                   friction,           p.waveH[sc],        p.otherH[sc],       p.uplift[sc],
+                                   p.weight[sc],       p.buoyancy[sc],     p.otherV[sc],       p.waveHMoment[oc],
+                                   p.otherHMoment[oc], p.upliftMoment[oc], p.weightMoment[oc], p.buoyancyMoment[oc],
+                                   p.otherVMoment[oc]};
+        for (int k = 0; k < 17; ++k) {
+            s += cell3(values[k], label, kStepColumns[k]);
+            if (k == 4) s += ",";
+        }
         s += ",";
     }
     const BearingResult& bearing = bearingCase(caseIndex);
     const BottomReaction& r = bearing.reaction;
-    s += "," + f3(r.edgePressure1) + "," + f3(r.edgePressure2) + "," + f3(r.reactionWidth) + ",";
+    s += cell3(r.edgePressure1, row, "底面反力 p1") + cell3(r.edgePressure2, row, "底面反力 p2") +
+         cell3(r.reactionWidth, row, "底面反力 b") + ",";
     for (int g = 0; g < groundSectionCount; ++g) {
         const int k = groundKind(g);
         const auto gi = static_cast<std::size_t>(g);
@@ -152,18 +180,20 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
             continue;
         }
         const GroundSectionBearing& sec = bearing.sections[gi];
+        const std::string section = row + "支持層 " + std::string(1, static_cast<char>('A' + g)) + "断面";
         if (k == 1 || k == 3)
-            s += layerCells(sec, sec.layer1, sec.allowableBearing, sec.upperLayerFinite != 0);
+            s += layerCells(sec, sec.layer1, sec.allowableBearing, sec.upperLayerFinite != 0, section + " ");
         else if (k == 5 || k == 6)
-            s += layerCells(sec, sec.layer1, sec.allowableBearing, false);
+            s += layerCells(sec, sec.layer1, sec.allowableBearing, false, section + " ");
         else if (twoLayerKind(k))
-            s += layerCells(sec, sec.layer1, sec.upperAllowableBearing, false) +
-                 layerCells(sec, sec.layer2, sec.allowableBearing, false);
+            s += layerCells(sec, sec.layer1, sec.upperAllowableBearing, false, section + "1層目 ") +
+                 layerCells(sec, sec.layer2, sec.allowableBearing, false, section + "2層目 ");
     }
     s += ",";
     LoadValues lv;
     if (eccentricLoadValues(caseIndex, lv))
-        s += "," + f3(lv.h) + "," + f3(lv.q) + "," + f3(lv.x) + "," + f3(lv.b) + "," + f3(lv.i);
+        s += cell3(lv.h, row, "Bishop用 H") + cell3(lv.q, row, "Bishop用 q") + cell3(lv.x, row, "Bishop用 X") +
+             cell3(lv.b, row, "Bishop用 B") + cell3(lv.i, row, "Bishop用 i");
     else
         s += ",,,,,";
     return s;
@@ -172,8 +202,10 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
 std::string slopeRow(const TsunamiStepKind& kind, double t, double front, double back) {
     std::string s = fixedText(t, 1) + "," + f3(front) + "," + f3(back) + "," + std::to_string(kind.side);
     LoadValues lv;
+    const std::string row = "時刻 " + fixedText(t, 1) + " ";
     if (eccentricLoadValues(4 + kind.side, lv))
-        s += ",1," + f3(lv.h) + "," + f3(lv.q) + "," + f3(lv.x) + "," + f3(lv.b) + "," + f3(lv.i);
+        s += ",1" + cell3(lv.h, row, "H") + cell3(lv.q, row, "q") + cell3(lv.x, row, "X") + cell3(lv.b, row, "B") +
+             cell3(lv.i, row, "i");
     else
         s += ",0,0.000,0.000,0.000,0.000,0.000";
     return s;
@@ -310,12 +342,14 @@ std::vector<std::string> tsunamiSummaryLines(const TsunamiRanking& ranking, int 
 }
 
 int runTsunamiTrial() {
+    checkTsunamiTrialInputs();
     closeTsunamiTrialFiles();
     try {
         return runTsunamiTrialSteps();
     } catch (...) {
-        // A fatal stop inside the chain: the files keep the rows written so far.
-        closeTsunamiTrialFiles();
+        // A cancel has put the files in place with the steps written so far (its hook); a
+        // fatal stop leaves those of the last trial as they were.
+        discardTsunamiTrialFiles();
         setTsunamiTrialCancelHook(nullptr);
         throw;
     }
@@ -465,17 +499,29 @@ int runTsunamiTrialSteps() {
         entry.third = reaction.reactionWidth;
         ranking.reactions[side].insert(entry.value, entry, false);
 
-        files.steps.line(stepRow(kind, t, front, back, swl, code, n));
-        files.slope.line(slopeRow(kind, t, front, back));
+        {
+            const OutputScope scope(fileNameOf(files.steps));
+            files.steps.line(stepRow(kind, t, front, back, swl, code, n));
+        }
+        {
+            const OutputScope scope(fileNameOf(files.slope));
+            files.slope.line(slopeRow(kind, t, front, back));
+        }
     }
 
     // End of the run.
-    files.steps.line();
-    for (const std::string& l : tsunamiRankingSections(ranking, n)) files.steps.line(l);
+    {
+        const OutputScope scope(fileNameOf(files.steps));
+        files.steps.line();
+        for (const std::string& l : tsunamiRankingSections(ranking, n)) files.steps.line(l);
+    }
     closeTsunamiTrialFiles();
     setTsunamiTrialCancelHook(nullptr);
-    if (!platform::writeTextLines(std::filesystem::path(summaryName), tsunamiSummaryLines(ranking, n)))
-        cannotOpen(summaryName);
+    {
+        const OutputScope scope(std::filesystem::path(summaryName).filename().string());
+        if (!platform::writeTextLines(std::filesystem::path(summaryName), tsunamiSummaryLines(ranking, n)))
+            cannotOpen(summaryName);
+    }
     restore(kept);
     return 0;
 }

@@ -246,6 +246,13 @@ TideTrialFiles& tideTrialFiles() {
     return files;
 }
 
+void discardTideTrialFiles() {
+    TideTrialFiles& f = tideTrialFiles();
+    for (platform::TextWriter* w : {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
+                                    &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures})
+        w->discard();
+}
+
 int closeTideTrialFiles() {
     TideTrialFiles& f = tideTrialFiles();
     // A file that was never opened (a trial given up before it opened them) is passed over;

@@ -120,5 +120,9 @@ struct TideTrialFiles {
     platform::TextWriter lambda0Figures;    // 00Ramuda0Zu.PZA
 };
 TideTrialFiles& tideTrialFiles();
+// Ends the eight files without putting any in place: a trial that a fatal error stops leaves
+// the files of the last trial as they were (closeTideTrialFiles puts them in place, as a
+// cancel does).
+void discardTideTrialFiles();
 
 }  // namespace engine

@@ -232,7 +232,7 @@ int writeCheckPointDynamicPressureCsv() {
     const std::string name = "検討点毎の動水圧.CSV";
     const OutputScope scope(name);
     platform::TextWriter out;
-    if (!out.open(programFile(name))) {
+    if (!out.openReplacing(programFile(name))) {
         tellOutputNotWritten(name, "CSVファイル (" + name + ") が作成できません。");
         return 0;
     }

@@ -22,10 +22,12 @@ namespace {
 class CsvFile {
 public:
     explicit CsvFile(std::string name) : name_(std::move(name)) {
-        if (!out_.open(programFile(name_)))
+        if (!out_.openReplacing(programFile(name_)))
             tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が作成できません。");
     }
     ~CsvFile() {
+        // A run that stops while the file is written leaves it out (the writer discards it).
+        if (out_.unwinding()) return;
         if (out_.isOpen() && !out_.close())
             tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が書き込めません。");
     }

@@ -1,4 +1,4 @@
-#include "viewer/forms.h"
+#include "page_forms/forms.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include "platform/textfile.h"
 
-namespace viewer {
+namespace page_forms {
 namespace {
 
-TEST(ViewerForms, BuiltInForms) {
+TEST(PageForms, BuiltInForms) {
     for (int n = 1; n <= 7; ++n) {
         const auto f = builtInForm(std::to_string(n) + "行.PFM");
         ASSERT_TRUE(f) << n;
@@ -29,7 +29,7 @@ TEST(ViewerForms, BuiltInForms) {
     EXPECT_FALSE(builtInForm("VEZ_BK01.PFM"));
 }
 
-TEST(ViewerForms, FormFiles) {
+TEST(PageForms, FormFiles) {
     // The check list's forms: name, count, lines (an empty line included).
     Form f;
     std::string why;
@@ -50,7 +50,7 @@ TEST(ViewerForms, FormFiles) {
     EXPECT_TRUE(f.lines.empty());
 }
 
-TEST(ViewerForms, FieldsOfAFormWithFields) {
+TEST(PageForms, FieldsOfAFormWithFields) {
     // Fields are counted in cells after the page marks are read: a kanji takes two, the
     // marks none.
     Form f;
@@ -103,7 +103,71 @@ TEST(ViewerForms, FieldsOfAFormWithFields) {
     EXPECT_FALSE(parseFormFile({"VEZ_V.PFM", "2 {N}", "a", "b"}, "VEZ_V.PFM", f, why));
 }
 
-TEST(ViewerForms, LibraryReadsFilesOnce) {
+// The caption of a field as a reader of the page finds it: the words before the field back to
+// the field before it (that field's unit left out), else the row's label and the heading over
+// the field's cells, in its own form or in the forms before it, their fields showing their
+// content lines; numbers and rules head nothing. (The weight page's inertia rows, VEZ_BH02,
+// stand under VEZ_BH01, whose fields the page fills with "W", "P$SF$Z" and "P$SF$Z・y".)
+TEST(PageForms, TheCaptionOfAFieldIsWhatThePageShowsBesideOrOverIt) {
+    const auto form = [](std::vector<std::string> lines) {
+        Form f;
+        std::string why;
+        lines.insert(lines.begin(), {"T.PFM", std::to_string(lines.size()) + " {NN}"});
+        EXPECT_TRUE(parseFormFile(lines, "T.PFM", f, why)) << why;
+        return f;
+    };
+    const Form line = form({"      地盤高   (m)      {01_____}      {03_____}", "      水深  H  (m)      {02_____}      {04_____}"});
+    const Form head = form({"            y       p$Sdw$Z", "          (m)   (kN/m$U2$Z)"});
+    const Form row = form({"         {01_}   {02______}"});
+    const Form grid = form({"       B", "      (m)", "    ------", "    {01__}"});
+    const Form unit = form({"  単位体積重量  γ {03___}  γ' {04___}  (kN/m$U3$Z)  材料区分 {23____}"});
+    const Form bh01 = form({"ブロック  要  素                   {01__}  K$Sh$Z         {02__}   y       {03____}",
+                            "                                 (kN/m)             (kN/m)    (m)    (kN・m/m)"});
+    const Form bh02 = form({" {01}{02____________________} {03______}  {04_}  {05______} {06____} {07______}"});
+    const FormInstance bh01Filled{&bh01, {{1, "W"}, {2, "P$SF$Z"}, {3, "P$SF$Z・y"}}};
+    // A row of sums before the rows: its values head nothing.
+    const FormInstance sums{&bh02, {{1, "a点"}, {5, "  1234.567"}, {7, "   -12.500"}}};
+    // A table of factors: the row's label is a field of its own, the cells of other columns
+    // may hold a dash.
+    const Form factorHead = form({"          {01__________________}", "          {11__________________}",
+                                  "           滑動   転倒   μ/Xk"});
+    const Form factorRow = form({"{00______} {01__} {02__} {03__}"});
+    const FormInstance factorHeadFilled{&factorHead, {{1, "波浪に関する変"}, {11, "動状態"}}};
+    struct Case {
+        FormInstance instance;
+        int number;
+        std::vector<FormInstance> before;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {{&line, {}}, 1, {}, "地盤高 (m)"},
+        {{&line, {}}, 3, {}, "地盤高 (m)"},
+        {{&line, {}}, 4, {}, "水深 H (m)"},
+        {{&row, {}}, 2, {{&head, {}}}, "pdw (kN/m2)"},
+        {{&row, {}}, 1, {{&head, {}}}, "y (m)"},
+        {{&grid, {}}, 1, {}, "B (m)"},
+        {{&unit, {}}, 3, {}, "単位体積重量 γ"},
+        {{&unit, {}}, 4, {}, "γ'"},
+        {{&unit, {}}, 23, {}, "材料区分"},
+        {{&bh02, {}}, 3, {bh01Filled}, "W (kN/m)"},
+        {{&bh02, {}}, 4, {bh01Filled}, "Kh"},
+        {{&bh02, {}}, 5, {sums, bh01Filled}, "PF (kN/m)"},
+        {{&bh02, {{1, "A"}, {2, "ケーソン"}, {3, "  1234.000"}, {4, "0.150"}}}, 5, {bh01Filled}, "A ケーソン PF (kN/m)"},
+        {{&bh02, {}}, 6, {bh01Filled}, "y (m)"},
+        {{&bh02, {}}, 7, {bh01Filled}, "PF・y (kN・m/m)"},
+        {{&bh02, {}}, 5, {{&bh01, {}}}, "(kN/m)"},
+        {{&bh02, {}}, 8, {bh01Filled}, ""},
+        {{&head, {}}, 1, {}, ""},
+        {{&factorRow, {{0, "      γ$SPV$Z"}, {1, "－  "}}}, 2, {factorHeadFilled}, "γPV 波浪に関する変 転倒"},
+        {{&factorRow, {{0, "      γ$SPV$Z"}}}, 1, {factorHeadFilled}, "γPV 波浪に関する変 動状態 滑動"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(fieldCaption(c.instance, c.number, c.before), c.caption) << c.number;
+    }
+}
+
+TEST(PageForms, LibraryReadsFilesOnce) {
     const auto dir = std::filesystem::temp_directory_path() / ("kz_viewer_forms_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -124,4 +188,4 @@ TEST(ViewerForms, LibraryReadsFilesOnce) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace page_forms
