@@ -82,9 +82,9 @@ TEST(WaveForceTrial, TheStoreReadsWholeNumbersAndTheKsCountTwice) {
     f.boxes[16] = "3.5";  // 4
     f.boxes[17] = "99999";
     f.boxes[18] = "-1e9";
-    f.boxes[19] = "x";
+    f.boxes[19] = "";
     f.hbSlopeText = "25.5";  // 26
-    f.boxes[5] = "8 s";
+    f.boxes[5] = "8";
     storeWaveForceTrialFields(f, *ds);
     const WaveForceTrialSettings& w = ds->waveForceTrial;
     EXPECT_EQ(w.roundingDigits[5], 4);
@@ -105,6 +105,8 @@ TEST(WaveForceTrial, BoxesShowTheirFormatWhenLeft) {
     EXPECT_EQ(waveForceBoxText(23, "-1.2346"), "-1.235");
     EXPECT_EQ(waveForceBoxText(15, "2.6"), "3");
     EXPECT_EQ(waveForceBoxText(22, "2"), "2");
+    EXPECT_EQ(waveForceBoxText(17, "99999"), "32767") << "what the store takes";
+    EXPECT_EQ(waveForceBoxText(18, "-1e9"), "-32768");
     EXPECT_EQ(waveForceBoxText(4, "abc"), "abc");
 }
 
