@@ -1,11 +1,13 @@
 // The area a figure text covers as the viewer paints it (level and turned by 90°, with a
 // lowered character), and what meets it: worked out by hand from the text's cells (half its
 // height each) and its angle (counter-clockwise: a 90° text runs upwards from its anchor).
-#include "viewer/label_geometry.h"
+#include "figure_geometry/geometry.h"
 
 #include <gtest/gtest.h>
 
-namespace viewer {
+#include "figure_geometry/clashes/label_clashes.h"
+
+namespace figure_geometry {
 namespace {
 
 TextRecord textAt(int x, int y, const std::string& text, int angle) {
@@ -25,7 +27,7 @@ LineRecord lineFrom(int x1, int y1, int x2, int y2) {
     return l;
 }
 
-TEST(LabelGeometry, AreasOfLevelAndTurnedTexts) {
+TEST(FigureGeometry, AreasOfLevelAndTurnedTexts) {
     double l, t, r, b;
     // "p=1": three cells of 25 above (1000, 1000).
     labelArea(textAt(1000, 1000, "p=1", 0)).bounds(l, t, r, b);
@@ -45,7 +47,7 @@ TEST(LabelGeometry, AreasOfLevelAndTurnedTexts) {
     EXPECT_NEAR(b, 1000, 1e-9);
 }
 
-TEST(LabelGeometry, WhatCrossesATurnedText) {
+TEST(FigureGeometry, WhatCrossesATurnedText) {
     const LabelArea upright = labelArea(textAt(1000, 1000, "p=1", 90));   // x 950..1000, y 925..1000
     struct Case {
         const char* what;
@@ -72,4 +74,4 @@ TEST(LabelGeometry, WhatCrossesATurnedText) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace figure_geometry

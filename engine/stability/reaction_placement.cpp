@@ -1,0 +1,562 @@
+#include "engine/stability/reaction_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "figure_geometry/geometry.h"
+#include "figure_geometry/scene.h"
+
+namespace engine {
+
+namespace {
+
+using figure_geometry::ArrowRecord;
+using figure_geometry::LabelArea;
+using figure_geometry::LineRecord;
+using figure_geometry::Point;
+using figure_geometry::Scene;
+using figure_geometry::TextRecord;
+
+// Room kept between a placed text and anything else: a pen's half width and some air.
+constexpr double kPlaceClearance = 12;
+// Room kept between a text and an extension line left out where it passes the text.
+constexpr int kPenRoom = 6;
+// The chain's extension lines at the wall's sides run on the wall's own lines, beside which
+// the x text may stand: only a pen's width is kept from texts.
+constexpr double kChainClearance = 3;
+// Room between a text of fixed place moved off another text and the texts about it.
+constexpr double kMoveClearance = 5;
+
+// The grid offsets around a wished place, nearest first (25 units apart, up to 1500 away).
+const std::vector<std::pair<int, int>>& placeOffsets() {
+    static const std::vector<std::pair<int, int>> offsets = [] {
+        std::vector<std::pair<int, int>> out;
+        for (int dx = -1500; dx <= 1500; dx += 25)
+            for (int dy = -1500; dy <= 1500; dy += 25)
+                if (dx * dx + dy * dy <= 1500 * 1500) out.push_back({dx, dy});
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+        });
+        return out;
+    }();
+    return offsets;
+}
+
+TextRecord textRecord(int x, int y, const std::string& text, int angle) {
+    TextRecord t;
+    t.at = {x, y};
+    t.w = t.h = kReactionTextSize;
+    t.angle = angle;
+    t.style = 2;
+    t.text = text;
+    return t;
+}
+
+LabelArea areaOf(const TextRecord& t) { return figure_geometry::labelArea(t); }
+
+bool hasEnd(const figure_geometry::FigureRecord& r, Point p) {
+    const auto* l = std::get_if<LineRecord>(&r);
+    return l && (l->a == p || l->b == p);
+}
+
+}  // namespace
+
+// The scene of a draft's records that stand, and the questions the placing asks of it.
+class FigurePlacer {
+public:
+    FigurePlacer(FigureDraft& d, int height) : draft(d), height(height) {}
+
+    FigureDraft& draft;
+    int height;
+    Scene scene;
+
+    // Whether the area stands inside the figure, `room` off its edges.
+    bool inside(const LabelArea& a, double room) const {
+        double l, t, r, b;
+        a.bounds(l, t, r, b);
+        return l >= room && t >= room && r <= figure_geometry::kFigureWidthUnits - 50 && b <= height - room;
+    }
+    // Whether the area stands inside the figure clear (by `room`) of everything but the
+    // records `own`.
+    bool clear(const LabelArea& a, const std::vector<int>& own, double room = kPlaceClearance) const {
+        if (!inside(a, room)) return false;
+        return !scene.meets(a, room, [&](const Scene::Item& item) {
+            return std::find(own.begin(), own.end(), item.owner) != own.end();
+        });
+    }
+    // The nearest spot (of the offsets) to the text's place where `ok(area)` holds; false
+    // when none.
+    template <class Ok>
+    bool nearest(TextRecord& t, Ok ok) const {
+        const LabelArea wish = areaOf(t);
+        for (const auto& [dx, dy] : placeOffsets()) {
+            if (!ok(wish.movedTo(t.at.x + dx, t.at.y + dy))) continue;
+            t.at.x += dx;
+            t.at.y += dy;
+            return true;
+        }
+        return false;
+    }
+    void stand(int record) { scene.addRecord(draft.records_[static_cast<std::size_t>(record)], record); }
+};
+
+int FigureDraft::add(figure_geometry::FigureRecord record, Entry entry) {
+    records_.push_back(std::move(record));
+    entries_.push_back(std::move(entry));
+    return static_cast<int>(records_.size() - 1);
+}
+
+int FigureDraft::line(int x1, int y1, int x2, int y2, int type, int width) {
+    LineRecord l;
+    l.a = {x1, y1};
+    l.b = {x2, y2};
+    l.type = type;
+    l.width = width;
+    return add(l, {});
+}
+
+int FigureDraft::arrow(int x1, int y1, int x2, int y2, int headLength, int headWidth, int style) {
+    return add(ArrowRecord{{x1, y1}, {x2, y2}, headLength, headWidth, style}, {});
+}
+
+int FigureDraft::text(int x, int y, const std::string& text, int angle) { return add(textRecord(x, y, text, angle), {}); }
+
+int FigureDraft::turnedText(int x, int y, const std::string& text, int angle) {
+    Entry e;
+    e.turnedForm = true;
+    return add(textRecord(x, y, text, angle), e);
+}
+
+int FigureDraft::angleMark(int x1, int y1, int x2, int y2, int x3, int y3) {
+    Entry e;
+    e.turnedForm = true;
+    return add(figure_geometry::AngleRecord{{x1, y1}, {x2, y2}, {x3, y3}, 2}, e);
+}
+
+int FigureDraft::freeText(int x, int y, const std::string& text, int angle, std::vector<int> own, const Point* corner,
+                          bool inclination) {
+    if (inclination)
+        for (const int r : own) entries_[static_cast<std::size_t>(r)].inclination = true;
+    Entry e;
+    e.kind = Kind::Free;
+    e.own = std::move(own);
+    if (corner) {
+        e.hasCorner = true;
+        e.corner = *corner;
+    }
+    return add(textRecord(x, y, text, angle), e);
+}
+
+int FigureDraft::bandLabel(int x, int y, const std::string& text, int left, int top, int right, int bottom) {
+    Entry e;
+    e.kind = Kind::Band;
+    e.band[0] = left, e.band[1] = top, e.band[2] = right, e.band[3] = bottom;
+    return add(textRecord(x, y, text, 90), e);
+}
+
+int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, bool leftFirst) {
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int arrowAt = arrow(left, row, right, row, 25, 12, 2);
+    const int w = figure_geometry::textLength(text, kReactionTextSize);
+    if (w <= right - left) {
+        const int at = this->text(left + (right - left - w) / 2, row - 5, text);
+        entries_[static_cast<std::size_t>(at)].arrow = arrowAt;
+        return at;
+    }
+    Entry e;
+    e.kind = Kind::Dimension;
+    e.arrow = arrowAt;
+    e.row = row;
+    e.left = left;
+    e.right = right;
+    e.leftFirst = leftFirst;
+    return add(textRecord(leftFirst ? left - 5 - w : right + 5, row - 5, text, 0), e);
+}
+
+int FigureDraft::settledText(int x, int y, const std::string& text, int angle, int ownLine) {
+    Entry e;
+    e.kind = Kind::Settled;
+    e.ownLine = ownLine;
+    return add(textRecord(x, y, text, angle), e);
+}
+
+int FigureDraft::extension(int x, int from, int to, bool fromCorner) {
+    Entry e;
+    e.kind = Kind::Extension;
+    e.x = x, e.from = from, e.to = to;
+    e.fromCorner = fromCorner;
+    LineRecord l;
+    l.a = {x, from};
+    l.b = {x, to};
+    l.type = 0;
+    l.width = 1;
+    return add(l, e);
+}
+
+void FigureDraft::centreMark(int x, int top, int centreLine, int bText) {
+    Entry c;
+    c.kind = Kind::Mark;
+    c.centreLine = centreLine;
+    c.bText = bText;
+    if (bText >= 0) c.bArrow = entries_[static_cast<std::size_t>(bText)].arrow;
+    const int at = add(textRecord(x, top, "C", 0), c);
+    Entry l = c;
+    l.partner = at;
+    const int second = add(textRecord(x + 10, top + 20, "L", 0), l);
+    entries_[static_cast<std::size_t>(at)].partner = second;
+}
+
+void FigureDraft::excavationChain(std::function<void(FigureDraft&, int, int)> draw, std::vector<RowRun> rows,
+                                  int fallbackRow) {
+    chain_ = std::move(draw);
+    chainRows_ = std::move(rows);
+    chainFallback_ = fallbackRow;
+    chainAt_ = records_.size();
+}
+
+namespace {
+
+// What a dimension text beside one end of its arrow meets: texts over it and arrows it
+// stands over or that cross it count most, then lines that cross it.
+template <class Each>
+int besideEndCost(const LabelArea& a, int ownArrow, Each each) {
+    int cost = 0;
+    each(a, [&](const Scene::Item& item) {
+        if (item.owner == ownArrow) return true;
+        if (item.text) cost += 100;
+        else if (item.stroke.kind == figure_geometry::Stroke::Arrow || item.stroke.kind == figure_geometry::Stroke::ArrowHead)
+            cost += 100;
+        else cost += 1;
+        return true;
+    });
+    return cost;
+}
+
+// Another dimension's arrow on the row under the text: the text would read as its value.
+template <class Items>
+bool overAnArrow(const LabelArea& a, int row, int ownArrow, const Items& items) {
+    double l, t, r, b;
+    a.bounds(l, t, r, b);
+    for (const Scene::Item& item : items) {
+        if (item.owner == ownArrow || item.text || item.stroke.kind != figure_geometry::Stroke::Arrow) continue;
+        const auto& p = item.stroke.points;
+        if (p.size() != 2 || p[0].second != row || p[1].second != row) continue;
+        if (std::min(p[0].first, p[1].first) < r && std::max(p[0].first, p[1].first) > l) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const Entry& e = entries_[i];
+        if (e.kind != Kind::Dimension) continue;
+        auto& t = std::get<TextRecord>(records_[i]);
+        const int w = figure_geometry::textLength(t.text, kReactionTextSize);
+        auto costAt = [&](int x) {
+            const LabelArea a = areaOf(t).movedTo(x, t.at.y);
+            int cost = besideEndCost(a, e.arrow, [&](const LabelArea& area, auto visit) {
+                placer.scene.eachMeeting(area, kChainClearance, visit);
+            });
+            if (!placer.inside(a, 0)) cost += 1000;
+            // Standing over a neighbour's arrow on the row, however far above it.
+            std::vector<Scene::Item> near;
+            placer.scene.eachMeeting(a.grown(10), 0, [&](const Scene::Item& item) {
+                near.push_back(item);
+                return true;
+            });
+            if (overAnArrow(a, e.row, e.arrow, near)) cost += 100;
+            return cost;
+        };
+        // Beside each end, and further out along the row where only a line crosses it there.
+        const int ends[2][2] = {{e.left - 5 - w, -1}, {e.right + 5, +1}};
+        int best = std::numeric_limits<int>::max(), at = e.leftFirst ? ends[0][0] : ends[1][0];
+        for (const int side : {e.leftFirst ? 0 : 1, e.leftFirst ? 1 : 0}) {
+            const int x = ends[side][0], outwards = ends[side][1];
+            int cost = costAt(x), chosen = x;
+            for (int d = 5; cost > 0 && cost < 100 && d <= 150; d += 5)
+                if (costAt(x + outwards * d) == 0) cost = 0, chosen = x + outwards * d;
+            if (cost < best) best = cost, at = chosen;
+        }
+        t.at.x = at;
+        placer.stand(static_cast<int>(i));
+    }
+}
+
+void FigureDraft::place(int height) {
+    height_ = height;
+    FigurePlacer placer(*this, height);
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Kind k = entries_[i].kind;
+        if (k != Kind::Free && k != Kind::Band && k != Kind::Dimension) placer.stand(static_cast<int>(i));
+    }
+    // The ends of the dimension texts wider than their arrows.
+    placeDimensions(placer, 0, records_.size());
+
+    // The excavation chain, on the row nearest its excavation that holds it.
+    if (chain_) {
+        // Each try is drawn into a draft of its own, measured against what stands.
+        struct Choice {
+            int row = 0, shift = 0;
+            std::size_t crossed = std::numeric_limits<std::size_t>::max();
+            int distance = std::numeric_limits<int>::max();
+        } best;
+        auto tryRow = [&](int row, int shift) -> std::optional<std::size_t> {
+            FigureDraft tryDraft;
+            chain_(tryDraft, row, shift);
+            FigurePlacer own(tryDraft, height);
+            for (std::size_t i = 0; i < tryDraft.records_.size(); ++i)
+                if (tryDraft.entries_[i].kind != Kind::Dimension) own.stand(static_cast<int>(i));
+            // Its wide texts beside the end that meets least, of the chain and of the figure.
+            for (std::size_t i = 0; i < tryDraft.records_.size(); ++i) {
+                const Entry& e = tryDraft.entries_[i];
+                if (e.kind != Kind::Dimension) continue;
+                auto& t = std::get<TextRecord>(tryDraft.records_[i]);
+                const int w = figure_geometry::textLength(t.text, kReactionTextSize);
+                int bestCost = std::numeric_limits<int>::max(), at = e.right + 5;
+                for (const int x : {e.right + 5, e.left - 5 - w}) {
+                    const LabelArea a = areaOf(t).movedTo(x, t.at.y);
+                    int cost = 0;
+                    for (const FigurePlacer* p : {&placer, &own})
+                        cost += besideEndCost(a, e.arrow, [&](const LabelArea& area, auto visit) {
+                            p->scene.eachMeeting(area, kChainClearance, visit);
+                        });
+                    if (overAnArrow(a, e.row, e.arrow, own.scene.items())) cost += 100;
+                    if (cost < bestCost) bestCost = cost, at = x;
+                }
+                t.at.x = at;
+                own.stand(static_cast<int>(i));
+            }
+            for (std::size_t i = 0; i < tryDraft.records_.size(); ++i) {
+                const auto* t = std::get_if<TextRecord>(&tryDraft.records_[i]);
+                if (t && !placer.clear(areaOf(*t), {}, kChainClearance)) return std::nullopt;
+            }
+            // The texts of the figure that its records cross: by an arrow, the row cannot
+            // hold it.
+            std::size_t crossed = 0;
+            for (const Scene::Item& text : placer.scene.items()) {
+                if (!text.text) continue;
+                bool byLine = false, byArrow = false;
+                own.scene.eachMeeting(text.area, kChainClearance, [&](const Scene::Item& item) {
+                    if (item.text) return true;
+                    if (item.stroke.kind == figure_geometry::Stroke::Line) byLine = true;
+                    else byArrow = true;
+                    return !byArrow;
+                });
+                if (byArrow) return std::nullopt;
+                crossed += byLine ? 1 : 0;
+            }
+            return crossed;
+        };
+        for (const RowRun& run : chainRows_) {
+            for (int row = run.from; run.step < 0 ? row >= run.to : row <= run.to; row += run.step) {
+                const int distance = std::abs(row - run.start);
+                if (best.crossed == 0 && distance >= best.distance) break;
+                const auto crossed = tryRow(row, run.shift);
+                if (!crossed) continue;
+                if (*crossed < best.crossed || (*crossed == best.crossed && distance < best.distance))
+                    best = {row, run.shift, *crossed, distance};
+            }
+        }
+        if (best.row == 0) best.row = chainFallback_;
+        const std::size_t first = records_.size();
+        chain_(*this, best.row, best.shift);
+        for (std::size_t i = first; i < records_.size(); ++i)
+            if (entries_[i].kind != Kind::Dimension) placer.stand(static_cast<int>(i));
+        placeDimensions(placer, first, records_.size());
+        chain_ = nullptr;
+    }
+
+    // The free texts, in the order drawn.
+    auto gap = [](const LabelArea& a, const int band[4]) {
+        double l, t, r, b;
+        a.bounds(l, t, r, b);
+        return std::hypot(std::max({0.0, band[0] - r, l - band[2]}), std::max({0.0, band[1] - b, t - band[3]}));
+    };
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.kind != Kind::Free && e.kind != Kind::Band) continue;
+        auto& t = std::get<TextRecord>(records_[i]);
+        if (e.kind == Kind::Free) {
+            std::vector<int> atWish = e.own;
+            if (e.hasCorner)
+                for (std::size_t k = 0; k < records_.size(); ++k)
+                    if (hasEnd(records_[k], e.corner)) atWish.push_back(static_cast<int>(k));
+            const Point wish = t.at;
+            placer.nearest(t, [&](const LabelArea& a) {
+                const bool atItsWish = a.x == wish.x && a.y == wish.y;
+                return placer.clear(a, atItsWish ? atWish : e.own);
+            });
+        } else if (e.kind == Kind::Band) {
+            const int length = figure_geometry::textLength(t.text, kReactionTextSize);
+            const int mid = (e.band[1] + e.band[3]) / 2 + 25;
+            const struct {
+                int angle, x, y;
+            } wishes[] = {{90, t.at.x, t.at.y}, {0, e.band[2] + 20, mid}, {90, e.band[0] - 5, t.at.y},
+                          {0, e.band[0] - 20 - length, mid}};
+            double best = 1e300;
+            TextRecord chosen = t;
+            for (const auto& w : wishes) {
+                TextRecord c = t;
+                c.at = {w.x, w.y};
+                c.angle = w.angle;
+                if (!placer.nearest(c, [&](const LabelArea& a) { return placer.clear(a, {}); })) continue;
+                const double g = gap(areaOf(c), e.band);
+                if (g >= best) continue;
+                best = g;
+                chosen = c;
+            }
+            t = chosen;
+        }
+        placer.stand(static_cast<int>(i));
+    }
+
+    // Texts of fixed place that still stand over another text, or that θ's line or arc
+    // crosses (a level text: any line but its leader), move to the nearest spot clear of
+    // them.
+    // Its leader is a level text's own where it stands on it, not where it has moved.
+    auto meetsSettled = [&](int i, const LabelArea& a, double room, bool atPlace) {
+        const Entry& e = entries_[static_cast<std::size_t>(i)];
+        return placer.scene.meets(a, room, [&](const Scene::Item& item) {
+            if (item.owner == i) return true;
+            if (item.text) return false;
+            const Entry& by = entries_[static_cast<std::size_t>(item.owner)];
+            if (by.inclination) return false;
+            return e.ownLine < 0 || (atPlace && item.owner == e.ownLine);
+        });
+    };
+    // The later of two such texts moves: the level texts of the lower layers, the pressure
+    // label drawn second.
+    for (std::size_t n = records_.size(); n-- > 0;) {
+        if (entries_[n].kind != Kind::Settled) continue;
+        auto& t = std::get<TextRecord>(records_[n]);
+        const int me = static_cast<int>(n);
+        if (!meetsSettled(me, areaOf(t), 0, true)) continue;
+        placer.nearest(t, [&](const LabelArea& a) { return placer.inside(a, 0) && !meetsSettled(me, a, kMoveClearance, false); });
+        // The scene again, with the text where it now stands.
+        placer.scene = Scene();
+        for (std::size_t k = 0; k < records_.size(); ++k) placer.stand(static_cast<int>(k));
+    }
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.kind != Kind::Mark || e.partner < static_cast<int>(i)) continue;
+        auto& c = std::get<TextRecord>(records_[i]);
+        auto& l = std::get<TextRecord>(records_[static_cast<std::size_t>(e.partner)]);
+        const std::vector<int> pair = {static_cast<int>(i), e.partner};
+        // Clear of every text and line but its own line and its other letter.
+        auto meetsLetter = [&](const LabelArea& a) {
+            return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+                return item.owner == pair[0] || item.owner == pair[1] || item.owner == e.centreLine;
+            });
+        };
+        int up = 0;
+        auto meetsAt = [&](int d) {
+            return meetsLetter(areaOf(c).movedTo(c.at.x, c.at.y - d)) || meetsLetter(areaOf(l).movedTo(l.at.x, l.at.y - d));
+        };
+        const int highest = c.at.y - kReactionTextSize - 5;   // up to 5 units below the figure's top
+        while (meetsAt(up) && up + 5 <= highest) up += 5;
+        if (meetsAt(up) && e.bText >= 0) {
+            // No room above the b row: the mark as high as it clears all but the b text, which
+            // moves along its row, on its arrow, by the least that clears the mark.
+            auto& b = std::get<TextRecord>(records_[static_cast<std::size_t>(e.bText)]);
+            const auto& arrowOfB = std::get<ArrowRecord>(records_[static_cast<std::size_t>(e.bArrow)]);
+            const std::vector<int> besides = {pair[0], pair[1], e.centreLine, e.bText};
+            auto meetsButB = [&](const LabelArea& a) {
+                return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+                    return std::find(besides.begin(), besides.end(), item.owner) != besides.end();
+                });
+            };
+            int lift = 0;
+            while ((meetsButB(areaOf(c).movedTo(c.at.x, c.at.y - lift)) || meetsButB(areaOf(l).movedTo(l.at.x, l.at.y - lift))) &&
+                   lift + 5 <= highest)
+                lift += 5;
+            const LabelArea mc = areaOf(c).movedTo(c.at.x, c.at.y - lift), ml = areaOf(l).movedTo(l.at.x, l.at.y - lift);
+            const int w = figure_geometry::textLength(b.text, kReactionTextSize);
+            const int left = std::min(arrowOfB.a.x, arrowOfB.b.x), right = std::max(arrowOfB.a.x, arrowOfB.b.x);
+            for (int d = 5; d < right - left; d += 5) {
+                bool done = false;
+                for (const int x : {b.at.x + d, b.at.x - d}) {
+                    if (x < left || x + w > right) continue;
+                    const LabelArea a = areaOf(b).movedTo(x, b.at.y).grown(kChainClearance);
+                    if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml)) continue;
+                    b.at.x = x;
+                    done = true;
+                    break;
+                }
+                if (done) break;
+            }
+            up = lift;
+        }
+        if (up == 0) continue;
+        c.at.y -= up;
+        l.at.y -= up;
+        auto& centre = std::get<LineRecord>(records_[static_cast<std::size_t>(e.centreLine)]);
+        (centre.a.y < centre.b.y ? centre.a.y : centre.b.y) -= up;
+    }
+    placed_ = true;
+}
+
+void FigureDraft::write(FigureList& list) const {
+    // The areas, a pen's width wider and with some air above and below, of the texts that an
+    // extension line leaves out.
+    struct Gap {
+        double l, t, r, b;
+        int record;
+    };
+    std::vector<Gap> gaps;
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        if (const auto* t = std::get_if<TextRecord>(&records_[i]); t && t->text.find_first_not_of(' ') != std::string::npos) {
+            double l, tp, r, b;
+            areaOf(*t).bounds(l, tp, r, b);
+            gaps.push_back({l - 2, tp - kPenRoom, r + 2, b + kPenRoom, static_cast<int>(i)});
+        }
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Entry& e = entries_[i];
+        const auto& rec = records_[i];
+        if (e.kind == Kind::Extension) {
+            // Left out where it passes a text, but for the pressure label turned beside the
+            // corner it starts from.
+            std::vector<std::pair<double, double>> cut;
+            for (const Gap& g : gaps) {
+                const auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(g.record)]);
+                if (e.fromCorner && t.angle == 90 && t.at.y == e.from + 25 && (t.at.x == e.x - 5 || t.at.x == e.x + 55))
+                    continue;
+                if (g.l < e.x && e.x < g.r && g.t < std::max(e.from, e.to) && g.b > std::min(e.from, e.to))
+                    cut.push_back({g.t, g.b});
+            }
+            const int dir = e.to >= e.from ? 1 : -1;
+            std::sort(cut.begin(), cut.end(),
+                      [&](const auto& a, const auto& b) { return dir > 0 ? a.first < b.first : a.second > b.second; });
+            int at = e.from;
+            for (const auto& [top, bottom] : cut) {
+                const int enter = dir > 0 ? static_cast<int>(std::floor(top)) : static_cast<int>(std::ceil(bottom));
+                const int leave = dir > 0 ? static_cast<int>(std::ceil(bottom)) : static_cast<int>(std::floor(top));
+                if ((enter - at) * dir > 0 && (e.to - enter) * dir > 0) list.line(e.x, at, e.x, enter, 0, 1);
+                if ((leave - at) * dir > 0) at = leave;
+            }
+            if ((e.to - at) * dir > 0) list.line(e.x, at, e.x, e.to, 0, 1);
+            continue;
+        }
+        if (const auto* l = std::get_if<LineRecord>(&rec)) {
+            list.line(l->a.x, l->a.y, l->b.x, l->b.y, l->type, l->width);
+        } else if (const auto* a = std::get_if<ArrowRecord>(&rec)) {
+            list.arrow(a->a.x, a->a.y, a->b.x, a->b.y, a->headLength, a->headWidth, a->style);
+        } else if (const auto* t = std::get_if<TextRecord>(&rec)) {
+            if (e.turnedForm) {
+                list.intRecord("K ", {{t->at.x, 4}, {t->at.y, 4}, {t->w, 4}, {t->h, 4}, {t->angle, 3}}, "  2");
+                list.raw(t->text);
+            } else {
+                list.text(t->at.x, t->at.y, t->w, t->h, t->text, t->angle);
+            }
+        } else if (const auto* g = std::get_if<figure_geometry::AngleRecord>(&rec)) {
+            list.intRecord("P ", {{g->a.x, 4}, {g->a.y, 4}, {g->vertex.x, 4}, {g->vertex.y, 4}, {g->b.x, 4}, {g->b.y, 4}},
+                           " 2");
+        }
+    }
+}
+
+}  // namespace engine
