@@ -101,8 +101,10 @@ struct Ownership {
         // across the base, the wall, the spread lines and the dimension rows.
         if (isBasePressure(t) && t.angle == 90 && !std::holds_alternative<viewer::AngleRecord>(rec))
             return "base pressure label";
-        // The b text is centred on the wall, down whose middle the centre line runs.
-        if (startsWith(t.text, "b=") && isCentreLine(rec)) return "b on the centre line";
+        // The b text is centred on the wall, down whose middle the centre line runs; the b'
+        // text on the diagram, which may reach across the middle.
+        if ((startsWith(t.text, "b=") || startsWith(t.text, "b'=")) && centred(t) && isCentreLine(rec))
+            return "b or b' on the centre line";
         // The resultant line rises from the base to the middle of the wall (in the finite
         // figure down through its panels), through dimension texts centred on their arrows.
         if (isDimension(t) && centred(t) && isResultantLine(rec)) return "resultant line";
@@ -132,22 +134,26 @@ struct Ownership {
         return l && l->type == 0 && l->width == 2 && l->a.x != l->b.x && l->a.y != l->b.y;
     }
 
-    // A dimension's arrow (its text 5 units above it, centred on it or beside one of its
-    // ends) and the extension lines at the arrow's ends.
+    // A dimension's arrow (its text 5 units above it, centred on it, else beside one of its
+    // ends: the arrow of the row nearest to it) and the extension lines at the arrow's ends.
     bool dimensionOwns(const TextRecord& t, const viewer::FigureRecord& rec) const {
         const int row = t.at.y + 5;
+        const viewer::ArrowRecord* mine = nullptr;
+        int gap = 1 << 30;
         for (const auto& r : figure.records) {
             const auto* a = std::get_if<viewer::ArrowRecord>(&r);
             if (!a || a->a.y != row || a->b.y != row) continue;
             const int left = std::min(a->a.x, a->b.x), right = std::max(a->a.x, a->b.x);
-            const bool centred = left <= t.at.x && t.at.x + width(t) <= right;
-            if (!centred && t.at.x != right + 5 && t.at.x + width(t) != left - 5) continue;
-            if (&r == &rec) return true;
-            if (const auto* l = std::get_if<viewer::LineRecord>(&rec))
-                if (l->a.x == l->b.x && (l->a.x == left || l->a.x == right) && std::min(l->a.y, l->b.y) <= row + 30 &&
-                    std::max(l->a.y, l->b.y) >= row - 30)
-                    return true;
+            const int g = left <= t.at.x && t.at.x + width(t) <= right ? -1 : std::max(left - (t.at.x + width(t)), t.at.x - right);
+            if (g < gap) gap = g, mine = a;
         }
+        if (!mine) return false;
+        if (const auto* a = std::get_if<viewer::ArrowRecord>(&rec); a && a == mine) return true;
+        const int left = std::min(mine->a.x, mine->b.x), right = std::max(mine->a.x, mine->b.x);
+        if (const auto* l = std::get_if<viewer::LineRecord>(&rec))
+            if (l->a.x == l->b.x && (l->a.x == left || l->a.x == right) && std::min(l->a.y, l->b.y) <= row + 30 &&
+                std::max(l->a.y, l->b.y) >= row - 30)
+                return true;
         return false;
     }
 
@@ -187,6 +193,25 @@ std::vector<std::string> faultsOf(const viewer::Figure& figure) {
             out.push_back("\"" + t.text + "\" and \"" + u->text + "\" overlap");
         else
             out.push_back("\"" + t.text + "\" is crossed by " + c.what + " " + describe(figure.records[c.other]));
+    }
+    // A dimension text stands on its own arrow or beside it, never over (part of) another
+    // arrow of its row, where it would read as that arrow's value.
+    for (const auto& r : figure.records) {
+        const auto* t = std::get_if<TextRecord>(&r);
+        if (!t || !Ownership::isDimension(*t)) continue;
+        const int l = t->at.x, rr = t->at.x + Ownership::width(*t);
+        std::vector<const viewer::FigureRecord*> under;
+        bool onOne = false;
+        for (const auto& q : figure.records) {
+            const auto* a = std::get_if<viewer::ArrowRecord>(&q);
+            if (!a || a->a.y != t->at.y + 5 || a->b.y != a->a.y) continue;
+            const int al = std::min(a->a.x, a->b.x), ar = std::max(a->a.x, a->b.x);
+            if (al >= rr || ar <= l) continue;
+            under.push_back(&q);
+            onOne = onOne || (al <= l && rr <= ar);
+        }
+        if (under.size() > 1 || (under.size() == 1 && !onOne))
+            for (const auto* q : under) out.push_back("\"" + t->text + "\" stands over the arrow " + describe(*q) + " of another dimension");
     }
     return out;
 }
@@ -274,6 +299,18 @@ void bottomFrom(design::DataSet& d, double x1, double x2) {
     p.rearToeX = p.pointX[0] = frontLeft ? x2 : x1;
 }
 
+// The wave trough examined too, wherever the crest is.
+void trough(design::DataSet& d) {
+    for (auto& tide : d.activeCases.caseSwitch)
+        if (tide[0][0] == 1) tide[0][1] = 1;
+}
+
+// The reaction's base width as entered, in place of the wall's.
+void reactionWidth(design::DataSet& d, double width) {
+    d.conditions.reactionWidthMode = 1;
+    d.conditions.reactionWidth = width;
+}
+
 void ground(design::DataSet& d, int kind, double ds1, double dn1) {
     auto& g = d.groundSections.sections[0];
     g.groundKind = static_cast<int16_t>(kind);
@@ -338,6 +375,14 @@ const std::vector<DataSetVariant>& corpus() {
         {"caisson, H 1 m", "caisson_breakwater", [](D& d) { waves(d, 1.0, 1.8); }},
         {"back fill, H 1 m", "block_wall_back_fill", [](D& d) { waves(d, 1.0, 1.8); }},
         {"back fill, H 5 m", "block_wall_back_fill", [](D& d) { waves(d, 5.0, 9.0); }},
+        // The resultant near the heel: the reaction of a reversed eccentricity over a base
+        // narrower than the wall, most of whose weight stands beyond its centre.
+        {"caisson, H 1 m, base 9.2 m, reversed", "caisson_breakwater",
+         [](D& d) { waves(d, 1.0, 1.8), reactionWidth(d, 9.2), d.conditions.negativeEccentricityReaction = 1, trough(d); }},
+        {"caisson, H 2 m, base 10 m, reversed", "caisson_breakwater",
+         [](D& d) { waves(d, 2.0, 3.6), reactionWidth(d, 10.0), d.conditions.negativeEccentricityReaction = 1; }},
+        {"back fill, H 1 m, reversed", "block_wall_back_fill",
+         [](D& d) { waves(d, 1.0, 1.8), d.conditions.negativeEccentricityReaction = 1; }},
         // A thin layer 1 over layer 2, and layer 1 only.
         {"clay as layers, DS1 2 m", "caisson_clay", [](D& d) { ground(d, 2, 2.0, 7.0); }},
         {"clay as layers, DS1 1 m", "caisson_clay", [](D& d) { ground(d, 2, 1.0, 3.0); }},
@@ -345,7 +390,10 @@ const std::vector<DataSetVariant>& corpus() {
         {"caisson on rock", "caisson_breakwater", [](D& d) { ground(d, 6, 3.0, 0); }},
         {"caisson on SCP, DS1 0.8 m", "caisson_breakwater", [](D& d) { ground(d, 5, 0.8, 0); }},
         // A narrow base.
-        {"caisson, base 2.4 m", "caisson_breakwater", [](D& d) { bottomFrom(d, 8.8, 11.2), waves(d, 0.5, 0.9); }},
+        {"caisson, base 2.4 m", "caisson_breakwater",
+         [](D& d) { bottomFrom(d, 8.0, 10.4), reactionWidth(d, 2.4), waves(d, 0.5, 0.9); }},
+        {"caisson, base 2.8 m, layers 1 and 2", "caisson_breakwater",
+         [](D& d) { bottomFrom(d, 7.8, 10.6), reactionWidth(d, 2.8), waves(d, 0.5, 0.9), ground(d, 2, 3.0, 4.0); }},
         {"block wall, bottom 2.5 - 4.5 m", "block_wall", [](D& d) { bottomFrom(d, 2.5, 4.5); }},
         {"block wall, bottom 3 - 5 m", "block_wall", [](D& d) { bottomFrom(d, 3.0, 5.0); }},
         // An excavation under the mound, with a large eccentricity.

@@ -127,6 +127,8 @@ int FigureDraft::text(int x, int y, const std::string& text, int angle) { return
 int FigureDraft::turnedText(int x, int y, const std::string& text, int angle) {
     Entry e;
     e.turnedForm = true;
+    e.kind = Kind::Settled;
+    e.slides = true;
     return add(textRecord(x, y, text, angle), e);
 }
 
@@ -225,7 +227,9 @@ template <class Each>
 int besideEndCost(const LabelArea& a, int ownArrow, Each each) {
     int cost = 0;
     each(a, [&](const Scene::Item& item) {
-        if (item.owner == ownArrow) return true;
+        // Its own arrow's shaft runs 5 units below it; the heads of a short arrow reach past
+        // its ends, beside which the text stands.
+        if (item.owner == ownArrow && item.stroke.kind == figure_geometry::Stroke::Arrow) return true;
         if (item.text) cost += 100;
         else if (item.stroke.kind == figure_geometry::Stroke::Arrow || item.stroke.kind == figure_geometry::Stroke::ArrowHead)
             cost += 100;
@@ -272,15 +276,17 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             if (overAnArrow(a, e.row, e.arrow, near)) cost += 100;
             return cost;
         };
-        // Beside each end, and further out along the row where only a line crosses it there.
+        // Beside each end, or further out along the row by the least that clears it; of
+        // what meets it, texts and arrows count most.
         const int ends[2][2] = {{e.left - 5 - w, -1}, {e.right + 5, +1}};
-        int best = std::numeric_limits<int>::max(), at = e.leftFirst ? ends[0][0] : ends[1][0];
+        int best = std::numeric_limits<int>::max(), bestShift = 0, at = e.leftFirst ? ends[0][0] : ends[1][0];
         for (const int side : {e.leftFirst ? 0 : 1, e.leftFirst ? 1 : 0}) {
-            const int x = ends[side][0], outwards = ends[side][1];
-            int cost = costAt(x), chosen = x;
-            for (int d = 5; cost > 0 && cost < 100 && d <= 150; d += 5)
-                if (costAt(x + outwards * d) == 0) cost = 0, chosen = x + outwards * d;
-            if (cost < best) best = cost, at = chosen;
+            for (int d = 0; d <= 150; d += 5) {
+                const int x = ends[side][0] + ends[side][1] * d;
+                const int cost = costAt(x);
+                if (cost < best || (cost == best && d < bestShift)) best = cost, bestShift = d, at = x;
+                if (cost == 0) break;
+            }
         }
         t.at.x = at;
         placer.stand(static_cast<int>(i));
@@ -436,7 +442,24 @@ void FigureDraft::place(int height) {
         auto& t = std::get<TextRecord>(records_[n]);
         const int me = static_cast<int>(n);
         if (!meetsSettled(me, areaOf(t), 0, true)) continue;
-        placer.nearest(t, [&](const LabelArea& a) { return placer.inside(a, 0) && !meetsSettled(me, a, kMoveClearance, false); });
+        if (entries_[n].slides) {
+            // Back along its own line (the text runs down the anchor from its upper end).
+            const double a = t.angle * 3.141592653589793 / 180;
+            const double ux = -std::cos(a), uy = std::sin(a);
+            bool found = false;
+            for (int d = 5; d <= 1500 && !found; d += 5) {
+                const int x = t.at.x + static_cast<int>(std::lround(ux * d)), y = t.at.y + static_cast<int>(std::lround(uy * d));
+                const LabelArea moved = areaOf(t).movedTo(x, y);
+                if (!placer.inside(moved, 0) || meetsSettled(me, moved, kMoveClearance, false)) continue;
+                t.at = {x, y};
+                found = true;
+            }
+            // No room along it: the nearest spot clear of every text.
+            if (!found)
+                placer.nearest(t, [&](const LabelArea& a) { return placer.inside(a, 0) && !meetsSettled(me, a, kMoveClearance, false); });
+        } else {
+            placer.nearest(t, [&](const LabelArea& a) { return placer.inside(a, 0) && !meetsSettled(me, a, kMoveClearance, false); });
+        }
         // The scene again, with the text where it now stands.
         placer.scene = Scene();
         for (std::size_t k = 0; k < records_.size(); ++k) placer.stand(static_cast<int>(k));

@@ -27,7 +27,9 @@ public:
     int arrow(int x1, int y1, int x2, int y2, int headLength, int headWidth, int style);
     // "K %4d %4d %4d %4d %4d 2" (50 by 50) and the text.
     int text(int x, int y, const std::string& text, int angle = 0);
-    // The same record written "K %4d %4d %4d %4d %3d  2".
+    // The same record written "K %4d %4d %4d %4d %3d  2": the anchor's name at the anchor's
+    // upper end along it. Where it would stand over another text it moves further along the
+    // anchor's line, beyond its end, by the least that clears it.
     int turnedText(int x, int y, const std::string& text, int angle);
     // "P %4d %4d %4d %4d %4d %4d 2".
     int angleMark(int x1, int y1, int x2, int y2, int x3, int y3);
@@ -95,6 +97,7 @@ private:
         bool inclination = false;            // θ's line or arc
         int ownLine = -1;                    // a settled text's leader
         int bText = -1, bArrow = -1;         // the mark's b text and its arrow
+        bool slides = false;                 // a settled text that moves only along its line
     };
     int add(figure_geometry::FigureRecord record, Entry entry);
     void placeDimensions(class FigurePlacer& placer, std::size_t from, std::size_t to);
