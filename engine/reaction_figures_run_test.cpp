@@ -414,6 +414,7 @@ const std::vector<DataSetVariant>& corpus() {
 TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
     std::map<std::string, int> seen;   // traits over the corpus
     int figures = 0, faults = 0;
+    std::string faultsBySet;
     for (const DataSetVariant& v : corpus()) {
         SCOPED_TRACE(v.name);
         design::DataSet ds;
@@ -434,6 +435,7 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
             fs::copy(folder.path(), fs::path(keep) / v.name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const auto found = bearingFigures(folder.path());
         EXPECT_FALSE(found.empty());
+        const int before = faults;
         for (const viewer::Figure& f : found) {
             ++figures;
             for (const std::string& t : traitsOf(f)) ++seen[t];
@@ -441,8 +443,9 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
                 if (++faults <= 200) ADD_FAILURE() << f.source << ": " << fault;
             }
         }
+        if (faults > before) faultsBySet += std::string(v.name) + " " + std::to_string(faults - before) + "; ";
     }
-    EXPECT_EQ(faults, 0) << "faults in " << figures << " figures";
+    EXPECT_EQ(faults, 0) << "faults in " << figures << " figures: " << faultsBySet;
     std::string traits;
     for (const auto& [t, n] : seen) traits += t + " " + std::to_string(n) + "; ";
     for (const char* wanted :
