@@ -208,7 +208,8 @@ std::vector<std::string> faultsOf(const viewer::Figure& figure) {
             const int al = std::min(a->a.x, a->b.x), ar = std::max(a->a.x, a->b.x);
             if (al >= rr || ar <= l) continue;
             under.push_back(&q);
-            onOne = onOne || (al <= l && rr <= ar);
+            // Its own: centred on it; the b text, off the centre where the mark stands.
+            onOne = onOne || (al <= l && rr <= ar && (std::abs(al + ar - l - rr) <= 2 || startsWith(t->text, "b=")));
         }
         if (under.size() > 1 || (under.size() == 1 && !onOne))
             for (const auto* q : under) out.push_back("\"" + t->text + "\" stands over the arrow " + describe(*q) + " of another dimension");

@@ -27,6 +27,9 @@ constexpr int kPenRoom = 6;
 // The chain's extension lines at the wall's sides run on the wall's own lines, beside which
 // the x text may stand: only a pen's width is kept from texts.
 constexpr double kChainClearance = 3;
+// Room between the b text and the centre-line mark, where the b text moves off the mark: a
+// letter's half width, so that the two read apart.
+constexpr double kMarkRoom = 12;
 // Room between a text of fixed place moved off another text and the texts about it.
 constexpr double kMoveClearance = 5;
 
@@ -504,7 +507,7 @@ void FigureDraft::place(int height) {
                 bool done = false;
                 for (const int x : {b.at.x + d, b.at.x - d}) {
                     if (x < left || x + w > right) continue;
-                    const LabelArea a = areaOf(b).movedTo(x, b.at.y).grown(kChainClearance);
+                    const LabelArea a = areaOf(b).movedTo(x, b.at.y).grown(kMarkRoom);
                     if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml)) continue;
                     b.at.x = x;
                     done = true;
