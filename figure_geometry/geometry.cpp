@@ -61,6 +61,15 @@ std::array<Corner, 4> LabelArea::corners() const {
 }
 
 void LabelArea::bounds(double& left, double& top, double& right, double& bottom) const {
+    // Level and upright texts, most of a figure's, directly.
+    if (angle == 0) {
+        left = x + l, right = x + r, top = y + t, bottom = y + b;
+        return;
+    }
+    if (angle == 90) {
+        left = x + t, right = x + b, top = y - r, bottom = y - l;
+        return;
+    }
     left = top = 1e300;
     right = bottom = -1e300;
     for (const Corner& c : corners()) {

@@ -21,17 +21,16 @@ void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) 
     for (Stroke& s : strokesOf(record, unitsPerMm)) addStroke(std::move(s), owner);
 }
 
-void Scene::addText(const LabelArea& area, int owner) {
+Scene::Item Scene::textItem(const LabelArea& area, int owner) {
     Item item;
     item.owner = owner;
     item.text = true;
     item.area = area;
     area.bounds(item.l, item.t, item.r, item.b);
-    items_.push_back(std::move(item));
-    index(items_.size() - 1);
+    return item;
 }
 
-void Scene::addStroke(Stroke stroke, int owner) {
+Scene::Item Scene::strokeItem(Stroke stroke, int owner) {
     Item item;
     item.owner = owner;
     item.l = item.t = 1e300;
@@ -40,19 +39,32 @@ void Scene::addStroke(Stroke stroke, int owner) {
         item.l = std::min(item.l, c.first - stroke.halfPen), item.r = std::max(item.r, c.first + stroke.halfPen);
         item.t = std::min(item.t, c.second - stroke.halfPen), item.b = std::max(item.b, c.second + stroke.halfPen);
     }
-    if (stroke.points.empty()) return;
     item.stroke = std::move(stroke);
-    items_.push_back(std::move(item));
+    return item;
+}
+
+void Scene::addText(const LabelArea& area, int owner) {
+    items_.push_back(textItem(area, owner));
+    index(items_.size() - 1);
+}
+
+void Scene::addStroke(Stroke stroke, int owner) {
+    if (stroke.points.empty()) return;
+    items_.push_back(strokeItem(std::move(stroke), owner));
     index(items_.size() - 1);
 }
 
 void Scene::index(std::size_t i) {
     const Item& item = items_[i];
-    for (int cx = cellOf(item.l); cx <= cellOf(item.r); ++cx)
-        for (int cy = cellOf(item.t); cy <= cellOf(item.b); ++cy) grid_[key(cx, cy)].push_back(i);
+    const int r1 = rowOf(item.b);
+    if (static_cast<int>(rows_.size()) <= r1)
+        rows_.resize(static_cast<std::size_t>(r1) + 1, std::vector<std::vector<std::uint32_t>>(kColumns));
+    for (int cy = rowOf(item.t); cy <= r1; ++cy)
+        for (int cx = column(item.l); cx <= column(item.r); ++cx)
+            rows_[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)].push_back(static_cast<std::uint32_t>(i));
 }
 
-bool Scene::meetsItem(const Item& item, const LabelArea& area, double room) {
+bool Scene::itemMeets(const Item& item, const LabelArea& area, double room) {
     const LabelArea g = area.grown(room);
     if (!item.text) return strokeCrosses(item.stroke, g);
     if (upright(g) && upright(item.area)) {

@@ -3,7 +3,8 @@
 // grid of cells so that a question about one place looks only at what stands near it.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "figure_geometry/geometry.h"
@@ -50,37 +51,51 @@ public:
 
     const std::vector<Item>& items() const { return items_; }
 
-private:
-    static constexpr int kCell = 128;
-    static std::int64_t key(int cx, int cy) { return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy); }
-    void index(std::size_t item);
-    static bool meetsItem(const Item& item, const LabelArea& area, double room);
-    // Calls `visit` once for each item whose box meets the area's box grown by `room`, while
-    // it returns true.
+    // Whether the item meets the area kept `room` off it.
+    static bool itemMeets(const Item& item, const LabelArea& area, double room);
+    // The item of a record's stroke or text, as addStroke and addText make it.
+    static Item strokeItem(Stroke stroke, int owner);
+    static Item textItem(const LabelArea& area, int owner);
+
+    // Calls `visit(item)` once for each item whose box meets the box (left, top, right,
+    // bottom), while it returns true.
     template <class Visit>
-    void visitNear(const LabelArea& area, double room, Visit visit) const {
-        double l, t, r, b;
-        area.bounds(l, t, r, b);
-        l -= room, t -= room, r += room, b += room;
+    void eachInBox(double l, double t, double r, double b, Visit visit) const {
         ++stamp_;
         if (seen_.size() < items_.size()) seen_.resize(items_.size(), 0);
-        for (int cx = cellOf(l); cx <= cellOf(r); ++cx)
-            for (int cy = cellOf(t); cy <= cellOf(b); ++cy) {
-                const auto found = grid_.find(key(cx, cy));
-                if (found == grid_.end()) continue;
-                for (const std::size_t i : found->second) {
+        const int c0 = column(l), c1 = column(r), r0 = rowOf(t), r1 = std::min(rowOf(b), static_cast<int>(rows_.size()) - 1);
+        for (int cy = r0; cy <= r1; ++cy)
+            for (int cx = c0; cx <= c1; ++cx)
+                for (const std::uint32_t i : rows_[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)]) {
                     if (seen_[i] == stamp_) continue;
                     seen_[i] = stamp_;
                     const Item& item = items_[i];
                     if (item.r < l || item.l > r || item.b < t || item.t > b) continue;
                     if (!visit(item)) return;
                 }
-            }
     }
-    static int cellOf(double v) { return static_cast<int>(v >= 0 ? v / kCell : v / kCell - 1); }
+
+private:
+    // A grid of cells over the sheet: columns from kOrigin to kOrigin + kColumns cells, rows
+    // from kOrigin down as far as something stands; what lies beyond sits in the edge cells.
+    static constexpr int kCell = 128, kOrigin = -1024, kColumns = 64, kMaxRows = 4096;
+    static int cellOf(double v) {
+        const double c = std::floor((v - kOrigin) / kCell);
+        return c < 0 ? 0 : c > kMaxRows ? kMaxRows : static_cast<int>(c);
+    }
+    static int column(double v) { return std::min(cellOf(v), kColumns - 1); }
+    static int rowOf(double v) { return std::min(cellOf(v), kMaxRows - 1); }
+    void index(std::size_t item);
+    template <class Visit>
+    void visitNear(const LabelArea& area, double room, Visit visit) const {
+        double l, t, r, b;
+        area.bounds(l, t, r, b);
+        eachInBox(l - room, t - room, r + room, b + room, visit);
+    }
+    static bool meetsItem(const Item& item, const LabelArea& area, double room) { return itemMeets(item, area, room); }
 
     std::vector<Item> items_;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> grid_;
+    std::vector<std::vector<std::vector<std::uint32_t>>> rows_;   // [row][column] -> items
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;
 };

@@ -90,13 +90,30 @@ public:
             return std::find(own.begin(), own.end(), item.owner) != own.end();
         });
     }
-    // The nearest spot (of the offsets) to the text's place where `ok(area)` holds; false
-    // when none.
-    template <class Ok>
-    bool nearest(TextRecord& t, Ok ok) const {
+    // The nearest spot (of the offsets) to the text's place that stands inside the figure
+    // and where nothing meets it (kept `room` off) but what `skip(item, atWish)` passes over;
+    // false when none within `reach`. What stopped the last spot is asked first at the next,
+    // which it mostly stops too.
+    template <class Skip>
+    bool nearest(TextRecord& t, double room, Skip skip, double reach = 1e300) const {
         const LabelArea wish = areaOf(t);
+        double l, tp, r, b;
+        wish.bounds(l, tp, r, b);
+        const double maxRight = figure_geometry::kFigureWidthUnits - 50, maxBottom = height - room;
+        const Scene::Item* blocker = nullptr;
         for (const auto& [dx, dy] : placeOffsets()) {
-            if (!ok(wish.movedTo(t.at.x + dx, t.at.y + dy))) continue;
+            if (double(dx) * dx + double(dy) * dy > reach * reach) break;
+            if (l + dx < room || tp + dy < room || r + dx > maxRight || b + dy > maxBottom) continue;
+            const bool atWish = dx == 0 && dy == 0;
+            const LabelArea a = wish.movedTo(t.at.x + dx, t.at.y + dy);
+            if (blocker && !skip(*blocker, atWish) && Scene::itemMeets(*blocker, a, room)) continue;
+            blocker = nullptr;
+            scene.eachInBox(l + dx - room, tp + dy - room, r + dx + room, b + dy + room, [&](const Scene::Item& item) {
+                if (skip(item, atWish) || !Scene::itemMeets(item, a, room)) return true;
+                blocker = &item;
+                return false;
+            });
+            if (blocker) continue;
             t.at.x += dx;
             t.at.y += dy;
             return true;
@@ -219,7 +236,6 @@ void FigureDraft::excavationChain(std::function<void(FigureDraft&, int, int)> dr
     chain_ = std::move(draw);
     chainRows_ = std::move(rows);
     chainFallback_ = fallbackRow;
-    chainAt_ = records_.size();
 }
 
 namespace {
@@ -296,6 +312,194 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
     }
 }
 
+namespace {
+
+// Rows (a set of open intervals) where something of the chain cannot stand.
+class RowIntervals {
+public:
+    void add(double from, double to) {
+        if (to > from) spans_.push_back({from, to});
+    }
+    void close() {
+        std::sort(spans_.begin(), spans_.end());
+        std::vector<std::pair<double, double>> merged;
+        for (const auto& s : spans_) {
+            if (!merged.empty() && s.first <= merged.back().second) merged.back().second = std::max(merged.back().second, s.second);
+            else merged.push_back(s);
+        }
+        spans_ = std::move(merged);
+    }
+    bool holds(double row) const {
+        auto it = std::upper_bound(spans_.begin(), spans_.end(), std::pair<double, double>{row, 1e300});
+        return it != spans_.begin() && row > std::prev(it)->first && row < std::prev(it)->second;
+    }
+
+private:
+    std::vector<std::pair<double, double>> spans_;
+};
+
+// The y range of a stroke within the slab of x from l to r; false when it does not reach it.
+bool strokeRangeIn(const figure_geometry::Stroke& s, double l, double r, double& top, double& bottom) {
+    top = 1e300, bottom = -1e300;
+    const std::size_t n = s.points.size();
+    const std::size_t sides = s.closed ? n : n - 1;
+    for (std::size_t i = 0; i < sides && n > 0; ++i) {
+        const auto& p = s.points[i];
+        const auto& q = s.points[(i + 1) % n];
+        double t0, t1;
+        if (!figure_geometry::clipToBox(p.first, p.second, q.first, q.second, l, -1e300, r, 1e300, t0, t1)) {
+            // A vertical piece on the slab's edge, or a point: nothing passes inside.
+            continue;
+        }
+        for (const double t : {t0, t1}) {
+            const double y = p.second + t * (q.second - p.second);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    return top <= bottom;
+}
+
+}  // namespace
+
+void FigureDraft::placeChain(FigurePlacer& placer) {
+    // The chain of each shift drawn once, on a row of reference: its arrows and texts move
+    // with the row, its extension lines reach from the excavation to the row.
+    constexpr int kReference = 0;
+    const double room = kChainClearance;
+    struct Choice {
+        int row = 0, shift = 0;
+        std::size_t crossed = std::numeric_limits<std::size_t>::max();
+        int distance = std::numeric_limits<int>::max();
+    } best;
+    std::vector<int> shifts;
+    for (const RowRun& run : chainRows_)
+        if (std::find(shifts.begin(), shifts.end(), run.shift) == shifts.end()) shifts.push_back(run.shift);
+    std::vector<FigureDraft> drafts(shifts.size());
+    for (std::size_t k = 0; k < shifts.size(); ++k) {
+        FigureDraft& d = drafts[k];
+        chain_(d, kReference, shifts[k]);
+        // A wide text beside the right end of its arrow, or the left one where the right one
+        // meets a text or another arrow of the chain.
+        for (std::size_t i = 0; i < d.records_.size(); ++i) {
+            Entry& e = d.entries_[i];
+            if (e.kind != Kind::Dimension) continue;
+            auto& t = std::get<TextRecord>(d.records_[i]);
+            const int w = figure_geometry::textLength(t.text, kReactionTextSize);
+            auto meetsChain = [&](int x) {
+                const LabelArea a = areaOf(t).movedTo(x, t.at.y).grown(room);
+                for (std::size_t j = 0; j < d.records_.size(); ++j) {
+                    if (j == i || static_cast<int>(j) == e.arrow) continue;
+                    if (const auto* u = std::get_if<TextRecord>(&d.records_[j])) {
+                        if ((d.entries_[j].kind != Kind::Dimension || j < i) && figure_geometry::overlaps(a, areaOf(*u)))
+                            return true;
+                    } else if (const auto* ar = std::get_if<ArrowRecord>(&d.records_[j])) {
+                        if (std::min(ar->a.x, ar->b.x) < x + w && std::max(ar->a.x, ar->b.x) > x) return true;
+                    }
+                }
+                return false;
+            };
+            t.at.x = meetsChain(e.right + 5) && !meetsChain(e.left - 5 - w) ? e.left - 5 - w : e.right + 5;
+            e.kind = Kind::Fixed;
+        }
+    }
+    // Where each chain may stand: the rows its texts or arrows cannot take, and per row the
+    // texts of the figure its extension lines cross.
+    struct Crossing {
+        const Scene::Item* text;
+        int mode;        // 0 always, 1 when the row lies below `at`, -1 above it
+        double at;
+    };
+    std::vector<RowIntervals> blocked(shifts.size());
+    std::vector<std::vector<Crossing>> crossings(shifts.size());
+    for (std::size_t k = 0; k < shifts.size(); ++k) {
+        const FigureDraft& d = drafts[k];
+        RowIntervals& no = blocked[k];
+        for (std::size_t i = 0; i < d.records_.size(); ++i) {
+            const Entry& e = d.entries_[i];
+            const auto& rec = d.records_[i];
+            if (const auto* t = std::get_if<TextRecord>(&rec)) {
+                // The text clear of everything, inside the figure.
+                double l, tp, r, b;
+                areaOf(*t).bounds(l, tp, r, b);
+                l -= room, r += room;
+                const double top = tp - kReference - room, bottom = b - kReference + room;   // off the row
+                if (l < 0 || r > figure_geometry::kFigureWidthUnits - 50 + room) no.add(-1e300, 1e300);
+                no.add(-1e300, room + room - top);
+                no.add(placer.height - bottom, 1e300);
+                placer.scene.eachInBox(l, -1e300, r, 1e300, [&](const Scene::Item& item) {
+                    double it, ib;
+                    if (item.text) it = item.t, ib = item.b;
+                    else if (!strokeRangeIn(item.stroke, l - item.stroke.halfPen, r + item.stroke.halfPen, it, ib)) return true;
+                    else it -= item.stroke.halfPen, ib += item.stroke.halfPen;
+                    no.add(it - bottom, ib - top);
+                    return true;
+                });
+            } else if (const auto* a = std::get_if<ArrowRecord>(&rec)) {
+                // The arrow and its heads cross no text.
+                const double pen = figure_geometry::halfPen(2);
+                const double l = std::min({a->a.x, a->b.x, a->b.x - a->headLength, a->a.x + a->headLength}) * 1.0;
+                const double r = std::max({a->a.x, a->b.x, a->b.x - a->headLength, a->a.x + a->headLength}) * 1.0;
+                const double half = std::max(a->headWidth / 2.0, pen);
+                placer.scene.eachInBox(l - room, -1e300, r + room, 1e300, [&](const Scene::Item& item) {
+                    if (item.text) no.add(item.t - room - half - (a->a.y - kReference), item.b + room + half - (a->a.y - kReference));
+                    return true;
+                });
+            } else if (e.kind == Kind::Extension) {
+                // The texts an extension line crosses, by where the row lies.
+                const double pen = figure_geometry::halfPen(1);
+                placer.scene.eachInBox(e.x - room - pen, -1e300, e.x + room + pen, 1e300, [&](const Scene::Item& item) {
+                    if (!item.text) return true;
+                    if (!figure_geometry::segmentCrosses(e.x, -1e300, e.x, 1e300, item.area.grown(room + pen))) return true;
+                    const double t = item.t - room - pen, b = item.b + room + pen;
+                    if (e.from > t && e.from < b) crossings[k].push_back({&item, 0, 0});
+                    else if (e.from <= t) crossings[k].push_back({&item, 1, t});
+                    else crossings[k].push_back({&item, -1, b});
+                    return true;
+                });
+            }
+        }
+        no.close();
+    }
+    auto crossedAt = [&](std::size_t k, int row) {
+        std::vector<const Scene::Item*> texts;
+        for (const Crossing& c : crossings[k])
+            if (c.mode == 0 || (c.mode > 0 && row > c.at) || (c.mode < 0 && row < c.at))
+                if (std::find(texts.begin(), texts.end(), c.text) == texts.end()) texts.push_back(c.text);
+        return texts.size();
+    };
+    for (const RowRun& run : chainRows_) {
+        const std::size_t k = static_cast<std::size_t>(std::find(shifts.begin(), shifts.end(), run.shift) - shifts.begin());
+        for (int row = run.from; run.step < 0 ? row >= run.to : row <= run.to; row += run.step) {
+            const int distance = std::abs(row - run.start);
+            if (best.crossed == 0 && distance >= best.distance) break;
+            if (blocked[k].holds(row)) continue;
+            const std::size_t crossed = crossedAt(k, row);
+            if (crossed < best.crossed || (crossed == best.crossed && distance < best.distance))
+                best = {row, run.shift, crossed, distance};
+        }
+    }
+    if (best.row == 0) best = {chainFallback_, 0, 0, 0};   // no row holds it: next to the upper panel's sea bed
+    // The chain joins the figure on its row.
+    const std::size_t k = static_cast<std::size_t>(std::find(shifts.begin(), shifts.end(), best.shift) - shifts.begin());
+    const FigureDraft& d = drafts[k < drafts.size() ? k : 0];
+    const int first = static_cast<int>(records_.size()), dy = best.row - kReference;
+    for (std::size_t i = 0; i < d.records_.size(); ++i) {
+        Entry e = d.entries_[i];
+        auto rec = d.records_[i];
+        if (e.arrow >= 0) e.arrow += first;
+        if (auto* t = std::get_if<TextRecord>(&rec)) t->at.y += dy;
+        else if (auto* a = std::get_if<ArrowRecord>(&rec)) a->a.y += dy, a->b.y += dy;
+        else if (e.kind == Kind::Extension) {
+            e.to += dy;
+            std::get<LineRecord>(rec).b.y = e.to;
+        }
+        records_.push_back(std::move(rec));
+        entries_.push_back(std::move(e));
+        placer.stand(static_cast<int>(records_.size() - 1));
+    }
+    chain_ = nullptr;
+}
+
 void FigureDraft::place(int height) {
     height_ = height;
     FigurePlacer placer(*this, height);
@@ -307,78 +511,7 @@ void FigureDraft::place(int height) {
     placeDimensions(placer, 0, records_.size());
 
     // The excavation chain, on the row nearest its excavation that holds it.
-    if (chain_) {
-        // Each try is drawn into a draft of its own, measured against what stands.
-        struct Choice {
-            int row = 0, shift = 0;
-            std::size_t crossed = std::numeric_limits<std::size_t>::max();
-            int distance = std::numeric_limits<int>::max();
-        } best;
-        auto tryRow = [&](int row, int shift) -> std::optional<std::size_t> {
-            FigureDraft tryDraft;
-            chain_(tryDraft, row, shift);
-            FigurePlacer own(tryDraft, height);
-            for (std::size_t i = 0; i < tryDraft.records_.size(); ++i)
-                if (tryDraft.entries_[i].kind != Kind::Dimension) own.stand(static_cast<int>(i));
-            // Its wide texts beside the end that meets least, of the chain and of the figure.
-            for (std::size_t i = 0; i < tryDraft.records_.size(); ++i) {
-                const Entry& e = tryDraft.entries_[i];
-                if (e.kind != Kind::Dimension) continue;
-                auto& t = std::get<TextRecord>(tryDraft.records_[i]);
-                const int w = figure_geometry::textLength(t.text, kReactionTextSize);
-                int bestCost = std::numeric_limits<int>::max(), at = e.right + 5;
-                for (const int x : {e.right + 5, e.left - 5 - w}) {
-                    const LabelArea a = areaOf(t).movedTo(x, t.at.y);
-                    int cost = 0;
-                    for (const FigurePlacer* p : {&placer, &own})
-                        cost += besideEndCost(a, e.arrow, [&](const LabelArea& area, auto visit) {
-                            p->scene.eachMeeting(area, kChainClearance, visit);
-                        });
-                    if (overAnArrow(a, e.row, e.arrow, own.scene.items())) cost += 100;
-                    if (cost < bestCost) bestCost = cost, at = x;
-                }
-                t.at.x = at;
-                own.stand(static_cast<int>(i));
-            }
-            for (std::size_t i = 0; i < tryDraft.records_.size(); ++i) {
-                const auto* t = std::get_if<TextRecord>(&tryDraft.records_[i]);
-                if (t && !placer.clear(areaOf(*t), {}, kChainClearance)) return std::nullopt;
-            }
-            // The texts of the figure that its records cross: by an arrow, the row cannot
-            // hold it.
-            std::size_t crossed = 0;
-            for (const Scene::Item& text : placer.scene.items()) {
-                if (!text.text) continue;
-                bool byLine = false, byArrow = false;
-                own.scene.eachMeeting(text.area, kChainClearance, [&](const Scene::Item& item) {
-                    if (item.text) return true;
-                    if (item.stroke.kind == figure_geometry::Stroke::Line) byLine = true;
-                    else byArrow = true;
-                    return !byArrow;
-                });
-                if (byArrow) return std::nullopt;
-                crossed += byLine ? 1 : 0;
-            }
-            return crossed;
-        };
-        for (const RowRun& run : chainRows_) {
-            for (int row = run.from; run.step < 0 ? row >= run.to : row <= run.to; row += run.step) {
-                const int distance = std::abs(row - run.start);
-                if (best.crossed == 0 && distance >= best.distance) break;
-                const auto crossed = tryRow(row, run.shift);
-                if (!crossed) continue;
-                if (*crossed < best.crossed || (*crossed == best.crossed && distance < best.distance))
-                    best = {row, run.shift, *crossed, distance};
-            }
-        }
-        if (best.row == 0) best.row = chainFallback_;
-        const std::size_t first = records_.size();
-        chain_(*this, best.row, best.shift);
-        for (std::size_t i = first; i < records_.size(); ++i)
-            if (entries_[i].kind != Kind::Dimension) placer.stand(static_cast<int>(i));
-        placeDimensions(placer, first, records_.size());
-        chain_ = nullptr;
-    }
+    if (chain_) placeChain(placer);
 
     // The free texts, in the order drawn.
     auto gap = [](const LabelArea& a, const int band[4]) {
@@ -395,10 +528,9 @@ void FigureDraft::place(int height) {
             if (e.hasCorner)
                 for (std::size_t k = 0; k < records_.size(); ++k)
                     if (hasEnd(records_[k], e.corner)) atWish.push_back(static_cast<int>(k));
-            const Point wish = t.at;
-            placer.nearest(t, [&](const LabelArea& a) {
-                const bool atItsWish = a.x == wish.x && a.y == wish.y;
-                return placer.clear(a, atItsWish ? atWish : e.own);
+            placer.nearest(t, kPlaceClearance, [&](const Scene::Item& item, bool atItsWish) {
+                const auto& own = atItsWish ? atWish : e.own;
+                return std::find(own.begin(), own.end(), item.owner) != own.end();
             });
         } else if (e.kind == Kind::Band) {
             const int length = figure_geometry::textLength(t.text, kReactionTextSize);
@@ -407,13 +539,16 @@ void FigureDraft::place(int height) {
                 int angle, x, y;
             } wishes[] = {{90, t.at.x, t.at.y}, {0, e.band[2] + 20, mid}, {90, e.band[0] - 5, t.at.y},
                           {0, e.band[0] - 20 - length, mid}};
+            // Once a spot is found, another wish looks no further from itself than that spot's
+            // gap to the band and a text's length: a spot further off seldom lies nearer it.
             double best = 1e300;
             TextRecord chosen = t;
             for (const auto& w : wishes) {
                 TextRecord c = t;
                 c.at = {w.x, w.y};
                 c.angle = w.angle;
-                if (!placer.nearest(c, [&](const LabelArea& a) { return placer.clear(a, {}); })) continue;
+                const double reach = best < 1e299 ? best + length : 1e300;
+                if (!placer.nearest(c, kPlaceClearance, [](const Scene::Item&, bool) { return false; }, reach)) continue;
                 const double g = gap(areaOf(c), e.band);
                 if (g >= best) continue;
                 best = g;
@@ -428,15 +563,16 @@ void FigureDraft::place(int height) {
     // crosses (a level text: any line but its leader), move to the nearest spot clear of
     // them.
     // Its leader is a level text's own where it stands on it, not where it has moved.
-    auto meetsSettled = [&](int i, const LabelArea& a, double room, bool atPlace) {
+    auto skipSettled = [&](int i, const Scene::Item& item, bool atPlace) {
         const Entry& e = entries_[static_cast<std::size_t>(i)];
-        return placer.scene.meets(a, room, [&](const Scene::Item& item) {
-            if (item.owner == i) return true;
-            if (item.text) return false;
-            const Entry& by = entries_[static_cast<std::size_t>(item.owner)];
-            if (by.inclination) return false;
-            return e.ownLine < 0 || (atPlace && item.owner == e.ownLine);
-        });
+        if (item.owner == i) return true;
+        if (item.text) return false;
+        const Entry& by = entries_[static_cast<std::size_t>(item.owner)];
+        if (by.inclination) return false;
+        return e.ownLine < 0 || (atPlace && item.owner == e.ownLine);
+    };
+    auto meetsSettled = [&](int i, const LabelArea& a, double room, bool atPlace) {
+        return placer.scene.meets(a, room, [&](const Scene::Item& item) { return skipSettled(i, item, atPlace); });
     };
     // The later of two such texts moves: the level texts of the lower layers, the pressure
     // label drawn second.
@@ -459,9 +595,9 @@ void FigureDraft::place(int height) {
             }
             // No room along it: the nearest spot clear of every text.
             if (!found)
-                placer.nearest(t, [&](const LabelArea& a) { return placer.inside(a, 0) && !meetsSettled(me, a, kMoveClearance, false); });
+                placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
         } else {
-            placer.nearest(t, [&](const LabelArea& a) { return placer.inside(a, 0) && !meetsSettled(me, a, kMoveClearance, false); });
+            placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
         }
         // The scene again, with the text where it now stands.
         placer.scene = Scene();

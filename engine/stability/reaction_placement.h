@@ -101,6 +101,7 @@ private:
     };
     int add(figure_geometry::FigureRecord record, Entry entry);
     void placeDimensions(class FigurePlacer& placer, std::size_t from, std::size_t to);
+    void placeChain(FigurePlacer& placer);
 
     std::vector<figure_geometry::FigureRecord> records_;
     std::vector<Entry> entries_;
@@ -108,7 +109,6 @@ private:
     std::function<void(FigureDraft&, int, int)> chain_;
     std::vector<RowRun> chainRows_;
     int chainFallback_ = 0;
-    std::size_t chainAt_ = 0;
     bool placed_ = false;
     int height_ = 0;
     friend class FigurePlacer;
