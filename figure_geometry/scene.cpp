@@ -14,8 +14,17 @@ bool upright(const LabelArea& a) { return std::fmod(std::fabs(a.angle), 90.0) ==
 }  // namespace
 
 void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) {
+    if (items_.capacity() == 0) items_.reserve(1024);
     if (const auto* t = std::get_if<TextRecord>(&record)) {
         if (t->text.find_first_not_of(' ') != std::string::npos) addText(labelArea(*t), owner);
+        return;
+    }
+    if (const auto* l = std::get_if<LineRecord>(&record)) {
+        // Most records are lines: without the list of strokes.
+        addStroke({l->colour == Colour{0x70, 0x70, 0x70} ? Stroke::Hatch : Stroke::Line,
+                   {{double(l->a.x), double(l->a.y)}, {double(l->b.x), double(l->b.y)}}, false, false,
+                   halfPen(l->width, unitsPerMm)},
+                  owner);
         return;
     }
     for (Stroke& s : strokesOf(record, unitsPerMm)) addStroke(std::move(s), owner);
@@ -50,8 +59,35 @@ void Scene::addText(const LabelArea& area, int owner) {
 
 void Scene::addStroke(Stroke stroke, int owner) {
     if (stroke.points.empty()) return;
-    items_.push_back(strokeItem(std::move(stroke), owner));
-    index(items_.size() - 1);
+    if (stroke.filled || stroke.kind == Stroke::AngleMark) {
+        items_.push_back(strokeItem(std::move(stroke), owner));
+        index(items_.size() - 1);
+        return;
+    }
+    // A line is kept in pieces no longer than four cells: a long sloping line's box would
+    // take in most of the figure, and every question about a place under it would look at it.
+    const std::size_t n = stroke.points.size();
+    const std::size_t sides = stroke.closed ? n : n - 1;
+    if (n == 2 && !stroke.closed &&
+        std::hypot(stroke.points[1].first - stroke.points[0].first, stroke.points[1].second - stroke.points[0].second) <=
+            4 * kCell) {
+        items_.push_back(strokeItem(std::move(stroke), owner));
+        index(items_.size() - 1);
+        return;
+    }
+    for (std::size_t i = 0; i < std::max<std::size_t>(sides, 1); ++i) {
+        const Corner a = stroke.points[i], b = stroke.points[n == 1 ? 0 : (i + 1) % n];
+        const double length = std::hypot(b.first - a.first, b.second - a.second);
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / (4 * kCell))));
+        for (int k = 0; k < pieces; ++k) {
+            const double u = double(k) / pieces, v = double(k + 1) / pieces;
+            Stroke piece{stroke.kind, {{a.first + u * (b.first - a.first), a.second + u * (b.second - a.second)},
+                                       {a.first + v * (b.first - a.first), a.second + v * (b.second - a.second)}},
+                         false, false, stroke.halfPen};
+            items_.push_back(strokeItem(std::move(piece), owner));
+            index(items_.size() - 1);
+        }
+    }
 }
 
 void Scene::index(std::size_t i) {
@@ -64,8 +100,35 @@ void Scene::index(std::size_t i) {
             rows_[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)].push_back(static_cast<std::uint32_t>(i));
 }
 
+bool Scene::itemMeetsBox(const Item& item, double l, double t, double r, double b) {
+    constexpr double kSlack = 1e-6;
+    if (item.text) {
+        if (upright(item.area)) return l < item.r - kSlack && item.l < r - kSlack && t < item.b - kSlack && item.t < b - kSlack;
+        return overlaps({0, 0, 0, l, t, r, b}, item.area);
+    }
+    const double p = item.stroke.halfPen;
+    if (item.r < l - p || item.l > r + p || item.b < t - p || item.t > b + p) return false;
+    if (item.stroke.filled || item.stroke.points.size() < 2) return strokeCrosses(item.stroke, {0, 0, 0, l, t, r, b});
+    // Each piece clipped to the box on the sheet.
+    const auto& pts = item.stroke.points;
+    const std::size_t n = pts.size(), sides = item.stroke.closed ? n : n - 1;
+    for (std::size_t i = 0; i < sides; ++i) {
+        const Corner& a = pts[i];
+        const Corner& c = pts[(i + 1) % n];
+        double t0, t1;
+        if (clipToBox(a.first, a.second, c.first, c.second, l - p, t - p, r + p, b + p, t0, t1)) return true;
+    }
+    return false;
+}
+
 bool Scene::itemMeets(const Item& item, const LabelArea& area, double room) {
     const LabelArea g = area.grown(room);
+    if (upright(g)) {
+        // A level or upright text is its box.
+        double l, t, r, b;
+        g.bounds(l, t, r, b);
+        return itemMeetsBox(item, l, t, r, b);
+    }
     if (!item.text) return strokeCrosses(item.stroke, g);
     if (upright(g) && upright(item.area)) {
         double l, t, r, b;

@@ -51,8 +51,10 @@ public:
 
     const std::vector<Item>& items() const { return items_; }
 
-    // Whether the item meets the area kept `room` off it.
+    // Whether the item meets the area kept `room` off it; the upright box (left, top, right,
+    // bottom: a level or upright text's area, grown by its room).
     static bool itemMeets(const Item& item, const LabelArea& area, double room);
+    static bool itemMeetsBox(const Item& item, double l, double t, double r, double b);
     // The item of a record's stroke or text, as addStroke and addText make it.
     static Item strokeItem(Stroke stroke, int owner);
     static Item textItem(const LabelArea& area, int owner);

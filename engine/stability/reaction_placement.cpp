@@ -1,6 +1,7 @@
 #include "engine/stability/reaction_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -33,16 +34,21 @@ constexpr double kMarkRoom = 12;
 // Room between a text of fixed place moved off another text and the texts about it.
 constexpr double kMoveClearance = 5;
 
-// The grid offsets around a wished place, nearest first (25 units apart, up to 1500 away).
+// The grid offsets around a wished place, nearest first (25 units apart, up to 1500 away;
+// of equal distance, by dx and then dy), sorted by counting their squared distances.
 const std::vector<std::pair<int, int>>& placeOffsets() {
     static const std::vector<std::pair<int, int>> offsets = [] {
-        std::vector<std::pair<int, int>> out;
-        for (int dx = -1500; dx <= 1500; dx += 25)
-            for (int dy = -1500; dy <= 1500; dy += 25)
-                if (dx * dx + dy * dy <= 1500 * 1500) out.push_back({dx, dy});
-        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-        });
+        constexpr int kSteps = 60, kStep = 25;   // 60 steps of 25 units
+        std::vector<int> count(kSteps * kSteps + 2, 0);
+        for (int i = -kSteps; i <= kSteps; ++i)
+            for (int j = -kSteps; j <= kSteps; ++j)
+                if (i * i + j * j <= kSteps * kSteps) ++count[static_cast<std::size_t>(i * i + j * j) + 1];
+        for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+        std::vector<std::pair<int, int>> out(static_cast<std::size_t>(count.back()));
+        for (int i = -kSteps; i <= kSteps; ++i)
+            for (int j = -kSteps; j <= kSteps; ++j)
+                if (i * i + j * j <= kSteps * kSteps)
+                    out[static_cast<std::size_t>(count[static_cast<std::size_t>(i * i + j * j)]++)] = {i * kStep, j * kStep};
         return out;
     }();
     return offsets;
@@ -100,20 +106,40 @@ public:
         double l, tp, r, b;
         wish.bounds(l, tp, r, b);
         const double maxRight = figure_geometry::kFigureWidthUnits - 50, maxBottom = height - room;
-        const Scene::Item* blocker = nullptr;
+        const bool level = t.angle == 0 || t.angle == 90;   // its area is its box
+        // The last few that stopped a spot, the latest first.
+        constexpr std::size_t kRemembered = 8;
+        std::array<const Scene::Item*, kRemembered> blockers{};
+        auto remember = [&](std::size_t from, const Scene::Item* item) {
+            for (std::size_t k = from; k > 0; --k) blockers[k] = blockers[k - 1];
+            blockers[0] = item;
+        };
         for (const auto& [dx, dy] : placeOffsets()) {
             if (double(dx) * dx + double(dy) * dy > reach * reach) break;
             if (l + dx < room || tp + dy < room || r + dx > maxRight || b + dy > maxBottom) continue;
             const bool atWish = dx == 0 && dy == 0;
             const LabelArea a = wish.movedTo(t.at.x + dx, t.at.y + dy);
-            if (blocker && !skip(*blocker, atWish) && Scene::itemMeets(*blocker, a, room)) continue;
-            blocker = nullptr;
-            scene.eachInBox(l + dx - room, tp + dy - room, r + dx + room, b + dy + room, [&](const Scene::Item& item) {
-                if (skip(item, atWish) || !Scene::itemMeets(item, a, room)) return true;
+            const double bl = l + dx - room, bt = tp + dy - room, br = r + dx + room, bb = b + dy + room;
+            auto meets = [&](const Scene::Item& item) {
+                return level ? Scene::itemMeetsBox(item, bl, bt, br, bb) : Scene::itemMeets(item, a, room);
+            };
+            bool stopped = false;
+            for (std::size_t k = 0; k < kRemembered && blockers[k] && !stopped; ++k)
+                if (!skip(*blockers[k], atWish) && meets(*blockers[k])) {
+                    remember(k, blockers[k]);
+                    stopped = true;
+                }
+            if (stopped) continue;
+            const Scene::Item* blocker = nullptr;
+            scene.eachInBox(bl, bt, br, bb, [&](const Scene::Item& item) {
+                if (skip(item, atWish) || !meets(item)) return true;
                 blocker = &item;
                 return false;
             });
-            if (blocker) continue;
+            if (blocker) {
+                remember(kRemembered - 1, blocker);
+                continue;
+            }
             t.at.x += dx;
             t.at.y += dy;
             return true;
@@ -300,6 +326,7 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
         const int ends[2][2] = {{e.left - 5 - w, -1}, {e.right + 5, +1}};
         int best = std::numeric_limits<int>::max(), bestShift = 0, at = e.leftFirst ? ends[0][0] : ends[1][0];
         for (const int side : {e.leftFirst ? 0 : 1, e.leftFirst ? 1 : 0}) {
+            if (best == 0 && bestShift == 0) break;   // beside the first end, clear
             for (int d = 0; d <= 150; d += 5) {
                 const int x = ends[side][0] + ends[side][1] * d;
                 const int cost = costAt(x);
@@ -537,17 +564,18 @@ void FigureDraft::place(int height) {
             const int mid = (e.band[1] + e.band[3]) / 2 + 25;
             const struct {
                 int angle, x, y;
-            } wishes[] = {{90, t.at.x, t.at.y}, {0, e.band[2] + 20, mid}, {90, e.band[0] - 5, t.at.y},
+            } wishes[] = {{0, e.band[2] + 20, mid}, {90, t.at.x, t.at.y}, {90, e.band[0] - 5, t.at.y},
                           {0, e.band[0] - 20 - length, mid}};
-            // Once a spot is found, another wish looks no further from itself than that spot's
-            // gap to the band and a text's length: a spot further off seldom lies nearer it.
+            // Level beside its right end first: mostly free, and once a spot is found another
+            // wish looks no further from itself than that spot's gap to the band and two
+            // letters (a spot further off seldom lies nearer it). Of equal gaps the first wins.
             double best = 1e300;
             TextRecord chosen = t;
             for (const auto& w : wishes) {
                 TextRecord c = t;
                 c.at = {w.x, w.y};
                 c.angle = w.angle;
-                const double reach = best < 1e299 ? best + length : 1e300;
+                const double reach = best < 1e299 ? best + 2 * kReactionTextSize : 1e300;
                 if (!placer.nearest(c, kPlaceClearance, [](const Scene::Item&, bool) { return false; }, reach)) continue;
                 const double g = gap(areaOf(c), e.band);
                 if (g >= best) continue;
