@@ -14,7 +14,7 @@ bool upright(const LabelArea& a) { return std::fmod(std::fabs(a.angle), 90.0) ==
 }  // namespace
 
 void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) {
-    if (items_.capacity() == 0) items_.reserve(1024);
+    if (items_.capacity() == 0) items_.reserve(1024), entries_.reserve(4096);
     if (const auto* t = std::get_if<TextRecord>(&record)) {
         if (t->text.find_first_not_of(' ') != std::string::npos) addText(labelArea(*t), owner);
         return;
@@ -93,11 +93,16 @@ void Scene::addStroke(Stroke stroke, int owner) {
 void Scene::index(std::size_t i) {
     const Item& item = items_[i];
     const int r1 = rowOf(item.b);
-    if (static_cast<int>(rows_.size()) <= r1)
-        rows_.resize(static_cast<std::size_t>(r1) + 1, std::vector<std::vector<std::uint32_t>>(kColumns));
+    if (rows_ <= r1) {
+        rows_ = r1 + 1;
+        heads_.resize(static_cast<std::size_t>(rows_) * kColumns, -1);
+    }
     for (int cy = rowOf(item.t); cy <= r1; ++cy)
-        for (int cx = column(item.l); cx <= column(item.r); ++cx)
-            rows_[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)].push_back(static_cast<std::uint32_t>(i));
+        for (int cx = column(item.l); cx <= column(item.r); ++cx) {
+            int& head = heads_[static_cast<std::size_t>(cy * kColumns + cx)];
+            entries_.push_back({static_cast<std::uint32_t>(i), head});
+            head = static_cast<int>(entries_.size() - 1);
+        }
 }
 
 bool Scene::itemMeetsBox(const Item& item, double l, double t, double r, double b) {

@@ -65,10 +65,12 @@ public:
     void eachInBox(double l, double t, double r, double b, Visit visit) const {
         ++stamp_;
         if (seen_.size() < items_.size()) seen_.resize(items_.size(), 0);
-        const int c0 = column(l), c1 = column(r), r0 = rowOf(t), r1 = std::min(rowOf(b), static_cast<int>(rows_.size()) - 1);
+        const int c0 = column(l), c1 = column(r), r0 = rowOf(t), r1 = std::min(rowOf(b), rows_ - 1);
         for (int cy = r0; cy <= r1; ++cy)
             for (int cx = c0; cx <= c1; ++cx)
-                for (const std::uint32_t i : rows_[static_cast<std::size_t>(cy)][static_cast<std::size_t>(cx)]) {
+                for (int at = heads_[static_cast<std::size_t>(cy * kColumns + cx)]; at >= 0;
+                     at = entries_[static_cast<std::size_t>(at)].next) {
+                    const std::uint32_t i = entries_[static_cast<std::size_t>(at)].item;
                     if (seen_[i] == stamp_) continue;
                     seen_[i] = stamp_;
                     const Item& item = items_[i];
@@ -97,7 +99,15 @@ private:
     static bool meetsItem(const Item& item, const LabelArea& area, double room) { return itemMeets(item, area, room); }
 
     std::vector<Item> items_;
-    std::vector<std::vector<std::vector<std::uint32_t>>> rows_;   // [row][column] -> items
+    // Per cell (row by row) the first of its entries, each entry an item and the next entry
+    // of the cell (-1: none).
+    struct Entry {
+        std::uint32_t item;
+        int next;
+    };
+    std::vector<int> heads_;
+    std::vector<Entry> entries_;
+    int rows_ = 0;
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;
 };

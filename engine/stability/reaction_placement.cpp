@@ -34,20 +34,24 @@ constexpr double kMarkRoom = 12;
 // Room between a text of fixed place moved off another text and the texts about it.
 constexpr double kMoveClearance = 5;
 
-// The grid offsets around a wished place, nearest first (25 units apart, up to 1500 away;
-// of equal distance, by dx and then dy), sorted by counting their squared distances.
+// The grid offsets around a wished place, nearest first (25 units apart up to 250 away, 50
+// apart further out, up to 1500; of equal distance, by dx and then dy), sorted by counting
+// their squared distances.
 const std::vector<std::pair<int, int>>& placeOffsets() {
     static const std::vector<std::pair<int, int>> offsets = [] {
-        constexpr int kSteps = 60, kStep = 25;   // 60 steps of 25 units
+        constexpr int kSteps = 60, kStep = 25, kNear = 10;   // 60 steps of 25 units, the first 10 all
+        auto taken = [](int i, int j) {
+            return i * i + j * j <= kSteps * kSteps && (i * i + j * j <= kNear * kNear || (i % 2 == 0 && j % 2 == 0));
+        };
         std::vector<int> count(kSteps * kSteps + 2, 0);
         for (int i = -kSteps; i <= kSteps; ++i)
             for (int j = -kSteps; j <= kSteps; ++j)
-                if (i * i + j * j <= kSteps * kSteps) ++count[static_cast<std::size_t>(i * i + j * j) + 1];
+                if (taken(i, j)) ++count[static_cast<std::size_t>(i * i + j * j) + 1];
         for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
         std::vector<std::pair<int, int>> out(static_cast<std::size_t>(count.back()));
         for (int i = -kSteps; i <= kSteps; ++i)
             for (int j = -kSteps; j <= kSteps; ++j)
-                if (i * i + j * j <= kSteps * kSteps)
+                if (taken(i, j))
                     out[static_cast<std::size_t>(count[static_cast<std::size_t>(i * i + j * j)]++)] = {i * kStep, j * kStep};
         return out;
     }();
@@ -102,6 +106,11 @@ public:
     // which it mostly stops too.
     template <class Skip>
     bool nearest(TextRecord& t, double room, Skip skip, double reach = 1e300) const {
+        return nearest(t, room, skip, reach, [](double, double, double, double) { return true; });
+    }
+    // The same, of the spots whose box (left, top, right, bottom) `worth` accepts.
+    template <class Skip, class Worth>
+    bool nearest(TextRecord& t, double room, Skip skip, double reach, Worth worth) const {
         const LabelArea wish = areaOf(t);
         double l, tp, r, b;
         wish.bounds(l, tp, r, b);
@@ -117,6 +126,7 @@ public:
         for (const auto& [dx, dy] : placeOffsets()) {
             if (double(dx) * dx + double(dy) * dy > reach * reach) break;
             if (l + dx < room || tp + dy < room || r + dx > maxRight || b + dy > maxBottom) continue;
+            if (!worth(l + dx, tp + dy, r + dx, b + dy)) continue;
             const bool atWish = dx == 0 && dy == 0;
             const LabelArea a = wish.movedTo(t.at.x + dx, t.at.y + dy);
             const double bl = l + dx - room, bt = tp + dy - room, br = r + dx + room, bb = b + dy + room;
@@ -278,7 +288,7 @@ int besideEndCost(const LabelArea& a, int ownArrow, Each each) {
         if (item.text) cost += 100;
         else if (item.stroke.kind == figure_geometry::Stroke::Arrow || item.stroke.kind == figure_geometry::Stroke::ArrowHead)
             cost += 100;
-        else cost += 1;
+        else if (Scene::itemMeets(item, a, 0)) cost += 1;   // a line counts where it crosses the text itself
         return true;
     });
     return cost;
@@ -576,7 +586,14 @@ void FigureDraft::place(int height) {
                 c.at = {w.x, w.y};
                 c.angle = w.angle;
                 const double reach = best < 1e299 ? best + 2 * kReactionTextSize : 1e300;
-                if (!placer.nearest(c, kPlaceClearance, [](const Scene::Item&, bool) { return false; }, reach)) continue;
+                // Only a spot nearer the band than the best so far can win.
+                auto nearer = [&](double bl, double bt, double br, double bb) {
+                    if (best > 1e299) return true;
+                    const double gx = std::max({0.0, e.band[0] - br, bl - e.band[2]});
+                    const double gy = std::max({0.0, e.band[1] - bb, bt - e.band[3]});
+                    return gx * gx + gy * gy < best * best;
+                };
+                if (!placer.nearest(c, kPlaceClearance, [](const Scene::Item&, bool) { return false; }, reach, nearer)) continue;
                 const double g = gap(areaOf(c), e.band);
                 if (g >= best) continue;
                 best = g;
