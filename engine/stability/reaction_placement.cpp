@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 
 #include "figure_geometry/geometry.h"
@@ -25,8 +24,9 @@ using figure_geometry::TextRecord;
 constexpr double kPlaceClearance = 12;
 // Room kept between a text and an extension line left out where it passes the text.
 constexpr int kPenRoom = 6;
-// The chain's extension lines at the wall's sides run on the wall's own lines, beside which
-// the x text may stand: only a pen's width is kept from texts.
+// Room kept about a dimension text and about the excavation chain: a pen's width (the
+// chain's extension lines at the wall's sides run on the wall's own lines, beside which the
+// x text may stand).
 constexpr double kChainClearance = 3;
 // Room between the b text and the centre-line mark, where the b text moves off the mark: a
 // letter's half width, so that the two read apart.
@@ -91,14 +91,6 @@ public:
         double l, t, r, b;
         a.bounds(l, t, r, b);
         return l >= room && t >= room && r <= figure_geometry::kFigureWidthUnits - 50 && b <= height - room;
-    }
-    // Whether the area stands inside the figure clear (by `room`) of everything but the
-    // records `own`.
-    bool clear(const LabelArea& a, const std::vector<int>& own, double room = kPlaceClearance) const {
-        if (!inside(a, room)) return false;
-        return !scene.meets(a, room, [&](const Scene::Item& item) {
-            return std::find(own.begin(), own.end(), item.owner) != own.end();
-        });
     }
     // The nearest spot (of the offsets) to the text's place that stands inside the figure
     // and where nothing meets it (kept `room` off) but what `skip(item, atWish)` passes over;
@@ -538,7 +530,6 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
 }
 
 void FigureDraft::place(int height) {
-    height_ = height;
     FigurePlacer placer(*this, height);
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const Kind k = entries_[i].kind;
@@ -704,7 +695,6 @@ void FigureDraft::place(int height) {
         auto& centre = std::get<LineRecord>(records_[static_cast<std::size_t>(e.centreLine)]);
         (centre.a.y < centre.b.y ? centre.a.y : centre.b.y) -= up;
     }
-    placed_ = true;
 }
 
 void FigureDraft::write(FigureList& list) const {

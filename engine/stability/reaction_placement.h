@@ -109,8 +109,6 @@ private:
     std::function<void(FigureDraft&, int, int)> chain_;
     std::vector<RowRun> chainRows_;
     int chainFallback_ = 0;
-    bool placed_ = false;
-    int height_ = 0;
     friend class FigurePlacer;
 };
 
