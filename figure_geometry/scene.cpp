@@ -27,6 +27,19 @@ void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) 
                   owner);
         return;
     }
+    if (const auto* a = std::get_if<ArrowRecord>(&record)) {
+        // Its shaft and heads, without the list of strokes.
+        addStroke({Stroke::Arrow, {{double(a->a.x), double(a->a.y)}, {double(a->b.x), double(a->b.y)}}, false, false,
+                   halfPen(2, unitsPerMm)},
+                  owner);
+        auto head = [&](Point tip, Point from) {
+            auto h = arrowHead(tip, from, a->headLength, a->headWidth);
+            if (!h.empty()) addStroke({Stroke::ArrowHead, std::move(h), true, true, 0}, owner);
+        };
+        head(a->b, a->a);
+        if (a->style != 1) head(a->a, a->b);
+        return;
+    }
     for (Stroke& s : strokesOf(record, unitsPerMm)) addStroke(std::move(s), owner);
 }
 
@@ -105,25 +118,9 @@ void Scene::index(std::size_t i) {
         }
 }
 
-bool Scene::itemMeetsBox(const Item& item, double l, double t, double r, double b) {
-    constexpr double kSlack = 1e-6;
-    if (item.text) {
-        if (upright(item.area)) return l < item.r - kSlack && item.l < r - kSlack && t < item.b - kSlack && item.t < b - kSlack;
-        return overlaps({0, 0, 0, l, t, r, b}, item.area);
-    }
-    const double p = item.stroke.halfPen;
-    if (item.r < l - p || item.l > r + p || item.b < t - p || item.t > b + p) return false;
-    if (item.stroke.filled || item.stroke.points.size() < 2) return strokeCrosses(item.stroke, {0, 0, 0, l, t, r, b});
-    // Each piece clipped to the box on the sheet.
-    const auto& pts = item.stroke.points;
-    const std::size_t n = pts.size(), sides = item.stroke.closed ? n : n - 1;
-    for (std::size_t i = 0; i < sides; ++i) {
-        const Corner& a = pts[i];
-        const Corner& c = pts[(i + 1) % n];
-        double t0, t1;
-        if (clipToBox(a.first, a.second, c.first, c.second, l - p, t - p, r + p, b + p, t0, t1)) return true;
-    }
-    return false;
+bool Scene::itemMeetsTurned(const Item& item, double l, double t, double r, double b) {
+    if (item.text) return overlaps({0, 0, 0, l, t, r, b}, item.area);
+    return strokeCrosses(item.stroke, {0, 0, 0, l, t, r, b});
 }
 
 bool Scene::itemMeets(const Item& item, const LabelArea& area, double room) {

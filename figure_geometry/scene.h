@@ -54,7 +54,27 @@ public:
     // Whether the item meets the area kept `room` off it; the upright box (left, top, right,
     // bottom: a level or upright text's area, grown by its room).
     static bool itemMeets(const Item& item, const LabelArea& area, double room);
-    static bool itemMeetsBox(const Item& item, double l, double t, double r, double b);
+    static bool itemMeetsBox(const Item& item, double l, double t, double r, double b) {
+        constexpr double kSlack = 1e-6;
+        if (item.text) {
+            if (std::fmod(std::fabs(item.area.angle), 90.0) == 0)
+                return l < item.r - kSlack && item.l < r - kSlack && t < item.b - kSlack && item.t < b - kSlack;
+            return itemMeetsTurned(item, l, t, r, b);
+        }
+        const double p = item.stroke.halfPen;
+        if (item.r < l - p || item.l > r + p || item.b < t - p || item.t > b + p) return false;
+        if (item.stroke.filled || item.stroke.points.size() < 2) return itemMeetsTurned(item, l, t, r, b);
+        // Each piece clipped to the box on the sheet.
+        const auto& pts = item.stroke.points;
+        const std::size_t n = pts.size(), sides = item.stroke.closed ? n : n - 1;
+        for (std::size_t i = 0; i < sides; ++i) {
+            const Corner& a = pts[i];
+            const Corner& c = pts[(i + 1) % n];
+            double t0, t1;
+            if (clipToBox(a.first, a.second, c.first, c.second, l - p, t - p, r + p, b + p, t0, t1)) return true;
+        }
+        return false;
+    }
     // The item of a record's stroke or text, as addStroke and addText make it.
     static Item strokeItem(Stroke stroke, int owner);
     static Item textItem(const LabelArea& area, int owner);
@@ -80,6 +100,8 @@ public:
     }
 
 private:
+    // The same for a turned text or a filled shape.
+    static bool itemMeetsTurned(const Item& item, double l, double t, double r, double b);
     // A grid of cells over the sheet: columns from kOrigin to kOrigin + kColumns cells, rows
     // from kOrigin down as far as something stands; what lies beyond sits in the edge cells.
     static constexpr int kCell = 128, kOrigin = -1024, kColumns = 64, kMaxRows = 4096;

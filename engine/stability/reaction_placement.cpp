@@ -443,6 +443,11 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
     for (std::size_t k = 0; k < shifts.size(); ++k) {
         const FigureDraft& d = drafts[k];
         RowIntervals& no = blocked[k];
+        // Only what stands about the rows the chain may take matters to its texts and arrows.
+        double lowRow = 1e300, highRow = -1e300;
+        for (const RowRun& run : chainRows_)
+            if (run.shift == shifts[k]) lowRow = std::min({lowRow, 1.0 * run.from, 1.0 * run.to}), highRow = std::max({highRow, 1.0 * run.from, 1.0 * run.to});
+        const double above = lowRow - 200, below = highRow + 200;
         for (std::size_t i = 0; i < d.records_.size(); ++i) {
             const Entry& e = d.entries_[i];
             const auto& rec = d.records_[i];
@@ -455,7 +460,7 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
                 if (l < 0 || r > figure_geometry::kFigureWidthUnits - 50 + room) no.add(-1e300, 1e300);
                 no.add(-1e300, room + room - top);
                 no.add(placer.height - bottom, 1e300);
-                placer.scene.eachInBox(l, -1e300, r, 1e300, [&](const Scene::Item& item) {
+                placer.scene.eachInBox(l, above, r, below, [&](const Scene::Item& item) {
                     double it, ib;
                     if (item.text) it = item.t, ib = item.b;
                     else if (!strokeRangeIn(item.stroke, l - item.stroke.halfPen, r + item.stroke.halfPen, it, ib)) return true;
@@ -469,7 +474,7 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
                 const double l = std::min({a->a.x, a->b.x, a->b.x - a->headLength, a->a.x + a->headLength}) * 1.0;
                 const double r = std::max({a->a.x, a->b.x, a->b.x - a->headLength, a->a.x + a->headLength}) * 1.0;
                 const double half = std::max(a->headWidth / 2.0, pen);
-                placer.scene.eachInBox(l - room, -1e300, r + room, 1e300, [&](const Scene::Item& item) {
+                placer.scene.eachInBox(l - room, above, r + room, below, [&](const Scene::Item& item) {
                     if (item.text) no.add(item.t - room - half - (a->a.y - kReference), item.b + room + half - (a->a.y - kReference));
                     return true;
                 });
