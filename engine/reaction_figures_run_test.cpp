@@ -328,29 +328,11 @@ void excavation(design::DataSet& d, double ds2, double ts1, double tl1, double t
     g.moundGeometry[7] = ts2;
 }
 
+// The caisson example held by anchors (fixture products), against the uplift of the wall
+// too: the anchor is drawn in the figures.
 void anchored(design::DataSet& ds) {
-    design::AnchorConditions& a = ds.anchor;
-    a.anchorCheck = 1;
-    a.anchorKind = 0;
-    a.anchorAngle = 85;
-    a.anchorX = 9.0;
-    a.anchorY = 5.5;
-    a.anchorSpacing = 0.5;
-    for (std::size_t k = 0; k < 3; ++k) {
-        a.allowableBondStress[k] = 1.0;
-        a.safetyFactor[k] = 2.5;
-        a.allowableLoadFactor[k] = 2.0;
-    }
-    a.peripheralFriction = 0.5;
-    a.lengthRoundingUnit = 0.5;
-    a.minimumLength = 3.0;
-    a.horizontalForceMode = 0;
-    a.horizontalMomentMode = 0;
-    a.tensionPerCheckPoint = 1;   // at the crown joint only
-    a.checkPointTension = {};
-    a.checkPointTension[0] = 1;
-    a.upliftConsidered = 1;       // and against the uplift of the wall: the anchor in the figures
-    ds.safetyFactors.sliding[1] = 4.3;
+    test::anchorTheExample(ds);
+    ds.anchor.upliftConsidered = 1;
 }
 
 const std::vector<DataSetVariant>& corpus() {
