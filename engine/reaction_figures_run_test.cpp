@@ -99,7 +99,10 @@ struct Ownership {
     const char* fixedCrossing(const TextRecord& t, const viewer::FigureRecord& rec) const {
         // The pressure labels of the base diagram stand turned at its corners and run up
         // across the base, the wall, the spread lines and the dimension rows.
-        if (isBasePressure(t) && t.angle == 90 && !std::holds_alternative<viewer::AngleRecord>(rec))
+        // (Not θ's line and arc, which the label moves off.)
+        const auto* line = std::get_if<viewer::LineRecord>(&rec);
+        if (isBasePressure(t) && t.angle == 90 && !std::holds_alternative<viewer::AngleRecord>(rec) &&
+            !(line && inclination(*line)))
             return "base pressure label";
         // The b text is centred on the wall, down whose middle the centre line runs; the b'
         // text on the diagram, which may reach across the middle.
