@@ -115,7 +115,7 @@ struct Ownership {
         // layer's spread lines run down from its corners.
         if (isDimension(t) && centred(t) && spreadLine(rec)) return "next layer's spread line";
         // The anchor's name stands at the anchor's upper end on the block top, turned by the
-        // anchor's angle.
+        // anchor's angle, and runs down along the anchor across the block and its rows.
         if (t.text == "グラウンドアンカー") return "anchor name";
         return nullptr;
     }
