@@ -31,4 +31,32 @@ inline void writeConditionFiles(const ScratchFolder& folder, design::DataSet& ds
     folder.write("VEXJKN.CAL", design::projectDataLines(ds, design::kSaveWorkCopy));
 }
 
+// The caisson example held by tie-bar anchors (fictitious products of the fixture table:
+// Tus 200, 400, 900 kN, Tas = Tus / 2): head at x = 9.0 m, y = +5.5 m, inclined 85°, one
+// anchor every 0.5 m, taken into account at the crown joint only; the earthquake asks a
+// sliding factor of 4.3, which the crown joint (4.166 on its own) reaches only with the anchor.
+inline void anchorTheExample(design::DataSet& ds) {
+    design::AnchorConditions& a = ds.anchor;
+    a.anchorCheck = 1;
+    a.anchorKind = 0;
+    a.anchorAngle = 85;
+    a.anchorX = 9.0;
+    a.anchorY = 5.5;
+    a.anchorSpacing = 0.5;
+    for (int k = 0; k < 3; ++k) {
+        a.allowableBondStress[static_cast<std::size_t>(k)] = 1.0;
+        a.safetyFactor[static_cast<std::size_t>(k)] = 2.5;
+        a.allowableLoadFactor[static_cast<std::size_t>(k)] = 2.0;
+    }
+    a.peripheralFriction = 0.5;
+    a.lengthRoundingUnit = 0.5;
+    a.minimumLength = 3.0;
+    a.horizontalForceMode = 0;    // the horizontal component as an acting force
+    a.horizontalMomentMode = 0;   // its moment as an overturning moment
+    a.tensionPerCheckPoint = 1;   // at the crown joint only
+    a.checkPointTension = {};
+    a.checkPointTension[0] = 1;
+    ds.safetyFactors.sliding[1] = 4.3;
+}
+
 }  // namespace engine::test

@@ -424,34 +424,6 @@ TEST(StabilityPageRun, CaissonExample2018EccentricityLinesPrintTheRelationThatHo
     EXPECT_GT(out, 0);
 }
 
-// The caisson example held by tie-bar anchors (fictitious products of the fixture table:
-// Tus 200, 400, 900 kN, Tas = Tus / 2): head at x = 9.0 m, y = +5.5 m, inclined 85°, one
-// anchor every 0.5 m, taken into account at the crown joint only; the earthquake asks a
-// sliding factor of 4.3, which the crown joint (4.166 on its own) reaches only with the anchor.
-void anchorTheExample(design::DataSet& ds) {
-    design::AnchorConditions& a = ds.anchor;
-    a.anchorCheck = 1;
-    a.anchorKind = 0;
-    a.anchorAngle = 85;
-    a.anchorX = 9.0;
-    a.anchorY = 5.5;
-    a.anchorSpacing = 0.5;
-    for (int k = 0; k < 3; ++k) {
-        a.allowableBondStress[static_cast<std::size_t>(k)] = 1.0;
-        a.safetyFactor[static_cast<std::size_t>(k)] = 2.5;
-        a.allowableLoadFactor[static_cast<std::size_t>(k)] = 2.0;
-    }
-    a.peripheralFriction = 0.5;
-    a.lengthRoundingUnit = 0.5;
-    a.minimumLength = 3.0;
-    a.horizontalForceMode = 0;    // the horizontal component as an acting force
-    a.horizontalMomentMode = 0;   // its moment as an overturning moment
-    a.tensionPerCheckPoint = 1;   // at the crown joint only
-    a.checkPointTension = {};
-    a.checkPointTension[0] = 1;
-    ds.safetyFactors.sliding[1] = 4.3;
-}
-
 std::vector<std::string> pageLines(const fs::path& path) {
     const auto lines = platform::readTextLines(path);
     EXPECT_TRUE(lines.has_value()) << path;
@@ -465,7 +437,7 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
 TEST(StabilityPageRun, AnchoredCaissonAnchorPageAndTable) {
     design::DataSet ds;
     ASSERT_TRUE(loadExample(ds, "caisson_breakwater"));
-    anchorTheExample(ds);
+    test::anchorTheExample(ds);
     test::ScratchFolder folder;
     test::EngineRun run;
     ASSERT_EQ(runDataSet(ds, folder, run, "anchored_caisson", "anchor_products/TIBULANK.DAT"), 0);
@@ -583,7 +555,7 @@ TEST(StabilityPageRun, AnchoredCaissonAnchorPageAndTable) {
 TEST(StabilityPageRun, AnchoredCaisson2018TableShowsTheRatios) {
     design::DataSet ds;
     ASSERT_TRUE(loadExample(ds, "caisson_breakwater"));
-    anchorTheExample(ds);
+    test::anchorTheExample(ds);
     ds.conditions.CalculationMethod = 2;
     ds.anchor.designTension[1] = 100;   // an anchor whatever the ratios ask
     test::ScratchFolder folder;

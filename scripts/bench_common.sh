@@ -3,6 +3,10 @@
 #                       prints its path.
 #   median COLUMN FILE  the median of one column (the lower middle value of an even count).
 #   ms MICROSECONDS     milliseconds with one decimal.
+#   build_base COMMIT DIR JOBS TARGET...
+#                       builds the targets of a commit's code (Release, from `git archive`
+#                       into DIR/source, built in DIR/build; again only when DIR holds
+#                       another commit) and prints DIR as an absolute path.
 #   time_copies RUNSTAT RUNS FROM OUT FILE...
 #                       RUNS copies of the files FILE... of folder FROM into a new folder,
 #                       each measured by RUNSTAT; their lines go to OUT.
@@ -64,4 +68,21 @@ time_copies() {
         (cd "$from" && "$runstat" cp -- "$@" "$scratch") >> "$out"
         rm -rf "$scratch"
     done
+}
+
+build_base() {
+    local commit="$1" dir="$2" jobs="$3"
+    shift 3
+    mkdir -p "$dir"
+    dir="$(cd "$dir" && pwd)"
+    if [ "$(cat "$dir/COMMIT" 2>/dev/null)" != "$commit" ]; then
+        rm -rf "$dir/source" "$dir/build"
+        mkdir -p "$dir/source"
+        git archive "$commit" | tar -x -C "$dir/source"
+        echo "$commit" > "$dir/COMMIT"
+    fi
+    [ -f "$dir/build/CMakeCache.txt" ] ||
+        cmake -S "$dir/source" -B "$dir/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$dir/build" -j"$jobs" --target "$@" >/dev/null
+    echo "$dir"
 }

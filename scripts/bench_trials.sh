@@ -41,17 +41,7 @@ runstat="$(build_runstat "$build_dir")"
 
 if [ -n "$base" ]; then
     commit="$(git rev-parse --verify "$base^{commit}")"
-    mkdir -p "$base_dir"
-    base_dir="$(cd "$base_dir" && pwd)"
-    if [ "$(cat "$base_dir/COMMIT" 2>/dev/null)" != "$commit" ]; then
-        rm -rf "$base_dir/source" "$base_dir/build"
-        mkdir -p "$base_dir/source"
-        git archive "$commit" | tar -x -C "$base_dir/source"
-        echo "$commit" > "$base_dir/COMMIT"
-    fi
-    [ -f "$base_dir/build/CMakeCache.txt" ] ||
-        cmake -S "$base_dir/source" -B "$base_dir/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$base_dir/build" -j"$jobs" --target "${targets[@]}" >/dev/null
+    base_dir="$(build_base "$commit" "$base_dir" "$jobs" "${targets[@]}")"
 fi
 
 work="$(mktemp -d)"

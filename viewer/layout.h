@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "figure_geometry/geometry.h"
 #include "viewer/figure.h"
 #include "viewer/forms.h"
 #include "viewer/page.h"
@@ -43,8 +44,9 @@ struct SheetGeometry {
     static constexpr double kTextWidth = kWidth - kLeft - kRight;
     // Drawing units that the text width holds at least: the frames of whole-sheet figures
     // reach 4100.
-    static constexpr int kFigureWidthUnits = 4200;
+    static constexpr int kFigureWidthUnits = figure_geometry::kFigureWidthUnits;
 };
+static_assert(SheetGeometry::kTextWidth == figure_geometry::kFigureWidthMm);
 
 enum class RowStyle { Body, MainHeading, Heading };
 

@@ -1,47 +1,6 @@
 #include "viewer/text.h"
 
-#include <unordered_map>
-
-#include "platform/cp932.h"
-
 namespace viewer {
-
-namespace {
-
-std::size_t utf8Length(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
-
-int widthOf(const std::string& ch) {
-    if (static_cast<unsigned char>(ch[0]) < 0x80) return 1;
-    thread_local std::unordered_map<std::string, int> cache;
-    auto it = cache.find(ch);
-    if (it != cache.end()) return it->second;
-    const int w = platform::cp932Width(ch) >= 2 ? 2 : 1;
-    cache.emplace(ch, w);
-    return w;
-}
-
-}  // namespace
-
-std::vector<Cell> cellsOf(std::string_view utf8, Shift shift) {
-    std::vector<Cell> cells;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t n = utf8Length(utf8, i);
-        Cell c;
-        c.ch = std::string(utf8.substr(i, n));
-        c.width = widthOf(c.ch);
-        c.shift = shift;
-        cells.push_back(std::move(c));
-        i += n;
-    }
-    return cells;
-}
 
 std::vector<Cell> pageTextCells(std::string_view utf8) {
     std::vector<Cell> cells;
@@ -61,27 +20,6 @@ std::vector<Cell> pageTextCells(std::string_view utf8) {
         ++i;
     }
     flush(utf8.size());
-    return cells;
-}
-
-std::vector<Cell> figureTextCells(std::string_view utf8) {
-    std::vector<Cell> cells;
-    Shift next = Shift::None;
-    for (std::size_t i = 0; i < utf8.size();) {
-        if (utf8[i] == '\\' && i + 1 < utf8.size()) {
-            const char m = utf8[i + 1];
-            if (m == 'D' || m == 'd' || m == 'U' || m == 'Z') {
-                next = m == 'U' ? Shift::Super : m == 'Z' ? Shift::None : Shift::Sub;
-                i += 2;
-                continue;
-            }
-        }
-        const std::size_t n = utf8Length(utf8, i);
-        auto one = cellsOf(utf8.substr(i, n), next);
-        cells.insert(cells.end(), one.begin(), one.end());
-        next = Shift::None;
-        i += n;
-    }
     return cells;
 }
 
@@ -143,12 +81,6 @@ std::string plainText(const std::vector<Cell>& cells) {
     std::string s;
     for (const Cell& c : cells) s += c.ch;
     return s;
-}
-
-int cellCount(const std::vector<Cell>& cells) {
-    int n = 0;
-    for (const Cell& c : cells) n += c.width;
-    return n;
 }
 
 std::string withoutPageMarks(std::string_view utf8) { return plainText(pageTextCells(utf8)); }

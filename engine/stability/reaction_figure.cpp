@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <limits>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,17 +10,17 @@
 #include "engine/core/run_values.h"
 #include "engine/core/section_polygons.h"
 #include "engine/stability/anchors.h"
+#include "engine/stability/reaction_placement.h"
 
 namespace engine {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr int kText = 50;          // text height and width
 constexpr int kHeadLength = 25, kHeadWidth = 12;
 constexpr int kDimensionOffset = 75;
 constexpr int kLeader = 300;
-constexpr int kCharWidth = 25;     // a character counts as 25 units
+constexpr int kCharWidth = 25;     // a character of a level text counts as 25 units
 
 int truncUnits(double v) { return drawingUnits(v); }
 
@@ -47,343 +44,11 @@ int textUnits(const std::string& text) {
     return chars * kCharWidth;
 }
 
-void label(FigureList& f, int x, int y, const std::string& text, int angle = 0) {
-    f.text(x, y, kText, kText, text, angle);
-}
-
-// A dimension: a double arrow with its text 5 units above it, centred on the arrow, or
-// beside its right end when the text is wider than the arrow.
-void dimension(FigureList& f, int x1, int x2, int y, const std::string& text) {
-    const int left = std::min(x1, x2), right = std::max(x1, x2);
-    f.arrow(left, y, right, y, kHeadLength, kHeadWidth, 2);
-    const int w = textUnits(text);
-    const int tx = w <= right - left ? left + (right - left - w) / 2 : right + 5;
-    label(f, tx, y - 5, text);
-}
-
 std::string pressureText(const char* name, double p) { return cformat("%s%s kN/m\\U2", {name, cformat("%1.3f", {p})}); }
 
-// ---------------------------------------------------------------------------------------
-// Free places. The θ text and the finite figure's band labels may stand anywhere, and the
-// finite figure's excavation chain on any row: each is placed where no line crosses it and
-// no text overlaps it. A figure is drawn twice: the first time without them, noting where
-// each would like to stand and which records are its own; then each is placed on the
-// nearest free spot of what was drawn, and the figure is drawn again with them.
-
-// Room kept between a placed text and anything else: a pen's half width and some air.
-constexpr int kClearance = 12;
-// Room kept between a text and an extension line left out where it passes the text.
-constexpr int kPenRoom = 6;
-// The widest figure drawn at the common scale of the page.
-constexpr int kFigureWidth = 4200;
-
-struct Area {
-    double l = 0, t = 0, r = 0, b = 0;   // y downwards
-};
-
-// Cells of a figure text as the report prints it: a one-byte character one, a two-byte
-// character two; the marks of a subscript or superscript take none.
-int textCells(const std::string& text) {
-    int cells = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '\\' && i + 1 < text.size() && std::string("DdUZ").find(text[i + 1]) != std::string::npos) {
-            i += 2;
-            continue;
-        }
-        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        unsigned code = c;
-        if (len == 3)
-            code = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6) |
-                   (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
-        cells += c < 0x80 || (code >= 0xFF61 && code <= 0xFF9F) ? 1 : 2;
-        i += len;
-    }
-    return cells;
-}
-
-// The area a text of `size` takes with its lower left corner at (x, y), turned by `angle`
-// degrees counter-clockwise; a lowered character reaches below the line, a raised one above.
-Area textArea(int x, int y, int size, const std::string& text, int angle) {
-    const double w = textCells(text) * size / 2.0;
-    const double below = text.find("\\D") != std::string::npos ? 0.15 * size : 0.0;
-    const double above = size + (text.find("\\U") != std::string::npos ? 0.12 * size : 0.0);
-    // The corners of the text's own frame, turned onto the sheet.
-    const double a = angle * kPi / 180, c = std::cos(a), sn = std::sin(a);
-    Area out{1e300, 1e300, -1e300, -1e300};
-    for (const double u : {0.0, w})
-        for (const double v : {-above, below}) {
-            const double px = x + u * c + v * sn, py = y - u * sn + v * c;
-            out.l = std::min(out.l, px), out.r = std::max(out.r, px);
-            out.t = std::min(out.t, py), out.b = std::max(out.b, py);
-        }
-    return out;
-}
-
-bool overlap(const Area& a, const Area& b) { return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b; }
-
-// Whether the segment passes through the inside of the area (Liang-Barsky).
-bool through(double ax, double ay, double bx, double by, const Area& box) {
-    double t0 = 0, t1 = 1;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - box.l, box.r - ax, ay - box.t, box.b - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double v = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, v);
-        else t1 = std::min(t1, v);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
-// What a drawn figure holds: the segments of its lines, arrows and angle marks and the
-// areas of its texts, each with the index of its record line.
-struct Scene {
-    struct Segment {
-        double ax, ay, bx, by;
-        std::size_t record;
-        bool line = false;   // of a line record (not an arrow or a mark)
-    };
-    struct Text {
-        Area area;
-        std::size_t record;
-        int x = 0, y = 0, angle = 0;   // its anchor and angle
-    };
-    std::vector<Segment> segments;
-    std::vector<Text> texts;
-    int height = 0;   // the figure's height in units
-
-    // Reads the records of `lines`, the record of line i numbered `first` + i.
-    void read(const std::vector<std::string>& lines, std::size_t first = 0) {
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            const std::string& l = lines[n];
-            const std::size_t i = first + n;
-            int v[7] = {};
-            if (l.rfind("L ", 0) == 0 && std::sscanf(l.c_str() + 2, "%d %d %d %d", &v[0], &v[1], &v[2], &v[3]) == 4) {
-                segments.push_back({double(v[0]), double(v[1]), double(v[2]), double(v[3]), i, true});
-            } else if (l.rfind("Y ", 0) == 0 &&
-                       std::sscanf(l.c_str() + 2, "%d %d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]) == 7) {
-                segments.push_back({double(v[0]), double(v[1]), double(v[2]), double(v[3]), i});
-                head(v[2], v[3], v[0], v[1], v[4], v[5], i);
-                if (v[6] != 1) head(v[0], v[1], v[2], v[3], v[4], v[5], i);
-            } else if (l.rfind("P ", 0) == 0 &&
-                       std::sscanf(l.c_str() + 2, "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]) == 6) {
-                const double r = std::hypot(v[0] - v[2], v[1] - v[3]);
-                const double a1 = std::atan2(v[1] - v[3], v[0] - v[2]);
-                double span = std::atan2(v[5] - v[3], v[4] - v[2]) - a1;
-                while (span > kPi) span -= 2 * kPi;
-                while (span <= -kPi) span += 2 * kPi;
-                for (int k = 0; k < 16; ++k) {
-                    const double u = a1 + span * k / 16, w = a1 + span * (k + 1) / 16;
-                    segments.push_back({v[2] + r * std::cos(u), v[3] + r * std::sin(u), v[2] + r * std::cos(w),
-                                        v[3] + r * std::sin(w), i});
-                }
-            } else if (l.rfind("K ", 0) == 0 && n + 1 < lines.size() &&
-                       std::sscanf(l.c_str() + 2, "%d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4]) == 5) {
-                texts.push_back({textArea(v[0], v[1], v[3], lines[n + 1], v[4]), i, v[0], v[1], v[4]});
-                ++n;
-            }
-        }
-    }
-    // The head of an arrow at (x, y) coming from (fx, fy): its three sides.
-    void head(int x, int y, int fx, int fy, int length, int width, std::size_t record) {
-        const double dx = x - fx, dy = y - fy, len = std::hypot(dx, dy);
-        if (len <= 0) return;
-        const double ux = dx / len, uy = dy / len;
-        const double bx = x - ux * length, by = y - uy * length;
-        const double px = bx - uy * width / 2.0, py = by + ux * width / 2.0;
-        const double qx = bx + uy * width / 2.0, qy = by - ux * width / 2.0;
-        segments.push_back({double(x), double(y), px, py, record});
-        segments.push_back({px, py, qx, qy, record});
-        segments.push_back({qx, qy, double(x), double(y), record});
-    }
-
-    // Whether the area stands inside the figure, clear (by `room`) of every segment and
-    // text but those of the records `own`.
-    bool clear(const Area& a, const std::vector<std::size_t>& own, int room = kClearance) const {
-        if (a.l < room || a.t < room || a.r > kFigureWidth - 50 || a.b > height - room) return false;
-        const Area g{a.l - room, a.t - room, a.r + room, a.b + room};
-        auto mine = [&](std::size_t r) { return std::find(own.begin(), own.end(), r) != own.end(); };
-        for (const Segment& s : segments)
-            if (!mine(s.record) && through(s.ax, s.ay, s.bx, s.by, g)) return false;
-        for (const Text& t : texts)
-            if (!mine(t.record) && overlap(g, t.area)) return false;
-        return true;
-    }
-    // The texts of the scene (kept `room` off) that the segments of `other` pass through:
-    // those crossed by its lines, and whether one of its arrows or marks crosses any.
-    std::vector<Area> crossedTexts(const Scene& other, int room, bool& byArrow) const {
-        std::vector<Area> out;
-        byArrow = false;
-        for (const Text& t : texts) {
-            const Area g{t.area.l - room, t.area.t - room, t.area.r + room, t.area.b + room};
-            bool crossed = false;
-            for (const Segment& s : other.segments) {
-                if (!through(s.ax, s.ay, s.bx, s.by, g)) continue;
-                crossed = true;
-                byArrow = byArrow || !s.line;
-            }
-            if (crossed) out.push_back(g);
-        }
-        return out;
-    }
-};
-
-std::size_t recordCount(const FigureList& f) {
-    std::size_t n = 0;
-    for (std::size_t at = f.contents().find("\r\n"); at != std::string::npos; at = f.contents().find("\r\n", at + 2)) ++n;
-    return n;
-}
-
-// The grid offsets around a wished place, nearest first (25 units apart, up to 1500 away).
-const std::vector<std::pair<int, int>>& nearestOffsets() {
-    static const std::vector<std::pair<int, int>> offsets = [] {
-        std::vector<std::pair<int, int>> out;
-        for (int dx = -1500; dx <= 1500; dx += 25)
-            for (int dy = -1500; dy <= 1500; dy += 25)
-                if (dx * dx + dy * dy <= 1500 * 1500) out.push_back({dx, dy});
-        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-        });
-        return out;
-    }();
-    return offsets;
-}
-
-// An extension line from (x, from) to (x, to), left out where it would pass through one of
-// the areas `gaps` (those it does not reach are passed over).
-void extensionLine(FigureList& f, int x, int from, int to, const std::vector<Area>& gaps) {
-    std::vector<std::pair<double, double>> cut;
-    for (const Area& g : gaps)
-        if (g.l < x && x < g.r && g.t < std::max(from, to) && g.b > std::min(from, to)) cut.push_back({g.t, g.b});
-    if (cut.empty()) {
-        f.line(x, from, x, to, 0, 1);
-        return;
-    }
-    // The pieces, from `from` towards `to`.
-    const int dir = to >= from ? 1 : -1;
-    std::sort(cut.begin(), cut.end(),
-              [&](const auto& a, const auto& b) { return dir > 0 ? a.first < b.first : a.second > b.second; });
-    int at = from;
-    for (const auto& [top, bottom] : cut) {
-        const int enter = dir > 0 ? static_cast<int>(std::floor(top)) : static_cast<int>(std::ceil(bottom));
-        const int leave = dir > 0 ? static_cast<int>(std::ceil(bottom)) : static_cast<int>(std::floor(top));
-        if ((enter - at) * dir > 0 && (to - enter) * dir > 0) f.line(x, at, x, enter, 0, 1);
-        if ((leave - at) * dir > 0) at = leave;
-    }
-    if ((to - at) * dir > 0) f.line(x, at, x, to, 0, 1);
-}
-
-// The texts and the row that a figure places itself (see above).
-struct FreePlaces {
-    struct Text {
-        std::string text;
-        int angle = 0;
-        int x = 0, y = 0;                 // wished, then chosen
-        std::vector<std::size_t> own;     // its own records in the first drawing
-        // A band's label: it may stand upright or level, beside either end of the band;
-        // of the free spots nearest to each, the one nearest the band wins.
-        bool turnable = false;
-        Area band;
-    };
-    bool firstDrawing = true;
-    std::vector<Text> texts;
-    std::size_t next = 0;
-    // The finite figure's excavation chain: its row and the shift of the panel whose
-    // excavation it measures; the shift of the lowest panel and the lowest row of its band's
-    // dimensions.
-    int excavationRow = 0, excavationShift = 0;
-    int lowestPanelShift = 0, lowestPanelBottom = 0, middlePanelBottom = 0;
-    std::vector<Area> chainGaps;   // where its extension lines are left out, not to cross a text
-    // All texts once placed: the extension lines of the dimensions are left out where they
-    // pass one (drawn whole in the first drawing).
-    std::vector<Scene::Text> placedTexts;
-
-    // The areas, a pen's width wider and with some air above and below, of the texts that an
-    // extension line has to leave out.
-    std::vector<Area> textGaps() const { return textGaps([](const Scene::Text&) { return false; }); }
-    template <class Keep>
-    std::vector<Area> textGaps(Keep keep) const {
-        std::vector<Area> out;
-        for (const Scene::Text& t : placedTexts)
-            if (!keep(t)) out.push_back({t.area.l - 2, t.area.t - kPenRoom, t.area.r + 2, t.area.b + kPenRoom});
-        return out;
-    }
-    // The extension line at x from `from` to `to`, left out where it passes a text other than
-    // the pressure label turned beside the diagram's corner at (x, from), from which it starts.
-    void extension(FigureList& f, int x, int from, int to) const {
-        extensionLine(f, x, from, to, textGaps([&](const Scene::Text& t) {
-                          return t.angle == 90 && t.y == from + 25 && (t.x == x - 5 || t.x == x + 55);
-                      }));
-    }
-
-    // A free text: noted in the first drawing, drawn where it was placed in the second.
-    void text(FigureList& f, int x, int y, const std::string& t, int angle, std::vector<std::size_t> own,
-              const Area* band = nullptr) {
-        if (firstDrawing) {
-            texts.push_back({t, angle, x, y, std::move(own), band != nullptr, band ? *band : Area{}});
-            return;
-        }
-        const Text& placed = texts[next++];
-        label(f, placed.x, placed.y, placed.text, placed.angle);
-    }
-
-    // Places each text on the free spot nearest its wish, in the order noted; a text that
-    // finds none keeps its wish.
-    void place(Scene& scene) {
-        // The free spot nearest (x, y) for the text turned by `angle`; false when none.
-        auto nearest = [&](const Text& t, int angle, int& x, int& y) {
-            for (const auto& [dx, dy] : nearestOffsets()) {
-                if (!scene.clear(textArea(x + dx, y + dy, kText, t.text, angle), t.own)) continue;
-                x += dx;
-                y += dy;
-                return true;
-            }
-            return false;
-        };
-        auto gap = [](const Area& a, const Area& b) {
-            return std::hypot(std::max({0.0, b.l - a.r, a.l - b.r}), std::max({0.0, b.t - a.b, a.t - b.b}));
-        };
-        for (Text& t : texts) {
-            int x = t.x, y = t.y;
-            if (!t.turnable) {
-                nearest(t, t.angle, x, y);
-            } else {
-                const int length = textCells(t.text) * kText / 2;
-                const int mid = static_cast<int>((t.band.t + t.band.b) / 2) + 25;
-                const int left = static_cast<int>(t.band.l), right = static_cast<int>(t.band.r);
-                const struct {
-                    int angle, x, y;
-                } wishes[] = {{90, t.x, t.y}, {0, right + 20, mid}, {90, left - 5, t.y}, {0, left - 20 - length, mid}};
-                double best = 1e300;
-                for (const auto& w : wishes) {
-                    int wx = w.x, wy = w.y;
-                    if (!nearest(t, w.angle, wx, wy)) continue;
-                    const double g = gap(textArea(wx, wy, kText, t.text, w.angle), t.band);
-                    if (g >= best) continue;
-                    best = g;
-                    x = wx, y = wy;
-                    t.angle = w.angle;
-                }
-            }
-            t.x = x, t.y = y;
-            scene.texts.push_back(
-                {textArea(t.x, t.y, kText, t.text, t.angle), static_cast<std::size_t>(-1), t.x, t.y, t.angle});
-        }
-        placedTexts = scene.texts;
-        firstDrawing = false;
-        next = 0;
-    }
-};
-
-}  // namespace
-
-int drawReactionArrows(int left, int right, int baseY, int leftY, int rightY, int spacing, FigureList& list) {
+// The arrows of a reaction diagram into a figure list or a draft.
+template <class Canvas>
+int reactionArrows(int left, int right, int baseY, int leftY, int rightY, int spacing, Canvas& list) {
     const int w = right - left;
     if (static_cast<double>(w) < 1.5 * spacing) return -1;
     int x = w % spacing < 1 ? left + spacing : left + (spacing + w % spacing) / 2;
@@ -395,6 +60,12 @@ int drawReactionArrows(int left, int right, int baseY, int leftY, int rightY, in
             list.line(x, baseY, x, edge, 0, 2);
     }
     return 0;
+}
+
+}  // namespace
+
+int drawReactionArrows(int left, int right, int baseY, int leftY, int rightY, int spacing, FigureList& list) {
+    return reactionArrows(left, right, baseY, leftY, rightY, spacing, list);
 }
 
 ReactionFigureSetup setupReactionFigure(int direction, const BottomReaction& r, const GroundSectionBearing& g) {
@@ -494,15 +165,51 @@ ReactionFigureSetup setupReactionFigure(int direction, const BottomReaction& r, 
 
 namespace {
 
-void drawReactionFigure(FigureList& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
-                        const ReactionFigureSetup& st, FreePlaces& free) {
+// The pressure labels of a diagram: turned 90° beside its two upper corners, p1 on the side
+// of step 4 of the setup. The base diagram's stand where the drawing rules put them; a
+// layer's are free, each wishing for that place, the lines from its corner its own there.
+void pressureLabels(FigureDraft& f, bool p1Left, int leftX, int leftY, int rightX, int rightY, const char* n1,
+                    const char* n2, double p1, double p2, bool layer) {
+    const std::string left = pressureText(p1Left ? n1 : n2, p1Left ? p1 : p2);
+    const std::string right = pressureText(p1Left ? n2 : n1, p1Left ? p2 : p1);
+    if (!layer) {
+        f.settledText(leftX - 5, leftY + 25, left, 90);
+        f.settledText(rightX + 55, rightY + 25, right, 90);
+        return;
+    }
+    const figure_geometry::Point l{leftX, leftY}, r{rightX, rightY};
+    f.freeText(leftX - 5, leftY + 25, left, 90, {}, &l);
+    f.freeText(rightX + 55, rightY + 25, right, 90, {}, &r);
+}
+
+// The load inclination at the resultant's foot (x5, y5): its line, its arc (a chord when
+// short) and the θ text, free, touching only those two.
+void inclination(FigureDraft& f, double s, double theta, int x5, int y5) {
+    const double phi = (90 - s * theta) * kPi / 180;
+    const int ex = x5 + truncUnits(100 * std::cos(phi)), ey = y5 - truncUnits(100 * std::sin(phi));
+    const int line = f.line(x5, y5, ex, ey, 0, 2);
+    const int vx = x5, vy = y5 - kDimensionOffset;
+    const int ax = x5 + truncUnits(kDimensionOffset * std::cos(phi)), ay = y5 - truncUnits(kDimensionOffset * std::sin(phi));
+    const int mark = std::hypot(ax - vx, ay - vy) < 25 ? f.line(vx, vy, ax, ay, 0, 2) : f.angleMark(x5, y5, vx, vy, ax, ay);
+    f.freeText(ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}), 0, {line, mark}, nullptr, true);
+}
+
+// A level leader of 300 units from x at y, its text "%1.3f m" ending at its right end.
+void levelLeader(FigureDraft& f, int x, int y, double level) {
+    const int leader = f.line(x, y, x + kLeader, y, 0, 1);
+    const std::string t = cformat("%1.3f m", {level});
+    f.settledText(x + kLeader - textUnits(t), y - 5, t, 0, leader);
+}
+
+void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
+                        const ReactionFigureSetup& st) {
     const auto& X = st.X;
     const auto& Y = st.Y;
     const double s = direction == 1 ? 1.0 : -1.0;
     const double k = r.rawDistributionKind > 2 ? -1.0 : 1.0;
     auto L = [&](int a, int b, int kind = 0, int width = 2) {
-        f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)], X[static_cast<std::size_t>(b)],
-               Y[static_cast<std::size_t>(b)], kind, width);
+        return f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)], X[static_cast<std::size_t>(b)],
+                      Y[static_cast<std::size_t>(b)], kind, width);
     };
     // 1. The wall base.
     L(0, 1);
@@ -523,8 +230,7 @@ void drawReactionFigure(FigureList& f, int direction, const BottomReaction& r, c
             const int Xb = truncUnits((xb - st.xmin) * st.scale) + st.xOrigin;
             const int Xt = Xb - truncUnits((baseY - topY) / t);
             f.line(Xb, baseY, Xt, topY, 0, 2);
-            f.raw(cformat("K %4d %4d %4d %4d %3d  2", {Xt, topY, kText, kText, 360 - static_cast<int>(condition.anchorAngle)}));
-            f.raw("グラウンドアンカー");
+            f.turnedText(Xt, topY, "グラウンドアンカー", 360 - static_cast<int>(condition.anchorAngle));
             f.line(Xb, baseY, Xb + truncUnits(100 / t), baseY + 100, 1, 2);
         }
     }
@@ -534,13 +240,8 @@ void drawReactionFigure(FigureList& f, int direction, const BottomReaction& r, c
     L(7, 8);
     L(8, 9);
     L(9, 6);
-    drawReactionArrows(X[6], X[7], Y[6], Y[9], Y[8], 100, f);
-    auto pressureLabels = [&](int leftCorner, int rightCorner, const char* n1, const char* n2, double p1, double p2) {
-        const auto l = static_cast<std::size_t>(leftCorner), rr = static_cast<std::size_t>(rightCorner);
-        label(f, X[l] - 5, Y[l] + 25, pressureText(st.p1Left ? n1 : n2, st.p1Left ? p1 : p2), 90);
-        label(f, X[rr] + 55, Y[rr] + 25, pressureText(st.p1Left ? n2 : n1, st.p1Left ? p2 : p1), 90);
-    };
-    pressureLabels(9, 8, "p\\D1=", "p\\D2=", r.edgePressure1, r.edgePressure2);
+    reactionArrows(X[6], X[7], Y[6], Y[9], Y[8], 100, f);
+    pressureLabels(f, st.p1Left, X[9], Y[9], X[8], Y[8], "p\\D1=", "p\\D2=", r.edgePressure1, r.edgePressure2, false);
 
     // 4. The layers.
     int rightmost = X[0];
@@ -552,12 +253,13 @@ void drawReactionFigure(FigureList& f, int direction, const BottomReaction& r, c
         L(at + 2, at + 3);
         L(at + 3, at);
         const auto a = static_cast<std::size_t>(at);
-        drawReactionArrows(X[a], X[a + 1], Y[a], Y[a + 3], Y[a + 2], 100, f);
-        pressureLabels(at + 3, at + 2, "p\\D1'=", "p\\D2'=", lr.pressure1, lr.pressure2);
+        reactionArrows(X[a], X[a + 1], Y[a], Y[a + 3], Y[a + 2], 100, f);
+        pressureLabels(f, st.p1Left, X[a + 3], Y[a + 3], X[a + 2], Y[a + 2], "p\\D1'=", "p\\D2'=", lr.pressure1,
+                       lr.pressure2, true);
         const int lower = std::max(Y[a + 2], Y[a + 3]) + kDimensionOffset;
-        free.extension(f, X[a], Y[a + 3], lower + 25);
-        free.extension(f, X[a + 1], Y[a + 2], lower + 25);
-        dimension(f, X[a], X[a + 1], lower, cformat("%1.3fm", {lr.spreadWidth}));
+        f.extension(X[a], Y[a + 3], lower + 25, true);
+        f.extension(X[a + 1], Y[a + 2], lower + 25, true);
+        f.dimension(X[a], X[a + 1], lower, cformat("%1.3fm", {lr.spreadWidth}));
         rightmost = X[a + 1];
     };
     if (st.layer1) layer(6, 10, g.layer1);
@@ -565,59 +267,38 @@ void drawReactionFigure(FigureList& f, int direction, const BottomReaction& r, c
 
     // 5. The centre line and the resultant line.
     const int clTop = topY - 50;
-    f.line(X[4], clTop, X[4], Y[4], 3, 2);
+    const int centreLine = f.line(X[4], clTop, X[4], Y[4], 3, 2);
     f.line(X[5], (baseY + topY) / 2, X[5], Y[5], 1, 2);
 
-    // 6. Dimensions above the base line.
+    // 6. Dimensions above the base line; a wide x text beside the end away from p1.
     const int p1Edge = st.p1Left ? 1 : 0;
     int row = baseY - 33;
     const std::string xText = r.rawDistributionKind == 2 ? cformat("x=%1.3fm", {r.resultantPosition})
                               : k < 0                    ? cformat("x'=%1.3fm", {r.loadHalfWidth})
                                                          : cformat("x=%1.3fm", {r.loadHalfWidth});
-    dimension(f, X[static_cast<std::size_t>(p1Edge)], X[5], row, xText);
+    f.dimension(X[static_cast<std::size_t>(p1Edge)], X[5], row, xText, !st.p1Left);
     row -= 100;
-    dimension(f, X[5], X[4], row, cformat("e=%1.3fm", {r.eccentricity}));
+    f.dimension(X[5], X[4], row, cformat("e=%1.3fm", {r.eccentricity}));
     if (r.distributionKind == 1 || r.distributionKind == 4) {
         row -= 100;
-        dimension(f, X[6], X[7], row, cformat("b'=%1.3fm", {r.reactionWidth}));
+        f.dimension(X[6], X[7], row, cformat("b'=%1.3fm", {r.reactionWidth}));
         const int inner = st.p1Left ? X[7] : X[6];
-        free.extension(f, inner, baseY, row - 25);
+        f.extension(inner, baseY, row - 25, true);
     }
     row -= 100;
-    dimension(f, X[1], X[0], row, cformat("b=%1.3fm", {r.baseWidth}));
+    const int bText = f.dimension(X[1], X[0], row, cformat("b=%1.3fm", {r.baseWidth}));
 
     // 7. The load inclination.
-    const double theta = r.inclinationDeg;
-    if (std::fabs(theta) > 0.00001) {
-        const double phi = (90 - s * theta) * kPi / 180;
-        const int ex = X[5] + truncUnits(100 * std::cos(phi)), ey = Y[5] - truncUnits(100 * std::sin(phi));
-        const std::size_t own = recordCount(f);
-        f.line(X[5], Y[5], ex, ey, 0, 2);
-        free.text(f, ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}), 0, {own, own + 1});
-        const int vx = X[5], vy = Y[5] - kDimensionOffset;
-        const int ax = X[5] + truncUnits(kDimensionOffset * std::cos(phi));
-        const int ay = Y[5] - truncUnits(kDimensionOffset * std::sin(phi));
-        const double chord = std::hypot(ax - vx, ay - vy);
-        if (chord < 25)
-            f.raw(cformat("L %4d %4d %4d %4d 0 2", {vx, vy, ax, ay}));
-        else
-            f.raw(cformat("P %4d %4d %4d %4d %4d %4d 2", {X[5], Y[5], vx, vy, ax, ay}));
-    }
+    if (std::fabs(r.inclinationDeg) > 0.00001) inclination(f, s, r.inclinationDeg, X[5], Y[5]);
 
     // 8. Level leaders at the right.
     const int lx = std::max(X[0], rightmost) + 100;
-    auto leader = [&](int y, double level) {
-        f.line(lx, y, lx + kLeader, y, 0, 1);
-        const std::string t = cformat("%1.3f m", {level});
-        label(f, lx + kLeader - textUnits(t), y - 5, t);
-    };
-    leader(baseY, st.level[1]);
-    if (st.layer1) leader(Y[10], g.layer1TopLevel);
-    if (st.layer2) leader(Y[14], g.layer2TopLevel);
+    levelLeader(f, lx, baseY, st.level[1]);
+    if (st.layer1) levelLeader(f, lx, Y[10], g.layer1TopLevel);
+    if (st.layer2) levelLeader(f, lx, Y[14], g.layer2TopLevel);
 
     // 9. The centre-line mark.
-    label(f, X[4], clTop, "C");
-    label(f, X[4] + 10, clTop + 20, "L");
+    f.centreMark(X[4], clTop, centreLine, bText);
 }
 
 }  // namespace
@@ -771,27 +452,26 @@ struct Chain {
     double value;
 };
 
-// A chain of dimensions along one row with vertical extension lines at every end.
-void dimensionChain(FigureList& f, const MoundFigure& m, const std::vector<Chain>& chain, int row,
-                    const std::vector<Area>& gaps = {}) {
+// A chain of dimensions along one row with vertical extension lines at every end, left out
+// where they pass a text.
+void dimensionChain(FigureDraft& f, const MoundFigure& m, const std::vector<Chain>& chain, int row) {
     for (const Chain& c : chain) {
         const int x1 = m.X[static_cast<std::size_t>(c.from)], x2 = m.X[static_cast<std::size_t>(c.to)];
-        extensionLine(f, x1, m.Y[static_cast<std::size_t>(c.from)], row, gaps);
-        extensionLine(f, x2, m.Y[static_cast<std::size_t>(c.to)], row, gaps);
-        dimension(f, x1, x2, row, cformat("%1.3fm", {c.value}));
+        f.extension(x1, m.Y[static_cast<std::size_t>(c.from)], row, false);
+        f.extension(x2, m.Y[static_cast<std::size_t>(c.to)], row, false);
+        f.dimension(x1, x2, row, cformat("%1.3fm", {c.value}));
     }
 }
 
 // The elements shared by the two mound figures: wall, reaction diagram, the layer-1 spread
 // (shoulder figure), mound and excavation, centre and resultant lines, x, e, b', b, θ and
 // the centre-line mark. Returns the row of the b dimension.
-int drawMoundCommon(FigureList& f, int direction, const BottomReaction& r, const MoundFigure& m, bool thinDiagram,
-                    FreePlaces& free) {
+int drawMoundCommon(FigureDraft& f, int direction, const BottomReaction& r, const MoundFigure& m, bool thinDiagram) {
     const auto& X = m.X;
     const auto& Y = m.Y;
     auto L = [&](int a, int b, int kind = 0, int width = 2) {
-        f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)], X[static_cast<std::size_t>(b)],
-               Y[static_cast<std::size_t>(b)], kind, width);
+        return f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)], X[static_cast<std::size_t>(b)],
+                      Y[static_cast<std::size_t>(b)], kind, width);
     };
     // The wall.
     L(kBaseRight, kBaseLeft);
@@ -826,103 +506,70 @@ int drawMoundCommon(FigureList& f, int direction, const BottomReaction& r, const
         L(kDiagram1, kDiagram2);
         L(kDiagram2, kDiagram3);
         L(kDiagram3, kDiagram0);
-        drawReactionArrows(X[kDiagram0], X[kDiagram1], Y[kDiagram0], Y[kDiagram3], Y[kDiagram2], 100, f);
-        label(f, X[kDiagram3] - 5, Y[kDiagram3] + 25,
-              pressureText(m.p1Left ? "p\\D1=" : "p\\D2=", m.p1Left ? r.edgePressure1 : r.edgePressure2), 90);
-        label(f, X[kDiagram2] + 55, Y[kDiagram2] + 25,
-              pressureText(m.p1Left ? "p\\D2=" : "p\\D1=", m.p1Left ? r.edgePressure2 : r.edgePressure1), 90);
+        reactionArrows(X[kDiagram0], X[kDiagram1], Y[kDiagram0], Y[kDiagram3], Y[kDiagram2], 100, f);
+        pressureLabels(f, m.p1Left, X[kDiagram3], Y[kDiagram3], X[kDiagram2], Y[kDiagram2], "p\\D1=", "p\\D2=",
+                       r.edgePressure1, r.edgePressure2, false);
     }
     // Centre line and resultant line.
     const int clTop = topY - 50;
-    f.line(X[kCentre], clTop, X[kCentre], baseY, 3, 2);
+    const int centreLine = f.line(X[kCentre], clTop, X[kCentre], baseY, 3, 2);
     f.line(X[kResultant], (baseY + topY) / 2, X[kResultant], baseY, 1, 2);
-    label(f, X[kCentre], clTop, "C");
-    label(f, X[kCentre] + 10, clTop + 20, "L");
-    // x, e, b' and b above the base line.
+    // x, e, b' and b above the base line; a wide x text beside the end away from p1.
     const double k = r.rawDistributionKind > 2 ? -1.0 : 1.0;
     const int p1Edge = m.p1Left ? kBaseLeft : kBaseRight;
     int row = baseY - 33;
     const std::string xText = r.rawDistributionKind == 2 ? cformat("x=%1.3fm", {r.resultantPosition})
                               : k < 0                    ? cformat("x'=%1.3fm", {r.loadHalfWidth})
                                                          : cformat("x=%1.3fm", {r.loadHalfWidth});
-    dimension(f, X[static_cast<std::size_t>(p1Edge)], X[kResultant], row, xText);
+    f.dimension(X[static_cast<std::size_t>(p1Edge)], X[kResultant], row, xText, !m.p1Left);
     row -= 100;
-    dimension(f, X[kResultant], X[kCentre], row, cformat("e=%1.3fm", {r.eccentricity}));
+    f.dimension(X[kResultant], X[kCentre], row, cformat("e=%1.3fm", {r.eccentricity}));
     if (r.distributionKind == 1 || r.distributionKind == 4) {
         row -= 100;
-        dimension(f, X[kDiagram0], X[kDiagram1], row, cformat("b'=%1.3fm", {r.reactionWidth}));
+        f.dimension(X[kDiagram0], X[kDiagram1], row, cformat("b'=%1.3fm", {r.reactionWidth}));
         const int inner = m.p1Left ? X[kDiagram1] : X[kDiagram0];
-        free.extension(f, inner, baseY, row - 25);
+        f.extension(inner, baseY, row - 25, true);
     }
     row -= 100;
-    dimension(f, X[kBaseLeft], X[kBaseRight], row, cformat("b=%1.3fm", {r.baseWidth}));
+    const int bText = f.dimension(X[kBaseLeft], X[kBaseRight], row, cformat("b=%1.3fm", {r.baseWidth}));
+    f.centreMark(X[kCentre], clTop, centreLine, bText);
     // θ.
     const double s = direction == 1 ? 1.0 : -1.0;
-    const double theta = r.inclinationDeg;
-    if (std::fabs(theta) > 0.00001) {
-        const double phi = (90 - s * theta) * kPi / 180;
-        const int x5 = X[kResultant], y5 = Y[kResultant];
-        const int ex = x5 + truncUnits(100 * std::cos(phi)), ey = y5 - truncUnits(100 * std::sin(phi));
-        const std::size_t own = recordCount(f);
-        f.line(x5, y5, ex, ey, 0, 2);
-        free.text(f, ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}), 0, {own, own + 1});
-        const int vx = x5, vy = y5 - kDimensionOffset;
-        const int ax = x5 + truncUnits(kDimensionOffset * std::cos(phi)), ay = y5 - truncUnits(kDimensionOffset * std::sin(phi));
-        if (std::hypot(ax - vx, ay - vy) < 25)
-            f.raw(cformat("L %4d %4d %4d %4d 0 2", {vx, vy, ax, ay}));
-        else
-            f.raw(cformat("P %4d %4d %4d %4d %4d %4d 2", {x5, y5, vx, vy, ax, ay}));
-    }
+    if (std::fabs(r.inclinationDeg) > 0.00001) inclination(f, s, r.inclinationDeg, X[kResultant], Y[kResultant]);
     return row;
 }
 
-void excavationChain(FigureList& f, const MoundFigure& m, const GroundSection& gs, int row, int shift,
-                     const std::vector<Area>& gaps = {});
-
-// The mound chain on the b row and, when `excavationRow` is not 0, the excavation chain on
-// that row, measured on the excavation drawn `excavationShift` units lower.
-void moundChains(FigureList& f, const MoundFigure& m, const GroundSection& gs, double ds1, double ds2, int bRow,
-                 const std::vector<Area>& textGaps, int excavationRow, int excavationShift,
-                 const std::vector<Area>& gaps) {
+// The mound chain on the b row: s1, l1, l2 and s2 from the left slope foot to the right one.
+void moundChain(FigureDraft& f, const MoundFigure& m, const GroundSection& gs, double ds1, double ds2, int bRow) {
     if (ds1 - ds2 > 0.0001 && m.moundSlopes)
         dimensionChain(f, m,
                        {{kSlopeFootLeft, kMoundLeft, gs.moundShoulders[1]},
                         {kMoundLeft, kBaseLeft, gs.moundShoulders[0]},
                         {kBaseRight, kMoundRight, gs.moundShoulders[2]},
                         {kMoundRight, kSlopeFootRight, gs.moundShoulders[3]}},
-                       bRow, textGaps);
-    if (ds2 > 0.0001 && m.excavation && excavationRow != 0) excavationChain(f, m, gs, excavationRow, excavationShift, gaps);
+                       bRow);
 }
 
-// The excavation chain on `row`, its extension lines from the excavation: ts1, tl1, B, tl2
-// and ts2.
-void excavationChain(FigureList& f, const MoundFigure& m, const GroundSection& gs, int row, int shift,
-                     const std::vector<Area>& gaps) {
-    {
-        MoundFigure e = m;
-        for (int& y : e.Y) y += shift;
-        e.X[kBaseLeft] = m.X[kBaseLeft];
-        e.Y[kBaseLeft] = e.Y[kExcavationLeft];
-        e.Y[kBaseRight] = e.Y[kExcavationRight];
-        dimensionChain(f, e,
-                       {{kExcavationTopLeft, kExcavationLeft, gs.moundShoulders[5]},
-                        {kExcavationLeft, kBaseLeft, gs.moundShoulders[4]},
-                        {kBaseLeft, kBaseRight, m.x[kBaseRight] - m.x[kBaseLeft]},
-                        {kBaseRight, kExcavationRight, gs.moundShoulders[6]},
-                        {kExcavationRight, kExcavationTopRight, gs.moundShoulders[7]}},
-                       row, gaps);
-    }
+// The excavation chain on `row`, its extension lines from the excavation drawn `shift`
+// units lower: ts1, tl1, B, tl2 and ts2.
+void excavationChain(FigureDraft& f, const MoundFigure& m, const GroundSection& gs, int row, int shift) {
+    MoundFigure e = m;
+    for (int& y : e.Y) y += shift;
+    e.X[kBaseLeft] = m.X[kBaseLeft];
+    e.Y[kBaseLeft] = e.Y[kExcavationLeft];
+    e.Y[kBaseRight] = e.Y[kExcavationRight];
+    dimensionChain(f, e,
+                   {{kExcavationTopLeft, kExcavationLeft, gs.moundShoulders[5]},
+                    {kExcavationLeft, kBaseLeft, gs.moundShoulders[4]},
+                    {kBaseLeft, kBaseRight, m.x[kBaseRight] - m.x[kBaseLeft]},
+                    {kBaseRight, kExcavationRight, gs.moundShoulders[6]},
+                    {kExcavationRight, kExcavationTopRight, gs.moundShoulders[7]}},
+                   row);
 }
 
-void levelLeader(FigureList& f, int x, int y, double level) {
-    f.line(x, y, x + kLeader, y, 0, 1);
-    const std::string t = cformat("%1.3f m", {level});
-    label(f, x + kLeader - textUnits(t), y - 5, t);
-}
-
-void drawShoulderFigure(FigureList& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
-                        const GroundSection& gs, const MoundFigure& m, FreePlaces& free) {
-    const int bRow = drawMoundCommon(f, direction, r, m, false, free);
+void drawShoulderFigure(FigureDraft& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
+                        const GroundSection& gs, const MoundFigure& m) {
+    const int bRow = drawMoundCommon(f, direction, r, m, false);
     const auto& X = m.X;
     const auto& Y = m.Y;
     int lower = Y[kBaseLeft];
@@ -937,18 +584,17 @@ void drawShoulderFigure(FigureList& f, int direction, const BottomReaction& r, c
         L(kLayer1, kLayer2);
         L(kLayer2, kLayer3);
         L(kLayer3, kLayer0);
-        drawReactionArrows(X[kLayer0], X[kLayer1], Y[kLayer0], Y[kLayer3], Y[kLayer2], 100, f);
-        label(f, X[kLayer3] - 5, Y[kLayer3] + 25,
-              pressureText(m.p1Left ? "p\\D1'=" : "p\\D2'=", m.p1Left ? g.layer1.pressure1 : g.layer1.pressure2), 90);
-        label(f, X[kLayer2] + 55, Y[kLayer2] + 25,
-              pressureText(m.p1Left ? "p\\D2'=" : "p\\D1'=", m.p1Left ? g.layer1.pressure2 : g.layer1.pressure1), 90);
+        reactionArrows(X[kLayer0], X[kLayer1], Y[kLayer0], Y[kLayer3], Y[kLayer2], 100, f);
+        pressureLabels(f, m.p1Left, X[kLayer3], Y[kLayer3], X[kLayer2], Y[kLayer2], "p\\D1'=", "p\\D2'=",
+                       g.layer1.pressure1, g.layer1.pressure2, true);
         lower = std::max(Y[kLayer2], Y[kLayer3]);
         const int row = lower + kDimensionOffset;
-        free.extension(f, X[kLayer0], Y[kLayer3], row + 25);
-        free.extension(f, X[kLayer1], Y[kLayer2], row + 25);
-        dimension(f, X[kLayer0], X[kLayer1], row, cformat("%1.3fm", {g.layer1.spreadWidth}));
+        f.extension(X[kLayer0], Y[kLayer3], row + 25, true);
+        f.extension(X[kLayer1], Y[kLayer2], row + 25, true);
+        f.dimension(X[kLayer0], X[kLayer1], row, cformat("%1.3fm", {g.layer1.spreadWidth}));
     }
-    moundChains(f, m, gs, g.ds1, g.ds2, bRow, free.textGaps(), lower + 200, 0, free.textGaps());
+    moundChain(f, m, gs, g.ds1, g.ds2, bRow);
+    if (g.ds2 > 0.0001 && m.excavation) excavationChain(f, m, gs, lower + 200, 0);
     int right = X[kBaseRight];
     for (int i : {kMoundRight, kSlopeFootRight, kExcavationTopRight, kLayer1})
         if (m.used[static_cast<std::size_t>(i)]) right = std::max(right, X[static_cast<std::size_t>(i)]);
@@ -959,10 +605,13 @@ void drawShoulderFigure(FigureList& f, int direction, const BottomReaction& r, c
 // The finite upper layer: three panels stacked downwards, each the mound and excavation
 // with its band: the equivalent load q over 2b' at the base and q' over the spread widths at
 // the top of the lower layer (panel 1), the overburden σ over the reach (panel 2) and the
-// equivalent pressure over the equivalent widths (panel 3).
-void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
-                           const GroundSection& gs, const MoundFigure& m, FreePlaces& free) {
-    const int bRow = drawMoundCommon(f, direction, r, m, true, free);
+// equivalent pressure over the equivalent widths (panel 3). The excavation chain stands on
+// the row nearest its excavation that crosses nothing of the middle panel: above the
+// excavation of the upper panel (its extension lines rising from it), or above or below the
+// excavation of the lowest panel.
+void drawFiniteLayerFigure(FigureDraft& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
+                           const GroundSection& gs, const MoundFigure& m, int height) {
+    const int bRow = drawMoundCommon(f, direction, r, m, true);
     const auto& X = m.X;
     const auto& Y = m.Y;
     const double sc = m.scale, l = m.pressureScale;
@@ -975,9 +624,8 @@ void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r
         f.line(right, y, right, y + depth, 0, 2);
         f.line(right, y + depth, left, y + depth, 0, 2);
         f.line(left, y + depth, left, y, 0, 2);
-        drawReactionArrows(left, right, y, y + depth, y + depth, 100, f);
-        const Area area{double(left), double(y), double(right), double(y + depth)};
-        free.text(f, right + 55, y + depth + 25, text, 90, {}, &area);
+        reactionArrows(left, right, y, y + depth, y + depth, 100, f);
+        f.bandLabel(right + 55, y + depth + 25, text, left, y, right, y + depth);
         return y + depth;
     };
     auto unitsX = [&](double x) { return truncUnits((x - m.xmin) * sc) + m.xOrigin; };
@@ -996,8 +644,8 @@ void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r
     // Dimensions of the two parts of a band, from x outwards, one row below the band.
     auto bandDimensions = [&](double x, double w1, double w2, int row) {
         const int at = unitsX(x), e1 = unitsX(x + side1 * w1), e2 = unitsX(x - side1 * w2);
-        dimension(f, std::min(at, e1), std::max(at, e1), row, cformat("%1.3fm", {w1}));
-        dimension(f, std::min(at, e2), std::max(at, e2), row, cformat("%1.3fm", {w2}));
+        f.dimension(std::min(at, e1), std::max(at, e1), row, cformat("%1.3fm", {w1}));
+        f.dimension(std::min(at, e2), std::max(at, e2), row, cformat("%1.3fm", {w2}));
     };
     // Panel 1: q over 2b' at the base, the spread to the lower layer, q' there.
     const double halfWidth = r.equivalentWidth / 2;
@@ -1041,11 +689,20 @@ void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r
                              cformat("ｑ\\DG=%1.3f kN/m\\U2", {fl.equivalentPressure}));
     // The resultant line down through the panels to 150 units below the last band.
     f.line(X[kResultant], baseY, X[kResultant], panel3 + 150, 1, 2);
-    free.lowestPanelShift = panel2 - baseY;
-    free.middlePanelBottom = panel2 + kDimensionOffset;
-    free.lowestPanelBottom = panel3 + kDimensionOffset;
-    moundChains(f, m, gs, g.ds1, g.ds2, bRow, free.textGaps(), free.excavationRow, free.excavationShift,
-                free.chainGaps);
+    moundChain(f, m, gs, g.ds1, g.ds2, bRow);
+    if (g.ds2 > 0.0001 && m.excavation) {
+        const int seaBed = std::min(Y[kExcavationTopLeft], Y[kExcavationTopRight]);
+        const int bottom = std::max(Y[kExcavationLeft], Y[kExcavationRight]);
+        const int lowest = panel2 - baseY;
+        // Upwards from the upper panel's sea bed; in the lowest panel upwards from its sea bed
+        // (below the middle panel's dimensions), and downwards below its band's dimensions.
+        f.excavationChain([&m, &gs](FigureDraft& d, int row, int shift) { excavationChain(d, m, gs, row, shift); },
+                          {{seaBed - 10, 75, -5, 0, seaBed},
+                           {seaBed + lowest - 10, panel2 + kDimensionOffset + 150, -5, lowest, seaBed + lowest},
+                           {std::max(bottom + lowest, panel3 + kDimensionOffset) + 100, height - 25, 5, lowest,
+                            bottom + lowest}},
+                          seaBed - 75);
+    }
     int right = X[kBaseRight];
     for (int i : {kMoundRight, kSlopeFootRight, kExcavationTopRight})
         if (m.used[static_cast<std::size_t>(i)]) right = std::max(right, X[static_cast<std::size_t>(i)]);
@@ -1054,112 +711,33 @@ void drawFiniteLayerFigure(FigureList& f, int direction, const BottomReaction& r
     if (std::fabs(g.ds2) > 0) levelLeader(f, right + 100, lowerTop - truncUnits(g.ds2 * sc), m.level[kBaseLeft] - g.ds1 + g.ds2);
 }
 
-// The row of the finite figure's excavation chain, where it crosses nothing of the middle
-// panel: above the excavation of the upper panel (its extension lines rising from it), or
-// above or below the excavation of the lowest panel. Of the rows whose texts stand clear and
-// whose arrows cross no text, the one nearest its excavation whose extension lines cross no
-// text either; when every such row has an extension line passing a text, the one with the
-// fewest, its extension lines left out where they pass a text. The chain joins the scene.
-void chooseExcavationRow(Scene& scene, FreePlaces& free, const MoundFigure& m, const GroundSection& gs, int upperPanelBottom) {
-    constexpr std::size_t kChainRecords = 1u << 30;   // numbers apart from the figure's records
-    // The chain's extension lines at the wall's sides run on the wall's own lines, beside
-    // which the x text may stand: only a pen's width is kept from texts.
-    constexpr int kChainClearance = 3;
-    auto chainAt = [&](int row, int shift, const std::vector<Area>& gaps) {
-        FigureList f;
-        excavationChain(f, m, gs, row, shift, gaps);
-        Scene chain;
-        chain.read(f.lines(), kChainRecords);
-        return chain;
-    };
-    // The texts its extension lines cross, or nothing when the row cannot hold the chain.
-    auto crossings = [&](int row, int shift) -> std::optional<std::vector<Area>> {
-        const Scene chain = chainAt(row, shift, {});
-        for (const Scene::Text& t : chain.texts)
-            if (!scene.clear(t.area, {}, kChainClearance)) return std::nullopt;
-        bool byArrow = false;
-        auto crossed = scene.crossedTexts(chain, kChainClearance, byArrow);
-        if (byArrow) return std::nullopt;
-        return crossed;
-    };
-    const int seaBed = std::min(m.Y[kExcavationTopLeft], m.Y[kExcavationTopRight]);
-    const int bottom = std::max(m.Y[kExcavationLeft], m.Y[kExcavationRight]);
-    const int lowest = free.lowestPanelShift;
-    struct Try {
-        int from, to, step, shift;
-    };
-    // Upwards from the upper panel's sea bed; in the lowest panel upwards from its sea bed
-    // (below the middle panel's dimensions), and downwards below its band's dimensions.
-    const Try tries[] = {{seaBed - 10, 75, -5, 0},
-                         {seaBed + lowest - 10, upperPanelBottom + 150, -5, lowest},
-                         {std::max(bottom + lowest, free.lowestPanelBottom) + 100, scene.height - 25, 5, lowest}};
-    struct Choice {
-        int row = 0, shift = 0;
-        std::size_t crossed = std::numeric_limits<std::size_t>::max();
-        int distance = std::numeric_limits<int>::max();
-        std::vector<Area> gaps;
-    } best;
-    for (const Try& t : tries) {
-        for (int row = t.from; t.step < 0 ? row >= t.to : row <= t.to; row += t.step) {
-            const int distance = std::abs(row - (t.step < 0 ? seaBed + t.shift : bottom + t.shift));
-            if (best.crossed == 0 && distance >= best.distance) break;
-            const auto crossed = crossings(row, t.shift);
-            if (!crossed) continue;
-            if (crossed->size() < best.crossed || (crossed->size() == best.crossed && distance < best.distance))
-                best = {row, t.shift, crossed->size(), distance, *crossed};
-        }
-    }
-    if (best.row == 0) best.row = seaBed - 75;   // no row holds it: next to the upper panel's sea bed
-    free.excavationRow = best.row;
-    free.excavationShift = best.shift;
-    free.chainGaps = best.gaps;
-    const Scene chain = chainAt(best.row, best.shift, best.gaps);
-    scene.segments.insert(scene.segments.end(), chain.segments.begin(), chain.segments.end());
-    scene.texts.insert(scene.texts.end(), chain.texts.begin(), chain.texts.end());
-}
-
 }  // namespace
 
 int writeGroundReactionFigure(FigureList& list, int caseIndex, int direction, int section, const BottomReaction& reaction,
                               const GroundSectionBearing& bearing) {
     const int verdict = bearing.limitShoulderVerdict;
+    FigureDraft draft;
+    int heightLine = 0;
     if (verdict == 1 || verdict == 2 || verdict == 3) {
         const GroundSection& gs = groundSections[static_cast<std::size_t>(std::clamp(section, 0, kGroundSections - 1))];
         const bool finite = verdict == 1;
         const MoundFigure m = setupMoundFigure(direction, reaction, bearing, gs, finite ? 3000 : 2500, finite ? 300 : 200);
-        int heightLine = m.height / 100 + 7;
+        heightLine = m.height / 100 + 7;
         if (finite) heightLine = m.height / 100 + 15 + (bearing.ds2 > 0.0001 ? 1 : 0);
-        auto draw = [&](FigureList& f, FreePlaces& free) {
-            if (finite)
-                drawFiniteLayerFigure(f, direction, reaction, bearing, gs, m, free);
-            else
-                drawShoulderFigure(f, direction, reaction, bearing, gs, m, free);
-        };
-        FreePlaces free;
-        FigureList first;
-        draw(first, free);
-        Scene scene;
-        scene.height = heightLine * 100;
-        scene.read(first.lines());
-        if (finite && bearing.ds2 > 0.0001 && m.excavation) chooseExcavationRow(scene, free, m, gs, free.middlePanelBottom);
-        free.place(scene);
-        list.raw(cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + section)}));
-        list.raw(cformat("46 %d", {heightLine}));
-        draw(list, free);
-        list.endFigure();
-        return 0;
+        if (finite)
+            drawFiniteLayerFigure(draft, direction, reaction, bearing, gs, m, heightLine * 100);
+        else
+            drawShoulderFigure(draft, direction, reaction, bearing, gs, m);
+        draft.place(heightLine * 100);
+    } else {
+        const ReactionFigureSetup st = setupReactionFigure(direction, reaction, bearing);
+        heightLine = st.heightLine;
+        drawReactionFigure(draft, direction, reaction, bearing, st);
+        draft.place(heightLine * 100);
     }
-    const ReactionFigureSetup st = setupReactionFigure(direction, reaction, bearing);
-    FreePlaces free;
-    FigureList first;
-    drawReactionFigure(first, direction, reaction, bearing, st, free);
-    Scene scene;
-    scene.height = st.heightLine * 100;
-    scene.read(first.lines());
-    free.place(scene);
     list.raw(cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + section)}));
-    list.raw(cformat("46 %d", {st.heightLine}));
-    drawReactionFigure(list, direction, reaction, bearing, st, free);
+    list.raw(cformat("46 %d", {heightLine}));
+    draft.write(list);
     list.endFigure();
     return 0;
 }

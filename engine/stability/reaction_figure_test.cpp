@@ -3,6 +3,8 @@
 // Y = trunc(extent·s) + 200 - trunc((level - lowest)·s).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -46,6 +48,12 @@ std::string textAt(const std::vector<std::string>& lines, int x, int y, int angl
     return "(no text at " + rec + ")";
 }
 bool hasText(const std::vector<std::string>& lines, const std::string& text) { return has(lines, text); }
+// The x of the (one) text record holding `text`; -1 when none does.
+int textX(const std::vector<std::string>& lines, const std::string& text) {
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (lines[i] == text && lines[i - 1].rfind("K ", 0) == 0) return std::atoi(lines[i - 1].c_str() + 2);
+    return -1;
+}
 
 // A wall base of 12.3 m at -16.0 m: the x extent governs the scale, 2500 / 12.3 units per
 // metre, so that no mapped value falls on a whole unit.
@@ -182,9 +190,11 @@ TEST_F(ReactionFigureTest, NarrowBaseInclinationAndLayers) {
     EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(-1.0), Y(-18), X(-1.5), Y(-19)})));
     EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(-1.5), Y(-19), X(3.9), Y(-19)})));
     // Layer pressures with p1' at the left.
-    EXPECT_EQ(textAt(L, X(-1.0) - 5, Y(-18.7) + 25, 90), "p\\D1'=70.000 kN/m\\U2");
-    EXPECT_EQ(textAt(L, X(3.9) + 55, Y(-19.4) + 25, 90), "p\\D2'=40.000 kN/m\\U2");
-    EXPECT_EQ(textAt(L, X(-1.5) - 5, Y(-19.63) + 25, 90), "p\\D1'=63.000 kN/m\\U2");
+    // The layers' pressure labels stand free, each on the side of its corner.
+    for (const char* t : {"p\\D1'=70.000 kN/m\\U2", "p\\D2'=40.000 kN/m\\U2", "p\\D1'=63.000 kN/m\\U2"}) EXPECT_NE(textX(L, t), -1) << t;
+    EXPECT_LT(textX(L, "p\\D1'=70.000 kN/m\\U2"), (X(-1.0) + X(3.4)) / 2);
+    EXPECT_GT(textX(L, "p\\D2'=40.000 kN/m\\U2"), (X(-1.5) + X(3.9)) / 2);
+    EXPECT_LT(textX(L, "p\\D1'=63.000 kN/m\\U2"), (X(-1.5) + X(3.9)) / 2);
     EXPECT_TRUE(hasText(L, "4.400m"));
     EXPECT_TRUE(hasText(L, "5.400m"));
     EXPECT_TRUE(hasText(L, "-18.000 m"));

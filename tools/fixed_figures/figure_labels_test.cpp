@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "figure_geometry/clashes/label_clashes.h"
+#include "figure_geometry/geometry.h"
 #include "tools/fixed_figures/fixed_figures.h"
 #include "viewer/figure.h"
-#include "viewer/label_geometry.h"
 #include "viewer/layout.h"
 #include "viewer/text.h"
 
@@ -50,7 +51,7 @@ TEST(FixedFigureLabels, EachStandsInsideItsFigureClearOfAllButItsOwnLines) {
             const auto* t = std::get_if<viewer::TextRecord>(&r);
             if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
             double l, top, right, bottom;
-            viewer::labelArea(*t).bounds(l, top, right, bottom);
+            figure_geometry::labelArea(*t).bounds(l, top, right, bottom);
             EXPECT_TRUE(l >= 0 && top >= 0 && right <= SheetGeometry::kFigureWidthUnits && bottom <= p.figure.heightUnits)
                 << "\"" << t->text << "\" reaches out of the figure";
         }
@@ -61,7 +62,7 @@ TEST(FixedFigureLabels, EachStandsInsideItsFigureClearOfAllButItsOwnLines) {
                    !std::holds_alternative<viewer::AngleRecord>(records[k]) && p.groups[label] != 0 &&
                    p.groups[k] == p.groups[label];
         };
-        for (const viewer::LabelClash& c : viewer::labelClashes(p.figure, own)) {
+        for (const figure_geometry::LabelClash& c : figure_geometry::labelClashes(p.figure.records, own)) {
             const auto& t = std::get<viewer::TextRecord>(records[c.label]);
             if (const auto* u = std::get_if<viewer::TextRecord>(&records[c.other]))
                 ADD_FAILURE() << "\"" << t.text << "\" and \"" << u->text << "\" overlap";
@@ -100,7 +101,7 @@ TEST(FixedFigureLabels, EachAngleIsNamedFromBesideItsArc) {
             while (span <= -M_PI) span += 2 * M_PI;
             const double mx = g->vertex.x + r * std::cos(a1 + span / 2), my = g->vertex.y + r * std::sin(a1 + span / 2);
             // The label's middle.
-            const viewer::LabelArea area = viewer::labelArea(t);
+            const figure_geometry::LabelArea area = figure_geometry::labelArea(t);
             double cx = 0, cy = 0;
             for (const auto& c : area.corners()) cx += c.first / 4, cy += c.second / 4;
             double l, top, right, bottom;
@@ -109,7 +110,7 @@ TEST(FixedFigureLabels, EachAngleIsNamedFromBesideItsArc) {
             EXPECT_LE(std::hypot(gapX, gapY), 100) << "\"" << t.text << "\" stands far from its arc";
             // The sight from the label's middle to the arc's middle, as a thin strip.
             const double len = std::hypot(mx - cx, my - cy);
-            const viewer::LabelArea sight{cx, cy, -std::atan2(my - cy, mx - cx) * 180 / M_PI, 0, -0.5, len, 0.5};
+            const figure_geometry::LabelArea sight{cx, cy, -std::atan2(my - cy, mx - cx) * 180 / M_PI, 0, -0.5, len, 0.5};
             // A line or arrow along one of the angle's sides: through the vertex (within a
             // few units) in the direction of the side (within 2°).
             auto side = [&](double ax, double ay, double bx, double by) {
@@ -130,7 +131,7 @@ TEST(FixedFigureLabels, EachAngleIsNamedFromBesideItsArc) {
                 const auto* a = std::get_if<viewer::ArrowRecord>(&records[k]);
                 if ((l && side(l->a.x, l->a.y, l->b.x, l->b.y)) || (a && side(a->a.x, a->a.y, a->b.x, a->b.y)))
                     continue;
-                const std::string what = viewer::crossing(records[k], sight);
+                const std::string what = figure_geometry::crossing(records[k], sight);
                 if (!what.empty() && what != "a hatch line")
                     ADD_FAILURE() << "\"" << t.text << "\" is parted from its arc by " << what << " (record " << k
                                   << ")";

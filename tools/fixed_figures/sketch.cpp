@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/cp932.h"
+#include "figure_geometry/geometry.h"
 
 namespace tools {
 
@@ -22,19 +22,6 @@ std::string sketchRecord(const char* format, std::initializer_list<int> values) 
     default: std::snprintf(buffer, sizeof buffer, "%s", format); break;
     }
     return buffer;
-}
-
-// Without the figure text's raise and lower marks ("\D", "\U", "\Z").
-std::string sketchPlainText(std::string_view s) {
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && std::string_view("DdUuZz").find(s[i + 1]) != std::string_view::npos) {
-            ++i;
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
 }
 
 }  // namespace
@@ -89,21 +76,18 @@ void Sketch::hatch(const std::vector<Pt>& convex, int spacing, bool rising) {
     }
 }
 
-int Sketch::textWidth(std::string_view utf8, int size) {
-    return static_cast<int>(platform::utf8ToCp932(sketchPlainText(utf8)).size()) * size / 2;
-}
+int Sketch::textWidth(std::string_view utf8, int size) { return figure_geometry::textLength(utf8, size); }
 
 void Sketch::text(Pt at, std::string_view utf8, int size) {
     record(sketchRecord("K %4d %4d %4d %4d", {at.x, at.y, size, size}) + "    0 2");
     more(std::string(utf8));
     grow(at);
-    // The box of its cells; a lowered character reaches below the line, a raised one above.
+    // The box it takes as the viewer draws it.
     Record& r = records_.back();
     r.label = utf8.find_first_not_of(' ') != std::string_view::npos;
-    r.left = at.x;
-    r.right = at.x + textWidth(utf8, size);
-    r.top = at.y - size - (utf8.find("\\U") != std::string_view::npos ? size / 8 : 0);
-    r.bottom = at.y + (utf8.find("\\D") != std::string_view::npos || utf8.find("\\d") != std::string_view::npos ? size / 6 : 0);
+    double l, t, rr, b;
+    figure_geometry::labelArea(at.x, at.y, size, size, utf8, 0).bounds(l, t, rr, b);
+    r.left = l, r.top = t, r.right = rr, r.bottom = b;
 }
 
 void Sketch::textCentred(Pt at, std::string_view utf8, int size) {
@@ -272,22 +256,10 @@ std::vector<Sketch::Record> Sketch::output() const {
         const double dx = r.b.x - r.a.x, dy = r.b.y - r.a.y;
         std::vector<std::pair<double, double>> cut;
         for (const Record* l : labels) {
-            double t0 = 0, t1 = 1;
-            const double p[4] = {-dx, dx, -dy, dy};
-            const double q[4] = {r.a.x - (l->left - kClear), (l->right + kClear) - r.a.x, r.a.y - (l->top - kClear),
-                                 (l->bottom + kClear) - r.a.y};
-            bool hit = true;
-            for (int i = 0; i < 4 && hit; ++i) {
-                if (p[i] == 0) {
-                    hit = q[i] > 0;
-                    continue;
-                }
-                const double t = q[i] / p[i];
-                if (p[i] < 0) t0 = std::max(t0, t);
-                else t1 = std::min(t1, t);
-                hit = t0 < t1;
-            }
-            if (hit) cut.push_back({t0, t1});
+            double t0, t1;
+            if (figure_geometry::clipToBox(r.a.x, r.a.y, r.b.x, r.b.y, l->left - kClear, l->top - kClear,
+                                           l->right + kClear, l->bottom + kClear, t0, t1))
+                cut.push_back({t0, t1});
         }
         std::sort(cut.begin(), cut.end());
         double from = 0;

@@ -126,7 +126,7 @@ private:
         Pt a, b;
         std::string tail;
         bool label = false;               // a text: the box it takes
-        int left = 0, top = 0, right = 0, bottom = 0;
+        double left = 0, top = 0, right = 0, bottom = 0;
         bool pattern = false;             // a circle of a pattern (centre a, radius b.x)
     };
     // The records as written: hatch strokes cut where labels stand.

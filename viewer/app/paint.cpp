@@ -16,6 +16,7 @@
 #include <map>
 #include <tuple>
 
+#include "figure_geometry/geometry.h"
 #include "platform/files.h"
 
 namespace viewer {
@@ -27,17 +28,8 @@ constexpr double kU = 100;   // painter units per millimetre
 
 QColor qcolour(const Colour& c) { return QColor(c.r, c.g, c.b); }
 
-// Pen widths in millimetres for the width codes of the records.
-double penMm(int code) {
-    switch (code) {
-    case 0: return 0.05;
-    case 1: return 0.13;
-    case 2: return 0.2;
-    case 3: return 0.4;
-    case 4: return 0.5;
-    default: return std::clamp(0.12 * code, 0.05, 1.0);
-    }
-}
+// Pen widths in millimetres for the width codes of the records: as the figures are measured.
+using figure_geometry::penMm;
 
 // Line types: 0 solid, 1 dashed, 2 dash-dot, 3 dash-dot-dot (lengths in millimetres).
 void setLineType(QPen& pen, int type, double widthMm) {
@@ -84,7 +76,7 @@ void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell,
     font.setPixelSize(em);
     font.setKerning(false);
     QFont small = font;
-    small.setPixelSize(std::max(1, static_cast<int>(std::lround(em * 0.7))));
+    small.setPixelSize(std::max(1, static_cast<int>(std::lround(em * figure_geometry::kShiftedSize))));
     const Advances advances(font, p.device()), smallAdvances(small, p.device());
     QString run;
     double runX = 0;
@@ -110,7 +102,7 @@ void drawCells(QPainter& p, QFont font, double x0, double baseline, double cell,
         } else if (c.shift != Shift::None) {
             flush();
             p.setFont(small);
-            const double dy = c.shift == Shift::Super ? -0.38 * em : 0.18 * em;
+            const double dy = c.shift == Shift::Super ? -figure_geometry::kRaisedBy * em : figure_geometry::kLoweredBy * em;
             const double adv = smallAdvances.of(ch);
             p.save();
             p.translate(x, baseline + dy);
@@ -158,15 +150,11 @@ void drawTextLine(QPainter& p, const QFont& font, double xMm, double topMm, doub
     p.restore();
 }
 
-void drawArrowHead(QPainter& p, QPointF tip, QPointF from, double length, double width) {
-    const QPointF d = tip - from;
-    const double len = std::hypot(d.x(), d.y());
-    if (len <= 0 || length <= 0) return;
-    const QPointF u = d / len, n(-u.y(), u.x());
-    const QPointF base = tip - u * length;
+void drawArrowHead(QPainter& p, Point tip, Point from, int length, int width) {
+    if (length <= 0) return;
     QPolygonF head;
-    head << tip << base + n * (width / 2) << base - n * (width / 2);
-    p.drawPolygon(head);
+    for (const auto& [x, y] : figure_geometry::arrowHead(tip, from, length, width)) head << QPointF(x, y);
+    if (!head.isEmpty()) p.drawPolygon(head);
 }
 
 QString imagePath(const fs::path& folder, const std::string& fileName) {
@@ -292,19 +280,16 @@ void paintFigure(QPainter& p, const Figure& figure, double mmPerUnit, const fs::
             p.drawLine(pa, pb);
             p.setBrush(Qt::black);
             p.setPen(Qt::NoPen);
-            drawArrowHead(p, pb, pa, a->headLength, a->headWidth);
-            if (a->style != 1) drawArrowHead(p, pa, pb, a->headLength, a->headWidth);
+            drawArrowHead(p, a->b, a->a, a->headLength, a->headWidth);
+            if (a->style != 1) drawArrowHead(p, a->a, a->b, a->headLength, a->headWidth);
             p.setBrush(Qt::NoBrush);
         } else if (auto g = std::get_if<AngleRecord>(&rec)) {
-            const double r = std::hypot(g->a.x - g->vertex.x, g->a.y - g->vertex.y);
-            if (r <= 0) continue;
-            const double a1 = std::atan2(-(g->a.y - g->vertex.y), g->a.x - g->vertex.x) * 180 / M_PI;
-            const double a2 = std::atan2(-(g->b.y - g->vertex.y), g->b.x - g->vertex.x) * 180 / M_PI;
-            double span = a2 - a1;
-            while (span > 180) span -= 360;
-            while (span <= -180) span += 360;
+            const figure_geometry::Arc arc = figure_geometry::arcOf(*g);
+            if (arc.radius <= 0) continue;
+            // Qt counts angles counter-clockwise on the screen, whose y grows downwards.
+            const double a1 = -arc.start * 180 / M_PI, span = -arc.span * 180 / M_PI;
             p.setPen(pen(Colour{}, 2, 0));
-            const QRectF box(g->vertex.x - r, g->vertex.y - r, 2 * r, 2 * r);
+            const QRectF box(arc.cx - arc.radius, arc.cy - arc.radius, 2 * arc.radius, 2 * arc.radius);
             p.drawArc(box, static_cast<int>(std::lround(a1 * 16)), static_cast<int>(std::lround(span * 16)));
         } else if (auto c = std::get_if<CircleRecord>(&rec)) {
             p.setPen(pen(Colour{}, 2, 0));

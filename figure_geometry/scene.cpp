@@ -1,0 +1,144 @@
+#include "figure_geometry/scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace figure_geometry {
+
+namespace {
+
+// Whether a text's angle is a whole quarter turn: its area is then its upright box.
+bool upright(const LabelArea& a) { return std::fmod(std::fabs(a.angle), 90.0) == 0; }
+
+}  // namespace
+
+void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) {
+    if (items_.capacity() == 0) items_.reserve(1024), entries_.reserve(4096);
+    if (const auto* t = std::get_if<TextRecord>(&record)) {
+        if (t->text.find_first_not_of(' ') != std::string::npos) addText(labelArea(*t), owner);
+        return;
+    }
+    if (const auto* l = std::get_if<LineRecord>(&record)) {
+        // Most records are lines: without the list of strokes.
+        addStroke({l->colour == Colour{0x70, 0x70, 0x70} ? Stroke::Hatch : Stroke::Line,
+                   {{double(l->a.x), double(l->a.y)}, {double(l->b.x), double(l->b.y)}}, false, false,
+                   halfPen(l->width, unitsPerMm)},
+                  owner);
+        return;
+    }
+    if (const auto* a = std::get_if<ArrowRecord>(&record)) {
+        // Its shaft and heads, without the list of strokes.
+        addStroke({Stroke::Arrow, {{double(a->a.x), double(a->a.y)}, {double(a->b.x), double(a->b.y)}}, false, false,
+                   halfPen(2, unitsPerMm)},
+                  owner);
+        auto head = [&](Point tip, Point from) {
+            auto h = arrowHead(tip, from, a->headLength, a->headWidth);
+            if (!h.empty()) addStroke({Stroke::ArrowHead, std::move(h), true, true, 0}, owner);
+        };
+        head(a->b, a->a);
+        if (a->style != 1) head(a->a, a->b);
+        return;
+    }
+    for (Stroke& s : strokesOf(record, unitsPerMm)) addStroke(std::move(s), owner);
+}
+
+Scene::Item Scene::textItem(const LabelArea& area, int owner) {
+    Item item;
+    item.owner = owner;
+    item.text = true;
+    item.area = area;
+    area.bounds(item.l, item.t, item.r, item.b);
+    return item;
+}
+
+Scene::Item Scene::strokeItem(Stroke stroke, int owner) {
+    Item item;
+    item.owner = owner;
+    item.l = item.t = 1e300;
+    item.r = item.b = -1e300;
+    for (const Corner& c : stroke.points) {
+        item.l = std::min(item.l, c.first - stroke.halfPen), item.r = std::max(item.r, c.first + stroke.halfPen);
+        item.t = std::min(item.t, c.second - stroke.halfPen), item.b = std::max(item.b, c.second + stroke.halfPen);
+    }
+    item.stroke = std::move(stroke);
+    return item;
+}
+
+void Scene::addText(const LabelArea& area, int owner) {
+    items_.push_back(textItem(area, owner));
+    index(items_.size() - 1);
+}
+
+void Scene::addStroke(Stroke stroke, int owner) {
+    if (stroke.points.empty()) return;
+    if (stroke.filled || stroke.kind == Stroke::AngleMark) {
+        items_.push_back(strokeItem(std::move(stroke), owner));
+        index(items_.size() - 1);
+        return;
+    }
+    // A line is kept in pieces no longer than four cells: a long sloping line's box would
+    // take in most of the figure, and every question about a place under it would look at it.
+    const std::size_t n = stroke.points.size();
+    const std::size_t sides = stroke.closed ? n : n - 1;
+    if (n == 2 && !stroke.closed &&
+        std::hypot(stroke.points[1].first - stroke.points[0].first, stroke.points[1].second - stroke.points[0].second) <=
+            4 * kCell) {
+        items_.push_back(strokeItem(std::move(stroke), owner));
+        index(items_.size() - 1);
+        return;
+    }
+    for (std::size_t i = 0; i < std::max<std::size_t>(sides, 1); ++i) {
+        const Corner a = stroke.points[i], b = stroke.points[n == 1 ? 0 : (i + 1) % n];
+        const double length = std::hypot(b.first - a.first, b.second - a.second);
+        const int pieces = std::max(1, static_cast<int>(std::ceil(length / (4 * kCell))));
+        for (int k = 0; k < pieces; ++k) {
+            const double u = double(k) / pieces, v = double(k + 1) / pieces;
+            Stroke piece{stroke.kind, {{a.first + u * (b.first - a.first), a.second + u * (b.second - a.second)},
+                                       {a.first + v * (b.first - a.first), a.second + v * (b.second - a.second)}},
+                         false, false, stroke.halfPen};
+            items_.push_back(strokeItem(std::move(piece), owner));
+            index(items_.size() - 1);
+        }
+    }
+}
+
+void Scene::index(std::size_t i) {
+    const Item& item = items_[i];
+    const int r1 = rowOf(item.b);
+    if (rows_ <= r1) {
+        rows_ = r1 + 1;
+        heads_.resize(static_cast<std::size_t>(rows_) * kColumns, -1);
+    }
+    for (int cy = rowOf(item.t); cy <= r1; ++cy)
+        for (int cx = column(item.l); cx <= column(item.r); ++cx) {
+            int& head = heads_[static_cast<std::size_t>(cy * kColumns + cx)];
+            entries_.push_back({static_cast<std::uint32_t>(i), head});
+            head = static_cast<int>(entries_.size() - 1);
+        }
+}
+
+bool Scene::itemMeetsTurned(const Item& item, double l, double t, double r, double b) {
+    if (item.text) return overlaps({0, 0, 0, l, t, r, b}, item.area);
+    return strokeCrosses(item.stroke, {0, 0, 0, l, t, r, b});
+}
+
+bool Scene::itemMeets(const Item& item, const LabelArea& area, double room) {
+    const LabelArea g = area.grown(room);
+    if (upright(g)) {
+        // A level or upright text is its box.
+        double l, t, r, b;
+        g.bounds(l, t, r, b);
+        return itemMeetsBox(item, l, t, r, b);
+    }
+    if (!item.text) return strokeCrosses(item.stroke, g);
+    if (upright(g) && upright(item.area)) {
+        double l, t, r, b;
+        g.bounds(l, t, r, b);
+        constexpr double kSlack = 1e-6;
+        return l < item.r - kSlack && item.l < r - kSlack && t < item.b - kSlack && item.t < b - kSlack;
+    }
+    return overlaps(g, item.area);
+}
+
+}  // namespace figure_geometry

@@ -1,0 +1,137 @@
+// What a drawn figure holds, for finding where a text may stand: the strokes of its records
+// and the areas of its texts, each with the number of the record it comes from, kept in a
+// grid of cells so that a question about one place looks only at what stands near it.
+#pragma once
+#include <cstdint>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "figure_geometry/geometry.h"
+#include "figure_geometry/records.h"
+
+namespace figure_geometry {
+
+class Scene {
+public:
+    struct Item {
+        int owner = -1;            // the record it comes from (-1: none)
+        bool text = false;
+        LabelArea area;            // a text's area
+        Stroke stroke;             // else the stroke
+        double l = 0, t = 0, r = 0, b = 0;   // the upright box holding it
+    };
+
+    // The strokes (or the area) of a record, its pens at `unitsPerMm`.
+    void addRecord(const FigureRecord& record, int owner, double unitsPerMm = kFigureUnitsPerMm);
+    void addText(const LabelArea& area, int owner);
+    void addStroke(Stroke stroke, int owner);
+
+    // Whether anything but what `skip(item)` passes over meets the area kept `room` off it:
+    // a text overlapping it or a stroke passing through it.
+    template <class Skip>
+    bool meets(const LabelArea& area, double room, Skip skip) const {
+        bool found = false;
+        visitNear(area, room, [&](const Item& item) {
+            if (skip(item) || !meetsItem(item, area, room)) return true;
+            found = true;
+            return false;
+        });
+        return found;
+    }
+    bool meets(const LabelArea& area, double room) const {
+        return meets(area, room, [](const Item&) { return false; });
+    }
+    // Calls `visit(item)` for every item that meets the area kept `room` off it, while it
+    // returns true.
+    template <class Visit>
+    void eachMeeting(const LabelArea& area, double room, Visit visit) const {
+        visitNear(area, room, [&](const Item& item) { return !meetsItem(item, area, room) || visit(item); });
+    }
+
+    const std::vector<Item>& items() const { return items_; }
+
+    // Whether the item meets the area kept `room` off it; the upright box (left, top, right,
+    // bottom: a level or upright text's area, grown by its room).
+    static bool itemMeets(const Item& item, const LabelArea& area, double room);
+    static bool itemMeetsBox(const Item& item, double l, double t, double r, double b) {
+        constexpr double kSlack = 1e-6;
+        if (item.text) {
+            if (std::fmod(std::fabs(item.area.angle), 90.0) == 0)
+                return l < item.r - kSlack && item.l < r - kSlack && t < item.b - kSlack && item.t < b - kSlack;
+            return itemMeetsTurned(item, l, t, r, b);
+        }
+        const double p = item.stroke.halfPen;
+        if (item.r < l - p || item.l > r + p || item.b < t - p || item.t > b + p) return false;
+        if (item.stroke.filled || item.stroke.points.size() < 2) return itemMeetsTurned(item, l, t, r, b);
+        // Each piece clipped to the box on the sheet.
+        const auto& pts = item.stroke.points;
+        const std::size_t n = pts.size(), sides = item.stroke.closed ? n : n - 1;
+        for (std::size_t i = 0; i < sides; ++i) {
+            const Corner& a = pts[i];
+            const Corner& c = pts[(i + 1) % n];
+            double t0, t1;
+            if (clipToBox(a.first, a.second, c.first, c.second, l - p, t - p, r + p, b + p, t0, t1)) return true;
+        }
+        return false;
+    }
+    // The item of a record's stroke or text, as addStroke and addText make it.
+    static Item strokeItem(Stroke stroke, int owner);
+    static Item textItem(const LabelArea& area, int owner);
+
+    // Calls `visit(item)` once for each item whose box meets the box (left, top, right,
+    // bottom), while it returns true.
+    template <class Visit>
+    void eachInBox(double l, double t, double r, double b, Visit visit) const {
+        ++stamp_;
+        if (seen_.size() < items_.size()) seen_.resize(items_.size(), 0);
+        const int c0 = column(l), c1 = column(r), r0 = rowOf(t), r1 = std::min(rowOf(b), rows_ - 1);
+        for (int cy = r0; cy <= r1; ++cy)
+            for (int cx = c0; cx <= c1; ++cx)
+                for (int at = heads_[static_cast<std::size_t>(cy * kColumns + cx)]; at >= 0;
+                     at = entries_[static_cast<std::size_t>(at)].next) {
+                    const std::uint32_t i = entries_[static_cast<std::size_t>(at)].item;
+                    if (seen_[i] == stamp_) continue;
+                    seen_[i] = stamp_;
+                    const Item& item = items_[i];
+                    if (item.r < l || item.l > r || item.b < t || item.t > b) continue;
+                    if (!visit(item)) return;
+                }
+    }
+
+private:
+    // The same for a turned text or a filled shape.
+    static bool itemMeetsTurned(const Item& item, double l, double t, double r, double b);
+    // A grid of cells over the sheet: columns from kOrigin to kOrigin + kColumns cells, rows
+    // from kOrigin down as far as something stands; what lies beyond sits in the edge cells.
+    static constexpr int kCell = 128, kOrigin = -1024, kColumns = 64, kMaxRows = 4096;
+    static int cellOf(double v) {
+        const double c = std::floor((v - kOrigin) / kCell);
+        return c < 0 ? 0 : c > kMaxRows ? kMaxRows : static_cast<int>(c);
+    }
+    static int column(double v) { return std::min(cellOf(v), kColumns - 1); }
+    static int rowOf(double v) { return std::min(cellOf(v), kMaxRows - 1); }
+    void index(std::size_t item);
+    template <class Visit>
+    void visitNear(const LabelArea& area, double room, Visit visit) const {
+        double l, t, r, b;
+        area.bounds(l, t, r, b);
+        eachInBox(l - room, t - room, r + room, b + room, visit);
+    }
+    static bool meetsItem(const Item& item, const LabelArea& area, double room) { return itemMeets(item, area, room); }
+
+    std::vector<Item> items_;
+    // Per cell (row by row) the first of its entries, each entry an item and the next entry
+    // of the cell (-1: none).
+    struct Entry {
+        std::uint32_t item;
+        int next;
+    };
+    std::vector<int> heads_;
+    std::vector<Entry> entries_;
+    int rows_ = 0;
+    mutable std::vector<unsigned> seen_;
+    mutable unsigned stamp_ = 0;
+};
+
+}  // namespace figure_geometry
