@@ -7,6 +7,9 @@
 #include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -106,9 +109,54 @@ TextfileTarget textfileReplaceTarget(const fs::path& path) {
 // A short name beside the target, so that a target whose name is as long as the system
 // allows still works.
 fs::path textfileTempBeside(const fs::path& target) {
+    static const std::string prefix = ".kz~" + std::to_string(static_cast<long>(::getpid())) + "~";
     static int writes = 0;
-    return target.parent_path() /
-           (".kz~" + std::to_string(static_cast<long>(::getpid())) + "~" + std::to_string(++writes));
+    return target.parent_path() / (prefix + std::to_string(++writes));
+}
+
+// The spares of the living SpareFiles: files that replacements put aside, by folder; a
+// spare is taken out while a file is written over it.
+struct TextfileSpares {
+    int users = 0;
+    std::vector<fs::path> files;
+};
+TextfileSpares& textfileSpares() {
+    static TextfileSpares spares;
+    return spares;
+}
+
+std::optional<fs::path> takeSpareBeside(const fs::path& target) {
+    TextfileSpares& s = textfileSpares();
+    if (s.users == 0) return std::nullopt;
+    const fs::path folder = target.parent_path();
+    for (auto it = s.files.rbegin(); it != s.files.rend(); ++it) {
+        if (it->parent_path() != folder) continue;
+        fs::path spare = *it;
+        s.files.erase(std::next(it).base());
+        return spare;
+    }
+    return std::nullopt;
+}
+
+// Keeps a file put aside as a spare while spares are kept; removes it otherwise.
+void keepOrRemove(const fs::path& file) {
+    TextfileSpares& s = textfileSpares();
+    if (s.users > 0) {
+        s.files.push_back(file);
+        return;
+    }
+    std::error_code ec;
+    fs::remove(file, ec);
+}
+
+// The permissions of a file made anew: what the process's mask leaves of rw for all.
+fs::perms textfileNewFilePerms() {
+    static const fs::perms perms = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<fs::perms>(0666 & ~mask);
+    }();
+    return perms;
 }
 
 // The room left under the full-disk test hook, or none.
@@ -193,7 +241,26 @@ bool RewrittenFile::openReplacing(const fs::path& target) {
     const TextfileTarget t = textfileReplaceTarget(target);
     if (t.error != ReplaceError::None) return false;
     path_ = t.target;
-    Replacement r{textfileTempBeside(t.target), t.exists, t.perms};
+    // Over a spare: written over in place and cut to its length when closed, as open() does.
+    if (std::optional<fs::path> spare = takeSpareBeside(t.target)) {
+        out_.open(*spare, std::ios::binary | std::ios::in | std::ios::out);
+        if (out_.is_open()) {
+            out_.seekp(0, std::ios::end);
+            oldSize_ = out_.tellp();
+            out_.seekp(0);
+            if (out_ && oldSize_ >= 0) {
+                replacing_ = Replacement{*spare, t.exists, t.exists ? t.perms : textfileNewFilePerms(), true};
+                exceptionsAtOpen_ = std::uncaught_exceptions();
+                return true;
+            }
+            out_.close();
+        }
+        out_.clear();
+        oldSize_ = 0;
+        std::error_code ec;
+        fs::remove(*spare, ec);
+    }
+    Replacement r{textfileTempBeside(t.target), t.exists, t.perms, false};
     out_.open(r.temp, std::ios::binary | std::ios::out | std::ios::trunc);
     if (!out_.is_open()) {
         out_.clear();
@@ -220,12 +287,32 @@ bool RewrittenFile::close() {
     if (replacing_) {
         const Replacement r = std::move(*replacing_);
         replacing_.reset();
+        const std::streamoff spareSize = oldSize_;
+        oldSize_ = 0;
+        if (ok && r.overSpare && written < spareSize) {
+            fs::resize_file(r.temp, static_cast<std::uintmax_t>(written), ec);
+            ok = !ec;
+        }
+        if (ok && (r.exists || r.overSpare)) {
+            fs::permissions(r.temp, r.perms, ec);
+            ok = !ec;
+        }
+        if (ok && r.exists && textfileSpares().users > 0 &&
+            ::renameat2(AT_FDCWD, r.temp.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0) {
+            // The file replaced now stands under the short name: the next spare, unless it has
+            // other names or another owner (writing over it would change them, or fail).
+            struct stat st {};
+            if (::stat(r.temp.c_str(), &st) == 0 && st.st_nlink == 1 && st.st_uid == ::geteuid())
+                keepOrRemove(r.temp);
+            else
+                fs::remove(r.temp, ec);
+            return true;
+        }
         if (ok) {
-            if (r.exists) fs::permissions(r.temp, r.perms, ec);
             fs::rename(r.temp, path_, ec);
             ok = !ec;
         }
-        if (!ok) fs::remove(r.temp, ec);
+        if (!ok) keepOrRemove(r.temp);
         return ok;
     }
     if (ok && written < oldSize_) {
@@ -239,9 +326,21 @@ bool RewrittenFile::close() {
 void RewrittenFile::discard() {
     if (!replacing_) return;
     out_.close();
-    std::error_code ec;
-    fs::remove(replacing_->temp, ec);
+    keepOrRemove(replacing_->temp);
     replacing_.reset();
+    oldSize_ = 0;
+}
+
+SpareFiles::SpareFiles() { ++textfileSpares().users; }
+
+SpareFiles::~SpareFiles() {
+    TextfileSpares& s = textfileSpares();
+    if (--s.users > 0) return;
+    for (const fs::path& file : s.files) {
+        std::error_code ec;
+        fs::remove(file, ec);
+    }
+    s.files.clear();
 }
 
 TextWriter::~TextWriter() {

@@ -53,6 +53,12 @@ private:
 // written), so that no file is put in place cut short. A symbolic link is written through;
 // the new file keeps the permissions of the one it replaces. An existing target that may not
 // be written (not a regular file, no write permission, also for the superuser) is left alone.
+//
+// A program that writes many files anew in one run (the engine) may let them be written over
+// files it replaced before (`SpareFiles`): the file that a replacement puts aside is kept
+// under its short name and written over by the next file written anew in that folder, which
+// then changes places with its target. Making a new file and freeing the one it replaces
+// costs a file system about ten times as much as writing over one.
 class RewrittenFile {
 public:
     RewrittenFile() = default;
@@ -76,12 +82,26 @@ private:
         fs::path temp;
         bool exists = false;
         fs::perms perms = fs::perms::none;
+        bool overSpare = false;  // written over a spare (cut to its length when closed)
     };
     std::ofstream out_;
     fs::path path_;
     std::streamoff oldSize_ = 0;
     std::optional<Replacement> replacing_;
     int exceptionsAtOpen_ = 0;  // std::uncaught_exceptions() when openReplacing made the file
+};
+
+// While one lives, the files written anew with openReplacing keep what they replace as
+// spares, written over by the next file written anew in the same folder (see above); its
+// end removes the spares that are left. A file written anew is never cut short or lost with
+// spares, as without them; a run that stops unforeseen leaves its spares behind as it
+// would leave a new file it had begun (a hidden name ".kz~...").
+class SpareFiles {
+public:
+    SpareFiles();
+    ~SpareFiles();
+    SpareFiles(const SpareFiles&) = delete;
+    SpareFiles& operator=(const SpareFiles&) = delete;
 };
 
 // Writes UTF-8 text as CP932 with CR LF line ends. The file is created when opened.

@@ -277,6 +277,9 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
               platform::Notifier& notifierRef, platform::Progress& progressRef,
               platform::Clock& clockRef) {
     openEngineContext(folder, notifierRef, progressRef, clockRef);
+    // A run writes again every page and table the last run wrote: each replaced file is
+    // written over by the next one instead of being freed and made anew.
+    const platform::SpareFiles spares;
 
     std::string command;
     for (std::size_t i = 0; i < args.size(); ++i) command += (i ? " " : "") + args[i];
