@@ -8,15 +8,6 @@ namespace figure_geometry {
 
 namespace {
 
-std::size_t utf8Length(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
-
 int cp932CellsOf(std::string_view ch) {
     if (static_cast<unsigned char>(ch[0]) < 0x80) return 1;
     thread_local std::unordered_map<std::string, int> cache;
@@ -41,7 +32,7 @@ void walkFigureText(std::string_view utf8, Take take) {
                 continue;
             }
         }
-        const std::size_t n = utf8Length(utf8, i);
+        const std::size_t n = platform::utf8CharLength(utf8, i);
         take(utf8.substr(i, n), next);
         next = Shift::None;
         i += n;
@@ -53,7 +44,7 @@ void walkFigureText(std::string_view utf8, Take take) {
 std::vector<Cell> cellsOf(std::string_view utf8, Shift shift) {
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t n = utf8Length(utf8, i);
+        const std::size_t n = platform::utf8CharLength(utf8, i);
         Cell c;
         c.ch = std::string(utf8.substr(i, n));
         c.width = cp932CellsOf(c.ch);

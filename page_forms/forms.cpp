@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "page_forms/page_text.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -23,65 +24,28 @@ constexpr long kMaxFormLines = 100000;
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-// The bytes of the UTF-8 character at `i` (1 for a byte that starts none).
-std::size_t charLength(std::string_view s, std::size_t i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
-
-int charCells(std::string_view ch) {
-    if (static_cast<unsigned char>(ch[0]) < 0x80) return 1;
-    return platform::cp932Width(ch) >= 2 ? 2 : 1;
-}
-
-bool pageMarkAt(std::string_view s, std::size_t i) {
-    return s[i] == '$' && i + 1 < s.size() && (s[i + 1] == 'S' || s[i + 1] == 'U' || s[i + 1] == 'Z');
-}
-
-// Calls `each(character, first cell)` for the characters of a page text, its marks left out.
-template <class Each>
-void forEachPageChar(std::string_view s, Each each) {
-    int cell = 0;
-    for (std::size_t i = 0; i < s.size();) {
-        if (pageMarkAt(s, i)) {
-            i += 2;
-            continue;
-        }
-        const std::size_t n = charLength(s, i);
-        const std::string_view ch = s.substr(i, n);
-        each(ch, cell);
-        cell += charCells(ch);
-        i += n;
-    }
-}
-
 // The printed cells of one line of a form: per cell the character that begins there, "" for
 // the second cell of a wide character, " " for a blank. With `contents`, each field of the
 // line shows its content line as the viewer lays it over the field: from the field's first
 // cell, its blanks letting the form's own text show.
 std::vector<std::string> printedCells(const Form& form, int line, const std::map<int, std::string>* contents) {
-    std::vector<std::string> cells;
-    auto put = [&cells](std::string_view ch, int at) {
-        const auto w = static_cast<std::size_t>(charCells(ch));
-        const auto p = static_cast<std::size_t>(at);
-        if (cells.size() < p + w) cells.resize(p + w, " ");
-        if (ch == " ") return;
-        cells[p] = std::string(ch);
-        if (w == 2) cells[p + 1].clear();
-    };
-    forEachPageChar(form.lines[static_cast<std::size_t>(line)], put);
+    std::vector<Cell> cells = pageTextCells(form.lines[static_cast<std::size_t>(line)]);
     if (contents)
         for (const FormField& f : form.fields) {
             if (f.line != line || f.silent) continue;
             const auto it = contents->find(f.number);
             if (it == contents->end()) continue;
-            forEachPageChar(it->second, [&](std::string_view ch, int at) { put(ch, f.column + at); });
+            std::vector<Cell> over(static_cast<std::size_t>(std::max(f.column, 0)), Cell{" ", 1});
+            const std::vector<Cell> content = pageTextCells(it->second);
+            over.insert(over.end(), content.begin(), content.end());
+            overlayCells(cells, over);
         }
-    return cells;
+    std::vector<std::string> printed;
+    for (const Cell& c : cells) {
+        printed.push_back(c.ch);
+        if (c.width == 2) printed.emplace_back();
+    }
+    return printed;
 }
 
 // The words of printed cells (runs of cells that are not blank) that reach into [from, to).
@@ -170,11 +134,7 @@ void takeFields(std::string& line, int lineIndex, std::vector<FormField>& fields
 
 }  // namespace
 
-int pageTextWidth(std::string_view utf8) {
-    int cells = 0;
-    forEachPageChar(utf8, [&cells](std::string_view ch, int) { cells += charCells(ch); });
-    return cells;
-}
+int pageTextWidth(std::string_view utf8) { return figure_geometry::cellCount(pageTextCells(utf8)); }
 
 std::string fieldCaption(const FormInstance& instance, int number, const std::vector<FormInstance>& before) {
     if (!instance.form || !instance.form->withFields) return {};

@@ -40,15 +40,6 @@ std::size_t decodeBmp(std::string_view s, std::size_t i, char32_t& code) {
     return 0;
 }
 
-// Length of the UTF-8 sequence that starts with `b` (1 for a stray byte).
-std::size_t utf8SeqLength(std::string_view s, std::size_t i) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + n > s.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
 
 // The CP932 code of a basic-plane character (one byte, or lead << 8 | trail); 0 when the
 // code page has none.
@@ -102,6 +93,15 @@ int charWidth(std::string_view ch) {
 
 }  // namespace
 
+std::size_t utf8CharLength(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    if (i + n > s.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
 std::string cp932ToUtf8(std::string_view bytes) {
     if (isAscii(bytes)) return std::string(bytes);
     std::string out;
@@ -153,7 +153,7 @@ void appendUtf8AsCp932(std::string& out, std::string_view utf8) {
         const std::uint16_t c = n == 0 ? 0 : codeOf(code);
         if (c == 0) {
             out += '?';
-            i += utf8SeqLength(utf8, i);
+            i += utf8CharLength(utf8, i);
             continue;
         }
         appendCode(out, c);
@@ -172,7 +172,7 @@ std::string utf8ToCp932(std::string_view utf8) {
 int cp932Width(std::string_view utf8) {
     int w = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t n = utf8SeqLength(utf8, i);
+        std::size_t n = utf8CharLength(utf8, i);
         w += charWidth(utf8.substr(i, n));
         i += n;
     }
@@ -183,7 +183,7 @@ std::string cutToCp932Width(std::string_view utf8, int width) {
     int w = 0;
     std::size_t i = 0;
     while (i < utf8.size()) {
-        std::size_t n = utf8SeqLength(utf8, i);
+        std::size_t n = utf8CharLength(utf8, i);
         int cw = charWidth(utf8.substr(i, n));
         if (w + cw > width) break;
         w += cw;

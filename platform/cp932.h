@@ -21,6 +21,10 @@ void appendUtf8AsCp932(std::string& out, std::string_view utf8);
 // The CP932 byte width of a UTF-8 text.
 int cp932Width(std::string_view utf8);
 
+// The bytes of the UTF-8 character that starts at byte `i` of `s` (i < s.size()): 1 for a
+// byte that starts none, or a sequence cut short or broken.
+std::size_t utf8CharLength(std::string_view s, std::size_t i);
+
 // The longest head of the text that fits in `width` CP932 bytes, never splitting a character.
 std::string cutToCp932Width(std::string_view utf8, int width);
 
