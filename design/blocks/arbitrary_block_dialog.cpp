@@ -3,6 +3,7 @@
 #include "design/blocks/dialog_fit.h"
 #include "design/drawing/picture_source.h"
 
+#include "design/model/number_rule.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -35,7 +36,7 @@ constexpr int kGridRows = kEditableVertices + 1;
 QString shown(double value) { return u(platform::formatPattern(value, "###0.000")); }
 
 double cellNumber(const EditGrid* grid, int row, int column) {
-    return platform::leadingNumber(grid->text(row, column).toStdString());
+    return controlNumber(grid->text(row, column).toStdString());
 }
 
 }  // namespace
@@ -149,8 +150,10 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
         QLineEdit* b = f.edit(controlName("txt_NB", i).toStdString());
         // Typing stops at the limit; a longer value read from a data file shows whole and is
         // kept (a box's own maximum length would cut it, and the store would take it cut).
-        limitTyping(b, i == 0 ? 16 : i <= 3 ? 6 : 7);
-        watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
+        if (i == 0)
+            limitTyping(b, 16);
+        else
+            numberRule(b, numberText, i <= 3 ? 6 : 7);
         txtNB_[static_cast<std::size_t>(i)] = b;
     }
     command1_ = f.button("Command1");
@@ -176,6 +179,8 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     grid_->setColumnWidthTwips(1, 1200);
     grid_->setColumnWidthTwips(2, 1200);
     grid_->setRowText(0, "No.\tX\tY");
+    grid_->setNumberColumn(1);
+    grid_->setNumberColumn(2);
     grid_->setRowNumbering(true);
 
     // The block's values.
@@ -250,11 +255,10 @@ ArbitraryBlockEntry ArbitraryBlockDialog::result() const {
 }
 
 void ArbitraryBlockDialog::finish() {
-    // An open cell edit is kept, and the box being edited is rewritten as its leaving the
-    // focus does.
+    // An open cell edit is kept, and the box being edited is left as the focus leaving it
+    // would.
     grid_->commitEdit();
-    for (std::size_t i = 1; i < txtNB_.size(); ++i)
-        if (txtNB_[i] == focusWidget()) txtNB_[i]->setText(numberText(txtNB_[i]->text()));
+    settleNumberBoxes(this);
     if (gridVertices().empty()) {
         notifier_.show(std::string(kAppTitle), kNoVertexText, platform::Buttons::Ok, platform::Icon::Warning);
         return;

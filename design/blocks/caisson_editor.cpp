@@ -19,11 +19,13 @@
 #include "design/blocks/room_boxes.h"
 #include "design/blocks/slit_shape_entry.h"
 #include "design/drawing/canvas.h"
+#include "design/model/number_rule.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 #include "platform/numtext.h"
 
@@ -199,12 +201,11 @@ CaissonEditorInput CaissonEditor::input() const {
     return in;
 }
 
-double CaissonEditor::number(const QLineEdit* box) const { return platform::leadingNumber(box->text().toStdString()); }
+double CaissonEditor::number(const QLineEdit* box) const { return editorNumber(box); }
 
 // The number of the chosen item of a room list, to the nearest integer.
 int CaissonEditor::roomsShown(bool across) const {
-    return static_cast<int>(
-        platform::roundHalfEven(platform::leadingNumber(cbo_[across ? 1 : 2]->currentText().toStdString())));
+    return static_cast<int>(platform::roundHalfEven(controlNumber(cbo_[across ? 1 : 2]->currentText().toStdString())));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -222,15 +223,19 @@ void CaissonEditor::connectEvents() {
     }
     for (QLineEdit* b : rot_) connect(b, &QLineEdit::textChanged, this, [this] { refreshPitchSum(); });
     auto watch = [this](auto& boxes) {
-        for (QLineEdit* b : boxes) {
-            selectAllOnFocus(b);
-            b->installEventFilter(this);
-        }
+        for (QLineEdit* b : boxes) b->installEventFilter(this);
     };
     watch(ks1_);
     watch(ks2_);
     watch(ksh_);
     watch(rot_);
+    // The number rule after the editor's filter: the editor sees a box's focus loss once the box
+    // was left (its text refused, or shown in its format).
+    selectAllOnFocus(ks1_[0]);
+    numberBoxRules(ks1_.data(), ks2_.data(), static_cast<int>(ks2_.size()));
+    const auto threeDecimals = [](const QString& t) { return fmt(controlNumber(t.toStdString()), "0.000"); };
+    for (QLineEdit* b : ksh_) numberRule(b, threeDecimals);
+    for (QLineEdit* b : rot_) numberRule(b, threeDecimals);
     connect(layerModeGroup_, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on) layerModeChosen();
     });
@@ -257,14 +262,9 @@ bool CaissonEditor::eventFilter(QObject* watched, QEvent* event) {
             dimensionFocusIn(b);
         else
             dimensionFocusOut(b);
-    } else if (const int i = index(ks1_); i >= 0) {
-        if (out) formatGeneralBox(ks1_[static_cast<std::size_t>(i)], i);
-    } else if (const int k = index(ksh_); k >= 0) {
+    } else if (index(ksh_) >= 0) {
         topBandFocused_ = in;
-        if (out) ksh_[static_cast<std::size_t>(k)]->setText(fmt(number(ksh_[static_cast<std::size_t>(k)]), "0.000"));
         preview_->update();
-    } else if (const int p = index(rot_); p >= 0) {
-        if (out) rot_[static_cast<std::size_t>(p)]->setText(fmt(number(rot_[static_cast<std::size_t>(p)]), "0.000"));
     }
     return false;
 }
@@ -325,7 +325,6 @@ void CaissonEditor::dimensionFocusIn(int box) {
 
 void CaissonEditor::dimensionFocusOut(int box) {
     QLineEdit* b = ks2_[static_cast<std::size_t>(box)];
-    b->setText(fmt(number(b), "###0.000"));
     focusedBox_ = -1;
     preview_->update();
     if (number(b) == valueAtFocus_) return;
@@ -450,6 +449,7 @@ void CaissonEditor::switchPage(int step) {
 }
 
 void CaissonEditor::finish() {
+    settleNumberBoxes(this);
     layerGrid_->commitEdit();
     grids_->read(fillLayerWork());
     showEffectiveDepth();

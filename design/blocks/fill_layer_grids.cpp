@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "design/model/number_rule.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/view_grid.h"
@@ -97,6 +98,8 @@ void FillLayerGrids::build(const FillLayerWork& work, double depth, int mode, in
     g.setRowHeightTwips(0, std::max(kHeadingHeight, (2 * fm.lineSpacing() + 4) * kTwipsPerPixel));
     g.setChoiceColumn(kClassColumn, u("ＷRC|ＷNC|Ｗsand|Ｗ"));
     g.setNumberPattern(kPullOutColumn, "0");
+    // The thicknesses and the unit weights hold numbers.
+    for (int c = kFirstThicknessColumn; c < kClassColumn; ++c) g.setNumberColumn(c);
     g.setColumnShown(kPullOutColumn, pullOutShown_);
     g.setRowNumbering(true);
     for (int j = 0; j < work.count && j < FillLayerWork::kEditedRows; ++j) {
@@ -146,7 +149,7 @@ void FillLayerGrids::refreshSums() {
     for (int row = layers_->fixedRows(); row < layers_->rowCount(); ++row)
         for (int r = 0; r < kEditorRoomsMax; ++r)
             sums[static_cast<std::size_t>(r)] +=
-                platform::leadingNumber(layers_->text(row, r + kFirstThicknessColumn).toStdString());
+                controlNumber(layers_->text(row, r + kFirstThicknessColumn).toStdString());
     writeSums(sums);
 }
 
@@ -160,12 +163,12 @@ void FillLayerGrids::read(FillLayerWork& work) const {
         FillLayerRow& w = work.rows[static_cast<std::size_t>(i)];
         w.name = cell(row, 1);
         for (int r = 0; r < kEditorRoomsMax; ++r)
-            w.thickness[static_cast<std::size_t>(r)] = platform::leadingNumber(cell(row, r + kFirstThicknessColumn));
-        w.saturatedWeight = platform::leadingNumber(cell(row, 12));
-        w.wetWeight = platform::leadingNumber(cell(row, 13));
-        w.submergedWeight = platform::leadingNumber(cell(row, 14));
-        w.pullOutSwitch = static_cast<int16_t>(std::clamp<long long>(
-            platform::roundHalfEven(platform::leadingNumber(cell(row, kPullOutColumn))), -32768, 32767));
+            w.thickness[static_cast<std::size_t>(r)] = controlNumber(cell(row, r + kFirstThicknessColumn));
+        w.saturatedWeight = controlNumber(cell(row, 12));
+        w.wetWeight = controlNumber(cell(row, 13));
+        w.submergedWeight = controlNumber(cell(row, 14));
+        w.pullOutSwitch = static_cast<int16_t>(
+            std::clamp<long long>(platform::roundHalfEven(controlNumber(cell(row, kPullOutColumn))), -32768, 32767));
         w.materialClass = materialClassOfText(cell(row, kClassColumn));
     }
 }

@@ -16,11 +16,13 @@
 #include "design/blocks/arbitrary_block_dialog.h"
 #include "design/blocks/dialog_fit.h"
 #include "design/drawing/dialog_keys.h"
+#include "design/model/number_rule.h"
 #include "design/model/shapes.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
+#include "design/widgets/focus_rules.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
 
@@ -32,7 +34,7 @@ using form::u;
 namespace {
 
 QString fmt(double v, std::string_view pattern) { return QString::fromStdString(platform::formatPattern(v, pattern)); }
-double number(const QString& text) { return platform::leadingNumber(text.toStdString()); }
+double number(const QString& text) { return controlNumber(text.toStdString()); }
 
 }  // namespace
 
@@ -92,7 +94,10 @@ LayeredBlockDialog::LayeredBlockDialog(QWidget* owner, DataSet& ds, ShellNotifie
     }
     for (int i = 0; i < 5; ++i) {
         QLineEdit* b = f.edit(controlName("Txt_SHB", i).toStdString());
-        watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
+        if (i == 0)
+            selectAllOnFocus(b);
+        else
+            numberRule(b, numberText);
         b->installEventFilter(this);
         txt_[static_cast<std::size_t>(i)] = b;
     }
@@ -179,6 +184,7 @@ void LayeredBlockDialog::chooseShape() {
 }
 
 void LayeredBlockDialog::registerBlock() {
+    settleNumberBoxes(this);
     switch (storeLayeredBlock(entry(), chosenShape_, ds_, slot_, adding_, labelAtCentroid_)) {
     case LayeredStore::Stored: accept(); return;
     case LayeredStore::NoShape:

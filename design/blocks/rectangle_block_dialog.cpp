@@ -93,8 +93,10 @@ void RectangleBlockDialog::buildRectangleFrame(QFrame* f) {
         QLineEdit* b = form.edit(controlName("txt_RA", i).toStdString());
         // Typing stops at the limit; a longer value read from a data file shows whole and is
         // kept (a box's own maximum length would cut it, and the store would take it cut).
-        limitTyping(b, kMaxLength[i]);
-        watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
+        if (i == 0)
+            limitTyping(b, kMaxLength[i]);
+        else
+            numberRule(b, numberText, kMaxLength[i]);
         txtRA_[static_cast<std::size_t>(i)] = b;
     }
     cboRA_ = form.combo("cbo_RA");
@@ -154,8 +156,10 @@ void RectangleBlockDialog::buildUprightFrame(QFrame* f) {
     note->move(note->x(), std::max(note->y(), centroid->y() + centroid->height()));
     for (int i = 0; i < 11; ++i) {
         QLineEdit* b = form.edit(controlName("txt_RB", i).toStdString());
-        limitTyping(b, i == 0 ? 16 : i == 6 ? 6 : 9);
-        watchNumberBox(b, i == 0 ? FocusOutFormat() : FocusOutFormat(numberText));
+        if (i == 0)
+            limitTyping(b, 16);
+        else
+            numberRule(b, numberText, i == 6 ? 6 : 9);
         txtRB_[static_cast<std::size_t>(i)] = b;
     }
     cboRB_ = form.combo("cbo_RB");
@@ -229,10 +233,8 @@ UprightEntry RectangleBlockDialog::uprightEntry() const {
 }
 
 void RectangleBlockDialog::finish() {
-    // The box being edited is rewritten as its leaving the focus does.
-    for (QLineEdit* b : rectangle_ ? std::vector<QLineEdit*>(txtRA_.begin() + 1, txtRA_.end())
-                                   : std::vector<QLineEdit*>(txtRB_.begin() + 1, txtRB_.end()))
-        if (b == focusWidget()) b->setText(numberText(b->text()));
+    // The box being edited is left as the focus leaving it would.
+    settleNumberBoxes(this);
     const std::string fault = rectangle_ ? firstFault(rectangleEntry()) : firstFault(uprightEntry());
     if (!fault.empty()) {
         notifier_.show(std::string(kAppTitle), fault + kEntryFaultText, platform::Buttons::Ok, platform::Icon::Warning);

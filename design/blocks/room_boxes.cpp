@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "design/model/number_rule.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
@@ -66,11 +67,23 @@ void showFootingBoxes(QWidget* dialog, QLineEdit* const* dimensionBoxes, int foo
     for (int l = 13; l <= 16; ++l) dialog->findChild<QWidget*>(form::controlName("lbl_KS2", l))->setVisible(shown);
 }
 
-void formatGeneralBox(QLineEdit* box, int index) {
-    const double value = platform::leadingNumber(box->text().toStdString());
-    if (index == 1 || index == 2) box->setText(QString::fromStdString(platform::formatPattern(value, "###0.00")));
-    if (index == 3 || index == 4) box->setText(QString::fromStdString(platform::formatPattern(value, "###0.000")));
+QString generalBoxText(const QString& text, int index) {
+    const double value = controlNumber(text.toStdString());
+    if (index == 1 || index == 2) return QString::fromStdString(platform::formatPattern(value, "###0.00"));
+    if (index == 3 || index == 4) return QString::fromStdString(platform::formatPattern(value, "###0.000"));
+    return text;
 }
+
+QString dimensionBoxText(const QString& text) {
+    return QString::fromStdString(platform::formatPattern(controlNumber(text.toStdString()), "###0.000"));
+}
+
+void numberBoxRules(QLineEdit* const* general, QLineEdit* const* dimensions, int dimensionCount) {
+    for (int i = 1; i < 6; ++i) numberRule(general[i], [i](const QString& t) { return generalBoxText(t, i); });
+    for (int i = 0; i < dimensionCount; ++i) numberRule(dimensions[i], dimensionBoxText);
+}
+
+double editorNumber(const QLineEdit* box) { return controlNumber(box->text().toStdString()); }
 
 void RoomBoxes::show(int lastIndex, QWidget* partition, QWidget* partitionCaption) const {
     for (int i = 0; i < kEditorRoomsMax; ++i) {
@@ -83,10 +96,9 @@ void RoomBoxes::show(int lastIndex, QWidget* partition, QWidget* partitionCaptio
 
 void RoomBoxes::refreshTotal(int rooms) const {
     double total = 0;
-    for (int i = 0; i < std::min(rooms, kEditorRoomsMax); ++i)
-        total += platform::leadingNumber(boxes[i]->text().toStdString());
+    for (int i = 0; i < std::min(rooms, kEditorRoomsMax); ++i) total += editorNumber(boxes[i]);
     labels[11]->setText(QString::fromStdString(platform::formatPattern(total, "0.000")));
-    const double free = platform::leadingNumber(labels[10]->text().toStdString());
+    const double free = controlNumber(labels[10]->text().toStdString());
     setTextColour(labels[11], roomTotalAgrees(total, free) ? QColor(0, 0, 255) : QColor(255, 0, 0));
 }
 

@@ -1,5 +1,6 @@
 #include "design/blocks/slit_shape.h"
 
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 namespace design {
@@ -29,9 +30,7 @@ std::array<std::string, kSlitBoxes> slitBoxTexts(const SlitRecords& records) {
 void storeSlitBoxes(const std::array<std::string, kSlitBoxes>& texts, SlitRecords& records) {
     for (int k = 0; k < kSlitColumns; ++k) {
         SlitShape& s = records[static_cast<std::size_t>(kSlitColumnRecord[static_cast<std::size_t>(k)])];
-        auto value = [&](int r) {
-            return platform::leadingNumber(texts[static_cast<std::size_t>(k * kSlitRowsPerColumn + r)]);
-        };
+        auto value = [&](int r) { return controlNumber(texts[static_cast<std::size_t>(k * kSlitRowsPerColumn + r)]); };
         bool open = false;
         for (int r = 1; r < kSlitRowsPerColumn; ++r) open = open || value(r) > 0.0001;
         s.present = open ? 1 : 0;

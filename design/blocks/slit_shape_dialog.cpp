@@ -102,7 +102,7 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
             QLineEdit* b =
                 form::lineEdit(this, controlName("Text1", i).toStdString(), kColumnLeft[k], boxTop(r), 795, 270);
             b->setText(u(texts[static_cast<std::size_t>(i)]));
-            watchNumberBox(b, numberTextWhenNumber);
+            numberRule(b, numberTextWhenNumber);
             text1_[static_cast<std::size_t>(i)] = b;
             if (k == 3) continue;
             const std::string name = r < 2 ? std::string(1, kLetters[k][r]) : kLetters[k][2] + std::to_string(r - 1);
@@ -122,9 +122,8 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
 }
 
 void SlitShapeDialog::finish() {
-    // The box being edited is rewritten as its leaving the focus does.
-    for (QLineEdit* b : text1_)
-        if (b == focusWidget()) b->setText(numberTextWhenNumber(b->text()));
+    // The box being edited is left as the focus leaving it would.
+    settleNumberBoxes(this);
     accept();
 }
 

@@ -97,7 +97,7 @@ TEST_F(SlitShapeDialogTest, FinishWritesFourRecordsAndCancelNothing) {
         d.activateWindow();
         d.box(1)->setText("0");
         d.box(11)->setText("0.001");
-        d.box(22)->setText("1.5m");
+        d.box(22)->setText("1.5");
         d.box(30)->setText("abc");
         d.box(31)->setFocus();
         QApplication::processEvents();

@@ -42,7 +42,7 @@ TEST(SlitBoxes, StoreTable) {
         {"height above 0.0001", 11, "0.001", 3, 1, 0.001},
         {"height of exactly 0.0001", 21, "0.0001", 0, 0, 0.0001},
         {"negative width", 35, "-0.5", 4, 0, -0.5},
-        {"number with a unit", 22, "1.5m", 0, 1, 1.5},
+        {"full-width number", 22, "１．５", 0, 1, 1.5},
         {"letters", 13, "abc", 3, 0, 0},
         {"width of cell 8", 39, "0.3", 4, 1, 0.3},
     };

@@ -19,11 +19,13 @@
 #include "design/blocks/fill_layer_grids.h"
 #include "design/blocks/room_boxes.h"
 #include "design/drawing/canvas.h"
+#include "design/model/number_rule.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 #include "platform/numtext.h"
 
@@ -34,7 +36,7 @@ using form::u;
 namespace {
 
 QString fmt(double v, std::string_view pattern) { return QString::fromStdString(platform::formatPattern(v, pattern)); }
-double number(const QLineEdit* box) { return platform::leadingNumber(box->text().toStdString()); }
+double number(const QLineEdit* box) { return editorNumber(box); }
 
 constexpr const char* kHaunchEndHint = "前壁と側壁接合部の傾斜部ハンチがあるか？";
 constexpr const char* kHaunchShapeHint = "前壁傾斜部のハンチ形状  三角形 or 四角形？";
@@ -156,8 +158,7 @@ SlopingCaissonInput SlopingCaissonEditor::input() const {
 
 // The number of the chosen item of a room list, to the nearest integer.
 int SlopingCaissonEditor::roomsShown(bool across) const {
-    return static_cast<int>(
-        platform::roundHalfEven(platform::leadingNumber(cbo_[across ? 1 : 2]->currentText().toStdString())));
+    return static_cast<int>(platform::roundHalfEven(controlNumber(cbo_[across ? 1 : 2]->currentText().toStdString())));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -173,14 +174,12 @@ void SlopingCaissonEditor::connectEvents() {
         connect(ks2_[static_cast<std::size_t>(kFirstRoomLengthBox + i)], &QLineEdit::textChanged, this,
                 [this] { refreshRoomTotal(false); });
     }
-    for (QLineEdit* b : ks1_) {
-        selectAllOnFocus(b);
-        b->installEventFilter(this);
-    }
-    for (QLineEdit* b : ks2_) {
-        selectAllOnFocus(b);
-        b->installEventFilter(this);
-    }
+    for (QLineEdit* b : ks1_) b->installEventFilter(this);
+    for (QLineEdit* b : ks2_) b->installEventFilter(this);
+    // The number rule after the editor's filter: the editor sees a box's focus loss once the box
+    // was left (its text refused, or shown in its format).
+    selectAllOnFocus(ks1_[0]);
+    numberBoxRules(ks1_.data(), ks2_.data(), static_cast<int>(ks2_.size()));
     connect(haunchGroup_, &QButtonGroup::idClicked, this, [this] { updateHaunchInputs(); });
     connect(haunchEnd_, &QCheckBox::clicked, this, [this] { updateHaunchInputs(); });
     connect(layerModeGroup_, &QButtonGroup::idToggled, this, [this](int, bool on) {
@@ -219,8 +218,6 @@ bool SlopingCaissonEditor::eventFilter(QObject* watched, QEvent* event) {
             dimensionFocusIn(b);
         else
             dimensionFocusOut(b);
-    } else if (const auto k = std::find(ks1_.begin(), ks1_.end(), watched); k != ks1_.end() && out) {
-        formatGeneralBox(*k, static_cast<int>(k - ks1_.begin()));
     }
     return false;
 }
@@ -271,7 +268,6 @@ void SlopingCaissonEditor::dimensionFocusIn(int box) {
 
 void SlopingCaissonEditor::dimensionFocusOut(int box) {
     QLineEdit* b = ks2_[static_cast<std::size_t>(box)];
-    b->setText(fmt(number(b), "###0.000"));
     focusedBox_ = -1;
     preview_->update();
     if (number(b) == valueAtFocus_) return;
@@ -334,6 +330,7 @@ void SlopingCaissonEditor::switchPage(int step) {
 }
 
 void SlopingCaissonEditor::finish() {
+    settleNumberBoxes(this);
     layerGrid_->commitEdit();
     grids_->read(fillLayerWork());
     showEffectiveDepth();

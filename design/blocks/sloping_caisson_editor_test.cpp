@@ -246,7 +246,7 @@ TEST_F(SlopingCaissonEditorTest, LayerGridKeepsHiddenRoomsAndTheSwitchOverPageSt
     EXPECT_EQ(e->sumGrid()->text(0, 5), "19.000");
     e->switchPage(-1);
     ASSERT_EQ(e->page(), 2);
-    test::typeInto(g, 2, 2, "1.5m");  // room A of the sand: its sum follows at once
+    test::typeInto(g, 2, 2, "1.5");  // room A of the sand: its sum follows at once
     EXPECT_EQ(e->sumGrid()->text(0, 2), "6.500");
     e->switchPage(1);
     e->switchPage(1);

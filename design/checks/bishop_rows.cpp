@@ -1,5 +1,6 @@
 #include "design/checks/bishop_rows.h"
 
+#include "design/model/number_rule.h"
 #include "design/model/projectfile_io.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -140,7 +141,7 @@ std::array<std::string, kBishopGridColumns> bishopGridRow(const DataSet& ds, con
 
 double bishopGridFactor(std::string_view cell) {
     if (cell == kBishopNotExamined) return 0;
-    return platform::leadingNumber(cell);
+    return controlNumber(cell);
 }
 
 std::string bishopClipboardText(const DataSet& ds, const BishopRowTable& table) {

@@ -108,9 +108,9 @@ TEST_F(BishopRowsTest, LabelsFollowTheCaseOrderAndHeadsTheMethod) {
     EXPECT_EQ(bishopPatternTitles(2)[5], "偶発津波-引き波");
 }
 
-TEST_F(BishopRowsTest, TheResultCellReadsItsLeadingNumber) {
+TEST_F(BishopRowsTest, TheResultCellReadsItsNumber) {
     const std::pair<const char*, double> cases[] = {
-        {"検討不要", 0}, {"1.3", 1.3}, {"  1.250", 1.25}, {"1.3x", 1.3}, {"abc", 0}, {"", 0}, {"-0.5", -0.5},
+        {"検討不要", 0}, {"1.3", 1.3}, {"  1.250", 1.25}, {"１．３", 1.3}, {"abc", 0}, {"", 0}, {"-0.5", -0.5},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(bishopGridFactor(text), value) << text;
 }

@@ -2,6 +2,7 @@
 
 #include "design/checks/bishop_rows.h"
 #include "design/checks/fishing_port_page.h"
+#include "design/model/number_rule.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -179,7 +180,7 @@ void FishingPortWindow::cellEdited(int r, int c) {
     if (c != kPhiColumn && c != kNColumn) return;
     ChartCheckRow& row = state_.checks[static_cast<std::size_t>(i)];
     const auto& loads = file_.rows[static_cast<std::size_t>(i)].columns;
-    const double value = platform::leadingNumber(grid_->text(r, c).toStdString());
+    const double value = controlNumber(grid_->text(r, c).toStdString());
     if (c == kPhiColumn) {
         row.phi = value;
         computeRowN(row, state_.charts, 1, rounding());

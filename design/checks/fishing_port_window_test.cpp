@@ -11,6 +11,7 @@
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/refusal_signal.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 
@@ -298,21 +299,32 @@ void expectSoundCells(const EditGrid& g) {
         }
 }
 
-// An N below 0 (typed, or extrapolated from an angle far off the charts) or values too large
-// for the arithmetic: the row shows no φ, N or F, its box names it, and neither "帳票作成" nor
-// the chart check works while it stands. φ = 25 and 50 are still extrapolated.
+// An N below 0 (typed, or extrapolated from an angle far off the charts): the row shows no φ,
+// N or F, its box names it, and neither "帳票作成" nor the chart check works while it stands.
+// A value of 1e15 or more is no number the cell takes: refused with the signal, the row
+// unchanged. φ = 25 and 50 are still extrapolated.
 TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) {
     ASSERT_TRUE(open());
     EditGrid* g = window->grid();
     const std::string refused =
         "Ｎ値が不正です！（負の値、または大きすぎる値）\nφまたはＮを確認して下さい。\nL.W.L. 波圧時 波の山";
     const std::string file = test::readFile(folder.path() / "VEXHSK.DAT");
-    // φ 1e308 reads N = 8.0 + (1e308 - 40) / 5 x (13.0 - 8.0), about 1e308, and q overflows;
+    const Lines row2 = gridRow(2);
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+    for (int column : {4, 5})
+        for (const char* text : {"1e308", "-1e308", "-1e20", "1e20", "1e15", "１ｅ２０"}) {
+            SCOPED_TRACE(std::to_string(column) + ": " + text);
+            heard.clear();
+            const std::size_t before = notifier.boxes.shown.size();
+            test::typeInto(g, 2, column, text);
+            EXPECT_EQ(heard, std::vector<QWidget*>{g});
+            EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{});
+            EXPECT_EQ(gridRow(2), row2);
+        }
+    setRefusalListener({});
     // φ -5 reads N = 6.5 + (-5 - 30) / 5 x (11.5 - 6.5) = -28.5.
-    // φ 1e20 reads N about 1e20: a value, but of no mound, refused as the overflows are.
-    const std::pair<int, const char*> cases[] = {{4, "1e308"}, {4, "-1e308"}, {4, "-1e20"},  {4, "-5"},
-                                                 {4, "1e20"},  {5, "1e308"},  {5, "-1e308"}, {5, "-1e20"},
-                                                 {5, "-5"},    {5, "1e20"},   {5, "1e15"}};
+    const std::pair<int, const char*> cases[] = {{4, "-5"}, {5, "-5"}};
     for (const auto& [column, text] : cases) {
         SCOPED_TRACE(std::to_string(column) + ": " + text);
         std::size_t before = notifier.boxes.shown.size();

@@ -6,6 +6,7 @@
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace design {
 
@@ -131,10 +134,13 @@ FloatingStabilityDialog::FloatingStabilityDialog(QWidget* owner, const DataSet& 
             box->setObjectName(form::controlName("Txt_Inp", i));
             box->setAlignment(Qt::AlignRight);
             box->setFixedWidth(120);
-            selectAllOnFocus(box);
             form::showValueFromStart(box);
             form::markCutText(box);
-            box->installEventFilter(this);
+            // A number box shows its number in its format once left; a name box any text.
+            if (std::find(kFloatingNameBoxes.begin(), kFloatingNameBoxes.end(), i) != kFloatingNameBoxes.end())
+                selectAllOnFocus(box);
+            else
+                numberRule(box, [i](const QString& t) { return u(floatingBoxFocusOut(t.toStdString(), i)); });
             boxes_[static_cast<std::size_t>(i)] = box;
             grid->addWidget(caption, row, 0);
             grid->addWidget(box, row, 1);
@@ -237,16 +243,6 @@ QLabel* FloatingStabilityDialog::verdictLabel(bool upper, int index) const {
     return (upper ? upperVerdicts_ : lowerVerdicts_)[static_cast<std::size_t>(index)];
 }
 
-bool FloatingStabilityDialog::eventFilter(QObject* watched, QEvent* event) {
-    // A box that loses the focus to another control shows its number in its format.
-    if (event->type() == QEvent::FocusOut && focusMovedAway(static_cast<QFocusEvent*>(event)))
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            for (int i = 0; i < kFloatingBoxCount; ++i)
-                if (boxes_[static_cast<std::size_t>(i)] == box)
-                    box->setText(u(floatingBoxFocusOut(box->text().toStdString(), i)));
-    return QDialog::eventFilter(watched, event);
-}
-
 void FloatingStabilityDialog::load() {
     slots_ = floatingCaissonSlots(ds_);
     marks_.clear();
@@ -307,6 +303,8 @@ void FloatingStabilityDialog::showRow(bool upper, const ResultRowView& row) {
 void FloatingStabilityDialog::calculate() {
     if (slots_.empty()) return;
     const WaitCursor wait;
+    // A box still being typed in is left first: the calculation takes what the boxes show.
+    settleNumberBoxes(this);
     FloatingBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
     const FloatingDialogInputs inputs = floatingInputsOfBoxes(texts, matOptions_[1]->isChecked(), check1_->isChecked());

@@ -66,9 +66,6 @@ private:
     void calculate();
     void showRow(bool upper, const ResultRowView& row);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     const DataSet& ds_;
     platform::Notifier& notifier_;

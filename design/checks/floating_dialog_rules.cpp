@@ -5,6 +5,7 @@
 
 #include "design/checks/bishop_rlp.h"
 #include "design/checks/floating_pages.h"
+#include "design/model/number_rule.h"
 #include "design/shell/installation.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -80,7 +81,7 @@ FloatingBoxTexts floatingBoxTexts(const FloatingDialogInputs& inputs) {
 }
 
 std::string floatingBoxFocusOut(const std::string& text, int box) {
-    const auto value = platform::parseReal(text);
+    const auto value = controlValue(text);
     if (!value) return text;
     return platform::formatPattern(*value, box == kToleranceBox ? "#0.0000" : "#0.000");
 }
@@ -88,7 +89,7 @@ std::string floatingBoxFocusOut(const std::string& text, int box) {
 FloatingDialogInputs floatingInputsOfBoxes(const FloatingBoxTexts& texts, bool matUnderFooting, bool seawater) {
     FloatingDialogInputs in;
     for (std::size_t i = 0; i < kFloatingInputCount; ++i)
-        in.values[i] = platform::leadingNumber(texts[static_cast<std::size_t>(kFloatingNumberBoxes[i])]);
+        in.values[i] = controlNumber(texts[static_cast<std::size_t>(kFloatingNumberBoxes[i])]);
     for (std::size_t i = 0; i < kFloatingNameBoxes.size(); ++i)
         in.names[i] = texts[static_cast<std::size_t>(kFloatingNameBoxes[i])];
     in.matUnderFootingSwitch = matUnderFooting ? 1 : 0;

@@ -53,12 +53,12 @@ using FloatingBoxTexts = std::array<std::string, kFloatingBoxCount>;
 // Txt_Inp(6), in "0.0000"), names as they stand.
 FloatingBoxTexts floatingBoxTexts(const FloatingDialogInputs& inputs);
 
-// What box Txt_Inp(box) shows after it lost the focus: a text that reads as a number as a
-// whole in "#0.000" ("#0.0000" for box 6), any other text unchanged (the name boxes too).
+// What box Txt_Inp(box) shows after it lost the focus: a number in "#0.000" ("#0.0000" for
+// box 6), any other text (the empty one, a name) unchanged.
 std::string floatingBoxFocusOut(const std::string& text, int box);
 
-// The inputs of the boxes: numbers by their leading number (0 without one), names as they
-// stand; with seawater the stabiliser 2 (thickness and unit weight) is 0.
+// The inputs of the boxes: numbers as the boxes show them (an empty box 0: no load, no layer),
+// names as they stand; with seawater the stabiliser 2 (thickness and unit weight) is 0.
 FloatingDialogInputs floatingInputsOfBoxes(const FloatingBoxTexts& texts, bool matUnderFooting, bool seawater);
 
 // ---- The result rows ----------------------------------------------------------------------

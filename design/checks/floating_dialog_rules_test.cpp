@@ -111,7 +111,7 @@ TEST(FloatingDialogRules, BoxTextsFormatsAndInputs) {
 
     FloatingBoxTexts typed = texts;
     typed[10] = "0.5";  // stabiliser 2 thickness
-    typed[0] = "1.2m";  // leading number
+    typed[0] = "１．２";  // full-width, as an input method types it
     typed[17] = "abc";  // no number: 0
     typed[12] = "石";
     const FloatingDialogInputs plain = floatingInputsOfBoxes(typed, true, false);

@@ -252,6 +252,29 @@ TEST_F(FloatingDialogTest, TheRowsOfAStableAndOfAnOffCentreCaissonAndThePageName
     EXPECT_TRUE(d.pagesWritten());
 }
 
+// 乾舷許容値 typed with the input method on, "１２．５", is 12.5: the freeboards of the caisson
+// example, 8.679 before and 7.565 after the stabiliser (the worked example below), both below
+// it: OUT, OUT, as with "12.5" typed.
+TEST_F(FloatingDialogTest, AFullWidthAllowableFreeboardIsTheNumberItShows) {
+    loadExample("caisson_breakwater");
+    test::nameCheckDataSet(ds, folder.path(), data.path(), 22);
+    for (const char* typed : {"１２．５", "12.5"}) {
+        SCOPED_TRACE(typed);
+        FloatingStabilityDialog& d = open();
+        d.activateWindow();
+        QLineEdit* freeboard = d.box(13);
+        freeboard->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        test::typeKeys(typed);
+        d.calculateButton()->click();
+        EXPECT_EQ(s(freeboard->text()), "12.500");
+        EXPECT_EQ(row(true)[10], "8.679");
+        EXPECT_EQ(row(false)[10], "7.565");
+        EXPECT_EQ(row(true)[13], "OUT");
+        EXPECT_EQ(row(false)[13], "OUT");
+    }
+}
+
 // The caisson example's caisson with the dialog's defaults: bare, GM -0.433 against 0.466
 // (unstable); with 0.780 of sand in the rooms GM 0.530 against 0.522.
 TEST_F(FloatingDialogTest, TheCaissonExampleWithTheDefaults) {

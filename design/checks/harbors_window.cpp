@@ -12,6 +12,7 @@
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/numtext.h"
@@ -169,8 +170,8 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
         // A box holds a level of "-999.999" (the form's 795 twips cut its sign).
         QLineEdit* box = form::lineEdit(parent, form::controlName("Txt_Sbr", i).toStdString(), p.x, p.y, 870, 270);
         box->setAlignment(Qt::AlignRight);
-        selectAllOnFocus(box);
-        box->installEventFilter(this);
+        // A box that is left shows a number with three decimals.
+        numberRule(box, [](const QString& t) { return u(formatSlopeBox(t.toStdString())); });
         boxes_[static_cast<std::size_t>(i)] = box;
     }
     for (int i : {0, 2})
@@ -185,13 +186,6 @@ HarborsWindow::HarborsWindow(QWidget* owner, const DataSet& ds, platform::Notifi
     connect(cmdRlp_[0], &QPushButton::clicked, this, [this] { exportCommand(0); });
     connect(cmdRlp_[1], &QPushButton::clicked, this, [this] { exportCommand(1); });
     connect(cmdClose_, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-bool HarborsWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A box that loses the focus shows a number with three decimals.
-    if (event->type() == QEvent::FocusOut)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) box->setText(u(formatSlopeBox(box->text().toStdString())));
-    return QDialog::eventFilter(watched, event);
 }
 
 bool HarborsWindow::named() const { return ds_.working.DataName != kUntitled; }
@@ -273,6 +267,8 @@ void HarborsWindow::fillBishopGrid() {
         g.setColumnWidthTwips(c, 900);
         g.setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // The safety factors, the one column the user edits, hold numbers.
+    g.setNumberColumn(kBishopGridColumns - 1);
     g.setHeadingAlignment(Qt::AlignCenter);
     const auto heads = bishopGridHeads(ds_.conditions.CalculationMethod, checkRatioName_);
     for (int c = 0; c < kBishopGridColumns; ++c) g.setText(0, c, u(heads[static_cast<std::size_t>(c)]));
@@ -313,7 +309,11 @@ void HarborsWindow::readSlopeInputs() {
 
 std::array<std::string, kSlopeInputCount> HarborsWindow::boxTexts() const {
     std::array<std::string, kSlopeInputCount> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
+    // A box still being typed in is left first: what is written is what the boxes show.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        settleNumberBox(boxes_[i]);
+        texts[i] = boxes_[i]->text().toStdString();
+    }
     return texts;
 }
 

@@ -54,9 +54,6 @@ public:
     // Takes the entered results from the grid into the rows.
     void takeGridFactors();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void readSlopeInputs();
     std::array<std::string, kSlopeInputCount> boxTexts() const;

@@ -396,9 +396,9 @@ TEST_F(HarborsWindowTest, TheExportsOfTheMethodsAndTheStaleDataBox) {
     EXPECT_EQ(boxTexts(), (Lines{"「Tallowen2007」では安全率法またはH19港湾基準が対象となります。\n"
                                  "H30港湾基準は「Tallowen６」用のデータ作成を行って下さい。"}));
     // The second button writes a file per row from the boxes as they stand (the mound of
-    // the caisson example, typed in; "-20m" counts as -20).
-    const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},     {2, "5"},    {3, "1.5"}, {4, "-16"},
-                                                 {15, "-16"}, {16, "-20m"}, {17, "-16"}, {18, "-20"}};
+    // the caisson example, typed in).
+    const std::pair<int, const char*> typed[] = {{0, "10"},   {1, "2"},    {2, "5"},    {3, "1.5"}, {4, "-16"},
+                                                 {15, "-16"}, {16, "-20"}, {17, "-16"}, {18, "-20"}};
     for (const auto& [box, text] : typed) typeIntoBox(w.slopeBox(box), text);
     notifier.boxes.shown.clear();
     w.exportButton(1)->click();

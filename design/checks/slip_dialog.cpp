@@ -7,6 +7,7 @@
 #include "design/checks/slip_page.h"
 #include "design/checks/slip_rlp.h"
 #include "design/drawing/section_view.h"
+#include "design/model/number_rule.h"
 #include "design/results/eccentric_load_file.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -15,6 +16,7 @@
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/numtext.h"
@@ -133,11 +135,14 @@ SlipDialog::SlipDialog(QWidget* owner, const DataSet& ds, platform::Notifier& no
     options_ = {f.option("Opt_Sbr_0"), f.option("Opt_Sbr_1")};
     optionGroup_ = form::optionGroup(this, {options_[0], options_[1]});
 
+    // A box that is left shows its number in its format. A text refused as the calculation is
+    // asked for is named in the window's box: nothing is computed from a value not seen.
     auto addBox = [this](QWidget* parent, int index, int x, int y, int w) {
         QLineEdit* box = form::lineEdit(parent, form::controlName("Txt_Sbr", index).toStdString(), x, y, w, 270);
         box->setAlignment(Qt::AlignRight);
-        selectAllOnFocus(box);
         box->installEventFilter(this);
+        numberRule(box, [index](const QString& t) { return u(formatSlipBox(t.toStdString(), index)); });
+        whenLeaveRefused(box, [this, index] { refused_.push_back(index); });
         boxes_[static_cast<std::size_t>(index)] = box;
     };
     for (const BoxPlace& p : kWindowBoxes) {
@@ -171,14 +176,38 @@ SlipDialog::SlipDialog(QWidget* owner, const DataSet& ds, platform::Notifier& no
 QLabel* SlipDialog::boxLabel(int index) const { return findChild<QLabel*>(form::controlName("Lbl_Sbr", index)); }
 
 bool SlipDialog::eventFilter(QObject* watched, QEvent* event) {
-    // A box that loses the focus to another control shows its number in its format.
-    if (event->type() == QEvent::FocusOut && focusMovedAway(static_cast<QFocusEvent*>(event)))
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            for (int i = 0; i < kSlipBoxCount; ++i)
-                if (boxes_[static_cast<std::size_t>(i)] == box)
-                    box->setText(u(formatSlipBox(box->text().toStdString(), i)));
-        }
+    // A box the user moves on to, after a refusal, shows the earlier value he then sees.
+    if (event->type() == QEvent::FocusIn && focusMovedAway(static_cast<QFocusEvent*>(event))) refused_.clear();
     return QDialog::eventFilter(watched, event);
+}
+
+// The name of a box in the window's box: its caption, a factor by its frame, column and row.
+std::string SlipDialog::boxName(int index) const {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (kFactorBoxes[r][c] == index) {
+                const int rowLabels[3] = {13, 14, 21};
+                const int columnLabels[3] = {22, 23, 24};
+                return frame1_->title().toStdString() + " " +
+                       boxLabel(columnLabels[c])->text().trimmed().toStdString() + "（" +
+                       boxLabel(rowLabels[r])->text().toStdString() + "）";
+            }
+    for (const BoxPlace& p : kWindowBoxes)
+        if (p.box == index) return boxLabel(p.label)->text().toStdString();
+    return {};
+}
+
+// The values the calculation takes, as the boxes show them; false (after the window's box)
+// when a required one is empty or one was refused as the calculation was asked for.
+bool SlipDialog::valuesUsable(const SlipBoxTexts& texts) {
+    std::vector<std::string> empty, refused;
+    for (int box : slipEmptyRequiredBoxes(texts, ds_.conditions.CalculationMethod)) empty.push_back(boxName(box));
+    for (int box : refused_)
+        if (std::find(refused.begin(), refused.end(), boxName(box)) == refused.end()) refused.push_back(boxName(box));
+    refused_.clear();
+    if (empty.empty() && refused.empty()) return true;
+    notifier_.show("入力確認", slipUnusableValuesText(empty, refused), Buttons::Ok, Icon::Warning);
+    return false;
 }
 
 bool SlipDialog::named() const { return ds_.working.DataName != kUntitled; }
@@ -254,8 +283,9 @@ void SlipDialog::refreshGrid() {
     for (int c = 0; c < kSlipGridColumns; ++c) {
         g.setColumnWidthTwips(c, widths[c]);
         if (c > 0) g.setColumnAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        // Only V and H may be changed.
+        // Only V and H may be changed, as numbers.
         if (c > 2) g.setColumnLocked(c, true);
+        g.setNumberColumn(c, c == 1 || c == 2);
     }
     g.setHeadingAlignment(Qt::AlignCenter);
     const auto heads = slipGridHeads(ds_.conditions.CalculationMethod, checkRatioName_);
@@ -279,15 +309,18 @@ void SlipDialog::takeGridLoads() {
     grid_->commitEdit();
     for (int i = 0; i < state_.caseCount; ++i) {
         SlipLoadCase& c = state_.cases[static_cast<std::size_t>(i)];
-        c.V = platform::leadingNumber(grid_->text(i + 1, 1).toStdString());
-        c.H = platform::leadingNumber(grid_->text(i + 1, 2).toStdString());
+        c.V = controlNumber(grid_->text(i + 1, 1).toStdString());
+        c.H = controlNumber(grid_->text(i + 1, 2).toStdString());
     }
 }
 
 void SlipDialog::calculate() {
+    // A box still being typed in is left first: the calculation takes what the boxes show.
+    settleNumberBoxes(this);
     SlipBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
-    const auto number = [&](int i) { return platform::leadingNumber(texts[static_cast<std::size_t>(i)]); };
+    if (!valuesUsable(texts)) return;
+    const auto number = [&](int i) { return controlNumber(texts[static_cast<std::size_t>(i)]); };
     if (!(number(1) - number(2) >= 0.0001 && number(9) - number(10) >= 0.0001)) {
         notifier_.show("入力確認", "マウンド厚が0.0以下となります。\n捨石天端、下端高を確認して下さい。", Buttons::Ok,
                        Icon::Warning);
@@ -334,6 +367,7 @@ void SlipDialog::calculate() {
 }
 
 void SlipDialog::exportCommand() {
+    settleNumberBoxes(this);
     takeGridLoads();
     SlipBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();

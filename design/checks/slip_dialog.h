@@ -13,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
@@ -62,6 +63,8 @@ private:
     void refreshGrid();
     void takeGridLoads();
     void calculate();
+    bool valuesUsable(const SlipBoxTexts& texts);
+    std::string boxName(int index) const;
     void exportCommand();
     bool named() const;
     void cannotWrite(const std::filesystem::path& path);
@@ -72,6 +75,7 @@ private:
     std::string checkRatioName_;
     SlipState state_;
     bool casesDamaged_ = false;  // VEXHSK.DAT could not be read whole: nothing is written
+    std::vector<int> refused_;   // boxes whose text was refused since the user last moved to a box
 
     EditGrid* grid_ = nullptr;
     std::array<QLineEdit*, kSlipBoxCount> boxes_{};

@@ -11,9 +11,12 @@
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/refusal_signal.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +207,66 @@ TEST_F(SlipDialogTest, AMoundWithoutThicknessIsRefusedAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(folder.path() / "VEXSBL.DAT"));
     EXPECT_FALSE(fs::exists(sbl()));
     EXPECT_EQ(gridRow(1)[8], "");
+}
+
+// The window computes only from what its boxes show: a required value left empty (the letters
+// typed over a cleared 許容安全率 are refused as they are typed) or refused as the calculation is
+// asked for (a pasted "1e999" as φ) gives the window's box, and no page, no check value and no
+// verdict; once the box shows its earlier φ again, the calculation takes it.
+TEST_F(SlipDialogTest, AnEmptyOrRefusedRequiredValueGivesTheWindowsBoxAndNoPage) {
+    SlipDialog& d = open();
+    enterWorkedMound(d);
+    test::typeInto(d.grid(), 1, 2, "463.78");  // the worked case's H
+    d.activateWindow();
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+    const auto calculateByClick = [&d] {
+        d.calculateButton()->setFocus(Qt::MouseFocusReason);  // what the press on it does
+        QApplication::processEvents();
+        d.calculateButton()->click();
+    };
+    const auto nothingWritten = [this] {
+        EXPECT_FALSE(fs::exists(folder.path() / "19SUBERIL.PDT"));
+        EXPECT_FALSE(fs::exists(folder.path() / "VEXSBL.DAT"));
+        EXPECT_FALSE(fs::exists(sbl()));
+        EXPECT_EQ(gridRow(1)[8], "");
+    };
+
+    QLineEdit* fa = d.box(13);
+    fa->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    test::pressKey(Qt::Key_Delete);  // the whole text was selected
+    test::typeKeys("abc");
+    EXPECT_EQ(s(fa->text()), "");
+    EXPECT_EQ(heard, std::vector<QWidget*>(3, fa));
+    calculateByClick();
+    EXPECT_EQ(boxTexts(), Lines{"次の値が入力されていません。\n  許容安全率 Fa（波圧時）\n値を確認して下さい。"});
+    EXPECT_EQ(notifier.boxes.shown.back().caption, "入力確認");
+    nothingWritten();
+
+    test::typeInto(fa, "1");
+    notifier.boxes.shown.clear();
+    heard.clear();
+    QLineEdit* phi = d.box(5);
+    phi->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    QApplication::clipboard()->setText("1e999");
+    phi->paste();
+    EXPECT_EQ(s(phi->text()), "1e999") << "the start of a number while it is typed";
+    calculateByClick();
+    EXPECT_EQ(s(phi->text()), "40.000");
+    EXPECT_EQ(heard, std::vector<QWidget*>{phi});
+    EXPECT_EQ(boxTexts(),
+              Lines{"次の値は数値として使えないため、元の値に戻しました。\n  捨石 φ\n値を確認して下さい。"});
+    nothingWritten();
+
+    // φ 40 as shown: ΣW 1822.5, α 7.306, ΣH 463.78, F 2.121, the worked case.
+    notifier.boxes.shown.clear();
+    d.calculateButton()->click();
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_EQ(gridRow(1)[8], "2.121");
+    EXPECT_TRUE(fs::exists(folder.path() / "19SUBERIL.PDT"));
+    setRefusalListener({});
 }
 
 TEST_F(SlipDialogTest, TheBoxesShowTheirFormatWhenTheyLoseTheFocus) {

@@ -2,6 +2,7 @@
 
 #include "design/checks/bishop_rows.h"
 #include "design/checks/slip_calculation.h"
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -40,15 +41,37 @@ SlipBoxTexts slipBoxTexts(const SlipInputs& inputs) {
 SlipInputs slipInputsOfBoxes(const SlipBoxTexts& texts, int16_t slipStart) {
     SlipInputs in;
     const auto fields = slipBoxFields(in);
-    for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = platform::leadingNumber(texts[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = controlNumber(texts[i]);
     in.slipStart = slipStart;
     return in;
 }
 
 std::string formatSlipBox(std::string_view text, int box) {
-    const auto v = platform::parseReal(text);
-    if (!v || !std::isfinite(*v)) return std::string(text);
+    const auto v = controlValue(text);
+    if (!v) return std::string(text);
     return platform::formatPattern(*v, pattern(box));
+}
+
+std::vector<int> slipEmptyRequiredBoxes(const SlipBoxTexts& texts, int method) {
+    std::vector<int> required = {5, 6, 7, 13, 14, 21};
+    if (slipMethod(method) == 2) required.insert(required.end(), {22, 23, 24, 25, 26, 27});
+    std::vector<int> empty;
+    for (int box : required)
+        if (!controlValue(texts[static_cast<std::size_t>(box)])) empty.push_back(box);
+    return empty;
+}
+
+std::string slipUnusableValuesText(const std::vector<std::string>& empty, const std::vector<std::string>& refused) {
+    std::string text;
+    if (!empty.empty()) {
+        text += "次の値が入力されていません。\n";
+        for (const std::string& name : empty) text += "  " + name + "\n";
+    }
+    if (!refused.empty()) {
+        text += "次の値は数値として使えないため、元の値に戻しました。\n";
+        for (const std::string& name : refused) text += "  " + name + "\n";
+    }
+    return text + "値を確認して下さい。";
 }
 
 std::array<std::string, kSlipGridColumns> slipGridHeads(int method, std::string_view checkRatioName) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace design {
 
@@ -25,12 +26,22 @@ int slipBoxDecimals(int box);
 // The boxes' texts of the inputs, each in its box's format.
 SlipBoxTexts slipBoxTexts(const SlipInputs& inputs);
 
-// The inputs of the boxes' texts (each its leading number, 0 when it has none) and the
-// start option.
+// The inputs of the boxes' texts (each the number it shows, 0 when empty) and the start
+// option.
 SlipInputs slipInputsOfBoxes(const SlipBoxTexts& texts, int16_t slipStart);
 
 // A box's text when it loses the focus: a number in the box's format, other text as typed.
 std::string formatSlipBox(std::string_view text, int box);
+
+// The boxes without which the check means nothing that stand empty: the factors of the method
+// (the first column of each action; with the 2018 standard all nine) and the rubble's φ, γ
+// and γ'. The calculation takes no empty one of them as 0.
+std::vector<int> slipEmptyRequiredBoxes(const SlipBoxTexts& texts, int method);
+
+// The window's box text when values are missing (named in `empty`) or were refused as the
+// calculation was asked for (named in `refused`, their boxes showing again their earlier
+// values): what the user must look at before anything is computed.
+std::string slipUnusableValuesText(const std::vector<std::string>& empty, const std::vector<std::string>& refused);
 
 // Row 0 of the grid: empty, V, H, B, b', ΣW, ΣH, α and the check value of the method (F,
 // "耐力作用比", or the check-ratio name).

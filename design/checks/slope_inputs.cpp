@@ -1,6 +1,7 @@
 #include "design/checks/slope_inputs.h"
 
 #include "design/drawing/section_plot.h"
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -55,7 +56,7 @@ std::optional<SlopeExportInputs> readSlopeInputFile(const std::filesystem::path&
 
 SlopeExportInputs slopeInputValues(const std::array<std::string, kSlopeInputCount>& boxes) {
     SlopeExportInputs v{};
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = platform::leadingNumber(boxes[i]);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = controlNumber(boxes[i]);
     return v;
 }
 
@@ -66,8 +67,8 @@ std::vector<std::string> slopeInputLines(const std::array<std::string, kSlopeInp
 }
 
 std::string formatSlopeBox(std::string_view text) {
-    const auto v = platform::parseReal(text);
-    if (!v || !std::isfinite(*v)) return std::string(text);
+    const auto v = controlValue(text);
+    if (!v) return std::string(text);
     return platform::formatPattern(*v, "0.000");
 }
 

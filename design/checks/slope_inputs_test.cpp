@@ -73,7 +73,7 @@ TEST(SlopeInputs, BoxTextsAndTheLinesTheyAreSavedAs) {
     boxes[0] = "1.500";
     boxes[1] = "abc";
     boxes[2] = "-16.000";
-    boxes[3] = "2.5m";
+    boxes[3] = "2.5";
     const auto lines = slopeInputLines(boxes);
     ASSERT_EQ(lines.size(), 26u);
     EXPECT_EQ(lines[0], "1.5");

@@ -95,7 +95,7 @@ void BermDialog::build() {
     }
     for (int i = 0; i < 5; ++i) {
         text1_[i] = f.edit(form::controlName("Text1", i).toStdString());
-        watchNumberBox(text1_[i], [i](const QString& t) { return u(bermDimensionTextAfterEdit(t.toStdString(), i)); });
+        numberRule(text1_[i], [i](const QString& t) { return u(bermDimensionTextAfterEdit(t.toStdString(), i)); });
     }
     for (int i = 0; i < 2; ++i) {
         command1_[i] = f.button(form::controlName("Command1", i).toStdString());
@@ -136,7 +136,10 @@ void BermDialog::build() {
     values_->setFixedRows(0);
     values_->setFixedColumns(1);
     values_->setDataRowHeightTwips(270);
-    for (int c = 0; c < kBermColumns; ++c) values_->setColumnWidthTwips(c, c == 0 ? kFirstColumnWidth : kColumnWidth);
+    for (int c = 0; c < kBermColumns; ++c) {
+        values_->setColumnWidthTwips(c, c == 0 ? kFirstColumnWidth : kColumnWidth);
+        values_->setNumberColumn(c, c > 0);
+    }
     values_->setColumnHint(
         1, u("割石の場合、簡易ビショップ法による最大抵抗力。 方塊の場合、摩擦係数、方塊重量による最大抵抗力。(kN/m)"));
     values_->setColumnHint(2, u("割石の場合、PH2maxによる摩擦力。 方塊の場合、摩擦力は無視する。(kN/m)"));
@@ -174,6 +177,7 @@ void BermDialog::applyEntryMode() {
 
 void BermDialog::finish() {
     values_->commitEdit();
+    settleNumberBoxes(this);
     BermGridTexts grid;
     for (int i = 0; i < kBermRows; ++i)
         for (int c = 0; c < kBermColumns; ++c) grid[i][c] = values_->text(i, c).toStdString();

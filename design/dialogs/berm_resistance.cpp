@@ -1,6 +1,7 @@
 #include "design/dialogs/berm_resistance.h"
 
 #include "design/model/fixedtext.h"
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 namespace design {
@@ -35,12 +36,12 @@ std::array<std::string, 5> bermDimensionTexts(const BermConditions& b) {
 }
 
 std::string bermDimensionTextAfterEdit(const std::string& text, int box) {
-    return platform::formatPattern(platform::leadingNumber(text), box < 2 ? "0.000" : "0.00");
+    return platform::formatPattern(controlNumber(text), box < 2 ? "0.000" : "0.00");
 }
 
 void storeBerm(BermConditions& b, int16_t perTideLevel, int16_t kind, const std::array<std::string, 5>& dimensions,
                const BermGridTexts& grid) {
-    auto value = [](const std::string& t) { return platform::leadingNumber(t); };
+    auto value = [](const std::string& t) { return controlNumber(t); };
     b.crestWidth = value(dimensions[0]);
     b.crestLevel = value(dimensions[1]);
     b.slopeGradient = value(dimensions[2]);

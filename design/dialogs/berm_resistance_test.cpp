@@ -39,7 +39,7 @@ TEST(BermResistance, NewDataSetTexts) {
     const std::array<std::string, 5> dims = {"0.000", "0.000", "2.00", "15.00", "0.50"};
     EXPECT_EQ(bermDimensionTexts(ds->berm), dims);
     EXPECT_EQ(bermDimensionTextAfterEdit("abc", 0), "0.000");
-    EXPECT_EQ(bermDimensionTextAfterEdit(" 1.5x", 2), "1.50");
+    EXPECT_EQ(bermDimensionTextAfterEdit(" 1.5", 2), "1.50");
     EXPECT_EQ(bermDimensionTextAfterEdit("-2.0004", 1), "-2.000");
 }
 

@@ -1,6 +1,7 @@
 // The friction-angle dialog's rules: reading the input, grid texts and the chart.
 #include "design/dialogs/friction_angle.h"
 
+#include "design/model/number_rule.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -27,12 +28,12 @@ FrictionAngleData readInput(FrictionAngleData d, const std::vector<GridRow>& row
     const int n = std::min<int>(static_cast<int>(rows.size()), kInputRows);
     for (int r = 1; r <= n; ++r) {
         const GridRow& row = rows[static_cast<std::size_t>(r - 1)];
-        d.layers.level[r - 1] = platform::leadingNumber(row[0]);
-        d.layers.nValue[r - 1] = platform::leadingNumber(row[1]);
-        d.layers.unitWeight[r - 1] = platform::leadingNumber(row[2]);
+        d.layers.level[r - 1] = controlNumber(row[0]);
+        d.layers.nValue[r - 1] = controlNumber(row[1]);
+        d.layers.unitWeight[r - 1] = controlNumber(row[2]);
         d.layers.count = static_cast<int16_t>(r);
     }
-    d.bulkUnitWeight() = platform::leadingNumber(commonText);
+    d.bulkUnitWeight() = controlNumber(commonText);
     d.unitWeightMode() = mode == 0 ? 0 : 1;
     if (mode == 0)
         for (int k = 0; k < d.layers.count; ++k) d.layers.unitWeight[k] = d.bulkUnitWeight();

@@ -3,11 +3,13 @@
 
 #include "design/dialogs/friction_angle.h"
 #include "design/drawing/picture_source.h"
+#include "design/model/number_rule.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 #include "platform/numtext.h"
 
@@ -181,18 +183,24 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
     });
     connect(calculate_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(end_[0], &QPushButton::clicked, this, [this] {
+        settleNumberBoxes(this);
         endSw_ = -1;
         accept();
     });
     connect(end_[1], &QPushButton::clicked, this, [this] { reject(); });
     connect(text2_, &QLineEdit::textChanged, this, [this] {
-        working_.adoptedPhi() = platform::leadingNumber(textOf(text2_));
+        working_.adoptedPhi() = controlNumber(textOf(text2_));
         chart_->show(working_);
     });
-    for (QLineEdit* e : {text1_, text2_}) {
-        selectAllOnFocus(e);
-        e->installEventFilter(this);
-    }
+    // A text that is no number (the empty text) stays as it is.
+    const auto shownIn = [](const char* pattern) {
+        return [pattern](const QString& t) {
+            const std::optional<double> v = controlValue(t.toStdString());
+            return v ? u(platform::formatPattern(*v, pattern)) : t;
+        };
+    };
+    numberRule(text1_, shownIn("0.00"));
+    numberRule(text2_, shownIn("0.0"));
     input_->gridScrolled = [this](int top, int) {
         if (syncing_) return;
         syncing_ = true;
@@ -219,16 +227,6 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
 void FrictionAngleDialog::reject() {
     endSw_ = 0;
     QDialog::reject();
-}
-
-bool FrictionAngleDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && focusMovedAway(static_cast<QFocusEvent*>(event))) {
-        // A text that is not a number stays as it is.
-        auto* e = static_cast<QLineEdit*>(watched);
-        if (auto v = platform::parseReal(textOf(e)))
-            e->setText(u(platform::formatPattern(*v, e == text1_ ? "0.00" : "0.0")));
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void FrictionAngleDialog::modeChosen(int mode) {
@@ -278,6 +276,7 @@ void FrictionAngleDialog::fillGrids(int mode) {
 
 void FrictionAngleDialog::calculate() {
     input_->commitEdit();
+    settleNumberBoxes(this);
     std::vector<friction::GridRow> rows;
     for (int r = 1; r <= input_->dataRowCount(); ++r)
         rows.push_back(
@@ -288,7 +287,7 @@ void FrictionAngleDialog::calculate() {
         notifier_.show(kCaption, friction::noPhiText(bad + 1), platform::Buttons::Ok, platform::Icon::Warning);
         return;
     }
-    d.adoptedPhi() = platform::leadingNumber(textOf(text2_));
+    d.adoptedPhi() = controlNumber(textOf(text2_));
     working_ = d;
     fillGrids(mode);
 }

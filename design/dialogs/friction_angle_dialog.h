@@ -56,9 +56,6 @@ public:
 
     void reject() override;  // Esc and the close box: as "取 消"
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void modeChosen(int mode);
     void layoutFor(int mode);

@@ -1,5 +1,6 @@
 #include "design/dialogs/partial_factors_2007.h"
 
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -55,8 +56,8 @@ std::string factorText(double value, int index) {
 }
 
 std::string factorTextAfterEdit(const std::string& text, int index) {
-    const auto number = platform::parseReal(text);
-    if (!number || !std::isfinite(*number)) return text;
+    const auto number = controlValue(text);
+    if (!number) return text;
     return factorText(*number, index);
 }
 
@@ -73,7 +74,7 @@ H19BoxTexts h19BoxTextsOf(const H19PartialFactorTable& table) {
 }
 
 bool storeH19Boxes(const H19BoxTexts& b, H19PartialFactorTable& table) {
-    auto value = [](const std::string& text) { return platform::leadingNumber(text); };
+    auto value = [](const std::string& text) { return controlNumber(text); };
     auto zero = [&](const std::string& text) { return std::fabs(value(text)) < 0.0001; };
     for (const std::string& s : b.table)
         if (zero(s)) return false;

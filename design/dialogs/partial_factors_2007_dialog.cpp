@@ -157,7 +157,7 @@ void PartialFactors2007Dialog::build() {
                 box->setStyleSheet("QLineEdit { background-color: rgb(192, 192, 192); }"
                                    "QLineEdit:disabled { color: rgb(0, 0, 0); }");
             }
-            watchNumberBox(box, [i](const QString& t) { return u(factorTextAfterEdit(t.toStdString(), i)); });
+            numberRule(box, [i](const QString& t) { return u(factorTextAfterEdit(t.toStdString(), i)); });
             tableBoxes_[i] = box;
         }
     }
@@ -168,7 +168,7 @@ void PartialFactors2007Dialog::build() {
             QLineEdit* box = form::lineEdit(psf, form::controlName("Txt_PsfS", 3 * k + s).toStdString(),
                                             columnX(4 * s + 3), y, kBoxWidth, kBoxHeight);
             box->setAlignment(Qt::AlignRight);
-            watchNumberBox(box, [](const QString& t) { return u(factorTextAfterEdit(t.toStdString(), 0)); });
+            numberRule(box, [](const QString& t) { return u(factorTextAfterEdit(t.toStdString(), 0)); });
             bishopBoxes_[3 * k + s] = box;
         }
     }
@@ -182,7 +182,7 @@ void PartialFactors2007Dialog::build() {
     auto zBox = [&](QWidget* parent, int i, int x, int y) {
         QLineEdit* box = form::lineEdit(parent, form::controlName("Txt_PsfZ", i).toStdString(), x, y, 720, kBoxHeight);
         box->setAlignment(Qt::AlignRight);
-        watchNumberBox(box, [](const QString& t) { return u(factorTextAfterEdit(t.toStdString(), 0)); });
+        numberRule(box, [](const QString& t) { return u(factorTextAfterEdit(t.toStdString(), 0)); });
         frameBoxes_[i] = box;
     };
     form::label(z0, "Lbl_PsfZ_0", "滑動抵抗力 γr", 120, 390, 1800, 240);
@@ -268,7 +268,11 @@ void PartialFactors2007Dialog::fill() {
     for (int i = 0; i < kFrameFactorBoxes; ++i) frameBoxes_[i]->setText(u(b.frame[i]));
 }
 
-bool PartialFactors2007Dialog::store() { return storeH19Boxes(boxTexts(), table_); }
+bool PartialFactors2007Dialog::store() {
+    // A box still being typed in is left first.
+    settleNumberBoxes(this);
+    return storeH19Boxes(boxTexts(), table_);
+}
 
 void PartialFactors2007Dialog::finish() {
     if (store()) {

@@ -7,16 +7,19 @@
 #include "design/shell/page_test_support.h"
 #include "platform/textfile.h"
 
+#include "design/widgets/refusal_signal.h"
 #include "design/widgets/screen_fit.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QScrollArea>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFontMetrics>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -195,6 +198,44 @@ TEST_F(PartialFactors2007Test, FinishStoresTheBoxesAndRefusesAZero) {
     EXPECT_EQ(ds.h19Factors.backFillStructuralFactor, 1.3);
     EXPECT_EQ(ds.h19Factors.seismicCoefficient[5], 1.15);
     EXPECT_EQ(ds.h19Factors.dynamicWaterPressure[5], 1.15);
+}
+
+// A decimal comma in 構造解析係数 滑動 (wave action): pasted, "1,5" is refused whole with the
+// signal and Finish stores the factor the box still shows; typed, the comma is refused with the
+// signal while the digits are taken.
+TEST_F(PartialFactors2007Test, ADecimalCommaIsRefusedPastedAndSignalledTyped) {
+    const double factor = ds.h19Factors.structuralAnalysisFactor[1];
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+    QString shown;
+    edit([&](PartialFactors2007Dialog& d) {
+        QLineEdit* box = d.tableBox(12 * 14);  // row 14 構造解析係数, column 0 sliding under waves
+        shown = box->text();
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        QApplication::clipboard()->setText("1,5");
+        box->paste();
+        EXPECT_EQ(box->text(), shown);
+        EXPECT_EQ(heard, std::vector<QWidget*>{box});
+        d.finishButton()->click();
+    });
+    EXPECT_EQ(ds.h19Factors.structuralAnalysisFactor[1], factor);
+    heard.clear();
+    edit([&](PartialFactors2007Dialog& d) {
+        QLineEdit* box = d.tableBox(12 * 14);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        for (const char* key : {"1", ",", "5"}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(key));
+            QApplication::sendEvent(box, &press);
+        }
+        EXPECT_EQ(box->text(), "15");
+        EXPECT_EQ(heard, std::vector<QWidget*>{box}) << "the comma";
+        d.cancelButton()->click();
+    });
+    setRefusalListener({});
 }
 
 TEST_F(PartialFactors2007Test, CancelCloseBoxAndImports) {

@@ -1,5 +1,6 @@
 #include "design/dialogs/partial_factors_2018.h"
 
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 namespace design {
@@ -57,14 +58,11 @@ H30BoxTexts h30BoxTextsOf(const H30PartialFactorTable& table) {
     return texts;
 }
 
-std::string h30TextAfterEdit(const std::string& text) {
-    return platform::formatPattern(platform::leadingNumber(text), "0.00");
-}
+std::string h30TextAfterEdit(const std::string& text) { return platform::formatPattern(controlNumber(text), "0.00"); }
 
 void storeH30Boxes(const H30BoxTexts& texts, H30PartialFactorTable& t) {
     for (int a = 0; a < kH30ArrayCount; ++a)
-        for (int i = 0; i < kH30BoxArrays[a].size; ++i)
-            h30Factor(t, a, i) = platform::leadingNumber(texts[h30BoxPosition(a, i)]);
+        for (int i = 0; i < kH30BoxArrays[a].size; ++i) h30Factor(t, a, i) = controlNumber(texts[h30BoxPosition(a, i)]);
 }
 
 const std::array<H30ReferenceRow, kH30ReferenceRows> kH30Reference = {{

@@ -56,7 +56,7 @@ void PartialFactors2018Dialog::build() {
         QLineEdit* b = form::lineEdit(parent, form::controlName(kH30BoxArrays[a].name, i).toStdString(), x, y,
                                       kBoxWidth, kBoxHeight);
         b->setAlignment(Qt::AlignRight);
-        watchNumberBox(b, [](const QString& t) { return u(h30TextAfterEdit(t.toStdString())); });
+        numberRule(b, [](const QString& t) { return u(h30TextAfterEdit(t.toStdString())); });
         boxes_[h30BoxPosition(a, i)] = b;
         return b;
     };
@@ -199,7 +199,11 @@ void PartialFactors2018Dialog::toggleList() {
 
 H30PartialFactorTable PartialFactors2018Dialog::result() const {
     H30BoxTexts texts;
-    for (int p = 0; p < kH30BoxCount; ++p) texts[p] = boxes_[p]->text().toStdString();
+    // A box still being typed in is left first.
+    for (int p = 0; p < kH30BoxCount; ++p) {
+        settleNumberBox(boxes_[p]);
+        texts[p] = boxes_[p]->text().toStdString();
+    }
     H30PartialFactorTable t = table_;
     storeH30Boxes(texts, t);
     return t;

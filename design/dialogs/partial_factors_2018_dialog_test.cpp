@@ -106,7 +106,7 @@ TEST_F(PartialFactors2018Test, BoxesShowTheirNumberWhenLeft) {
     QApplication::processEvents();
     QLineEdit* box = d.box(arrayOf("Txt_PsfMm"), 0);
     QLineEdit* other = d.box(arrayOf("Txt_PsfGs"), 0);
-    const std::pair<const char*, const char*> cases[] = {{"abc", "0.00"}, {"1.2.5", "1.20"}, {" 1.5", "1.50"}};
+    const std::pair<const char*, const char*> cases[] = {{"", "0.00"}, {"1.234", "1.23"}, {" 1.5", "1.50"}};
     for (auto [typed, shown] : cases) {
         box->setFocus();
         QApplication::processEvents();

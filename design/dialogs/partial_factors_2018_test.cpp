@@ -57,7 +57,7 @@ TEST(PartialFactors2018, EveryBoxHasACellOfItsOwn) {
 
 TEST(PartialFactors2018, TextAfterAnEdit) {
     const std::pair<const char*, const char*> cases[] = {
-        {"abc", "0.00"}, {"1.2.5", "1.20"}, {" 1.5", "1.50"}, {"-0.456", "-0.46"}, {"", "0.00"}, {"2x", "2.00"},
+        {"abc", "0.00"}, {"１．２", "1.20"}, {" 1.5", "1.50"}, {"-0.456", "-0.46"}, {"", "0.00"}, {"2", "2.00"},
     };
     for (auto [typed, shown] : cases) EXPECT_EQ(h30TextAfterEdit(typed), shown) << typed;
 }

@@ -1,6 +1,7 @@
 #include "design/dialogs/pressure_intensity.h"
 
 #include "design/model/fixedtext.h"
+#include "design/model/number_rule.h"
 #include "design/model/rounding.h"
 #include "design/shell/input_check.h"
 #include "platform/numtext.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::string fixed3(double v) { return platform::formatPattern(v, "0.000"); }
 
-double number(const IntensityCellText& cell, int r, int c) { return platform::leadingNumber(cell(r, c)); }
+double number(const IntensityCellText& cell, int r, int c) { return controlNumber(cell(r, c)); }
 
 int rowsOf(const PressureIntensityRecord& r, int side) {
     return std::clamp<int>(r.segmentCount[static_cast<std::size_t>(side)], 0,
@@ -47,7 +48,7 @@ int intensityLoadCase(int htSw, int tab) { return (tab / 2) * 6 + (htSw == 0 ? 0
 
 std::string intensityTabCaption(int htSw, int tab, const std::string& tideName, const std::string& levelText) {
     static const char* const kDirections[2][2] = {{" 波の山", " 波の谷"}, {" 押し波", " 引き波"}};
-    return tideName + " " + formatNumberFixed(platform::leadingNumber(levelText), 1, 3, 1, 0) + "m" +
+    return tideName + " " + formatNumberFixed(controlNumber(levelText), 1, 3, 1, 0) + "m" +
            kDirections[htSw == 0 ? 0 : 1][tab % 2];
 }
 
@@ -117,8 +118,8 @@ void storeUpliftRows(const IntensityCellText& cell, PressureIntensityRecord& r, 
 
 void storeBuoyancy(int selectedOption, const std::string& front, const std::string& back, PressureIntensityRecord& r) {
     r.buoyancyMode = static_cast<int16_t>(selectedOption >= 0 && selectedOption <= 2 ? selectedOption : 3);
-    r.buoyancyFrontLevel = platform::leadingNumber(front);
-    r.buoyancyBackLevel = platform::leadingNumber(back);
+    r.buoyancyFrontLevel = controlNumber(front);
+    r.buoyancyBackLevel = controlNumber(back);
 }
 
 int shownBuoyancyOption(const PressureIntensityRecord& r) {

@@ -214,7 +214,7 @@ void PressureIntensityDialog::build() {
                                  side == 0 ? "前面" : "背面", 120 + 720 * side, 1500, 600, 240);
         text1_[k] = form::lineEdit(frame1_[4], form::controlName("Text1", side).toStdString(), 120 + 720 * side, 1740,
                                    660, 270);
-        watchNumberBox(text1_[k], numberTextWhenNumber);
+        numberRule(text1_[k], numberTextWhenNumber);
     }
     for (QWidget* w : std::initializer_list<QWidget*>{optFrk_[3], text1_[0], text1_[1], label2_[0], label2_[1]}) {
         w->setVisible(false);
@@ -322,6 +322,7 @@ void PressureIntensityDialog::fillIntensityGrid(int i, int side) {
     for (int c = 0; c < 5; ++c) {
         g.setText(0, c, u(headings[c]));
         g.setColumnWidthTwips(c, kIntensityWidths[static_cast<std::size_t>(c)]);
+        g.setNumberColumn(c, c > 0);
     }
     for (int c : {3, 4}) g.setColumnHint(c, u(intensityHint(i)));
     g.setRowHeightTwips(0, kIntensityHeadingHeight);
@@ -344,6 +345,7 @@ void PressureIntensityDialog::fillUpliftGrid(int i, int kind) {
     for (int c = 0; c < 3; ++c) {
         g.setText(0, c, u(headings[c]));
         g.setColumnWidthTwips(c, kUpliftWidths[static_cast<std::size_t>(c)]);
+        g.setNumberColumn(c, c > 0);
     }
     for (int c : {1, 2}) g.setColumnHint(c, u(upliftHint(i)));
     g.setColumnShown(2, opening_.htSw == 1);
@@ -379,6 +381,7 @@ void PressureIntensityDialog::storeCaseRecord(int i) {
         g.commitEdit();
         storeUpliftRows([&g](int row, int c) { return g.text(row, c).toStdString(); }, r, kind);
     }
+    for (QLineEdit* b : text1_) settleNumberBox(b);
     storeBuoyancy(frkGroup_->checkedId(), text1_[0]->text().toStdString(), text1_[1]->text().toStdString(), r);
 }
 

@@ -25,7 +25,7 @@ struct Cells {
 TEST(PressureIntensity, TabCaptionsAndTheFirstCaseSwitchedOn) {
     EXPECT_EQ(intensityTabCaption(0, 3, "L.W.L.", "-0.5"), "L.W.L. -0.500m 波の谷");
     EXPECT_EQ(intensityTabCaption(0, 0, "H.W.L.", "0"), "H.W.L. 0.000m 波の山");
-    EXPECT_EQ(intensityTabCaption(1, 1, "H.W.L.", " 1.2m"), "H.W.L. +1.200m 引き波");
+    EXPECT_EQ(intensityTabCaption(1, 1, "H.W.L.", " 1.2"), "H.W.L. +1.200m 引き波");
     // Tab i: tide i div 2, action 0 or 2, direction i mod 2.
     EXPECT_EQ(intensityLoadCase(0, 3), 7);
     EXPECT_EQ(intensityLoadCase(1, 0), 4);

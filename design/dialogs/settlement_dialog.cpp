@@ -55,7 +55,7 @@ SettlementMoveDialog::SettlementMoveDialog(QWidget* owner) : QDialog(owner) {
     for (int i = 0; i < 2; ++i) {
         text_[i] = f.edit(form::controlName("Text1", i).toStdString());
         text_[i]->setText("0.000");
-        watchNumberBox(text_[i], numberText);
+        numberRule(text_[i], numberText);
         command_[i] = f.button(form::controlName("Command1", i).toStdString());
         command_[i]->setAutoDefault(false);
     }

@@ -4,6 +4,7 @@
 
 #include "design/dialogs/dialogs_test_support.h"
 #include "design/drawing/section_view.h"
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/page_test_support.h"
 #include "design/shell/startup.h"
@@ -72,16 +73,24 @@ TEST_F(SettlementDialogTest, BoxesShowTheirNumberWhenLeft) {
     d.show();
     d.activateWindow();
     QApplication::processEvents();
-    const std::pair<const char*, const char*> cases[] = {{"0.5", "0.500"},  {"abc", "0.000"}, {"-1.2346", "-1.235"},
-                                                         {"2.5m", "2.500"}, {"", "0.000"},    {"1e400", "0.000"}};
+    // Typed key by key over the whole text the box selects: a letter or a comma changes
+    // nothing; a text that is no number of ordinary size gives back the value before.
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.5", "0.500"},    {"abc", "0.500"}, {"-1.2346", "-1.235"}, {"2,5", "25.000"},
+        {"1e400", "25.000"}, {"1e", "25.000"}, {"１．２５", "1.250"}};
     for (auto [typed, shown] : cases) {
         d.settlementBox()->setFocus();
         QApplication::processEvents();
-        d.settlementBox()->setText(typed);
+        test::typeKeys(typed);
         d.shiftBox()->setFocus();
         QApplication::processEvents();
         EXPECT_EQ(s(d.settlementBox()->text()), shown) << typed;
     }
+    d.settlementBox()->setFocus();
+    d.settlementBox()->setText("");
+    d.shiftBox()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(s(d.settlementBox()->text()), "0.000") << "an empty box is 0";
     // The box that gets the focus has its whole text selected.
     EXPECT_EQ(s(d.shiftBox()->selectedText()), "0.000");
 }

@@ -2,6 +2,7 @@
 
 #include "design/dialogs/wave_calculator.h"
 #include "design/model/dataset.h"
+#include "design/model/number_rule.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
@@ -58,7 +59,7 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
         form::label(goda, form::controlName("Label2", i).toStdString(), kInputs[i], 180, 420 + 420 * i);
         text2_[i] = form::lineEdit(goda, form::controlName("Text2", i).toStdString(), 1260, 360 + 420 * i, 1080, 300);
         text2_[i]->setText("0.000");
-        watchNumberBox(text2_[i], numberTextWhenNumber);
+        numberRule(text2_[i], numberTextWhenNumber);
     }
     for (int i = 0; i < 8; ++i) {
         form::label(goda, form::controlName("Label3", i).toStdString(), kResults[i], 2640, 420 + 420 * i);
@@ -69,12 +70,17 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
 
     for (int i = 0; i < 4; ++i) {
         text1_[i] = f.edit(form::controlName("Text1", i).toStdString());
-        watchNumberBox(text1_[i], numberTextWhenNumber);
+        numberRule(text1_[i], numberTextWhenNumber);
     }
     text1_[3]->setText("9.81");
     for (int i = 0; i < 2; ++i) {
         text4_[i] = f.edit(form::controlName("Text4", i).toStdString());
-        watchNumberBox(text4_[i], nullptr);
+        // A count of decimals is used as its whole number (a half to the even one): the box
+        // shows that number once left.
+        numberRule(text4_[i], [](const QString& t) {
+            const std::optional<double> v = controlValue(t.toStdString());
+            return v ? QString::number(platform::roundHalfEven(*v)) : t;
+        });
         option1_[i] = f.option(form::controlName("Option1", i).toStdString());
     }
     form::optionGroup(this, {option1_[0], option1_[1]});

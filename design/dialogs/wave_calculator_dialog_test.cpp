@@ -132,7 +132,7 @@ TEST_F(WaveCalculatorDialogTest, BoxesWhenLeft) {
     type(d.godaBox(9), " 45 ", d.godaBox(0));
     EXPECT_EQ(s(d.godaBox(9)->text()), "45.000");
     type(d.digitsBox(0), "2.5", d.digitsBox(1));
-    EXPECT_EQ(s(d.digitsBox(0)->text()), "2.5") << "the digit boxes keep their text";
+    EXPECT_EQ(s(d.digitsBox(0)->text()), "2") << "a digit box shows the whole number it is used as (half to even)";
 }
 
 class WaveCalculatorProgram : public test::ProgramTest {};

@@ -4,7 +4,6 @@
 // and the pages) in the program folder; on the fishing-port examples the bearing page gives
 // the available shoulder width of the rubble mound, l + s/2, not 0.
 #include "design/installers/program_installers.h"
-#include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/shell/pages.h"
 #include "platform/files.h"
@@ -12,7 +11,6 @@
 #include "platform/textfile.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -96,25 +94,22 @@ TEST_P(ExampleCalculation, PassesTheInputCheckAndLeavesItsReport) {
     }
 }
 
-// A value no breakwater can have, typed key by key into its box as a user types it: 水の単位
-// 体積重量 1e308 (above 0, so the input check lets it pass). The design program stores it,
-// writes the condition file and starts the engine; the engine ends the run as a fatal error
-// (status -1) and leaves no result file and no page with such a number, and the design
-// program opens no results window.
+// A value no breakwater can have in the data set: 水の単位体積重量 1e308 of a data file (above 0,
+// so the input check lets it pass; typed, the number rule refuses it). The design program shows
+// and stores it, writes the condition file and starts the engine; the engine ends the run as a
+// fatal error (status -1) and leaves no result file and no page with such a number, and the
+// design program opens no results window.
 TEST(ImpossibleValueCalculation, EndsAsAFailedRunWithoutResults) {
     test::ProgramOnExample p("caisson_breakwater", programInstallers());
     ASSERT_TRUE(p.started.window);
     MainWindow& w = p.window();
     w.openDataFile(p.original.string(), 1);
+    data().conditions.SeawaterUnitWeight = 1e308;
     w.show();
-    w.selectPage(kPageDesignConditions);  // the page selector's click
+    w.selectPage(kPageDesignConditions);  // the page selector's click fills the page
     auto* water = w.findChild<QLineEdit*>(QStringLiteral("txt_gm1_1"));
     ASSERT_TRUE(water);
-    QApplication::setActiveWindow(&w);
-    water->setFocus(Qt::MouseFocusReason);  // what a click on it does: the box selects its value
-    QApplication::processEvents();
-    test::typeKeys("1e308");
-    ASSERT_EQ(water->text().toStdString(), "1e308");
+    ASSERT_EQ(water->text().size(), 313) << "309 digits, the point and three decimals";
     int resultsShown = 0;
     windowServices().showResults = [&] { ++resultsShown; };
     p.notifier.boxes.shown.clear();

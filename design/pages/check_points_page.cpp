@@ -19,11 +19,13 @@
 #include <cmath>
 
 #include "design/drawing/picture_source.h"
+#include "design/model/number_rule.h"
 #include "design/pages/backfill.h"
 #include "design/pages/section_picture.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/focus_rules.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
 
 namespace design {
@@ -248,10 +250,14 @@ void CheckPointsPage::connectHandlers() {
     connect(form_.button("cbo_KT1_0"), &QPushButton::clicked, this, [this] { editing_.step(0); });
     connect(form_.button("cbo_KT1_1"), &QPushButton::clicked, this, [this] { editing_.step(1); });
     connect(form_.button("cmd_KT1"), &QPushButton::clicked, this, [this] { editing_.deleteCurrent(); });
+    const auto threeDecimals = [](const char* pattern) {
+        return
+            [pattern](const QString& t) { return u(platform::formatPattern(controlNumber(t.toStdString()), pattern)); };
+    };
     for (int i = 0; i < 8; ++i) {
         QLineEdit* e = edit("txt_KT1", i);
-        selectAllOnFocus(e);
         e->installEventFilter(this);
+        numberRule(e, threeDecimals("###0.000"));
         connect(e, &QLineEdit::textChanged, this, [this, i] { pointFieldChanged(i); });
     }
     QComboBox* mu = form_.combo("cmb_KT1");
@@ -259,6 +265,10 @@ void CheckPointsPage::connectHandlers() {
     muEdit_ = mu->lineEdit();
     mu->installEventFilter(this);
     muEdit_->installEventFilter(this);
+    numberRule(mu, [this](const QString& t) {
+        const bool three = ds_.conditions.frictionCoefficientDigits != 2;
+        return u(platform::formatPattern(controlNumber(t.toStdString()), three ? "0.000" : "0.00"));
+    });
     for (int i = 0; i < 2; ++i)
         connect(form_.option(nameOf("Opt_TblKnt", i)), &QRadioButton::clicked, this, [this, i] {
             const int at = shownNumber("lbl_KT1") - 1;
@@ -271,8 +281,8 @@ void CheckPointsPage::connectHandlers() {
         connect(form_.button(nameOf("Cmd_knt", i)), &QPushButton::clicked, this, [this, i] { shift(i); });
     for (int i = 0; i < 4; ++i) {
         QLineEdit* e = edit("txt_KT3", i);
-        selectAllOnFocus(e);
         e->installEventFilter(this);
+        numberRule(e, threeDecimals("0.000"));
         connect(e, &QLineEdit::textChanged, this, [this, i] { slopeFieldChanged(i); });
     }
     // The back-fill sub-page.
@@ -287,8 +297,8 @@ void CheckPointsPage::connectHandlers() {
     });
     for (int k = 0; k < kBackFillFields; ++k) {
         QLineEdit* e = edit("txt_KT2", k);
-        selectAllOnFocus(e);
         e->installEventFilter(this);
+        numberRule(e, threeDecimals("0.000"));
         connect(e, &QLineEdit::textChanged, this, [this, k] { backFillFieldChanged(k); });
     }
 }
@@ -361,6 +371,11 @@ void CheckPointsPage::fill() {
 }
 
 void CheckPointsPage::store() {
+    // A box still being typed in is left first: the data set follows what the boxes show.
+    for (int i = 0; i < 8; ++i) settleNumberBox(edit("txt_KT1", i));
+    for (int i = 0; i < 4; ++i) settleNumberBox(edit("txt_KT3", i));
+    for (int k = 0; k < kBackFillFields; ++k) settleNumberBox(edit("txt_KT2", k));
+    settleNumberBox(muEdit_);
     if (editing_.stagePending()) editing_.endPendingPointStage();
     repaint();
 }
@@ -444,7 +459,7 @@ void CheckPointsPage::pointFieldChanged(int field) {
     ds_.working.SelectedCheckPoint = static_cast<int16_t>(at);
     CheckPointRecord& r = ds_.checkPoints.records[static_cast<std::size_t>(at)];
     const std::string t = text(edit("txt_KT1", field));
-    const double v = field >= 2 && t.empty() ? kUnsetCoordinate : platform::leadingNumber(t);
+    const double v = field >= 2 && t.empty() ? kUnsetCoordinate : controlNumber(t);
     std::array<double*, 8> target = {&r.pointX[0], &r.pointLevel[0], &r.frontToeX, &r.frontToeY,
                                      &r.rearToeX,  &r.rearToeY,      &r.pointX[1], &r.pointLevel[1]};
     *target[static_cast<std::size_t>(field)] = v;
@@ -456,7 +471,7 @@ void CheckPointsPage::frictionChanged() {
     if (at < 0) return;
     ds_.working.SelectedCheckPoint = static_cast<int16_t>(at);
     ds_.checkPoints.records[static_cast<std::size_t>(at)].frictionCoefficient =
-        platform::leadingNumber(form_.combo("cmb_KT1")->currentText().toStdString());
+        controlNumber(form_.combo("cmb_KT1")->currentText().toStdString());
     repaint();
 }
 
@@ -485,7 +500,7 @@ void CheckPointsPage::fillSlopeFields() {
 
 void CheckPointsPage::slopeFieldChanged(int field) {
     auto& point = field < 2 ? ds_.waves.slopeLowerEnd : ds_.waves.slopeUpperEnd;
-    point[static_cast<std::size_t>(field % 2)] = platform::leadingNumber(text(edit("txt_KT3", field)));
+    point[static_cast<std::size_t>(field % 2)] = controlNumber(text(edit("txt_KT3", field)));
     repaint();
 }
 
@@ -555,7 +570,7 @@ void CheckPointsPage::backFillFieldChanged(int field) {
     if (at < 0) return;
     ds_.working.SelectedCheckPoint = static_cast<int16_t>(at);
     backFillValue(ds_.checkPoints.records[static_cast<std::size_t>(at)], field) =
-        platform::leadingNumber(text(edit("txt_KT2", field)));
+        controlNumber(text(edit("txt_KT2", field)));
 }
 
 void CheckPointsPage::stepBackFill(int direction) {
@@ -598,15 +613,7 @@ bool CheckPointsPage::eventFilter(QObject* watched, QEvent* event) {
             setPrompt(backFillHint(form_.combo("cbo_KT2_0")->currentIndex() + 1, k));
         }
     } else if (type == QEvent::FocusOut) {
-        if (box && box == muEdit_) {
-            const bool three = ds_.conditions.frictionCoefficientDigits != 2;
-            mu->setEditText(u(platform::formatPattern(platform::leadingNumber(mu->currentText().toStdString()),
-                                                      three ? "0.000" : "0.00")));
-        } else if (indexIn("txt_KT1", 8) >= 0) {
-            box->setText(u(platform::formatPattern(platform::leadingNumber(text(box)), "###0.000")));
-        } else if (indexIn("txt_KT3", 4) >= 0 || indexIn("txt_KT2", kBackFillFields) >= 0) {
-            box->setText(u(platform::formatPattern(platform::leadingNumber(text(box)), "0.000")));
-        }
+        // The boxes show their format again as their number rule lets them go.
     } else if (watched == form_.frame("Fra_TblKnt")) {
         setPrompt(kTensionHint);
     }

@@ -190,7 +190,7 @@ TEST_F(CheckPointsPageTest, BackFillValuesWriteThroughAndSurviveAMethodChange) {
     typeAndLeave(box("txt_KT2", 0), box("txt_KT2", 0)->text());
     EXPECT_EQ(shown("txt_KT2", 0), "1.235");
     EXPECT_EQ(rec(0).provisionalBackfillValues[0], 1.235);
-    typeAndLeave(box("txt_KT2", 9), "abc");
+    typeAndLeave(box("txt_KT2", 9), "");
     EXPECT_EQ(shown("txt_KT2", 9), "0.000");
     EXPECT_EQ(rec(0).apparentSeismicCoefficient, 0);
     combo("cbo_KT2_0")->setCurrentIndex(3);

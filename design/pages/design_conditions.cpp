@@ -2,6 +2,7 @@
 // its order and the store.
 #include "design/pages/design_conditions.h"
 
+#include "design/model/number_rule.h"
 #include "design/model/rounding.h"
 #include "platform/numtext.h"
 
@@ -87,8 +88,6 @@ const OptionGroupDef* groupOfOption(std::string_view control, int* position) {
             }
     return nullptr;
 }
-
-double boxNumber(std::string_view text) { return platform::leadingNumber(text); }
 
 std::string fixedText(double value, int decimals) {
     static const char* const patterns[] = {"0", "0.0", "0.00", "0.000"};
@@ -369,7 +368,7 @@ public:
         auto it = c_.texts.find(box);
         return it == c_.texts.end() ? std::string() : it->second;
     }
-    double number(const std::string& box) const { return boxNumber(text(box)); }
+    double number(const std::string& box) const { return controlNumber(text(box)); }
     int position(const char* group) const {
         auto it = c_.groups.find(group);
         return it == c_.groups.end() ? -1 : it->second;

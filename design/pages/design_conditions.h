@@ -79,8 +79,6 @@ struct LoadLayerRow {
 };
 int16_t storeLoadLayers(const std::array<LoadLayerRow, 3>& rows, DesignConditions& c);
 
-// The number of a box (the leading-number rule; 0 when none).
-double boxNumber(std::string_view text);
 // A number in the fixed format of `decimals` decimals ("0.000", "0.00", "0.0").
 std::string fixedText(double value, int decimals);
 
@@ -90,8 +88,9 @@ std::string fixedText(double value, int decimals);
 // The decimals a box shows again when the focus leaves it; nullopt: its text stays as typed.
 // `reductionMode` is the selected position of Opt_YkTei (the uplift reduction).
 std::optional<int> leaveDecimals(std::string_view box, int reductionMode);
-// The text a box shows when the focus leaves it: the txt_gm1 boxes show their leading
-// number; the other boxes reformat a text that is a number and keep any other text.
+// The text a box shows when the focus leaves it (the number rule let it go: a number or the
+// empty text): the txt_gm1 boxes show their number, the empty text as 0; the other boxes
+// reformat a number and keep the empty text.
 std::string leaveText(std::string_view box, std::string_view text, int reductionMode);
 
 // ---------------------------------------------------------------------------------------
@@ -99,7 +98,8 @@ std::string leaveText(std::string_view box, std::string_view text, int reduction
 
 // A message box of a refused entry (OK button, the program's caption).
 using CheckMessages = std::vector<std::string>;
-// Anchor angle Txt_Anka(0): 0.0001 to 179.999, both included.
+// Anchor angle Txt_Anka(0): 0.0001 to 179.999, both included (an empty box is 0); a text
+// that is no whole number is left to the number rule.
 CheckMessages anchorAngleCheck(std::string_view text);
 // Tide-level names txt_gm1(8..11): 15 bytes at most, no character that a file name cannot
 // hold; both messages when both fail.

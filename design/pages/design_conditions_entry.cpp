@@ -1,6 +1,7 @@
 // The design conditions page's boxes: their formats when the focus leaves them, the two
 // entry checks, and the hints of boxes, options and frames.
 #include "design/model/fixedtext.h"
+#include "design/model/number_rule.h"
 #include "design/pages/design_conditions.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
@@ -66,10 +67,10 @@ std::optional<int> leaveDecimals(std::string_view box, int reductionMode) {
 std::string leaveText(std::string_view box, std::string_view text, int reductionMode) {
     const std::optional<int> decimals = leaveDecimals(box, reductionMode);
     if (!decimals) return std::string(text);
-    // The txt_gm1 boxes show their leading number; the others only a text that is a number.
-    if (indexOf(box, "txt_gm1") >= 0) return fixedText(boxNumber(text), *decimals);
-    const std::optional<double> n = platform::parseReal(text);
-    if (!n || !std::isfinite(*n)) return std::string(text);
+    // The txt_gm1 boxes show an empty text as 0; the others keep it.
+    if (indexOf(box, "txt_gm1") >= 0) return fixedText(controlNumber(text), *decimals);
+    const std::optional<double> n = controlValue(text);
+    if (!n) return std::string(text);
     return fixedText(*n, *decimals);
 }
 
@@ -77,7 +78,10 @@ std::string leaveText(std::string_view box, std::string_view text, int reduction
 // Checks
 
 CheckMessages anchorAngleCheck(std::string_view text) {
-    const double a = boxNumber(text);
+    // A text that is no whole number is not the check's to refuse: the number rule gives the
+    // box back its earlier value as the focus leaves it.
+    if (!text.empty() && !enteredNumber(text)) return {};
+    const double a = controlNumber(text);
     if (a >= 0.0001 && a <= 179.999) return {};
     return {"傾斜角 0度＜α＜180度 の範囲で設定して下さい。"};
 }

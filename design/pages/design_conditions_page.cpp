@@ -9,6 +9,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/focus_rules.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -111,7 +112,12 @@ PageControls DesignConditionsPage::readControls() const {
     return c;
 }
 
-void DesignConditionsPage::store() { storeDesignConditions(readControls(), kept_, ds_); }
+void DesignConditionsPage::store() {
+    // A box still being typed in is left first: a calculation or a save started from the
+    // menus reads what the boxes show.
+    settleNumberBoxes(tab_);
+    storeDesignConditions(readControls(), kept_, ds_);
+}
 
 void DesignConditionsPage::showCrownHeight(double level) { form_.edit("txt_gm1_5")->setText(u(fixedText(level, 3))); }
 
@@ -202,11 +208,8 @@ bool DesignConditionsPage::eventFilter(QObject* watched, QEvent* event) {
         if (auto hint = focusHint(name)) setHint(*hint);
         break;
     case QEvent::FocusOut:
-        if (auto* e = qobject_cast<QLineEdit*>(watched); e && focusMovedAway(static_cast<QFocusEvent*>(event))) {
-            const std::string shown = leaveText(name, e->text().toStdString(), selected("upliftReduction"));
-            if (shown != e->text().toStdString()) e->setText(u(shown));
-            if (name == "txt_gm1_3") setHint({});
-        }
+        // The number boxes show their format again as their number rule lets them go.
+        if (name == "txt_gm1_3" && focusMovedAway(static_cast<QFocusEvent*>(event))) setHint({});
         break;
     case QEvent::Enter:
         if (auto hint = mouseHint(name, selected("method"))) setHint(*hint);

@@ -501,13 +501,18 @@ void DesignConditionsPage::buildForms(const std::array<QFrame*, 8>& frames) {
     pictures_[1] = pictureBox(frames[3], "pic_b", 5160, 240, kDesignPictureWidth, kDesignPictureHeight);
     // Box lengths: typing stops at the limit; a longer value read from a data file shows whole
     // and is kept (a box's own maximum length would cut it, and the store would take it cut).
-    // Every box but the names takes only numbers.
+    // Every box but the names takes only numbers, and shows them in its format once left.
     for (QFrame* frame : frames)
-        for (QLineEdit* e : frame->findChildren<QLineEdit*>())
-            if (!designTextBox(e->objectName().toStdString())) limitTyping(e, 0, BoxTyping::Number);
+        for (QLineEdit* e : frame->findChildren<QLineEdit*>()) {
+            const std::string name = e->objectName().toStdString();
+            if (designTextBox(name)) continue;
+            numberRule(e, [this, name](const QString& t) {
+                return u(leaveText(name, t.toStdString(), selected("upliftReduction")));
+            });
+        }
     limitTyping(form_.edit("txt_gm1_0"), 58);
     for (int i : {1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 20, 21, 22, 23, 24})
-        limitTyping(form_.edit(controlName("txt_gm1", i).toStdString()), 7, BoxTyping::Number);
+        limitTyping(form_.edit(controlName("txt_gm1", i).toStdString()), 7);
     for (int i = 0; i < 24; ++i) limitTyping(form_.edit(controlName("txt_gm1B", i).toStdString()), 58);
     // Laid out hidden (and disabled): nothing on the page shows them. The case titles'
     // dialog opens from the main window's menu, not by the page's own button.

@@ -404,10 +404,12 @@ TEST_F(DesignPageTest, ThePartialFactorButtonOpensTheDialogOfTheMethod) {
 
 TEST_F(DesignPageTest, BoxesAreFormattedWhenLeft) {
     page->fill();
-    type(box("txt_gm1_1"), "10.1abc");
+    type(box("txt_gm1_1"), "10.1");
     EXPECT_EQ(box("txt_gm1_1")->text(), "10.100");
-    type(box("txt_gmFa_0"), "abc");
-    EXPECT_EQ(box("txt_gmFa_0")->text(), "abc");
+    type(box("txt_gm1_2"), "");
+    EXPECT_EQ(box("txt_gm1_2")->text(), "0.000");
+    type(box("txt_gmFa_0"), "");
+    EXPECT_EQ(box("txt_gmFa_0")->text(), "");
     type(box("Txt_Anka_21"), "0.5");
     type(box("Txt_Anka_24"), "0.5");
     EXPECT_EQ(box("Txt_Anka_21")->text(), "0.5");
@@ -466,7 +468,7 @@ TEST_F(DesignPageTest, EntryChecksKeepTheFocus) {
     page->fill();
     QApplication::processEvents();
     QLineEdit* angle = box("Txt_Anka_0");
-    for (const char* refused : {"0", "abc", "", "180", "179.9999"}) {
+    for (const char* refused : {"0", "", "180", "179.9999"}) {
         notifier.boxes.shown.clear();
         angle->setFocus();
         ASSERT_TRUE(angle->hasFocus());

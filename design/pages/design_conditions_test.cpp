@@ -80,7 +80,7 @@ TEST(DesignConditionsBinding, TabZeroCodesAndTexts) {
     EXPECT_EQ(c.texts["txt_gm1_13"], "1.235");
     auto after = storedAfter(*ds, [](PageControls& c) {
         c.texts["txt_gm1_0"] = "  港湾 A\r\n地区 \n";
-        c.texts["txt_gmFa_0"] = "1.25abc";
+        c.texts["txt_gmFa_0"] = "1.25";
         c.texts["txt_gmFa_1"] = "abc";
         c.texts["txt_gmFa_2"] = "";
         c.texts["txt_gm1_1"] = "1E400";
@@ -250,35 +250,28 @@ TEST(DesignConditionsEntry, FormatsWhenTheFocusLeaves) {
         const char* shown;
     };
     const Case cases[] = {
-        {"txt_gm1_1", "10.1abc", 0, "10.100"},
-        {"txt_gm1_1", "abc", 0, "0.000"},
-        {"txt_gm1_0", "12.5", 0, "12.5"},
-        {"txt_gm1_9", "1", 0, "1"},
-        {"txt_gmFa_0", "abc", 0, "abc"},
-        {"txt_gmFa_0", "1.2346", 0, "1.235"},
-        {"txt_gmFa_0", "1.25abc", 0, "1.25abc"},
-        {"Txt_Anka_21", "0.5", 0, "0.5"},
-        {"Txt_Anka_24", "0.5", 0, "0.50"},
-        {"Txt_Anka_0", "0.5", 0, "0.500"},
-        {"Txt_Anka_0", "0.0004", 0, "0.000"},
-        {"Txt_Anka_17", "3", 0, "3.00"},
-        {"Txt_seru_1", "0.7", 0, "0.70"},
-        {"Txt_seru_14", "", 0, ""},
-        {"txt_Yk", "2", 0, "2.000"},
-        {"Txt_YkTeiRt", "3", 1, "3.000"},
-        {"Txt_YkTeiRt", "3", 2, "3.0"},
-        {"Txt_YkTeiRt", "3", 0, "3"},
-        {"txt_gm1B_0", "1", 0, "1"},
+        {"txt_gm1_1", "10.1", 0, "10.100"},   {"txt_gm1_1", "", 0, "0.000"},
+        {"txt_gm1_1", "abc", 0, "0.000"},     {"txt_gm1_0", "12.5", 0, "12.5"},
+        {"txt_gm1_9", "1", 0, "1"},           {"txt_gmFa_0", "abc", 0, "abc"},
+        {"txt_gmFa_0", "1.2346", 0, "1.235"}, {"txt_gmFa_0", "1.25abc", 0, "1.25abc"},
+        {"Txt_Anka_21", "0.5", 0, "0.5"},     {"Txt_Anka_24", "0.5", 0, "0.50"},
+        {"Txt_Anka_0", "0.5", 0, "0.500"},    {"Txt_Anka_0", "0.0004", 0, "0.000"},
+        {"Txt_Anka_17", "3", 0, "3.00"},      {"Txt_seru_1", "0.7", 0, "0.70"},
+        {"Txt_seru_14", "", 0, ""},           {"txt_Yk", "2", 0, "2.000"},
+        {"Txt_YkTeiRt", "3", 1, "3.000"},     {"Txt_YkTeiRt", "3", 2, "3.0"},
+        {"Txt_YkTeiRt", "3", 0, "3"},         {"txt_gm1B_0", "1", 0, "1"},
         {"Txt_Anka_6", "1E400", 0, "1E400"},
     };
     for (const Case& c : cases) EXPECT_EQ(leaveText(c.box, c.text, c.reduction), c.shown) << c.box << " " << c.text;
 }
 
 TEST(DesignConditionsEntry, TheAnchorAngleCheck) {
-    for (const char* refused : {"0", "abc", "", "180", "179.9999", "-5", "0.00009"})
+    for (const char* refused : {"0", "", "180", "179.9999", "-5", "0.00009"})
         EXPECT_EQ(anchorAngleCheck(refused), CheckMessages{"傾斜角 0度＜α＜180度 の範囲で設定して下さい。"}) << refused;
-    for (const char* accepted : {"179.999", "0.0004", "0.0001", "45deg"})
+    for (const char* accepted : {"179.999", "0.0004", "0.0001"})
         EXPECT_TRUE(anchorAngleCheck(accepted).empty()) << accepted;
+    // A text that is no whole number is the number rule's to refuse as the box is left.
+    for (const char* notNumber : {"1e", "-", "1e999"}) EXPECT_TRUE(anchorAngleCheck(notNumber).empty()) << notNumber;
 }
 
 TEST(DesignConditionsEntry, TheTideNameCheck) {

@@ -124,10 +124,10 @@ TEST_F(FishingGridTest, OldSetWaveLengthSwitch) {
     EXPECT_EQ(ds->waves.waveLengthMode[0], 1) << "emptied by the user";
 }
 
-TEST_F(FishingGridTest, OldSetNumbersByTheLeadingNumberRule) {
+TEST_F(FishingGridTest, OldSetNumbersByTheNumberRule) {
     Cells cells;
     cells.setRows(oldFishingGridRows(kBasicWaves, *ds));
-    cells.texts[{1, 2}] = "12.5abc";
+    cells.texts[{1, 2}] = "１２．５";
     cells.texts[{1, 7}] = "";
     cells.texts[{1, 9}] = " -3";
     storeOldFishingGrid(kBasicWaves, cells.reader(), 0, {}, *ds);

@@ -4,6 +4,7 @@
 
 #include "design/model/bearing_factors.h"
 #include "design/model/n_value_phi.h"
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 #include <cmath>
@@ -17,7 +18,7 @@ constexpr std::array<const char*, 7> kKindCaptions = {
     "ＳＣＰ改良地盤", "岩盤",
 };
 
-double number(std::string_view text) { return platform::leadingNumber(text); }
+double number(std::string_view text) { return controlNumber(text); }
 
 std::string fixed(double value, int decimals) {
     return platform::formatPattern(value, decimals == 1 ? "0.0" : decimals == 2 ? "0.00" : "0.000");

@@ -41,7 +41,8 @@ double* fieldOf(GroundSection& g, int index);
 int fieldDecimals(int index);
 // The text of a value in a field.
 std::string fieldText(double value, int index);
-// The text a field shows after it lost the focus (its leading number, its decimals).
+// The text a field shows after it lost the focus (its number, the empty text as 0, in its
+// decimals).
 std::string leaveText(std::string_view text, int index);
 
 // ---- The section-type sub-tab -------------------------------------------------------------

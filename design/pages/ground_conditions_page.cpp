@@ -144,9 +144,10 @@ void GroundConditionsPage::connectHandlers() {
     for (int i = 0; i < ground::kFieldCount; ++i) {
         QLineEdit* e = field(i);
         if (!e) continue;
-        selectAllOnFocus(e);
-        limitTyping(e, 0, BoxTyping::Number);
         e->installEventFilter(this);
+        // Installed after the page's filter, the number rule sees a focus loss first: the page
+        // draws what the box shows once left.
+        numberRule(e, [i](const QString& t) { return u(ground::leaveText(t.toStdString(), i)); });
         connect(e, &QLineEdit::textChanged, this, [this, i] { derive(i); });
     }
     form_.combo("cbo_gm4")->installEventFilter(this);
@@ -165,11 +166,7 @@ bool GroundConditionsPage::eventFilter(QObject* watched, QEvent* event) {
         if (name == "cmd_gm4_5") setHint(ground::groundHint(42));
         break;
     case QEvent::FocusOut:
-        if (i >= 0 && focusMovedAway(static_cast<QFocusEvent*>(event))) {
-            const std::string shown = ground::leaveText(text(i), i);
-            if (shown != text(i)) setFieldText(i, shown);
-            if (i == 0 || i == 4) drawSchematic(subTab_);
-        }
+        if (i >= 0 && focusMovedAway(static_cast<QFocusEvent*>(event)) && (i == 0 || i == 4)) drawSchematic(subTab_);
         break;
     case QEvent::Paint:
         // The frames without a caption draw no box: their fields stand on the page.
@@ -362,7 +359,7 @@ void GroundConditionsPage::storeSection(int s) {
     if (s < 0 || s >= ground::kSections) return;
     GroundSection& g = ds_.working.GroundSectionWorkingCopy[s];
     for (int i = 0; i < ground::kFieldCount; ++i)
-        if (double* v = ground::fieldOf(g, i)) *v = platform::leadingNumber(text(i));
+        if (double* v = ground::fieldOf(g, i)) *v = boxNumber(field(i));
     // A list or option group showing nothing keeps the stored value (one out of range).
     if (const int f = form_.combo("cbo_gm4")->currentIndex(); f >= 0)
         g.bearing.phiFormula = static_cast<int16_t>(f + 1);

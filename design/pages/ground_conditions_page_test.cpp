@@ -230,7 +230,7 @@ TEST_F(GroundPageTest, LeavingAFieldReformatsIt) {
     page->fillSectionTypes();
     choose(1);
     EXPECT_EQ(levelLabel("Lbl_SijLv", 1), "-4.000");
-    test::typeInto(field(0), "abc");
+    test::typeInto(field(0), "");
     EXPECT_EQ(field(0)->text(), "0.000");
     EXPECT_EQ(levelLabel("Lbl_SijLv", 1), "-3.000") << "the sketch's table is redrawn";
     test::typeInto(field(11), "12.3456");

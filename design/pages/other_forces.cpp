@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "design/model/defaults.h"
+#include "design/model/number_rule.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -115,7 +116,7 @@ bool storeForceRows(const ForceCellText& cell, int dataRows, int columns, int ch
     std::fill(rows.begin(), rows.end(), empty);
     count = 0;
     bool missing = false;
-    auto number = [&cell](int r, int c) { return platform::leadingNumber(cell(r, c)); };
+    auto number = [&cell](int r, int c) { return controlNumber(cell(r, c)); };
     const int checks = std::clamp(checkPoints, 0, kCheckPointsUsed);
     for (int r = 1; r <= dataRows && count < static_cast<int>(rows.size()); ++r) {
         const double v = number(r, 2), h = number(r, 3), mv = number(r, 8), mh = number(r, 9);

@@ -95,6 +95,8 @@ void buildForceGrid(EditGrid& g, const ForceGridLayout& l, QWidget* hint, const 
         g.setColumnWidthTwips(col, fc.width);
         g.setColumnHint(col, u(fc.hint));
         if (*fc.pattern) g.setNumberPattern(col, u(fc.pattern));
+        // Every column but the number, the name and the two switches holds numbers.
+        g.setNumberColumn(col, col >= 2 && col != 6 && col != 7);
     }
     g.setChoiceColumn(6, u(std::string(kOrdinaryForce) + "|" + std::string(kPassiveResistance)));
     g.setChoiceColumn(7, u(std::string(kMomentsComputed) + "|" + std::string(kMomentsEntered)));

@@ -81,10 +81,10 @@ TEST_F(GridTest, CodesAndTheirFallbacks) {
 TEST_F(GridTest, StoreNumbersCodesAndLockedCells) {
     Cells cells;
     cells.setRows(portGridRows(kBasicWaves, *ds));
-    // H.W.L.: H1/3 "12abc", Hmax "abc", T typed with five decimals, L entered directly while
+    // H.W.L.: H1/3 "12", Hmax empty, T typed with five decimals, L entered directly while
     // T stays locked; λ computed, its locked factors still stored.
-    cells.texts[{1, 3}] = "12abc";
-    cells.texts[{1, 4}] = "abc";
+    cells.texts[{1, 3}] = "12";
+    cells.texts[{1, 4}] = "";
     cells.texts[{1, 5}] = "L直接入力";
     cells.texts[{1, 6}] = "1.23456";
     cells.texts[{1, 7}] = "150";

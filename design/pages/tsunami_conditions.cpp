@@ -2,6 +2,7 @@
 #include "design/pages/tsunami_conditions.h"
 
 #include "design/model/fixedtext.h"
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 namespace design {
@@ -13,7 +14,7 @@ constexpr int kPush = 0, kPull = 1;
 
 std::string fixed(double value, std::string_view pattern) { return platform::formatPattern(value, pattern); }
 
-double number(std::string_view text) { return platform::leadingNumber(text); }
+double number(std::string_view text) { return controlNumber(text); }
 
 const char* const kAmplitudeFormulas[] = {"谷本式", "修正谷本式", "谷本式(消波被覆時)"};
 const char* const kLevelFormulas[] = {"静水圧差式", "水工研提案式", "静水圧差式(非越流時)"};

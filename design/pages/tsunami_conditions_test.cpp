@@ -139,7 +139,7 @@ TEST(TsunamiConditions, StoreReadsFormulasByTextAndKeepsCoverInputsOfOtherFormul
     push.text[{1, 8}] = "入力値";
     push.text[{1, 9}] = "2.5";
     push.text[{1, 11}] = "hc/HD=0.6";
-    push.text[{1, 12}] = "-9.5 m";
+    push.text[{1, 12}] = "-9.5";
     push.text[{2, 2}] = "水工研提案式";
     push.text[{2, 3}] = "1.25";
     push.text[{2, 9}] = "2.8";
@@ -147,7 +147,7 @@ TEST(TsunamiConditions, StoreReadsFormulasByTextAndKeepsCoverInputsOfOtherFormul
     pull.text[{1, 2}] = "";
     pull.text[{2, 2}] = "水工研提案式";
     pull.text[{2, 3}] = "7";  // never read
-    pull.text[{2, 5}] = "abc";
+    pull.text[{2, 5}] = "";
     const std::array<bool, 8> on = {true, false, false, false, false, true, false, false};
     storeTsunamiConditions(push.reader(), pull.reader(), on, *ds);
     EXPECT_EQ(ts.formula[0][0], 5);

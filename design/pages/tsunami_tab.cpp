@@ -110,6 +110,8 @@ void TsunamiTab::buildGrid(EditGrid& grid, bool pull) {
         if (col.width > 0) grid.setColumnWidthTwips(c, col.width);
         if (*col.choices) grid.setChoiceColumn(c, u(col.choices));
         if (*col.pattern) grid.setNumberPattern(c, u(col.pattern));
+        // Every column but the tide's name and level and the choices holds numbers.
+        grid.setNumberColumn(c, c >= 2 && !*col.choices);
         if (*col.hint) grid.setColumnHint(c, u(col.hint));
     }
     for (const GridLockRule& r : l.locks) grid.addLockRule(r.target, r.controlling, u(r.text));

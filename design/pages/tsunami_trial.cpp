@@ -1,6 +1,7 @@
 // The tsunami water-level trial page's rules: fill values, store and box formats.
 #include "design/pages/tsunami_trial.h"
 
+#include "design/model/number_rule.h"
 #include "design/shell/pages.h"
 #include "platform/numtext.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 std::string fixed(double value, std::string_view pattern) { return platform::formatPattern(value, pattern); }
 
-double number(std::string_view text) { return platform::leadingNumber(text); }
+double number(std::string_view text) { return controlNumber(text); }
 
 }  // namespace
 
@@ -68,8 +69,8 @@ void storeTsunamiTrialFields(const TsunamiTrialFields& f, DataSet& ds) {
 }
 
 std::string reformatNumberText(std::string_view text, std::string_view pattern) {
-    const auto n = platform::parseReal(text);
-    return n && std::isfinite(*n) ? fixed(*n, pattern) : std::string(text);
+    const auto n = controlValue(text);
+    return n ? fixed(*n, pattern) : std::string(text);
 }
 
 std::string tsunamiTrialBoxText(int index, std::string_view text) {

@@ -8,7 +8,7 @@
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
-#include "design/widgets/focus_rules.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -62,13 +62,11 @@ TsunamiTrialPage::TsunamiTrialPage(QFrame* frame, DataSet& ds, ShellNotifier& no
     // The file name shows without a border; the box around it keeps its own.
     form_.label("Lbl_Trial_16")->setFrameShape(QFrame::NoFrame);
     form_.label("Lbl_Trial_17")->setFrameShape(QFrame::Box);
-    for (int i = 0; i <= 14; ++i) {
-        QLineEdit* e = form_.edit(name("Txt_Trial", i));
-        selectAllOnFocus(e);
-        e->installEventFilter(this);
+    // Leaving a box shows its number in the box's format.
+    for (int i = -1; i <= 14; ++i) {
+        QLineEdit* e = form_.edit(i < 0 ? std::string("Txt_TrialW") : name("Txt_Trial", i));
+        numberRule(e, [i](const QString& t) { return u(tsunamiTrialBoxText(i, t.toStdString())); });
     }
-    selectAllOnFocus(form_.edit("Txt_TrialW"));
-    form_.edit("Txt_TrialW")->installEventFilter(this);
     connect(form_.button("Cmd_TuTrlWtl_0"), &QPushButton::clicked, this, [this] { importHistory(); });
     connect(form_.button("Cmd_TuTrlWtl_1"), &QPushButton::clicked, this, [this] { showHistoryChart(); });
     connect(form_.button("Cmd_TuTrlGai"), &QPushButton::clicked, this,
@@ -191,7 +189,12 @@ TsunamiTrialFields TsunamiTrialPage::fields() const {
     return f;
 }
 
-void TsunamiTrialPage::store() { storeTsunamiTrialFields(fields(), ds_); }
+void TsunamiTrialPage::store() {
+    // A box still being typed in is left first (a trial started from the menus).
+    for (int i = -1; i <= 14; ++i)
+        settleNumberBox(form_.edit(i < 0 ? std::string("Txt_TrialW") : name("Txt_Trial", i)));
+    storeTsunamiTrialFields(fields(), ds_);
+}
 
 // ---------------------------------------------------------------------------------------
 // Handlers
@@ -202,17 +205,6 @@ void TsunamiTrialPage::applyLambdaOption() {
         form_.widget(n)->setEnabled(entered);
     for (const char* n : {"Fra_Trial_2", "Opt_Trial_2", "Opt_Trial_3", "Lbl_Trial_19", "Txt_Trial_14"})
         form_.widget(n)->setEnabled(!entered);
-}
-
-bool TsunamiTrialPage::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving a box shows its number in the box's format.
-    if (event->type() == QEvent::FocusOut)
-        if (auto* e = qobject_cast<QLineEdit*>(watched)) {
-            const QString n = e->objectName();
-            const int index = n == QLatin1String("Txt_TrialW") ? -1 : n.mid(10).toInt();
-            e->setText(u(tsunamiTrialBoxText(index, e->text().toStdString())));
-        }
-    return QObject::eventFilter(watched, event);
 }
 
 void TsunamiTrialPage::importHistory() {

@@ -35,9 +35,6 @@ public:
     // Raised by Cmd_TsuFuncExp(1).
     std::function<void()> helpClicked;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildForm(QFrame* frame);
     TsunamiTrialFields fields() const;

@@ -68,7 +68,7 @@ TEST(TsunamiTrial, StoreReadsEveryControl) {
     f.alpha = "2.5";
     f.lambda = "no number";
     f.groundLevel = " -12.5";
-    f.tideLevel = "1.8m";
+    f.tideLevel = "1.8";
     f.factors[0] = "1.05";
     storeTsunamiTrialFields(f, *ds);
     const WaterLevelTrialSettings& s = ds->waterLevelTrial;

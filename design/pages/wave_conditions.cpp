@@ -1,6 +1,7 @@
 #include "design/pages/wave_conditions.h"
 
 #include "design/model/fixedtext.h"
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 #include <algorithm>
@@ -21,10 +22,10 @@ int waveGridSet(int16_t standard, int16_t godaSwitch) {
 
 std::string waveNumberText(double value) { return platform::formatPattern(value, "0.000"); }
 
-double waveNumber(std::string_view text) { return platform::leadingNumber(text); }
+double waveNumber(std::string_view text) { return controlNumber(text); }
 
 std::string fatigueTideLevelText(std::string_view text) {
-    auto n = platform::parseReal(text);
+    auto n = controlValue(text);
     return n ? waveNumberText(*n) : std::string(text);
 }
 

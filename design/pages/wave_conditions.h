@@ -32,10 +32,10 @@ int waveGridSet(int16_t standard, int16_t godaSwitch);
 
 // A number as the page shows it: three decimals, a leading digit, "-" when negative.
 std::string waveNumberText(double value);
-// A box's or cell's text as a number: the leading number, 0 when there is none.
+// A box's or cell's text as a number (the number rule's reading), 0 when empty.
 double waveNumber(std::string_view text);
-// The fatigue tide level box when it loses the focus: a text that is a number is shown in
-// three decimals, any other text stays as it is.
+// The fatigue tide level box when it loses the focus: a number is shown in three decimals,
+// the empty text stays empty.
 std::string fatigueTideLevelText(std::string_view text);
 
 // How each variant looks: the sketch, the heading label, the notes of the limit-state and

@@ -11,12 +11,14 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/focus_rules.h"
 #include "design/widgets/number_boxes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -65,9 +67,18 @@ WaveConditionsPage::WaveConditionsPage(QTabWidget* tab, const std::array<QFrame*
     frames[2]->resize(px(design.limitFrame.width), px(design.fatigueFrame.height));
     frames[3]->resize(px(design.fatigueFrame.width), px(design.fatigueFrame.height));
     buildForms(frames);
-    // The boxes of the page hold numbers and take only what forms one.
+    // The boxes of the page hold numbers: the number rule, and the format of those that show
+    // one once left.
     for (QFrame* frame : frames)
-        for (QLineEdit* e : frame->findChildren<QLineEdit*>()) limitTyping(e, 0, BoxTyping::Number);
+        for (QLineEdit* e : frame->findChildren<QLineEdit*>()) {
+            const QString name = e->objectName();
+            FocusOutFormat format;
+            if (name == QLatin1String("txt_gm21"))
+                format = [](const QString& t) { return u(fatigueTideLevelText(t.toStdString())); };
+            else if (const int i = indexAfter(name, "txt_gm2_"); i == 2 || i == 3 || i == 7 || (i >= 9 && i <= 15))
+                format = [](const QString& t) { return u(waveNumberText(waveNumber(t.toStdString()))); };
+            numberRule(e, format);
+        }
     buildGrids(frames);
     tsunami_ = new TsunamiTab(frames[1], ds, hintPanel);
     connectHandlers();
@@ -100,6 +111,8 @@ void WaveConditionsPage::fill() {
 }
 
 void WaveConditionsPage::store() {
+    // A box still being typed in is left first (a calculation started from the menus).
+    for (QFrame* frame : frames_) settleNumberBoxes(frame);
     const std::optional<WaveVariant> v = waveVariant(ds_.conditions.DesignStandard, ds_.waves.fishingPortGoda);
     // A data set that fits no variant keeps its waves: no grid and no common field is read.
     if (v) storeWaveGrids(kBasicWaves, *v);
@@ -371,9 +384,8 @@ bool WaveConditionsPage::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (auto* e = qobject_cast<QLineEdit*>(watched)) {
-            // The whole text is selected once the click that gave the focus is done.
-            QTimer::singleShot(0, e, [e] { e->selectAll(); });
+        if (qobject_cast<QLineEdit*>(watched)) {
+            // (The number rule selects the whole text.)
             const int i = indexAfter(name, "txt_gm2_");
             if (i >= 0)
                 if (auto hint = textBoxHint(i, formulaGroup_->checkedId() == kIncompleteCoverOption)) setHint(*hint);
@@ -383,13 +395,10 @@ bool WaveConditionsPage::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusOut:
         // A box that goes while it has the focus loses it in its base's destructor: it is
-        // no line edit any more by then, and nothing is left to format.
-        if (auto* e = qobject_cast<QLineEdit*>(watched)) {
-            if (name == QLatin1String("txt_gm21"))
-                fatigueTideLevelLeft(e);
-            else if (indexAfter(name, "txt_gm2_") >= 0)
-                textBoxLeft(e);
-        }
+        // no line edit any more by then. (The number rule shows the box's format again.)
+        if (qobject_cast<QLineEdit*>(watched) && indexAfter(name, "txt_gm2_") >= 0 &&
+            focusMovedAway(static_cast<QFocusEvent*>(event)))
+            setHint({});
         break;
     case QEvent::Enter:
         if (name == QLatin1String("Chk_gm2_8"))
@@ -427,13 +436,6 @@ void WaveConditionsPage::rockFoundedChanged(int combo) {
 void WaveConditionsPage::setHint(const std::string& text) {
     if (hint_) hint_->setText(u(text));
 }
-
-void WaveConditionsPage::textBoxLeft(QLineEdit* e) {
-    e->setText(u(waveNumberText(waveNumber(text(e)))));
-    setHint({});
-}
-
-void WaveConditionsPage::fatigueTideLevelLeft(QLineEdit* e) { e->setText(u(fatigueTideLevelText(text(e)))); }
 
 // ---------------------------------------------------------------------------------------
 // Installation

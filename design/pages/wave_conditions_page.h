@@ -85,8 +85,6 @@ private:
     void applyFormulaOption(int option);
     void rockFoundedChanged(int combo);
     void setHint(const std::string& text);
-    void textBoxLeft(QLineEdit* box);
-    void fatigueTideLevelLeft(QLineEdit* box);
 
     std::array<QFrame*, 4> frames_;
     DataSet& ds_;

@@ -33,15 +33,15 @@ TEST(WaveConditionsRules, VariantsOfStandardAndSwitch) {
     }
 }
 
-TEST(WaveConditionsRules, NumbersAreShownInThreeDecimalsAndReadByTheirLeadingNumber) {
+TEST(WaveConditionsRules, NumbersAreShownInThreeDecimalsAndReadByTheNumberRule) {
     EXPECT_EQ(waveNumberText(10), "10.000");
     EXPECT_EQ(waveNumberText(-0.5), "-0.500");
     EXPECT_EQ(waveNumberText(1.23456), "1.235");
     EXPECT_EQ(waveNumberText(0), "0.000");
-    EXPECT_EQ(waveNumber("12.5m"), 12.5);
-    EXPECT_EQ(waveNumber("abc"), 0);
-    EXPECT_EQ(waveNumber("12abc"), 12);
-    EXPECT_EQ(waveNumber(" -1 2.5"), -12.5) << "blanks dropped wherever they stand";
+    EXPECT_EQ(waveNumber("12.5"), 12.5);
+    EXPECT_EQ(waveNumber("１２．５"), 12.5);
+    EXPECT_EQ(waveNumber(""), 0);
+    EXPECT_EQ(waveNumber("12.5m"), 0) << "no whole number: only a text the program set can hold one";
     // The fatigue tide level: only a text that is a number is reformatted.
     EXPECT_EQ(fatigueTideLevelText("12.3451"), "12.345");
     EXPECT_EQ(fatigueTideLevelText(" 4 "), "4.000");
@@ -92,7 +92,7 @@ TEST(WaveConditionsRules, ThePortStoreForcesTheFishingPortCodes) {
     w.overtopping = 1;
     w.slopingTopFormula = 2;
     w.portPressureFormula = 1;
-    PortCommonFields f{"12.5m", "-16", "abc", "3.25", "50", -1, true};
+    PortCommonFields f{"12.5", "-16", "", "3.25", "50", -1, true};
     storePortCommonFields(f, false, *d.ds);
     EXPECT_EQ(w.depthDLevel, 12.5);
     EXPECT_EQ(w.depthHPrimeLevel, -16);

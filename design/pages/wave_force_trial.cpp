@@ -2,6 +2,7 @@
 #include "design/pages/wave_force_trial.h"
 
 #include "design/model/fixedtext.h"
+#include "design/model/number_rule.h"
 #include "platform/numtext.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ int optionOf(int16_t code) { return code == 1 ? 1 : 0; }
 
 int itemOf(int16_t index, std::size_t count) { return index >= 0 && index < static_cast<int>(count) ? index : 0; }
 
-double number(std::string_view text) { return platform::leadingNumber(text); }
+double number(std::string_view text) { return controlNumber(text); }
 
 }  // namespace
 
@@ -88,8 +89,8 @@ int16_t wholeNumber(std::string_view text) {
 }
 
 std::string waveForceBoxText(int index, std::string_view text) {
-    const auto n = platform::parseReal(text);
-    if (!n || !std::isfinite(*n)) return std::string(text);
+    const auto n = controlValue(text);
+    if (!n) return std::string(text);
     if (index >= kFirstDigitBox && index <= kLastDigitBox) return platform::formatPattern(*n, "0");
     return platform::formatPattern(*n, "0.000");
 }

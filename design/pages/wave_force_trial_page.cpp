@@ -2,10 +2,12 @@
 // the main window.
 #include "design/pages/wave_force_trial_page.h"
 
+#include "design/model/number_rule.h"
 #include "design/pages/page_hooks.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
-#include "design/widgets/focus_rules.h"
+#include "design/widgets/number_boxes.h"
+#include "platform/numtext.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -53,11 +55,16 @@ WaveForceTrialPage::WaveForceTrialPage(QFrame* frame, DataSet& ds) : QObject(fra
     for (const char* item : kLambdaItems) form_.combo("Cbo_HtTrl_2")->addItem(u(item));
     for (int k = 0; k < 4; ++k)
         connect(form_.combo(name("Cbo_HtTrl", k)), &QComboBox::activated, this, [this] { applyEnabling(); });
+    // Leaving a box shows its number in the box's format, then the derived values (the page's
+    // filter, installed before the number rule, sees the focus loss after it).
     for (int i = 0; i < kWaveForceBoxes; ++i) {
         QLineEdit* e = form_.edit(name("Txt_HtTrl", i));
-        selectAllOnFocus(e);
         e->installEventFilter(this);
+        numberRule(e, [i](const QString& t) { return u(waveForceBoxText(i, t.toStdString())); });
     }
+    // The hb slope is stored as a whole number and shown back so.
+    numberRule(form_.combo("Cbo_HtTrl_3"),
+               [](const QString& t) { return u(platform::formatPattern(controlNumber(t.toStdString()), "0")); });
 }
 
 void WaveForceTrialPage::buildForm(QFrame* frame) {
@@ -187,7 +194,12 @@ WaveForceTrialFields WaveForceTrialPage::fields() const {
     return f;
 }
 
-void WaveForceTrialPage::store() { storeWaveForceTrialFields(fields(), ds_); }
+void WaveForceTrialPage::store() {
+    // A box still being typed in is left first (a trial started from the menus).
+    for (int i = 0; i < kWaveForceBoxes; ++i) settleNumberBox(form_.edit(name("Txt_HtTrl", i)));
+    settleNumberBox(form_.combo("Cbo_HtTrl_3")->lineEdit());
+    storeWaveForceTrialFields(fields(), ds_);
+}
 
 // ---------------------------------------------------------------------------------------
 // Handlers
@@ -206,13 +218,11 @@ void WaveForceTrialPage::applyEnabling() {
 
 bool WaveForceTrialPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut)
-        if (auto* e = qobject_cast<QLineEdit*>(watched)) refreshOffshoreWaveValues(e);
+        if (qobject_cast<QLineEdit*>(watched)) refreshOffshoreWaveValues();
     return QObject::eventFilter(watched, event);
 }
 
-void WaveForceTrialPage::refreshOffshoreWaveValues(QLineEdit* box) {
-    const int index = box->objectName().mid(10).toInt();
-    box->setText(u(waveForceBoxText(index, box->text().toStdString())));
+void WaveForceTrialPage::refreshOffshoreWaveValues() {
     std::array<std::string, kWaveForceBoxes> boxes;
     for (int i = 0; i < kWaveForceBoxes; ++i) boxes[i] = form_.edit(name("Txt_HtTrl", i))->text().toStdString();
     const OffshoreWaveValues v = offshoreWaveValues(boxes, ds_.report.RoundingSwitches);

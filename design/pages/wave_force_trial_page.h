@@ -37,7 +37,7 @@ private:
     void buildForm(QFrame* frame);
     WaveForceTrialFields fields() const;
     void applyEnabling();                            // Click of Cbo_HtTrl and Opt_HtTrl
-    void refreshOffshoreWaveValues(QLineEdit* box);  // LostFocus of Txt_HtTrl
+    void refreshOffshoreWaveValues();                // LostFocus of Txt_HtTrl
 
     DataSet& ds_;
     form::Form form_;

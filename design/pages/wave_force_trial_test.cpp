@@ -82,9 +82,9 @@ TEST(WaveForceTrial, TheStoreReadsWholeNumbersAndTheKsCountTwice) {
     f.boxes[16] = "3.5";  // 4
     f.boxes[17] = "99999";
     f.boxes[18] = "-1e9";
-    f.boxes[19] = "x";
+    f.boxes[19] = "";
     f.hbSlopeText = "25.5";  // 26
-    f.boxes[5] = "8 s";
+    f.boxes[5] = "8";
     storeWaveForceTrialFields(f, *ds);
     const WaveForceTrialSettings& w = ds->waveForceTrial;
     EXPECT_EQ(w.roundingDigits[5], 4);

@@ -1,5 +1,6 @@
 #include "design/results/summary_panels.h"
 
+#include "design/model/number_rule.h"
 #include "design/results/summary_tabs.h"
 #include "platform/numtext.h"
 
@@ -14,7 +15,7 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 std::string fmt(double v, std::string_view pattern = "##0.000") { return platform::formatPattern(v, pattern); }
 
 double number(const SummaryControls& c, std::string_view array, int index) {
-    return platform::leadingNumber(c.text(array, index));
+    return controlNumber(c.text(array, index));
 }
 
 // The arrays of one column of the bearing and eccentric-load rows (slot 0 left, 1 right).
@@ -120,7 +121,7 @@ void storeSummaryEntries(SummaryRecord& rec, const SummaryControls& c) {
 }
 
 std::string checkedSafetyFactorText(std::string_view text) {
-    double v = platform::leadingNumber(text);
+    double v = controlNumber(text);
     if (v < 0 || v > 99.999) v = 0;
     return fmt(v, "#0.000");
 }

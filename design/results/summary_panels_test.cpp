@@ -49,7 +49,7 @@ TEST(SummaryPanels, TheLeaveCheckOfAFactorBox) {
         const char *typed, *shown;
     } cases[] = {{"abc", "0.000"},     {"", "0.000"},         {"-1", "0.000"},  {"100", "0.000"},
                  {"99.999", "99.999"}, {"99.9991", "0.000"},  {"1.5", "1.500"}, {"7", "7.000"},
-                 {"  2.25x", "2.250"}, {"12.3456", "12.346"}, {"0", "0.000"}};
+                 {"  2.25", "2.250"},  {"12.3456", "12.346"}, {"0", "0.000"}};
     for (const auto& c : cases) EXPECT_EQ(checkedSafetyFactorText(c.typed), c.shown) << '"' << c.typed << '"';
 
     // 1.1 typed beside 1.200: the box shows 1.100 and its row's sign "<" once it is left.
@@ -90,8 +90,8 @@ TEST(SummaryPanels, EntriesShownAndStored) {
     EXPECT_EQ(b("TxtC", 6).text, "偏心傾斜荷重");
     EXPECT_EQ(b("TxtC", 9).text, "c");
 
-    // Stored: the leading number of each box, 0 without one; the texts as typed.
-    b.setText("TxtLLL", 2, " 2.5abc");
+    // Stored: the number of each box, 0 without one; the texts as typed.
+    b.setText("TxtLLL", 2, " 2.5");
     b.setText("TxtRLR", 1, "x");
     b.setText("TxtC", 7, " 直線 ");
     SummaryRecord out;

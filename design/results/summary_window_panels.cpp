@@ -97,9 +97,15 @@ public:
 
     // The leave check of a factor box runs when its text was edited: a value shown as read
     // (a straight-slip Fmin above 99.999 from VEXSBL.DAT) survives the focus passing through.
+    // The box takes numbers only; the check runs once the number rule took what was typed.
     void watchFactorBox(QLineEdit* box, const char* array, int row) {
+        numberRule(box);
         box->installEventFilter(this);
         factorBoxes_[box] = {array, row};
+    }
+    // Leaves every factor box as the focus leaving it would (before the entries are stored).
+    void leaveFactorBoxes() {
+        for (const auto& [box, at] : factorBoxes_) leave(box, at);
     }
 
 protected:
@@ -107,13 +113,17 @@ protected:
         if (event->type() == QEvent::FocusOut) {
             auto* box = qobject_cast<QLineEdit*>(watched);
             const auto it = factorBoxes_.find(box);
-            if (it != factorBoxes_.end() && box->isModified() && focusMovedAway(static_cast<QFocusEvent*>(event)))
-                leaveSafetyFactorBox(it->second.first, it->second.second, *this);
+            if (it != factorBoxes_.end() && focusMovedAway(static_cast<QFocusEvent*>(event))) leave(box, it->second);
         }
         return false;
     }
 
 private:
+    void leave(QLineEdit* box, const std::pair<const char*, int>& at) {
+        bool edited = false;
+        if (settleNumberBox(box, &edited) && edited) leaveSafetyFactorBox(at.first, at.second, *this);
+    }
+
     std::map<std::string, QWidget*> controls_;
     std::map<QLineEdit*, std::pair<const char*, int>> factorBoxes_;
 };
@@ -313,7 +323,10 @@ void SummaryWindow::readSummaryEntries() {
 
 void SummaryWindow::showSummaryEntries() { design::showSummaryEntries(shown(), *panels_); }
 void SummaryWindow::updateEntryVisibility() { design::updateEntryVisibility(shown(), *panels_); }
-void SummaryWindow::storeSummaryEntries() { design::storeSummaryEntries(shown(), *panels_); }
+void SummaryWindow::storeSummaryEntries() {
+    panels_->leaveFactorBoxes();
+    design::storeSummaryEntries(shown(), *panels_);
+}
 void SummaryWindow::showBearingPanel() { design::showBearingPanel(shown(), *panels_); }
 void SummaryWindow::showEccentricLoadPanel() { design::showEccentricLoadPanel(shown(), *panels_); }
 

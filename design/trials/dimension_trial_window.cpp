@@ -5,6 +5,7 @@
 
 #include "design/drawing/canvas.h"
 #include "design/drawing/picture_source.h"
+#include "design/model/number_rule.h"
 #include "design/shell/engine_runs.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -12,6 +13,7 @@
 #include "design/shell/runner.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/magnifier.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/screen_fit.h"
 #include "design/widgets/view_grid.h"
 #include "platform/files.h"
@@ -144,6 +146,17 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
     box->setAutoFillBackground(true);
     box->setStyleSheet("background-color: white;");
     form_.label("Lbl_Msg")->setFrameShape(QFrame::Box);
+    // The count and the pitch take numbers, and show once left what a trial takes of them: the
+    // count as a whole number, the pitch in whole millimetres (a pitch the trial refuses stays).
+    numberRule(countBox(), [](const QString& t) {
+        const std::optional<double> v = controlValue(t.toStdString());
+        return v ? q(std::to_string(platform::roundHalfEven(*v))) : t;
+    });
+    numberRule(pitchBox(), [](const QString& t) {
+        const std::optional<double> v = controlValue(t.toStdString());
+        const std::optional<TrialPitch> pitch = v ? trialPitchOf(*v) : std::nullopt;
+        return pitch ? q(trialPitchText(pitch->metres())) : t;
+    });
     // The captions of the first two mode buttons are longer than the buttons are wide: they
     // wrap onto two lines, as the form's button captions do.
     for (int i = 0; i < 2; ++i) form::wrapButtonCaption(modeOption(i), u(i == 0 ? "ブロック変形" : "ブロック移動"));
@@ -431,7 +444,7 @@ void DimensionTrialWindow::trialClicked() {
 
 void DimensionTrialWindow::runTrial() {
     // The trial count: the box's number rounded to a whole number, 0 to 32767.
-    const double typed = platform::leadingNumber(countBox()->text().toStdString());
+    const double typed = boxNumber(countBox());
     const long long count = typed > -1 && typed < 32768 ? platform::roundHalfEven(typed) : -1;
     if (count < 0 || count > 32767) {
         notifier_.show(kTitle, "試行回数は0～32767の範囲で入力して下さい。", Buttons::Ok, Icon::None);
@@ -439,7 +452,7 @@ void DimensionTrialWindow::runTrial() {
     }
     // The pitch held to whole millimetres and shown so; one that rounds to no millimetre is
     // refused before anything is taken.
-    const std::optional<TrialPitch> pitch = trialPitchOf(platform::leadingNumber(pitchBox()->text().toStdString()));
+    const std::optional<TrialPitch> pitch = trialPitchOf(boxNumber(pitchBox()));
     if (!pitch) {
         notifier_.show(kTitle, kTrialPitchRefusedText, Buttons::Ok, Icon::None);
         return;

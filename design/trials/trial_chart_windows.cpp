@@ -1,12 +1,14 @@
 #include "design/trials/trial_chart_windows.h"
 
 #include "design/drawing/picture_source.h"
+#include "design/model/number_rule.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -38,8 +40,6 @@ QFont gothic() {
     f.setPointSizeF(9);
     return f;
 }
-
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
 // The two pictures drawn afresh: the frame in light grey, the plot area in white.
 struct ChartImages {
@@ -120,8 +120,11 @@ ChartAxisDialog::ChartAxisDialog(QWidget* owner, const ChartAxes& a) : QDialog(o
             QLineEdit* b =
                 form::lineEdit(frame, form::controlName("Text1", i).toStdString(), 1260, 300 + 360 * r, 1095, 270);
             b->setText(u(platform::formatPattern(values[static_cast<std::size_t>(i)], i < 3 ? "0.00" : "0")));
-            selectAllOnFocus(b);
-            connect(b, &QLineEdit::editingFinished, this, [this, i] { boxLeft(i); });
+            // A box that is left shows a number in its format, any other text (the empty one) as it is.
+            numberRule(b, [i](const QString& t) {
+                const std::optional<double> v = controlValue(t.toStdString());
+                return v ? u(platform::formatPattern(*v, i < 3 ? "0.00" : "0")) : t;
+            });
             boxes_[static_cast<std::size_t>(i)] = b;
         }
     }
@@ -129,14 +132,8 @@ ChartAxisDialog::ChartAxisDialog(QWidget* owner, const ChartAxes& a) : QDialog(o
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void ChartAxisDialog::boxLeft(int i) {
-    QLineEdit* b = box(i);
-    if (const std::optional<double> v = platform::parseReal(text(b)))
-        b->setText(u(platform::formatPattern(*v, i < 3 ? "0.00" : "0")));
-}
-
 ChartAxes ChartAxisDialog::result() const {
-    auto n = [this](int i) { return platform::leadingNumber(text(box(i))); };
+    auto n = [this](int i) { return boxNumber(box(i)); };
     ChartAxes a;
     a.valueMin = n(0);
     a.valueMax = n(1);
@@ -221,7 +218,7 @@ WaterLevelChartWindow::WaterLevelChartWindow(QWidget* owner, DataSet& ds, ShellN
                     360 + 420 * i);
         QLineEdit* b =
             form::lineEdit(frame1_, form::controlName("Text1", i).toStdString(), 1020, 300 + 420 * i, 735, 270);
-        selectAllOnFocus(b);
+        numberRule(b);
         connect(b, &QLineEdit::editingFinished, this, [this, i] { timeBoxLeft(i); });
         text1_[static_cast<std::size_t>(i)] = b;
     }
@@ -311,7 +308,7 @@ void WaterLevelChartWindow::applyAxes(const ChartAxes& entered) {
 }
 
 void WaterLevelChartWindow::timeBoxLeft(int i) {
-    (i == 0 ? state_.calcStart : state_.calcEnd) = platform::leadingNumber(text(timeBox(i)));
+    (i == 0 ? state_.calcStart : state_.calcEnd) = boxNumber(timeBox(i));
     redraw();
 }
 
@@ -345,8 +342,8 @@ bool WaterLevelChartWindow::makeBitmap() {
 }
 
 void WaterLevelChartWindow::endCommand() {
-    ds_.waterLevelTrial.startTime = platform::leadingNumber(text(timeBox(0)));
-    ds_.waterLevelTrial.endTime = platform::leadingNumber(text(timeBox(1)));
+    ds_.waterLevelTrial.startTime = boxNumber(timeBox(0));
+    ds_.waterLevelTrial.endTime = boxNumber(timeBox(1));
     makeBitmap();
     accept();
 }

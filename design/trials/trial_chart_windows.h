@@ -51,10 +51,9 @@ public:
     ChartAxisDialog(QWidget* owner, const ChartAxes& axes);
     QLineEdit* box(int index) const { return boxes_[static_cast<std::size_t>(index)]; }
     QPushButton* endButton() const { return command1_; }
-    // The values of the boxes: the leading number of each, 0 when it has none.
+    // The values of the boxes as they show them (a box still being typed in is left first), 0
+    // for an empty one. A box left shows its number in the format "0.00" (0 to 2) or "0" (3 to 5).
     ChartAxes result() const;
-    // Leaving box i: its text in the format "0.00" (0 to 2) or "0" (3 to 5) when it is a number.
-    void boxLeft(int index);
 
 private:
     std::array<QLineEdit*, 6> boxes_{};

@@ -75,7 +75,7 @@ TEST_F(ChartWindowTest, EndStoresTheWindowAndTheCloseBoxDoesNot) {
     EXPECT_FALSE(fs::exists(bitmap()));
     WaterLevelChartWindow w(parent.get(), ds, notifier, dir.path());
     w.timeBox(0)->setText("200");
-    w.timeBox(1)->setText("2500x");
+    w.timeBox(1)->setText("2500");
     w.endButton()->click();
     EXPECT_DOUBLE_EQ(ds.waterLevelTrial.startTime, 200);
     EXPECT_DOUBLE_EQ(ds.waterLevelTrial.endTime, 2500);

@@ -4,6 +4,7 @@
 #include "design/drawing/section_paint.h"
 #include "design/drawing/section_view.h"
 #include "design/model/geometry.h"
+#include "design/model/number_rule.h"
 #include "platform/notifier.h"
 #include "platform/numtext.h"
 
@@ -307,7 +308,7 @@ void drawTrialArrow(const DataSet& ds, const TrialViewExtents& v, int slot, int 
     // Head lines: half-heights 0, 15, ..., 75 and how far left of A each ends.
     static const int kRightEnds[6] = {0, 15, 45, 60, 90, 105};
     static const int kLeftEnds[6] = {195, 180, 150, 135, 105, 90};
-    const bool right = platform::leadingNumber(pitchText) > 0.0001;
+    const bool right = controlNumber(pitchText) > 0.0001;
     const int from = right ? A - 120 : A - 75;
     if (right)
         filledBox(c, A - 195, Y - 30, A - 120, Y + 30);

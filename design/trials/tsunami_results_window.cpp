@@ -1,5 +1,6 @@
 #include "design/trials/tsunami_results_window.h"
 
+#include "design/model/number_rule.h"
 #include "design/results/results_window.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -10,6 +11,7 @@
 #include "design/trials/tsunami_trial_view.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -256,20 +258,17 @@ TrialRankDialog::TrialRankDialog(QWidget* owner) : QDialog(owner) {
                     std::max(caption->height(), caption->sizeHint().height()));
     txtRank_ = form::lineEdit(this, "TxtRank", 2100, 300, 495, 270);
     txtRank_->setText(QStringLiteral("1"));
-    selectAllOnFocus(txtRank_);
-    connect(txtRank_, &QLineEdit::editingFinished, this, [this] { rankBoxLeft(); });
+    // The box shows once left the whole number it stands for.
+    numberRule(txtRank_,
+               [](const QString& t) { return u(platform::formatPattern(controlNumber(t.toStdString()), "0")); });
     command1_ = form::commandButton(this, "Command1", "OK", 2400, 720, 795, 375);
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] {
         // Rows beyond 20 do not exist in a list; a count outside 0 to 20 is taken to its end.
-        const long long n = platform::roundHalfEven(platform::leadingNumber(txtRank_->text().toStdString()));
+        const long long n = platform::roundHalfEven(boxNumber(txtRank_));
         confirmedRank() = static_cast<int16_t>(std::clamp<long long>(n, 0, kTrialReportRankLimit));
         accept();
     });
-}
-
-void TrialRankDialog::rankBoxLeft() {
-    txtRank_->setText(u(platform::formatPattern(platform::leadingNumber(txtRank_->text().toStdString()), "0")));
 }
 
 void showTsunamiResultsWindow(QWidget* owner, DataSet& ds, ShellNotifier& notifier, const std::string& checkRatioName) {

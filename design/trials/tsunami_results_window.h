@@ -71,8 +71,7 @@ public:
     explicit TrialRankDialog(QWidget* owner);
     QLineEdit* rankBox() const { return txtRank_; }
     QPushButton* okButton() const { return command1_; }
-    // Leaving the box: its number as a whole number ("2.6" -> "3", no number -> "0").
-    void rankBoxLeft();
+    // Leaving the box shows its number as a whole number ("2.6" -> "3", empty -> "0").
     // The count confirmed last while the program runs (0 before the first), within 0 to 20.
     static int16_t& confirmedRank();
 

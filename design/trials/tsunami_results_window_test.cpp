@@ -3,6 +3,7 @@
 #include "design/trials/tsunami_results_window.h"
 
 #include "design/shell/page_test_support.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 
 #include <QLineEdit>
@@ -123,17 +124,17 @@ TEST_F(TsunamiResultsWindowTest, TheRankDialogAndTheReportCommand) {
     const struct {
         const char* typed;
         const char* shown;
-    } left[] = {{"2.6", "3"}, {"abc", "0"}, {" 4", "4"}};
+    } left[] = {{"2.6", "3"}, {"", "0"}, {" 4", "4"}};
     for (const auto& c : left) {
         d.rankBox()->setText(c.typed);
-        d.rankBoxLeft();
+        settleNumberBox(d.rankBox());
         EXPECT_EQ(d.rankBox()->text(), c.shown) << c.typed;
     }
-    // OK takes the count rounded half to even, within 0 to 20.
+    // OK takes the count the box shows once left (2.5 shows 3), within 0 to 20.
     const struct {
         const char* typed;
         int16_t rank;
-    } ok[] = {{"2.5", 2}, {"3.5", 4}, {"25", 20}, {"-3", 0}, {"70000", 20}};
+    } ok[] = {{"2.5", 3}, {"3.5", 4}, {"25", 20}, {"-3", 0}, {"70000", 20}};
     for (const auto& c : ok) {
         d.rankBox()->setText(c.typed);
         d.okButton()->click();

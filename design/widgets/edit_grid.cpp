@@ -6,7 +6,9 @@
 // views follow the main view's scrolling along their free direction.
 #include "design/widgets/edit_grid.h"
 
+#include "design/model/number_rule.h"
 #include "design/widgets/number_boxes.h"
+#include "design/widgets/refusal_signal.h"
 #include "design/widgets/twips.h"
 #include "platform/numtext.h"
 
@@ -123,7 +125,29 @@ public:
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::EditRole || !index.isValid()) return false;
-        return userSet(index.row(), index.column(), value.toString());
+        if (!userEntered(index.row(), index.column(), value.toString())) {
+            signalRefusal(grid_);
+            return false;
+        }
+        return true;
+    }
+
+    bool isNumberColumn(int c) const {
+        const Column& col = columns_[static_cast<std::size_t>(c)];
+        return col.choices.isEmpty() && (col.numbers || !col.pattern.isEmpty());
+    }
+
+    // What the user typed into a cell or pasted: in a number column only a whole number of
+    // ordinary size or nothing (the full-width forms of a number as half-width ones); false
+    // when the cell refused the text, which it then keeps as it was.
+    bool userEntered(int r, int c, QString text) {
+        if (!isEditable(r, c)) return true;
+        if (isNumberColumn(c)) {
+            text = QString::fromStdString(halfWidthNumberText(utf8(text)));
+            if (!text.isEmpty() && !enteredNumber(utf8(text))) return false;
+        }
+        userSet(r, c, text);
+        return true;
     }
 
     // A change by the user: only an editable cell, only one of the items in a choice column
@@ -133,7 +157,7 @@ public:
         const Column& col = columns_[static_cast<std::size_t>(c)];
         if (!col.choices.isEmpty() && !text.isEmpty() && !col.choices.contains(text)) return false;
         if (!col.pattern.isEmpty() && !text.trimmed().isEmpty()) {
-            double v = platform::leadingNumber(utf8(text));
+            double v = controlNumber(utf8(text));
             if (col.ties == EditGrid::PatternTies::WholeToEven) v = static_cast<double>(platform::roundHalfEven(v));
             text = QString::fromStdString(platform::formatPattern(v, utf8(col.pattern)));
         }
@@ -234,8 +258,7 @@ public:
         if (items.isEmpty()) {
             auto* e = new QLineEdit(parent);
             e->setFrame(false);
-            if (model_->columns_[static_cast<std::size_t>(index.column())].numbers)
-                limitTyping(e, 0, BoxTyping::Number);
+            if (model_->isNumberColumn(index.column())) numberTyping(e, model_->grid_);
             return e;
         }
         auto* box = new QComboBox(parent);
@@ -484,6 +507,10 @@ void EditGrid::setNumberColumn(int column, bool numbers) {
     model_->columns_[static_cast<std::size_t>(column)].numbers = numbers;
 }
 
+bool EditGrid::isNumberColumn(int column) const {
+    return column >= 0 && column < model_->cols_ && model_->isNumberColumn(column);
+}
+
 QStringList EditGrid::choices(int column) const {
     if (column < 0 || column >= model_->cols_) return {};
     return model_->columns_[static_cast<std::size_t>(column)].choices;
@@ -573,13 +600,16 @@ void EditGrid::paste() {
     for (int c = std::max(start.column(), model_->fixedCols_); c < model_->cols_; ++c)
         if (isColumnShown(c)) columns.push_back(c);
     const QStringList lines = t.split(QLatin1Char('\n'));
+    bool refused = false;
     for (int i = 0; i < lines.size(); ++i) {
         const int r = start.row() + i;
         if (r >= model_->rows_) break;
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
         for (int j = 0; j < fields.size() && j < static_cast<int>(columns.size()); ++j)
-            model_->userSet(r, columns[static_cast<std::size_t>(j)], fields[j]);
+            if (!model_->userEntered(r, columns[static_cast<std::size_t>(j)], fields[j])) refused = true;
     }
+    // One signal for the paste, however many of its fields a number cell refused.
+    if (refused) signalRefusal(this);
 }
 
 void EditGrid::clearSelectedCells() {

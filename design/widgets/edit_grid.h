@@ -11,7 +11,7 @@
 //   in twips, hidden columns, alignment per column and of the heading cells;
 // - content: the text of a cell or of a whole row (fields joined by TAB), multi-line
 //   headings (lines joined by CR LF), fore and back colour per cell;
-// - input: number patterns ("0.00": an entry shows as its leading number in the pattern;
+// - input: number patterns ("0.00": an entry shows as its number in the pattern;
 //   a switch column may round its whole numbers' halves to the even neighbour instead),
 //   choice columns (items joined by "|"), lock rules ("the cell of column T cannot be edited
 //   while the cell of column C in the same row shows the text X"; rules add up, any one
@@ -37,7 +37,8 @@
 // before the first editable cell they move the focus on to the next or previous control.
 // Ctrl+C copies the selected cells as TAB-separated lines; Ctrl+V pastes such lines from the
 // current cell on, skipping fixed and locked cells and, in a choice column, a text that is
-// not one of its items; Delete empties the selected cells that may be edited.
+// not one of its items (in a number column, a field that is no number, with one refusal
+// signal for the paste); Delete empties the selected cells that may be edited.
 #pragma once
 #include <QColor>
 #include <QPointer>
@@ -109,8 +110,13 @@ public:
     // The items of a choice column, joined by "|" ("a|b").
     void setChoiceColumn(int column, const QString& items);
     QStringList choices(int column) const;
-    // The editor of a column of numbers takes only typing that forms a number (limitTyping).
+    // A column of numbers follows the number rule (number_boxes.h): its editor takes only
+    // typing that can become a number, the full-width forms as half-width ones; an edit or a
+    // paste that leaves a cell with anything but a whole number of ordinary size or nothing is
+    // refused with the refusal signal (for the grid), and the cell keeps its text. A column
+    // with a number pattern is a column of numbers.
     void setNumberColumn(int column, bool numbers = true);
+    bool isNumberColumn(int column) const;
 
     void addLockRule(int target, int controlling, const QString& text);
     // The cells of a column below the fixed rows cannot be edited.

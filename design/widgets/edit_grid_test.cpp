@@ -1,6 +1,7 @@
 #include "design/widgets/edit_grid.h"
 
 #include "design/shell/test_support.h"
+#include "design/widgets/refusal_signal.h"
 #include "design/widgets/shown_text_test_support.h"
 
 #include <QApplication>
@@ -335,7 +336,7 @@ TEST(EditGrid, PatternsHeadingsColoursRowNumbersAndTheDataRowCount) {
     EXPECT_EQ(m->data(m->index(2, 3), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
     EXPECT_EQ(f.grid.dataRowCount(), 0);
 
-    QApplication::clipboard()->setText("3.14159m\t\tx");
+    QApplication::clipboard()->setText("3.14159\t\tx");
     f.grid.setCurrentIndex(m->index(3, 1));
     f.grid.paste();
     EXPECT_EQ(f.grid.text(3, 1), "3.14") << "shown in the column's pattern";
@@ -363,10 +364,9 @@ TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
         const char* shown;
     };
     const Case cases[] = {
-        {1, "0.5", "1"},  {1, "1.5", "2"},   {1, "2.5", "3"},      {1, "-0.5", "-1"},
-        {1, "0.49", "0"}, {2, "0.5", "0"},   {2, "1.5", "2"},      {2, "2.5", "2"},
-        {2, "3.5", "4"},  {2, "-1.5", "-2"}, {2, "0.51", "1"},     {2, "1", "1"},
-        {2, "2.5x", "2"}, {2, "abc", "0"},   {3, "1.125", "1.13"}, {3, "0.125", "0.13"},
+        {1, "0.5", "1"},  {1, "1.5", "2"}, {1, "2.5", "3"},      {1, "-0.5", "-1"},    {1, "0.49", "0"},
+        {2, "0.5", "0"},  {2, "1.5", "2"}, {2, "2.5", "2"},      {2, "3.5", "4"},      {2, "-1.5", "-2"},
+        {2, "0.51", "1"}, {2, "1", "1"},   {3, "1.125", "1.13"}, {3, "0.125", "0.13"},
     };
     for (const Case& c : cases) {
         f.grid.setText(1, c.column, "");
@@ -380,6 +380,59 @@ TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
                   c.shown)
             << "shown as held";
     }
+}
+
+// A number cell follows the number rule: its editor takes only what can become a number
+// (full-width forms as half-width ones), and an edit or a paste that leaves anything but a
+// whole number of ordinary size is refused with one signal for the grid, the cell keeping
+// its text. A text column takes any text.
+TEST(EditGrid, ANumberCellTakesOnlyAWholeNumberAndSignalsWhatItRefuses) {
+    Fixture f(3, 4);
+    f.grid.setNumberPattern(1, "0.00");
+    f.grid.setNumberColumn(2);
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+    const auto typeInto = [&f](int c, const char* utf8) {
+        f.editAt(1, c);
+        auto* e = qobject_cast<QLineEdit*>(f.editor(1, c));
+        EXPECT_TRUE(e);
+        if (!e) return QString();
+        e->clear();
+        for (const QChar ch : QString::fromUtf8(utf8)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(e, &key);
+        }
+        const QString typed = e->text();
+        press(e, Qt::Key_Return);
+        return typed;
+    };
+    EXPECT_EQ(typeInto(1, "1,5").toStdString(), "15");
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "15.00");
+    EXPECT_EQ(heard, std::vector<QWidget*>{&f.grid}) << "the comma";
+    EXPECT_EQ(typeInto(1, "１２．５").toStdString(), "12.5");
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "12.50");
+    for (const char* left : {"1e", "-", "1e999", "1e15"}) {
+        heard.clear();
+        typeInto(1, left);
+        EXPECT_EQ(f.grid.text(1, 1).toStdString(), "12.50") << left;
+        EXPECT_EQ(heard.size(), 1u) << left;
+    }
+    heard.clear();
+    EXPECT_EQ(typeInto(3, "1,5").toStdString(), "1,5");
+    EXPECT_EQ(f.grid.text(1, 3).toStdString(), "1,5");
+    EXPECT_TRUE(heard.empty()) << "a text column";
+    // A paste: the refused fields leave their cells as they were; one signal for the paste.
+    f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
+    QApplication::clipboard()->setText(QString::fromUtf8("1e999\t９．２５\tabc\r\n2,5\t-1e308\t-"));
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "12.50");
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "9.25");
+    EXPECT_EQ(f.grid.text(1, 3).toStdString(), "abc");
+    EXPECT_EQ(f.grid.text(2, 1).toStdString(), "");
+    EXPECT_EQ(f.grid.text(2, 2).toStdString(), "");
+    EXPECT_EQ(f.grid.text(2, 3).toStdString(), "-");
+    EXPECT_EQ(heard.size(), 1u);
+    setRefusalListener({});
 }
 
 // Tab and Shift+Tab walk the editable cells row by row, over fixed, locked and hidden cells,

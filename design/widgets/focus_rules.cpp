@@ -1,6 +1,8 @@
 // Select-all on focus and the leave checks of boxes.
 #include "design/widgets/focus_rules.h"
 
+#include "design/widgets/number_boxes.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
@@ -24,7 +26,7 @@ protected:
         if (watched == box_ && event->type() == QEvent::FocusIn) {
             QPointer<QLineEdit> box = box_;
             QTimer::singleShot(0, box_, [box] {
-                if (box) box->selectAll();
+                if (box) selectFromStart(box);
             });
         }
         return false;

@@ -15,7 +15,8 @@ class QWidget;
 namespace design {
 
 // Selects the whole text of the box each time it takes the focus, once the mouse press that
-// gave it the focus is done (a press would otherwise place the cursor over the selection).
+// gave it the focus is done (a press would otherwise place the cursor over the selection),
+// from its start (selectFromStart): a text wider than the box shows its first characters.
 void selectAllOnFocus(QLineEdit* box);
 
 // True when a focus loss moves the focus to another control of the window; false when the

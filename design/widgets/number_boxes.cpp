@@ -1,13 +1,19 @@
 #include "design/widgets/number_boxes.h"
 
+#include "design/model/number_rule.h"
+#include "design/widgets/focus_rules.h"
+#include "design/widgets/refusal_signal.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
 #include <climits>
 
+#include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QPointer>
 #include <QTimer>
 #include <QValidator>
 
@@ -15,50 +21,138 @@ namespace design {
 
 namespace {
 
+// The property that marks a box under the number rule.
+constexpr char kNumberRuleProperty[] = "kzNumberRule";
+
 // The width of a text as the files count it: CP932 bytes, a full-width character two.
 int typedWidth(const QString& text) { return platform::cp932Width(text.toStdString()); }
+
+QString halfWidth(const QString& text) { return QString::fromStdString(halfWidthNumberText(text.toStdString())); }
+
+bool takenWhileTyped(const QString& text) { return numberInTheMaking(text.toStdString()); }
 
 // The box's text has already changed when its validator is asked during a change: the width
 // before the change is the one of its last accepted text, kept as each change is accepted. A
 // text that the program sets (the box not modified since) is never refused: the box would
 // take it as invalid input and from then on keep what is typed past the limit. Asked about
 // another text than the box's, the limit answers for that text typed into the box as it is.
+// A number box also takes the full-width forms of a number as half-width ones, and refuses
+// what cannot become a number.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* box, int limit, BoxTyping typing)
+    TypingLimit(QLineEdit* box, int limit, bool number)
         : QValidator(box),
           box_(box),
           limit_(limit > 0 ? limit : INT_MAX),
-          typing_(typing),
+          number_(number),
           before_(typedWidth(box->text())) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = typedWidth(now); });
     }
-    State validate(QString& text, int&) const override {
+    State validate(QString& text, int& pos) const override {
+        if (text != box_->text()) {
+            const QString t = number_ ? halfWidth(text) : text;
+            const int width = typedWidth(t);
+            return (number_ && !takenWhileTyped(t)) || (width > limit_ && width > typedWidth(box_->text()))
+                       ? Invalid
+                       : Acceptable;
+        }
+        if (!box_->isModified()) return Acceptable;
+        if (number_) {
+            // The line ends and tabs of a pasted value copied from a table or a text go (no
+            // key types them into a box). A full-width character and its half-width form are
+            // one character each.
+            for (qsizetype i = text.size() - 1; i >= 0; --i)
+                if (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\t')) {
+                    text.remove(i, 1);
+                    if (i < pos) --pos;
+                }
+            text = halfWidth(text);
+            if (!takenWhileTyped(text)) return Invalid;
+        }
         const int width = typedWidth(text);
-        const bool notNumber = typing_ == BoxTyping::Number && !numberTyping(text);
-        if (text != box_->text())
-            return notNumber || (width > limit_ && width > typedWidth(box_->text())) ? Invalid : Acceptable;
-        return box_->isModified() && (notNumber || (width > limit_ && width > before_)) ? Invalid : Acceptable;
+        return width > limit_ && width > before_ ? Invalid : Acceptable;
     }
+    // The width limit, 0 for none.
+    int limit() const { return limit_ == INT_MAX ? 0 : limit_; }
 
 private:
     QLineEdit* box_;
     int limit_;
-    BoxTyping typing_;
+    bool number_;
     int before_;
 };
 
-class NumberBoxWatcher : public QObject {
-public:
-    NumberBoxWatcher(QLineEdit* box, FocusOutFormat format) : QObject(box), box_(box), format_(std::move(format)) {}
+void setTypingLimit(QLineEdit* box, int limit, bool number) {
+    // A box limited again keeps only its last validator.
+    if (auto* earlier = dynamic_cast<const TypingLimit*>(box->validator())) delete earlier;
+    box->setValidator(new TypingLimit(box, limit, number));
+}
 
+// The leaving half of the rule. The box's held text is the one the program set last or the one
+// the box was last left with; a text the user changed since is "edited". A change by the user
+// raises textEdited and then textChanged, one by the program textChanged only.
+class NumberRule : public QObject {
+public:
+    NumberRule(QLineEdit* box, FocusOutFormat format)
+        : QObject(box), box_(box), format_(std::move(format)), held_(box->text()), current_(box->text()) {
+        connect(box, &QLineEdit::textEdited, this, [this] {
+            userChange_ = true;
+            if (!edited_) held_ = current_;
+            edited_ = true;
+        });
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& now) {
+            if (!userChange_) {
+                held_ = now;
+                edited_ = false;
+            }
+            userChange_ = false;
+            current_ = now;
+        });
+    }
+
+    std::function<void()> refused;  // heard after a refusal of the text left
+
+    bool settle(bool* wasEdited = nullptr) {
+        if (wasEdited) *wasEdited = edited_;
+        const QString t = box_->text();
+        const bool whole = t.isEmpty() || enteredNumber(t.toStdString()).has_value();
+        if (!whole && edited_) {
+            box_->setText(held_);
+            signalRefusal(box_);
+            if (refused) refused();
+            return false;
+        }
+        edited_ = false;
+        // A number that the program put there is shown in the format too, whatever its size.
+        if (format_ && (whole || controlValue(t.toStdString()))) {
+            const QString shown = format_(t);
+            if (shown != t) box_->setText(shown);
+        }
+        held_ = box_->text();
+        return true;
+    }
+
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::FocusIn) {
+        if (watched != box_) return false;
+        switch (event->type()) {
+        case QEvent::FocusIn: {
             // After the mouse press that brought the focus, which would place the cursor.
-            QTimer::singleShot(0, box_, [b = box_] { b->selectAll(); });
-        } else if (watched == box_ && event->type() == QEvent::FocusOut && format_) {
-            const QString shown = format_(box_->text());
-            if (shown != box_->text()) box_->setText(shown);
+            QPointer<QLineEdit> box = box_;
+            QTimer::singleShot(0, box_, [box] {
+                if (box) selectFromStart(box);
+            });
+            break;
+        }
+        case QEvent::FocusOut:
+            if (focusMovedAway(static_cast<QFocusEvent*>(event))) settle();
+            break;
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !settle()) return true;
+            break;
+        }
+        default: break;
         }
         return false;
     }
@@ -66,36 +160,118 @@ public:
 private:
     QLineEdit* box_;
     FocusOutFormat format_;
+    QString held_, current_;
+    bool userChange_ = false;  // textEdited came, its textChanged not yet
+    bool edited_ = false;      // changed by the user since it was held
+};
+
+NumberRule* ruleOf(const QLineEdit* box) {
+    if (!box || !box->property(kNumberRuleProperty).toBool()) return nullptr;
+    for (QObject* child : box->children())
+        if (auto* rule = dynamic_cast<NumberRule*>(child)) return rule;
+    return nullptr;
+}
+
+}  // namespace
+
+void numberRule(QLineEdit* box, FocusOutFormat format, int limit) {
+    if (NumberRule* earlier = ruleOf(box)) {
+        box->removeEventFilter(earlier);
+        delete earlier;
+    } else {
+        QObject::connect(box, &QLineEdit::inputRejected, box, [box] { signalRefusal(box); });
+    }
+    // A box limited before keeps its width limit.
+    if (auto* earlier = dynamic_cast<const TypingLimit*>(box->validator()); earlier && limit <= 0)
+        limit = earlier->limit();
+    setTypingLimit(box, limit, true);
+    auto* rule = new NumberRule(box, std::move(format));
+    box->installEventFilter(rule);
+    box->setProperty(kNumberRuleProperty, true);
+}
+
+namespace {
+
+// Leaves the box of an editable list when the list loses the focus or takes Enter.
+class ListBoxLeaving : public QObject {
+public:
+    ListBoxLeaving(QComboBox* list) : QObject(list), list_(list) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != list_ || !list_->lineEdit()) return false;
+        if (event->type() == QEvent::FocusOut && focusMovedAway(static_cast<QFocusEvent*>(event)))
+            settleNumberBox(list_->lineEdit());
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !settleNumberBox(list_->lineEdit())) return true;
+        }
+        return false;
+    }
+
+private:
+    QComboBox* list_;
 };
 
 }  // namespace
 
-void watchNumberBox(QLineEdit* box, FocusOutFormat format) {
-    box->installEventFilter(new NumberBoxWatcher(box, std::move(format)));
+void numberRule(QComboBox* list, FocusOutFormat format) {
+    if (!list->lineEdit()) return;
+    numberRule(list->lineEdit(), std::move(format));
+    list->installEventFilter(new ListBoxLeaving(list));
 }
 
-double boxNumber(const QLineEdit* box) { return platform::leadingNumber(box->text().toStdString()); }
+void numberTyping(QLineEdit* editor, QWidget* signalled) {
+    setTypingLimit(editor, 0, true);
+    QPointer<QWidget> to = signalled;
+    QObject::connect(editor, &QLineEdit::inputRejected, editor, [to] { signalRefusal(to); });
+}
+
+void whenLeaveRefused(QLineEdit* box, std::function<void()> hear) {
+    if (NumberRule* rule = ruleOf(box)) rule->refused = std::move(hear);
+}
+
+bool hasNumberRule(const QWidget* control) { return control && control->property(kNumberRuleProperty).toBool(); }
+
+bool settleNumberBox(QLineEdit* box, bool* edited) {
+    if (edited) *edited = false;
+    NumberRule* rule = ruleOf(box);
+    return !rule || rule->settle(edited);
+}
+
+bool settleNumberBoxes(QWidget* root) {
+    bool all = true;
+    if (!root) return all;
+    for (QLineEdit* e : root->findChildren<QLineEdit*>())
+        if (!settleNumberBox(e)) all = false;
+    return all;
+}
+
+double boxNumber(QLineEdit* box, double empty) {
+    settleNumberBox(box);
+    return controlNumber(box->text().toStdString(), empty);
+}
+
+std::optional<double> boxValue(QLineEdit* box) {
+    settleNumberBox(box);
+    return controlValue(box->text().toStdString());
+}
 
 QString numberText(const QString& text) {
-    return QString::fromStdString(platform::formatPattern(platform::leadingNumber(text.toStdString()), "0.000"));
+    return QString::fromStdString(platform::formatPattern(controlNumber(text.toStdString()), "0.000"));
 }
 
 QString numberTextWhenNumber(const QString& text) {
-    const auto value = platform::parseReal(text.toStdString());
+    const std::optional<double> value = controlValue(text.toStdString());
     return value ? QString::fromStdString(platform::formatPattern(*value, "0.000")) : text;
 }
 
-bool numberTyping(const QString& text) {
-    // Sign, digits with at most one point, then an exponent once a digit stands before it.
-    static const QRegularExpression number(
-        QStringLiteral("^ *[+-]?([0-9]*\\.?[0-9]*|([0-9]+\\.?[0-9]*|\\.[0-9]+)[eE][+-]?[0-9]*) *$"));
-    return number.match(text).hasMatch();
+void selectFromStart(QLineEdit* box) {
+    const int n = static_cast<int>(box->text().size());
+    box->setSelection(n, -n);
 }
 
-void limitTyping(QLineEdit* box, int limit, BoxTyping typing) {
-    // A box limited again keeps only its last validator.
-    if (auto* earlier = dynamic_cast<const TypingLimit*>(box->validator())) delete earlier;
-    box->setValidator(new TypingLimit(box, limit, typing));
+void limitTyping(QLineEdit* box, int limit) {
+    // A number box keeps its number typing under a new width limit.
+    setTypingLimit(box, limit, hasNumberRule(box));
 }
 
 }  // namespace design

@@ -1,44 +1,75 @@
-// The focus habits of the dialogs' number boxes: the whole text is selected when a box gets
-// the focus, and the text is rewritten in the box's format when it loses it.
+// The boxes of the design program's pages and dialogs: the number rule of every box that takes
+// a number (design/model/number_rule.h gives the rule without a widget), the focus habits of
+// the boxes and the typing limit of a box's width.
 #pragma once
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace design {
 
-// The text a box shows after it lost the focus, from the text it held.
+// The text a box shows after it was left, from the text it was left with: a whole number
+// (half-width, of ordinary size), the empty text, or a number that the program put there.
 using FocusOutFormat = std::function<QString(const QString&)>;
 
-// Selects the whole text on focus in; on focus out, when `format` is given, replaces the
-// text by format(text) (a text that comes back the same is left untouched).
-void watchNumberBox(QLineEdit* box, FocusOutFormat format);
+// The number rule of a box:
+// - typing and pasting take only what can still become a number ("-", "1e", "-1.5e+3"), the
+//   full-width digits, signs, point and "ｅ" of an input method as their half-width forms;
+//   a keystroke or a paste that the rule does not take changes nothing and gives the refusal
+//   signal (refusal_signal.h);
+// - when the box is left (the focus moves to another control of the window, Enter, or a
+//   reader settles it), a text that the user changed into something other than a whole number
+//   of ordinary size ("1e", "-", "1e999", "1e15") is refused: the box shows again the text it
+//   held, with the signal; a text that is a whole number or empty is shown as `format` gives
+//   it (as typed without a format), and from then on is the text the box holds. Enter on a
+//   refused text goes no further (a dialog's default button is not pressed);
+// - the box selects its whole text when it takes the focus, from its start, so that a text
+//   wider than the box shows its sign and first digits.
+// A text that the program sets is never refused. `limit` is a typing limit as limitTyping's (0:
+// the one the box had, if any).
+void numberRule(QLineEdit* box, FocusOutFormat format = {}, int limit = 0);
+// The number rule of an editable list's box: the rule of its line edit, the list's own focus
+// loss and Enter leaving it as well (the list takes the focus events of its box).
+void numberRule(QComboBox* list, FocusOutFormat format = {});
+// The typing half of the rule alone, for the editor of a grid's number cell, whose leaving the
+// grid rules: a refused keystroke or paste gives the signal for `signalled` (the grid).
+void numberTyping(QLineEdit* editor, QWidget* signalled);
+// Calls `hear` each time the box, under the number rule, refuses the text it is left with (a
+// window that must not compute from a value the user did not see, the straight-slip window).
+void whenLeaveRefused(QLineEdit* box, std::function<void()> hear);
+// True for a box under the number rule (the input audit finds the number boxes so).
+bool hasNumberRule(const QWidget* control);
+// Leaves the box as the focus leaving it would; false when its text was refused. A box without
+// the number rule is left as it is. `edited` (optional) tells whether the user had changed the
+// text since the box held it.
+bool settleNumberBox(QLineEdit* box, bool* edited = nullptr);
+// Settles every number box inside `root`, before a page or a dialog reads its boxes; false
+// when one of them was refused.
+bool settleNumberBoxes(QWidget* root);
 
-// The box's text as a number: its leading number, 0 when there is none.
-double boxNumber(const QLineEdit* box);
+// The number a box shows, once settled: the whole text as a number, `empty` for an empty box.
+double boxNumber(QLineEdit* box, double empty = 0.0);
+// The same, nullopt for an empty box.
+std::optional<double> boxValue(QLineEdit* box);
 
-// The two focus-out formats of the number boxes, three decimals ("0.000", a tie rounded away
-// from zero): any text becomes its leading number (a text without one "0.000"); or only a
-// text that is a number as a whole is rewritten, any other text ("", "abc", "1.5m") stays.
+// Two focus-out formats of the number boxes, three decimals ("0.000", a tie rounded away from
+// zero): a number, the empty text as 0; or a number only, the empty text staying empty.
 QString numberText(const QString& text);
 QString numberTextWhenNumber(const QString& text);
 
-// What a box takes from typing: any text, or only text that forms a number (a sign, digits,
-// a point, an exponent: "-1.5e+3", and on the way to one "-", ".", "1e").
-enum class BoxTyping { Text, Number };
-
-// True when typing may leave `text` in a number box: a number or the start of one, blanks
-// around it allowed.
-bool numberTyping(const QString& text);
+// Selects the whole text of the box from its end back to its start, so that the cursor and
+// the view stand at the start of a text wider than the box.
+void selectFromStart(QLineEdit* box);
 
 // A typing limit of `limit` half-width characters, counted as the files count them (a
 // full-width character takes two): unlike QLineEdit's own limit it never cuts a text set by
 // the program ("105.000" in a box of six) and lets the user shorten a longer text; only typing
 // that would make the text wider than the limit is refused. A limit of 0 limits no width.
-// With BoxTyping::Number, typing that would leave a text other than a number is refused as
-// well; a text set by the program is again never refused.
-void limitTyping(QLineEdit* box, int limit, BoxTyping typing = BoxTyping::Text);
+void limitTyping(QLineEdit* box, int limit);
 
 }  // namespace design

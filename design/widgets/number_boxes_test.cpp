@@ -1,13 +1,18 @@
 #include "design/widgets/number_boxes.h"
 
+#include "design/model/number_rule.h"
 #include "design/shell/test_support.h"
+#include "design/widgets/refusal_signal.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace design {
 namespace {
@@ -62,32 +67,168 @@ TEST(NumberBoxes, TheLimitCountsAFullWidthCharacterAsTwo) {
     EXPECT_EQ(box.validator()->validate(fifteen, at), QValidator::Acceptable);
 }
 
-// A number box takes only what forms a number: typing a letter or a second sign is refused,
-// a number with an exponent is taken whole; the width limit still holds, and a text set by
-// the program is never refused.
-TEST(NumberBoxes, ANumberBoxTakesOnlyTextThatFormsANumber) {
-    test::ensureApplication();
+// The refusal signals given while a test runs, by the control they name.
+struct Signals {
+    Signals() {
+        setRefusalListener([this](QWidget* w) { heard.push_back(w); });
+    }
+    ~Signals() { setRefusalListener({}); }
+    std::vector<QWidget*> heard;
+};
+
+// Two boxes of a shown window, the first under the number rule in the format "0.000"; the
+// focus moves from the first to the second as a click on it would.
+struct TwoBoxes {
+    TwoBoxes() {
+        window.resize(300, 80);
+        box = new QLineEdit(&window);
+        other = new QLineEdit(&window);
+        box->setGeometry(10, 10, 120, 22);
+        other->setGeometry(10, 40, 120, 22);
+        numberRule(box, numberText);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        box->setText("2.000");
+    }
+    void type(const char* utf8) {
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        // One key event per character, as a keyboard or an input method gives them.
+        for (const QChar c : QString::fromUtf8(utf8)) typeKey(box, Qt::Key_unknown, QString(c));
+    }
+    void leave() {
+        other->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    bool app = (test::ensureApplication(), true);
+    QWidget window;
+    QLineEdit* box = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+// What typing leaves in a number box: a character that cannot be part of a number is
+// refused with one signal each; the full-width forms are taken as half-width ones.
+TEST(NumberRule, TypingTakesOnlyWhatCanBecomeANumber) {
     struct Typed {
         const char* keys;
         const char* shown;
+        std::size_t refused;
     };
     for (const Typed& t :
-         {Typed{"abc", ""}, Typed{"--1", "-1"}, Typed{"1.2.3", "1.23"}, Typed{"-1e+308", "-1e+308"},
-          Typed{"+.5E-2", "+.5E-2"}, Typed{"1,5", "15"}, Typed{"e5", "5"}, Typed{"12345678", "1234567"}}) {
+         {Typed{"abc", "", 3}, Typed{"--1", "-1", 1}, Typed{"1.2.3", "1.23", 1}, Typed{"1,5", "15", 1},
+          Typed{"１２．５", "12.5", 0}, Typed{"－３ｅ２", "-3e2", 0}, Typed{"e5", "5", 1}, Typed{"1 2", "12", 1},
+          Typed{"-1e+308", "-1e+308", 0}, Typed{"+.5E-2", "+.5E-2", 0}, Typed{"１，５", "15", 1}}) {
         SCOPED_TRACE(t.keys);
-        QLineEdit box;
-        limitTyping(&box, 7, BoxTyping::Number);
-        for (const char* k = t.keys; *k; ++k) typeKey(&box, Qt::Key_unknown, QString(QChar(*k)));
-        EXPECT_EQ(box.text().toStdString(), t.shown);
+        TwoBoxes b;
+        b.box->clear();
+        Signals s;
+        b.type(t.keys);
+        EXPECT_EQ(b.box->text().toStdString(), t.shown);
+        EXPECT_EQ(s.heard, std::vector<QWidget*>(t.refused, b.box));
     }
-    QLineEdit box;
-    limitTyping(&box, 0, BoxTyping::Number);
-    box.setText("abc");
-    EXPECT_EQ(box.text().toStdString(), "abc") << "the program's text stays";
-    for (const char* text : {"", "-", "+", ".", "-.", "1e", "1e-", " 2.5 ", "12345678901234567890", "-1.5E+3"})
-        EXPECT_TRUE(numberTyping(text)) << text;
-    for (const char* text : {"abc", "--1", "1.2.3", "e5", ".e5", "1e5e", "1,5", "0x10", "１"})
-        EXPECT_FALSE(numberTyping(QString::fromUtf8(text))) << text;
+    // A text set by the program is never refused.
+    TwoBoxes b;
+    Signals s;
+    b.box->setText("abc");
+    b.leave();
+    EXPECT_EQ(b.box->text().toStdString(), "abc");
+    EXPECT_TRUE(s.heard.empty());
+}
+
+// A paste is taken or refused whole: "1,5" leaves the box as it was, with one signal; a
+// full-width number is taken as its half-width form.
+TEST(NumberRule, APasteThatCannotBecomeANumberChangesNothing) {
+    TwoBoxes b;
+    Signals s;
+    b.box->setFocus(Qt::MouseFocusReason);
+    b.box->selectAll();
+    QApplication::clipboard()->setText("1,5");
+    b.box->paste();
+    EXPECT_EQ(b.box->text().toStdString(), "2.000");
+    EXPECT_EQ(s.heard, std::vector<QWidget*>{b.box});
+    QApplication::clipboard()->setText(QString::fromUtf8("１２．５"));
+    b.box->selectAll();
+    b.box->paste();
+    EXPECT_EQ(b.box->text().toStdString(), "12.5");
+    b.leave();
+    EXPECT_EQ(b.box->text().toStdString(), "12.500");
+    EXPECT_EQ(s.heard.size(), 1u);
+    // A value copied from a table comes with its line end, which no key types.
+    b.box->setFocus(Qt::MouseFocusReason);
+    QApplication::clipboard()->setText("7.5\r\n");
+    b.box->selectAll();
+    b.box->paste();
+    EXPECT_EQ(b.box->text().toStdString(), "7.5");
+    EXPECT_EQ(s.heard.size(), 1u);
+}
+
+// Leaving a box: a whole number of ordinary size is shown in the box's format; anything
+// else the user left there gives back the value the box held, with one signal.
+TEST(NumberRule, LeavingTakesOnlyAWholeNumberOfOrdinarySize) {
+    struct Left {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    };
+    for (const Left& l :
+         {Left{"1e", "2.000", true}, Left{"-", "2.000", true}, Left{".", "2.000", true}, Left{"+", "2.000", true},
+          Left{"1e999", "2.000", true}, Left{"1e15", "2.000", true}, Left{"-1e308", "2.000", true},
+          Left{"9.99e14", "999000000000000.000", false}, Left{"12.3456", "12.346", false},
+          Left{"１２．５", "12.500", false}, Left{"", "0.000", false}}) {
+        SCOPED_TRACE(l.typed);
+        TwoBoxes b;
+        Signals s;
+        b.type(l.typed);
+        if (!*l.typed) typeKey(b.box, Qt::Key_Backspace, "");
+        b.leave();
+        EXPECT_EQ(b.box->text().toStdString(), l.shown);
+        EXPECT_EQ(s.heard.size(), l.refused ? 1u : 0u);
+        // What the box shows is what a reader takes; leaving again signals nothing.
+        EXPECT_EQ(boxNumber(b.box), controlNumber(l.shown));
+        b.box->setFocus(Qt::MouseFocusReason);
+        b.leave();
+        EXPECT_EQ(s.heard.size(), l.refused ? 1u : 0u);
+    }
+}
+
+// A reader settles a box still being typed in (a calculation started from a menu), and Enter
+// on a refused text goes no further than giving the box back its value.
+TEST(NumberRule, AReaderAndEnterLeaveTheBoxAsTheFocusWould) {
+    TwoBoxes b;
+    Signals s;
+    b.type("1e");
+    EXPECT_EQ(boxNumber(b.box), 2.0);
+    EXPECT_EQ(b.box->text().toStdString(), "2.000");
+    EXPECT_EQ(s.heard.size(), 1u);
+    EXPECT_EQ(boxNumber(b.box), 2.0);
+    EXPECT_EQ(s.heard.size(), 1u) << "one signal for one refusal";
+
+    int entered = 0;
+    QObject::connect(b.box, &QLineEdit::returnPressed, [&entered] { ++entered; });
+    b.type("1e");
+    typeKey(b.box, Qt::Key_Return, "\r");
+    EXPECT_EQ(b.box->text().toStdString(), "2.000");
+    EXPECT_EQ(entered, 0) << "a dialog's default button is not pressed";
+    b.type("7");
+    typeKey(b.box, Qt::Key_Return, "\r");
+    EXPECT_EQ(b.box->text().toStdString(), "7.000");
+    EXPECT_EQ(entered, 1);
+    EXPECT_EQ(s.heard.size(), 2u);
+}
+
+// A box whose text is wider than itself shows it from its start as it takes the focus: the
+// whole text is selected, the cursor (and the view) at the sign.
+TEST(NumberRule, ABoxTakingTheFocusShowsAWideTextFromItsStartSelected) {
+    TwoBoxes b;
+    b.box->resize(40, 22);
+    b.box->setText("-123456789.125");
+    b.box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(b.box->selectedText().toStdString(), "-123456789.125");
+    EXPECT_EQ(b.box->cursorPosition(), 0);
+    EXPECT_LT(b.box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8) << "the view stands at the start";
 }
 
 }  // namespace
