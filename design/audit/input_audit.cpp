@@ -80,8 +80,26 @@ const std::vector<FreeTextControl>& inputAuditFreeText() {
     return free;
 }
 
+const std::vector<FreeTextControl>& inputAuditWholeRows() {
+    static const std::vector<FreeTextControl> rows = {
+        {"Form1", "Fra_SeruLoad/Txt_seru_*",
+         "a load layer of the pull-out check is kept only with its two levels apart and a unit weight"},
+    };
+    return rows;
+}
+
+const std::vector<FreeTextControl>& inputAuditUnkept() {
+    static const std::vector<FreeTextControl> unkept = {
+        {"frmSuberi", "PLKGrd[*,1]", "the vertical load of a case is read by the calculation and printed, kept nowhere"},
+        {"frmSuberi", "PLKGrd[*,2]", "the horizontal load of a case is read by the calculation and printed, kept nowhere"},
+    };
+    return unkept;
+}
+
 const std::vector<EmptyMeaning>& inputAuditEmptyMeanings() {
-    static const std::vector<EmptyMeaning> meanings = {};
+    static const std::vector<EmptyMeaning> meanings = {
+        {"Form1", "Fra_Anka_2/Txt_Anka_0", 1.0, "the anchor angle is stored as 1.0 where it reads below 0.0001"},
+    };
     return meanings;
 }
 
@@ -106,8 +124,9 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
         // The check windows: their calculation writes their inputs beside the data file.
         {"FrmFU", K::Stays, "Command1", {".KFD"}, "計算 writes the inputs into <data>.KFD"},
         {"frmSuberi", K::Stays, "Command2", {".SBL"}, "計算 writes the inputs into <data>.SBL"},
-        {"frmHarbors", K::Stays, "cmnMakePDT", {".SBB", ".SBF"},
-         "帳票作成 writes the slope inputs into <data>.SBB and the Bishop factors into <data>.SBF"},
+        {"frmHarbors", K::Stays, "cmnMakePDT|CmdRLP_0", {".SBB", ".SBF"},
+         "帳票作成 writes the slope inputs into <data>.SBB and the Bishop factors into <data>.SBF; in the trial's "
+         "window, which makes no page, the export writes the slope inputs"},
         {"frmFishingPort", K::Stays, "cmnMakePDT", {"VEXHSK.DAT"}, "帳票作成 writes the chart values into VEXHSK.DAT"},
         // Windows that keep nothing of what is typed into them.
         {"FrmCalL", K::Nothing, "", {}, "the wave-length calculator shows what it computes and keeps nothing"},
@@ -116,6 +135,7 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
         {"FrmMovXY", K::Nothing, "", {},
          "the shift moves the points of the blocks by the value: the data set holds the moved points"},
         {"frmFai", K::Nothing, "", {}, "the friction angles go to the ground page's worksheet, outside the data file"},
+        {"FrmTuWtlResRank", K::Nothing, "", {}, "the rank is used by the report written at once and kept nowhere"},
     };
     return keepers;
 }
@@ -261,7 +281,9 @@ std::vector<KeptChange> keptChanges(const KeptSnapshot& before, const KeptSnapsh
                     continue;
                 }
                 for (std::size_t f = 0; f < fa.size(); ++f)
-                    if (fa[f] != fb[f]) changes.push_back({src, static_cast<int>(i), static_cast<int>(f), fa[f], fb[f]});
+                    if (fa[f] != fb[f])
+                        changes.push_back({src, static_cast<int>(i), static_cast<int>(f), fa[f], fb[f],
+                                           static_cast<int>(b.size())});
             }
             continue;
         }
@@ -291,23 +313,31 @@ EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std
         const auto s = shownNumber(shown);
         return s && std::fabs(*s - value) <= inputShownStep(shown) / 2 * (1 + 1e-9) + std::fabs(value) * 1e-15;
     };
-    // What typing keeps when each keystroke that cannot make a number is refused.
-    std::string kept;
-    bool refusedKey = false;
+    // What typing keeps when each keystroke that cannot make a number is refused, in a box
+    // that also refuses keystrokes beyond a width of its own (any width up to the text's).
+    std::vector<double> keptNumbers;
     if (!entry.pasted)
-        for (const QChar ch : half) {
-            const std::string next = kept + QString(ch).toStdString();
-            if (inputCanBecomeNumber(next))
-                kept = next;
-            else
-                refusedKey = true;
+        for (int width = 1; width <= half.size(); ++width) {
+            std::string kept;
+            bool refusedKey = false;
+            for (const QChar ch : half) {
+                const std::string next = kept + QString(ch).toStdString();
+                if (static_cast<int>(kept.size()) < width && inputCanBecomeNumber(next))
+                    kept = next;
+                else
+                    refusedKey = true;
+            }
+            if (const auto n = refusedKey ? shownNumber(kept) : std::nullopt) keptNumbers.push_back(*n);
         }
-    const std::optional<double> keptNumber = refusedKey && !kept.empty() ? shownNumber(kept) : std::nullopt;
-
-    if (shown == earlier) {
+    // The earlier value, shown again (in the control's own format).
+    const std::optional<double> shownValue = shownNumber(shown);
+    if (shown == earlier || (shownValue && !earlierEmpty && before && *shownValue == *before)) {
         v.keepsEarlier = true;
         // Not taken, unless the text means what the control held.
-        const bool same = (emptyText && earlierEmpty) || (meant && before && *meant == *before);
+        // (The number meant may show as the earlier value in the control's own format:
+        // "24.001" in a box of two decimals.)
+        const bool same = (emptyText && before && *before == emptyValue) || (meant && before && *meant == *before) ||
+                          (meant && showsNumber(*meant));
         if (!same && !signalled) v.fault = "not taken, without the signal";
         return v;
     }
@@ -329,7 +359,7 @@ EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std
         return v;
     }
     if (meant && showsNumber(*meant)) return v;
-    if (keptNumber && showsNumber(*keptNumber)) {
+    if (std::any_of(keptNumbers.begin(), keptNumbers.end(), showsNumber)) {
         if (!signalled) v.fault = "a keystroke refused without the signal";
         return v;
     }
@@ -348,10 +378,13 @@ KeptVerdict judgeKept(const EntryVerdict& verdict, const std::vector<KeptChange>
         if (!changes.empty()) k.fault = inputDescribe(changes);
         return k;
     }
+    // A grid row left empty is no longer kept: its fields may hold what they held.
+    if (newRow && verdict.empty) return k;
     const double target = verdict.value;
-    if (!fields.empty()) {
+    const bool known = std::any_of(fields.begin(), fields.end(), [](const KeptChange& f) { return !f.stale; });
+    if (known) {
         for (const KeptChange& f : fields)
-            if (!inputFieldHolds(f.after, target, verdict.empty)) {
+            if (!f.stale && !inputFieldHolds(f.after, target, verdict.empty)) {
                 k.fault = inputDescribe({f});
                 return k;
             }
@@ -381,6 +414,7 @@ struct InputAudit::Control {
     EditGrid* grid = nullptr;
     int row = -1, column = -1;
     bool newRow = false;  // a grid row that holds nothing yet
+    bool unkept = false;  // read by the window, kept nowhere
     double emptyValue = 0;
     QWidget* widget() const { return box ? static_cast<QWidget*>(box.data()) : static_cast<QWidget*>(view.data()); }
     std::string shown() const {
@@ -394,7 +428,7 @@ struct InputAudit::Trial {
     std::size_t entry = 0;
     QString typed;
     std::string earlier, shown;
-    bool signalled = false, newRow = false;
+    bool signalled = false, newRow = false, unkept = false;
     std::vector<std::string> boxes;
     EntryVerdict verdict;
 };
@@ -435,9 +469,13 @@ void inputType(QWidget* control, QChar ch) {
         inputKey(to, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
         return;
     }
+    // The input method shows the character as it is being composed, then commits it to the
+    // control that has the focus by then (a grid opens its editor on the composition).
+    QInputMethodEvent compose(QString(ch), {});
+    QApplication::sendEvent(to, &compose);
     QInputMethodEvent commit;
     commit.setCommitString(QString(ch));
-    QApplication::sendEvent(to, &commit);
+    QApplication::sendEvent(inputKeyTarget(control), &commit);
 }
 
 void inputFocus(QWidget* window, QWidget* w) {
@@ -489,7 +527,9 @@ QString inputOrdinaryText(const std::string& earlier, int steps) {
     int decimals = point == std::string::npos || t.find_first_of("eE") != std::string::npos
                        ? 0
                        : static_cast<int>(t.size() - point - 1);
-    decimals = std::min(decimals, 6);
+    // At most two decimals, so that a box that shows fewer than it was given shows the
+    // value as typed.
+    decimals = std::min(decimals, 2);
     return QString::fromStdString(platform::formatFixed(*v + steps * std::pow(10.0, -decimals), decimals));
 }
 
@@ -558,14 +598,19 @@ public:
 
 }  // namespace
 
-InputAudit::InputAudit() : watchdog_(std::make_unique<Watchdog>()), undrawn_(std::make_unique<InputUndrawn>()) {
-    QApplication::instance()->installEventFilter(undrawn_.get());
+InputAudit::InputAudit() : watchdog_(std::make_unique<Watchdog>()) {
     setRefusalListener([this](QWidget* w) { signals_.emplace_back(w); });
 }
 
 InputAudit::~InputAudit() {
     setRefusalListener({});
-    QApplication::instance()->removeEventFilter(undrawn_.get());
+    if (undrawn_ && QApplication::instance()) QApplication::instance()->removeEventFilter(undrawn_.get());
+}
+
+void InputAudit::stopDrawing() {
+    if (undrawn_ || !QApplication::instance()) return;
+    undrawn_ = std::make_unique<InputUndrawn>();
+    QApplication::instance()->installEventFilter(undrawn_.get());
 }
 
 void InputAudit::addFault(const std::string& window, const std::string& control, const std::string& what) {
@@ -604,6 +649,7 @@ std::string InputAudit::line(const InputFault& f) {
 
 bool InputAudit::report() const {
     std::cout << summary() << "\n";
+    std::cout << "  (" << keptChecks_ << " of the texts checked against what their window keeps)\n";
     for (const InputFault& f : faults_) std::cout << "  FAULT: " << line(f) << "\n";
     return faults_.empty();
 }
@@ -616,6 +662,12 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
             if (inputGlob(f.window, wname) && inputGlob(f.control, name)) return true;
         return false;
     };
+    auto listed = [&](const std::vector<FreeTextControl>& list, const std::string& name) {
+        for (const FreeTextControl& f : list)
+            if (inputGlob(f.window, wname) && inputGlob(f.control, name)) return true;
+        return false;
+    };
+    auto wholeRow = [&](const std::string& name) { return listed(inputAuditWholeRows(), name); };
     auto emptyValue = [&](const std::string& name) {
         for (const EmptyMeaning& m : inputAuditEmptyMeanings())
             if (inputGlob(m.window, wname) && inputGlob(m.control, name)) return m.value;
@@ -635,6 +687,8 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
         if (freeText(c.name)) continue;
         c.key = scope_ + "|" + wname + "|" + c.name;
         c.box = e;
+        c.newRow = wholeRow(c.name);
+        c.unkept = listed(inputAuditUnkept(), c.name);
         c.emptyValue = emptyValue(c.name);
         found.push_back(std::move(c));
     }
@@ -644,14 +698,23 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
         const std::string gname = controlPath(g, window);
         const int dataRows = g->dataRowCount();
         const int last = g->fixedRows() + std::max(dataRows, 1);
+        // Where the rows have headings in the fixed columns (a check point's), a row without
+        // one is not in use.
+        auto rowHeaded = [g](int r) {
+            for (int c = 0; c < g->fixedColumns(); ++c)
+                if (!g->text(r, c).trimmed().isEmpty()) return true;
+            return false;
+        };
+        bool headed = false;
+        for (int r = g->fixedRows(); r < g->rowCount() && !headed; ++r) headed = rowHeaded(r);
         for (int col = g->fixedColumns(); col < g->columnCount(); ++col) {
             if (!g->isColumnShown(col) || !g->choices(col).isEmpty()) continue;
             const std::string cname = gname + "[*," + std::to_string(col) + "]";
             if (freeText(cname)) continue;
-            // The rows that hold data, the columns spread over them.
+            // The first row that holds data (a row that holds nothing where none does).
             std::vector<int> rows;
             for (int r = g->fixedRows(); r < std::min(last, g->rowCount()); ++r)
-                if (!g->isRowHidden(r) && g->isEditable(r, col)) rows.push_back(r);
+                if (!g->isRowHidden(r) && g->isEditable(r, col) && (!headed || rowHeaded(r))) rows.push_back(r);
             if (rows.empty()) continue;
             Control c;
             c.window = wname;
@@ -660,8 +723,9 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
             c.view = g;
             c.grid = g;
             c.column = col;
-            c.row = rows[static_cast<std::size_t>(col) % rows.size()];
-            c.newRow = dataRows == 0;
+            c.row = rows.front();
+            c.newRow = dataRows == 0 || wholeRow(cname);
+            c.unkept = listed(inputAuditUnkept(), cname);
             c.emptyValue = emptyValue(cname);
             found.push_back(std::move(c));
         }
@@ -695,8 +759,16 @@ void InputAudit::commit(QWidget* window, const InputKeeper& keeper) {
         return;
     }
     if (keeper.kind != InputKeeper::Stays) return;
-    auto* b = window->findChild<QAbstractButton*>(QString::fromUtf8(keeper.commit));
-    if (!b || !b->isVisible() || !b->isEnabled()) {
+    // The first of the buttons that the window shows and enables.
+    QAbstractButton* b = nullptr;
+    for (const QString& name : QString::fromUtf8(keeper.commit).split(QLatin1Char('|'))) {
+        auto* candidate = window->findChild<QAbstractButton*>(name);
+        if (candidate && candidate->isVisible() && candidate->isEnabled()) {
+            b = candidate;
+            break;
+        }
+    }
+    if (!b) {
         addFault(window->objectName().toStdString(), keeper.commit, "the button that keeps the values is not at hand");
         return;
     }
@@ -712,11 +784,18 @@ InputAudit::Trial InputAudit::enter(QWidget* window, Control& c, std::size_t ent
     t.key = c.key;
     t.entry = entryIndex;
     t.newRow = c.newRow;
+    t.unkept = c.unkept;
     t.control = c.grid ? c.name.substr(0, c.name.find('[')) + "[" + std::to_string(c.row) + "," +
                              std::to_string(c.column) + "]"
                        : c.name;
     t.earlier = c.shown();
-    t.typed = entry.ordinary ? inputOrdinaryText(t.earlier, index) : entry.text;
+    t.typed = entry.text;
+    if (entry.ordinary) {
+        // A value of its own in the round, so that the field that holds it names the control.
+        int steps = index;
+        do t.typed = inputOrdinaryText(t.earlier, steps++);
+        while (round_ >= 0 && !ordinaryUsed_.insert(t.typed.toStdString()).second);
+    }
     if (trace)
         std::cerr << "input audit: " << c.window << " " << t.control << " \"" << t.earlier << "\" "
                   << (entry.pasted ? "pasted " : "typed ") << t.typed.toStdString() << std::endl;
@@ -752,11 +831,13 @@ InputAudit::Trial InputAudit::enter(QWidget* window, Control& c, std::size_t ent
     return t;
 }
 
-void InputAudit::judge(Trial& t, const std::vector<KeptChange>& changes, std::vector<KeptChange>& fields) {
+void InputAudit::judge(Trial& t, const std::vector<KeptChange>& changes, std::vector<KeptChange>& fields,
+                       bool learn) {
     if (!t.verdict.fault.empty()) {
         fault(t, inputDescribe(changes), t.verdict.fault);
         return;
     }
+    ++keptChecks_;
     const KeptVerdict k = judgeKept(t.verdict, changes, fields, t.newRow);
     if (!k.fault.empty()) {
         fault(t, k.fault,
@@ -764,7 +845,7 @@ void InputAudit::judge(Trial& t, const std::vector<KeptChange>& changes, std::ve
                                      : "what the window keeps is not the number shown");
         return;
     }
-    fields.insert(fields.end(), k.learnt.begin(), k.learnt.end());
+    if (learn) fields.insert(fields.end(), k.learnt.begin(), k.learnt.end());
 }
 
 namespace {
@@ -773,7 +854,8 @@ namespace {
 void inputRefresh(std::vector<KeptChange>& fields, const KeptSnapshot& after) {
     for (KeptChange& f : fields) {
         const auto it = after.find(f.source);
-        if (it == after.end() || f.line < 0 || f.line >= static_cast<int>(it->second.size())) continue;
+        f.stale = it == after.end() || static_cast<int>(it->second.size()) != f.lines;
+        if (f.stale || f.line < 0 || f.line >= static_cast<int>(it->second.size())) continue;
         const auto parts = inputSplit(it->second[static_cast<std::size_t>(f.line)]);
         if (f.field >= 0 && f.field < static_cast<int>(parts.size())) f.after = parts[static_cast<std::size_t>(f.field)];
     }
@@ -791,7 +873,7 @@ bool inputSkipped(const InputAudit::Control& c, const InputEntry& e) {
 }  // namespace
 
 void InputAudit::tryInPlace(QWidget* window, const InputKeeper& keeper, Control& c) {
-    const bool keeps = keeper.kind == InputKeeper::Page || keeper.kind == InputKeeper::Stays;
+    const bool keeps = (keeper.kind == InputKeeper::Page || keeper.kind == InputKeeper::Stays) && !c.unkept;
     commit(window, keeper);
     KeptSnapshot before = keeps ? snapshot(keeper) : KeptSnapshot{};
     const std::string original = c.shown();
@@ -804,10 +886,19 @@ void InputAudit::tryInPlace(QWidget* window, const InputKeeper& keeper, Control&
             if (!t.verdict.fault.empty()) fault(t, "(the window keeps nothing)", t.verdict.fault);
             continue;
         }
+        boxes_.clear();
         commit(window, keeper);
+        const bool refused = !boxes_.empty();
         KeptSnapshot after = snapshot(keeper);
         inputRefresh(fields, after);
-        judge(t, keptChanges(before, after), fields);
+        std::vector<KeptChange> changes = keptChanges(before, after);
+        if (refused && changes.empty()) {
+            // The window's calculation refused the values with a box of its own (a mound
+            // too thin): it kept nothing, and what the control shows is judged alone.
+            if (!t.verdict.fault.empty()) fault(t, "(the window refused to keep its values)", t.verdict.fault);
+        } else {
+            judge(t, changes, fields, true);
+        }
         before = std::move(after);
     }
     // The control is given its text again, so that the controls after it meet the window
@@ -822,6 +913,7 @@ void InputAudit::tryInPlace(QWidget* window, const InputKeeper& keeper, Control&
 }
 
 void InputAudit::visit(QWidget* window, const std::string& view) {
+    stopDrawing();
     QApplication::processEvents();
     const std::string wname = window->objectName().toStdString();
     windowsSeen_.insert(wname);
@@ -865,8 +957,10 @@ void InputAudit::visit(QWidget* window, const std::string& view) {
 }
 
 void InputAudit::beforeClose(QWidget* window) {
+    // The OK is pressed in the first opening too, without an entry: what it writes by itself
+    // (a new block) is then the data set that every round starts from.
     const InputKeeper* k = inputKeeperOf(window->objectName().toStdString());
-    if (!k || k->kind != InputKeeper::Closes || round_ < 0 || indexOf_.empty()) return;
+    if (!k || k->kind != InputKeeper::Closes || roundWindow_.empty()) return;
     auto* b = window->findChild<QAbstractButton*>(QString::fromUtf8(k->commit));
     if (!b || !b->isVisible()) {
         addFault(window->objectName().toStdString(), k->commit, "the OK that keeps the values is not at hand");
@@ -876,7 +970,10 @@ void InputAudit::beforeClose(QWidget* window) {
     b->setEnabled(true);
     inputGuarded(window, [b] { b->click(); });
     QApplication::processEvents();
-    if (window->objectName().toStdString() == roundWindow_) committed_ = !window->isVisible();
+    if (window->objectName().toStdString() == roundWindow_) {
+        committed_ = !window->isVisible();
+        commitBoxes_ = boxes_;
+    }
     if (window->isVisible() && boxes_.empty())
         addFault(window->objectName().toStdString(), k->commit, "the OK neither closed the window nor said why");
 }
@@ -893,11 +990,19 @@ void InputAudit::endRound(const KeptSnapshot& before) {
     const std::vector<KeptChange> changes = keptChanges(before, after);
     std::vector<Trial> trials = std::move(roundTrials_);
     roundTrials_.clear();
-    if (!committed_) {
-        // The window refused its OK with a box of its own: nothing was kept, and what the
-        // controls show is judged alone.
+    if (std::getenv("KZ_INPUT_AUDIT_TRACE")) {
+        std::cerr << "input audit: round " << round_ << " of " << roundWindow_ << (committed_ ? "" : " (refused)") << ":";
+        for (const KeptChange& c : changes) std::cerr << " " << c.line << "/" << c.field << " " << c.before << "->" << c.after;
+        std::cerr << std::endl;
+    }
+    if (!committed_ || !commitBoxes_.empty()) {
+        // The window refused its OK with a box of its own, and kept nothing; or its OK told
+        // in a box of a rule it applied to what it keeps (the points of a block turned round):
+        // what the controls show is judged alone.
         for (Trial& t : trials)
-            if (!t.verdict.fault.empty()) fault(t, "(the window refused its OK)", t.verdict.fault);
+            if (!t.verdict.fault.empty())
+                fault(t, committed_ ? "(as the window's box at its OK said)" : "(the window refused its OK)",
+                      t.verdict.fault);
         return;
     }
     // The changes at the fields where each control's value is known to be kept; the others
@@ -910,26 +1015,35 @@ void InputAudit::endRound(const KeptSnapshot& before) {
             for (const KeptChange& f : fields)
                 if (inputSameField(changes[i], f)) owner[i] = static_cast<int>(t);
     }
+    // A change that holds the value of controls whose fields are not known yet is theirs:
+    // it names its control where one alone holds that value.
+    std::vector<std::vector<int>> holders(changes.size());
     for (std::size_t i = 0; i < changes.size(); ++i) {
         if (owner[i] >= 0) continue;
-        int holder = -1, holders = 0;
         for (std::size_t t = 0; t < trials.size(); ++t) {
             const EntryVerdict& v = trials[t].verdict;
             if (!mapped_[trials[t].key].empty() || v.keepsEarlier || !v.fault.empty()) continue;
-            if (inputFieldHolds(changes[i].after, v.value, v.empty)) {
-                holder = static_cast<int>(t);
-                ++holders;
-            }
+            if (inputFieldHolds(changes[i].after, v.value, v.empty)) holders[i].push_back(static_cast<int>(t));
         }
-        if (holders == 1) owner[i] = holder;
+        if (holders[i].size() == 1) owner[i] = holders[i].front();
     }
     bool anyTaken = false;
     for (std::size_t t = 0; t < trials.size(); ++t) {
         std::vector<KeptChange> own;
+        bool alone = true;
         for (std::size_t i = 0; i < changes.size(); ++i)
-            if (owner[i] == static_cast<int>(t)) own.push_back(changes[i]);
+            if (owner[i] == static_cast<int>(t)) {
+                own.push_back(changes[i]);
+            } else if (owner[i] < 0 && std::count(holders[i].begin(), holders[i].end(), static_cast<int>(t))) {
+                own.push_back(changes[i]);  // a change that holds the value of several
+                alone = false;
+            }
         if (!trials[t].verdict.keepsEarlier) anyTaken = true;
-        judge(trials[t], own, mapped_[trials[t].key]);
+        if (trials[t].unkept) {
+            if (!trials[t].verdict.fault.empty()) fault(trials[t], "(kept nowhere)", trials[t].verdict.fault);
+            continue;
+        }
+        judge(trials[t], own, mapped_[trials[t].key], alone);
     }
     // With every control showing its earlier value, nothing may have changed at all; where
     // values were taken, a field that no control writes follows from them (an outline).
@@ -946,6 +1060,7 @@ void InputAudit::endRound(const KeptSnapshot& before) {
 }
 
 void InputAudit::run(WindowWalker& walker, const Opener& o) {
+    stopDrawing();
     scope_ = o.name;
     round_ = -1;
     rounds_ = 1;
@@ -964,7 +1079,9 @@ void InputAudit::run(WindowWalker& walker, const Opener& o) {
                         data() = *original;
                         const KeptSnapshot before = snapshot(roundKeeper_ ? *roundKeeper_ : inputUnknownKeeper());
                         committed_ = false;
+                        commitBoxes_.clear();
                         enteredInRound_.clear();
+                        ordinaryUsed_.clear();
                         o.open();
                         endRound(before);
                     }

@@ -69,6 +69,15 @@ struct FreeTextControl {
 };
 const std::vector<FreeTextControl>& inputAuditFreeText();
 
+// Controls whose value the window keeps only with the rest of its row (a row of a table that
+// is kept once it is whole): an entry into a row that is not whole may leave what the window
+// keeps as it was. A grid row that holds nothing counts so too.
+const std::vector<FreeTextControl>& inputAuditWholeRows();
+
+// Controls that the window reads when it calculates but keeps nowhere (a load it prints): what
+// they show and the signal are checked, nothing kept.
+const std::vector<FreeTextControl>& inputAuditUnkept();
+
 // A control whose empty text means another value than 0.
 struct EmptyMeaning {
     const char* window;
@@ -104,6 +113,10 @@ struct KeptChange {
     std::string source;
     int line = 0, field = 0;
     std::string before, after;
+    // The lines of the file when the change was made: a field known at a line of a file that
+    // has since gained or lost lines is no longer known there.
+    int lines = -1;
+    bool stale = false;
 };
 using KeptSnapshot = std::map<std::string, std::vector<std::string>>;
 // The fields that differ; where a file gained or lost lines, the lines between the first and
@@ -180,11 +193,15 @@ public:
     class Watchdog;
 
 private:
+    // From the first window on, no window is drawn while the audit lives.
+    void stopDrawing();
     void tryInPlace(QWidget* window, const InputKeeper& keeper, Control& c);
     Trial enter(QWidget* window, Control& c, std::size_t entry, int index);
     KeptSnapshot snapshot(const InputKeeper& keeper) const;
     void commit(QWidget* window, const InputKeeper& keeper);
-    void judge(Trial& t, const std::vector<KeptChange>& changes, std::vector<KeptChange>& fields);
+    // Judges the trial's entry and what the window keeps; learns the fields that hold its value
+    // where `learn` (the changes are the trial's alone).
+    void judge(Trial& t, const std::vector<KeptChange>& changes, std::vector<KeptChange>& fields, bool learn);
     void endRound(const KeptSnapshot& before);
     std::vector<Control> controlsOf(QWidget* window);
     void fault(const Trial& t, const std::string& held, const std::string& what);
@@ -193,7 +210,7 @@ private:
     std::unique_ptr<QObject> undrawn_;
     std::string scope_;  // the opener whose windows are tried
     std::set<std::string> windowsSeen_, tried_;
-    int controls_ = 0, texts_ = 0;
+    int controls_ = 0, texts_ = 0, keptChecks_ = 0;
     std::vector<InputFault> faults_;
     std::set<std::string> faultKeys_;
     std::vector<QPointer<QWidget>> signals_;
@@ -204,10 +221,11 @@ private:
     std::vector<Trial> roundTrials_;
     std::map<std::string, std::vector<KeptChange>> mapped_;
     std::map<std::string, int> indexOf_;
-    std::set<std::string> enteredInRound_;
+    std::set<std::string> enteredInRound_, ordinaryUsed_;
     const InputKeeper* roundKeeper_ = nullptr;
     std::string roundWindow_;
     bool committed_ = false;
+    std::vector<std::string> commitBoxes_;
 };
 
 }  // namespace design::audit

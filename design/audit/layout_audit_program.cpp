@@ -298,6 +298,25 @@ std::vector<Opener> windowOpeners(MainWindow& main, ShellNotifier& notifier) {
     return o;
 }
 
+namespace {
+
+void auditClickOption(MainWindow& main, const char* name) {
+    if (!name) return;
+    auto* b = main.findChild<QAbstractButton*>(name);
+    ASSERT_TRUE(b) << name;
+    main.selectPage(kPageDesignConditions);
+    b->click();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+void useVariant(MainWindow& main, const Variant& v) {
+    auditClickOption(main, v.standard);
+    auditClickOption(main, v.formula);
+    auditClickOption(main, v.method);
+}
+
 // ---- The program --------------------------------------------------------------------------
 
 void auditApplication(QSize screen) {

@@ -152,4 +152,24 @@ const std::vector<AllowedOverlap>& layoutAuditAllowed();
 // The openers of every window of the program's hooks and of the main window's own dialogs.
 std::vector<Opener> windowOpeners(MainWindow& main, ShellNotifier& notifier);
 
+// The pressure-formula families and methods that change the pages: the option buttons of the
+// design conditions page, clicked as the user does.
+struct Variant {
+    const char* name;
+    const char* standard;  // Opt_gm1_0 port, Opt_gm1_1 fishing port
+    const char* formula;   // Opt_gm1_19 older formulas, Opt_gm1_20 Goda (fishing port)
+    const char* method;    // Opt_AGm_0..2
+};
+inline constexpr Variant kLayoutAuditVariants[] = {
+    {"port-safety", "Opt_gm1_0", nullptr, "Opt_AGm_0"},
+    {"port-2007", "Opt_gm1_0", nullptr, "Opt_AGm_1"},
+    {"port-2018", "Opt_gm1_0", nullptr, "Opt_AGm_2"},
+    {"fishing-older-safety", "Opt_gm1_1", "Opt_gm1_19", "Opt_AGm_0"},
+    {"fishing-older-2007", "Opt_gm1_1", "Opt_gm1_19", "Opt_AGm_1"},
+    {"fishing-goda-safety", "Opt_gm1_1", "Opt_gm1_20", "Opt_AGm_0"},
+    {"fishing-goda-2018", "Opt_gm1_1", "Opt_gm1_20", "Opt_AGm_2"},
+};
+// Clicks the variant's standard, formula and method on the design conditions page.
+void useVariant(MainWindow& main, const Variant& v);
+
 }  // namespace design::audit
