@@ -314,10 +314,13 @@ EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std
         return s && std::fabs(*s - value) <= inputShownStep(shown) / 2 * (1 + 1e-9) + std::fabs(value) * 1e-15;
     };
     // What typing keeps when each keystroke that cannot make a number is refused, in a box
-    // that also refuses keystrokes beyond a width of its own (any width up to the text's).
+    // that also refuses keystrokes beyond a width of its own (one that holds at least what the
+    // box showed, up to the text's).
     std::vector<double> keptNumbers;
+    const int narrowest = std::max<int>(1, static_cast<int>(QString::fromStdString(earlier).size()));
+    const int widest = std::max<int>(narrowest, static_cast<int>(half.size()));
     if (!entry.pasted)
-        for (int width = 1; width <= half.size(); ++width) {
+        for (int width = narrowest; width <= widest; ++width) {
             std::string kept;
             bool refusedKey = false;
             for (const QChar ch : half) {
@@ -435,8 +438,8 @@ struct InputAudit::Trial {
 
 namespace {
 
-const InputKeeper* inputKeeperOf(const std::string& window) {
-    for (const InputKeeper& k : inputAuditKeepers())
+const InputKeeper* inputKeeperOf(const std::vector<InputKeeper>& keepers, const std::string& window) {
+    for (const InputKeeper& k : keepers)
         if (window == k.window) return &k;
     return nullptr;
 }
@@ -918,7 +921,7 @@ void InputAudit::visit(QWidget* window, const std::string& view) {
     const std::string wname = window->objectName().toStdString();
     windowsSeen_.insert(wname);
     std::vector<Control> found = controlsOf(window);
-    const InputKeeper* known = inputKeeperOf(wname);
+    const InputKeeper* known = inputKeeperOf(keepers, wname);
     if (!known && !found.empty())
         addFault(wname, "(window)", "takes numbers, but is not in the audit's table of how windows keep their values");
     const InputKeeper& keeper = known ? *known : inputUnknownKeeper();
@@ -959,7 +962,7 @@ void InputAudit::visit(QWidget* window, const std::string& view) {
 void InputAudit::beforeClose(QWidget* window) {
     // The OK is pressed in the first opening too, without an entry: what it writes by itself
     // (a new block) is then the data set that every round starts from.
-    const InputKeeper* k = inputKeeperOf(window->objectName().toStdString());
+    const InputKeeper* k = inputKeeperOf(keepers, window->objectName().toStdString());
     if (!k || k->kind != InputKeeper::Closes || roundWindow_.empty()) return;
     auto* b = window->findChild<QAbstractButton*>(QString::fromUtf8(k->commit));
     if (!b || !b->isVisible()) {

@@ -177,6 +177,9 @@ public:
     // A box shown while a control was tried (by the notifier).
     void boxShown(const std::string& text);
 
+    // How the windows keep their values (the program's by default).
+    std::vector<InputKeeper> keepers = inputAuditKeepers();
+
     int windows() const { return static_cast<int>(windowsSeen_.size()); }
     int controls() const { return controls_; }
     int texts() const { return texts_; }
