@@ -97,7 +97,8 @@ void FillLayerGrids::build(const FillLayerWork& work, double depth, int mode, in
     }
     g.setRowHeightTwips(0, std::max(kHeadingHeight, (2 * fm.lineSpacing() + 4) * kTwipsPerPixel));
     g.setChoiceColumn(kClassColumn, u("ＷRC|ＷNC|Ｗsand|Ｗ"));
-    g.setNumberPattern(kPullOutColumn, "0");
+    // The switch shows the 16-bit whole number that the store takes (a half to the even one).
+    g.setNumberPattern(kPullOutColumn, "0", EditGrid::PatternTies::WholeToEven);
     // The thicknesses and the unit weights hold numbers.
     for (int c = kFirstThicknessColumn; c < kClassColumn; ++c) g.setNumberColumn(c);
     g.setColumnShown(kPullOutColumn, pullOutShown_);

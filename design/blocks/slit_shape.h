@@ -24,7 +24,7 @@ inline constexpr std::array<int, kSlitColumns> kSlitColumnRecord = {1, 3, 0, 4};
 // 2..9 the widths of cells 1..8; each "0.000".
 std::array<std::string, kSlitBoxes> slitBoxTexts(const SlitRecords& records);
 
-// The boxes' values (their leading numbers) into the four records; a record is in use when
+// The boxes' values (the numbers they show) into the four records; a record is in use when
 // its opening height or a width is above 0.0001.
 void storeSlitBoxes(const std::array<std::string, kSlitBoxes>& texts, SlitRecords& records);
 

@@ -84,7 +84,7 @@ std::array<std::string, kBishopGridColumns> bishopGridHeads(int method, std::str
 // The cells of a row: label, H, q, 2b', then i, "----- ", "----- " and the entered result
 // (or "検討不要"), or for a berm row "----- ", PH2, PV and the entered result.
 std::array<std::string, kBishopGridColumns> bishopGridRow(const DataSet& ds, const BishopRow& row);
-// The entered result of a result cell: 0 for "検討不要", else its leading number.
+// The entered result of a result cell: 0 for "検討不要", else the number it shows.
 double bishopGridFactor(std::string_view cell);
 
 // The clipboard text of all rows: tab-separated cells, CR LF line ends.

@@ -241,7 +241,7 @@ TEST_F(SlipDialogTest, AnEmptyOrRefusedRequiredValueGivesTheWindowsBoxAndNoPage)
     EXPECT_EQ(heard, std::vector<QWidget*>(3, fa));
     calculateByClick();
     EXPECT_EQ(boxTexts(), Lines{"次の値が入力されていません。\n  許容安全率 Fa（波圧時）\n値を確認して下さい。"});
-    EXPECT_EQ(notifier.boxes.shown.back().caption, "入力確認");
+    EXPECT_TRUE(!notifier.boxes.shown.empty() && notifier.boxes.shown.back().caption == "入力確認");
     nothingWritten();
 
     test::typeInto(fa, "1");

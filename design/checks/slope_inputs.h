@@ -26,10 +26,10 @@ SlopeExportInputs defaultSlopeInputs(double lowestBlockLevel);
 // 25, or a line that is no number); 10 for items 24 and 25 of a file of 24 lines.
 std::optional<SlopeExportInputs> readSlopeInputFile(const std::filesystem::path& path);
 
-// The inputs that the texts of the boxes hold: each its leading number, 0 when it holds none.
+// The inputs that the texts of the boxes hold: each the number it shows, 0 when it holds none.
 SlopeExportInputs slopeInputValues(const std::array<std::string, kSlopeInputCount>& boxes);
 
-// The 26 lines of the side file from the texts of the boxes: each its leading number, 0
+// The 26 lines of the side file from the texts of the boxes: each the number it shows, 0
 // when it holds none.
 std::vector<std::string> slopeInputLines(const std::array<std::string, kSlopeInputCount>& boxes);
 

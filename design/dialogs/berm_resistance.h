@@ -30,8 +30,8 @@ BermGridTexts bermGridTexts(const BermConditions& berm, const CheckPointTable& p
 std::array<std::string, 5> bermDimensionTexts(const BermConditions& berm);
 std::string bermDimensionTextAfterEdit(const std::string& text, int box);
 
-// What the dialog stores: the entry mode, the kind, the five dimensions by their leading
-// numbers and all 15 rows of the grid; in the common mode ("各潮位共通", perTideLevel 0)
+// What the dialog stores: the entry mode, the kind, the five dimensions by the numbers
+// they show and all 15 rows of the grid; in the common mode ("各潮位共通", perTideLevel 0)
 // columns 1 and 2 go to all four tide slots. Everything else of `berm` stays.
 void storeBerm(BermConditions& berm, int16_t perTideLevel, int16_t kind, const std::array<std::string, 5>& dimensions,
                const BermGridTexts& grid);

@@ -204,13 +204,14 @@ TEST_F(PartialFactors2007Test, FinishStoresTheBoxesAndRefusesAZero) {
 // signal and Finish stores the factor the box still shows; typed, the comma is refused with the
 // signal while the digits are taken.
 TEST_F(PartialFactors2007Test, ADecimalCommaIsRefusedPastedAndSignalledTyped) {
-    const double factor = ds.h19Factors.structuralAnalysisFactor[1];
+    ds.h19Factors.structuralAnalysisFactor[1] = 1.2;  // "1,5" would read as 1 by its leading number
     std::vector<QWidget*> heard;
     setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
     QString shown;
     edit([&](PartialFactors2007Dialog& d) {
         QLineEdit* box = d.tableBox(12 * 14);  // row 14 構造解析係数, column 0 sliding under waves
         shown = box->text();
+        EXPECT_EQ(shown, "1.20");
         box->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
         box->selectAll();
@@ -220,7 +221,7 @@ TEST_F(PartialFactors2007Test, ADecimalCommaIsRefusedPastedAndSignalledTyped) {
         EXPECT_EQ(heard, std::vector<QWidget*>{box});
         d.finishButton()->click();
     });
-    EXPECT_EQ(ds.h19Factors.structuralAnalysisFactor[1], factor);
+    EXPECT_EQ(ds.h19Factors.structuralAnalysisFactor[1], 1.2);
     heard.clear();
     edit([&](PartialFactors2007Dialog& d) {
         QLineEdit* box = d.tableBox(12 * 14);

@@ -27,9 +27,9 @@ int h30BoxPosition(int array, int index);
 
 // "0.00" of the factors.
 H30BoxTexts h30BoxTextsOf(const H30PartialFactorTable& t);
-// The text of a box after an edit: its leading number (0 when none) as "0.00".
+// The text of a box after an edit: its number (0 when empty) as "0.00".
 std::string h30TextAfterEdit(const std::string& text);
-// Every factor from its box's leading number, the hidden and disabled boxes included.
+// Every factor from the number its box shows, the hidden and disabled boxes included.
 void storeH30Boxes(const H30BoxTexts& texts, H30PartialFactorTable& t);
 
 // The reference list of the dialog: structure (with its page of the standard), sea-bottom

@@ -75,11 +75,11 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
     text1_[3]->setText("9.81");
     for (int i = 0; i < 2; ++i) {
         text4_[i] = f.edit(form::controlName("Text4", i).toStdString());
-        // A count of decimals is used as its whole number (a half to the even one): the box
-        // shows that number once left.
+        // A count of decimals is used as its whole number within 0 to 15 (a half to the even
+        // one): the box shows that number once left.
         numberRule(text4_[i], [](const QString& t) {
             const std::optional<double> v = controlValue(t.toStdString());
-            return v ? QString::number(platform::roundHalfEven(*v)) : t;
+            return v ? QString::number(calculatorDigits(*v)) : t;
         });
         option1_[i] = f.option(form::controlName("Option1", i).toStdString());
     }

@@ -133,6 +133,8 @@ TEST_F(WaveCalculatorDialogTest, BoxesWhenLeft) {
     EXPECT_EQ(s(d.godaBox(9)->text()), "45.000");
     type(d.digitsBox(0), "2.5", d.digitsBox(1));
     EXPECT_EQ(s(d.digitsBox(0)->text()), "2") << "a digit box shows the whole number it is used as (half to even)";
+    type(d.digitsBox(1), "99", d.digitsBox(0));
+    EXPECT_EQ(s(d.digitsBox(1)->text()), "15") << "at most 15 decimals";
 }
 
 class WaveCalculatorProgram : public test::ProgramTest {};

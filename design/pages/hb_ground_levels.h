@@ -40,7 +40,7 @@ struct HbProposal {
 };
 // The levels of the rows a button processes and the box that lists them: the basic grid
 // the rows of the tide levels in use, the limit-state grid its four rows, the fatigue grid
-// rows 1 to `dataRows`. Cells and the slope box are read by the leading-number rule.
+// rows 1 to `dataRows`. Cells and the slope box are read as the numbers they show.
 HbProposal hbGroundLevels(const HbTarget& target, std::string_view slopeText, const CellText& cell, int dataRows,
                           const DataSet& ds);
 

@@ -344,9 +344,11 @@ void WaveConditionsPage::computeHbGroundLevels(HbCommand command) {
     const HbTarget t = hbTarget(command, ds_.conditions.DesignStandard);
     EditGrid* grid = grids_[t.kind][t.set];
     grid->commitEdit();
+    QLineEdit* slope = form_.edit(controlName("txt_gm2", t.slopeBox).toStdString());
+    settleNumberBox(slope);
     const HbProposal p = hbGroundLevels(
-        t, text(form_.edit(controlName("txt_gm2", t.slopeBox).toStdString())),
-        [grid](int row, int column) { return grid->text(row, column).toStdString(); }, grid->dataRowCount(), ds_);
+        t, text(slope), [grid](int row, int column) { return grid->text(row, column).toStdString(); },
+        grid->dataRowCount(), ds_);
     if (notifier_.show("確認", p.message, platform::Buttons::OkCancel) != platform::Answer::Ok) return;
     for (const auto& [row, level] : p.levels) grid->setText(row, t.levelAColumn, u(level));
 }

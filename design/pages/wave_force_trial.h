@@ -48,7 +48,7 @@ int chartSlopeItem(int16_t slope);
 WaveForceTrialFields waveForceTrialFieldsOf(const DataSet& ds);
 void storeWaveForceTrialFields(const WaveForceTrialFields& f, DataSet& ds);
 
-// A text read as a whole number: its leading number rounded half to even, kept within the
+// A text read as a whole number: its number rounded half to even, kept within the
 // range of 16 bits.
 int16_t wholeNumber(std::string_view text);
 

@@ -62,9 +62,9 @@ WaveForceTrialPage::WaveForceTrialPage(QFrame* frame, DataSet& ds) : QObject(fra
         e->installEventFilter(this);
         numberRule(e, [i](const QString& t) { return u(waveForceBoxText(i, t.toStdString())); });
     }
-    // The hb slope is stored as a whole number and shown back so.
+    // The hb slope is stored as a whole number and shown back so, as a count of decimals is.
     numberRule(form_.combo("Cbo_HtTrl_3"),
-               [](const QString& t) { return u(platform::formatPattern(controlNumber(t.toStdString()), "0")); });
+               [](const QString& t) { return u(waveForceBoxText(kFirstDigitBox, t.toStdString())); });
 }
 
 void WaveForceTrialPage::buildForm(QFrame* frame) {

@@ -148,8 +148,8 @@ WaveGridRows waveGridRows(int kind, const DataSet& ds) {
 
 // Stores the grid of a kind: the basic and limit-state grids their four rows (the
 // limit-state grid with its tide levels), the fatigue grid its `dataRows` ranks (the rank
-// count becomes `dataRows`; the ranks below keep their values). Numbers by the leading
-// number rule, codes by their texts, whatever the lock rules say.
+// count becomes `dataRows`; the ranks below keep their values). Numbers as the cells
+// show them (design/model/number_rule.h), codes by their texts, whatever the lock rules say.
 template <class Columns>
 void storeWaveGrid(int kind, const CellText& cell, int dataRows, const KeptCodes& kept, DataSet& ds) {
     LimitStateWaveConditions& ls = ds.limitStateWaves;

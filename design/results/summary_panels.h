@@ -38,10 +38,10 @@ void showSummaryEntries(const SummaryRecord& record, SummaryControls& controls);
 // Shows or hides the rows the record does not use (bearing surfaces, eccentric load, the
 // right slip column of a one-case record).
 void updateEntryVisibility(const SummaryRecord& record, SummaryControls& controls);
-// The boxes back into the record: the leading number of each factor box, the texts as typed.
+// The boxes back into the record: the number each factor box shows, the texts as typed.
 void storeSummaryEntries(SummaryRecord& record, const SummaryControls& controls);
 
-// The leave check of a safety-factor box: a leading number outside 0 to 99.999 (or none)
+// The leave check of a safety-factor box: a number outside 0 to 99.999 (or none)
 // becomes 0; the text is the number with three decimals.
 std::string checkedSafetyFactorText(std::string_view text);
 // Runs the leave check on box `array`(row) ("TxtLLL", "TxtLLR", "TxtRLL" or "TxtRLR") and

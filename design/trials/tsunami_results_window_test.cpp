@@ -124,7 +124,7 @@ TEST_F(TsunamiResultsWindowTest, TheRankDialogAndTheReportCommand) {
     const struct {
         const char* typed;
         const char* shown;
-    } left[] = {{"2.6", "3"}, {"", "0"}, {" 4", "4"}};
+    } left[] = {{"2.6", "3"}, {"", "0"}, {" 4", "4"}, {"70000", "20"}, {"-3", "0"}};
     for (const auto& c : left) {
         d.rankBox()->setText(c.typed);
         settleNumberBox(d.rankBox());

@@ -158,7 +158,8 @@ public:
         if (!col.choices.isEmpty() && !text.isEmpty() && !col.choices.contains(text)) return false;
         if (!col.pattern.isEmpty() && !text.trimmed().isEmpty()) {
             double v = controlNumber(utf8(text));
-            if (col.ties == EditGrid::PatternTies::WholeToEven) v = static_cast<double>(platform::roundHalfEven(v));
+            if (col.ties == EditGrid::PatternTies::WholeToEven)
+                v = static_cast<double>(std::clamp<long long>(platform::roundHalfEven(v), -32768, 32767));
             text = QString::fromStdString(platform::formatPattern(v, utf8(col.pattern)));
         }
         if (cell(r, c) == text) return true;

@@ -102,9 +102,10 @@ public:
     void setCellColours(int row, int column, const QColor& fore, const QColor& back);
 
     // How an entry meets its column's number pattern: rounded as the program's fixed formats
-    // round (an exact half away from zero), or, for switch columns of whole numbers, rounded
-    // to a whole number with an exact half to the even neighbour (0.5 -> 0, 1.5 -> 2) and then
-    // shown in the pattern. Either way the cell holds what it shows.
+    // round (an exact half away from zero), or, for switch columns of 16-bit whole numbers,
+    // rounded to a whole number with an exact half to the even neighbour (0.5 -> 0, 1.5 -> 2),
+    // held to -32768..32767 and then shown in the pattern. Either way the cell holds what it
+    // shows, and what it shows is what a store takes.
     enum class PatternTies { AwayFromZero, WholeToEven };
     void setNumberPattern(int column, const QString& pattern, PatternTies ties = PatternTies::AwayFromZero);
     // The items of a choice column, joined by "|" ("a|b").
