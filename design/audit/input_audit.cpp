@@ -29,11 +29,11 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
-#include <mutex>
-#include <thread>
 #include <iostream>
+#include <mutex>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 namespace design::audit {
 
@@ -90,8 +90,10 @@ const std::vector<FreeTextControl>& inputAuditWholeRows() {
 
 const std::vector<FreeTextControl>& inputAuditUnkept() {
     static const std::vector<FreeTextControl> unkept = {
-        {"frmSuberi", "PLKGrd[*,1]", "the vertical load of a case is read by the calculation and printed, kept nowhere"},
-        {"frmSuberi", "PLKGrd[*,2]", "the horizontal load of a case is read by the calculation and printed, kept nowhere"},
+        {"frmSuberi", "PLKGrd[*,1]",
+         "the vertical load of a case is read by the calculation and printed, kept nowhere"},
+        {"frmSuberi", "PLKGrd[*,2]",
+         "the horizontal load of a case is read by the calculation and printed, kept nowhere"},
     };
     return unkept;
 }
@@ -116,7 +118,11 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
         {"FrmBlkNin", K::Closes, "cmd_NB_0", {}, "終了 writes the block"},
         {"FrmBlkKuk", K::Closes, "cmd_gm_0", {}, "終了 writes the block"},
         {"FrmBlkKsn", K::Closes, "cmd_fm2_2", {}, "終了 writes the block"},
-        {"FrmBlkKsnSL", K::Closes, "Command1_0", {}, "終了 gives the slits to the caisson editor, whose 終了 writes them"},
+        {"FrmBlkKsnSL",
+         K::Closes,
+         "Command1_0",
+         {},
+         "終了 gives the slits to the caisson editor, whose 終了 writes them"},
         {"FrmBlkSlopKsn", K::Closes, "cmd_fm2_2", {}, "終了 writes the block"},
         {"FrmBlkSho", K::Closes, "Cmd_SHB_0", {}, "登録 writes the block"},
         {"FrmTuWtl", K::Closes, "CmdEnd", {}, "終了 writes the time window of the calculation into the data set"},
@@ -124,7 +130,10 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
         // The check windows: their calculation writes their inputs beside the data file.
         {"FrmFU", K::Stays, "Command1", {".KFD"}, "計算 writes the inputs into <data>.KFD"},
         {"frmSuberi", K::Stays, "Command2", {".SBL"}, "計算 writes the inputs into <data>.SBL"},
-        {"frmHarbors", K::Stays, "cmnMakePDT|CmdRLP_0", {".SBB", ".SBF"},
+        {"frmHarbors",
+         K::Stays,
+         "cmnMakePDT|CmdRLP_0",
+         {".SBB", ".SBF"},
          "帳票作成 writes the slope inputs into <data>.SBB and the Bishop factors into <data>.SBF; in the trial's "
          "window, which makes no page, the export writes the slope inputs"},
         {"frmFishingPort", K::Stays, "cmnMakePDT", {"VEXHSK.DAT"}, "帳票作成 writes the chart values into VEXHSK.DAT"},
@@ -132,7 +141,10 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
         {"FrmCalL", K::Nothing, "", {}, "the wave-length calculator shows what it computes and keeps nothing"},
         {"FrmTuWtlInf", K::Nothing, "", {}, "the axes of the chart last while the chart is open"},
         {"FrmTrialSp", K::Nothing, "", {}, "the steps of a dimension trial are read when the trial runs"},
-        {"FrmMovXY", K::Nothing, "", {},
+        {"FrmMovXY",
+         K::Nothing,
+         "",
+         {},
          "the shift moves the points of the blocks by the value: the data set holds the moved points"},
         {"frmFai", K::Nothing, "", {}, "the friction angles go to the ground page's worksheet, outside the data file"},
         {"FrmTuWtlResRank", K::Nothing, "", {}, "the rank is used by the report written at once and kept nowhere"},
@@ -143,27 +155,6 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
 // ---- Texts and numbers --------------------------------------------------------------------
 
 namespace {
-
-bool inputGlob(const std::string& pattern, const std::string& text) {
-    // "*" matches any run of characters.
-    std::size_t p = 0, t = 0, star = std::string::npos, mark = 0;
-    while (t < text.size()) {
-        if (p < pattern.size() && pattern[p] == '*') {
-            star = p++;
-            mark = t;
-        } else if (p < pattern.size() && pattern[p] == text[t]) {
-            ++p;
-            ++t;
-        } else if (star != std::string::npos) {
-            p = star + 1;
-            t = ++mark;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*') ++p;
-    return p == pattern.size();
-}
 
 // The half-width form of the full-width digits, signs, point and "ｅ" of a text.
 QString inputHalfWidth(const QString& text) {
@@ -282,8 +273,8 @@ std::vector<KeptChange> keptChanges(const KeptSnapshot& before, const KeptSnapsh
                 }
                 for (std::size_t f = 0; f < fa.size(); ++f)
                     if (fa[f] != fb[f])
-                        changes.push_back({src, static_cast<int>(i), static_cast<int>(f), fa[f], fb[f],
-                                           static_cast<int>(b.size())});
+                        changes.push_back(
+                            {src, static_cast<int>(i), static_cast<int>(f), fa[f], fb[f], static_cast<int>(b.size())});
             }
             continue;
         }
@@ -626,7 +617,7 @@ void InputAudit::addFault(const std::string& window, const std::string& control,
 void InputAudit::fault(const Trial& t, const std::string& held, const std::string& what) {
     const InputEntry& e = inputAuditEntries()[t.entry];
     InputFault f{t.window, t.control, t.typed.toStdString(), e.pasted, t.shown, held, t.signalled, what};
-    if (!t.boxes.empty()) f.what += " (box \"" + t.boxes.front().substr(0, 80) + "\")";
+    if (!t.boxes.empty()) f.what += " (box \"" + QString::fromStdString(t.boxes.front()).left(40).toStdString() + "\")";
     if (!faultKeys_.insert(line(f)).second) return;
     faults_.push_back(f);
     watchdog_->faultFound(line(f), summary());
@@ -645,8 +636,8 @@ std::string InputAudit::line(const InputFault& f) {
     if (!f.ofEntry) return f.window + " | " + f.control + " | " + f.what;
     std::ostringstream s;
     s << f.window << " | " << f.control << " | " << (f.pasted ? "pasted" : "typed") << " \"" << f.text
-      << "\" | shows \"" << f.shown << "\" | holds " << f.held << " | signal "
-      << (f.signalled ? "yes" : "no") << " | " << f.what;
+      << "\" | shows \"" << f.shown << "\" | holds " << f.held << " | signal " << (f.signalled ? "yes" : "no") << " | "
+      << f.what;
     return s.str();
 }
 
@@ -662,28 +653,33 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
     const std::string wname = window->objectName().toStdString();
     auto freeText = [&](const std::string& name) {
         for (const FreeTextControl& f : inputAuditFreeText())
-            if (inputGlob(f.window, wname) && inputGlob(f.control, name)) return true;
+            if (platform::wildcardMatchNoCase(f.window, wname) && platform::wildcardMatchNoCase(f.control, name))
+                return true;
         return false;
     };
     auto listed = [&](const std::vector<FreeTextControl>& list, const std::string& name) {
         for (const FreeTextControl& f : list)
-            if (inputGlob(f.window, wname) && inputGlob(f.control, name)) return true;
+            if (platform::wildcardMatchNoCase(f.window, wname) && platform::wildcardMatchNoCase(f.control, name))
+                return true;
         return false;
     };
     auto wholeRow = [&](const std::string& name) { return listed(inputAuditWholeRows(), name); };
     auto emptyValue = [&](const std::string& name) {
         for (const EmptyMeaning& m : inputAuditEmptyMeanings())
-            if (inputGlob(m.window, wname) && inputGlob(m.control, name)) return m.value;
+            if (platform::wildcardMatchNoCase(m.window, wname) && platform::wildcardMatchNoCase(m.control, name))
+                return m.value;
         return 0.0;
     };
     auto inOtherControl = [window](QWidget* w) {
         for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-            if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p))
+            if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
+                qobject_cast<QComboBox*>(p))
                 return true;
         return false;
     };
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
-        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->window() != window || inOtherControl(e)) continue;
+        if (!e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->window() != window || inOtherControl(e))
+            continue;
         Control c;
         c.window = wname;
         c.name = controlPath(e, window);
@@ -788,9 +784,9 @@ InputAudit::Trial InputAudit::enter(QWidget* window, Control& c, std::size_t ent
     t.entry = entryIndex;
     t.newRow = c.newRow;
     t.unkept = c.unkept;
-    t.control = c.grid ? c.name.substr(0, c.name.find('[')) + "[" + std::to_string(c.row) + "," +
-                             std::to_string(c.column) + "]"
-                       : c.name;
+    t.control =
+        c.grid ? c.name.substr(0, c.name.find('[')) + "[" + std::to_string(c.row) + "," + std::to_string(c.column) + "]"
+               : c.name;
     t.earlier = c.shown();
     t.typed = entry.text;
     if (entry.ordinary) {
@@ -834,8 +830,7 @@ InputAudit::Trial InputAudit::enter(QWidget* window, Control& c, std::size_t ent
     return t;
 }
 
-void InputAudit::judge(Trial& t, const std::vector<KeptChange>& changes, std::vector<KeptChange>& fields,
-                       bool learn) {
+void InputAudit::judge(Trial& t, const std::vector<KeptChange>& changes, std::vector<KeptChange>& fields, bool learn) {
     if (!t.verdict.fault.empty()) {
         fault(t, inputDescribe(changes), t.verdict.fault);
         return;
@@ -860,7 +855,8 @@ void inputRefresh(std::vector<KeptChange>& fields, const KeptSnapshot& after) {
         f.stale = it == after.end() || static_cast<int>(it->second.size()) != f.lines;
         if (f.stale || f.line < 0 || f.line >= static_cast<int>(it->second.size())) continue;
         const auto parts = inputSplit(it->second[static_cast<std::size_t>(f.line)]);
-        if (f.field >= 0 && f.field < static_cast<int>(parts.size())) f.after = parts[static_cast<std::size_t>(f.field)];
+        if (f.field >= 0 && f.field < static_cast<int>(parts.size()))
+            f.after = parts[static_cast<std::size_t>(f.field)];
     }
 }
 
@@ -957,6 +953,7 @@ void InputAudit::visit(QWidget* window, const std::string& view) {
         ++controls_;
         tryInPlace(window, keeper, c);
     }
+    watchdog_->entering({});
 }
 
 void InputAudit::beforeClose(QWidget* window) {
@@ -994,8 +991,10 @@ void InputAudit::endRound(const KeptSnapshot& before) {
     std::vector<Trial> trials = std::move(roundTrials_);
     roundTrials_.clear();
     if (std::getenv("KZ_INPUT_AUDIT_TRACE")) {
-        std::cerr << "input audit: round " << round_ << " of " << roundWindow_ << (committed_ ? "" : " (refused)") << ":";
-        for (const KeptChange& c : changes) std::cerr << " " << c.line << "/" << c.field << " " << c.before << "->" << c.after;
+        std::cerr << "input audit: round " << round_ << " of " << roundWindow_ << (committed_ ? "" : " (refused)")
+                  << ":";
+        for (const KeptChange& c : changes)
+            std::cerr << " " << c.line << "/" << c.field << " " << c.before << "->" << c.after;
         std::cerr << std::endl;
     }
     if (!committed_ || !commitBoxes_.empty()) {
@@ -1091,6 +1090,7 @@ void InputAudit::run(WindowWalker& walker, const Opener& o) {
                     data() = *original;
                 }});
     for (const auto& entry : indexOf_) tried_.insert(entry.first);
+    watchdog_->entering({});
     walker.beforeClose = nullptr;
     round_ = -1;
     roundWindow_.clear();

@@ -1,14 +1,16 @@
 // The input audit of the windows: into every control that takes a number (every editable box
-// and every editable cell of every editable grid shown, but the free-text fields listed in
-// inputAuditFreeText) it types, and pastes through the clipboard, each text of a table of
-// slips and plain values, leaves the control, and checks what the user is left with: the
-// control shows its earlier value, the number meant, or what it kept after a keystroke was
-// refused; the refusal's signal came wherever a text was not taken; and what the window
-// keeps (the data set, or the files beside the data file that a check window writes) holds
-// exactly the number that the shown text means, and nothing else changed.
+// and every editable column of every editable grid shown, in the column's first row that
+// holds data, but the free-text fields listed in inputAuditFreeText) it types, and pastes
+// through the clipboard, each text of a table of slips and plain values, leaves the control,
+// and checks what the user is left with: the control shows its earlier value, the number
+// meant, or what it kept after a keystroke was refused; the refusal's signal came wherever a
+// text was not taken; and what the window keeps (the data set, or the files beside the data
+// file that a check window writes) holds exactly the number that the shown text means, and
+// nothing else changed.
 //
 // It walks the windows with the layout audit's walker: it is the walker's visitor of every
-// window and state, as the layout audit is.
+// window and state, as the layout audit is. With KZ_INPUT_AUDIT_TRACE set it tells every entry
+// and every round on standard error; KZ_INPUT_AUDIT_ONLY names the one opener its tests run.
 #pragma once
 #include "design/audit/layout_audit.h"
 
@@ -23,13 +25,8 @@
 #include <string>
 #include <vector>
 
-class QLineEdit;
 class QObject;
 class QWidget;
-
-namespace design {
-class EditGrid;
-}
 
 namespace design::audit {
 

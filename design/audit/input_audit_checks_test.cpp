@@ -156,10 +156,11 @@ private:
             QString half;
             for (const QChar ch : input)
                 half += ch.unicode() >= u'０' && ch.unicode() <= u'９' ? QChar(u'0' + (ch.unicode() - u'０'))
-                        : ch == QChar(u'．')                             ? QChar('.')
-                                                                        : ch;
+                        : ch == QChar(u'．')                           ? QChar('.')
+                                                                       : ch;
             input = half;
-            static const QRegularExpression form(QStringLiteral("^[+-]?(\\d*\\.?\\d*|(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d*)$"));
+            static const QRegularExpression form(
+                QStringLiteral("^[+-]?(\\d*\\.?\\d*|(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d*)$"));
             if (form.match(input).hasMatch()) return Acceptable;
             box_->refuse();
             return Invalid;
@@ -213,7 +214,8 @@ TEST(InputAuditChecks, FindsTheBoxThatTakesSlipsAndTheOneThatGivesNoSignal) {
         if (f.control == "Leading") leadingTexts.insert((f.pasted ? "pasted " : "typed ") + f.text);
     }
     // The silent box refuses as it should: its only faults are the missing signal.
-    EXPECT_EQ(silentFaults, (std::set<std::string>{"not taken, without the signal", "a keystroke refused without the signal"}));
+    EXPECT_EQ(silentFaults,
+              (std::set<std::string>{"not taken, without the signal", "a keystroke refused without the signal"}));
     // The leading-number box keeps every slip as typed, and its window keeps their leading
     // numbers: all but the plain value and the ordinary-size number fail.
     for (const char* slip : {"abc", "1e", "1,5", "--1", "１２．５", "1e999", "-1e308"})

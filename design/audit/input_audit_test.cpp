@@ -48,9 +48,9 @@ struct InputAuditedProgram {
 // The windows of a calculation's results, the check windows and the trial windows: they
 // read the results of the calculated example.
 const std::set<std::string> kWindowsOfResults = {
-    "frmDispResult", "frmSettle", "FrmFU",     "frmHarbors(0)", "frmHarbors(1)", "frmFishingPort",
-    "frmSuberi",     "FrmCalL",   "FrmTuWtlRes", "FrmTuWtl",    "FrmTrialSp",    "FrmMovXY",
-    "Form2",         "frmAbout",  "Custom1",   "FactorChartWindow", "TrialMarkDialog"};
+    "frmDispResult", "frmSettle", "FrmFU",       "frmHarbors(0)",     "frmHarbors(1)",  "frmFishingPort",
+    "frmSuberi",     "FrmCalL",   "FrmTuWtlRes", "FrmTuWtl",          "FrmTrialSp",     "FrmMovXY",
+    "Form2",         "frmAbout",  "Custom1",     "FactorChartWindow", "TrialMarkDialog"};
 
 TEST(InputAudit, EveryPageAndTabOfTheMainWindow) {
     InputAuditedProgram a;
@@ -98,8 +98,8 @@ TEST(InputAudit, ResultCheckAndTrialWindowsOfTheCalculatedExample) {
     // The straight-slip window calculates once its mound stands: the example leaves its top
     // and bottom at one level.
     a.p.walker->prepare = {{"frmSuberi", [](QWidget* w) {
-                                for (const auto& [top, bottom] : {std::pair{"Txt_Sbr_1", "Txt_Sbr_2"},
-                                                                  std::pair{"Txt_Sbr_9", "Txt_Sbr_10"}}) {
+                                for (const auto& [top, bottom] :
+                                     {std::pair{"Txt_Sbr_1", "Txt_Sbr_2"}, std::pair{"Txt_Sbr_9", "Txt_Sbr_10"}}) {
                                     auto* t = w->findChild<QLineEdit*>(top);
                                     auto* b = w->findChild<QLineEdit*>(bottom);
                                     ASSERT_TRUE(t && b) << top;
