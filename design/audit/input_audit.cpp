@@ -34,6 +34,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace design::audit {
 
@@ -101,6 +102,9 @@ const std::vector<FreeTextControl>& inputAuditUnkept() {
 const std::vector<EmptyMeaning>& inputAuditEmptyMeanings() {
     static const std::vector<EmptyMeaning> meanings = {
         {"Form1", "Fra_Anka_2/Txt_Anka_0", 1.0, "the anchor angle is stored as 1.0 where it reads below 0.0001"},
+        {"FrmBlkNin", "Frame1/txt_NB_6", 1.0, "the weight length is kept, and shown, as 1.0 where it reads below 0.0001"},
+        {"FrmBlkNin", "Frame1/txt_NB_7", 1.0,
+         "the per-metre length is kept, and shown, as 1.0 where it reads below 0.0001"},
     };
     return meanings;
 }
@@ -410,6 +414,10 @@ struct InputAudit::Control {
     bool newRow = false;  // a grid row that holds nothing yet
     bool unkept = false;  // read by the window, kept nowhere
     double emptyValue = 0;
+    // A grid cell that a lock rule locks in its row: the choices of the row that free it (a
+    // column and its item each), made through the grid before the cell is tried, and the texts
+    // that the row's choice cells held then, given back after it.
+    std::vector<std::pair<int, QString>> unlocks, heldChoices;
     QWidget* widget() const { return box ? static_cast<QWidget*>(box.data()) : static_cast<QWidget*>(view.data()); }
     std::string shown() const {
         if (grid) return view ? grid->text(row, column).toStdString() : std::string();
@@ -509,6 +517,53 @@ void inputGuarded(QWidget* keep, const std::function<void()>& act) {
     guard.start();
     act();
     guard.stop();
+}
+
+// Chooses `item` in the choice cell (r, column) as the user does: F2 opens the cell's list, the
+// arrow keys move to the item, and leaving the cell keeps it.
+void inputChoose(QWidget* window, EditGrid& g, int r, int column, const QString& item) {
+    if (g.text(r, column) == item) return;
+    g.setCurrentCell(r, column);
+    if (!window->isActiveWindow()) window->activateWindow();
+    g.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    inputKey(&g, Qt::Key_F2, Qt::NoModifier, QString());
+    auto* list = qobject_cast<QComboBox*>(g.indexWidget(g.model()->index(r, column)));
+    if (!list) return;
+    const int target = list->findText(item, Qt::MatchExactly);
+    for (int i = 0; i <= list->count() && list->currentIndex() != target; ++i)
+        inputKey(list, list->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, QString());
+    g.commitEdit();
+    QApplication::processEvents();
+}
+
+// The choices of row `r` (a column and its item each, one or two) that free its cell of
+// `column` from the lock rules: the items of the row's choice columns chosen as the user
+// chooses them, one column's and then two columns' together (left to right, so that a choice
+// may free the next choice cell), the row's choices given back their texts after each try (as
+// the program sets a cell).
+using InputChoices = std::vector<std::pair<int, QString>>;
+std::optional<InputChoices> inputUnlockingChoices(QWidget* window, EditGrid& g, int r, int column) {
+    InputChoices held, items;
+    for (int cc = g.fixedColumns(); cc < g.columnCount(); ++cc) {
+        if (g.choices(cc).isEmpty()) continue;
+        held.emplace_back(cc, g.text(r, cc));
+        // A choice cell locked now may be freed by the choice before it.
+        if (g.isColumnShown(cc))
+            for (const QString& item : g.choices(cc)) items.emplace_back(cc, item);
+    }
+    auto frees = [&](const InputChoices& choices) {
+        for (const auto& [cc, item] : choices) inputChoose(window, g, r, cc, item);
+        const bool freed = g.isEditable(r, column);
+        for (const auto& [cc, was] : held) g.setText(r, cc, was);
+        return freed;
+    };
+    for (const auto& one : items)
+        if (frees({one})) return InputChoices{one};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j)
+            if (items[i].first != items[j].first && frees({items[i], items[j]})) return InputChoices{items[i], items[j]};
+    return std::nullopt;
 }
 
 // The ordinary value of the table for a control showing `earlier`: the value it shows moved
@@ -644,6 +699,16 @@ std::string InputAudit::line(const InputFault& f) {
 bool InputAudit::report() const {
     std::cout << summary() << "\n";
     std::cout << "  (" << keptChecks_ << " of the texts checked against what their window keeps)\n";
+    // The grid columns locked wherever they were found (a column tried in another state is
+    // not one of them).
+    std::vector<std::string> locked;
+    for (const std::string& c : lockedColumns_)
+        if (!tried_.count(c)) locked.push_back(c);
+    if (!locked.empty())
+        std::cout << "  (" << locked.size()
+                  << " grid columns locked in the rows tried, by no choice of theirs freed: no number typed there)\n";
+    if (std::getenv("KZ_INPUT_AUDIT_TRACE"))
+        for (const std::string& c : locked) std::cout << "  locked: " << c << "\n";
     for (const InputFault& f : faults_) std::cout << "  FAULT: " << line(f) << "\n";
     return faults_.empty();
 }
@@ -710,12 +775,26 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
             if (!g->isColumnShown(col) || !g->choices(col).isEmpty()) continue;
             const std::string cname = gname + "[*," + std::to_string(col) + "]";
             if (freeText(cname)) continue;
-            // The first row that holds data (a row that holds nothing where none does).
-            std::vector<int> rows;
+            // The first row that holds data (a row that holds nothing where none does) in which
+            // the cell can be edited.
+            std::vector<int> rows, locked;
             for (int r = g->fixedRows(); r < std::min(last, g->rowCount()); ++r)
-                if (!g->isRowHidden(r) && g->isEditable(r, col) && (!headed || rowHeaded(r))) rows.push_back(r);
-            if (rows.empty()) continue;
+                if (!g->isRowHidden(r) && (!headed || rowHeaded(r)))
+                    (g->isEditable(r, col) ? rows : locked).push_back(r);
             Control c;
+            if (rows.empty() && !locked.empty()) {
+                // Locked in every such row: tried where a choice of its row frees it, as the
+                // user frees it; a column that no choice frees takes no number there.
+                if (tried_.count(scope_ + "|" + wname + "|" + cname)) continue;
+                const auto unlock = inputUnlockingChoices(window, *g, locked.front(), col);
+                if (!unlock) {
+                    lockedColumns_.insert(scope_ + "|" + wname + "|" + cname);
+                    continue;
+                }
+                rows.push_back(locked.front());
+                c.unlocks = *unlock;
+            }
+            if (rows.empty()) continue;
             c.window = wname;
             c.name = cname;
             c.key = scope_ + "|" + wname + "|" + cname;
@@ -873,6 +952,7 @@ bool inputSkipped(const InputAudit::Control& c, const InputEntry& e) {
 
 void InputAudit::tryInPlace(QWidget* window, const InputKeeper& keeper, Control& c) {
     const bool keeps = (keeper.kind == InputKeeper::Page || keeper.kind == InputKeeper::Stays) && !c.unkept;
+    unlock(window, c);
     commit(window, keeper);
     KeptSnapshot before = keeps ? snapshot(keeper) : KeptSnapshot{};
     const std::string original = c.shown();
@@ -903,12 +983,24 @@ void InputAudit::tryInPlace(QWidget* window, const InputKeeper& keeper, Control&
     // The control is given its text again, so that the controls after it meet the window
     // as it was.
     if (c.widget() && c.widget()->isVisible()) {
-        if (c.grid)
+        if (c.grid) {
             c.grid->setText(c.row, c.column, QString::fromStdString(original));
-        else
+            for (const auto& [cc, held] : c.heldChoices) c.grid->setText(c.row, cc, held);
+        } else {
             c.box->setText(QString::fromStdString(original));
+        }
         commit(window, keeper);
     }
+}
+
+void InputAudit::unlock(QWidget* window, Control& c) {
+    if (!c.grid || c.unlocks.empty() || c.grid->isEditable(c.row, c.column)) return;
+    c.heldChoices.clear();
+    for (int cc = c.grid->fixedColumns(); cc < c.grid->columnCount(); ++cc)
+        if (!c.grid->choices(cc).isEmpty()) c.heldChoices.emplace_back(cc, c.grid->text(c.row, cc));
+    for (const auto& [cc, item] : c.unlocks) inputChoose(window, *c.grid, c.row, cc, item);
+    if (!c.grid->isEditable(c.row, c.column))
+        addFault(c.window, c.name, "locked in its row, and the choices that freed it made in the grid do not");
 }
 
 void InputAudit::visit(QWidget* window, const std::string& view) {
@@ -944,6 +1036,7 @@ void InputAudit::visit(QWidget* window, const std::string& view) {
                 ++controls_;
             }
             if (!indexOf_.count(c.key) || inputSkipped(c, e) || !enteredInRound_.insert(c.key).second) continue;
+            unlock(window, c);
             roundTrials_.push_back(enter(window, c, static_cast<std::size_t>(round_), indexOf_[c.key]));
         }
         return;

@@ -1,6 +1,8 @@
 // The input audit of the windows: into every control that takes a number (every editable box
 // and every editable column of every editable grid shown, in the column's first row that
-// holds data, but the free-text fields listed in inputAuditFreeText) it types, and pastes
+// holds data, but the free-text fields listed in inputAuditFreeText; a cell that a lock rule
+// locks there is tried once the row's own choices that free it are chosen in the grid, and a
+// column that no such choice frees takes no number and is counted apart) it types, and pastes
 // through the clipboard, each text of a table of slips and plain values, leaves the control,
 // and checks what the user is left with: the control shows its earlier value, the number
 // meant, or what it kept after a keystroke was refused; the refusal's signal came wherever a
@@ -196,6 +198,8 @@ private:
     // From the first window on, no window is drawn while the audit lives.
     void stopDrawing();
     void tryInPlace(QWidget* window, const InputKeeper& keeper, Control& c);
+    // A grid cell that a lock rule locks: its row's choice that frees it, made in the grid.
+    void unlock(QWidget* window, Control& c);
     Trial enter(QWidget* window, Control& c, std::size_t entry, int index);
     KeptSnapshot snapshot(const InputKeeper& keeper) const;
     void commit(QWidget* window, const InputKeeper& keeper);
@@ -209,7 +213,7 @@ private:
     std::unique_ptr<Watchdog> watchdog_;
     std::unique_ptr<QObject> undrawn_;
     std::string scope_;  // the opener whose windows are tried
-    std::set<std::string> windowsSeen_, tried_;
+    std::set<std::string> windowsSeen_, tried_, lockedColumns_;
     int controls_ = 0, texts_ = 0, keptChecks_ = 0;
     std::vector<InputFault> faults_;
     std::set<std::string> faultKeys_;
