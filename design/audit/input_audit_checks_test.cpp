@@ -1,12 +1,13 @@
 // The input audit's own checks: the verdict on what a control shows after an entry and on
 // what its window keeps, and the audit over a window of boxes of the test's own, one that
 // takes numbers as the number rule wants, one that reads a leading number and keeps any text,
-// and one that refuses as it should but gives no signal.
+// and one that refuses as it should but gives no signal; and a grid whose cells are locked.
 #include "design/audit/input_audit.h"
 
 #include "design/audit/layout_audit_program.h"
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
+#include "design/widgets/edit_grid.h"
 #include "design/widgets/refusal_signal.h"
 #include "platform/numtext.h"
 
@@ -222,6 +223,39 @@ TEST(InputAuditChecks, FindsTheBoxThatTakesSlipsAndTheOneThatGivesNoSignal) {
         for (const char* how : {"typed ", "pasted "})
             EXPECT_TRUE(leadingTexts.count(how + std::string(slip))) << how << slip;
     EXPECT_FALSE(leadingTexts.count("typed 9.99e14"));
+}
+
+// A grid cell that a lock rule locks in every row is tried where the row's choice frees it,
+// the choice given back after; a column locked whatever the choices takes no entry.
+TEST(InputAuditChecks, TriesALockedGridCellWhereItsRowsChoiceFreesIt) {
+    auditApplication();
+    resetDataToDefaults(data());
+    QDialog window;
+    window.setObjectName("AuditGrid");
+    auto* g = new EditGrid(&window);
+    g->setObjectName("Grid");
+    g->setGeometry(10, 10, 300, 120);
+    g->setColumnCount(4);
+    g->setRowCount(2);
+    g->setFixedRows(1);
+    g->setFixedColumns(1);
+    g->setChoiceColumn(1, "a|b");
+    g->setNumberColumn(2);
+    g->setNumberColumn(3);
+    g->addLockRule(2, 1, "a");
+    g->setColumnLocked(3, true);
+    g->setRowText(1, "1\ta\t5\t6");
+    window.show();
+    QApplication::processEvents();
+
+    InputAudit audit;
+    audit.keepers = {{"AuditGrid", InputKeeper::Nothing, "", {}, "the test's grid keeps nothing"}};
+    audit.visit(&window, "fixture");
+    EXPECT_TRUE(audit.report());
+    EXPECT_EQ(audit.controls(), 1) << "column 2, freed by \"b\"; column 3 stays locked";
+    EXPECT_EQ(audit.texts(), static_cast<int>(inputAuditEntries().size()) - 1) << "no empty paste into a grid";
+    EXPECT_EQ(g->text(1, 1), "a");
+    EXPECT_EQ(g->text(1, 2), "5");
 }
 
 }  // namespace

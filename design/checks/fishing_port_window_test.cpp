@@ -308,7 +308,7 @@ void expectSoundCells(const EditGrid& g) {
 // a file brings so shows no φ, N or F, and neither "帳票作成" nor the chart check works while
 // it stands. A value of 1e15 or more is no number the cell takes: refused with the signal,
 // the row unchanged. φ = 25 and 50 are still extrapolated.
-TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) {
+TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeIsNotTakenAndAFileRowOfOneMakesNoPage) {
     ASSERT_TRUE(open());
     EditGrid* g = window->grid();
     const std::string refused =
