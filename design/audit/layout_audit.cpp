@@ -284,7 +284,7 @@ std::string LayoutAudit::summary() const {
     return s.str();
 }
 
-void LayoutAudit::reportTabsNeverAudited() {
+void WindowVisitor::reportTabsNeverAudited() {
     for (const auto& [key, text] : tabsDisabled_) {
         if (tabsAudited_.count(key)) continue;
         const std::size_t bar = key.find('|'), last = key.rfind('|');
@@ -304,7 +304,7 @@ void LayoutAudit::fault(const std::string& wname, const QWidget* w, const std::s
     addFault(wname, controlPath(w, w->window()), what);
 }
 
-void LayoutAudit::visitTabs(QWidget* window, const std::string& view) {
+void WindowVisitor::visitTabs(QWidget* window, const std::string& view) {
     // The first tab widget shown that has more than one tab: each of its tabs in turn, and
     // within each the tab widgets that it shows.
     std::function<void(const std::string&, std::set<QTabWidget*>&)> walk = [&](const std::string& v,

@@ -51,25 +51,40 @@ inline constexpr int kScreenWidth = 1280, kScreenHeight = 800, kTitleBarPx = 30;
 // or, where it reports none, the window with a title bar of `kTitleBarPx` above it.
 QRect auditedFrame(const QWidget* window);
 
-class LayoutAudit {
+// What a walk of the program's windows does in each window and state it comes to (the layout
+// audit checks the window's controls, the input audit types into them), and the walk of a
+// window's tabs that every such audit shares.
+class WindowVisitor {
+public:
+    virtual ~WindowVisitor() = default;
+    // Audits the window as it is shown now; `view` names the state (a page and tab, a variant).
+    virtual void visit(QWidget* window, const std::string& view) = 0;
+    // A fault found outside the checks of `visit` (a window that could not be opened).
+    virtual void addFault(const std::string& window, const std::string& control, const std::string& what) = 0;
+    // As `visit`, for every tab of every tab widget of the window in turn (nested tabs too).
+    // A tab disabled in the state visited is remembered.
+    void visitTabs(QWidget* window, const std::string& view);
+    // A fault for every tab that was disabled whenever its window was visited.
+    void reportTabsNeverAudited();
+
+private:
+    std::map<std::string, std::string> tabsDisabled_;  // window|tab widget|index -> caption
+    std::set<std::string> tabsAudited_;
+};
+
+class LayoutAudit : public WindowVisitor {
 public:
     // Pictures go to `shotFolder` (created when missing; none when empty).
     LayoutAudit(std::filesystem::path shotFolder, std::vector<AllowedOverlap> allowed);
-    ~LayoutAudit();
+    ~LayoutAudit() override;
     LayoutAudit(const LayoutAudit&) = delete;
     LayoutAudit& operator=(const LayoutAudit&) = delete;
 
     // Checks the window as it is shown now and writes its picture. `view` names the state
     // (a page and tab, a variant); the faults are told by the window's object name and the
     // view, and one fault seen again in another view is counted once.
-    void visit(QWidget* window, const std::string& view);
-    // As `visit`, for every tab of every tab widget of the window in turn (nested tabs too).
-    // A tab disabled in the state visited is remembered.
-    void visitTabs(QWidget* window, const std::string& view);
-    // A fault for every tab that was disabled whenever its window was visited.
-    void reportTabsNeverAudited();
-    // A fault found outside the checks of `visit` (a window that could not be opened).
-    void addFault(const std::string& window, const std::string& control, const std::string& what);
+    void visit(QWidget* window, const std::string& view) override;
+    void addFault(const std::string& window, const std::string& control, const std::string& what) override;
     // Whether the window's frame stands inside the screen; `when` tells the moment in a fault.
     void checkPosition(QWidget* window, const std::string& when);
     // Whether a message box stands centred on its owner (where the screen's edge leaves
@@ -119,8 +134,6 @@ private:
     std::set<std::string> controlsSeen_;
     std::set<std::string> faultKeys_;
     std::set<std::string> positionsSeen_;
-    std::map<std::string, std::string> tabsDisabled_;  // window|tab widget|index -> caption
-    std::set<std::string> tabsAudited_;
     std::vector<LayoutFault> faults_;
 };
 

@@ -94,10 +94,13 @@ int WindowWalker::walk(const std::string& view, const std::function<void()>& act
         inProgress_.insert(m);
         ++opened;
         visitWindow(m, view + "/" + m->objectName().toStdString());
-        if (auto* d = qobject_cast<QDialog*>(m))
-            d->reject();
-        else
-            m->close();
+        if (beforeClose) beforeClose(m);
+        if (m->isVisible()) {
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+        }
         inProgress_.erase(m);
     });
     poll.start();
@@ -111,7 +114,8 @@ int WindowWalker::walk(const std::string& view, const std::function<void()>& act
         ++opened;
         inProgress_.insert(w);
         visitWindow(w, view + "/" + w->objectName().toStdString());
-        w->close();
+        if (beforeClose) beforeClose(w);
+        if (w->isVisible()) w->close();
         inProgress_.erase(w);
     }
     QApplication::processEvents();
@@ -295,6 +299,25 @@ std::vector<Opener> windowOpeners(MainWindow& main, ShellNotifier& notifier) {
     return o;
 }
 
+namespace {
+
+void auditClickOption(MainWindow& main, const char* name) {
+    if (!name) return;
+    auto* b = main.findChild<QAbstractButton*>(name);
+    ASSERT_TRUE(b) << name;
+    main.selectPage(kPageDesignConditions);
+    b->click();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+void useVariant(MainWindow& main, const Variant& v) {
+    auditClickOption(main, v.standard);
+    auditClickOption(main, v.formula);
+    auditClickOption(main, v.method);
+}
+
 // ---- The program --------------------------------------------------------------------------
 
 void auditApplication(QSize screen) {
@@ -324,8 +347,14 @@ void AuditNotifier::showAndAudit(const platform::MessageBoxRequest& box) {
     mb->close();
 }
 
-AuditedProgram::AuditedProgram(const std::string& shots, QSize screen)
-    : audit(fs::path(KZ_BUILD_DIR) / "window-shots" / shots, layoutAuditAllowed()), shots_(shots) {
+AuditedProgram::AuditedProgram(const std::string& shots, QSize screen) : AuditedProgram(shots, screen, nullptr) {}
+
+AuditedProgram::AuditedProgram(WindowVisitor& visitor, QSize screen) : AuditedProgram({}, screen, &visitor) {}
+
+AuditedProgram::AuditedProgram(const std::string& shots, QSize screen, WindowVisitor* other)
+    : audit(shots.empty() ? fs::path() : fs::path(KZ_BUILD_DIR) / "window-shots" / shots, layoutAuditAllowed()),
+      visitor(other ? *other : audit),
+      shots_(shots) {
     audit.allowedCuts = layoutAuditAllowedCuts();
     auditApplication(screen);
     audit.setScreen(QGuiApplication::primaryScreen()->availableGeometry());
@@ -333,7 +362,7 @@ AuditedProgram::AuditedProgram(const std::string& shots, QSize screen)
     test::freshProcessData();
     for (const char* section : {"Settings", "Recent Files2", "Recent Dirs"}) deleteSettingSection(section);
     test::copyProgramFolder(program.path());
-    audit.watchPositions();
+    if (!other) audit.watchPositions();
     started = startProgram(program.path(), notifier, nullptr, programInstallers());
     if (!started.window) return;
     // A window manager puts the main window in the middle of the desktop (where the windows
@@ -342,7 +371,7 @@ AuditedProgram::AuditedProgram(const std::string& shots, QSize screen)
     started.window->move(started.window->pos() + QPoint((screen.width() - frame.width()) / 2 - frame.left(),
                                                         (screen.height() - frame.height()) / 2 - frame.top()));
     QApplication::processEvents();
-    walker = std::make_unique<WindowWalker>(audit, started.window.get(), notifier);
+    walker = std::make_unique<WindowWalker>(visitor, started.window.get(), notifier);
     // The partial-factor dialogs widen themselves to show their lists of factors; the caisson
     // editors show their second and third pages by "次画面".
     walker->stateButtons = {{"FrmPSafetyFactor", {"Command1"}},
@@ -387,7 +416,7 @@ void AuditedProgram::visitMainWindow(const std::string& view) {
     for (int p = 0; p < kPageCount; ++p) {
         main().selectPage(p);
         QApplication::processEvents();
-        audit.visitTabs(&main(), "Form1-" + view + "/" + main().pageButton(p)->text().toStdString());
+        visitor.visitTabs(&main(), "Form1-" + view + "/" + main().pageButton(p)->text().toStdString());
     }
 }
 

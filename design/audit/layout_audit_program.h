@@ -56,7 +56,7 @@ struct Opener {
 // they open in turn too), then closes it; afterwards every new top-level window left open.
 class WindowWalker {
 public:
-    WindowWalker(LayoutAudit& audit, QWidget* main, ScriptedShellNotifier& notifier)
+    WindowWalker(WindowVisitor& audit, QWidget* main, ScriptedShellNotifier& notifier)
         : audit_(audit), main_(main), notifier_(notifier) {}
 
     // The data set open, named in the views and faults.
@@ -70,6 +70,9 @@ public:
     std::map<std::string, std::vector<std::string>> stateButtons;
     // What to do in a window, by name, before it is audited (fill its boxes).
     std::map<std::string, std::function<void(QWidget*)>> prepare;
+    // What to do in every window once it has been audited, before the walker closes it (the
+    // input audit's OK); a window that this closed is left closed.
+    std::function<void(QWidget*)> beforeClose;
 
     void run(const Opener& o);
     // A fault for every button of `subWindows` that no window showed to be clicked.
@@ -81,7 +84,7 @@ private:
     int walk(const std::string& view, const std::function<void()>& act);
     void visitWindow(QWidget* w, const std::string& view);
 
-    LayoutAudit& audit_;
+    WindowVisitor& audit_;
     QWidget* main_;
     ScriptedShellNotifier& notifier_;
     std::set<QWidget*> inProgress_;
@@ -106,6 +109,9 @@ std::unique_ptr<DataSet> exampleData(const std::string& name);
 // pictures of its windows go to window-shots/<shots>/ of the build folder.
 struct AuditedProgram {
     explicit AuditedProgram(const std::string& shots, QSize screen = QSize(kScreenWidth, kScreenHeight));
+    // The program walked for another audit, whose visitor sees every window and state in
+    // place of the layout audit: no pictures are written and no window's position is watched.
+    explicit AuditedProgram(WindowVisitor& visitor, QSize screen = QSize(kScreenWidth, kScreenHeight));
     ~AuditedProgram();
     MainWindow& main() { return *started.window; }
     // Copies an example into the data folder (under `as`, or its own name) and opens it.
@@ -128,9 +134,12 @@ struct AuditedProgram {
     AuditNotifier notifier;
     StartupResult started;
     LayoutAudit audit;
+    // The audit that the walk serves: the layout audit, or the other audit's visitor.
+    WindowVisitor& visitor;
     std::unique_ptr<WindowWalker> walker;
 
 private:
+    AuditedProgram(const std::string& shots, QSize screen, WindowVisitor* visitor);
     std::string shots_;
 };
 
@@ -142,5 +151,25 @@ const std::vector<AllowedOverlap>& layoutAuditAllowed();
 
 // The openers of every window of the program's hooks and of the main window's own dialogs.
 std::vector<Opener> windowOpeners(MainWindow& main, ShellNotifier& notifier);
+
+// The pressure-formula families and methods that change the pages: the option buttons of the
+// design conditions page, clicked as the user does.
+struct Variant {
+    const char* name;
+    const char* standard;  // Opt_gm1_0 port, Opt_gm1_1 fishing port
+    const char* formula;   // Opt_gm1_19 older formulas, Opt_gm1_20 Goda (fishing port)
+    const char* method;    // Opt_AGm_0..2
+};
+inline constexpr Variant kLayoutAuditVariants[] = {
+    {"port-safety", "Opt_gm1_0", nullptr, "Opt_AGm_0"},
+    {"port-2007", "Opt_gm1_0", nullptr, "Opt_AGm_1"},
+    {"port-2018", "Opt_gm1_0", nullptr, "Opt_AGm_2"},
+    {"fishing-older-safety", "Opt_gm1_1", "Opt_gm1_19", "Opt_AGm_0"},
+    {"fishing-older-2007", "Opt_gm1_1", "Opt_gm1_19", "Opt_AGm_1"},
+    {"fishing-goda-safety", "Opt_gm1_1", "Opt_gm1_20", "Opt_AGm_0"},
+    {"fishing-goda-2018", "Opt_gm1_1", "Opt_gm1_20", "Opt_AGm_2"},
+};
+// Clicks the variant's standard, formula and method on the design conditions page.
+void useVariant(MainWindow& main, const Variant& v);
 
 }  // namespace design::audit

@@ -87,34 +87,6 @@ bool auditDimensionTrial(AuditedProgram& p) {
     return trialShown;
 }
 
-// The pressure-formula families and methods that change the pages: the option buttons of the
-// design conditions page, clicked as the user does.
-struct Variant {
-    const char* name;
-    const char* standard;  // Opt_gm1_0 port, Opt_gm1_1 fishing port
-    const char* formula;   // Opt_gm1_19 older formulas, Opt_gm1_20 Goda (fishing port)
-    const char* method;    // Opt_AGm_0..2
-};
-
-const Variant kLayoutAuditVariants[] = {
-    {"port-safety", "Opt_gm1_0", nullptr, "Opt_AGm_0"},
-    {"port-2007", "Opt_gm1_0", nullptr, "Opt_AGm_1"},
-    {"port-2018", "Opt_gm1_0", nullptr, "Opt_AGm_2"},
-    {"fishing-older-safety", "Opt_gm1_1", "Opt_gm1_19", "Opt_AGm_0"},
-    {"fishing-older-2007", "Opt_gm1_1", "Opt_gm1_19", "Opt_AGm_1"},
-    {"fishing-goda-safety", "Opt_gm1_1", "Opt_gm1_20", "Opt_AGm_0"},
-    {"fishing-goda-2018", "Opt_gm1_1", "Opt_gm1_20", "Opt_AGm_2"},
-};
-
-void clickOption(MainWindow& main, const char* name) {
-    if (!name) return;
-    auto* b = main.findChild<QAbstractButton*>(name);
-    ASSERT_TRUE(b) << name;
-    main.selectPage(kPageDesignConditions);
-    b->click();
-    QApplication::processEvents();
-}
-
 TEST(LayoutAudit, EveryWindowOfTheProgramAndTheViewer) {
     // The viewer is a program of its own, at the desktop's font; the design program sets its own.
     auditApplication();
@@ -140,9 +112,7 @@ TEST(LayoutAudit, EveryWindowOfTheProgramAndTheViewer) {
     // The main window under every variant.
     p.visitMainWindow("example");
     for (const Variant& v : kLayoutAuditVariants) {
-        clickOption(p.main(), v.standard);
-        clickOption(p.main(), v.formula);
-        clickOption(p.main(), v.method);
+        useVariant(p.main(), v);
         p.visitMainWindow(v.name);
     }
 

@@ -34,6 +34,8 @@ bool lengthsNeedConfirmation(double length, double perMetreLength) {
     return std::fabs(length - 1) > 0.0001 && std::fabs(perMetreLength - 1) < 0.0001;
 }
 
+double keptBlockLength(double entered) { return entered < 0.0001 ? 1.0 : entered; }
+
 std::string lengthConfirmationText(std::string_view lengthName) {
     const std::string name(lengthName);
     return "[" + name +
@@ -147,8 +149,8 @@ void apply(const ArbitraryBlockEntry& e, DataSet& ds, int slot, bool adding, pla
     storeNameWeightsLetterClass(e, ds, slot);
     p.placementX = e.placementX;
     p.placementY = e.placementY;
-    p.weightLength = e.weightLength < 0.0001 ? 1.0 : e.weightLength;
-    p.mEquivalentLength = e.perMetreLength < 0.0001 ? 1.0 : e.perMetreLength;
+    p.weightLength = keptBlockLength(e.weightLength);
+    p.mEquivalentLength = keptBlockLength(e.perMetreLength);
     const std::vector<Vertex> stored =
         clockwiseVertices(std::vector<Vertex>(e.vertices.begin(), e.vertices.begin() + n), notifier);
     for (int k = 0; k < kStoredVertexEntries; ++k) {

@@ -39,6 +39,9 @@ inline constexpr int kBlockLetters = 20;  // "A" .. "T"
 
 // Whether "終了" asks "登録確認" first: a length other than 1 while the per-metre length is 1.
 bool lengthsNeedConfirmation(double length, double perMetreLength);
+// A weight length or per-metre length of an arbitrary-shape block as its slot keeps it: a
+// length below 0.0001 (zero and negative ones included) is 1.0.
+double keptBlockLength(double entered);
 // The three lines of that box, for the length's name as the box writes it ("重量計算用延長",
 // "縦断方向の寸法").
 std::string lengthConfirmationText(std::string_view lengthName);

@@ -152,8 +152,17 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
         // kept (a box's own maximum length would cut it, and the store would take it cut).
         if (i == 0)
             limitTyping(b, 16);
-        else
+        else if (i <= 5)
             numberRule(b, numberText, i <= 3 ? 6 : 7);
+        else
+            // A length shows, once left, the length that the block keeps: one below 0.0001
+            // (an empty box too) is 1.000, and the length check reads what is shown.
+            numberRule(
+                b,
+                [](const QString& t) {
+                    return u(platform::formatPattern(keptBlockLength(controlNumber(t.toStdString())), "0.000"));
+                },
+                7);
         txtNB_[static_cast<std::size_t>(i)] = b;
     }
     command1_ = f.button("Command1");

@@ -87,11 +87,23 @@ TEST_F(ArbitraryBlockDialogTest, TheGridDrawsThePolygonAndThePointerReadsIt) {
     }));
 }
 
+// A length below 0.0001 shows, once its box is left, the 1.000 that the block keeps, and the
+// length check reads what the boxes show: a weight length of 5 beside a per-metre length of 0
+// (kept as 1.0) asks first; a weight length of 0 (kept as 1.0) beside 1 does not.
 TEST_F(ArbitraryBlockDialogTest, TheWeightLengthConfirmationAndTheStore) {
-    auto fill = [](ArbitraryBlockDialog& d) {
+    auto enter = [](QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        typeText(box, text);
+        key(box, Qt::Key_Tab);
+    };
+    auto fill = [&](ArbitraryBlockDialog& d) {
         typeVertices(d.grid(), {{"0", "0"}, {"10", "0"}, {"10", "5"}, {"0", "5"}});
         d.presetButton(1)->click();  // "鉄筋C"
-        d.box(6)->setText("0");
+        enter(d.box(6), "5");
+        enter(d.box(7), "0");
+        EXPECT_EQ(s(d.box(6)->text()), "5.000");
+        EXPECT_EQ(s(d.box(7)->text()), "1.000");
     };
     // Cancel in the confirmation: back in the dialog; the dialog cancelled: nothing stored.
     notifier.boxes.scripted = {platform::Answer::Cancel};
@@ -108,7 +120,7 @@ TEST_F(ArbitraryBlockDialogTest, TheWeightLengthConfirmationAndTheStore) {
               "通常、[m換算用延長]は[重量計算用延長]と同じ値を設定します。");
     EXPECT_EQ(ds.blocks.slots[0].blockType, kBlockEmpty);
     EXPECT_EQ(ds.blocks.BlockCount, 0);
-    // OK: stored with the weight length 1.0, clockwise, after the box that says so.
+    // OK: stored with the lengths shown, clockwise, after the box that says so.
     notifier.boxes.scripted = {platform::Answer::Ok};
     EXPECT_TRUE(run(0, true, [&](ArbitraryBlockDialog& d) {
         fill(d);
@@ -119,7 +131,8 @@ TEST_F(ArbitraryBlockDialogTest, TheWeightLengthConfirmationAndTheStore) {
     const PolygonBlockPart& p = ds.blocks.slots[0].polygon;
     EXPECT_EQ(ds.blocks.slots[0].blockType, kBlockArbitrary);
     EXPECT_EQ(ds.blocks.BlockCount, 1);
-    EXPECT_EQ(p.weightLength, 1.0);
+    EXPECT_EQ(p.weightLength, 5.0);
+    EXPECT_EQ(p.mEquivalentLength, 1.0);
     EXPECT_EQ(p.unitWeights[0], 24);
     EXPECT_EQ(p.unitWeights[1], 13.9);
     EXPECT_EQ(p.materialClass, 0);
@@ -131,6 +144,17 @@ TEST_F(ArbitraryBlockDialogTest, TheWeightLengthConfirmationAndTheStore) {
     }
     EXPECT_EQ(p.labelX, 5);
     EXPECT_EQ(p.labelY, 2.5);
+    // A weight length of 0 shows the 1.000 it is kept as: nothing to confirm.
+    EXPECT_TRUE(run(0, false, [&](ArbitraryBlockDialog& d) {
+        enter(d.box(6), "0");
+        enter(d.box(7), "-2");
+        EXPECT_EQ(s(d.box(6)->text()), "1.000");
+        EXPECT_EQ(s(d.box(7)->text()), "1.000");
+        d.finishButton()->click();
+    }));
+    for (std::size_t i = 3; i < boxes().size(); ++i) EXPECT_NE(boxes()[i].caption, "登録確認");
+    EXPECT_EQ(p.weightLength, 1.0);
+    EXPECT_EQ(p.mEquivalentLength, 1.0);
 }
 
 // The placement takes 7 characters as typed: one of 8 read from a data file shows whole and

@@ -161,6 +161,43 @@ TEST_F(ArbitraryStore, ABlockOfMoreVerticesThanTheGridKeepsTheFirstHundred) {
     EXPECT_EQ(b.polygon.vertexX[100], kUnsetCoordinate);
 }
 
+// A data file may carry vertices that no number box takes: the picture draws at once. At
+// 1e308 nothing can be placed to a twip: no grid, no edge, no number, and the read-out shows no
+// point. At 1e10 (a view of 6480 m about x = 5e9) the grid is drawn and the edge y = 0 runs
+// across the picture, 3240.5 twips from its top, as far as the picture shows it.
+TEST_F(ArbitraryStore, VerticesFarBeyondAnyPictureStillDraw) {
+    for (const double far : {1e308, 1e10}) {
+        SCOPED_TRACE(far);
+        BlockRecord& b = ds.blocks.slots[0];
+        b.blockType = kBlockArbitrary;
+        b.polygon.vertexCount = 3;
+        const double xs[3] = {0, far, far}, ys[3] = {0, 0, 1};
+        for (std::size_t k = 0; k < 3; ++k) {
+            b.polygon.vertexX[k] = xs[k];
+            b.polygon.vertexY[k] = ys[k];
+        }
+        const Vs vertices = arbitraryBlockOf(ds, 0, false).vertices;
+        ASSERT_EQ(vertices.size(), 3u);
+        const VertexView v = fitVertexView(vertices);
+        RecordingCanvas c(kVertexViewTwips, kVertexViewTwips);
+        drawVertexView(c, vertices, v);
+        bool grid = false, across = false;
+        for (const DrawOp& op : c.lines()) {
+            grid = grid || op.style == PenStyle::Dotted;
+            for (int at : {op.x1, op.y1, op.x2, op.y2}) EXPECT_LE(std::abs(at), 10000000);
+            across = across || (op.style == PenStyle::Solid && op.y1 == 3241 && op.y2 == 3241 &&
+                                std::min(op.x1, op.x2) < 0 && std::max(op.x1, op.x2) > kVertexViewTwips);
+        }
+        EXPECT_EQ(grid, far < 1e15);
+        EXPECT_EQ(across, far < 1e15);
+        if (far > 1e15) {
+            EXPECT_TRUE(c.lines().empty());
+        }
+        EXPECT_TRUE(c.texts().empty()) << "every vertex lies far off the picture";
+        EXPECT_EQ(pointerReadout(v, 100, 100).empty(), far > 1e15);
+    }
+}
+
 TEST(ArbitraryView, FitGridAndVertexPoints) {
     // 10 x 5: scale 0.8 * min(6480 / 10, 6480 / 5) = 518.4; half side 3240 / 518.4 = 6.25 m
     // around the centre (5, 2.5): x -1.25 .. 11.25, y -3.75 .. 8.75.

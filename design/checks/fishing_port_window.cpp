@@ -9,6 +9,7 @@
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/refusal_signal.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/numtext.h"
@@ -149,6 +150,8 @@ void FishingPortWindow::fillChartGrid() {
     for (int c = 0; c < kGridColumns; ++c) g.setText(0, c, u(heads[c]));
     g.setNumberPattern(kPhiColumn, "0.0");
     g.setNumberPattern(kNColumn, "0.00");
+    // F follows from the row; it is shown, never typed.
+    g.setColumnLocked(kFColumn, true);
     // The case labels at this grid's larger font: 240 twips more than the Bishop grids'.
     const int widths[kGridColumns] = {kBishopLabelColumnTwips + 240, 0, 1140, 1140, 1140, 1140, 1140};
     for (int c = 0; c < kGridColumns; ++c) {
@@ -179,6 +182,7 @@ void FishingPortWindow::cellEdited(int r, int c) {
     if (i < 0 || i >= static_cast<int>(file_.rows.size())) return;
     if (c != kPhiColumn && c != kNColumn) return;
     ChartCheckRow& row = state_.checks[static_cast<std::size_t>(i)];
+    const ChartCheckRow held = row;
     const auto& loads = file_.rows[static_cast<std::size_t>(i)].columns;
     const double value = controlNumber(grid_->text(r, c).toStdString());
     if (c == kPhiColumn) {
@@ -191,6 +195,9 @@ void FishingPortWindow::cellEdited(int r, int c) {
     const bool refused = chartRowRefused(row);
     grid_->setRedraw(false);
     if (refused) {
+        // A value that gives no sound N is not taken: the row shows again what it held, with
+        // the refusal's signal and the window's box.
+        row = held;
         showRowValues(r);
     } else {
         if (c == kPhiColumn) grid_->setText(r, kNColumn, cell(row.n, "0.00"));
@@ -200,7 +207,10 @@ void FishingPortWindow::cellEdited(int r, int c) {
     }
     grid_->setRedraw(true);
     grid_->setCurrentCell(r, c);  // also after Enter, which would move down
-    if (refused) notifier_.show(std::string(kAppTitle), chartRowRefusalText({rowLabel(i)}), Buttons::Ok, Icon::None);
+    if (refused) {
+        signalRefusal(grid_);
+        notifier_.show(std::string(kAppTitle), chartRowRefusalText({rowLabel(i)}), Buttons::Ok, Icon::None);
+    }
 }
 
 std::unique_ptr<FishingPortGraphWindow> FishingPortWindow::graphWindowOfCurrentRow() {

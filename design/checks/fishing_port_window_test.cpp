@@ -104,9 +104,8 @@ TEST_F(FishingPortWindowTest, TheRowsTheEditsAndThePage) {
     test::typeInto(g, 2, 5, "6");
     EXPECT_EQ(gridRow(2)[6], "2.341");
     EXPECT_DOUBLE_EQ(state.checks[1].chartN[0], 13.0) << "typing N leaves the readings";
-    // A typed F is not taken.
-    test::typeInto(g, 2, 6, "9");
-    EXPECT_DOUBLE_EQ(state.checks[1].f, 2.341);
+    // F follows from the row: shown, never typed.
+    EXPECT_FALSE(g->isEditable(2, 6));
 
     w.makePageButton()->click();
     EXPECT_EQ(boxTexts(), (Lines{"帳票作成終了"}));
@@ -174,10 +173,15 @@ TEST_F(FishingPortWindowTest, TheChartWindowsOfARow) {
     EXPECT_EQ(s(one->label("lblT", 0)->text()), "L.W.L.");
     one.reset();
 
-    // φ 0 extrapolates N = 6.5 + (0 - 30) / 5 x (11.5 - 6.5) = -23.5 (its own box); an N
-    // typed then makes the row sound again.
-    test::typeInto(g, 2, 4, "0");
-    test::typeInto(g, 2, 5, "7");
+    // A file's row of φ 0 with an N of its own (φ 0 typed extrapolates N = 6.5 + (0 - 30) / 5
+    // x (11.5 - 6.5) = -23.5, which is refused).
+    Lines engine = kEngineFile;
+    engine[3].replace(engine[3].find(",7.000,0.000,45.0,"), 18, ",7.000,0.000,0.0,");
+    ASSERT_TRUE(platform::writeTextLines(folder.path() / "VEXHSK.DAT", engine));
+    window.reset();
+    ASSERT_TRUE(open());
+    window->grid()->setCurrentCell(2, 4);
+    EXPECT_EQ(gridRow(2)[4], "0.0");
     notifier.boxes.shown.clear();
     EXPECT_FALSE(window->graphWindowOfCurrentRow());
     EXPECT_EQ(boxTexts(), (Lines{"φ = 0 時のグラフチェックは無効です"}));
@@ -185,8 +189,8 @@ TEST_F(FishingPortWindowTest, TheChartWindowsOfARow) {
 }
 
 // Keys on the grid: after φ and Enter the row's φ stays current, so that the graph check
-// shows that row; after N and Enter its N. Tab walks the editable cells (φ, N, F) row by
-// row and leaves the grid after the last one.
+// shows that row; after N and Enter its N. Tab walks the editable cells (φ and N; F is shown
+// only) row by row and leaves the grid after the last one.
 TEST_F(FishingPortWindowTest, EnterKeepsTheEditedCellAndTabWalksTheEditableCells) {
     ASSERT_TRUE(open());
     EditGrid* g = window->grid();
@@ -212,15 +216,15 @@ TEST_F(FishingPortWindowTest, EnterKeepsTheEditedCellAndTabWalksTheEditableCells
     test::pressKey(Qt::Key_Return);
     EXPECT_EQ(g->currentIndex(), g->model()->index(2, 5));
 
-    // Tab from φ of row 1: N, F, then row 2; Shift+Tab back; past F of row 2 the focus leaves.
+    // Tab from φ of row 1: N, then row 2; Shift+Tab back; past N of row 2 the focus leaves.
     g->setCurrentIndex(g->model()->index(1, 4));
-    const std::vector<std::pair<int, int>> walk = {{1, 5}, {1, 6}, {2, 4}, {2, 5}, {2, 6}};
+    const std::vector<std::pair<int, int>> walk = {{1, 5}, {2, 4}, {2, 5}};
     for (const auto& [r, c] : walk) {
         test::pressKey(Qt::Key_Tab);
         EXPECT_EQ(g->currentIndex(), g->model()->index(r, c)) << r << "," << c;
     }
     test::pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(g->currentIndex(), g->model()->index(2, 5));
+    EXPECT_EQ(g->currentIndex(), g->model()->index(2, 4));
     test::pressKey(Qt::Key_Tab);
     ASSERT_TRUE(g->hasFocus());
     test::pressKey(Qt::Key_Tab);
@@ -299,16 +303,16 @@ void expectSoundCells(const EditGrid& g) {
         }
 }
 
-// An N below 0 (typed, or extrapolated from an angle far off the charts): the row shows no φ,
-// N or F, its box names it, and neither "帳票作成" nor the chart check works while it stands.
-// A value of 1e15 or more is no number the cell takes: refused with the signal, the row
-// unchanged. φ = 25 and 50 are still extrapolated.
-TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) {
+// An N below 0, typed or extrapolated from an angle far off the charts, is not taken: the box
+// names the row, the refusal's signal comes, and the row shows again what it held. A row that
+// a file brings so shows no φ, N or F, and neither "帳票作成" nor the chart check works while
+// it stands. A value of 1e15 or more is no number the cell takes: refused with the signal,
+// the row unchanged. φ = 25 and 50 are still extrapolated.
+TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeIsNotTakenAndAFileRowOfOneMakesNoPage) {
     ASSERT_TRUE(open());
     EditGrid* g = window->grid();
     const std::string refused =
         "Ｎ値が不正です！（負の値、または大きすぎる値）\nφまたはＮを確認して下さい。\nL.W.L. 波圧時 波の山";
-    const std::string file = test::readFile(folder.path() / "VEXHSK.DAT");
     const Lines row2 = gridRow(2);
     std::vector<QWidget*> heard;
     setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
@@ -322,35 +326,19 @@ TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) 
             EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{});
             EXPECT_EQ(gridRow(2), row2);
         }
-    setRefusalListener({});
     // φ -5 reads N = 6.5 + (-5 - 30) / 5 x (11.5 - 6.5) = -28.5.
     const std::pair<int, const char*> cases[] = {{4, "-5"}, {5, "-5"}};
     for (const auto& [column, text] : cases) {
         SCOPED_TRACE(std::to_string(column) + ": " + text);
-        std::size_t before = notifier.boxes.shown.size();
+        heard.clear();
+        const std::size_t before = notifier.boxes.shown.size();
         test::typeInto(g, 2, column, text);
         EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{refused});
-        EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "", "", ""}));
+        EXPECT_EQ(heard, std::vector<QWidget*>{g});
+        EXPECT_EQ(gridRow(2), row2);
         expectSoundCells(*g);
-        before = notifier.boxes.shown.size();
-        window->makePageButton()->click();
-        EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{refused});
-        EXPECT_FALSE(fs::exists(folder.path() / "20HSKKJ.PDT"));
-        EXPECT_FALSE(fs::exists(folder.path() / "20HSKKJ.PZA"));
-        EXPECT_EQ(test::readFile(folder.path() / "VEXHSK.DAT"), file);
-        g->setCurrentCell(2, 4);
-        EXPECT_EQ(window->graphWindowOfCurrentRow(), nullptr);
-        // φ 45 again: N 13.0 of the 45° chart, q = 10 x 18 x 13 / 2 = 1170,
-        // F = 1170 x 18 / 4151.676 = 5.0726.
-        test::typeInto(g, 2, 4, "45");
-        EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "45.0", "13.00", "5.072"}));
     }
-    // A row refused for its N and mended by typing N shows its φ again: φ 45, N 13,
-    // q = 10 x 18 x 13 / 2 = 1170, F = 1170 x 18 / 4151.676 = 5.0726.
-    test::typeInto(g, 2, 5, "-5");
-    EXPECT_EQ(gridRow(2)[4], "");
-    test::typeInto(g, 2, 5, "13");
-    EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "45.0", "13.00", "5.072"}));
+    setRefusalListener({});
     // Row 2 (|ε| 0.540, 0.7 of the way from the curve at 0.4 to the one at 0.6) reads 6.5 at
     // 30°, 11.5 at 35°, 8.0 at 40° and 13.0 at 45°.
     // φ 25: N = 6.5 - (11.5 - 6.5) = 1.5, q = 135, F = 135 x 18 / 4151.676 = 0.5853.
@@ -375,8 +363,17 @@ TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeShowsNoValueAndMakesNoPage) 
     ASSERT_TRUE(open());
     EXPECT_EQ(boxTexts(), Lines{refused});
     EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "", "", ""}));
+    expectSoundCells(*window->grid());
+    notifier.boxes.shown.clear();
     window->makePageButton()->click();
+    EXPECT_EQ(boxTexts(), Lines{refused});
     EXPECT_FALSE(fs::exists(folder.path() / "20HSKKJ.PDT"));
+    window->grid()->setCurrentCell(2, 4);
+    EXPECT_EQ(window->graphWindowOfCurrentRow(), nullptr);
+    // Mended by typing N, the row shows its φ again: φ -5 of the file, N 13,
+    // q = 10 x 18 x 13 / 2 = 1170, F = 1170 x 18 / 4151.676 = 5.0726.
+    test::typeInto(window->grid(), 2, 5, "13");
+    EXPECT_EQ(gridRow(2), (Lines{"L.W.L. 波圧時 波の山", "", "0.408", "0.540", "-5.0", "13.00", "5.072"}));
 }
 
 TEST_F(FishingPortWindowTest, APageThatCannotBeWrittenIsNamedAndTheWindowStays) {

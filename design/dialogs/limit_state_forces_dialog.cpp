@@ -72,7 +72,6 @@ void ForceCasesDialog::build() {
         auto* g = new EditGrid(f);
         g->setObjectName(form::controlName("P_Grid", k));
         g->setGeometry(form::pxRect(165, 300, 10770, calm ? 1995 : 2895));
-        g->cellEdited = [g](int row, int) { startNewForceRow(*g, row); };
         frames_[static_cast<std::size_t>(k)] = f;
         grids_[static_cast<std::size_t>(k)] = g;
     }

@@ -31,7 +31,7 @@ WaveLengthResult calculateWaveLength(double period, double depth, double g) {
 double calculatorUnitWeight(bool rho0g) { return rho0g ? 9.81 * 1.03 : 10.1; }
 
 int16_t calculatorDigits(double entered) {
-    return static_cast<int16_t>(platform::roundHalfEven(std::clamp(entered, 0.0, 15.0)));
+    return static_cast<int16_t>(platform::roundHalfEven(std::clamp(entered, 0.0, double(kCalculatorDigitsHighest))));
 }
 
 GodaResult calculateGoda(const GodaInput& in, const RoundingSwitches& rounding) {

@@ -58,7 +58,8 @@ struct GodaInput {
 double calculatorUnitWeight(bool rho0g);
 
 // A digit count as entered: rounded to the nearest whole number (halves to even) and kept
-// within 0 to 15.
+// within 0 to 15 (the digit boxes take no other count).
+inline constexpr int kCalculatorDigitsHighest = 15;
 int16_t calculatorDigits(double entered);
 
 struct GodaResult {

@@ -65,6 +65,8 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
         form::label(goda, form::controlName("Label3", i).toStdString(), kResults[i], 2640, 420 + 420 * i);
         text3_[i] = form::lineEdit(goda, form::controlName("Text3", i).toStdString(), 3240, 360 + 420 * i, 1080, 300);
         text3_[i]->setText("0.000");
+        // A result is shown, never read back: the user may select and copy it, not type over it.
+        text3_[i]->setReadOnly(true);
     }
     command3_ = form::commandButton(goda, "Command3", "計 算", 2640, 3780, 1680, 420);
 
@@ -75,12 +77,13 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
     text1_[3]->setText("9.81");
     for (int i = 0; i < 2; ++i) {
         text4_[i] = f.edit(form::controlName("Text4", i).toStdString());
-        // A count of decimals is used as its whole number within 0 to 15 (a half to the even
-        // one): the box shows that number once left.
+        // A count of decimals is used as its whole number (a half to the even one): the box
+        // shows that number once left, and takes only a count of 0 to 15.
         numberRule(text4_[i], [](const QString& t) {
             const std::optional<double> v = controlValue(t.toStdString());
-            return v ? QString::number(calculatorDigits(*v)) : t;
+            return v ? QString::number(platform::roundHalfEven(*v)) : t;
         });
+        numberBounds(text4_[i], 0, kCalculatorDigitsHighest);
         option1_[i] = f.option(form::controlName("Option1", i).toStdString());
     }
     form::optionGroup(this, {option1_[0], option1_[1]});

@@ -6,6 +6,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/page_test_support.h"
 #include "design/shell/startup.h"
+#include "design/widgets/refusal_signal.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -133,8 +134,22 @@ TEST_F(WaveCalculatorDialogTest, BoxesWhenLeft) {
     EXPECT_EQ(s(d.godaBox(9)->text()), "45.000");
     type(d.digitsBox(0), "2.5", d.digitsBox(1));
     EXPECT_EQ(s(d.digitsBox(0)->text()), "2") << "a digit box shows the whole number it is used as (half to even)";
-    type(d.digitsBox(1), "99", d.digitsBox(0));
-    EXPECT_EQ(s(d.digitsBox(1)->text()), "15") << "at most 15 decimals";
+    // A count beyond 0 to 15, typed, is refused with the signal: the box shows again its count.
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+    for (const char* typed : {"16", "-1", "15.5", "99"}) {
+        d.digitsBox(1)->setFocus();
+        QApplication::processEvents();
+        d.digitsBox(1)->selectAll();
+        d.digitsBox(1)->insert(typed);
+        d.digitsBox(0)->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(s(d.digitsBox(1)->text()), "2") << typed;
+    }
+    setRefusalListener({});
+    EXPECT_EQ(heard, std::vector<QWidget*>(4, d.digitsBox(1)));
+    // The results are shown, never typed over.
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(d.resultBox(i)->isReadOnly()) << i;
 }
 
 class WaveCalculatorProgram : public test::ProgramTest {};

@@ -42,7 +42,6 @@ OtherForcesPage::OtherForcesPage(QTabWidget* tabs, const std::array<QFrame*, 12>
             QGroupBox* box = form::frame(f, form::controlName("fra_gm9", c).toStdString(), "", 0, 0, 100, 100);
             auto* grid = new EditGrid(box);
             grid->setObjectName(form::controlName("Pflg_gm9", c));
-            grid->cellEdited = [grid](int row, int) { startNewForceRow(*grid, row); };
             gridFrames_[static_cast<std::size_t>(c)] = box;
             grids_[static_cast<std::size_t>(c)] = grid;
         }
@@ -113,18 +112,15 @@ void buildForceGrid(EditGrid& g, const ForceGridLayout& l, QWidget* hint, const 
     g.setRowHeightTwips(0, l.headingHeight);
     g.setDataRowHeightTwips(kRowHeight);
     for (int col : {8, 9}) g.addLockRule(col, 7, u(kMomentsComputed));
+    // A row begun by the user is an ordinary force with computed moments: its MV and MH are
+    // locked from the start, so that no moment is typed into a row that would not keep it.
+    g.setRowsBeginWithFirstItems(true);
     g.setHintTarget(hint);
     g.setHintsShown(true);
     g.setRowNumbering(true);
     for (std::size_t j = 0; j < rows.size() && static_cast<int>(j) + 1 < g.rowCount(); ++j)
         g.setRowText(static_cast<int>(j) + 1, u(rows[j]));
     g.setRedraw(true);
-}
-
-void startNewForceRow(EditGrid& g, int row) {
-    if (row < 1) return;
-    if (g.text(row, 6).isEmpty()) g.setText(row, 6, u(kOrdinaryForce));
-    if (g.text(row, 7).isEmpty()) g.setText(row, 7, u(kMomentsComputed));
 }
 
 void OtherForcesPage::build(int c) {

@@ -74,11 +74,10 @@ struct ForceGridLayout {
     int dataRows = kForceGridRows;
 };
 
-// Lays a force grid out (the lists, MV and MH locked while the moments are computed, the
-// hints shown in `hint`, numbered rows) and fills it with the rows' texts.
+// Lays a force grid out (the lists, MV and MH locked while the moments are computed, a row
+// the user begins taking the first item of each list, so that MV and MH of a row that holds
+// nothing are locked too, the hints shown in `hint`, numbered rows) and fills it with the
+// rows' texts.
 void buildForceGrid(EditGrid& g, const ForceGridLayout& layout, QWidget* hint, const std::vector<std::string>& rows);
-
-// A row the user begins gets the first item of each list.
-void startNewForceRow(EditGrid& g, int row);
 
 }  // namespace design

@@ -10,6 +10,7 @@
 #include "design/model/defaults.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/refusal_signal.h"
 
 namespace design {
 namespace {
@@ -63,6 +64,8 @@ TEST_F(OtherForcesPageTest, ANewRowStartsItsListsAndStoresAsAnOrdinaryForce) {
     page->fill();
     EXPECT_EQ(grid(3).text(0, 14), "a");
     EXPECT_EQ(grid(3).text(0, 15), "b");
+    EXPECT_FALSE(grid(3).isEditable(2, 8)) << "MV of a row that holds nothing: the row will compute its moments";
+    EXPECT_FALSE(grid(3).isEditable(2, 9));
     type(3, 2, 1, "係船力");
     EXPECT_EQ(grid(3).text(2, 6), "水平力");
     EXPECT_EQ(grid(3).text(2, 7), "計算値");
@@ -83,6 +86,15 @@ TEST_F(OtherForcesPageTest, ANewRowStartsItsListsAndStoresAsAnOrdinaryForce) {
     page->fill();
     EXPECT_EQ(grid(3).text(0, 15), "2");
     EXPECT_EQ(grid(3).text(1, 2), "10.000");
+    // A row begun with entered moments takes MV, and keeps the row by it alone.
+    type(3, 2, 7, "入力値");
+    EXPECT_EQ(grid(3).text(2, 6), "水平力");
+    type(3, 2, 8, "5");
+    EXPECT_EQ(grid(3).text(2, 8), "5");
+    page->store();
+    ASSERT_EQ(ds.otherForces.rowCounts[3], 2);
+    EXPECT_EQ(ds.otherForces.rows[3][1].momentEntered, 1);
+    EXPECT_EQ(ds.otherForces.rows[3][1].verticalMoment, 5);
 }
 
 TEST_F(OtherForcesPageTest, SwitchedOffCasesAndFactorColumnsTakeNoInputYetStore) {
@@ -208,6 +220,16 @@ TEST_F(OtherForcesPageTest, ASwitchShowsAndStoresHalvesToTheEvenNeighbour) {
         EXPECT_EQ(grid(0).text(1, 14 + j).toStdString(), shown[j]) << typed[j];
     }
     EXPECT_EQ(grid(0).text(1, 11).toStdString(), "1.13");
+    // A whole number that no 16-bit switch holds is refused with the signal; the cell keeps
+    // what it showed.
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+    for (const char* beyond : {"40000", "32767.5", "-32769"}) {
+        EXPECT_FALSE(grid(0).model()->setData(grid(0).model()->index(1, 17), beyond, Qt::EditRole)) << beyond;
+        EXPECT_EQ(grid(0).text(1, 17).toStdString(), "1") << beyond;
+    }
+    setRefusalListener({});
+    EXPECT_EQ(heard, std::vector<QWidget*>(3, &grid(0)));
     page->store();
     ASSERT_EQ(ds.otherForces.rowCounts[0], 1);
     const OtherForceRow& r = ds.otherForces.rows[0][0];

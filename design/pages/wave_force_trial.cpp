@@ -91,9 +91,8 @@ int16_t wholeNumber(std::string_view text) {
 std::string waveForceBoxText(int index, std::string_view text) {
     const auto n = controlValue(text);
     if (!n) return std::string(text);
-    // A count of decimals shows the 16-bit whole number that the store takes of it.
-    if (index >= kFirstDigitBox && index <= kLastDigitBox)
-        return platform::formatPattern(std::clamp(*n, -32768.0, 32767.0), "0");
+    // A count of decimals shows the whole number that the store takes of it.
+    if (index >= kFirstDigitBox && index <= kLastDigitBox) return platform::formatPattern(*n, "0");
     return platform::formatPattern(*n, "0.000");
 }
 

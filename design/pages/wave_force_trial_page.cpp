@@ -61,10 +61,13 @@ WaveForceTrialPage::WaveForceTrialPage(QFrame* frame, DataSet& ds) : QObject(fra
         QLineEdit* e = form_.edit(name("Txt_HtTrl", i));
         e->installEventFilter(this);
         numberRule(e, [i](const QString& t) { return u(waveForceBoxText(i, t.toStdString())); });
+        // A count of decimals takes only a whole number that its 16-bit field holds.
+        if (i >= kFirstDigitBox && i <= kLastDigitBox) numberBounds(e, kInt16Lowest, kInt16Highest);
     }
     // The hb slope is stored as a whole number and shown back so, as a count of decimals is.
-    numberRule(form_.combo("Cbo_HtTrl_3"),
-               [](const QString& t) { return u(waveForceBoxText(kFirstDigitBox, t.toStdString())); });
+    QComboBox* slope = form_.combo("Cbo_HtTrl_3");
+    numberRule(slope, [](const QString& t) { return u(waveForceBoxText(kFirstDigitBox, t.toStdString())); });
+    numberBounds(slope->lineEdit(), kInt16Lowest, kInt16Highest);
 }
 
 void WaveForceTrialPage::buildForm(QFrame* frame) {

@@ -2,6 +2,8 @@
 
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
+#include "design/widgets/number_boxes.h"
+#include "design/widgets/refusal_signal.h"
 #include "platform/files.h"
 
 #include <QAction>
@@ -113,6 +115,32 @@ TEST_F(WaveForceTrialPageTest, LeavingABoxShowsTheDerivedValues) {
     test::typeInto(box(5), "abc");
     EXPECT_EQ(box(5)->text(), "abc");
     EXPECT_EQ(label(31), " 0.0");
+}
+
+// A count of decimals or the hb slope that no 16-bit field holds is refused when the box is
+// left, with the signal: the box shows again its count.
+TEST_F(WaveForceTrialPageTest, ACountBeyondSixteenBitsIsRefused) {
+    page->fill();
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+    QLineEdit* slope = combo(3)->lineEdit();
+    for (QLineEdit* e : {box(17), slope})
+        for (const char* typed : {"32768", "-32769", "99999", "32767.5", "32767"}) {
+            SCOPED_TRACE(typed);
+            heard.clear();
+            const QString held = e->text();
+            e->setFocus();
+            e->selectAll();
+            e->insert(QString::fromUtf8(typed));
+            settleNumberBox(e);
+            const bool fits = std::string(typed) == "32767";
+            EXPECT_EQ(e->text(), fits ? QString("32767") : held);
+            EXPECT_EQ(heard.size(), fits ? 0u : 1u);
+        }
+    setRefusalListener({});
+    page->store();
+    EXPECT_EQ(ds.waveForceTrial.roundingDigits[2], 32767);
+    EXPECT_EQ(ds.waveForceTrial.hbSlope, 32767);
 }
 
 TEST_F(WaveForceTrialPageTest, ASlopeOutsideTheListShowsAHundred) {

@@ -105,8 +105,6 @@ TEST(WaveForceTrial, BoxesShowTheirFormatWhenLeft) {
     EXPECT_EQ(waveForceBoxText(23, "-1.2346"), "-1.235");
     EXPECT_EQ(waveForceBoxText(15, "2.6"), "3");
     EXPECT_EQ(waveForceBoxText(22, "2"), "2");
-    EXPECT_EQ(waveForceBoxText(17, "99999"), "32767") << "what the store takes";
-    EXPECT_EQ(waveForceBoxText(18, "-1e9"), "-32768");
     EXPECT_EQ(waveForceBoxText(4, "abc"), "abc");
 }
 

@@ -122,7 +122,7 @@ void storeSummaryEntries(SummaryRecord& rec, const SummaryControls& c) {
 
 std::string checkedSafetyFactorText(std::string_view text) {
     double v = controlNumber(text);
-    if (v < 0 || v > 99.999) v = 0;
+    if (v < 0 || v > kSafetyFactorHighest) v = 0;
     return fmt(v, "#0.000");
 }
 

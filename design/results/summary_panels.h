@@ -42,7 +42,9 @@ void updateEntryVisibility(const SummaryRecord& record, SummaryControls& control
 void storeSummaryEntries(SummaryRecord& record, const SummaryControls& controls);
 
 // The leave check of a safety-factor box: a number outside 0 to 99.999 (or none)
-// becomes 0; the text is the number with three decimals.
+// becomes 0; the text is the number with three decimals. The boxes take no factor beyond
+// 99.999.
+inline constexpr double kSafetyFactorHighest = 99.999;
 std::string checkedSafetyFactorText(std::string_view text);
 // Runs the leave check on box `array`(row) ("TxtLLL", "TxtLLR", "TxtRLL" or "TxtRLR") and
 // renews the sign of its row.

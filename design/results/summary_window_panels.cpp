@@ -97,9 +97,11 @@ public:
 
     // The leave check of a factor box runs when its text was edited: a value shown as read
     // (a straight-slip Fmin above 99.999 from VEXSBL.DAT) survives the focus passing through.
-    // The box takes numbers only; the check runs once the number rule took what was typed.
+    // The box takes numbers only, and of them only a factor of 0 to 99.999 as it shows it; the
+    // check runs once the number rule took what was typed.
     void watchFactorBox(QLineEdit* box, const char* array, int row) {
-        numberRule(box);
+        numberRule(box, numberText);
+        numberBounds(box, 0, kSafetyFactorHighest);
         box->installEventFilter(this);
         factorBoxes_[box] = {array, row};
     }

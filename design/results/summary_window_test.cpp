@@ -4,6 +4,7 @@
 
 #include "design/results/example_program_test_support.h"
 #include "design/shell/page_test_support.h"
+#include "design/widgets/refusal_signal.h"
 #include "design/widgets/screen_fit.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -678,14 +679,22 @@ TEST_F(SummaryWindowTest, TheFactorBoxesAreCheckedOnLeavingAndKeptAcrossTabs) {
         type(box, text);
         tabKey(box);
     };
+    // A factor outside 0 to 99.999 is refused with the signal: the box shows again what it held.
     const struct {
         const char *typed, *shown;
-    } cases[] = {{"abc", "0.000"},     {"", "0.000"},        {"-1", "0.000"},  {"100", "0.000"},
-                 {"99.999", "99.999"}, {"1234567", "0.000"}, {"1.5", "1.500"}, {"7", "7.000"}};
+        bool refused;
+    } cases[] = {{"abc", "0.000", true},      {"", "0.000", false},       {"1.5", "1.500", false},
+                 {"-1", "1.500", true},       {"100", "1.500", true},     {"99.999", "99.999", false},
+                 {"1234567", "99.999", true}, {"99.9995", "99.999", true}, {"7", "7.000", false}};
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* box) { heard.push_back(box); });
     for (const auto& c : cases) {
+        heard.clear();
         enter(entry("TxtRLR", 2), c.typed);
         EXPECT_EQ(s(entry("TxtRLR", 2)->text()), c.shown) << '"' << c.typed << '"';
+        EXPECT_EQ(!heard.empty(), c.refused) << '"' << c.typed << '"';
     }
+    setRefusalListener({});
     // 1.1 typed beside 1.200: "<" as soon as the box is left.
     enter(entry("TxtLLR", 1), "1.2");
     EXPECT_EQ(QApplication::focusWidget(), entry("TxtLLL", 2)) << "the tab order";

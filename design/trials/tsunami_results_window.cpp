@@ -258,11 +258,11 @@ TrialRankDialog::TrialRankDialog(QWidget* owner) : QDialog(owner) {
                     std::max(caption->height(), caption->sizeHint().height()));
     txtRank_ = form::lineEdit(this, "TxtRank", 2100, 300, 495, 270);
     txtRank_->setText(QStringLiteral("1"));
-    // The box shows once left the whole number it stands for, within the 0 to 20 that OK takes.
-    numberRule(txtRank_, [](const QString& t) {
-        const double n = std::clamp(controlNumber(t.toStdString()), 0.0, double(kTrialReportRankLimit));
-        return u(platform::formatPattern(n, "0"));
-    });
+    // The box shows once left the whole number it stands for, and takes only one of the 0 to 20
+    // ranks that a report prints.
+    numberRule(txtRank_,
+               [](const QString& t) { return u(platform::formatPattern(controlNumber(t.toStdString()), "0")); });
+    numberBounds(txtRank_, 0, kTrialReportRankLimit);
     command1_ = form::commandButton(this, "Command1", "OK", 2400, 720, 795, 375);
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] {

@@ -4,6 +4,7 @@
 
 #include "design/shell/page_test_support.h"
 #include "design/widgets/number_boxes.h"
+#include "design/widgets/refusal_signal.h"
 #include "design/widgets/view_grid.h"
 
 #include <QLineEdit>
@@ -124,12 +125,28 @@ TEST_F(TsunamiResultsWindowTest, TheRankDialogAndTheReportCommand) {
     const struct {
         const char* typed;
         const char* shown;
-    } left[] = {{"2.6", "3"}, {"", "0"}, {" 4", "4"}, {"70000", "20"}, {"-3", "0"}};
+    } left[] = {{"2.6", "3"}, {"", "0"}, {" 4", "4"}};
     for (const auto& c : left) {
         d.rankBox()->setText(c.typed);
         settleNumberBox(d.rankBox());
         EXPECT_EQ(d.rankBox()->text(), c.shown) << c.typed;
     }
+    // A rank that no report prints, typed, is refused with the signal: the box shows again its
+    // count (20.5 shows 21).
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+    for (const char* typed : {"21", "70000", "-3", "20.5"}) {
+        d.rankBox()->selectAll();
+        d.rankBox()->insert(typed);
+        EXPECT_FALSE(settleNumberBox(d.rankBox())) << typed;
+        EXPECT_EQ(d.rankBox()->text(), "4") << typed;
+    }
+    d.rankBox()->selectAll();
+    d.rankBox()->insert("20.4");
+    EXPECT_TRUE(settleNumberBox(d.rankBox()));
+    EXPECT_EQ(d.rankBox()->text(), "20");
+    setRefusalListener({});
+    EXPECT_EQ(heard, std::vector<QWidget*>(4, d.rankBox()));
     // OK takes the count the box shows once left (2.5 shows 3), within 0 to 20.
     const struct {
         const char* typed;

@@ -28,7 +28,10 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace design {
@@ -81,8 +84,36 @@ public:
         if (!inside(r, c) || isFixed(r, c)) return false;
         if (locked_ || columns_[static_cast<std::size_t>(c)].locked) return true;
         for (const LockRule& rule : rules_)
-            if (rule.target == c && inside(r, rule.controlling) && cell(r, rule.controlling) == rule.text) return true;
+            if (rule.target == c && inside(r, rule.controlling) && lockText(r, rule.controlling) == rule.text)
+                return true;
         return false;
+    }
+
+    // The text a lock rule reads in a controlling cell: in a grid whose rows begin with their
+    // first items, an empty choice cell of a row that holds nothing yet reads as the item the
+    // row will take once begun.
+    QString lockText(int r, int c) const {
+        const QString& t = cell(r, c);
+        const QStringList& items = columns_[static_cast<std::size_t>(c)].choices;
+        if (!beginRowsWithFirstItems_ || !t.isEmpty() || items.isEmpty() || !rowHoldsNothing(r)) return t;
+        return items.front();
+    }
+
+    // No cell of the row outside the fixed columns holds text.
+    bool rowHoldsNothing(int r) const {
+        for (int c = fixedCols_; c < cols_; ++c)
+            if (!cell(r, c).isEmpty()) return false;
+        return true;
+    }
+
+    // A row that holds nothing and is given a text by the user begins: each of its empty
+    // choice cells takes its first item.
+    void beginRow(int r, int except) {
+        if (!beginRowsWithFirstItems_ || !rowHoldsNothing(r)) return;
+        for (int c = fixedCols_; c < cols_; ++c) {
+            const QStringList& items = columns_[static_cast<std::size_t>(c)].choices;
+            if (c != except && !items.isEmpty()) cells_[static_cast<std::size_t>(r * cols_ + c)] = items.front();
+        }
     }
 
     bool isEditable(int r, int c) const { return inside(r, c) && !isFixed(r, c) && !isLocked(r, c); }
@@ -144,10 +175,22 @@ public:
         if (!isEditable(r, c)) return true;
         if (isNumberColumn(c)) {
             text = QString::fromStdString(halfWidthNumberText(utf8(text)));
-            if (!text.isEmpty() && !enteredNumber(utf8(text))) return false;
+            if (!text.isEmpty()) {
+                const std::optional<double> v = enteredNumber(utf8(text));
+                if (!v || !fitsColumn(c, *v)) return false;
+            }
         }
         userSet(r, c, text);
         return true;
+    }
+
+    // A switch column of 16-bit whole numbers takes only a number whose whole number (a half
+    // to the even neighbour) a 16-bit field holds.
+    bool fitsColumn(int c, double v) const {
+        const Column& col = columns_[static_cast<std::size_t>(c)];
+        if (col.pattern.isEmpty() || col.ties != EditGrid::PatternTies::WholeToEven) return true;
+        const long long whole = platform::roundHalfEven(v);
+        return whole >= std::numeric_limits<int16_t>::min() && whole <= std::numeric_limits<int16_t>::max();
     }
 
     // A change by the user: only an editable cell, only one of the items in a choice column
@@ -158,11 +201,11 @@ public:
         if (!col.choices.isEmpty() && !text.isEmpty() && !col.choices.contains(text)) return false;
         if (!col.pattern.isEmpty() && !text.trimmed().isEmpty()) {
             double v = controlNumber(utf8(text));
-            if (col.ties == EditGrid::PatternTies::WholeToEven)
-                v = static_cast<double>(std::clamp<long long>(platform::roundHalfEven(v), -32768, 32767));
+            if (col.ties == EditGrid::PatternTies::WholeToEven) v = static_cast<double>(platform::roundHalfEven(v));
             text = QString::fromStdString(platform::formatPattern(v, utf8(col.pattern)));
         }
         if (cell(r, c) == text) return true;
+        if (!text.isEmpty()) beginRow(r, c);
         set(r, c, text);
         grid_->userChanged(r, c);
         return true;
@@ -208,6 +251,7 @@ public:
         cells_.clear();
         columns_.clear();
         rules_.clear();
+        beginRowsWithFirstItems_ = false;
         colours_.clear();
         hasHeadingAlignment_ = false;
         endResetModel();
@@ -240,6 +284,7 @@ public:
     std::vector<LockRule> rules_;
     std::map<std::pair<int, int>, Colours> colours_;
     bool locked_ = false;
+    bool beginRowsWithFirstItems_ = false;
     bool hasHeadingAlignment_ = false;
     Qt::Alignment headingAlignment_;
 };
@@ -519,6 +564,11 @@ QStringList EditGrid::choices(int column) const {
 
 void EditGrid::addLockRule(int target, int controlling, const QString& text) {
     model_->rules_.push_back({target, controlling, text});
+    model_->allChanged();
+}
+
+void EditGrid::setRowsBeginWithFirstItems(bool on) {
+    model_->beginRowsWithFirstItems_ = on;
     model_->allChanged();
 }
 

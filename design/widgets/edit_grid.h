@@ -12,10 +12,11 @@
 // - content: the text of a cell or of a whole row (fields joined by TAB), multi-line
 //   headings (lines joined by CR LF), fore and back colour per cell;
 // - input: number patterns ("0.00": an entry shows as its number in the pattern;
-//   a switch column may round its whole numbers' halves to the even neighbour instead),
-//   choice columns (items joined by "|"), lock rules ("the cell of column T cannot be edited
-//   while the cell of column C in the same row shows the text X"; rules add up, any one
-//   locks, and they are re-checked while a choice is being changed), a lock per column, a
+//   a switch column may round its whole numbers' halves to the even neighbour instead, and
+//   takes only the whole numbers of 16 bits), choice columns (items joined by "|"), lock rules
+//   ("the cell of column T cannot be edited while the cell of column C in the same row shows
+//   the text X"; rules add up, any one locks, and they are re-checked while a choice is being
+//   changed), rows begun with the first items of their choice columns, a lock per column, a
 //   lock of the whole grid;
 // - hints: one text per column, shown in a label or line edit of the caller's (a status-bar
 //   panel, a text box) while that column is current;
@@ -64,7 +65,7 @@ public:
     // Redraw off while a grid is built, on again afterwards.
     void setRedraw(bool on);
     // An empty grid: no rows or columns, no fixed ones, and no widths, heights, alignments,
-    // patterns, choices, lock rules, hints, colours or row numbering. The hint target, the
+    // patterns, choices, lock rules, begun rows, hints, colours or row numbering. The hint target, the
     // hint switch and the whole-grid lock stay.
     void clear();
 
@@ -103,9 +104,10 @@ public:
 
     // How an entry meets its column's number pattern: rounded as the program's fixed formats
     // round (an exact half away from zero), or, for switch columns of 16-bit whole numbers,
-    // rounded to a whole number with an exact half to the even neighbour (0.5 -> 0, 1.5 -> 2),
-    // held to -32768..32767 and then shown in the pattern. Either way the cell holds what it
-    // shows, and what it shows is what a store takes.
+    // rounded to a whole number with an exact half to the even neighbour (0.5 -> 0, 1.5 -> 2)
+    // and then shown in the pattern; an entry whose whole number lies outside -32768..32767 is
+    // refused as a text that is no number is. Either way the cell holds what it shows, and
+    // what it shows is what a store takes.
     enum class PatternTies { AwayFromZero, WholeToEven };
     void setNumberPattern(int column, const QString& pattern, PatternTies ties = PatternTies::AwayFromZero);
     // The items of a choice column, joined by "|" ("a|b").
@@ -120,6 +122,11 @@ public:
     bool isNumberColumn(int column) const;
 
     void addLockRule(int target, int controlling, const QString& text);
+    // Rows that begin with their first items: when the user gives a text to a cell of a row
+    // that holds nothing, each empty choice cell of the row takes its first item; until then
+    // the lock rules read those empty cells as their first items, so that a cell the row will
+    // lock once begun is locked already and takes no typing that would be lost.
+    void setRowsBeginWithFirstItems(bool on);
     // The cells of a column below the fixed rows cannot be edited.
     void setColumnLocked(int column, bool locked);
     void setGridLocked(bool locked);

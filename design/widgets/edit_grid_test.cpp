@@ -89,6 +89,33 @@ TEST(EditGrid, LockRulesAddUpAndFollowAChoiceWhileItIsBeingChanged) {
     EXPECT_EQ(f.edited.size(), 2u);
 }
 
+// In a grid whose rows begin with their first items, a cell that a row locks once begun is
+// locked while the row holds nothing: typing there is not taken and then lost.
+TEST(EditGrid, ARowBegunByTheUserTakesTheFirstItemsAndIsLockedAsItWillBe) {
+    Fixture f(4, 4);
+    f.grid.setChoiceColumn(1, "c|e");
+    f.grid.addLockRule(2, 1, "c");
+    EXPECT_TRUE(f.grid.isEditable(1, 2)) << "an empty choice locks nothing by itself";
+    f.grid.setRowsBeginWithFirstItems(true);
+    EXPECT_FALSE(f.grid.isEditable(1, 2)) << "the row will read c once begun";
+    f.editAt(1, 2);
+    EXPECT_FALSE(f.grid.isEditing());
+    EXPECT_TRUE(f.grid.model()->setData(f.grid.model()->index(1, 3), "x", Qt::EditRole));
+    EXPECT_EQ(f.grid.text(1, 1), "c") << "begun with the first item";
+    EXPECT_FALSE(f.grid.isEditable(1, 2));
+    EXPECT_EQ(f.edited, (std::vector<Cell>{{1, 3}}));
+    // Another row begun by its choice: the other item frees the cell, which takes a number.
+    EXPECT_TRUE(f.grid.model()->setData(f.grid.model()->index(2, 1), "e", Qt::EditRole));
+    EXPECT_TRUE(f.grid.isEditable(2, 2));
+    EXPECT_TRUE(f.grid.model()->setData(f.grid.model()->index(2, 2), "5", Qt::EditRole));
+    EXPECT_EQ(f.grid.text(2, 2), "5");
+    // A begun row whose choice was emptied reads it empty, as a store does.
+    f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
+    f.grid.clearSelectedCells();
+    EXPECT_EQ(f.grid.text(1, 1), "");
+    EXPECT_TRUE(f.grid.isEditable(1, 2));
+}
+
 TEST(EditGrid, TheWholeGridLockStopsEveryEdit) {
     Fixture f(3, 3);
     f.grid.setRowText(1, "\t1\t2");
@@ -352,7 +379,8 @@ TEST(EditGrid, PatternsHeadingsColoursRowNumbersAndTheDataRowCount) {
 
 // A typed number meets its column's pattern, and the cell holds what it shows: the fixed
 // formats round an exact half away from zero, a switch column of whole numbers to the even
-// neighbour.
+// neighbour, and a switch column refuses, with the signal, a whole number beyond 16 bits (the
+// cell keeping its text).
 TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
     Fixture f(2, 4);
     f.grid.setNumberPattern(1, "0");
@@ -367,9 +395,14 @@ TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
         {1, "0.5", "1"},       {1, "1.5", "2"},           {1, "2.5", "3"},      {1, "-0.5", "-1"},
         {1, "0.49", "0"},      {2, "0.5", "0"},           {2, "1.5", "2"},      {2, "2.5", "2"},
         {2, "3.5", "4"},       {2, "-1.5", "-2"},         {2, "0.51", "1"},     {2, "1", "1"},
-        {2, "99999", "32767"}, {2, "-40000.5", "-32768"}, {3, "1.125", "1.13"}, {3, "0.125", "0.13"},
+        {2, "32767.4", "32767"}, {2, "-32768.5", "-32768"}, {2, "32767.5", ""},  {2, "99999", ""},
+        {2, "-40000", ""},       {2, "9.99e14", ""},        {1, "99999", "99999"}, {3, "1.125", "1.13"},
+        {3, "0.125", "0.13"},
     };
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
     for (const Case& c : cases) {
+        heard.clear();
         f.grid.setText(1, c.column, "");
         f.editAt(1, c.column);
         auto* e = qobject_cast<QLineEdit*>(f.editor(1, c.column));
@@ -380,7 +413,9 @@ TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
         EXPECT_EQ(f.grid.model()->data(f.grid.model()->index(1, c.column), Qt::DisplayRole).toString().toStdString(),
                   c.shown)
             << "shown as held";
+        EXPECT_EQ(heard.size(), *c.shown ? 0u : 1u) << "a refusal signalled: " << c.typed;
     }
+    setRefusalListener({});
 }
 
 // A number cell follows the number rule: its editor takes only what can become a number

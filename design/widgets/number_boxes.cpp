@@ -7,6 +7,8 @@
 #include "platform/numtext.h"
 
 #include <climits>
+#include <optional>
+#include <utility>
 
 #include <QComboBox>
 #include <QEvent>
@@ -111,12 +113,13 @@ public:
     }
 
     std::function<void()> refused;  // heard after a refusal of the text left
+    std::optional<std::pair<double, double>> bounds;  // the numbers the box takes, as shown
 
     bool settle(bool* wasEdited = nullptr) {
         if (wasEdited) *wasEdited = edited_;
         const QString t = box_->text();
         const bool whole = t.isEmpty() || enteredNumber(t.toStdString()).has_value();
-        if (!whole && edited_) {
+        if ((!whole || !withinBounds(t)) && edited_) {
             box_->setText(held_);
             signalRefusal(box_);
             if (refused) refused();
@@ -130,6 +133,14 @@ public:
         }
         held_ = box_->text();
         return true;
+    }
+
+private:
+    // Whether the number that the box would show for `t` lies within its bounds.
+    bool withinBounds(const QString& t) const {
+        if (!bounds || t.isEmpty()) return true;
+        const std::optional<double> v = controlValue((format_ ? format_(t) : t).toStdString());
+        return !v || (*v >= bounds->first && *v <= bounds->second);
     }
 
 protected:
@@ -223,6 +234,10 @@ void numberTyping(QLineEdit* editor, QWidget* signalled) {
     setTypingLimit(editor, 0, true);
     QPointer<QWidget> to = signalled;
     QObject::connect(editor, &QLineEdit::inputRejected, editor, [to] { signalRefusal(to); });
+}
+
+void numberBounds(QLineEdit* box, double lowest, double highest) {
+    if (NumberRule* rule = ruleOf(box)) rule->bounds = std::pair{lowest, highest};
 }
 
 void whenLeaveRefused(QLineEdit* box, std::function<void()> hear) {

@@ -39,6 +39,13 @@ void numberRule(QComboBox* list, FocusOutFormat format = {});
 // The typing half of the rule alone, for the editor of a grid's number cell, whose leaving the
 // grid rules: a refused keystroke or paste gives the signal for `signalled` (the grid).
 void numberTyping(QLineEdit* editor, QWidget* signalled);
+// The numbers a box under the number rule takes: a text the user left whose number, as the
+// box's format shows it, lies outside lowest..highest (a count beyond the 16 bits of the field
+// that keeps it, a rank beyond those a report prints) is refused as a text that is no number
+// is: the box shows again the text it held, with the signal.
+void numberBounds(QLineEdit* box, double lowest, double highest);
+// The bounds of the whole numbers that a 16-bit field keeps.
+inline constexpr double kInt16Lowest = -32768, kInt16Highest = 32767;
 // Calls `hear` each time the box, under the number rule, refuses the text it is left with (a
 // window that must not compute from a value the user did not see, the straight-slip window).
 void whenLeaveRefused(QLineEdit* box, std::function<void()> hear);

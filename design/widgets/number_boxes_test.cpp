@@ -3,6 +3,7 @@
 #include "design/model/number_rule.h"
 #include "design/shell/test_support.h"
 #include "design/widgets/refusal_signal.h"
+#include "platform/numtext.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -191,6 +192,41 @@ TEST(NumberRule, LeavingTakesOnlyAWholeNumberOfOrdinarySize) {
         b.leave();
         EXPECT_EQ(s.heard.size(), l.refused ? 1u : 0u);
     }
+}
+
+// A box of bounded whole numbers (here 0 to 20, shown as whole numbers): a number left that
+// shows beyond the bounds is refused as a text that is no number is; one that shows within
+// them is taken as shown; a text the program sets is never refused.
+TEST(NumberRule, ABoxWithBoundsRefusesANumberThatShowsBeyondThem) {
+    struct Left {
+        const char* typed;
+        const char* shown;
+        bool refused;
+    };
+    for (const Left& l : {Left{"21", "7", true}, Left{"-1", "7", true}, Left{"20.5", "7", true},
+                          Left{"--1", "7", true}, Left{"20.4", "20", false}, Left{"-0.4", "0", false},
+                          Left{"", "0", false}}) {
+        SCOPED_TRACE(l.typed);
+        TwoBoxes b;
+        numberRule(b.box, [](const QString& t) {
+            return QString::fromStdString(platform::formatPattern(controlNumber(t.toStdString()), "0"));
+        });
+        numberBounds(b.box, 0, 20);
+        b.box->setText("7");
+        Signals s;
+        b.type(l.typed);
+        if (!*l.typed) typeKey(b.box, Qt::Key_Backspace, "");
+        b.leave();
+        EXPECT_EQ(b.box->text().toStdString(), l.shown);
+        EXPECT_EQ(!s.heard.empty(), l.refused);
+    }
+    TwoBoxes b;
+    numberBounds(b.box, 0, 20);
+    Signals s;
+    b.box->setText("99");
+    b.leave();
+    EXPECT_EQ(b.box->text().toStdString(), "99.000") << "the program's text, in the box's format";
+    EXPECT_TRUE(s.heard.empty());
 }
 
 // A reader settles a box still being typed in (a calculation started from a menu), and Enter

@@ -1,0 +1,262 @@
+// The input audit's own checks: the verdict on what a control shows after an entry and on
+// what its window keeps, and the audit over a window of boxes of the test's own, one that
+// takes numbers as the number rule wants, one that reads a leading number and keeps any text,
+// and one that refuses as it should but gives no signal; and a grid whose cells are locked.
+#include "design/audit/input_audit.h"
+
+#include "design/audit/layout_audit_program.h"
+#include "design/model/dataset.h"
+#include "design/model/defaults.h"
+#include "design/widgets/edit_grid.h"
+#include "design/widgets/refusal_signal.h"
+#include "platform/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QValidator>
+
+namespace design::audit {
+namespace {
+
+const InputEntry& entryOf(const char* text, bool pasted) {
+    for (const InputEntry& e : inputAuditEntries())
+        if (!e.ordinary && e.text == QString::fromUtf8(text) && e.pasted == pasted) return e;
+    static const InputEntry ordinary{QString(), false, true};
+    return ordinary;
+}
+
+TEST(InputAuditChecks, WhatAControlShowsAfterAnEntry) {
+    struct Case {
+        const char* text;
+        bool pasted;
+        const char* earlier;
+        const char* shown;
+        bool signalled;
+        double emptyValue;
+        bool faulty;
+        double value;  // the value it must keep, where it shows one
+    };
+    const Case cases[] = {
+        // Refused and shown as it was: only with the signal.
+        {"abc", false, "1.200", "1.200", true, 0, false, 0},
+        {"abc", false, "1.200", "1.200", false, 0, true, 0},
+        {"1e", false, "1.200", "1.2", true, 0, false, 0},  // its earlier value in another format
+        // A slip taken as a number, or left standing.
+        {"1e", false, "1.200", "1.000", true, 0, true, 0},
+        {"1e", false, "1.200", "1e", true, 0, true, 0},
+        {"1e999", true, "1.200", "inf.", false, 0, true, 0},
+        {"abc", false, "1.200", "0.000", true, 0, true, 0},
+        // What a refused keystroke leaves: "1,5" typed keeps "15", "--1" keeps "-1", a box six
+        // wide keeps "9.99e1" of "9.99e14"; never from a paste, never without the signal.
+        {"1,5", false, "1.200", "15.000", true, 0, false, 15},
+        {"1,5", false, "1.200", "15.000", false, 0, true, 15},
+        {"1,5", true, "1.200", "15.000", true, 0, true, 15},
+        {"--1", false, "1.200", "-1.000", true, 0, false, -1},
+        {"9.99e14", false, "1.200", "99.900", true, 0, false, 99.9},
+        // The number meant, in the control's format (rounded to what it shows).
+        {"１２．５", false, "1.200", "12.500", false, 0, false, 12.5},
+        {"１２．５", true, "1.200", "13", false, 0, false, 13},
+        {"１２．５", false, "1.200", "0.000", false, 0, true, 0},
+        {"9.99e14", true, "1.200", "999000000000000.000", false, 0, false, 9.99e14},
+        // Of ordinary size only.
+        {"-1e308", false, "1.200", "-1e+308", false, 0, true, 0},
+        // An empty control: empty, or showing what empty means.
+        {"", false, "1.200", "", false, 0, false, 0},
+        {"", false, "1.200", "0.000", false, 0, false, 0},
+        {"", false, "1.200", "0.000", false, 1, true, 0},
+        {"", false, "1.200", "1.000", false, 1, false, 1},
+    };
+    for (const Case& c : cases) {
+        const InputEntry& e = entryOf(c.text, c.pasted);
+        const EntryVerdict v = judgeEntry(e, e.text, c.earlier, c.shown, c.signalled, c.emptyValue);
+        const std::string what = std::string(c.pasted ? "pasted " : "typed ") + c.text + " shown " + c.shown;
+        EXPECT_EQ(!v.fault.empty(), c.faulty) << what << ": " << v.fault;
+        if (!c.faulty && !v.keepsEarlier) {
+            EXPECT_EQ(v.value, c.value) << what;
+        }
+    }
+}
+
+TEST(InputAuditChecks, WhatTheWindowKeeps) {
+    EntryVerdict earlier;
+    earlier.keepsEarlier = true;
+    EntryVerdict twelve;
+    twelve.value = 12.5;
+    const KeptChange at{"data set", 4, 1, "1.2", "12.5", 10};
+    const KeptChange other{"data set", 4, 1, "1.2", "0", 10};
+    // Shown as it was: nothing may change.
+    EXPECT_TRUE(judgeKept(earlier, {}, {}, false).fault.empty());
+    EXPECT_FALSE(judgeKept(earlier, {at}, {}, false).fault.empty());
+    // A value: where the control's field is known, it holds the value; else a field that
+    // changed to it is learnt as the control's.
+    EXPECT_TRUE(judgeKept(twelve, {}, {at}, false).fault.empty());
+    EXPECT_FALSE(judgeKept(twelve, {}, {other}, false).fault.empty());
+    const KeptVerdict learnt = judgeKept(twelve, {other, at}, {}, false);
+    EXPECT_TRUE(learnt.fault.empty());
+    ASSERT_EQ(learnt.learnt.size(), 1u);
+    EXPECT_EQ(learnt.learnt[0].after, "12.5");
+    EXPECT_FALSE(judgeKept(twelve, {other}, {}, false).fault.empty());
+    EXPECT_FALSE(judgeKept(twelve, {}, {}, false).fault.empty());
+    // A new grid row may be kept only once whole.
+    EXPECT_TRUE(judgeKept(twelve, {}, {}, true).fault.empty());
+    // The file's own form of a real, and of a text.
+    EXPECT_TRUE(judgeKept(twelve, {}, {{"data set", 4, 1, "", "\"12.50\"", 10}}, false).fault.empty());
+    EntryVerdict huge;
+    huge.value = 9.99e14;
+    EXPECT_TRUE(judgeKept(huge, {}, {{"data set", 4, 1, "", "999000000000000", 10}}, false).fault.empty());
+    EXPECT_FALSE(judgeKept(huge, {}, {{"data set", 4, 1, "", "32767", 10}}, false).fault.empty());
+
+    // The changes between two copies of a file: field by field, and the lines that came.
+    const KeptSnapshot a = {{"data set", {"a,1,2", "3"}}}, b = {{"data set", {"a,1,5", "3"}}},
+                       c = {{"data set", {"a,1,2", "7,8", "3"}}};
+    const auto fields = keptChanges(a, b);
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_EQ(fields[0].line, 0);
+    EXPECT_EQ(fields[0].field, 2);
+    EXPECT_EQ(fields[0].after, "5");
+    const auto lines = keptChanges(a, c);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].line, -1);
+    EXPECT_EQ(lines[1].after, "8");
+}
+
+// A box that takes numbers as the rule wants: while typed only what can still become a number
+// (full-width characters as half-width ones), once left a whole number of ordinary size,
+// nothing, or its earlier value; every refusal with the signal, unless `signals` is off.
+class FixtureNumberBox : public QLineEdit {
+public:
+    FixtureNumberBox(QWidget* parent, const char* name, bool signals) : QLineEdit(parent), signals_(signals) {
+        setObjectName(name);
+        setValidator(new Typing(this));
+        connect(this, &QLineEdit::editingFinished, this, [this] {
+            const std::string t = text().toStdString();
+            if (!t.empty() && !shownNumber(t)) {
+                setText(held_);
+                refuse();
+            }
+            held_ = text();
+        });
+    }
+    void hold(const QString& t) {
+        setText(t);
+        held_ = t;
+    }
+    void refuse() {
+        if (signals_) signalRefusal(this);
+    }
+
+private:
+    class Typing : public QValidator {
+    public:
+        explicit Typing(FixtureNumberBox* box) : QValidator(box), box_(box) {}
+        State validate(QString& input, int&) const override {
+            QString half;
+            for (const QChar ch : input)
+                half += ch.unicode() >= u'０' && ch.unicode() <= u'９' ? QChar(u'0' + (ch.unicode() - u'０'))
+                        : ch == QChar(u'．')                           ? QChar('.')
+                                                                       : ch;
+            input = half;
+            static const QRegularExpression form(
+                QStringLiteral("^[+-]?(\\d*\\.?\\d*|(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d*)$"));
+            if (form.match(input).hasMatch()) return Acceptable;
+            box_->refuse();
+            return Invalid;
+        }
+
+    private:
+        FixtureNumberBox* box_;
+    };
+    bool signals_;
+    QString held_;
+};
+
+TEST(InputAuditChecks, FindsTheBoxThatTakesSlipsAndTheOneThatGivesNoSignal) {
+    auditApplication();
+    resetDataToDefaults(data());
+    QDialog window;
+    window.setObjectName("AuditFixture");
+    auto* ruled = new FixtureNumberBox(&window, "Ruled", true);
+    auto* silent = new FixtureNumberBox(&window, "Silent", false);
+    auto* leading = new QLineEdit(&window);
+    leading->setObjectName("Leading");
+    auto* store = new QPushButton("Store", &window);
+    store->setObjectName("Store");
+    ruled->setGeometry(10, 10, 120, 24);
+    silent->setGeometry(10, 40, 120, 24);
+    leading->setGeometry(10, 70, 120, 24);
+    store->setGeometry(10, 100, 120, 24);
+    ruled->hold("1.2");
+    silent->hold("2.3");
+    leading->setText("3.4");
+    // The store keeps what the boxes show as the three first tide levels (an empty box as 0,
+    // the leading box by its leading number).
+    QObject::connect(store, &QPushButton::clicked, [&] {
+        data().tideLevels.levels[0] = platform::leadingNumber(ruled->text().toStdString());
+        data().tideLevels.levels[1] = platform::leadingNumber(silent->text().toStdString());
+        data().tideLevels.levels[2] = platform::leadingNumber(leading->text().toStdString());
+    });
+    window.show();
+    QApplication::processEvents();
+
+    InputAudit audit;
+    audit.keepers = {{"AuditFixture", InputKeeper::Stays, "Store", {}, "the test's store"}};
+    audit.visit(&window, "fixture");
+    audit.report();
+    EXPECT_EQ(audit.controls(), 3);
+    EXPECT_EQ(audit.texts(), 3 * static_cast<int>(inputAuditEntries().size()));
+    std::set<std::string> silentFaults, leadingTexts;
+    for (const InputFault& f : audit.faults()) {
+        EXPECT_NE(f.control, "Ruled") << InputAudit::line(f);
+        if (f.control == "Silent") silentFaults.insert(f.what);
+        if (f.control == "Leading") leadingTexts.insert((f.pasted ? "pasted " : "typed ") + f.text);
+    }
+    // The silent box refuses as it should: its only faults are the missing signal.
+    EXPECT_EQ(silentFaults,
+              (std::set<std::string>{"not taken, without the signal", "a keystroke refused without the signal"}));
+    // The leading-number box keeps every slip as typed, and its window keeps their leading
+    // numbers: all but the plain value and the ordinary-size number fail.
+    for (const char* slip : {"abc", "1e", "1,5", "--1", "１２．５", "1e999", "-1e308"})
+        for (const char* how : {"typed ", "pasted "})
+            EXPECT_TRUE(leadingTexts.count(how + std::string(slip))) << how << slip;
+    EXPECT_FALSE(leadingTexts.count("typed 9.99e14"));
+}
+
+// A grid cell that a lock rule locks in every row is tried where the row's choice frees it,
+// the choice given back after; a column locked whatever the choices takes no entry.
+TEST(InputAuditChecks, TriesALockedGridCellWhereItsRowsChoiceFreesIt) {
+    auditApplication();
+    resetDataToDefaults(data());
+    QDialog window;
+    window.setObjectName("AuditGrid");
+    auto* g = new EditGrid(&window);
+    g->setObjectName("Grid");
+    g->setGeometry(10, 10, 300, 120);
+    g->setColumnCount(4);
+    g->setRowCount(2);
+    g->setFixedRows(1);
+    g->setFixedColumns(1);
+    g->setChoiceColumn(1, "a|b");
+    g->setNumberColumn(2);
+    g->setNumberColumn(3);
+    g->addLockRule(2, 1, "a");
+    g->setColumnLocked(3, true);
+    g->setRowText(1, "1\ta\t5\t6");
+    window.show();
+    QApplication::processEvents();
+
+    InputAudit audit;
+    audit.keepers = {{"AuditGrid", InputKeeper::Nothing, "", {}, "the test's grid keeps nothing"}};
+    audit.visit(&window, "fixture");
+    EXPECT_TRUE(audit.report());
+    EXPECT_EQ(audit.controls(), 1) << "column 2, freed by \"b\"; column 3 stays locked";
+    EXPECT_EQ(audit.texts(), static_cast<int>(inputAuditEntries().size()) - 1) << "no empty paste into a grid";
+    EXPECT_EQ(g->text(1, 1), "a");
+    EXPECT_EQ(g->text(1, 2), "5");
+}
+
+}  // namespace
+}  // namespace design::audit
