@@ -11,6 +11,7 @@
 
 #include "engine/core/entry.h"
 #include "page_forms/forms.h"
+#include "page_forms/page_file.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -317,26 +318,18 @@ namespace {
 // begins an instance of its form, a numbered line ("03  text") fills line 03 of it.
 void noteLineOf(OpenOutput& o, std::string_view text) {
     constexpr std::size_t kFormsKept = 4;
-    if (text.size() > 2 && text[0] == '$' && text[1] >= '0' && text[1] <= '9') {
-        const std::size_t from = text.find_first_not_of(' ', 2);
-        if (from == std::string_view::npos) return;
-        const std::string_view name = text.substr(from, text.find(' ', from) - from);
-        if (name.size() <= 4 || (name.substr(name.size() - 4) != ".PFM" && name.substr(name.size() - 4) != ".pfm"))
-            return;
-        if (!o.forms.empty() && o.forms.back().name == name) {
+    page_forms::PageLine p = page_forms::parsePageLine(text);
+    if (p.kind == page_forms::LineKind::Form) {
+        if (!o.forms.empty() && o.forms.back().name == p.name) {
             o.forms.back().contents.clear();
             return;
         }
         if (o.forms.size() == kFormsKept) o.forms.erase(o.forms.begin());
-        o.forms.push_back({std::string(name), {}});
+        o.forms.push_back({std::move(p.name), {}});
         return;
     }
-    if (o.forms.empty() || text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
-        !std::isdigit(static_cast<unsigned char>(text[1])) || (text.size() > 2 && text[2] != ' '))
-        return;
-    std::string_view rest = text.substr(2);
-    for (int b = 0; b < 2 && !rest.empty() && rest.front() == ' '; ++b) rest.remove_prefix(1);
-    o.forms.back().contents[(text[0] - '0') * 10 + (text[1] - '0')] = std::string(rest);
+    if (p.kind == page_forms::LineKind::Content && !o.forms.empty())
+        o.forms.back().contents[p.number] = std::move(p.text);
 }
 
 }  // namespace

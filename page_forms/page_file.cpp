@@ -1,4 +1,4 @@
-#include "viewer/page.h"
+#include "page_forms/page_file.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "platform/files.h"
 #include "platform/textfile.h"
 
-namespace viewer {
+namespace page_forms {
 
 namespace {
 
@@ -230,4 +230,4 @@ std::vector<fs::path> pageFilesInOrder(const fs::path& folder) {
     return files;
 }
 
-}  // namespace viewer
+}  // namespace page_forms

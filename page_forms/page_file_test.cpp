@@ -1,13 +1,13 @@
-#include "viewer/page.h"
+#include "page_forms/page_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace viewer {
+namespace page_forms {
 namespace {
 
-TEST(ViewerPage, MarkupLines) {
+TEST(PageFiles, MarkupLines) {
     struct Case {
         const char* line;
         LineKind kind;
@@ -58,7 +58,7 @@ TEST(ViewerPage, MarkupLines) {
     EXPECT_FALSE(parsePageLine("$M0 入力チェックリスト").summary);
 }
 
-TEST(ViewerPage, StampLine) {
+TEST(PageFiles, StampLine) {
     // 09:05:07 on 3 April 2026; a run in 2007 writes the year as a single digit; an empty
     // data title leaves the eight blanks.
     auto page = parsePage({"自重の算定", "  26   4   3   9   5   7        例題 1", "$M0 自重の算定", "$E"}, "08JIJYU.PDT");
@@ -79,7 +79,7 @@ TEST(ViewerPage, StampLine) {
     EXPECT_EQ(page.stamp.display(), "no stamp here");
 }
 
-TEST(ViewerPage, ControlLinesAndEnd) {
+TEST(PageFiles, ControlLinesAndEnd) {
     const auto page = parsePage({"偏心傾斜荷重", "  26   4   3   9   5   7        t", "$M0 偏心傾斜荷重", "$0  1行.PFM",
                                  "00  case 1", "## HSK END    1", "$E", "00  after the end"},
                                 "15HENSIN.PDT");
@@ -87,7 +87,7 @@ TEST(ViewerPage, ControlLinesAndEnd) {
     EXPECT_EQ(page.lines[2].text, "case 1");
 }
 
-TEST(ViewerPage, ReportOrder) {
+TEST(PageFiles, ReportOrder) {
     const std::vector<std::string> expected = {
         "00CHKLST.PDT", "00HAKOU.PDT",   "01SKJKN.PDT",   "06HAATSU.PDT",  "06TSUNAMI.PDT", "08JIJYU.PDT",
         "09FURYOKU.PDT", "09FURYOKUA.PDT", "09furyokub.pdt", "09FURYOKUC.PDT", "09ZZZ.PDT", "13SHOUSA.PDT",
@@ -100,4 +100,4 @@ TEST(ViewerPage, ReportOrder) {
 }
 
 }  // namespace
-}  // namespace viewer
+}  // namespace page_forms
