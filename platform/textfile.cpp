@@ -149,16 +149,6 @@ void keepOrRemove(const fs::path& file) {
     fs::remove(file, ec);
 }
 
-// The permissions of a file made anew: what the process's mask leaves of rw for all.
-fs::perms textfileNewFilePerms() {
-    static const fs::perms perms = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return static_cast<fs::perms>(0666 & ~mask);
-    }();
-    return perms;
-}
-
 // The room left under the full-disk test hook, or none.
 std::optional<std::uintmax_t> textfileWriteBudget;
 
@@ -241,15 +231,16 @@ bool RewrittenFile::openReplacing(const fs::path& target) {
     const TextfileTarget t = textfileReplaceTarget(target);
     if (t.error != ReplaceError::None) return false;
     path_ = t.target;
-    // Over a spare: written over in place and cut to its length when closed, as open() does.
-    if (std::optional<fs::path> spare = takeSpareBeside(t.target)) {
+    // Over a spare, where a file stands to be replaced (a new name is made anew): written
+    // over in place and cut to its length when closed, as open() does.
+    if (std::optional<fs::path> spare = t.exists ? takeSpareBeside(t.target) : std::nullopt) {
         out_.open(*spare, std::ios::binary | std::ios::in | std::ios::out);
         if (out_.is_open()) {
             out_.seekp(0, std::ios::end);
             oldSize_ = out_.tellp();
             out_.seekp(0);
             if (out_ && oldSize_ >= 0) {
-                replacing_ = Replacement{*spare, t.exists, t.exists ? t.perms : textfileNewFilePerms(), true};
+                replacing_ = Replacement{*spare, true, t.perms, true};
                 exceptionsAtOpen_ = std::uncaught_exceptions();
                 return true;
             }
@@ -293,7 +284,7 @@ bool RewrittenFile::close() {
             fs::resize_file(r.temp, static_cast<std::uintmax_t>(written), ec);
             ok = !ec;
         }
-        if (ok && (r.exists || r.overSpare)) {
+        if (ok && r.exists) {
             fs::permissions(r.temp, r.perms, ec);
             ok = !ec;
         }
@@ -434,14 +425,8 @@ ReplaceResult replaceFile(const fs::path& path, const std::function<bool(TextWri
     if (t.error != ReplaceError::None) return {t.error, t.target};
     TextWriter out;
     if (!out.openReplacing(t.target)) return {ReplaceError::CannotOpen, t.target};
-    bool written = false;
-    try {
-        written = write(out);
-    } catch (...) {
-        out.discard();
-        throw;
-    }
-    if (!written) {
+    // An exception out of `write` discards the new file as it unwinds `out`.
+    if (!write(out)) {
         // Nothing takes the target's place: the new file is dropped unfinished.
         out.discard();
         return {ReplaceError::WriteFailed, t.target};

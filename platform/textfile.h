@@ -56,8 +56,8 @@ private:
 //
 // A program that writes many files anew in one run (the engine) may let them be written over
 // files it replaced before (`SpareFiles`): the file that a replacement puts aside is kept
-// under its short name and written over by the next file written anew in that folder, which
-// then changes places with its target. Making a new file and freeing the one it replaces
+// under its short name and written over by the next file written anew in that folder over
+// an existing one, which then changes places with its target (a new name is made anew). Making a new file and freeing the one it replaces
 // costs a file system about ten times as much as writing over one.
 class RewrittenFile {
 public:
@@ -92,7 +92,7 @@ private:
 };
 
 // While one lives, the files written anew with openReplacing keep what they replace as
-// spares, written over by the next file written anew in the same folder (see above); its
+// spares, written over by the next file that replaces one in the same folder (see above); its
 // end removes the spares that are left. A file written anew is never cut short or lost with
 // spares, as without them; a run that stops unforeseen leaves its spares behind as it
 // would leave a new file it had begun (a hidden name ".kz~...").

@@ -29,10 +29,9 @@ PageWriter::PageWriter(const std::filesystem::path& path) : path_(path), scope_(
 }
 
 PageWriter::~PageWriter() {
-    // A run that stops while the page is written leaves no page cut short: the page is
-    // discarded, and an earlier one of its name stays as it was.
-    if (out_.unwinding()) out_.discard();
-    else close();
+    // A run that stops while the page is written leaves no page cut short: its writer
+    // discards the page as it unwinds, and an earlier one of its name stays as it was.
+    if (!out_.unwinding()) close();
 }
 
 void PageWriter::header(std::string_view title) {

@@ -465,13 +465,9 @@ int runTideLevelTrial() {
         waveConditions = kept.waves;
         waveConditions.fishingPortFormula = keptGoda;
         return 0;
-    } catch (const EngineExit& e) {
-        // A cancel puts the files in place with the levels written so far; a fatal stop
-        // leaves those of the last trial as they were.
-        if (e.status == kStatusCancelled) closeTideTrialFiles();
-        else discardTideTrialFiles();
-        throw;
     } catch (...) {
+        // A cancel has put the files in place with the levels written so far (before its
+        // exit); a fatal stop leaves those of the last trial as they were.
         discardTideTrialFiles();
         throw;
     }
