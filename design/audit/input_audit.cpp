@@ -716,18 +716,13 @@ bool InputAudit::report() const {
 std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
     std::vector<Control> found;
     const std::string wname = window->objectName().toStdString();
-    auto freeText = [&](const std::string& name) {
-        for (const FreeTextControl& f : inputAuditFreeText())
-            if (platform::wildcardMatchNoCase(f.window, wname) && platform::wildcardMatchNoCase(f.control, name))
-                return true;
-        return false;
-    };
     auto listed = [&](const std::vector<FreeTextControl>& list, const std::string& name) {
         for (const FreeTextControl& f : list)
             if (platform::wildcardMatchNoCase(f.window, wname) && platform::wildcardMatchNoCase(f.control, name))
                 return true;
         return false;
     };
+    auto freeText = [&](const std::string& name) { return listed(inputAuditFreeText(), name); };
     auto wholeRow = [&](const std::string& name) { return listed(inputAuditWholeRows(), name); };
     auto emptyValue = [&](const std::string& name) {
         for (const EmptyMeaning& m : inputAuditEmptyMeanings())

@@ -225,17 +225,14 @@ void CaissonEditor::connectEvents() {
     auto watch = [this](auto& boxes) {
         for (QLineEdit* b : boxes) b->installEventFilter(this);
     };
-    watch(ks1_);
     watch(ks2_);
     watch(ksh_);
-    watch(rot_);
     // The number rule after the editor's filter: the editor sees a box's focus loss once the box
     // was left (its text refused, or shown in its format).
     selectAllOnFocus(ks1_[0]);
     numberBoxRules(ks1_.data(), ks2_.data(), static_cast<int>(ks2_.size()));
-    const auto threeDecimals = [](const QString& t) { return fmt(controlNumber(t.toStdString()), "0.000"); };
-    for (QLineEdit* b : ksh_) numberRule(b, threeDecimals);
-    for (QLineEdit* b : rot_) numberRule(b, threeDecimals);
+    for (QLineEdit* b : ksh_) numberRule(b, numberText);
+    for (QLineEdit* b : rot_) numberRule(b, numberText);
     connect(layerModeGroup_, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on) layerModeChosen();
     });

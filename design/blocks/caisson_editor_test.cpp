@@ -441,6 +441,18 @@ TEST_F(CaissonEditorTest, AFailedCheckShowsItsBoxAndStoresNothing) {
     EXPECT_EQ(b.caisson.footingType, 5);
 }
 
+// Ended with 終了 without a box typed in, the editor stores the values it was given: a unit
+// weight of three decimals stays, where a box left would show two.
+TEST_F(CaissonEditorTest, EndedWithoutTypingItStoresTheValuesItWasGiven) {
+    loadExample("caisson_breakwater");
+    ds.blocks.slots[0].caisson.unitWeights[0] = 23.456;
+    auto e = open(0, false, false);
+    EXPECT_EQ(edit(*e, "txt_KS1_1")->text().toStdString(), "23.456");
+    e->findChild<QPushButton*>("cmd_fm2_2")->click();
+    ASSERT_EQ(e->result(), QDialog::Accepted);
+    EXPECT_EQ(ds.blocks.slots[0].caisson.unitWeights[0], 23.456);
+}
+
 TEST_F(CaissonEditorTest, CancelAndTheCloseBoxLeaveTheBlocksAsTheyWere) {
     loadExample("caisson_breakwater");
     const BlockTable before = ds.blocks;

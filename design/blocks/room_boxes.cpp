@@ -74,13 +74,9 @@ QString generalBoxText(const QString& text, int index) {
     return text;
 }
 
-QString dimensionBoxText(const QString& text) {
-    return QString::fromStdString(platform::formatPattern(controlNumber(text.toStdString()), "###0.000"));
-}
-
 void numberBoxRules(QLineEdit* const* general, QLineEdit* const* dimensions, int dimensionCount) {
     for (int i = 1; i < 6; ++i) numberRule(general[i], [i](const QString& t) { return generalBoxText(t, i); });
-    for (int i = 0; i < dimensionCount; ++i) numberRule(dimensions[i], dimensionBoxText);
+    for (int i = 0; i < dimensionCount; ++i) numberRule(dimensions[i], numberTextIn("###0.000"));
 }
 
 double editorNumber(const QLineEdit* box) { return controlNumber(box->text().toStdString()); }

@@ -45,12 +45,11 @@ void showFootingBoxes(QWidget* dialog, QLineEdit* const* dimensionBoxes, int foo
 // The first page's boxes txt_KS1(i) when they lose the focus: the unit weights (1, 2) in
 // "###0.00", the placement (3, 4) in "###0.000", the others as typed.
 QString generalBoxText(const QString& text, int index);
-// Every number box of a caisson editor (all but the name txt_KS1(0)) under the number rule,
-// in its format once left: the first page's as generalBoxText, the dimensions and rooms
-// "###0.000", the top band and the pitches "0.000". Called after the editor's own focus filter
-// is installed, so that the editor sees a box's focus loss once the box was left.
+// The first page's number boxes of a caisson editor (all but the name txt_KS1(0)) and its
+// dimension and room boxes under the number rule, in their formats once left: the first
+// page's as generalBoxText, the dimensions and rooms "###0.000". Called after the editor's own
+// focus filter is installed, so that the editor sees a box's focus loss once the box was left.
 void numberBoxRules(QLineEdit* const* general, QLineEdit* const* dimensions, int dimensionCount);
-QString dimensionBoxText(const QString& text);
 // The number a box of an editor shows (0 when empty).
 double editorNumber(const QLineEdit* box);
 

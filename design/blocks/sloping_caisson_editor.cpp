@@ -174,7 +174,6 @@ void SlopingCaissonEditor::connectEvents() {
         connect(ks2_[static_cast<std::size_t>(kFirstRoomLengthBox + i)], &QLineEdit::textChanged, this,
                 [this] { refreshRoomTotal(false); });
     }
-    for (QLineEdit* b : ks1_) b->installEventFilter(this);
     for (QLineEdit* b : ks2_) b->installEventFilter(this);
     // The number rule after the editor's filter: the editor sees a box's focus loss once the box
     // was left (its text refused, or shown in its format).

@@ -194,14 +194,8 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
         chart_->show(working_);
     });
     // A text that is no number (the empty text) stays as it is.
-    const auto shownIn = [](const char* pattern) {
-        return [pattern](const QString& t) {
-            const std::optional<double> v = controlValue(t.toStdString());
-            return v ? u(platform::formatPattern(*v, pattern)) : t;
-        };
-    };
-    numberRule(text1_, shownIn("0.00"));
-    numberRule(text2_, shownIn("0.0"));
+    numberRule(text1_, numberTextWhenNumberIn("0.00"));
+    numberRule(text2_, numberTextWhenNumberIn("0.0"));
     input_->gridScrolled = [this](int top, int) {
         if (syncing_) return;
         syncing_ = true;

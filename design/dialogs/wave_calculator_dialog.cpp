@@ -79,10 +79,7 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
         text4_[i] = f.edit(form::controlName("Text4", i).toStdString());
         // A count of decimals is used as its whole number (a half to the even one): the box
         // shows that number once left, and takes only a count of 0 to 15.
-        numberRule(text4_[i], [](const QString& t) {
-            const std::optional<double> v = controlValue(t.toStdString());
-            return v ? QString::number(platform::roundHalfEven(*v)) : t;
-        });
+        numberRule(text4_[i], wholeNumberTextWhenNumber);
         numberBounds(text4_[i], 0, kCalculatorDigitsHighest);
         option1_[i] = f.option(form::controlName("Option1", i).toStdString());
     }

@@ -250,14 +250,10 @@ void CheckPointsPage::connectHandlers() {
     connect(form_.button("cbo_KT1_0"), &QPushButton::clicked, this, [this] { editing_.step(0); });
     connect(form_.button("cbo_KT1_1"), &QPushButton::clicked, this, [this] { editing_.step(1); });
     connect(form_.button("cmd_KT1"), &QPushButton::clicked, this, [this] { editing_.deleteCurrent(); });
-    const auto threeDecimals = [](const char* pattern) {
-        return
-            [pattern](const QString& t) { return u(platform::formatPattern(controlNumber(t.toStdString()), pattern)); };
-    };
     for (int i = 0; i < 8; ++i) {
         QLineEdit* e = edit("txt_KT1", i);
         e->installEventFilter(this);
-        numberRule(e, threeDecimals("###0.000"));
+        numberRule(e, numberTextIn("###0.000"));
         connect(e, &QLineEdit::textChanged, this, [this, i] { pointFieldChanged(i); });
     }
     QComboBox* mu = form_.combo("cmb_KT1");
@@ -282,7 +278,7 @@ void CheckPointsPage::connectHandlers() {
     for (int i = 0; i < 4; ++i) {
         QLineEdit* e = edit("txt_KT3", i);
         e->installEventFilter(this);
-        numberRule(e, threeDecimals("0.000"));
+        numberRule(e, numberText);
         connect(e, &QLineEdit::textChanged, this, [this, i] { slopeFieldChanged(i); });
     }
     // The back-fill sub-page.
@@ -298,7 +294,7 @@ void CheckPointsPage::connectHandlers() {
     for (int k = 0; k < kBackFillFields; ++k) {
         QLineEdit* e = edit("txt_KT2", k);
         e->installEventFilter(this);
-        numberRule(e, threeDecimals("0.000"));
+        numberRule(e, numberText);
         connect(e, &QLineEdit::textChanged, this, [this, k] { backFillFieldChanged(k); });
     }
 }

@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <map>
+#include <vector>
 
 namespace design {
 
@@ -98,36 +99,21 @@ public:
     // The leave check of a factor box runs when its text was edited: a value shown as read
     // (a straight-slip Fmin above 99.999 from VEXSBL.DAT) survives the focus passing through.
     // The box takes numbers only, and of them only a factor of 0 to 99.999 as it shows it; the
-    // check runs once the number rule took what was typed.
+    // check runs once the number rule took what was typed (left, or Enter).
     void watchFactorBox(QLineEdit* box, const char* array, int row) {
         numberRule(box, numberText);
         numberBounds(box, 0, kSafetyFactorHighest);
-        box->installEventFilter(this);
-        factorBoxes_[box] = {array, row};
+        whenLeft(box, [this, array, row] { leaveSafetyFactorBox(array, row, *this); });
+        factorBoxes_.push_back(box);
     }
     // Leaves every factor box as the focus leaving it would (before the entries are stored).
     void leaveFactorBoxes() {
-        for (const auto& [box, at] : factorBoxes_) leave(box, at);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            auto* box = qobject_cast<QLineEdit*>(watched);
-            const auto it = factorBoxes_.find(box);
-            if (it != factorBoxes_.end() && focusMovedAway(static_cast<QFocusEvent*>(event))) leave(box, it->second);
-        }
-        return false;
+        for (QLineEdit* box : factorBoxes_) settleNumberBox(box);
     }
 
 private:
-    void leave(QLineEdit* box, const std::pair<const char*, int>& at) {
-        bool edited = false;
-        if (settleNumberBox(box, &edited) && edited) leaveSafetyFactorBox(at.first, at.second, *this);
-    }
-
     std::map<std::string, QWidget*> controls_;
-    std::map<QLineEdit*, std::pair<const char*, int>> factorBoxes_;
+    std::vector<QLineEdit*> factorBoxes_;
 };
 
 namespace {

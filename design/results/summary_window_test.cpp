@@ -715,6 +715,18 @@ TEST_F(SummaryWindowTest, TheFactorBoxesAreCheckedOnLeavingAndKeptAcrossTabs) {
     EXPECT_EQ(label("LblLLSign", 1), "<");
     EXPECT_EQ(s(entry("TxtC", 8)->text()), "円弧すべり");
     EXPECT_EQ(w.table().record(0, 0).slipFa[2][1], 7.0);
+    // Enter takes what was typed as leaving does: the check runs, and the sign follows it,
+    // before Enter goes on to the window's default button, which ends the window.
+    QLineEdit* fmin = entry("TxtLLL", 1);
+    fmin->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    type(fmin, "1.3");
+    test::whenShown<FiguresDialog>([](FiguresDialog& d) { d.okButton()->click(); });
+    QKeyEvent enterKey(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(fmin, &enterKey);
+    EXPECT_EQ(s(fmin->text()), "1.300");
+    EXPECT_EQ(label("LblLLSign", 1), ">");
+    EXPECT_EQ(w.table().record(0, 0).slipFmin[1][0], 1.3);
 
     // A pattern of one case: the right slip column is hidden.
     window.reset();

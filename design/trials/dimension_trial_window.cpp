@@ -148,10 +148,7 @@ DimensionTrialWindow::DimensionTrialWindow(QWidget* owner, DataSet& ds, ShellNot
     form_.label("Lbl_Msg")->setFrameShape(QFrame::Box);
     // The count and the pitch take numbers, and show once left what a trial takes of them: the
     // count as a whole number, the pitch in whole millimetres (a pitch the trial refuses stays).
-    numberRule(countBox(), [](const QString& t) {
-        const std::optional<double> v = controlValue(t.toStdString());
-        return v ? q(std::to_string(platform::roundHalfEven(*v))) : t;
-    });
+    numberRule(countBox(), wholeNumberTextWhenNumber);
     numberRule(pitchBox(), [](const QString& t) {
         const std::optional<double> v = controlValue(t.toStdString());
         const std::optional<TrialPitch> pitch = v ? trialPitchOf(*v) : std::nullopt;

@@ -121,10 +121,7 @@ ChartAxisDialog::ChartAxisDialog(QWidget* owner, const ChartAxes& a) : QDialog(o
                 form::lineEdit(frame, form::controlName("Text1", i).toStdString(), 1260, 300 + 360 * r, 1095, 270);
             b->setText(u(platform::formatPattern(values[static_cast<std::size_t>(i)], i < 3 ? "0.00" : "0")));
             // A box that is left shows a number in its format, any other text (the empty one) as it is.
-            numberRule(b, [i](const QString& t) {
-                const std::optional<double> v = controlValue(t.toStdString());
-                return v ? u(platform::formatPattern(*v, i < 3 ? "0.00" : "0")) : t;
-            });
+            numberRule(b, numberTextWhenNumberIn(i < 3 ? "0.00" : "0"));
             boxes_[static_cast<std::size_t>(i)] = b;
         }
     }

@@ -260,8 +260,7 @@ TrialRankDialog::TrialRankDialog(QWidget* owner) : QDialog(owner) {
     txtRank_->setText(QStringLiteral("1"));
     // The box shows once left the whole number it stands for, and takes only one of the 0 to 20
     // ranks that a report prints.
-    numberRule(txtRank_,
-               [](const QString& t) { return u(platform::formatPattern(controlNumber(t.toStdString()), "0")); });
+    numberRule(txtRank_, numberTextIn("0"));
     numberBounds(txtRank_, 0, kTrialReportRankLimit);
     command1_ = form::commandButton(this, "Command1", "OK", 2400, 720, 795, 375);
     command1_->setDefault(true);

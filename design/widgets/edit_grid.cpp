@@ -190,7 +190,7 @@ public:
         const Column& col = columns_[static_cast<std::size_t>(c)];
         if (col.pattern.isEmpty() || col.ties != EditGrid::PatternTies::WholeToEven) return true;
         const long long whole = platform::roundHalfEven(v);
-        return whole >= std::numeric_limits<int16_t>::min() && whole <= std::numeric_limits<int16_t>::max();
+        return whole >= kInt16Lowest && whole <= kInt16Highest;
     }
 
     // A change by the user: only an editable cell, only one of the items in a choice column

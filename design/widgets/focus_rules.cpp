@@ -1,7 +1,6 @@
 // Select-all on focus and the leave checks of boxes.
 #include "design/widgets/focus_rules.h"
 
-#include "design/widgets/number_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,6 +48,11 @@ QWidget* pressTarget(QWidget* w) {
 }  // namespace
 
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAll(box)); }
+
+void selectFromStart(QLineEdit* box) {
+    const int n = static_cast<int>(box->text().size());
+    box->setSelection(n, -n);
+}
 
 bool focusMovedAway(const QFocusEvent* event) {
     const Qt::FocusReason r = event->reason();

@@ -18,6 +18,9 @@ namespace design {
 // gave it the focus is done (a press would otherwise place the cursor over the selection),
 // from its start (selectFromStart): a text wider than the box shows its first characters.
 void selectAllOnFocus(QLineEdit* box);
+// Selects the whole text of the box from its end back to its start, so that the cursor and
+// the view stand at the start of a text wider than the box.
+void selectFromStart(QLineEdit* box);
 
 // True when a focus loss moves the focus to another control of the window; false when the
 // window itself lost the focus (another window, a message box, a menu), which the box gets

@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 #include <QValidator>
 
 namespace design {
@@ -113,6 +112,8 @@ public:
     }
 
     std::function<void()> refused;  // heard after a refusal of the text left
+    std::function<void()> taken;    // heard after an edited text was taken
+    bool edited() const { return edited_; }
     std::optional<std::pair<double, double>> bounds;  // the numbers the box takes, as shown
 
     bool settle(bool* wasEdited = nullptr) {
@@ -125,6 +126,7 @@ public:
             if (refused) refused();
             return false;
         }
+        const bool wasEditedNow = edited_;
         edited_ = false;
         // A number that the program put there is shown in the format too, whatever its size.
         if (format_ && (whole || controlValue(t.toStdString()))) {
@@ -132,6 +134,7 @@ public:
             if (shown != t) box_->setText(shown);
         }
         held_ = box_->text();
+        if (wasEditedNow && taken) taken();
         return true;
     }
 
@@ -145,16 +148,9 @@ private:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != box_) return false;
+        // (The focus loss that a box's end sends comes once it is no longer a line edit.)
+        if (watched != box_ || !qobject_cast<QLineEdit*>(watched)) return false;
         switch (event->type()) {
-        case QEvent::FocusIn: {
-            // After the mouse press that brought the focus, which would place the cursor.
-            QPointer<QLineEdit> box = box_;
-            QTimer::singleShot(0, box_, [box] {
-                if (box) selectFromStart(box);
-            });
-            break;
-        }
         case QEvent::FocusOut:
             if (focusMovedAway(static_cast<QFocusEvent*>(event))) settle();
             break;
@@ -191,6 +187,8 @@ void numberRule(QLineEdit* box, FocusOutFormat format, int limit) {
         delete earlier;
     } else {
         QObject::connect(box, &QLineEdit::inputRejected, box, [box] { signalRefusal(box); });
+        // Taking the focus, the box selects its text from its start.
+        selectAllOnFocus(box);
     }
     // A box limited before keeps its width limit.
     if (auto* earlier = dynamic_cast<const TypingLimit*>(box->validator()); earlier && limit <= 0)
@@ -244,6 +242,10 @@ void whenLeaveRefused(QLineEdit* box, std::function<void()> hear) {
     if (NumberRule* rule = ruleOf(box)) rule->refused = std::move(hear);
 }
 
+void whenLeft(QLineEdit* box, std::function<void()> hear) {
+    if (NumberRule* rule = ruleOf(box)) rule->taken = std::move(hear);
+}
+
 bool hasNumberRule(const QWidget* control) { return control && control->property(kNumberRuleProperty).toBool(); }
 
 bool settleNumberBox(QLineEdit* box, bool* edited) {
@@ -255,8 +257,11 @@ bool settleNumberBox(QLineEdit* box, bool* edited) {
 bool settleNumberBoxes(QWidget* root) {
     bool all = true;
     if (!root) return all;
+    // Only a box the user changed since it held its text is left: one that was not typed in
+    // keeps the text the program gave it (a value shown with more decimals than the box's
+    // leaving format keeps them).
     for (QLineEdit* e : root->findChildren<QLineEdit*>())
-        if (!settleNumberBox(e)) all = false;
+        if (NumberRule* rule = ruleOf(e); rule && rule->edited() && !rule->settle()) all = false;
     return all;
 }
 
@@ -270,19 +275,36 @@ std::optional<double> boxValue(QLineEdit* box) {
     return controlValue(box->text().toStdString());
 }
 
-QString numberText(const QString& text) {
-    return QString::fromStdString(platform::formatPattern(controlNumber(text.toStdString()), "0.000"));
+namespace {
+
+QString numberTextOf(const QString& text, const char* pattern) {
+    return QString::fromStdString(platform::formatPattern(controlNumber(text.toStdString()), pattern));
 }
 
-QString numberTextWhenNumber(const QString& text) {
+QString numberTextWhenNumberOf(const QString& text, const char* pattern) {
     const std::optional<double> value = controlValue(text.toStdString());
-    return value ? QString::fromStdString(platform::formatPattern(*value, "0.000")) : text;
+    return value ? QString::fromStdString(platform::formatPattern(*value, pattern)) : text;
 }
 
-void selectFromStart(QLineEdit* box) {
-    const int n = static_cast<int>(box->text().size());
-    box->setSelection(n, -n);
+}  // namespace
+
+QString numberText(const QString& text) { return numberTextOf(text, "0.000"); }
+
+QString numberTextWhenNumber(const QString& text) { return numberTextWhenNumberOf(text, "0.000"); }
+
+FocusOutFormat numberTextIn(const char* pattern) {
+    return [pattern](const QString& text) { return numberTextOf(text, pattern); };
 }
+
+FocusOutFormat numberTextWhenNumberIn(const char* pattern) {
+    return [pattern](const QString& text) { return numberTextWhenNumberOf(text, pattern); };
+}
+
+QString wholeNumberTextWhenNumber(const QString& text) {
+    const std::optional<double> value = controlValue(text.toStdString());
+    return value ? QString::number(platform::roundHalfEven(*value)) : text;
+}
+
 
 void limitTyping(QLineEdit* box, int limit) {
     // A number box keeps its number typing under a new width limit.

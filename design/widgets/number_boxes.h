@@ -49,14 +49,18 @@ inline constexpr double kInt16Lowest = -32768, kInt16Highest = 32767;
 // Calls `hear` each time the box, under the number rule, refuses the text it is left with (a
 // window that must not compute from a value the user did not see, the straight-slip window).
 void whenLeaveRefused(QLineEdit* box, std::function<void()> hear);
+// Calls `hear` each time the box, under the number rule, takes a text the user changed, once
+// it shows it in its format (as the focus leaves it, on Enter, or as a reader settles it).
+void whenLeft(QLineEdit* box, std::function<void()> hear);
 // True for a box under the number rule (the input audit finds the number boxes so).
 bool hasNumberRule(const QWidget* control);
 // Leaves the box as the focus leaving it would; false when its text was refused. A box without
 // the number rule is left as it is. `edited` (optional) tells whether the user had changed the
 // text since the box held it.
 bool settleNumberBox(QLineEdit* box, bool* edited = nullptr);
-// Settles every number box inside `root`, before a page or a dialog reads its boxes; false
-// when one of them was refused.
+// Settles every number box inside `root` that the user changed since it held its text, before
+// a page or a dialog reads its boxes; false when one of them was refused. A box not typed in
+// keeps the text the program gave it.
 bool settleNumberBoxes(QWidget* root);
 
 // The number a box shows, once settled: the whole text as a number, `empty` for an empty box.
@@ -68,10 +72,13 @@ std::optional<double> boxValue(QLineEdit* box);
 // zero): a number, the empty text as 0; or a number only, the empty text staying empty.
 QString numberText(const QString& text);
 QString numberTextWhenNumber(const QString& text);
+// The same two in another pattern of platform::formatPattern ("###0.00", "0").
+FocusOutFormat numberTextIn(const char* pattern);
+FocusOutFormat numberTextWhenNumberIn(const char* pattern);
+// A number only, shown as the whole number it is used as (a half to the even one); any
+// other text (the empty one) stays as it is.
+QString wholeNumberTextWhenNumber(const QString& text);
 
-// Selects the whole text of the box from its end back to its start, so that the cursor and
-// the view stand at the start of a text wider than the box.
-void selectFromStart(QLineEdit* box);
 
 // A typing limit of `limit` half-width characters, counted as the files count them (a
 // full-width character takes two): unlike QLineEdit's own limit it never cuts a text set by

@@ -254,6 +254,26 @@ TEST(NumberRule, AReaderAndEnterLeaveTheBoxAsTheFocusWould) {
     EXPECT_EQ(s.heard.size(), 2u);
 }
 
+// Before a window reads its boxes, only a box the user typed in is left: one the program
+// filled keeps its text, more decimals than the box's format included, so that a value nobody
+// touched is read as it was given.
+TEST(NumberRule, SettlingAWindowLeavesOnlyTheBoxesTypedIn) {
+    TwoBoxes b;
+    auto* given = new QLineEdit(&b.window);
+    numberRule(given, numberText);
+    given->setText("9.8765");
+    b.type("1e");
+    Signals s;
+    EXPECT_FALSE(settleNumberBoxes(&b.window));
+    EXPECT_EQ(b.box->text().toStdString(), "2.000");
+    EXPECT_EQ(s.heard, std::vector<QWidget*>{b.box});
+    b.type("12.3456");
+    EXPECT_TRUE(settleNumberBoxes(&b.window));
+    EXPECT_EQ(b.box->text().toStdString(), "12.346");
+    EXPECT_EQ(given->text().toStdString(), "9.8765");
+    EXPECT_EQ(boxNumber(b.box), 12.346);
+}
+
 // A box whose text is wider than itself shows it from its start as it takes the focus: the
 // whole text is selected, the cursor (and the view) at the sign.
 TEST(NumberRule, ABoxTakingTheFocusShowsAWideTextFromItsStartSelected) {
