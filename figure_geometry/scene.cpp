@@ -111,12 +111,6 @@ bool Scene::itemMeets(const Item& item, const LabelArea& area, double room) {
         return itemMeetsBox(item, l, t, r, b);
     }
     if (!item.text) return strokeCrosses(item.stroke, g);
-    if (upright(g) && upright(item.area)) {
-        double l, t, r, b;
-        g.bounds(l, t, r, b);
-        constexpr double kSlack = 1e-6;
-        return l < item.r - kSlack && item.l < r - kSlack && t < item.b - kSlack && item.t < b - kSlack;
-    }
     return overlaps(g, item.area);
 }
 
