@@ -278,18 +278,13 @@ int besideEndCost(const LabelArea& a, int ownArrow, Each each) {
     return cost;
 }
 
-// Another dimension's arrow on the row under the text: the text would read as its value.
-template <class Items>
-bool overAnArrow(const LabelArea& a, int row, int ownArrow, const Items& items) {
-    double l, t, r, b;
-    a.bounds(l, t, r, b);
-    for (const Scene::Item& item : items) {
-        if (item.owner == ownArrow || item.text || item.stroke.kind != figure_geometry::Stroke::Arrow) continue;
-        const auto& p = item.stroke.points;
-        if (p.size() != 2 || p[0].second != row || p[1].second != row) continue;
-        if (std::min(p[0].first, p[1].first) < r && std::max(p[0].first, p[1].first) > l) return true;
-    }
-    return false;
+// Whether the item is another dimension's arrow on the row under the text, the upright box
+// from l to r: the text would read as its value.
+bool arrowUnder(const Scene::Item& item, double l, double r, int row, int ownArrow) {
+    if (item.owner == ownArrow || item.text || item.stroke.kind != figure_geometry::Stroke::Arrow) return false;
+    const auto& p = item.stroke.points;
+    if (p.size() != 2 || p[0].second != row || p[1].second != row) return false;
+    return std::min(p[0].first, p[1].first) < r && std::max(p[0].first, p[1].first) > l;
 }
 
 }  // namespace
@@ -307,12 +302,14 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             });
             if (!placer.inside(a, 0)) cost += 1000;
             // Standing over a neighbour's arrow on the row, however far above it.
-            std::vector<Scene::Item> near;
+            double l, tp, r, b;
+            a.bounds(l, tp, r, b);
+            bool overAnArrow = false;
             placer.scene.eachMeeting(a.grown(10), 0, [&](const Scene::Item& item) {
-                near.push_back(item);
-                return true;
+                overAnArrow = arrowUnder(item, l, r, e.row, e.arrow);
+                return !overAnArrow;
             });
-            if (overAnArrow(a, e.row, e.arrow, near)) cost += 100;
+            if (overAnArrow) cost += 100;
             return cost;
         };
         // Beside each end, or further out along the row by the least that clears it; of
