@@ -501,10 +501,11 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
                 best = {row, run.shift, crossed, distance};
         }
     }
-    if (best.row == 0) best = {chainFallback_, 0, 0, 0};   // no row holds it: next to the upper panel's sea bed
+    // No row holds it: next to the upper panel's sea bed, drawn as on the first run's rows.
+    if (best.crossed == std::numeric_limits<std::size_t>::max()) best = {chainFallback_, chainRows_.front().shift, 0, 0};
     // The chain joins the figure on its row.
     const std::size_t k = static_cast<std::size_t>(std::find(shifts.begin(), shifts.end(), best.shift) - shifts.begin());
-    const FigureDraft& d = drafts[k < drafts.size() ? k : 0];
+    const FigureDraft& d = drafts[k];
     const int first = static_cast<int>(records_.size()), dy = best.row - kReference;
     for (std::size_t i = 0; i < d.records_.size(); ++i) {
         Entry e = d.entries_[i];

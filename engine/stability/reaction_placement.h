@@ -65,7 +65,8 @@ public:
     // texts placed like dimensions; `rows` are the rows it may take, nearest to its
     // excavation first (in runs: from, to, step, shift; `start` is where the run's
     // distance is counted from), and it takes the one whose texts stand clear and whose
-    // arrows cross no text, of those the one whose extension lines pass the fewest texts.
+    // arrows cross no text, of those the one whose extension lines pass the fewest texts;
+    // where no row holds it, `fallbackRow`, drawn with the first run's shift.
     struct RowRun {
         int from = 0, to = 0, step = 0, shift = 0, start = 0;
     };
