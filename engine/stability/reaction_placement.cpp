@@ -654,7 +654,8 @@ void FigureDraft::place(int height) {
         while (meetsAt(up) && up + 5 <= highest) up += 5;
         if (meetsAt(up) && e.bText >= 0) {
             // No room above the b row: the mark as high as it clears all but the b text, which
-            // moves along its row, on its arrow, by the least that clears the mark.
+            // moves along its row, on its arrow, by the least that clears the mark and meets
+            // nothing else.
             auto& b = std::get<TextRecord>(records_[static_cast<std::size_t>(e.bText)]);
             const auto& arrowOfB = std::get<ArrowRecord>(records_[static_cast<std::size_t>(e.bArrow)]);
             const std::vector<int> besides = {pair[0], pair[1], e.centreLine, e.bText};
@@ -668,6 +669,14 @@ void FigureDraft::place(int height) {
                    lift + 5 <= highest)
                 lift += 5;
             const LabelArea mc = areaOf(c).movedTo(c.at.x, c.at.y - lift), ml = areaOf(l).movedTo(l.at.x, l.at.y - lift);
+            // Nor onto anything else of the figure but its own arrow and the centre line (the
+            // letters it is measured against above, where they now go).
+            const std::vector<int> passed = {pair[0], pair[1], e.centreLine, e.bText, e.bArrow};
+            auto meetsRest = [&](const LabelArea& a) {
+                return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+                    return std::find(passed.begin(), passed.end(), item.owner) != passed.end();
+                });
+            };
             const int w = figure_geometry::textLength(b.text, kReactionTextSize);
             const int left = std::min(arrowOfB.a.x, arrowOfB.b.x), right = std::max(arrowOfB.a.x, arrowOfB.b.x);
             for (int d = 5; d < right - left; d += 5) {
@@ -676,6 +685,7 @@ void FigureDraft::place(int height) {
                     if (x < left || x + w > right) continue;
                     const LabelArea a = areaOf(b).movedTo(x, b.at.y).grown(kMarkRoom);
                     if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml)) continue;
+                    if (meetsRest(areaOf(b).movedTo(x, b.at.y))) continue;
                     b.at.x = x;
                     done = true;
                     break;

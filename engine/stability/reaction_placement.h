@@ -58,7 +58,7 @@ public:
     // The centre-line mark "C" / "L" at the top of the centre line (record `centreLine`): it
     // moves up along the line, the line with it, where it would stand over another text or
     // line; where the figure's top leaves no room above the b row, the b text (`bText`)
-    // moves along its row off the mark.
+    // moves along its row off the mark, onto a spot clear of all but its arrow and the line.
     void centreMark(int x, int top, int centreLine, int bText);
 
     // The finite figure's excavation chain: `draw(draft, row, shift)` draws it on a row, its
