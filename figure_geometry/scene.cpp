@@ -19,27 +19,6 @@ void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) 
         if (t->text.find_first_not_of(' ') != std::string::npos) addText(labelArea(*t), owner);
         return;
     }
-    if (const auto* l = std::get_if<LineRecord>(&record)) {
-        // Most records are lines: without the list of strokes.
-        addStroke({l->colour == Colour{0x70, 0x70, 0x70} ? Stroke::Hatch : Stroke::Line,
-                   {{double(l->a.x), double(l->a.y)}, {double(l->b.x), double(l->b.y)}}, false, false,
-                   halfPen(l->width, unitsPerMm)},
-                  owner);
-        return;
-    }
-    if (const auto* a = std::get_if<ArrowRecord>(&record)) {
-        // Its shaft and heads, without the list of strokes.
-        addStroke({Stroke::Arrow, {{double(a->a.x), double(a->a.y)}, {double(a->b.x), double(a->b.y)}}, false, false,
-                   halfPen(2, unitsPerMm)},
-                  owner);
-        auto head = [&](Point tip, Point from) {
-            auto h = arrowHead(tip, from, a->headLength, a->headWidth);
-            if (!h.empty()) addStroke({Stroke::ArrowHead, std::move(h), true, true, 0}, owner);
-        };
-        head(a->b, a->a);
-        if (a->style != 1) head(a->a, a->b);
-        return;
-    }
     for (Stroke& s : strokesOf(record, unitsPerMm)) addStroke(std::move(s), owner);
 }
 
@@ -132,12 +111,6 @@ bool Scene::itemMeets(const Item& item, const LabelArea& area, double room) {
         return itemMeetsBox(item, l, t, r, b);
     }
     if (!item.text) return strokeCrosses(item.stroke, g);
-    if (upright(g) && upright(item.area)) {
-        double l, t, r, b;
-        g.bounds(l, t, r, b);
-        constexpr double kSlack = 1e-6;
-        return l < item.r - kSlack && item.l < r - kSlack && t < item.b - kSlack && item.t < b - kSlack;
-    }
     return overlaps(g, item.area);
 }
 

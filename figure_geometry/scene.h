@@ -33,7 +33,7 @@ public:
     bool meets(const LabelArea& area, double room, Skip skip) const {
         bool found = false;
         visitNear(area, room, [&](const Item& item) {
-            if (skip(item) || !meetsItem(item, area, room)) return true;
+            if (skip(item) || !itemMeets(item, area, room)) return true;
             found = true;
             return false;
         });
@@ -46,7 +46,7 @@ public:
     // returns true.
     template <class Visit>
     void eachMeeting(const LabelArea& area, double room, Visit visit) const {
-        visitNear(area, room, [&](const Item& item) { return !meetsItem(item, area, room) || visit(item); });
+        visitNear(area, room, [&](const Item& item) { return !itemMeets(item, area, room) || visit(item); });
     }
 
     const std::vector<Item>& items() const { return items_; }
@@ -118,7 +118,6 @@ private:
         area.bounds(l, t, r, b);
         eachInBox(l - room, t - room, r + room, b + room, visit);
     }
-    static bool meetsItem(const Item& item, const LabelArea& area, double room) { return itemMeets(item, area, room); }
 
     std::vector<Item> items_;
     // Per cell (row by row) the first of its entries, each entry an item and the next entry

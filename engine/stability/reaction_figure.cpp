@@ -11,6 +11,7 @@
 #include "engine/core/section_polygons.h"
 #include "engine/stability/anchors.h"
 #include "engine/stability/reaction_placement.h"
+#include "figure_geometry/geometry.h"
 
 namespace engine {
 
@@ -20,7 +21,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr int kHeadLength = 25, kHeadWidth = 12;
 constexpr int kDimensionOffset = 75;
 constexpr int kLeader = 300;
-constexpr int kCharWidth = 25;     // a character of a level text counts as 25 units
 
 int truncUnits(double v) { return drawingUnits(v); }
 
@@ -29,19 +29,6 @@ double baseLevelOf(int direction) {
     if (n <= 0) return 0;
     const CheckPointRecord& p = checkPoints[static_cast<std::size_t>(n - 1)];
     return direction == 0 ? p.checkLevel : p.negativePressureLevel;
-}
-
-int textUnits(const std::string& text) {
-    // Byte width on the page: a half-width character 1, a full-width one 2, each 25 units
-    // per byte-column pair counted as one character of 25 units.
-    int chars = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        ++chars;
-        i += len;
-    }
-    return chars * kCharWidth;
 }
 
 std::string pressureText(const char* name, double p) { return cformat("%s%s kN/m\\U2", {name, cformat("%1.3f", {p})}); }
@@ -198,7 +185,7 @@ void inclination(FigureDraft& f, double s, double theta, int x5, int y5) {
 void levelLeader(FigureDraft& f, int x, int y, double level) {
     const int leader = f.line(x, y, x + kLeader, y, 0, 1);
     const std::string t = cformat("%1.3f m", {level});
-    f.settledText(x + kLeader - textUnits(t), y - 5, t, 0, leader);
+    f.settledText(x + kLeader - figure_geometry::textLength(t, kReactionTextSize), y - 5, t, 0, leader);
 }
 
 void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,

@@ -48,6 +48,14 @@ std::string textAt(const std::vector<std::string>& lines, int x, int y, int angl
     return "(no text at " + rec + ")";
 }
 bool hasText(const std::vector<std::string>& lines, const std::string& text) { return has(lines, text); }
+// The anchor of the (one) text record holding `text`; (-1, -1) when none does.
+std::pair<int, int> textPlace(const std::vector<std::string>& lines, const std::string& text) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        int x = 0, y = 0;
+        if (lines[i] == text && std::sscanf(lines[i - 1].c_str(), "K %d %d", &x, &y) == 2) return {x, y};
+    }
+    return {-1, -1};
+}
 // The x of the (one) text record holding `text`; -1 when none does.
 int textX(const std::vector<std::string>& lines, const std::string& text) {
     for (std::size_t i = 1; i < lines.size(); ++i)
@@ -195,6 +203,43 @@ TEST_F(ReactionFigureTest, NarrowBaseInclinationAndLayers) {
     EXPECT_LT(textX(L, "p\\D1'=70.000 kN/m\\U2"), (X(-1.0) + X(3.4)) / 2);
     EXPECT_GT(textX(L, "p\\D2'=40.000 kN/m\\U2"), (X(-1.5) + X(3.9)) / 2);
     EXPECT_LT(textX(L, "p\\D1'=63.000 kN/m\\U2"), (X(-1.5) + X(3.9)) / 2);
+    // Each wishes to stand upright beside its corner of the diagram (left of the left corner
+    // at x - 5, right of the right one at x + 55; y + 25), its area 56 units left and 7.5
+    // right of its anchor and 400 up (16 cells of 25); the placer takes the nearest spot of its
+    // offsets (25 units apart, 50 beyond 250 units) where nothing meets the area grown by 12
+    // (the corner's own lines only at the wish), in the order drawn: layer 1's p1' and p2',
+    // then layer 2's. A spread line that does not end at the corner crosses every wish, so
+    // each may move; a spot that stands clear by hand bounds how far (pens reach at most 2.4
+    // units off a line):
+    // - p1'=70 at X(-1.0) - 5 = 802: 250 left, its grown area ends at x = 571.5, left of all
+    //   that is drawn (nothing lies left of X(-1.5) = 600).
+    // - p1'=63 at X(-1.5) - 5 = 595: 125 left, it ends at 489.5, left of the lines and of
+    //   p1'=70, which stands no further left than 802 - 250 - 56 = 496.
+    // - p2'=50 at (X(3.4) + 55, Y(-18.5) + 25) = (2686, 2257): 50 right and 250 up, its grown
+    //   area spans x 2668..2755.5, y 1595..2019: right of layer 1 (x <= 2631), above the
+    //   layer 2 spread line from (2631, Y(-18) = 2025), left of the level leaders (x >= 2938).
+    // - p2'=40 at (X(3.9) + 55, Y(-19.4) + 25) = (2893, 2630): 50 right and 300 down, x
+    //   2875..2962.5, y 2518..2942: right of layer 2, its extension line and its dimension
+    //   (x <= 2838), below the -19.000 m leader and text (y <= 2441) and below p2'=50 (y <=
+    //   2257 + 255 = 2512), inside the figure's 3000 units less 12.
+    const double depth = 1 / l;   // metres of diagram per kN/m2
+    const struct {
+        const char* text;
+        int cornerX, cornerY, side;
+        double dx, dy;   // the spot found clear
+    } layerLabels[] = {{"p\\D1'=70.000 kN/m\\U2", X(-1.0), Y(-18.0 - 70 * depth), -1, -250, 0},
+                       {"p\\D2'=50.000 kN/m\\U2", X(3.4), Y(-18.0 - 50 * depth), +1, 50, -250},
+                       {"p\\D1'=63.000 kN/m\\U2", X(-1.5), Y(-19.0 - 63 * depth), -1, -125, 0},
+                       {"p\\D2'=40.000 kN/m\\U2", X(3.9), Y(-19.0 - 40 * depth), +1, 50, 300}};
+    for (const auto& p : layerLabels) {
+        const auto [x, y] = textPlace(L, p.text);
+        const int wishX = p.cornerX + (p.side < 0 ? -5 : 55), wishY = p.cornerY + 25;
+        if (p.side < 0) EXPECT_LT(x, p.cornerX) << p.text;
+        else EXPECT_GT(x, p.cornerX) << p.text;
+        EXPECT_EQ((x - wishX) % 25, 0) << p.text;
+        EXPECT_EQ((y - wishY) % 25, 0) << p.text;
+        EXPECT_LE(std::hypot(x - wishX, y - wishY), std::hypot(p.dx, p.dy) + 1e-9) << p.text << " at " << x << ", " << y;
+    }
     EXPECT_TRUE(hasText(L, "4.400m"));
     EXPECT_TRUE(hasText(L, "5.400m"));
     EXPECT_TRUE(hasText(L, "-18.000 m"));

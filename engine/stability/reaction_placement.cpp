@@ -35,24 +35,19 @@ constexpr double kMarkRoom = 12;
 constexpr double kMoveClearance = 5;
 
 // The grid offsets around a wished place, nearest first (25 units apart up to 250 away, 50
-// apart further out, up to 1500; of equal distance, by dx and then dy), sorted by counting
-// their squared distances.
+// apart further out, up to 1500; of equal distance, by dx and then dy).
 const std::vector<std::pair<int, int>>& placeOffsets() {
     static const std::vector<std::pair<int, int>> offsets = [] {
         constexpr int kSteps = 60, kStep = 25, kNear = 10;   // 60 steps of 25 units, the first 10 all
-        auto taken = [](int i, int j) {
-            return i * i + j * j <= kSteps * kSteps && (i * i + j * j <= kNear * kNear || (i % 2 == 0 && j % 2 == 0));
-        };
-        std::vector<int> count(kSteps * kSteps + 2, 0);
+        std::vector<std::pair<int, int>> out;
         for (int i = -kSteps; i <= kSteps; ++i)
             for (int j = -kSteps; j <= kSteps; ++j)
-                if (taken(i, j)) ++count[static_cast<std::size_t>(i * i + j * j) + 1];
-        for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
-        std::vector<std::pair<int, int>> out(static_cast<std::size_t>(count.back()));
-        for (int i = -kSteps; i <= kSteps; ++i)
-            for (int j = -kSteps; j <= kSteps; ++j)
-                if (taken(i, j))
-                    out[static_cast<std::size_t>(count[static_cast<std::size_t>(i * i + j * j)]++)] = {i * kStep, j * kStep};
+                if (i * i + j * j <= kSteps * kSteps && (i * i + j * j <= kNear * kNear || (i % 2 == 0 && j % 2 == 0)))
+                    out.push_back({i * kStep, j * kStep});
+        // Pushed by dx and then dy: a stable sort keeps that order among equal distances.
+        std::stable_sort(out.begin(), out.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+        });
         return out;
     }();
     return offsets;
@@ -107,7 +102,6 @@ public:
         double l, tp, r, b;
         wish.bounds(l, tp, r, b);
         const double maxRight = figure_geometry::kFigureWidthUnits - 50, maxBottom = height - room;
-        const bool level = t.angle == 0 || t.angle == 90;   // its area is its box
         // The last few that stopped a spot, the latest first.
         constexpr std::size_t kRemembered = 8;
         std::array<const Scene::Item*, kRemembered> blockers{};
@@ -122,9 +116,7 @@ public:
             const bool atWish = dx == 0 && dy == 0;
             const LabelArea a = wish.movedTo(t.at.x + dx, t.at.y + dy);
             const double bl = l + dx - room, bt = tp + dy - room, br = r + dx + room, bb = b + dy + room;
-            auto meets = [&](const Scene::Item& item) {
-                return level ? Scene::itemMeetsBox(item, bl, bt, br, bb) : Scene::itemMeets(item, a, room);
-            };
+            auto meets = [&](const Scene::Item& item) { return Scene::itemMeets(item, a, room); };
             bool stopped = false;
             for (std::size_t k = 0; k < kRemembered && blockers[k] && !stopped; ++k)
                 if (!skip(*blockers[k], atWish) && meets(*blockers[k])) {
@@ -286,18 +278,13 @@ int besideEndCost(const LabelArea& a, int ownArrow, Each each) {
     return cost;
 }
 
-// Another dimension's arrow on the row under the text: the text would read as its value.
-template <class Items>
-bool overAnArrow(const LabelArea& a, int row, int ownArrow, const Items& items) {
-    double l, t, r, b;
-    a.bounds(l, t, r, b);
-    for (const Scene::Item& item : items) {
-        if (item.owner == ownArrow || item.text || item.stroke.kind != figure_geometry::Stroke::Arrow) continue;
-        const auto& p = item.stroke.points;
-        if (p.size() != 2 || p[0].second != row || p[1].second != row) continue;
-        if (std::min(p[0].first, p[1].first) < r && std::max(p[0].first, p[1].first) > l) return true;
-    }
-    return false;
+// Whether the item is another dimension's arrow on the row under the text, the upright box
+// from l to r: the text would read as its value.
+bool arrowUnder(const Scene::Item& item, double l, double r, int row, int ownArrow) {
+    if (item.owner == ownArrow || item.text || item.stroke.kind != figure_geometry::Stroke::Arrow) return false;
+    const auto& p = item.stroke.points;
+    if (p.size() != 2 || p[0].second != row || p[1].second != row) return false;
+    return std::min(p[0].first, p[1].first) < r && std::max(p[0].first, p[1].first) > l;
 }
 
 }  // namespace
@@ -315,12 +302,14 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             });
             if (!placer.inside(a, 0)) cost += 1000;
             // Standing over a neighbour's arrow on the row, however far above it.
-            std::vector<Scene::Item> near;
+            double l, tp, r, b;
+            a.bounds(l, tp, r, b);
+            bool overAnArrow = false;
             placer.scene.eachMeeting(a.grown(10), 0, [&](const Scene::Item& item) {
-                near.push_back(item);
-                return true;
+                overAnArrow = arrowUnder(item, l, r, e.row, e.arrow);
+                return !overAnArrow;
             });
-            if (overAnArrow(a, e.row, e.arrow, near)) cost += 100;
+            if (overAnArrow) cost += 100;
             return cost;
         };
         // Beside each end, or further out along the row by the least that clears it; of
@@ -512,10 +501,11 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
                 best = {row, run.shift, crossed, distance};
         }
     }
-    if (best.row == 0) best = {chainFallback_, 0, 0, 0};   // no row holds it: next to the upper panel's sea bed
+    // No row holds it: next to the upper panel's sea bed, drawn as on the first run's rows.
+    if (best.crossed == std::numeric_limits<std::size_t>::max()) best = {chainFallback_, chainRows_.front().shift, 0, 0};
     // The chain joins the figure on its row.
     const std::size_t k = static_cast<std::size_t>(std::find(shifts.begin(), shifts.end(), best.shift) - shifts.begin());
-    const FigureDraft& d = drafts[k < drafts.size() ? k : 0];
+    const FigureDraft& d = drafts[k];
     const int first = static_cast<int>(records_.size()), dy = best.row - kReference;
     for (std::size_t i = 0; i < d.records_.size(); ++i) {
         Entry e = d.entries_[i];
@@ -664,7 +654,8 @@ void FigureDraft::place(int height) {
         while (meetsAt(up) && up + 5 <= highest) up += 5;
         if (meetsAt(up) && e.bText >= 0) {
             // No room above the b row: the mark as high as it clears all but the b text, which
-            // moves along its row, on its arrow, by the least that clears the mark.
+            // moves along its row, on its arrow, by the least that clears the mark and meets
+            // nothing else.
             auto& b = std::get<TextRecord>(records_[static_cast<std::size_t>(e.bText)]);
             const auto& arrowOfB = std::get<ArrowRecord>(records_[static_cast<std::size_t>(e.bArrow)]);
             const std::vector<int> besides = {pair[0], pair[1], e.centreLine, e.bText};
@@ -678,6 +669,14 @@ void FigureDraft::place(int height) {
                    lift + 5 <= highest)
                 lift += 5;
             const LabelArea mc = areaOf(c).movedTo(c.at.x, c.at.y - lift), ml = areaOf(l).movedTo(l.at.x, l.at.y - lift);
+            // Nor onto anything else of the figure but its own arrow and the centre line (the
+            // letters it is measured against above, where they now go).
+            const std::vector<int> passed = {pair[0], pair[1], e.centreLine, e.bText, e.bArrow};
+            auto meetsRest = [&](const LabelArea& a) {
+                return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+                    return std::find(passed.begin(), passed.end(), item.owner) != passed.end();
+                });
+            };
             const int w = figure_geometry::textLength(b.text, kReactionTextSize);
             const int left = std::min(arrowOfB.a.x, arrowOfB.b.x), right = std::max(arrowOfB.a.x, arrowOfB.b.x);
             for (int d = 5; d < right - left; d += 5) {
@@ -686,6 +685,7 @@ void FigureDraft::place(int height) {
                     if (x < left || x + w > right) continue;
                     const LabelArea a = areaOf(b).movedTo(x, b.at.y).grown(kMarkRoom);
                     if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml)) continue;
+                    if (meetsRest(areaOf(b).movedTo(x, b.at.y))) continue;
                     b.at.x = x;
                     done = true;
                     break;

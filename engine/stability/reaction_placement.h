@@ -58,14 +58,15 @@ public:
     // The centre-line mark "C" / "L" at the top of the centre line (record `centreLine`): it
     // moves up along the line, the line with it, where it would stand over another text or
     // line; where the figure's top leaves no room above the b row, the b text (`bText`)
-    // moves along its row off the mark.
+    // moves along its row off the mark, onto a spot clear of all but its arrow and the line.
     void centreMark(int x, int top, int centreLine, int bText);
 
     // The finite figure's excavation chain: `draw(draft, row, shift)` draws it on a row, its
     // texts placed like dimensions; `rows` are the rows it may take, nearest to its
     // excavation first (in runs: from, to, step, shift; `start` is where the run's
     // distance is counted from), and it takes the one whose texts stand clear and whose
-    // arrows cross no text, of those the one whose extension lines pass the fewest texts.
+    // arrows cross no text, of those the one whose extension lines pass the fewest texts;
+    // where no row holds it, `fallbackRow`, drawn with the first run's shift.
     struct RowRun {
         int from = 0, to = 0, step = 0, shift = 0, start = 0;
     };
