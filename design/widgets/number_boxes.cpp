@@ -257,11 +257,16 @@ bool settleNumberBox(QLineEdit* box, bool* edited) {
 bool settleNumberBoxes(QWidget* root) {
     bool all = true;
     if (!root) return all;
-    // Only a box the user changed since it held its text is left: one that was not typed in
-    // keeps the text the program gave it (a value shown with more decimals than the box's
-    // leaving format keeps them).
-    for (QLineEdit* e : root->findChildren<QLineEdit*>())
-        if (NumberRule* rule = ruleOf(e); rule && rule->edited() && !rule->settle()) all = false;
+    // Only a box the user changed since it held its text, or the one with the focus (which a
+    // click elsewhere would leave), is left: any other keeps the text the program gave it (a
+    // value shown with more decimals than the box's leaving format keeps them).
+    for (QLineEdit* e : root->findChildren<QLineEdit*>()) {
+        NumberRule* rule = ruleOf(e);
+        if (!rule) continue;
+        const QWidget* focus = e->window()->focusWidget();
+        const bool focused = focus && (focus == e || e->focusProxy() == focus);
+        if ((rule->edited() || focused) && !rule->settle()) all = false;
+    }
     return all;
 }
 

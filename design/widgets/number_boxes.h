@@ -58,9 +58,9 @@ bool hasNumberRule(const QWidget* control);
 // the number rule is left as it is. `edited` (optional) tells whether the user had changed the
 // text since the box held it.
 bool settleNumberBox(QLineEdit* box, bool* edited = nullptr);
-// Settles every number box inside `root` that the user changed since it held its text, before
-// a page or a dialog reads its boxes; false when one of them was refused. A box not typed in
-// keeps the text the program gave it.
+// Settles every number box inside `root` that the user changed since it held its text, and the
+// one with the focus, before a page or a dialog reads its boxes; false when one of them was
+// refused. Any other box keeps the text the program gave it.
 bool settleNumberBoxes(QWidget* root);
 
 // The number a box shows, once settled: the whole text as a number, `empty` for an empty box.

@@ -254,9 +254,9 @@ TEST(NumberRule, AReaderAndEnterLeaveTheBoxAsTheFocusWould) {
     EXPECT_EQ(s.heard.size(), 2u);
 }
 
-// Before a window reads its boxes, only a box the user typed in is left: one the program
-// filled keeps its text, more decimals than the box's format included, so that a value nobody
-// touched is read as it was given.
+// Before a window reads its boxes, only a box the user typed in (or the one with the focus) is
+// left: one the program filled keeps its text, more decimals than the box's format included,
+// so that a value nobody touched is read as it was given.
 TEST(NumberRule, SettlingAWindowLeavesOnlyTheBoxesTypedIn) {
     TwoBoxes b;
     auto* given = new QLineEdit(&b.window);
