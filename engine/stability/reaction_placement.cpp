@@ -35,19 +35,24 @@ constexpr double kMarkRoom = 12;
 constexpr double kMoveClearance = 5;
 
 // The grid offsets around a wished place, nearest first (25 units apart up to 250 away, 50
-// apart further out, up to 1500; of equal distance, by dx and then dy).
+// apart further out, up to 1500; of equal distance, by dx and then dy), sorted by counting
+// their squared distances.
 const std::vector<std::pair<int, int>>& placeOffsets() {
     static const std::vector<std::pair<int, int>> offsets = [] {
         constexpr int kSteps = 60, kStep = 25, kNear = 10;   // 60 steps of 25 units, the first 10 all
-        std::vector<std::pair<int, int>> out;
+        auto taken = [](int i, int j) {
+            return i * i + j * j <= kSteps * kSteps && (i * i + j * j <= kNear * kNear || (i % 2 == 0 && j % 2 == 0));
+        };
+        std::vector<int> count(kSteps * kSteps + 2, 0);
         for (int i = -kSteps; i <= kSteps; ++i)
             for (int j = -kSteps; j <= kSteps; ++j)
-                if (i * i + j * j <= kSteps * kSteps && (i * i + j * j <= kNear * kNear || (i % 2 == 0 && j % 2 == 0)))
-                    out.push_back({i * kStep, j * kStep});
-        // Pushed by dx and then dy: a stable sort keeps that order among equal distances.
-        std::stable_sort(out.begin(), out.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
-            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
-        });
+                if (taken(i, j)) ++count[static_cast<std::size_t>(i * i + j * j) + 1];
+        for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+        std::vector<std::pair<int, int>> out(static_cast<std::size_t>(count.back()));
+        for (int i = -kSteps; i <= kSteps; ++i)
+            for (int j = -kSteps; j <= kSteps; ++j)
+                if (taken(i, j))
+                    out[static_cast<std::size_t>(count[static_cast<std::size_t>(i * i + j * j)]++)] = {i * kStep, j * kStep};
         return out;
     }();
     return offsets;
