@@ -79,6 +79,24 @@ std::string Stamp::display() const {
 
 PageLine parsePageLine(std::string_view line) {
     PageLine p;
+    // A content line first: most lines of a page are (its text is the rest of the line).
+    if (line.size() >= 2 && line[0] >= '0' && line[0] <= '9') {
+        std::size_t d = 0;
+        while (d < line.size() && line[d] >= '0' && line[d] <= '9') ++d;
+        if (d >= 2 && d <= 3 && (d == line.size() || line[d] == ' ' || line[d] == '\t')) {
+            p.kind = LineKind::Content;
+            p.number = toInt(line.substr(0, d));
+            std::string_view rest = line.substr(d);
+            // "NN" and two blanks, then the text (whose own blanks belong to it); a few
+            // writers put a tab after the number instead of the two blanks.
+            if (!rest.empty() && rest.front() == '\t')
+                rest.remove_prefix(1);
+            else
+                for (int b = 0; b < 2 && !rest.empty() && rest.front() == ' '; ++b) rest.remove_prefix(1);
+            p.text.assign(rest.data(), rest.size());
+            return p;
+        }
+    }
     p.text = std::string(line);
     if (line.size() >= 2 && line[0] == '$') {
         const char k = line[1];
@@ -88,7 +106,7 @@ PageLine parsePageLine(std::string_view line) {
             p.digit = line[2] - '0';
             std::string_view rest = line.substr(3);
             if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-            p.text = std::string(rest);
+            p.text.assign(rest.data(), rest.size());
             return p;
         }
         if (k >= '0' && k <= '9') {
@@ -129,23 +147,6 @@ PageLine parsePageLine(std::string_view line) {
             return p;
         }
         return p;
-    }
-    if (line.size() >= 2 && line[0] >= '0' && line[0] <= '9') {
-        std::size_t d = 0;
-        while (d < line.size() && line[d] >= '0' && line[d] <= '9') ++d;
-        if (d >= 2 && d <= 3 && (d == line.size() || line[d] == ' ' || line[d] == '\t')) {
-            p.kind = LineKind::Content;
-            p.number = toInt(line.substr(0, d));
-            std::string_view rest = line.substr(d);
-            // "NN" and two blanks, then the text (whose own blanks belong to it); a few
-            // writers put a tab after the number instead of the two blanks.
-            if (!rest.empty() && rest.front() == '\t')
-                rest.remove_prefix(1);
-            else
-                for (int b = 0; b < 2 && !rest.empty() && rest.front() == ' '; ++b) rest.remove_prefix(1);
-            p.text = std::string(rest);
-            return p;
-        }
     }
     return p;
 }

@@ -107,6 +107,9 @@ public:
         double l, tp, r, b;
         wish.bounds(l, tp, r, b);
         const double maxRight = figure_geometry::kFigureWidthUnits - 50, maxBottom = height - room;
+        // An upright text's area is its box: tried against the box, without turning the area
+        // (the search tries thousands of spots).
+        const bool level = t.angle == 0 || t.angle == 90;
         // The last few that stopped a spot, the latest first.
         constexpr std::size_t kRemembered = 8;
         std::array<const Scene::Item*, kRemembered> blockers{};
@@ -121,7 +124,9 @@ public:
             const bool atWish = dx == 0 && dy == 0;
             const LabelArea a = wish.movedTo(t.at.x + dx, t.at.y + dy);
             const double bl = l + dx - room, bt = tp + dy - room, br = r + dx + room, bb = b + dy + room;
-            auto meets = [&](const Scene::Item& item) { return Scene::itemMeets(item, a, room); };
+            auto meets = [&](const Scene::Item& item) {
+                return level ? Scene::itemMeetsBox(item, bl, bt, br, bb) : Scene::itemMeets(item, a, room);
+            };
             bool stopped = false;
             for (std::size_t k = 0; k < kRemembered && blockers[k] && !stopped; ++k)
                 if (!skip(*blockers[k], atWish) && meets(*blockers[k])) {
