@@ -34,7 +34,7 @@ QWindow* ownerWindow() {
 void keepInFrontOfOwner(QWidget& window) {
     QWindow* owner = ownerWindow();
     if (!owner || !window.isWindow()) return;
-    // The X desktop names the owner of a dialog's window only (WM_TRANSIENT_FOR).
+    // Qt names the owner to the X server (WM_TRANSIENT_FOR) for a dialog's window only.
     if (window.windowType() != Qt::Dialog)
         window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     window.winId();
