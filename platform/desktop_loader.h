@@ -15,7 +15,14 @@ inline constexpr const char* kDesktopModuleName = "libkz_desktop.so";
 // The factory the module exports: a new notifier whose boxes are owner-less windows.
 inline constexpr const char* kDesktopNotifierFactory = "kz_create_desktop_notifier";
 
-// True when a display is set (X11 or Wayland) and Qt is not told to draw offscreen.
+// The variable of a child's environment that names the window the design program started
+// it from (its X window id, decimal): the child's windows stay in front of it.
+inline constexpr const char* kOwnerWindowVariable = "KZPN_OWNER_WINDOW";
+
+// True when Qt would show windows on a desktop that someone sees: QT_QPA_PLATFORM read as Qt
+// reads it (a list of platform names separated by ';', each with its options after ':', tried
+// in order), "xcb" with DISPLAY set, a Wayland platform with WAYLAND_DISPLAY set; "offscreen"
+// and "minimal" show nothing. Unset or empty, DISPLAY or WAYLAND_DISPLAY decides.
 // Null pointers stand for unset variables.
 bool desktopWanted(const char* display, const char* waylandDisplay, const char* qpaPlatform);
 // The same from the environment of the process.

@@ -18,6 +18,23 @@ TEST(DesktopLoader, WindowsOnlyWithADisplayAndNotOffscreen)
         {":0", nullptr, "offscreen", false},  // tests
         {":0", nullptr, "xcb", true},
         {nullptr, nullptr, "xcb", false},
+        {":0", nullptr, "", true},
+        // Options after ':' do not change the platform: the tests' own screens.
+        {":0", nullptr, "offscreen:configfile=/tmp/screens.json", false},
+        {":0", nullptr, "OFFSCREEN", false},
+        {":0", nullptr, "minimal", false},
+        {":0", nullptr, "minimal:enable_fonts", false},
+        {":0", nullptr, "xcb:nomitshm", true},
+        // A list: the first name that starts decides, as Qt tries them in order.
+        {":0", nullptr, "offscreen;xcb", false},
+        {":0", nullptr, "xcb;offscreen", true},
+        {nullptr, nullptr, "xcb;offscreen", false},
+        {nullptr, "wayland-0", "wayland;xcb", true},
+        {":0", nullptr, "wayland;xcb", true},
+        {":0", nullptr, "wayland", false},
+        {":0", nullptr, ";;offscreen", false},
+        {":0", nullptr, "nosuchplatform;xcb", true},
+        {":0", nullptr, "nosuchplatform", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(desktopWanted(c.display, c.wayland, c.qpa), c.wanted)

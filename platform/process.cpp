@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::start(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workingDir) {
+                         const std::filesystem::path& workingDir, const std::vector<std::string>& environment) {
     if (pid_ > 0 && !exitCode_) return false;  // still running
     pid_ = -1;
     exitCode_.reset();
@@ -73,8 +74,21 @@ bool ChildProcess::start(const std::filesystem::path& program, const std::vector
     posix_spawnattr_setsigdefault(&attr, &defaults);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
 
+    // The environment: this program's, but for the variables given, which come after it.
+    std::vector<char*> envp;
+    auto givenName = [&environment](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('='));
+        for (const std::string& e : environment)
+            if (std::string_view(e).substr(0, e.find('=')) == name) return true;
+        return false;
+    };
+    for (char** e = environ; e && *e; ++e)
+        if (!givenName(*e)) envp.push_back(*e);
+    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
     pid_t pid = -1;
-    int rc = posix_spawn(&pid, prog.c_str(), &actions, &attr, argv.data(), environ);
+    int rc = posix_spawn(&pid, prog.c_str(), &actions, &attr, argv.data(), envp.data());
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;

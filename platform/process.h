@@ -17,10 +17,11 @@ public:
     ChildProcess& operator=(ChildProcess&& o) noexcept;
     ~ChildProcess();
 
-    // Starts `program` with `args` (not including argv[0]) in `workingDir`.
+    // Starts `program` with `args` (not including argv[0]) in `workingDir`, with this
+    // program's environment and the variables of `environment` ("NAME=value") set over it.
     // False when it cannot be started.
     bool start(const std::filesystem::path& program, const std::vector<std::string>& args,
-               const std::filesystem::path& workingDir);
+               const std::filesystem::path& workingDir, const std::vector<std::string>& environment = {});
     bool running() const { return pid_ > 0 && !exitCode_; }
     // Exit code once ended (a signal death gives 128 + signal), nullopt while running.
     std::optional<int> poll();

@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
@@ -30,6 +31,17 @@ TEST_F(ChildProcessTest, RunsInTheWorkingFolderWithVerbatimArguments) {
     EXPECT_EQ(readFileBytes(dir / "where.txt").value(), fs::canonical(dir).string() + "\n");
     EXPECT_EQ(readFileBytes(dir / "arg.txt").value(), tricky);
     EXPECT_FALSE(fs::exists(dir / "pwned"));
+}
+
+TEST_F(ChildProcessTest, TheGivenVariablesSetOverTheEnvironment) {
+    ::setenv("KZ_PROC_KEPT", "kept", 1);
+    ::setenv("KZ_PROC_GIVEN", "old", 1);
+    ChildProcess p;
+    ASSERT_TRUE(p.start("/bin/sh", {"-c", "printf '%s %s %s' \"$KZ_PROC_KEPT\" \"$KZ_PROC_GIVEN\" \"$KZ_PROC_NEW\" > env.txt"},
+                        dir, {"KZ_PROC_GIVEN=new", "KZ_PROC_NEW=a=b"}));
+    EXPECT_EQ(p.wait(), 0);
+    EXPECT_EQ(readFileBytes(dir / "env.txt").value(), "kept new a=b");
+    EXPECT_STREQ(::getenv("KZ_PROC_GIVEN"), "old") << "this program's own environment stays";
 }
 
 TEST_F(ChildProcessTest, PollsUntilTheEnd) {

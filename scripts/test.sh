@@ -10,8 +10,8 @@ ensure_packages
 # The browser test opens the three-dimensional view's page in Debian's Chromium, headless.
 ensure_packages chromium
 # The windows are looked at once more on a desktop of the test's own: an X server without a
-# screen (Xvfb) and a window manager (openbox).
-ensure_packages xvfb openbox
+# screen (Xvfb) and a window manager (openbox), clicked as a user clicks (xdotool).
+ensure_packages xvfb openbox xdotool
 # Number text must not follow the process locale: one test runs under a German one.
 ensure_locale de_DE.UTF-8
 

@@ -39,10 +39,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -449,7 +451,6 @@ public:
     OwnDesktop& operator=(const OwnDesktop&) = delete;
     const std::string& display() const { return display_; }
 
-private:
     // Starts the program of args[0], found on PATH; -1 where it cannot be started.
     static pid_t spawn(const std::vector<std::string>& args) {
         std::vector<char*> argv;
@@ -458,6 +459,8 @@ private:
         pid_t pid = -1;
         return ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
     }
+
+private:
     std::string display_;
     pid_t server_ = -1, manager_ = -1;
 };
@@ -505,6 +508,10 @@ public:
         }
         return out;
     }
+    // The manager's windows from the bottom of its stack to the top.
+    std::vector<uint32_t> stacking() {
+        return root_ ? property32(root_, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW) : std::vector<uint32_t>{};
+    }
     // Closes a window as its close button does: the manager asks its program to close it.
     void close(xcb_window_t id) {
         xcb_client_message_event_t e{};
@@ -547,6 +554,49 @@ private:
     xcb_window_t root_ = 0;
 };
 
+// The engine started as the tests start it, under the offscreen platform with a screen of its
+// own given after ':', on a desktop that DISPLAY names: it keeps the console form, tells its
+// box (here: no condition file) on standard error and ends at once, rather than waiting for an
+// answer in a window that nobody sees.
+TEST(EngineOnADesktop, UnderTheOffscreenPlatformWithItsOptionsEndsOnTheConsole) {
+    OwnDesktop own;
+    if (own.display().empty()) GTEST_SKIP() << "needs Xvfb and openbox to start a desktop";
+    test::TempFolder folder;
+    const fs::path errors = folder.path() / "stderr.txt";
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
+    env.push_back("DISPLAY=" + own.display());
+    env.push_back("QT_QPA_PLATFORM=offscreen:configfile=" KZ_SOURCE_DIR "/design/audit/desktop_1024x768.json");
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string program = (fs::path(KZ_PROGRAM_DIR) / "qmscal").string();
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    QElapsedTimer t;
+    t.start();
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(pid, &status, WNOHANG)) == 0 && t.elapsed() < 20000) ::usleep(50000);
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        FAIL() << "the engine still ran after 20 s: it waits in a window nobody sees";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    std::cerr << "the engine ended after " << t.elapsed() << " ms" << std::endl;
+    EXPECT_NE(test::readFile(errors).find("条件設定ファイル (VEXJKN.CAL) が見つかりません。"), std::string::npos)
+        << "the box on standard error: " << test::readFile(errors);
+}
+
 // The windows on a real desktop with a window manager (frames, title bars and the manager's
 // placing included): the main window, both partial-factor dialogs with their lists, the
 // results window, the results summary, the dimension-trial window with its table, and every
@@ -555,10 +605,10 @@ private:
 // belongs to; a picture of the whole screen is taken of each, and of a window whose controls
 // scroll inside it once more, scrolled to its far corner (the main window with its toolbar
 // whole). Last, the engine's own box at the end of a tsunami trial, a window of the engine's
-// process, with its caption whole. Where DISPLAY and KZ_DESKTOP_SHOTS
-// are set the desktop is the one DISPLAY names, with the pictures in KZ_DESKTOP_SHOTS; else a
-// 1024x768 desktop of the test's own, with the pictures in window-shots/desktop-1024x768 of the
-// build folder.
+// process, with its caption whole, which stays in front of the main window when the user clicks
+// that. Where DISPLAY and KZ_DESKTOP_SHOTS are set the desktop is the one DISPLAY names, with
+// the pictures in KZ_DESKTOP_SHOTS; else a 1024x768 desktop of the test's own, with the
+// pictures in window-shots/desktop-1024x768 of the build folder.
 TEST(LayoutAudit, PicturesOnARealDesktop) {
     std::optional<OwnDesktop> own;
     if (!std::getenv("DISPLAY") || !std::getenv("KZ_DESKTOP_SHOTS")) {
@@ -737,8 +787,9 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
     // The engine's windows on the desktop: the tsunami trial, started by the toolbar's button as
     // the user starts it, shows the engine's progress window and at its end the engine's box
     // (caption "水位トライアル計算"), a window of the engine's process. Once placed, it stands
-    // inside the available area with its caption whole; it is pictured and then closed by its
-    // close button. The trial's results window opens then.
+    // inside the available area with its caption whole; it is pictured, the main window is
+    // clicked, and then the box is closed by its close button. The trial's results window opens
+    // then.
     const fs::path tsunami = dataFolder.path() / "caisson_tsunami.QJ3";
     fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_tsunami.QJ3", tsunami);
     main.openDataFile(tsunami.string(), 1);
@@ -771,6 +822,33 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
                           << " px" << std::endl;
             }
             grab("engine-box-" + w.title);
+            // A click on the main window beside the engine's windows, as a user clicks the
+            // program that waits: the manager raises the main window, and the engine's windows
+            // stay in front of it, as the windows it started.
+            const std::vector<OtherProcessWindows::Window> engineWindows = others.list();
+            std::optional<QPoint> at;
+            const QRect client = main.geometry();
+            for (int y = client.bottom() - 20; y > client.top() + 20 && !at; y -= 40)
+                for (int x = client.left() + 20; x < client.right() - 20 && !at; x += 40)
+                    if (std::none_of(engineWindows.begin(), engineWindows.end(),
+                                     [&](const OtherProcessWindows::Window& e) { return e.frame.contains(x, y); }))
+                        at = QPoint(x, y);
+            EXPECT_TRUE(at) << "a place of the main window beside the engine's windows";
+            if (at) {
+                const std::string x = std::to_string(at->x()), y = std::to_string(at->y());
+                const pid_t click = OwnDesktop::spawn({"xdotool", "mousemove", "--sync", x, y, "click", "1"});
+                EXPECT_GT(click, 0) << "xdotool clicks as a user clicks";
+                if (click > 0) ::waitpid(click, nullptr, 0);
+                settle(700);
+                const std::vector<uint32_t> order = others.stacking();
+                auto place = [&](uint32_t id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+                const auto mainPlace = place(static_cast<uint32_t>(main.winId()));
+                ASSERT_LT(mainPlace, static_cast<std::ptrdiff_t>(order.size())) << "the main window in the manager's stack";
+                for (const OtherProcessWindows::Window& e : engineWindows)
+                    EXPECT_GT(place(e.id), mainPlace) << "the engine's window " << e.title << " after a click on the main "
+                                                      << "window at " << x << "," << y << ": behind it";
+                grab("engine-box-after-a-click-on-the-main-window");
+            }
             others.close(w.id);
             return;
         }

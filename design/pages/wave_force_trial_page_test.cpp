@@ -4,6 +4,7 @@
 #include "design/shell/page_test_support.h"
 #include "design/widgets/number_boxes.h"
 #include "design/widgets/refusal_signal.h"
+#include "design/widgets/screen_fit.h"
 #include "platform/files.h"
 
 #include <QAction>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -215,6 +218,30 @@ TEST(WaveForceTrialProgram, TheExampleAndItsTrial) {
     w.findChild<QPushButton*>("Cmd_HtTrlDisp_0")->click();
     ASSERT_FALSE(notifier.opened.empty());
     EXPECT_EQ(fs::path(notifier.opened.back()).filename(), "fishing_port_goda_HtTrl_Hakou.CSV");
+}
+
+// On the smallest desktop the page area scrolls across; the page opens at its left, with the
+// labels and the button at its left edge in view, whatever the page left was scrolled to.
+TEST(WaveForceTrialProgram, ThePageOpensAtItsLeft) {
+    test::ProgramOnExample program("fishing_port_goda", {installWaveForceTrialPage});
+    ASSERT_TRUE(program.started.window);
+    MainWindow& w = program.window();
+    w.openDataFile(program.original.string(), 1);
+    w.pageButton(kPageDesignConditions)->click();
+    QScrollArea* body = scrollingBodyOf(&w);
+    ASSERT_TRUE(body);
+    QScrollBar* across = body->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0) << "the page area scrolls across at 1024x768";
+    across->setValue(across->maximum());
+    w.pageButton(kPageWaveForceTrial)->click();
+    QApplication::processEvents();
+    for (const char* name : {"Cmd_HtTrlCal", "Lbl_HtTrl_0"}) {
+        auto* c = w.findChild<QWidget*>(name);
+        ASSERT_TRUE(c) << name;
+        const int left = c->mapTo(body->viewport(), QPoint(0, 0)).x();
+        EXPECT_TRUE(left >= 0 && left + c->width() <= body->viewport()->width())
+            << name << " stands across at " << left << " in a view " << body->viewport()->width() << " wide";
+    }
 }
 
 }  // namespace

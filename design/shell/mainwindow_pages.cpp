@@ -53,6 +53,9 @@ void MainWindow::selectPage(int n) {
     pageButtons_[n]->setChecked(true);
     enterPage(n);
     pages_[n]->show();
+    // A page opens at its left, wherever the page left was scrolled across: on a narrow
+    // screen the labels at its left edge are in view.
+    pageBody_->horizontalScrollBar()->setValue(0);
 }
 
 void MainWindow::enterPage(int n) {

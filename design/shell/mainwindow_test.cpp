@@ -2,8 +2,10 @@
 #include "design/drawing/section_plot.h"
 #include "design/drawing/section_widget.h"
 #include "design/model/dataset.h"
+#include "design/shell/page_test_support.h"
 #include "design/shell/pages.h"
 #include "design/shell/settings.h"
+#include "design/shell/shell_notifier.h"
 #include "design/shell/startup.h"
 #include "design/shell/test_support.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -513,6 +516,20 @@ TEST_F(MainWindowTest, TheUpdateCheckerGetsTheSavedFlagAndItsCodeThreeEndsTheSta
     ASSERT_TRUE(r.window);
     EXPECT_EQ(test::readFile(folder.path() / "uprelay_args.txt"), "True\n");
     EXPECT_TRUE(r.window->menuAction("mnuHelpNewver")->isChecked());
+}
+
+// Qt's own texts speak Japanese, as every caption around them: the standard buttons of a box.
+TEST_F(MainWindowTest, TheStandardButtonsOfABoxReadJapanese) {
+    MainWindow& w = start();
+    QtShellNotifier boxes(&w);
+    std::vector<std::string> texts;
+    test::whenShown<QMessageBox>([&](QMessageBox& mb) {
+        for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            texts.push_back(mb.button(b) ? mb.button(b)->text().toStdString() : "-");
+        mb.reject();
+    });
+    boxes.show("Morvane6", "変更を保存しますか？", platform::Buttons::YesNoCancel, platform::Icon::Question);
+    EXPECT_EQ(texts, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)", "キャンセル"}));
 }
 
 TEST_F(MainWindowTest, AKeyClosesTheSplashWindow) {

@@ -8,6 +8,7 @@
 #include "design/widgets/form_kit.h"
 #include "design/widgets/screen_fit.h"
 #include "design/widgets/twips.h"
+#include "platform/desktop/qt_translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +76,8 @@ StartupResult startProgram(const std::filesystem::path& programFolder, ShellNoti
                            const std::vector<Installer>& installers) {
     StartupResult result;
     form::applyProgramFont();
+    // Qt's own buttons and dialogs speak Japanese, as the program's captions do.
+    platform::installQtTranslations();
     // Every window of the program, from the splash window on, stays on the screen.
     keepWindowsOnScreen();
     // 1. The companion programs.

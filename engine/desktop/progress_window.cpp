@@ -1,6 +1,7 @@
 // The engine's progress window: 640 x 480 pixels, caption "Morvane6", no close button, the
 // header and stage lines drawn at their places, and in the trials the cancel button
-// "計算中止". Loaded by the engine only on a desktop (engine/core/desktop_forms.h).
+// "計算中止"; in front of the design program's window when it started the engine. Loaded by
+// the engine only on a desktop (engine/core/desktop_forms.h).
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -13,6 +14,8 @@
 #include <map>
 #include <string>
 
+#include "platform/desktop/owner_window.h"
+#include "platform/desktop/qt_translations.h"
 #include "platform/notifier.h"
 
 namespace {
@@ -68,6 +71,7 @@ public:
                 y = s.y() + (s.height() - 480) / 2;
             }
         }
+        platform::keepInFrontOfOwner(window_);
         window_.move(x, y);
         window_.show();
         pump();
@@ -129,6 +133,7 @@ extern "C" __attribute__((visibility("default"))) platform::Progress* kz_create_
         static char name[] = "qmscal";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
+        platform::installQtTranslations();
     }
     return new QtProgress(centred != 0, x, y, cancel != 0);
 }

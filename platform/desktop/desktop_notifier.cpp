@@ -1,9 +1,13 @@
 // The desktop module: message boxes as owner-less Qt windows, as wide as their caption as the
-// design program's are (the same box code). Loaded by the engine and the converter only when
-// a display is there (platform/desktop_loader.h).
+// design program's are (the same box code), in front of the design program's window when it
+// started the program, with Qt's buttons in Japanese. Loaded by the engine and the converter
+// only when a display is there (platform/desktop_loader.h).
 #include <QApplication>
+#include <QMessageBox>
 
 #include "platform/desktop/message_box.h"
+#include "platform/desktop/owner_window.h"
+#include "platform/desktop/qt_translations.h"
 #include "platform/notifier.h"
 
 namespace {
@@ -12,7 +16,9 @@ class QtNotifier : public platform::Notifier {
 public:
     using Notifier::show;
     platform::Answer show(const platform::MessageBoxRequest& box) override {
-        return platform::askWithMessageBox(nullptr, box);
+        const std::unique_ptr<QMessageBox> mb = platform::makeMessageBox(nullptr, box);
+        platform::keepInFrontOfOwner(*mb);
+        return platform::messageBoxAnswer(box, mb->exec());
     }
 };
 
@@ -25,6 +31,7 @@ extern "C" __attribute__((visibility("default"))) platform::Notifier* kz_create_
         static char name[] = "kzpn";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
+        platform::installQtTranslations();
     }
     return new QtNotifier;
 }

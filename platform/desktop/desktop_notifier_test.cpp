@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/desktop_loader.h"
 
@@ -23,6 +24,7 @@ struct Seen {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QWidget* owner = nullptr;
     int width = 0;
+    std::vector<std::string> buttonTexts;   // yes, no, cancel ("-" where the box has none)
 };
 
 void pressWhenShown(Seen& seen, QMessageBox::StandardButton press)
@@ -37,6 +39,8 @@ void pressWhenShown(Seen& seen, QMessageBox::StandardButton press)
         seen.defaultButton = box->standardButton(box->defaultButton());
         seen.owner = box->parentWidget();
         seen.width = box->width();
+        for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            seen.buttonTexts.push_back(box->button(b) ? box->button(b)->text().toStdString() : "-");
         if (press == QMessageBox::NoButton) box->reject();
         else box->button(press)->click();
     });
@@ -71,6 +75,7 @@ TEST(DesktopNotifier, OwnerLessBoxesWithTheirButtonsAsWideAsTheirCaption)
     EXPECT_EQ(question.text, "続けますか？");
     EXPECT_EQ(question.icon, QMessageBox::Question);
     EXPECT_EQ(question.defaultButton, QMessageBox::No);
+    EXPECT_EQ(question.buttonTexts, (std::vector<std::string>{"はい(&Y)", "いいえ(&N)", "-"})) << "Qt's buttons in Japanese";
 
     // The trials' closing box, a box of one short line: as wide as its whole caption needs
     // beside a title bar's icon and buttons.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/qt_translations.h"
 #include "platform/notifier.h"
 #include "viewer/app/paint.h"
 #include "viewer/app/window.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     if (pdfMode) app = std::make_unique<QGuiApplication>(argc, argv);
     else app = std::make_unique<QApplication>(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    // Qt's own buttons and dialogs (the print and file dialogs) speak Japanese.
+    platform::installQtTranslations();
 
     platform::ConsoleNotifier console;
     viewer::QtNotifier windowBoxes;
