@@ -109,13 +109,14 @@ std::vector<std::string> captionWords(std::string_view line) {
     std::string word;
     const auto flush = [&] {
         std::size_t from = 0, to = word.size();
-        while (from < to && (word[from] == '[' || word[from] == '(' || word[from] == '<')) ++from;
-        while (to > from && (word[to - 1] == ']' || word[to - 1] == ')' || word[to - 1] == '>')) --to;
         // A parenthesis that the word opens and closes stays: "(m)", "H(m)".
-        if (from > 0 && word[from - 1] == '(' && to < word.size() && word[to] == ')') {
-            --from;
-            ++to;
-        }
+        const auto unmatched = [&](char open, char close) {
+            return std::count(word.begin() + static_cast<std::ptrdiff_t>(from), word.begin() + static_cast<std::ptrdiff_t>(to), open) >
+                   std::count(word.begin() + static_cast<std::ptrdiff_t>(from), word.begin() + static_cast<std::ptrdiff_t>(to), close);
+        };
+        while (from < to && (word[from] == '[' || word[from] == '<' || (word[from] == '(' && unmatched('(', ')')))) ++from;
+        while (to > from && (word[to - 1] == ']' || word[to - 1] == '>' || (word[to - 1] == ')' && unmatched(')', '('))))
+            --to;
         std::string w = word.substr(from, to - from);
         word.clear();
         // A word of marks alone ("◎") names nothing and parts nothing.

@@ -127,6 +127,7 @@ TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
         {"  ◇ [H.W.L.          ]  %7.3fm", 1e16, "[H.W.L.]", "1e+16"},
         {",,qa = (5.52・Co)+γ2・D = (00001.000) + 18.000*0.000+10.000*0.000 = %1.3f", 1e16, "[qa]", "1e+16"},
         {"底 版 999.000×20.000× 体積 V (m3) %10.3f", 1e16, "[体積 V (m3)]", "1e+16"},
+        {"  水深 H(m) %10.3f", 1e16, "[水深 H(m)]", "1e+16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
