@@ -252,7 +252,7 @@ TEST(ImpossibleValueRun, TheBoxNamesTheFileTheQuantityAndTheValue) {
              for (auto& slot : ds.blocks.slots)
                  if (slot.blockType == design::kBlockCaisson) slot.caisson.unitWeights[1] = 1e308;
          },
-         "ファイル (00CHKLST.PDT) に書き出す値 [γ'] が 1e+308 となりました。"},
+         "ファイル (00CHKLST.PDT) に書き出す値 [Aブロック 《ケーソン》 γ'] が 1e+308 となりました。"},
         {"partial factor PV", "caisson_breakwater", "",
          [](design::DataSet& ds) {
              ds.conditions.CalculationMethod = 1;
@@ -288,6 +288,93 @@ TEST(ImpossibleValueRun, TheBoxNamesTheFileTheQuantityAndTheValue) {
         ASSERT_FALSE(run.notifier.shown.empty());
         EXPECT_EQ(run.notifier.shown.back().caption, "error");
         EXPECT_NE(run.notifier.shown.back().text.find(c.told), std::string::npos) << describeBoxes(run);
+    }
+}
+
+// The boxes of values that earlier named a piece of a line instead of the quantity (punctuation,
+// a line break, a piece of a formula, a heading of another table, no page at all): each names
+// the page, file, figure or message, the quantity by its row's and column's headings, and the
+// value. The values: the position y itself (1e200); Hk·y = 50 kN/m x 9.99e14 m = 4.995e16; the
+// design level for sliding, 1.03 x H.W.L. = 1.02897e15; the tide level itself (1e16); the tension
+// per anchor, 2.0 m spacing x 9.99e14 kN/m = 1.998e15; the caisson's width itself (1e16); the
+// allowable bearing capacity of a cohesion of 9.99e14 kN/m2 (beyond any size, its value not
+// checked here).
+TEST(ImpossibleValueRun, EveryBoxNamesThePageTheQuantityAndTheValue) {
+    struct Case {
+        const char* name;
+        const char* example;
+        std::function<void(design::DataSet&)> set;
+        const char* told;  // the first line of the box, "*" standing for the value
+    };
+    // The other-force row "100,50,5,y,0,0,0" of the first case, taken into account at every check
+    // point with factors 1.
+    const auto otherForce = [](design::DataSet& ds, double y) {
+        auto& row = ds.otherForces.rows[0][0];
+        row.name = "X";
+        row.verticalForce = 100;
+        row.horizontalForce = 50;
+        row.positionX = 5;
+        row.positionY = y;
+        row.momentEntered = 0;
+        row.checkPointFlags.fill(1);
+        row.partialFactors.fill(1);
+        ds.otherForces.rowCounts[0] = std::max<int16_t>(ds.otherForces.rowCounts[0], 1);
+    };
+    const auto caissonWidth = [](design::DataSet& ds, double v) {
+        for (auto& slot : ds.blocks.slots)
+            if (slot.blockType == design::kBlockCaisson) slot.caisson.width = v;
+    };
+    const std::vector<Case> cases = {
+        {"other force y 1e200", "caisson_breakwater", [&](design::DataSet& ds) { otherForce(ds, 1e200); },
+         "ファイル (00CHKLST.PDT) に書き出す値 [H.W.L. 波圧時－波の山 X 位置Y] が 1e+200 となりました。"},
+        {"other force y 9.99e14", "caisson_breakwater", [&](design::DataSet& ds) { otherForce(ds, 9.99e14); },
+         "ファイル (検討点毎の他外力.CSV) に書き出す値 [H.W.L. 波圧時-波の山 a点 X 水平力 Hk・y] が 4.995e+16 "
+         "となりました。"},
+        {"H.W.L. 999000000000000", "caisson_breakwater",
+         [](design::DataSet& ds) { ds.tideLevels.levels[0] = 999000000000000.0; },
+         "ファイル (FDVA01.PZK) に書き出す値 [滑動(波浪)用 の標高] が 1.02897e+15 となりました。"},
+        {"H.W.L. 1e16", "caisson_breakwater", [](design::DataSet& ds) { ds.tideLevels.levels[0] = 1e16; },
+         "ファイル (00CHKLST.PDT) に書き出す値 [H.W.L. 潮位] が 1e+16 となりました。"},
+        {"design anchor tension 9.99e14", "caisson_breakwater",
+         [](design::DataSet& ds) {
+             test::anchorTheExample(ds);
+             ds.anchor.anchorSpacing = 2.0;
+             ds.anchor.designTension.fill(9.99e14);
+         },
+         "メッセージ (アンカー工法による検討) に表示する値 [1本あたりの必要張力 波圧時] が 1.998e+15 となりました。"},
+        {"cohesion 9.99e14", "caisson_clay",
+         [](design::DataSet& ds) { ds.groundSections.sections[0].cohesion[1] = 9.99e14; },
+         "ファイル (各ケースの支持力.CSV) に書き出す値 [H.W.L. 波圧時－波の山 A断面 qa] が * となりました。"},
+        {"caisson width 1e16", "caisson_breakwater", [&](design::DataSet& ds) { caissonWidth(ds, 1e16); },
+         "ファイル (00CHKLST.PDT) に書き出す値 [Aブロック 《ケーソン》 横断方向 幅 (m)] が 1e+16 となりました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        design::DataSet ds;
+        ASSERT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(c.example) + ".QJ3"))
+                        .ok());
+        c.set(ds);
+        test::ScratchFolder folder;
+        test::installProgramFolder(folder);
+        if (ds.anchor.anchorCheck == 1)
+            folder.write("TIBULANK.DAT", *platform::readTextLines(test::fixturePath("anchor_products/TIBULANK.DAT")));
+        test::writeConditionFiles(folder, ds, c.example);
+        test::EngineRun run;
+        EXPECT_EQ(run.run(folder), 1) << describeBoxes(run);
+        EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
+        ASSERT_FALSE(run.notifier.shown.empty());
+        const auto& box = run.notifier.shown.back();
+        EXPECT_EQ(box.caption, "error");
+        std::string first = box.text.substr(0, box.text.find('\n'));
+        std::string told = c.told;
+        if (const std::size_t star = told.find('*'); star != std::string::npos) {
+            // The value in short form: digits, a point, an exponent.
+            const std::size_t end = first.find(' ', star);
+            if (end != std::string::npos && first.compare(0, star, told, 0, star) == 0 &&
+                std::regex_match(first.substr(star, end - star), std::regex("[0-9.]+e\\+[0-9]+")))
+                first.replace(star, end - star, "*");
+        }
+        EXPECT_EQ(first, told) << describeBoxes(run);
     }
 }
 

@@ -77,10 +77,32 @@ std::string joinedWords(const std::vector<std::string>& words) {
     return out;
 }
 
-// A word that names nothing: a number (a value of the row or of a row above) or a rule or dash
-// ("----", "－").
+// True when a word is made of digits, points and the signs of a formula alone: a value
+// or a product of values ("999.000×20.000×", "(1.5)"), which names nothing.
+bool formulaPiece(std::string_view w) {
+    bool digit = false;
+    for (std::size_t i = 0; i < w.size();) {
+        const auto c = static_cast<unsigned char>(w[i]);
+        if (c < 0x80) {
+            if (std::isalpha(c)) return false;
+            digit = digit || std::isdigit(c);
+            ++i;
+            continue;
+        }
+        std::size_t n = 1;
+        while (i + n < w.size() && (static_cast<unsigned char>(w[i + n]) & 0xC0) == 0x80) ++n;
+        const std::string_view ch = w.substr(i, n);
+        if (ch != "×" && ch != "÷" && ch != "・" && ch != "－" && ch != "＋" && ch != "＝" && ch != "（" && ch != "）")
+            return false;
+        i += n;
+    }
+    return digit;
+}
+
+// A word that names nothing: a number (a value of the row or of a row above), a piece of a
+// formula, or a rule or dash ("----", "－").
 bool noHeading(const std::string& w) {
-    if (platform::parseReal(w)) return true;
+    if (platform::parseReal(w) || formulaPiece(w)) return true;
     std::string_view rest(w);
     for (bool cut = true; cut && !rest.empty();) {
         cut = false;

@@ -153,6 +153,8 @@ TEST(PageForms, TheCaptionOfAFieldIsWhatThePageShowsBesideOrOverIt) {
         {{&bh02, {}}, 4, {bh01Filled}, "Kh"},
         {{&bh02, {}}, 5, {sums, bh01Filled}, "PF (kN/m)"},
         {{&bh02, {{1, "A"}, {2, "ケーソン"}, {3, "  1234.000"}, {4, "0.150"}}}, 5, {bh01Filled}, "A ケーソン PF (kN/m)"},
+        // A product written in the row's label ("版 999.000×20.000×") names nothing.
+        {{&bh02, {{1, "底"}, {2, "版 999.000×20.000×"}}}, 5, {bh01Filled}, "底 版 PF (kN/m)"},
         {{&bh02, {}}, 6, {bh01Filled}, "y (m)"},
         {{&bh02, {}}, 7, {bh01Filled}, "PF・y (kN・m/m)"},
         {{&bh02, {}}, 5, {{&bh01, {}}}, "(kN/m)"},

@@ -22,10 +22,10 @@ class Notifier;
 
 namespace engine {
 
-// Appends cformat(format, args) to the text. The page lines the text holds so far are noted
-// first (noteOutputText), so that the box of a number that cannot be printed names its field.
+// Appends cformat(format, args) to the text. The box of a number that cannot be printed
+// reads the text so far (TextInProgress) for the number's line and its headings.
 inline void emit(std::string& out, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    noteOutputText(out);
+    const TextInProgress building(out);
     out += cformat(format, args);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/checklist.h"
 #include "engine/core/engine_data.h"
+#include "platform/numtext.h"
 
 namespace engine {
 
@@ -48,6 +49,7 @@ void basicSection(std::string& out) {
     out += "                  0:検討しない        波山  波谷  港外  港内  押波  引波\n";
     for (int k = 0; k < kTideCount; ++k) {
         const int* a = c.activeCases[k];
+        const QuantityScope quantity(platform::trimAscii(c.tideNames[static_cast<std::size_t>(k)]) + " 潮位");
         emit(out, "  ◇ [%-16s]  %7.3fm       %1d     %1d     %1d     %1d     %1d     %1d\n",
              {c.tideNames[static_cast<std::size_t>(k)], c.tideLevels[k], 2 - a[0], 2 - a[1], 2 - a[2],
               2 - a[3], 2 - a[4], 2 - a[5]});

@@ -40,13 +40,15 @@ double argReal(const FmtArg* a) {
     return 0;
 }
 
-// The open output scopes, innermost last.
+// The open output scopes, innermost last. What a scope's output holds is kept as written and
+// read only when a box needs a caption: a run that prints every number pays for a copy of
+// its page lines, not for reading them.
 struct OpenOutput {
     unsigned long id;
     std::string name;
-    std::vector<WrittenForm> forms;   // the page forms named, the one in use last
-    const std::string* text = nullptr;  // the text being built (noteOutputText)
-    std::size_t noted = 0;              // its bytes whose lines were noted
+    bool message = false;
+    std::string lines;                  // the page lines written so far, each ended by "\n"
+    const std::string* text = nullptr;  // the text being built (TextInProgress)
 };
 std::vector<OpenOutput>& openOutputs() {
     static std::vector<OpenOutput> list;
@@ -59,47 +61,116 @@ std::vector<std::string>& openQuantities() {
     return list;
 }
 
-// The quantity of a number: the text of its line before it, blank runs made one. In a row
-// of numbers ("DS1   4.000    DS2 ") it is the text after the last number before it, or the
-// row's label when numbers stand right before it.
-std::string quantityBefore(std::string_view lineSoFar) {
+std::vector<std::string>& openHeadings() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+std::vector<WrittenForm> writtenFormsOf(const OpenOutput& o);
+
+// A word of a line, as the caption of a number sees it.
+enum class WordKind { Label, Number, Sign };
+
+// The marks and punctuation of the system's pages, which name nothing by themselves.
+bool isMarkCharacter(std::string_view ch) {
+    static const std::string_view marks[] = {"◎", "◇", "◆", "○", "●", "・", "－", "＝", "（", "）", "【", "】",
+                                             "［", "］", "「", "」", "、", "。", "：", "─", "―", "～", "×", "÷", "⏎"};
+    for (std::string_view m : marks)
+        if (ch == m) return true;
+    return false;
+}
+
+// A word that holds a letter (ASCII or any character but a mark) names something; one of
+// digits and signs alone is a number or a piece of a formula ("5.000,", "0.000+10.000*0.000",
+// "(00001.000)"); one without either is a sign ("=", "+", "[").
+WordKind kindOfWord(std::string_view w) {
+    bool digit = false;
+    for (std::size_t i = 0; i < w.size();) {
+        const auto c = static_cast<unsigned char>(w[i]);
+        std::size_t n = 1;
+        if (c >= 0x80)
+            while (i + n < w.size() && (static_cast<unsigned char>(w[i + n]) & 0xC0) == 0x80) ++n;
+        if (c >= 0x80) {
+            if (!isMarkCharacter(w.substr(i, n))) return WordKind::Label;
+        } else if (std::isalpha(c)) {
+            return WordKind::Label;
+        } else if (std::isdigit(c)) {
+            digit = true;
+        }
+        i += n;
+    }
+    return digit ? WordKind::Number : WordKind::Sign;
+}
+
+// The words of a line: blanks, tabs and the commas of a CSV row part them; brackets around
+// a word ("[H.W.L." "]") and the marks that head a line ("◎") are left out.
+std::vector<std::string> captionWords(std::string_view line) {
     std::vector<std::string> words;
     std::string word;
-    for (const char ch : lineSoFar) {
-        if (ch == ' ' || ch == '\t') {
-            if (!word.empty()) words.push_back(std::move(word));
-            word.clear();
-        } else {
-            word += ch;
-        }
+    const auto flush = [&] {
+        std::size_t from = 0, to = word.size();
+        // A parenthesis that the word opens and closes stays: "(m)", "H(m)".
+        const auto unmatched = [&](char open, char close) {
+            return std::count(word.begin() + static_cast<std::ptrdiff_t>(from), word.begin() + static_cast<std::ptrdiff_t>(to), open) >
+                   std::count(word.begin() + static_cast<std::ptrdiff_t>(from), word.begin() + static_cast<std::ptrdiff_t>(to), close);
+        };
+        while (from < to && (word[from] == '[' || word[from] == '<' || (word[from] == '(' && unmatched('(', ')')))) ++from;
+        while (to > from && (word[to - 1] == ']' || word[to - 1] == '>' || (word[to - 1] == ')' && unmatched(')', '('))))
+            --to;
+        std::string w = word.substr(from, to - from);
+        word.clear();
+        // A word of marks alone ("◎") names nothing and parts nothing.
+        if (w.empty() || (kindOfWord(w) == WordKind::Sign && static_cast<unsigned char>(w[0]) >= 0x80)) return;
+        words.push_back(std::move(w));
+    };
+    for (const char ch : line) {
+        if (ch == ' ' || ch == '\t' || ch == ',') flush();
+        else word += ch;
     }
-    if (!word.empty()) words.push_back(std::move(word));
-    const auto isNumber = [](const std::string& w) { return platform::parseReal(w).has_value(); };
-    std::size_t from = 0, to = words.size();
-    for (std::size_t i = words.size(); i > 0; --i)
-        if (isNumber(words[i - 1])) {
-            from = i;
-            break;
-        }
-    if (from == words.size()) {
-        // Numbers right before it: the label in front of the first of them.
-        from = 0;
-        to = 0;
-        while (to < words.size() && !isNumber(words[to])) ++to;
-    }
-    // The marks that head a line of a listing ("◎", "◇") name nothing.
-    const auto mark = [](const std::string& w) { return w == "◎" || w == "◇" || w == "◆" || w == "○" || w == "●"; };
-    while (from < to && mark(words[from])) ++from;
+    flush();
+    return words;
+}
+
+// The words from..to joined by one blank, signs at either end left out, cut from the front
+// to 40 CP932 bytes (never half a character).
+std::string joinCaption(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    while (from < to && kindOfWord(words[from]) == WordKind::Sign) ++from;
+    std::size_t end = to;
+    while (end > from && kindOfWord(words[end - 1]) == WordKind::Sign && words[end - 1] != "=") --end;
+    bool named = false;
+    for (std::size_t i = from; i < end; ++i) named = named || kindOfWord(words[i]) == WordKind::Label;
+    if (!named) return {};
     std::string q;
-    for (std::size_t i = from; i < to; ++i) q += (q.empty() ? "" : " ") + words[i];
+    for (std::size_t i = from; i < end; ++i) q += (q.empty() ? "" : " ") + words[i];
     constexpr int kQuantityBytes = 40;
     while (platform::cp932Width(q) > kQuantityBytes) {
-        // Drop characters from the front, never half of one.
         std::size_t n = 1;
         while (n < q.size() && (static_cast<unsigned char>(q[n]) & 0xC0) == 0x80) ++n;
         q.erase(0, n);
     }
     return q;
+}
+
+// The quantity of a number as the text of its line before it names it:
+// - the words right before it back to a number ("DS1   4.000    DS2 " names DS2, "L = " L =);
+// - in a formula ("p1' = b/b1*p1 = 1.0/2.0*3.0 = "), whose last terms are numbers, the name
+//   before its first "=" (p1');
+// - else the row's label, the words in front of the first number of the line.
+// Empty when the words name nothing (signs, numbers, pieces of a formula).
+std::string quantityBefore(std::string_view lineSoFar) {
+    if (const std::size_t nl = lineSoFar.rfind('\n'); nl != std::string_view::npos) lineSoFar.remove_prefix(nl + 1);
+    const std::vector<std::string> words = captionWords(lineSoFar);
+    std::size_t from = words.size();
+    while (from > 0 && kindOfWord(words[from - 1]) != WordKind::Number) --from;
+    if (std::string q = joinCaption(words, from, words.size()); !q.empty()) return q;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i] == "=") {
+            if (std::string q = joinCaption(words, 0, i); !q.empty()) return q;
+            break;
+        }
+    std::size_t to = 0;
+    while (to < words.size() && kindOfWord(words[to]) != WordKind::Number) ++to;
+    return joinCaption(words, 0, to);
 }
 
 // The quantity of a number on a numbered line of a page form ("03  " before it): the caption of
@@ -110,18 +181,28 @@ std::string slotQuantity(std::string_view lineSoFar) {
         lineSoFar.find_first_not_of(' ', 2) != std::string_view::npos)
         return {};
     const std::vector<OpenOutput>& list = openOutputs();
-    if (list.empty() || list.back().forms.empty()) return {};
-    const std::vector<WrittenForm>& forms = list.back().forms;
+    if (list.empty()) return {};
+    const std::vector<WrittenForm> forms = writtenFormsOf(list.back());
+    if (forms.empty()) return {};
     const int slot = (lineSoFar[0] - '0') * 10 + (lineSoFar[1] - '0');
     const std::string caption = formFieldCaption(forms, slot);
     if (!caption.empty()) return caption;
     return forms.back().name + " の " + std::string(lineSoFar.substr(0, 2)) + " 欄";
 }
 
-// The quantity the box names for a number after `lineSoFar`.
-std::string quantityOf(std::string_view lineSoFar) {
-    std::string q = quantityBefore(lineSoFar);
-    return q.empty() ? slotQuantity(lineSoFar) : q;
+std::string lineInProgressOf(const std::vector<OpenOutput>& list);
+
+// The quantity the box names for a number formatted after `formatted` (the call's text so
+// far): the quantity its writer names (QuantityScope), else the text of its line before it,
+// else the caption of its field in the page form.
+std::string quantityOf(std::string_view formatted) {
+    if (!openQuantities().empty()) return openQuantities().back();
+    std::string line = lineInProgressOf(openOutputs());
+    line.append(formatted);
+    std::string_view own = line;
+    if (const std::size_t nl = own.rfind('\n'); nl != std::string_view::npos) own.remove_prefix(nl + 1);
+    std::string q = quantityBefore(own);
+    return q.empty() ? slotQuantity(own) : q;
 }
 
 // Appends a number text with its sign, padded to the width; "0" pads after the sign.
@@ -297,8 +378,8 @@ std::string fixedTextWidth(double value, int width, int decimals, std::string_vi
     return platform::formatFixedWidth(value, width, decimals);
 }
 
-OutputScope::OutputScope(std::string name) : id_(g_nextOutputId++) {
-    openOutputs().push_back({id_, std::move(name), {}});
+OutputScope::OutputScope(std::string name, Kind kind) : id_(g_nextOutputId++) {
+    openOutputs().push_back({id_, std::move(name), kind == Kind::Message, {}, nullptr});
 }
 
 OutputScope::~OutputScope() {
@@ -312,48 +393,84 @@ OutputScope::~OutputScope() {
     }
 }
 
+void OutputScope::noteLine(std::string_view line) {
+    std::vector<OpenOutput>& list = openOutputs();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->id == id_) {
+            it->lines.append(line);
+            it->lines += '\n';
+            return;
+        }
+}
+
+TextInProgress::TextInProgress(const std::string& text) {
+    std::vector<OpenOutput>& list = openOutputs();
+    if (list.empty()) return;
+    id_ = list.back().id;
+    previous_ = list.back().text;
+    list.back().text = &text;
+}
+
+TextInProgress::~TextInProgress() {
+    if (id_ == 0) return;
+    std::vector<OpenOutput>& list = openOutputs();
+    if (!list.empty() && list.back().id == id_) list.back().text = previous_;
+}
+
 namespace {
 
-// Notes one line written to the output of scope `o`: a form line ("$0  VEZ_DS06.PFM ...")
-// begins an instance of its form, a numbered line ("03  text") fills line 03 of it.
-void noteLineOf(OpenOutput& o, std::string_view text) {
+// Notes one line written to an output: a form line ("$0  VEZ_DS06.PFM ...") begins an
+// instance of its form, a numbered line ("03  text") fills line 03 of it.
+void noteFormLine(std::vector<WrittenForm>& forms, std::string_view text) {
     constexpr std::size_t kFormsKept = 4;
     page_forms::PageLine p = page_forms::parsePageLine(text);
     if (p.kind == page_forms::LineKind::Form) {
-        if (!o.forms.empty() && o.forms.back().name == p.name) {
-            o.forms.back().contents.clear();
+        if (!forms.empty() && forms.back().name == p.name) {
+            forms.back().contents.clear();
             return;
         }
-        if (o.forms.size() == kFormsKept) o.forms.erase(o.forms.begin());
-        o.forms.push_back({std::move(p.name), {}});
+        if (forms.size() == kFormsKept) forms.erase(forms.begin());
+        forms.push_back({std::move(p.name), {}});
         return;
     }
-    if (p.kind == page_forms::LineKind::Content && !o.forms.empty())
-        o.forms.back().contents[p.number] = std::move(p.text);
+    if (p.kind == page_forms::LineKind::Content && !forms.empty())
+        forms.back().contents[p.number] = std::move(p.text);
+}
+
+// Notes every whole line of `text` ("\n" ends a line, a CR before it is dropped).
+void noteFormLines(std::vector<WrittenForm>& forms, std::string_view text) {
+    std::size_t from = 0;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', from)) {
+        std::string_view line = text.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        noteFormLine(forms, line);
+        from = end + 1;
+    }
+}
+
+
+std::vector<WrittenForm> writtenFormsOf(const OpenOutput& o) {
+    std::vector<WrittenForm> forms;
+    noteFormLines(forms, o.lines);
+    if (o.text) noteFormLines(forms, *o.text);
+    return forms;
+}
+
+std::string lineInProgressOf(const std::vector<OpenOutput>& list) {
+    if (list.empty() || !list.back().text) return {};
+    const std::string& text = *list.back().text;
+    const std::size_t end = text.rfind('\n');
+    return end == std::string::npos ? text : text.substr(end + 1);
 }
 
 }  // namespace
 
-void OutputScope::noteLine(std::string_view line) {
-    for (OpenOutput& o : openOutputs())
-        if (o.id == id_) noteLineOf(o, line);
+std::vector<WrittenForm> writtenForms() {
+    const std::vector<OpenOutput>& list = openOutputs();
+    return list.empty() ? std::vector<WrittenForm>{} : writtenFormsOf(list.back());
 }
 
-void noteOutputText(const std::string& text) {
-    std::vector<OpenOutput>& list = openOutputs();
-    if (list.empty()) return;
-    OpenOutput& o = list.back();
-    if (o.text != &text || o.noted > text.size()) {
-        o.text = &text;
-        o.noted = 0;
-    }
-    for (std::size_t end = text.find('\n', o.noted); end != std::string::npos; end = text.find('\n', o.noted)) {
-        std::string_view line(text.data() + o.noted, end - o.noted);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        noteLineOf(o, line);
-        o.noted = end + 1;
-    }
-}
+std::string lineInProgress() { return lineInProgressOf(openOutputs()); }
 
 std::string formFieldCaption(const std::vector<WrittenForm>& forms, int slot) {
     if (forms.empty()) return {};
@@ -370,9 +487,46 @@ QuantityScope::QuantityScope(std::string name) { openQuantities().push_back(std:
 
 QuantityScope::~QuantityScope() { openQuantities().pop_back(); }
 
+std::string csvColumnHeading(std::string_view groupRow, std::string_view headRow, int column) {
+    const auto cellsOf = [](std::string_view row) {
+        std::vector<std::string_view> cells;
+        for (std::size_t from = 0;;) {
+            const std::size_t comma = row.find(',', from);
+            cells.push_back(row.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+            if (comma == std::string_view::npos) return cells;
+            from = comma + 1;
+        }
+    };
+    const std::vector<std::string_view> groups = cellsOf(groupRow), heads = cellsOf(headRow);
+    std::string heading;
+    for (int c = std::min(column, static_cast<int>(groups.size()) - 1); c >= 0; --c)
+        if (!groups[static_cast<std::size_t>(c)].empty()) {
+            heading = groups[static_cast<std::size_t>(c)];
+            break;
+        }
+    if (column >= 0 && column < static_cast<int>(heads.size()) && !heads[static_cast<std::size_t>(column)].empty())
+        heading += (heading.empty() ? "" : " ") + std::string(heads[static_cast<std::size_t>(column)]);
+    return heading;
+}
+
+QuantityHeading::QuantityHeading(std::string name) { openHeadings().push_back(std::move(name)); }
+
+QuantityHeading::~QuantityHeading() { openHeadings().pop_back(); }
+
+std::string currentQuantityHeading() {
+    std::string joined;
+    for (const std::string& h : openHeadings()) joined += (joined.empty() ? "" : " ") + h;
+    return joined;
+}
+
 std::string currentQuantityName() {
     const std::vector<std::string>& list = openQuantities();
     return list.empty() ? std::string() : list.back();
+}
+
+bool currentOutputIsMessage() {
+    const std::vector<OpenOutput>& list = openOutputs();
+    return !list.empty() && list.back().message;
 }
 
 std::string currentOutputName() {

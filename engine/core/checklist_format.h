@@ -65,24 +65,43 @@ struct WrittenForm {
 // in the box of a value that cannot be printed. PageWriter opens one for its page.
 class OutputScope {
 public:
-    explicit OutputScope(std::string name);
+    // A file, or a message box whose text shows the numbers (named by its caption).
+    enum class Kind { File, Message };
+    explicit OutputScope(std::string name, Kind kind = Kind::File);
     ~OutputScope();
     OutputScope(const OutputScope&) = delete;
     OutputScope& operator=(const OutputScope&) = delete;
-    // A line of the page as it is written. A form line ("$0  VEZ_DS06.PFM") names the page
-    // form whose numbered lines follow: a number on such a line ("03  %7.3f") has its caption
-    // in the form, and the box takes it from there. The forms named before it are kept too
-    // (a form of rows stands under the form of their column headings), each with the
-    // content lines written for it.
+    // A line of the page as it is written, kept as it stands: only a box reads the lines (a
+    // form line "$0  VEZ_DS06.PFM" names the page form whose numbered lines "03  %7.3f"
+    // follow, and a number on such a line has its caption in the form).
     void noteLine(std::string_view line);
 private:
     unsigned long id_;
 };
 // The name of the innermost open scope, empty when none is open.
 std::string currentOutputName();
-// For a page built as text before it is written: notes the lines of `text` completed since
-// the last call, for the innermost scope, as noteLine does.
-void noteOutputText(const std::string& text);
+// True when the innermost open scope is a message box.
+bool currentOutputIsMessage();
+
+// For a page built as text before it is written: while it lives, the box of a number that
+// cannot be printed reads `text` (its whole lines as page lines, its last line as the line
+// the number is written on) for the innermost scope.
+class TextInProgress {
+public:
+    explicit TextInProgress(const std::string& text);
+    ~TextInProgress();
+    TextInProgress(const TextInProgress&) = delete;
+    TextInProgress& operator=(const TextInProgress&) = delete;
+private:
+    unsigned long id_ = 0;
+    const std::string* previous_ = nullptr;
+};
+
+// The page forms named by the lines of the innermost scope so far, each with the content
+// lines of its latest instance (the last four forms, the one in use last).
+std::vector<WrittenForm> writtenForms();
+// The last, unfinished line of the innermost scope's text in progress (empty when none).
+std::string lineInProgress();
 
 // The caption of field `slot` of the last of `forms` (page forms of the program folder, read
 // by the one reader of page forms), as the box names the quantity: the text before the field,
@@ -101,6 +120,24 @@ public:
     QuantityScope& operator=(const QuantityScope&) = delete;
 };
 std::string currentQuantityName();
+
+// The heading of column `column` (0 for the first) of a CSV table under its two heading rows:
+// the group over it (the nearest cell of `groupRow` at or before it that is not empty), then
+// its own heading in `headRow`, joined by one blank.
+std::string csvColumnHeading(std::string_view groupRow, std::string_view headRow, int column);
+
+// Names the row or table of the numbers formatted while it lives (a block of the wall's
+// table): the box puts it before the caption found for the number ("Aブロック 《本体》" before
+// "横断方向 幅 (m)").
+class QuantityHeading {
+public:
+    explicit QuantityHeading(std::string name);
+    ~QuantityHeading();
+    QuantityHeading(const QuantityHeading&) = delete;
+    QuantityHeading& operator=(const QuantityHeading&) = delete;
+};
+// The open headings, outermost first, joined by one blank.
+std::string currentQuantityHeading();
 
 // A value that cannot be printed: the fatal box (the output, the quantity, the value in
 // short form), VEXRES.DAT and VEXHSK.DAT of the run removed, status -1. Defined by the

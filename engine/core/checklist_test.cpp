@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/engine_data.h"
@@ -119,6 +120,14 @@ TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
         {"Fs = %5.3f", -HUGE_VAL, "[Fs =]", "-inf"},    {"N = %1.2f", 1e15, "[N =]", "1e+15"},
         {"N = %1.2f", -1e15, "[N =]", "-1e+15"},        {"%d", 1e20, "", "1e+20"},
         {"%4d", 1000000000000000LL, "", "1e+15"},
+        // Punctuation, a line break, brackets and the pieces of a formula name nothing: the
+        // row's label, the line's own text or the formula's name does.
+        {"  X   100.000    50.000   5.000,%7.3f", 1e200, "[X]", "1e+200"},
+        {"必要張力\n   波圧時 %8.3f(kN)", 1e16, "[波圧時]", "1e+16"},
+        {"  ◇ [H.W.L.          ]  %7.3fm", 1e16, "[H.W.L.]", "1e+16"},
+        {",,qa = (5.52・Co)+γ2・D = (00001.000) + 18.000*0.000+10.000*0.000 = %1.3f", 1e16, "[qa]", "1e+16"},
+        {"底 版 999.000×20.000× 体積 V (m3) %10.3f", 1e16, "[体積 V (m3)]", "1e+16"},
+        {"  水深 H(m) %10.3f", 1e16, "[水深 H(m)]", "1e+16"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
@@ -137,12 +146,74 @@ TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
         ASSERT_EQ(context.notifier.shown.size(), 1u);
         const std::string& text = context.notifier.shown[0].text;
         EXPECT_NE(text.find("ファイル (14SHOUSA.PDT)"), std::string::npos) << text;
-        EXPECT_NE(text.find(c.quantity), std::string::npos) << text;
+        const std::string first = text.substr(0, text.find('\n'));
+        if (c.quantity.empty()) EXPECT_EQ(first.find('['), std::string::npos) << first;
+        else EXPECT_NE(first.find("値 " + c.quantity + " が "), std::string::npos) << first;
         EXPECT_NE(text.find(" " + c.shown + " "), std::string::npos) << text;
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
         EXPECT_FALSE(folder.exists("VEXRES.DAT"));
         EXPECT_FALSE(folder.exists("VEXHSK.DAT"));
     }
+}
+
+// The writer's names win over the text of the line: a quantity it names (QuantityScope), the
+// headings it puts before the caption (QuantityHeading), the check list's line so far
+// (TextInProgress), and a message box named as such.
+TEST(CheckListFormat, TheWritersNamesComeBeforeTheLinesText) {
+    struct Case {
+        std::function<void()> write;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {[] {
+             const OutputScope page("00CHKLST.PDT");
+             const QuantityScope quantity("H.W.L. 潮位");
+             cformat("  ◇ [H.W.L.          ]  %7.3fm", {1e16});
+         },
+         "ファイル (00CHKLST.PDT) に書き出す値 [H.W.L. 潮位] が 1e+16 となりました。"},
+        {[] {
+             const OutputScope page("00CHKLST.PDT");
+             const QuantityHeading heading("Aブロック 《ケーソン》");
+             cformat("     幅                %6.3f", {1e16});
+         },
+         "ファイル (00CHKLST.PDT) に書き出す値 [Aブロック 《ケーソン》 幅] が 1e+16 となりました。"},
+        {[] {
+             const OutputScope page("00CHKLST.PDT");
+             std::string text = "【その他の外力】\n  X   100.000    50.000    位置Y";
+             emit(text, "%7.3f", {1e16});
+         },
+         "ファイル (00CHKLST.PDT) に書き出す値 [位置Y] が 1e+16 となりました。"},
+        {[] {
+             const OutputScope box("アンカー工法による検討", OutputScope::Kind::Message);
+             cformat("\n   波圧時 %8.3f(kN)", {1e16});
+         },
+         "メッセージ (アンカー工法による検討) に表示する値 [波圧時] が 1e+16 となりました。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        test::ScratchFolder folder;
+        test::EngineContextScope context(folder.path());
+        try {
+            c.write();
+            ADD_FAILURE() << "no end of the run";
+        } catch (const EngineExit& e) {
+            EXPECT_EQ(e.status, -1);
+        }
+        ASSERT_EQ(context.notifier.shown.size(), 1u);
+        const std::string& text = context.notifier.shown[0].text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.told);
+    }
+}
+
+// The heading of a CSV column: the group over it, then its own heading.
+TEST(CheckListFormat, CsvColumnHeading) {
+    const char* groups = ",水平力,,,,,特性値,,,,滑動";
+    const char* heads = ",,Hk,y,Hk・y,,γH,Hd,Hd・y,,γH";
+    EXPECT_EQ(csvColumnHeading(groups, heads, 4), "水平力 Hk・y");
+    EXPECT_EQ(csvColumnHeading(groups, heads, 7), "特性値 Hd");
+    EXPECT_EQ(csvColumnHeading(groups, heads, 10), "滑動 γH");
+    EXPECT_EQ(csvColumnHeading(groups, heads, 0), "");
+    EXPECT_EQ(csvColumnHeading(groups, heads, 30), "滑動");
 }
 
 // A number on a numbered line of a page form ("02  %10.3f") has its caption in the form: the box

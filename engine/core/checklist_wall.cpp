@@ -7,6 +7,7 @@
 
 #include "engine/core/checklist.h"
 #include "engine/core/engine_data.h"
+#include "platform/numtext.h"
 
 namespace engine {
 
@@ -647,6 +648,8 @@ int writeWallCompositionPage(std::string& page) {
         first = false;
         page += "$0  2行.PFM\n";
         emit(page, "01     %cブロック 《%s》\n", {blockLetter(slot), b.name});
+        // The box of a value of the block names the block before the value's caption.
+        const QuantityHeading heading(std::string(1, blockLetter(slot)) + "ブロック 《" + platform::trimAscii(b.name) + "》");
         switch (b.kind) {
         case kBlockArbitrary: pageKind0(page, b); break;
         case kBlockRectangle: pageKind1(page, b); break;

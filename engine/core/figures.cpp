@@ -57,12 +57,22 @@ int SectionMapping::Y(double y) const { return mapSectionY(y0, s, minY, y); }
 
 std::string colourText(FigureColour c) { return cformat("0x%2x%2x%2x", {c.b, c.g, c.r}); }
 
+FigureList::FigureList() = default;
+FigureList::~FigureList() = default;
+FigureList::FigureList(FigureList&&) noexcept = default;
+FigureList& FigureList::operator=(FigureList&&) noexcept = default;
+
 void FigureList::beginFigure(std::string_view name, int heightHundreds) {
+    figure_.reset();
+    figure_ = std::make_unique<OutputScope>(std::string(name));
     add(name);
     add(cformat("46  %d", {heightHundreds}));
 }
 
-void FigureList::endFigure() { add("$E"); }
+void FigureList::endFigure() {
+    add("$E");
+    figure_.reset();
+}
 
 void FigureList::line(int x1, int y1, int x2, int y2, int type, int width) {
     appendIntRecord(text_, "L ", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, 1}, {width, 1}});

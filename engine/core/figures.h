@@ -8,6 +8,7 @@
 #pragma once
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,9 +37,17 @@ struct FigureColour {
     int r = 255, g = 255, b = 255;
 };
 
-// A figure list under construction; its lines are kept until save().
+class OutputScope;
+
+// A figure list under construction; its lines are kept until save(). From beginFigure to
+// endFigure the figure's name ("BDV00.PZK") names the output in the box of a number that
+// cannot be drawn.
 class FigureList {
 public:
+    FigureList();
+    ~FigureList();
+    FigureList(FigureList&&) noexcept;
+    FigureList& operator=(FigureList&&) noexcept;
     // Name line and height line of the next figure.
     void beginFigure(std::string_view name, int heightHundreds);
     // "$E" after a figure's records.
@@ -79,6 +88,7 @@ public:
 private:
     void add(std::string_view line);
     std::string text_;
+    std::unique_ptr<OutputScope> figure_;   // the figure being drawn
 };
 
 // "0x" and the three components blue, green, red, each "%2x".

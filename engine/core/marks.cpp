@@ -10,6 +10,7 @@
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
 #include "platform/cp932.h"
+#include "platform/numtext.h"
 
 namespace engine {
 
@@ -115,6 +116,14 @@ void span(FigureList& fig, int x1, int y1, int x2, int y2) {
     else fig.line(x1, y1, x2, y2, 0, 2);
 }
 
+// The text of a level line: its label and level (`format` with the width first when it is
+// not negative); the box of a level beyond any size names it by its label.
+std::string levelText(const char* format, int width, const LevelEntry& entry) {
+    const QuantityScope quantity(platform::trimAscii(entry.label) + " の標高");
+    if (width >= 0) return cformat(format, {width, entry.label, entry.level});
+    return cformat(format, {entry.label, entry.level});
+}
+
 }  // namespace
 
 int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int c, double caseLevel, int f) {
@@ -155,7 +164,7 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
         const int Y = mapSectionY(y0, s, minY, entry.level);
         const int Ys = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
         p = Ys;
-        const std::string text = cformat(" %s%+8.3f", {entry.label, entry.level});
+        const std::string text = levelText(" %s%+8.3f", -1, entry);
         const int b = platform::cp932Width(text);
         int xE = x - T - (T / 2) * b;
         if (entry.kind == 1) xE -= 120;
@@ -199,7 +208,7 @@ int drawCheckPointLevels(FigureList& fig, int x, int y0, double s, double minY, 
             fig.line(x + 30, Y, x + 60, Ys, 0, 2);
             fig.line(x + 60, Ys, xE, Ys, 0, 2);
         }
-        fig.text(x + 210, Ys - T / 10, T, T, cformat("%*s%+8.3f", {longest, entry.label, entry.level}));
+        fig.text(x + 210, Ys - T / 10, T, T, levelText("%*s%+8.3f", longest, entry));
         if (entry.kind == 1) drawLevelSymbol(fig, x + 120, Ys);
     }
     return 0;

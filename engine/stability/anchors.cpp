@@ -286,8 +286,10 @@ int designAnchors(int source) {
     }
     if (res.product < 0) {
         std::string text = "必要張力を満足するアンカーが見つかりませんでした。";
+        const OutputScope box(kCaption, OutputScope::Kind::Message);
         for (int a = 0; a < kActionCount; ++a) {
             const double need = res.perAnchor[static_cast<std::size_t>(a)];
+            const QuantityScope quantity(std::string("1本あたりの必要張力 ") + kActionNames[a]);
             text += need >= kTiny ? cformat("\n   %s %8.3f(kN)", {kActionNames[a], need})
                                   : cformat("\n   %s    ----- (kN)", {kActionNames[a]});
         }
@@ -298,12 +300,18 @@ int designAnchors(int source) {
     const AnchorProduct& chosen = products[static_cast<std::size_t>(res.product)];
     std::string text = cformat("選択されたアンカー[%s]\n", {chosen.productName});
     for (int a = 0; a < kActionCount; ++a) {
+        const OutputScope box("アンカー種別", OutputScope::Kind::Message);
         const double need = res.perAnchor[static_cast<std::size_t>(a)];
-        if (need < kTiny)
+        if (need < kTiny) {
             text += cformat("\n   %s    ----- (kN)", {kActionNames[a]});
-        else
-            text += cformat(a < 2 ? "\n   %s %8.3f(kN)      Tas=%6.1f(kN)    " : "\n   %s %8.3f(kN)      Tas=%6.1f(kN)",
-                            {kActionNames[a], need, chosen.allowableLoads[a]});
+            continue;
+        }
+        {
+            const QuantityScope quantity(std::string("1本あたりの必要張力 ") + kActionNames[a]);
+            text += cformat("\n   %s %8.3f(kN)", {kActionNames[a], need});
+        }
+        const QuantityScope quantity(std::string("許容荷重 Tas ") + kActionNames[a]);
+        text += cformat(a < 2 ? "      Tas=%6.1f(kN)    " : "      Tas=%6.1f(kN)", {chosen.allowableLoads[a]});
     }
     showBox("アンカー種別", text);
 

@@ -14,6 +14,7 @@
 #include "engine/stability/bearing.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -224,6 +225,9 @@ int writeCaseBearingCsv() {
             const BearingResult& br = bearingCase(c);
             const BottomReaction& r = br.reaction;
             s.put(" %s %+7.3fm %s", {TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t], kSheetCaseTitles[j]});
+            // The box of a value of the case names the case (and the ground section) before it.
+            const QuantityHeading caseHeading(platform::trimAscii(TideLabel[static_cast<std::size_t>(t)]) + " " +
+                                              kSheetCaseTitles[j]);
             s.put(",【底面反力】");
             reactionLines(s, r);
             s.put("");
@@ -235,6 +239,7 @@ int writeCaseBearingCsv() {
                 static const GroundSectionBearing kEmpty{};
                 const GroundSectionBearing& g =
                     i < static_cast<int>(br.sections.size()) ? br.sections[static_cast<std::size_t>(i)] : kEmpty;
+                const QuantityHeading sectionHeading(std::string(1, static_cast<char>('A' + i)) + "断面");
                 sectionLines(s, r, gs, g, i);
             }
             s.put("");

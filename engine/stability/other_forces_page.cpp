@@ -9,6 +9,7 @@
 #include "engine/core/run_values.h"
 #include "engine/core/steps.h"
 #include "engine/stability/other_forces.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -80,15 +81,34 @@ void writeCaseCsv(platform::TextWriter& out, const OtherForceResult& r, int tide
         for (int k = 0; k < pointCount(r); ++k) {
             const OtherForceList& list = listOf(r.points[static_cast<std::size_t>(k)], kind);
             for (const OtherForceEntry& e : list.entries) {
-                std::string row = cformat(",%s,%f", {e.name, e.force});
-                row += e.momentGiven == 1 ? std::string(",――") : cformat(",%f", {e.arm});
-                row += cformat(",%f", {e.moment});
+                // Each value is named by its case, check point, force and column.
+                const std::string rowName = platform::trimAscii(TideLabel[static_cast<std::size_t>(tide)]) + " " +
+                                            kCaseNames[action * 2 + direction] + " " +
+                                            platform::trimAscii(label(k, direction, "%s%d", "%c点")) + " " +
+                                            platform::trimAscii(e.name) + " ";
+                const auto cell = [&](int column, double v) {
+                    const QuantityScope quantity(
+                        rowName + csvColumnHeading(kKinds[kind].csvHead1, kKinds[kind].csvHead2, column));
+                    return cformat(",%f", {v});
+                };
+                std::string row = cformat(",%s", {e.name}) + cell(2, e.force);
+                row += e.momentGiven == 1 ? std::string(",――") : cell(3, e.arm);
+                row += cell(4, e.moment);
                 for (int q = 0; q < kFactorColumnCount; ++q)
-                    row += cformat(",,%f,%f,%f", {e.factor[q], e.designForce[q], e.designMoment[q]});
+                    row += "," + cell(6 + 4 * q, e.factor[q]) + cell(7 + 4 * q, e.designForce[q]) +
+                           cell(8 + 4 * q, e.designMoment[q]);
                 out.line(row);
             }
             std::string sum = label(k, direction, ",%s%d %+7.3fm", ",%c点 %+7.3fm") + ",,,";
-            for (int q = 0; q < kFactorColumnCount; ++q) sum += cformat(",,,%f,%f", {list.sumForce[q], list.sumMoment[q]});
+            const std::string sumName = platform::trimAscii(TideLabel[static_cast<std::size_t>(tide)]) + " " +
+                                        kCaseNames[action * 2 + direction] + " " +
+                                        platform::trimAscii(label(k, direction, "%s%d", "%c点")) + " 合計 ";
+            const auto sumCell = [&](int column, double v) {
+                const QuantityScope quantity(sumName + csvColumnHeading(kKinds[kind].csvHead1, kKinds[kind].csvHead2, column));
+                return cformat(",%f", {v});
+            };
+            for (int q = 0; q < kFactorColumnCount; ++q)
+                sum += ",," + sumCell(7 + 4 * q, list.sumForce[q]) + sumCell(8 + 4 * q, list.sumMoment[q]);
             out.line(sum);
         }
         out.line("");

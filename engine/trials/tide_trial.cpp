@@ -360,7 +360,7 @@ int runTideLevelTrial() {
             int breaking = 0;
             {
                 const OutputScope scope(fileNameOf(f.designWaveCsv) + ", " + fileNameOf(f.breakingCsv));
-                const QuantityScope quantity(levelName + " の設計波");
+                const QuantityHeading quantity(levelName + " の設計波");
                 breaking = designWaveAtTide(level, wall, hb, zone, f.designWaveCsv, f.breakingCsv);
             }
             const DesignWavePoint& used = breaking == 1 ? zone : wall;
@@ -382,7 +382,7 @@ int runTideLevelTrial() {
 
             {
                 const OutputScope pageScope(fileNameOf(f.designWavePage));
-                const QuantityScope pageQuantity(levelName + " の設計波");
+                const QuantityHeading pageQuantity(levelName + " の設計波");
                 for (const std::string& l : designWavePageLines(static_cast<int>(k), level, breaking, wall,
                                                                 designWaveConstants(), w.deepWaterHeight,
                                                                 w.deepWaterPeriod, dec))
