@@ -1,4 +1,5 @@
 #include "engine/output/block_figures.h"
+#include "engine/output/block_figure_draft.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +97,11 @@ TEST_F(BlockFiguresTest, ZeroSizedViewsAreAnInputError) {
 TEST(DimensionChains, LabelsGoWhereTheyFit) {
     FigureLayout l;
     l.s = 100;
+    BlockFigureDraft draft;
+    writeDimensionChain(draft, l, 1000, 500, {2.0, 0.1, 0.5}, -1);
+    draft.place();
     FigureList fig;
-    writeDimensionChain(fig, l, 1000, 500, {2.0, 0.1, 0.5}, -1);
+    draft.write(fig);
     const std::vector<std::string> expected = {
         "L 1200  490 1200  510 0 2", "K 1038  480   50   50    0 2", "2.000", "L 1210  490 1210  510 0 2",
         "K 1085  570   50   50    0 2", "0.100",                        "K 1210  480   50   50    0 2", "0.500"};
@@ -110,13 +114,19 @@ TEST(DimensionChains, LabelsGoWhereTheyFit) {
 TEST(DimensionChains, ZeroSegmentIsSkipped) {
     FigureLayout l;
     l.s = 100;
+    BlockFigureDraft draft;
+    writeDimensionChain(draft, l, 1000, 500, {1.0, 0, 1.0}, -1);
+    draft.place();
     FigureList fig;
-    writeDimensionChain(fig, l, 1000, 500, {1.0, 0, 1.0}, -1);
+    draft.write(fig);
     const std::vector<std::string> expected = {"L 1100  490 1100  510 0 2", "K  975  480   50   50    0 2", "1.000",
                                                "K 1100  570   50   50    0 2", "1.000"};
     EXPECT_EQ(fig.lines(), expected);
+    BlockFigureDraft upright;
+    writeVerticalDimensionChain(upright, l, 300, 2000, {0.5}, -1);
+    upright.place();
     FigureList up;
-    writeVerticalDimensionChain(up, l, 300, 2000, {0.5}, -1);
+    upright.write(up);
     EXPECT_EQ(up.lines(), (std::vector<std::string>{"K  280 2000   50   50   90 2", "0.500"}));
 }
 
