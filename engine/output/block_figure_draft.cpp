@@ -16,7 +16,7 @@ using figure_geometry::Scene;
 using figure_geometry::Stroke;
 
 constexpr double kDraftPi = 3.141592653589793;
-// What a value keeps off: other texts by a quarter of a blank of the chains' size (so that
+// What a value keeps off: other texts by two fifths of a blank of the chains' size (so that
 // "0.500" and "3.200" never read as "0.5003.200"), lines by a little more than their pens.
 constexpr int kValueRoom = 10;
 constexpr int kValueLineRoom = 3;
@@ -26,8 +26,12 @@ constexpr int kRowStep = 60;
 constexpr int kSlideStep = 25;
 constexpr int kFurtherRows = 6;
 constexpr int kSlides = 16;
+// How often the crowded values are placed again in another order.
+constexpr int kPlacingRounds = 4;
 // The leader stops short of its text.
 constexpr int kLeaderGap = 3;
+// and meets it no nearer than this to its ends.
+constexpr int kLeaderInset = 5;
 constexpr int kLeaderWidth = 2;
 // The inside of the sheet's frame.
 constexpr int kFrameLeft = 100, kFrameRight = 4000, kFrameTop = 300, kFrameBottom = 6000;
@@ -116,8 +120,12 @@ void BlockFigureDraft::place() {
             crowded.push_back(i);
     }
 
-    for (std::size_t c = 0; c < crowded.size(); ++c) {
-        const std::size_t i = crowded[c];
+    // Places the crowded values in `order`; returns those that found no spot (they stay at
+    // the rule's place).
+    auto placeCrowded = [&](Scene& scene, const std::vector<std::size_t>& order) {
+      std::vector<std::size_t> failed;
+      for (std::size_t c = 0; c < order.size(); ++c) {
+        const std::size_t i = order[c];
         Record& v = records_[i];
         const int row = v.row;
         auto ownLine = [&](const Scene::Item& item) {
@@ -162,10 +170,11 @@ void BlockFigureDraft::place() {
                     const int u0 = mid - tw / 2 + j * kSlideStep;
                     // On the rule's row a value stays over its dimension; off it, it takes a leader.
                     if (level == 0 && (u0 + tw <= v.from || u0 >= v.to)) continue;
+                    // A leader slants by at most a text's width; a slant counts double.
                     const double du = std::max({0, u0 - mid, mid - (u0 + tw)});
                     const double dv = nearOff + level * kRowStep;
-                    const double cost = std::hypot(du, dv) + (side == ruleSide ? 0 : 0.5);
-                    if (cost > kValueReach) continue;
+                    if (du > tw || std::hypot(du, dv) > kValueReach) continue;
+                    const double cost = std::hypot(2 * du, dv) + (side == ruleSide ? 0 : 0.5);
                     further.push_back({side, level, u0, level > 0, cost});
                 }
         std::stable_sort(further.begin(), further.end(), [](const Spot& a, const Spot& b) { return a.cost < b.cost; });
@@ -174,8 +183,8 @@ void BlockFigureDraft::place() {
         // A spot across the path of a leader that a later crowded value of the row may need
         // (from the middle of its dimension, on the same side) is taken only where no other is.
         auto blocksLater = [&](const Spot& s) {
-            for (std::size_t k = c + 1; k < crowded.size(); ++k) {
-                const Record& w = records_[crowded[k]];
+            for (std::size_t k = c + 1; k < order.size(); ++k) {
+                const Record& w = records_[order[k]];
                 if (w.row != row || row < 0) continue;
                 const int wm = (w.from + w.to) / 2;
                 if (wm > s.u0 - kValueRoom && wm < s.u0 + tw + kValueRoom) return true;
@@ -189,11 +198,10 @@ void BlockFigureDraft::place() {
         auto leaderOf = [&](const Spot& s) {
             const int off = offsetOf(s.side, s.level);
             const int across = s.side < 0 ? v.line + off + kLeaderGap : v.line + off - v.size - kLeaderGap;
-            const int along = std::clamp(mid, s.u0 + kSlideStep / 5, s.u0 + tw - kSlideStep / 5);
+            const int along = std::clamp(mid, s.u0 + kLeaderInset, s.u0 + tw - kLeaderInset);
             return up ? Leader{v.line, mid, across, along} : Leader{mid, v.line, along, across};
         };
-        // 0: clear, its leader crossing no line and no later leader's path; 1: its leader
-        // crossing a line; 2: across a later leader's path.
+        // 0: clear and off the paths of later leaders; 2: across such a path.
         bool found = false;
         Spot chosen{};
         int chosenGrade = 3;
@@ -206,21 +214,19 @@ void BlockFigureDraft::place() {
                 const Leader l = leaderOf(s);
                 const LabelArea along = alongSegment(l.x1, l.y1, l.x2, l.y2);
                 if (scene.meets(along, kValueLineRoom, [](const Scene::Item& item) { return !item.text; })) continue;
-                // A leader that crosses another row's line or a view's is taken only where no
-                // other spot is clear.
-                if (scene.meets(along, 0, [&](const Scene::Item& item) { return item.text || ownLine(item); }))
-                    grade = std::max(grade, 1);
+                // No leader crosses another row's line or a view's (a value inside a view).
+                if (scene.meets(along, 0, [&](const Scene::Item& item) { return item.text || ownLine(item); })) continue;
             }
             if (grade < chosenGrade) chosen = s, chosenGrade = grade, found = true;
             if (grade == 0) break;
         }
         if (!found) {
             settle(areaAt(v.x1, v.y1));
+            failed.push_back(i);
             continue;
         }
         anchorOf(chosen.side, chosen.level, chosen.u0, v.x1, v.y1);
         settle(areaAt(v.x1, v.y1));
-        ++moved_;
         if (chosen.leader) {
             const Leader l = leaderOf(chosen);
             v.hasLeader = true;
@@ -228,8 +234,35 @@ void BlockFigureDraft::place() {
             scene.addStroke(Stroke{Stroke::Line, {{l.x1, l.y1}, {l.x2, l.y2}}, false, false,
                                    figure_geometry::halfPen(kLeaderWidth)},
                             -1);
-            ++leaders_;
         }
+      }
+      return failed;
+    };
+
+    // Where a value finds no spot, the round is done again with the values that found none
+    // placed first (a crowded row's values take the spots in another order), a few times;
+    // the round that leaves the fewest at the rule's place is kept.
+    const std::vector<Record> atTheRule = records_;
+    std::vector<Record> best;
+    std::size_t fewest = crowded.size() + 1;
+    std::vector<std::size_t> order = crowded;
+    for (int round = 0; round < kPlacingRounds && !crowded.empty(); ++round) {
+        records_ = atTheRule;
+        Scene trial = scene;
+        const std::vector<std::size_t> failed = placeCrowded(trial, order);
+        if (failed.size() < fewest) fewest = failed.size(), best = records_;
+        if (failed.empty()) break;
+        std::vector<std::size_t> next = failed;
+        for (const std::size_t i : order)
+            if (std::find(failed.begin(), failed.end(), i) == failed.end()) next.push_back(i);
+        order = std::move(next);
+    }
+    if (!best.empty()) records_ = std::move(best);
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Record& r = records_[i];
+        if (r.kind != Kind::Value) continue;
+        moved_ += r.x1 != atTheRule[i].x1 || r.y1 != atTheRule[i].y1;
+        leaders_ += r.hasLeader;
     }
 }
 
