@@ -35,14 +35,15 @@ std::vector<viewer::Figure> bodyAndBlockFigures(const fs::path& folder) {
             const auto lines = platform::readTextLines(list);
             EXPECT_TRUE(lines) << list;
             if (!lines) continue;
-            for (viewer::Figure& f : viewer::parseFigures(*lines, list.filename().string())) out.push_back(std::move(f));
+            for (viewer::Figure& f : viewer::parseFigures(*lines, list.filename().string()))
+                out.push_back(std::move(f));
         }
     return out;
 }
 
 struct Faults {
     int overlaps = 0, crossings = 0;
-    std::map<std::string, int> byList;   // faults per figure list
+    std::map<std::string, int> byList;  // faults per figure list
     std::vector<std::string> lines;
 };
 
@@ -84,7 +85,8 @@ Faults faultsOf(const std::vector<viewer::Figure>& figures, bool lines) {
 std::vector<viewer::Figure> runFigures(const char* example, const std::function<void(design::DataSet&)>& change,
                                        test::ScratchFolder& folder) {
     design::DataSet ds;
-    EXPECT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(example) + ".QJ3")).ok());
+    EXPECT_TRUE(
+        design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(example) + ".QJ3")).ok());
     change(ds);
     test::installProgramFolder(folder);
     test::writeConditionFiles(folder, ds, "blocks");
@@ -94,7 +96,8 @@ std::vector<viewer::Figure> runFigures(const char* example, const std::function<
     for (const auto& b : run.notifier.shown) boxes += b.caption + ": " + b.text + "\n";
     EXPECT_EQ(status, 0) << boxes;
     if (const char* keep = std::getenv("KZ_BLOCKS_KEEP"))
-        fs::copy(folder.path(), fs::path(keep) / example, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(folder.path(), fs::path(keep) / example,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return bodyAndBlockFigures(folder.path());
 }
 
@@ -108,11 +111,13 @@ std::string joined(const Faults& f) {
 }
 
 TEST(BlockFiguresRun, TheExamplesDrawNoTextOverAnother) {
-    for (const char* example : {"block_wall", "block_wall_back_fill", "caisson_berm", "caisson_breakwater", "caisson_clay",
-                                "caisson_limit_state", "caisson_n_value", "caisson_tsunami", "fishing_port_goda"}) {
+    for (const char* example :
+         {"block_wall", "block_wall_back_fill", "caisson_berm", "caisson_breakwater", "caisson_clay",
+          "caisson_limit_state", "caisson_n_value", "caisson_tsunami", "fishing_port_goda"}) {
         SCOPED_TRACE(example);
         test::ScratchFolder folder;
-        const auto figures = runFigures(example, [](design::DataSet&) {}, folder);
+        const auto figures = runFigures(
+            example, [](design::DataSet&) {}, folder);
         EXPECT_FALSE(figures.empty());
         const Faults f = faultsOf(figures, false);
         EXPECT_EQ(f.overlaps, 0) << joined(f);
@@ -126,11 +131,14 @@ void caisson(design::DataSet& d, double width, int roomsAcross, double length, i
     design::CaissonBlockPart& c = d.blocks.slots[0].caisson;
     c.width = width;
     c.roomCountTransverse = static_cast<int16_t>(roomsAcross);
-    const double across = (width - 2 * c.sideWallThicknessTransverse - (roomsAcross - 1) * c.partitionThicknessTransverse) / roomsAcross;
+    const double across =
+        (width - 2 * c.sideWallThicknessTransverse - (roomsAcross - 1) * c.partitionThicknessTransverse) / roomsAcross;
     for (int i = 0; i < 10; ++i) c.roomWidthsTransverse[static_cast<std::size_t>(i)] = i < roomsAcross ? across : 0.0;
     c.length = length;
     c.roomCountLongitudinal = static_cast<int16_t>(roomsAlong);
-    const double along = (length - 2 * c.sideWallThicknessLongitudinal - (roomsAlong - 1) * c.partitionThicknessLongitudinal) / roomsAlong;
+    const double along =
+        (length - 2 * c.sideWallThicknessLongitudinal - (roomsAlong - 1) * c.partitionThicknessLongitudinal) /
+        roomsAlong;
     for (int i = 0; i < 10; ++i) c.roomWidthsLongitudinal[static_cast<std::size_t>(i)] = i < roomsAlong ? along : 0.0;
     const double whole = width + 2 * c.footingLength;
     c.labelX = c.centroidX = whole / 2;

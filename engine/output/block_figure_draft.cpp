@@ -28,9 +28,8 @@ constexpr int kFurtherRows = 6;
 constexpr int kSlides = 16;
 // How often the crowded values are placed again in another order.
 constexpr int kPlacingRounds = 4;
-// The leader stops short of its text.
+// A leader stops short of its text, and meets it no nearer than kLeaderInset to its ends.
 constexpr int kLeaderGap = 3;
-// and meets it no nearer than this to its ends.
 constexpr int kLeaderInset = 5;
 constexpr int kLeaderWidth = 2;
 // The inside of the sheet's frame.
@@ -93,16 +92,20 @@ void BlockFigureDraft::place() {
             scene.addText(figure_geometry::labelArea(r.x1, r.y1, r.size, r.type, r.text, r.angle), static_cast<int>(i));
         }
     }
-    auto areaOf = [&](const Record& v) { return figure_geometry::labelArea(v.x1, v.y1, v.size, v.size, v.text, v.angle); };
+    auto areaOf = [&](const Record& v) {
+        return figure_geometry::labelArea(v.x1, v.y1, v.size, v.size, v.text, v.angle);
+    };
     auto clearIn = [&](const Scene& in, const LabelArea& a, std::size_t i) {
         const int row = records_[i].row;
         double l, t, r, b;
         a.bounds(l, t, r, b);
         if (l < kFrameLeft || r > kFrameRight || t < kFrameTop || b > kFrameBottom) return false;
-        if (in.meets(a, kValueRoom, [&](const Scene::Item& item) { return !item.text || item.owner == static_cast<int>(i); }))
+        if (in.meets(a, kValueRoom,
+                     [&](const Scene::Item& item) { return !item.text || item.owner == static_cast<int>(i); }))
             return false;
         return !in.meets(a, kValueLineRoom, [&](const Scene::Item& item) {
-            return item.text || (row >= 0 && item.owner >= 0 && records_[static_cast<std::size_t>(item.owner)].row == row);
+            return item.text ||
+                   (row >= 0 && item.owner >= 0 && records_[static_cast<std::size_t>(item.owner)].row == row);
         });
     };
 
@@ -123,120 +126,134 @@ void BlockFigureDraft::place() {
     // Places the crowded values in `order`; returns those that found no spot (they stay at
     // the rule's place).
     auto placeCrowded = [&](Scene& scene, const std::vector<std::size_t>& order) {
-      std::vector<std::size_t> failed;
-      for (std::size_t c = 0; c < order.size(); ++c) {
-        const std::size_t i = order[c];
-        Record& v = records_[i];
-        const int row = v.row;
-        auto ownLine = [&](const Scene::Item& item) {
-            return row >= 0 && item.owner >= 0 && !item.text && records_[static_cast<std::size_t>(item.owner)].row == row;
-        };
-        auto areaAt = [&](int x, int y) { return figure_geometry::labelArea(x, y, v.size, v.size, v.text, v.angle); };
-        auto clear = [&](const LabelArea& a) { return clearIn(scene, a, i); };
-        auto settle = [&](const LabelArea& a) { scene.addText(a, static_cast<int>(i)); };
-        if (clear(areaAt(v.x1, v.y1))) {
-            settle(areaAt(v.x1, v.y1));
-            continue;
-        }
+        std::vector<std::size_t> failed;
+        for (std::size_t c = 0; c < order.size(); ++c) {
+            const std::size_t i = order[c];
+            Record& v = records_[i];
+            const int row = v.row;
+            auto ownLine = [&](const Scene::Item& item) {
+                return row >= 0 && item.owner >= 0 && !item.text &&
+                       records_[static_cast<std::size_t>(item.owner)].row == row;
+            };
+            auto areaAt = [&](int x, int y) {
+                return figure_geometry::labelArea(x, y, v.size, v.size, v.text, v.angle);
+            };
+            auto clear = [&](const LabelArea& a) { return clearIn(scene, a, i); };
+            auto settle = [&](const LabelArea& a) { scene.addText(a, static_cast<int>(i)); };
+            if (clear(areaAt(v.x1, v.y1))) {
+                settle(areaAt(v.x1, v.y1));
+                continue;
+            }
 
-        // Places in the row's frame: u along the row (x, or y when upright), the value taking
-        // [u0, u0 + tw]; a side of the line (-1 above or left, +1 below or right) and a row
-        // on it (0 the rule's, then further out).
-        const bool up = v.angle == 90;
-        const int tw = figure_geometry::textLength(v.text, v.size);
-        const int nearOff = static_cast<int>(std::trunc(0.4 * v.size)), farOff = static_cast<int>(std::trunc(1.4 * v.size));
-        const int ruleSide = (up ? v.x1 : v.y1) < v.line ? -1 : 1;
-        const int ruleU0 = up ? v.y1 - tw : v.x1;
-        const int mid = (v.from + v.to) / 2;
-        auto offsetOf = [&](int side, int level) { return side < 0 ? -nearOff - level * kRowStep : farOff + level * kRowStep; };
-        auto anchorOf = [&](int side, int level, int u0, int& x, int& y) {
-            const int off = offsetOf(side, level);
-            if (up) x = v.line + off, y = u0 + tw;
-            else x = u0, y = v.line + off;
-        };
-        struct Spot {
-            int side, level, u0;
-            bool leader;
-            double cost;
-        };
-        std::vector<Spot> spots;
-        const int centre = up ? (v.from + v.to) / 2 + tw / 2 - tw : (v.from + v.to) / 2 - tw / 2;
-        for (const int side : {ruleSide, -ruleSide})
-            for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) spots.push_back({side, 0, u0, false, 0});
-        std::vector<Spot> further;
-        for (const int side : {ruleSide, -ruleSide})
-            for (int level = 0; level <= kFurtherRows; ++level)
-                for (int j = -kSlides; j <= kSlides; ++j) {
-                    const int u0 = mid - tw / 2 + j * kSlideStep;
-                    // On the rule's row a value stays over its dimension; off it, it takes a leader.
-                    if (level == 0 && (u0 + tw <= v.from || u0 >= v.to)) continue;
-                    // A leader slants by at most a text's width; a slant counts double.
-                    const double du = std::max({0, u0 - mid, mid - (u0 + tw)});
-                    const double dv = nearOff + level * kRowStep;
-                    if (du > tw || std::hypot(du, dv) > kValueReach) continue;
-                    const double cost = std::hypot(2 * du, dv) + (side == ruleSide ? 0 : 0.5);
-                    further.push_back({side, level, u0, level > 0, cost});
+            // Places in the row's frame: u along the row (x, or y when upright), the value taking
+            // [u0, u0 + tw]; a side of the line (-1 above or left, +1 below or right) and a row
+            // on it (0 the rule's, then further out).
+            const bool up = v.angle == 90;
+            const int tw = figure_geometry::textLength(v.text, v.size);
+            const int nearOff = static_cast<int>(std::trunc(0.4 * v.size)),
+                      farOff = static_cast<int>(std::trunc(1.4 * v.size));
+            const int ruleSide = (up ? v.x1 : v.y1) < v.line ? -1 : 1;
+            const int ruleU0 = up ? v.y1 - tw : v.x1;
+            const int mid = (v.from + v.to) / 2;
+            auto offsetOf = [&](int side, int level) {
+                return side < 0 ? -nearOff - level * kRowStep : farOff + level * kRowStep;
+            };
+            auto anchorOf = [&](int side, int level, int u0, int& x, int& y) {
+                const int off = offsetOf(side, level);
+                if (up)
+                    x = v.line + off, y = u0 + tw;
+                else
+                    x = u0, y = v.line + off;
+            };
+            struct Spot {
+                int side, level, u0;
+                bool leader;
+                double cost;
+            };
+            std::vector<Spot> spots;
+            const int centre = up ? (v.from + v.to) / 2 + tw / 2 - tw : (v.from + v.to) / 2 - tw / 2;
+            for (const int side : {ruleSide, -ruleSide})
+                for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) spots.push_back({side, 0, u0, false, 0});
+            std::vector<Spot> further;
+            for (const int side : {ruleSide, -ruleSide})
+                for (int level = 0; level <= kFurtherRows; ++level)
+                    for (int j = -kSlides; j <= kSlides; ++j) {
+                        const int u0 = mid - tw / 2 + j * kSlideStep;
+                        // On the rule's row a value stays over its dimension; off it, it takes a leader.
+                        if (level == 0 && (u0 + tw <= v.from || u0 >= v.to)) continue;
+                        // A leader slants by at most a text's width; a slant counts double.
+                        const double du = std::max({0, u0 - mid, mid - (u0 + tw)});
+                        const double dv = nearOff + level * kRowStep;
+                        if (du > tw || std::hypot(du, dv) > kValueReach) continue;
+                        const double cost = std::hypot(2 * du, dv) + (side == ruleSide ? 0 : 0.5);
+                        further.push_back({side, level, u0, level > 0, cost});
+                    }
+            std::stable_sort(further.begin(), further.end(),
+                             [](const Spot& a, const Spot& b) { return a.cost < b.cost; });
+            spots.insert(spots.end(), further.begin(), further.end());
+
+            // A spot across the path of a leader that a later crowded value of the row may need
+            // (from the middle of its dimension, on the same side) is taken only where no other is.
+            auto blocksLater = [&](const Spot& s) {
+                for (std::size_t k = c + 1; k < order.size(); ++k) {
+                    const Record& w = records_[order[k]];
+                    if (w.row != row || row < 0) continue;
+                    const int wm = (w.from + w.to) / 2;
+                    if (wm > s.u0 - kValueRoom && wm < s.u0 + tw + kValueRoom) return true;
                 }
-        std::stable_sort(further.begin(), further.end(), [](const Spot& a, const Spot& b) { return a.cost < b.cost; });
-        spots.insert(spots.end(), further.begin(), further.end());
+                return false;
+            };
 
-        // A spot across the path of a leader that a later crowded value of the row may need
-        // (from the middle of its dimension, on the same side) is taken only where no other is.
-        auto blocksLater = [&](const Spot& s) {
-            for (std::size_t k = c + 1; k < order.size(); ++k) {
-                const Record& w = records_[order[k]];
-                if (w.row != row || row < 0) continue;
-                const int wm = (w.from + w.to) / 2;
-                if (wm > s.u0 - kValueRoom && wm < s.u0 + tw + kValueRoom) return true;
+            struct Leader {
+                int x1, y1, x2, y2;
+            };
+            auto leaderOf = [&](const Spot& s) {
+                const int off = offsetOf(s.side, s.level);
+                const int across = s.side < 0 ? v.line + off + kLeaderGap : v.line + off - v.size - kLeaderGap;
+                const int along = std::clamp(mid, s.u0 + kLeaderInset, s.u0 + tw - kLeaderInset);
+                return up ? Leader{v.line, mid, across, along} : Leader{mid, v.line, along, across};
+            };
+            // 0: clear and off the paths of later leaders; 2: across such a path.
+            bool found = false;
+            Spot chosen{};
+            int chosenGrade = 3;
+            for (const Spot& s : spots) {
+                int x, y;
+                anchorOf(s.side, s.level, s.u0, x, y);
+                if (!clear(areaAt(x, y))) continue;
+                int grade = blocksLater(s) ? 2 : 0;
+                if (s.leader) {
+                    const Leader l = leaderOf(s);
+                    const LabelArea along = alongSegment(l.x1, l.y1, l.x2, l.y2);
+                    if (scene.meets(along, kValueLineRoom, [](const Scene::Item& item) { return !item.text; }))
+                        continue;
+                    // No leader crosses another row's line or a view's (a value inside a view).
+                    if (scene.meets(along, 0, [&](const Scene::Item& item) { return item.text || ownLine(item); }))
+                        continue;
+                }
+                if (grade < chosenGrade) chosen = s, chosenGrade = grade, found = true;
+                if (grade == 0) break;
             }
-            return false;
-        };
-
-        struct Leader {
-            int x1, y1, x2, y2;
-        };
-        auto leaderOf = [&](const Spot& s) {
-            const int off = offsetOf(s.side, s.level);
-            const int across = s.side < 0 ? v.line + off + kLeaderGap : v.line + off - v.size - kLeaderGap;
-            const int along = std::clamp(mid, s.u0 + kLeaderInset, s.u0 + tw - kLeaderInset);
-            return up ? Leader{v.line, mid, across, along} : Leader{mid, v.line, along, across};
-        };
-        // 0: clear and off the paths of later leaders; 2: across such a path.
-        bool found = false;
-        Spot chosen{};
-        int chosenGrade = 3;
-        for (const Spot& s : spots) {
-            int x, y;
-            anchorOf(s.side, s.level, s.u0, x, y);
-            if (!clear(areaAt(x, y))) continue;
-            int grade = blocksLater(s) ? 2 : 0;
-            if (s.leader) {
-                const Leader l = leaderOf(s);
-                const LabelArea along = alongSegment(l.x1, l.y1, l.x2, l.y2);
-                if (scene.meets(along, kValueLineRoom, [](const Scene::Item& item) { return !item.text; })) continue;
-                // No leader crosses another row's line or a view's (a value inside a view).
-                if (scene.meets(along, 0, [&](const Scene::Item& item) { return item.text || ownLine(item); })) continue;
+            if (!found) {
+                settle(areaAt(v.x1, v.y1));
+                failed.push_back(i);
+                continue;
             }
-            if (grade < chosenGrade) chosen = s, chosenGrade = grade, found = true;
-            if (grade == 0) break;
-        }
-        if (!found) {
+            anchorOf(chosen.side, chosen.level, chosen.u0, v.x1, v.y1);
             settle(areaAt(v.x1, v.y1));
-            failed.push_back(i);
-            continue;
+            if (chosen.leader) {
+                const Leader l = leaderOf(chosen);
+                v.hasLeader = true;
+                v.lx1 = l.x1, v.ly1 = l.y1, v.lx2 = l.x2, v.ly2 = l.y2;
+                scene.addStroke(Stroke{Stroke::Line,
+                                       {{l.x1, l.y1}, {l.x2, l.y2}},
+                                       false,
+                                       false,
+                                       figure_geometry::halfPen(kLeaderWidth)},
+                                -1);
+            }
         }
-        anchorOf(chosen.side, chosen.level, chosen.u0, v.x1, v.y1);
-        settle(areaAt(v.x1, v.y1));
-        if (chosen.leader) {
-            const Leader l = leaderOf(chosen);
-            v.hasLeader = true;
-            v.lx1 = l.x1, v.ly1 = l.y1, v.lx2 = l.x2, v.ly2 = l.y2;
-            scene.addStroke(Stroke{Stroke::Line, {{l.x1, l.y1}, {l.x2, l.y2}}, false, false,
-                                   figure_geometry::halfPen(kLeaderWidth)},
-                            -1);
-        }
-      }
-      return failed;
+        return failed;
     };
 
     // Where a value finds no spot, the round is done again with the values that found none

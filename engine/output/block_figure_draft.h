@@ -53,10 +53,10 @@ private:
     enum class Kind { Raw, Line, Text, Value };
     struct Record {
         Kind kind = Kind::Raw;
-        std::string text;              // raw line or text
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, type = 0, width = 0;   // a line; a text's place in x1, y1
+        std::string text;                                         // raw line or text
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, type = 0, width = 0;  // a line; a text's place in x1, y1
         int size = 0, angle = 0;
-        int row = -1;                  // the row a line or a value belongs to
+        int row = -1;  // the row a line or a value belongs to
         // A value: its row's line and dimension.
         int line = 0, from = 0, to = 0;
         bool hasLeader = false;

@@ -1,6 +1,5 @@
 #include "engine/output/block_figures.h"
 
-
 #include <cmath>
 
 #include "engine/core/checklist_format.h"
