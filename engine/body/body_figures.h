@@ -18,7 +18,8 @@ inline constexpr int kDivisionDesignLevel = 2;    // and the list's design water
 int drawDivisionLines(const ElementList& list, FigureList& fig, int x0, int y0, double s, double minX,
                       double minY, double maxX, int mode);
 
-// The piece numbers of the polygon blocks' elements, centred on each row's centroid.
+// The piece numbers of the polygon blocks' elements, centred on each row's centroid; a
+// number that would stand over a block's letter (or an earlier number) stands beside it.
 // Returns 0.
 int drawElementNumbers(const ElementList& list, FigureList& fig, int x0, int y0, double s, double minX,
                        double minY);

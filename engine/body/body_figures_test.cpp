@@ -11,6 +11,7 @@
 #include "engine/body/body_test_fixture.h"
 #include "engine/body/weight_step.h"
 #include "engine/core/engine_data.h"
+#include "engine/core/section_drawing.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -96,6 +97,36 @@ TEST_F(BodyFiguresTest, DivisionLinesAndElementNumbers) {
     EXPECT_EQ(lines.size(), expected.size() + 2 * 9);   // ten numbers of the rectangle, none of the caisson
     EXPECT_EQ(lines[lines.size() - 2], "K 1260 1370   40   40    0 2");
     EXPECT_EQ(lines.back(), "10");
+}
+
+// A block of one piece has its number's centroid at its label point, where its letter
+// stands: the number stands on the letter's right, a fifth of the size apart. The letter
+// "A" (one byte, 20 units wide) of the label point (1, 1.5) stands from 1190 - 10 = 1180 to
+// 1200 at y 1215 + 20; the number starts at 1200 + 8. The number of a piece elsewhere stays.
+TEST_F(BodyFiguresTest, ANumberAtItsBlocksLetterStandsBesideIt) {
+    BlockRecord& b = blockTable.blocks[0];
+    b.kind = kBlockRectangle;
+    b.labelX = 1.0;
+    b.labelY = 1.5;
+    checkPointCount = 1;
+    checkPoints[0].memberFlags[0] = 1;
+    ElementList& list = *list_;
+    list.count = 1;
+    ElementRecord& e = list.elements[0];
+    e.blockSlot = 0;
+    e.rowCount = 2;
+    e.rows[0].x = 1.0;
+    e.rows[0].y = 1.5;
+    e.rows[1].x = 4.0;
+    e.rows[1].y = 1.5;
+    FigureList fig;
+    drawWallSection(fig, 1100, 1350, 90, 0, 0);
+    const auto section = fig.lines();
+    ASSERT_GE(section.size(), 2u);
+    EXPECT_EQ(section[section.size() - 2], "K 1180 1235   40   40    0 2");
+    FigureList numbers;
+    drawElementNumbers(list, numbers, 1100, 1350, 90, 0, 0);
+    EXPECT_EQ(numbers.lines(), (std::vector<std::string>{"K 1208 1235   40   40    0 2", "1", "K 1450 1235   40   40    0 2", "2"}));
 }
 
 std::vector<std::string> figureNames(const std::vector<std::string>& lines) {

@@ -348,13 +348,22 @@ int drawWallSection(FigureList& fig, int x0, int y0, double s, double minX, doub
         case kBlockSlopingTopCaisson: slopingTopInnerLines(d, b); break;
         default: break;
         }
-        if (belongsToCheckPoint(slot)) {
+        int x, y;
+        if (blockLetterAt(slot, d.map(), x, y)) {
             const char letter = static_cast<char>('A' + blockTable.drawingOrder[static_cast<std::size_t>(slot)] % 26);
-            const int bytes = 1;
-            fig.text(d.map().X(b.labelX) - (bytes * 40) / 4, d.map().Y(b.labelY) + 20, 40, 40, std::string(1, letter));
+            fig.text(x, y, kBlockLetterSize, kBlockLetterSize, std::string(1, letter));
         }
     }
     return 0;
+}
+
+bool blockLetterAt(int slot, const SectionMapping& m, int& x, int& y) {
+    const BlockRecord& b = block(slot);
+    if (b.kind < 0 || b.kind == kBlockUprightByCatalogue || !belongsToCheckPoint(slot)) return false;
+    const int bytes = 1;
+    x = m.X(b.labelX) - (bytes * kBlockLetterSize) / 4;
+    y = m.Y(b.labelY) + 20;
+    return true;
 }
 
 void hatchColourForUnitWeight(double unitWeight, int& r, int& g, int& b) {

@@ -20,6 +20,10 @@ void computeSectionExtent();
 
 // The outlines, inner lines and letters of all blocks. Returns 0.
 int drawWallSection(FigureList& fig, int x0, int y0, double s, double minX, double minY);
+// The size of a block's letter, and where drawWallSection writes the letter of the block in
+// `slot` (false when it writes none: a block outside every check point's wall).
+inline constexpr int kBlockLetterSize = 40;
+bool blockLetterAt(int slot, const SectionMapping& m, int& x, int& y);
 // One filled polygon per block outline and per hatch piece, in the material colours, in
 // drawing order. Returns 0.
 int drawHatchedBlocks(FigureList& fig, int x0, int y0, double s, double minX, double minY);

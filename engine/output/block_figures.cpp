@@ -6,6 +6,7 @@
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/page_file.h"
+#include "engine/output/block_figure_draft.h"
 #include "platform/files.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ constexpr int kSolid = 0;
 constexpr int kHidden = 1;
 constexpr int kViewLineWidth = 2;
 
-void figureLine(FigureList& fig, const FigureMapper& m, const ViewLine& l) {
+void figureLine(BlockFigureDraft& fig, const FigureMapper& m, const ViewLine& l) {
     switch (l.kind) {
     case ViewLine::Marker:
         fig.raw(l.marker);
@@ -85,13 +86,14 @@ FigureLayout layoutBlockFigure(const ViewExtents& e, const std::string& blockNam
     return l;
 }
 
-void writeBlockViews(FigureList& fig, const BlockRecord& b, const BlockViewPoints& p, const ViewExtents& e,
+void writeBlockViews(BlockFigureDraft& fig, const BlockRecord& b, const BlockViewPoints& p, const ViewExtents& e,
                      const FigureLayout& l) {
     for (const ViewLine& line : blockViewLines(b, p)) figureLine(fig, mapperOf(l, e, line.view), line);
 }
 
-void writeBlockFigure(FigureList& fig, const BlockRecord& b, int slot) {
-    fig.beginFigure(cformat("BLKSNP%02d.PZK", {slot}), 65);
+void writeBlockFigure(FigureList& list, const BlockRecord& b, int slot) {
+    list.beginFigure(cformat("BLKSNP%02d.PZK", {slot}), 65);
+    BlockFigureDraft fig;
     fig.line(100, 100, 4000, 100, 0, 3);
     fig.line(4000, 100, 4000, 6000, 0, 3);
     fig.line(4000, 6000, 100, 6000, 0, 3);
@@ -106,7 +108,9 @@ void writeBlockFigure(FigureList& fig, const BlockRecord& b, int slot) {
         writeSlopingTopCaissonDimensions(fig, b, extents, layout);
     else
         writeCaissonDimensions(fig, b, extents, layout);
-    fig.endFigure();
+    fig.place();
+    fig.write(list);
+    list.endFigure();
 }
 
 int writeBlockFigures(std::vector<std::string>& figureNames) {

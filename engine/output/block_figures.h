@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class BlockFigureDraft;
+
 // Character size of the block figures (figure units).
 inline constexpr int kBlockFigureCharSize = 50;
 
@@ -28,25 +30,27 @@ struct FigureLayout {
 // height cannot be scaled: that is a fatal input error naming the block.
 FigureLayout layoutBlockFigure(const ViewExtents& e, const std::string& blockName);
 
-// The records of one block figure (name line to "$E") for the block in `slot`.
+// The records of one block figure (name line to "$E") for the block in `slot`, its
+// dimension values moved where they would stand over a text or under a line (see
+// BlockFigureDraft).
 void writeBlockFigure(FigureList& fig, const BlockRecord& b, int slot);
 
 // The view lines of a block in figure units, each opened by its marker line.
-void writeBlockViews(FigureList& fig, const BlockRecord& b, const BlockViewPoints& p, const ViewExtents& e,
+void writeBlockViews(BlockFigureDraft& fig, const BlockRecord& b, const BlockViewPoints& p, const ViewExtents& e,
                      const FigureLayout& l);
 
 // The view titles and dimension chains of a block (after its views).
-void writeCaissonDimensions(FigureList& fig, const BlockRecord& b, const ViewExtents& e, const FigureLayout& l);
-void writeSlopingTopCaissonDimensions(FigureList& fig, const BlockRecord& b, const ViewExtents& e,
+void writeCaissonDimensions(BlockFigureDraft& fig, const BlockRecord& b, const ViewExtents& e, const FigureLayout& l);
+void writeSlopingTopCaissonDimensions(BlockFigureDraft& fig, const BlockRecord& b, const ViewExtents& e,
                                       const FigureLayout& l);
 
 // One row of dimensions: the inner ticks and the labels of its segments (metres).
 // Horizontal: the row starts at x0 on the line at level y. Vertical: the row starts at y0
 // and runs upwards along the line at x. d = -1 alternates the labels' side, +1 keeps them
 // above (left of) the line.
-void writeDimensionChain(FigureList& fig, const FigureLayout& l, int x0, int y, const std::vector<double>& segments,
+void writeDimensionChain(BlockFigureDraft& fig, const FigureLayout& l, int x0, int y, const std::vector<double>& segments,
                          int d);
-void writeVerticalDimensionChain(FigureList& fig, const FigureLayout& l, int x, int y0,
+void writeVerticalDimensionChain(BlockFigureDraft& fig, const FigureLayout& l, int x, int y0,
                                  const std::vector<double>& segments, int d);
 
 // Writes the figure list of every caisson, cellular block and sloping-top caisson and

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/core/checklist_format.h"
+#include "engine/output/block_figure_draft.h"
 #include "engine/output/block_figures.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ int T(const FigureLayout& l, double v) { return drawingUnits(v * l.s); }
 // trunc(k x m), formed in double precision (4.6m of m = 50 is 229).
 int km(const FigureLayout& l, double k) { return static_cast<int>(std::trunc(k * l.m)); }
 
-void tick(FigureList& fig, int x1, int y1, int x2, int y2) { fig.line(x1, y1, x2, y2, 0, kTickWidth); }
+void tick(BlockFigureDraft& fig, int x1, int y1, int x2, int y2) { fig.line(x1, y1, x2, y2, 0, kTickWidth); }
 
 int sumUnits(const FigureLayout& l, const std::vector<double>& seg, std::size_t last) {
     double sum = 0;
@@ -55,31 +56,35 @@ struct HRow {
     int x0, y, tick1, tick2;
 };
 
-void horizontalRow(FigureList& fig, const FigureLayout& l, const char* marker, const HRow& r,
+void horizontalRow(BlockFigureDraft& fig, const FigureLayout& l, const char* marker, const HRow& r,
                    const std::vector<double>& seg, int d) {
     if (marker) fig.raw(marker);
+    fig.beginRow();
     const int end = r.x0 + totalUnits(l, seg);
     tick(fig, r.x0, r.tick1, r.x0, r.tick2);
     tick(fig, end, r.tick1, end, r.tick2);
     tick(fig, r.x0, r.y, end, r.y);
     writeDimensionChain(fig, l, r.x0, r.y, seg, d);
+    fig.endRow();
 }
 
 struct VRow {
     int x, y0, tick1, tick2;
 };
 
-void verticalRow(FigureList& fig, const FigureLayout& l, const char* marker, const VRow& r,
+void verticalRow(BlockFigureDraft& fig, const FigureLayout& l, const char* marker, const VRow& r,
                  const std::vector<double>& seg, int d) {
     if (marker) fig.raw(marker);
+    fig.beginRow();
     const int end = r.y0 - totalUnits(l, seg);
     tick(fig, r.tick1, r.y0, r.tick2, r.y0);
     tick(fig, r.tick1, end, r.tick2, end);
     tick(fig, r.x, r.y0, r.x, end);
     writeVerticalDimensionChain(fig, l, r.x, r.y0, seg, d);
+    fig.endRow();
 }
 
-void title(FigureList& fig, const FigureLayout& l, int originX, double viewWidth, int y, const char* text) {
+void title(BlockFigureDraft& fig, const FigureLayout& l, int originX, double viewWidth, int y, const char* text) {
     fig.text(originX + T(l, viewWidth) / 2 - 200, y, 80, 80, text);
 }
 
@@ -155,7 +160,7 @@ int rooms(int n) { return n < 0 ? 0 : n > kMaxRooms ? kMaxRooms : n; }
 
 }  // namespace
 
-void writeDimensionChain(FigureList& fig, const FigureLayout& l, int x0, int y, const std::vector<double>& seg,
+void writeDimensionChain(BlockFigureDraft& fig, const FigureLayout& l, int x0, int y, const std::vector<double>& seg,
                          int d) {
     const int n = static_cast<int>(seg.size());
     int xp = x0, q = 1;
@@ -174,13 +179,13 @@ void writeDimensionChain(FigureList& fig, const FigureLayout& l, int x0, int y, 
         case Place::Start: xt = xp; break;
         case Place::End: xt = e - tw; break;
         }
-        fig.text(xt, yl, l.m, l.m, text);
+        fig.value(xt, yl, l.m, text, false, y, xp, e);
         q *= d;
         xp = e;
     }
 }
 
-void writeVerticalDimensionChain(FigureList& fig, const FigureLayout& l, int x, int y0, const std::vector<double>& seg,
+void writeVerticalDimensionChain(BlockFigureDraft& fig, const FigureLayout& l, int x, int y0, const std::vector<double>& seg,
                                  int d) {
     const int n = static_cast<int>(seg.size());
     int yp = y0, q = 1;
@@ -199,13 +204,13 @@ void writeVerticalDimensionChain(FigureList& fig, const FigureLayout& l, int x, 
         case Place::Start: yt = yp; break;
         case Place::End: yt = e + tw; break;
         }
-        fig.text(xl, yt, l.m, l.m, text, 90);
+        fig.value(xl, yt, l.m, text, true, x, e, yp);
         q *= d;
         yp = e;
     }
 }
 
-void writeCaissonDimensions(FigureList& fig, const BlockRecord& b, const ViewExtents& e, const FigureLayout& l) {
+void writeCaissonDimensions(BlockFigureDraft& fig, const BlockRecord& b, const ViewExtents& e, const FigureLayout& l) {
     const int ft = b.footingType;
     const double f = b.footingLength, k = b.footingHaunch, w = b.verticalHaunch;
     const double B = b.caissonWidth, H = b.caissonHeight, L = b.caissonLength;
@@ -275,7 +280,7 @@ void writeCaissonDimensions(FigureList& fig, const BlockRecord& b, const ViewExt
                 {L}, +1);
 }
 
-void writeSlopingTopCaissonDimensions(FigureList& fig, const BlockRecord& b, const ViewExtents& e,
+void writeSlopingTopCaissonDimensions(BlockFigureDraft& fig, const BlockRecord& b, const ViewExtents& e,
                                       const FigureLayout& l) {
     const int ft = b.footingType;
     const double f = b.footingLength, k = b.footingHaunch, w = b.haunchLeg;
@@ -316,11 +321,13 @@ void writeSlopingTopCaissonDimensions(FigureList& fig, const BlockRecord& b, con
     const int xF = Xs + T(l, f0) - km(l, 0.1);
     fig.raw("#断面図-左側－傾斜部 寸法");
     {
+        fig.beginRow();
         const int end = yG - T(l, hs);
         tick(fig, xF, yG, xF - km(l, 0.4), yG);
         tick(fig, xF, end, xF - km(l, 0.4), end);
         tick(fig, xF - km(l, 0.2), yG, xF - km(l, 0.2), end);
         writeVerticalDimensionChain(fig, l, xF - km(l, 0.2), yG, {hs}, -1);
+        fig.endRow();
     }
     if (b.firstPartitionDrop > 0.0001) {
         const double drop = b.firstPartitionDrop;
@@ -328,11 +335,13 @@ void writeSlopingTopCaissonDimensions(FigureList& fig, const BlockRecord& b, con
         const double w0 = nc > 0 ? b.roomWidths[0] : 0.0;
         const int xo = Xs + T(l, f0 + b.frontWallThickness + w0 + b.partitionThicknessAcross) + km(l, 0.1);
         fig.raw("#断面図-第1隔壁部 寸法");
+        fig.beginRow();
         const int end = yI - T(l, drop);
         tick(fig, xo, yI, xo + km(l, 0.5), yI);
         tick(fig, xo, end, xo + km(l, 0.5), end);
         tick(fig, xo + km(l, 0.2), yI, xo + km(l, 0.2), end);
         writeVerticalDimensionChain(fig, l, xo + km(l, 0.2), yI, {drop}, -1);
+        fig.endRow();
     }
 
     // Slope angle and slope thickness.

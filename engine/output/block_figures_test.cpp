@@ -1,4 +1,5 @@
 #include "engine/output/block_figures.h"
+#include "engine/output/block_figure_draft.h"
 
 #include <gtest/gtest.h>
 
@@ -96,8 +97,11 @@ TEST_F(BlockFiguresTest, ZeroSizedViewsAreAnInputError) {
 TEST(DimensionChains, LabelsGoWhereTheyFit) {
     FigureLayout l;
     l.s = 100;
+    BlockFigureDraft draft;
+    writeDimensionChain(draft, l, 1000, 500, {2.0, 0.1, 0.5}, -1);
+    draft.place();
     FigureList fig;
-    writeDimensionChain(fig, l, 1000, 500, {2.0, 0.1, 0.5}, -1);
+    draft.write(fig);
     const std::vector<std::string> expected = {
         "L 1200  490 1200  510 0 2", "K 1038  480   50   50    0 2", "2.000", "L 1210  490 1210  510 0 2",
         "K 1085  570   50   50    0 2", "0.100",                        "K 1210  480   50   50    0 2", "0.500"};
@@ -110,13 +114,19 @@ TEST(DimensionChains, LabelsGoWhereTheyFit) {
 TEST(DimensionChains, ZeroSegmentIsSkipped) {
     FigureLayout l;
     l.s = 100;
+    BlockFigureDraft draft;
+    writeDimensionChain(draft, l, 1000, 500, {1.0, 0, 1.0}, -1);
+    draft.place();
     FigureList fig;
-    writeDimensionChain(fig, l, 1000, 500, {1.0, 0, 1.0}, -1);
+    draft.write(fig);
     const std::vector<std::string> expected = {"L 1100  490 1100  510 0 2", "K  975  480   50   50    0 2", "1.000",
                                                "K 1100  570   50   50    0 2", "1.000"};
     EXPECT_EQ(fig.lines(), expected);
+    BlockFigureDraft upright;
+    writeVerticalDimensionChain(upright, l, 300, 2000, {0.5}, -1);
+    upright.place();
     FigureList up;
-    writeVerticalDimensionChain(up, l, 300, 2000, {0.5}, -1);
+    upright.write(up);
     EXPECT_EQ(up.lines(), (std::vector<std::string>{"K  280 2000   50   50   90 2", "0.500"}));
 }
 
@@ -164,6 +174,95 @@ TEST_F(BlockFiguresTest, SlopingTopPlanIsCutAtTheSlopeFoot) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "L  888 4499  888 3166 0 2"), lines.end());
     // The slope angle mark and its label.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "45.00度"), lines.end());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct WrittenText {
+    int x, y, angle;
+    std::string text;
+};
+
+// The texts of written records, and the lines that follow a text (its leader, or the next
+// dimension's tick).
+std::vector<WrittenText> textsOf(const std::vector<std::string>& lines, std::vector<std::string>* leaders = nullptr) {
+    std::vector<WrittenText> out;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].rfind("K ", 0) != 0) continue;
+        int x, y, w, h, a;
+        std::sscanf(lines[i].c_str(), "K %d %d %d %d %d", &x, &y, &w, &h, &a);
+        out.push_back({x, y, a, lines[i + 1]});
+        if (leaders && i + 2 < lines.size() && lines[i + 2].rfind("L ", 0) == 0) leaders->push_back(lines[i + 2]);
+    }
+    return out;
+}
+
+// A value whose every place on its side of the line a fixed text takes goes to the other
+// side, at the rule's x: 2.000 over its 200 units centred at 1038, above the line at 500
+// (480), where the text "XXXXXXXX" stands from 1000 to 1200; below the line it stands at 570.
+TEST(BlockFigureDraft, AValueUnderATextGoesToTheOtherSideOfItsLine) {
+    FigureLayout l;
+    l.s = 100;
+    BlockFigureDraft draft;
+    draft.text(1000, 480, 50, 50, "XXXXXXXX");
+    writeDimensionChain(draft, l, 1000, 500, {2.0}, -1);
+    draft.place();
+    FigureList fig;
+    draft.write(fig);
+    EXPECT_EQ(fig.lines().back(), "2.000");
+    EXPECT_EQ(fig.lines()[fig.lines().size() - 2], "K 1038  570   50   50    0 2");
+    EXPECT_EQ(draft.movedValues(), 1);
+    EXPECT_EQ(draft.leaders(), 0);
+}
+
+// Six dimensions of 10 units in a row of labels that all stand above the line (d = +1):
+// by the rule the first two both end at their dimension's end (885 and 895) and the third
+// starts at 1020, over each other. Placed, no two values stand nearer than 10 units; those
+// that left the rule's row above the line have a leader from the middle of their dimension
+// on the line; each stands within reach of it.
+TEST(BlockFigureDraft, CrowdedValuesTakeFurtherRowsWithLeaders) {
+    FigureLayout l;
+    l.s = 100;
+    BlockFigureDraft draft;
+    draft.beginRow();
+    draft.line(1000, 1000, 1060, 1000, 0, 2);
+    writeDimensionChain(draft, l, 1000, 1000, std::vector<double>(6, 0.1), +1);
+    draft.endRow();
+    draft.place();
+    FigureList fig;
+    draft.write(fig);
+    std::vector<std::string> leaders;
+    const auto texts = textsOf(fig.lines(), &leaders);
+    ASSERT_EQ(texts.size(), 6u);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t k = i + 1; k < texts.size(); ++k) {
+            const bool apart = texts[i].x + 125 + 10 <= texts[k].x || texts[k].x + 125 + 10 <= texts[i].x ||
+                               std::abs(texts[i].y - texts[k].y) >= 60;
+            EXPECT_TRUE(apart) << i << " and " << k << " at " << texts[i].x << ", " << texts[i].y << " and "
+                               << texts[k].x << ", " << texts[k].y;
+        }
+    int offRow = 0;
+    for (const auto& t : texts) {
+        offRow += t.y != 980 && t.y != 1070;
+        EXPECT_LE(std::abs(t.y - 1000), kValueReach) << t.x << ", " << t.y;
+    }
+    EXPECT_GT(offRow, 0);
+    // A leader starts on the line at the middle of a dimension (1005, 1015, ... 1055); a
+    // tick runs across the line from 990.
+    int fromTheLine = 0;
+    for (const std::string& s : leaders) {
+        int x1, y1;
+        std::sscanf(s.c_str(), "L %d %d", &x1, &y1);
+        if (y1 == 990) continue;
+        ++fromTheLine;
+        EXPECT_EQ(y1, 1000) << s;
+        EXPECT_EQ((x1 - 1005) % 10, 0) << s;
+    }
+    EXPECT_EQ(fromTheLine, draft.leaders());
 }
 
 }  // namespace
