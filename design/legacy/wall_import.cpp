@@ -2,7 +2,7 @@
 
 #include "design/legacy/old_side_files.h"
 #include "design/legacy/old_wall_file.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile_sections.h"
 
 namespace design::legacy {

@@ -1,6 +1,6 @@
 #include "design/model/fixedtext.h"
 
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 

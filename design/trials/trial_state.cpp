@@ -2,7 +2,7 @@
 #include "design/trials/trial_state.h"
 
 #include "design/model/fixedtext.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 
