@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "design/model/dataset.h"
-#include "design/model/outline.h"
+#include "common/outline.h"
 
 namespace design {
 

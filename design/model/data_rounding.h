@@ -1,7 +1,7 @@
 // Rounding under the switches of the design program's data set
 // (data().report.RoundingSwitches), by the rule of rounding.h.
 #pragma once
-#include "design/model/rounding.h"
+#include "common/rounding.h"
 
 #include <cstdint>
 

@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "design/model/block_kinds.h"
+#include "common/block_kinds.h"
 
 namespace design {
 

@@ -3,7 +3,7 @@
 // formulas it shares with the engine are in phi_from_n.h.
 #pragma once
 #include "design/model/dataset.h"
-#include "design/model/phi_from_n.h"
+#include "common/phi_from_n.h"
 
 namespace design {
 

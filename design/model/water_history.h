@@ -7,7 +7,7 @@
 // Anything after the n-th row is ignored.
 #pragma once
 #include "design/model/dataset.h"
-#include "design/model/trial_window.h"
+#include "common/trial_window.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "design/model/fixedtext.h"
 #include "design/model/geometry.h"
 #include "design/model/data_rounding.h"
-#include "design/model/trial_captions.h"
+#include "common/trial_captions.h"
 #include "design/model/water_history.h"
 #include "design/drawing/section_view.h"
 #include "design/shell/installation.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "design/model/trial_captions.h"
+#include "common/trial_captions.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/trials/trial_ranking.h"

@@ -1,4 +1,4 @@
-#include "design/model/trial_window.h"
+#include "common/trial_window.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The friction angle from N values: the mean-N proposal and the chart axes.
-#include "design/model/phi_from_n.h"
+#include "common/phi_from_n.h"
 
-#include "design/model/rounding.h"
+#include "common/rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "design/model/outline.h"
+#include "common/outline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Tests of the friction angle from a mean N value and of the chart axes. Expected values
 // worked by hand: √(12·10) = 10.9545, √(20·10) = 14.1421, √(15·10) = 12.2474.
-#include "design/model/phi_from_n.h"
+#include "common/phi_from_n.h"
 
 #include <gtest/gtest.h>
 

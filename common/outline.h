@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "design/model/block_kinds.h"
+#include "common/block_kinds.h"
 
 namespace design {
 

@@ -1,4 +1,4 @@
-#include "design/model/rounding.h"
+#include "common/rounding.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
