@@ -9,7 +9,7 @@
 //
 // The construction is a set of pure functions over small input structs, so that the
 // calculation engine can build the same outlines from its own block records; the
-// design program's wrappers (block_outline.h) read and write a BlockTable slot.
+// design program's wrappers (design/model/block_outline.h) read and write a BlockTable slot.
 #pragma once
 
 #include <array>

@@ -13,7 +13,7 @@ namespace design {
 // Entry 0: the half rule of the data set (1, the default: exact halves away from zero,
 // JIS Z 8401 rule B; 0: halves to the even neighbour, rule A). Entry 1: 1 widens every
 // step of 0.001 to 0.01. The design program's switches are data().report.RoundingSwitches
-// (data_rounding.h rounds under them).
+// (design/model/data_rounding.h rounds under them).
 using RoundingSwitches = std::array<int16_t, 2>;
 
 // Rounds to a multiple of `step` under the switches. When the step is widened from 0.001 to

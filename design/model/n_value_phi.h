@@ -1,6 +1,6 @@
 // The worksheet of N values by layers of a ground section (effective overburden, φ of every
 // layer, the means), for the design program's ground page and friction-angle dialog; the
-// formulas it shares with the engine are in phi_from_n.h.
+// formulas it shares with the engine are in common/phi_from_n.h.
 #pragma once
 #include "design/model/dataset.h"
 #include "common/phi_from_n.h"
