@@ -450,8 +450,8 @@ void expectPressureFigures(const test::ScratchFolder& folder, int mode, const st
                 if (u.partWidth[0] >= 0.0001) pmax = std::max(pmax, u.partIntensity[0]);
             }
         }
-    // The Part's evaluation: trunc((|p| - 0) · (S / (Pmax - 0))), which floating point may
-    // leave one unit short of S for p = Pmax.
+    // The scale's length as the figure computes it: trunc((|p| - 0) · (S / (Pmax - 0))), which
+    // floating point may leave one unit short of S for p = Pmax.
     const int fullLength = backSide ? 400 : 500;
     const int scaleLength = pmax > 0 ? static_cast<int>(pmax * (fullLength / pmax)) : 0;
     // The longest pressure line: a horizontal one from a front base line when the largest

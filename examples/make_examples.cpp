@@ -7,7 +7,7 @@
 // program. Rerun it after a change of the file format and commit the files it writes.
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile.h"
 #include "design/pages/wave_conditions.h"
 

@@ -6,6 +6,7 @@
 #include "page_forms/page_text.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/letter_case.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
@@ -13,11 +14,7 @@ namespace page_forms {
 
 namespace {
 
-std::string upper(const std::string& s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
+using platform::upper;
 
 // Form files have at most this many lines; a larger count is a damaged count.
 constexpr long kMaxFormLines = 100000;

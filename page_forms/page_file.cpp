@@ -6,17 +6,14 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/letter_case.h"
 #include "platform/textfile.h"
 
 namespace page_forms {
 
 namespace {
 
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
+using platform::upper;
 
 bool endsWithNoCase(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && upper(s.substr(s.size() - tail.size())) == upper(tail);

@@ -408,7 +408,7 @@ int truncatedInt(double value) {
 std::optional<int16_t> roundToInt16(double value) {
     if (std::isnan(value)) return std::nullopt;
     double r = std::nearbyint(value);
-    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    if (r < kInt16Lowest || r > kInt16Highest) return std::nullopt;
     return static_cast<int16_t>(r);
 }
 

@@ -76,7 +76,10 @@ long atoiC(std::string_view text);
 
 // Rounds a real to an integer, an exact half to the even neighbour (2.5 -> 2, 3.5 -> 4).
 long long roundHalfEven(double value);
-// The same into 16 bits; values outside the range give nullopt (an overflow).
+// The bounds of the whole numbers that a 16-bit field keeps (the design program's switches,
+// counts and codes, and the coordinates of its drawings).
+inline constexpr int kInt16Lowest = -32768, kInt16Highest = 32767;
+// The same into 16 bits; values outside kInt16Lowest .. kInt16Highest give nullopt (an overflow).
 std::optional<int16_t> roundToInt16(double value);
 
 // A computed real cut toward zero into an int for a drawing coordinate or a size: a value

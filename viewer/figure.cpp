@@ -10,17 +10,14 @@
 
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/letter_case.h"
 #include "platform/textfile.h"
 
 namespace viewer {
 
 namespace {
 
-std::string upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return u;
-}
+using platform::upper;
 
 // Integers can be no larger than this in drawing units; larger values are damaged data.
 constexpr long kMaxUnits = 100000000;

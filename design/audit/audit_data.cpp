@@ -1,7 +1,7 @@
 #include "design/audit/audit_data.h"
 
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 
 #include <algorithm>
 

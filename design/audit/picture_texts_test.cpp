@@ -13,7 +13,7 @@
 #include "design/dialogs/tsunami_help.h"
 #include "design/drawing/section_paint.h"
 #include "design/drawing/section_view.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile.h"
 #include "design/model/water_history.h"
 #include "design/pages/backfill.h"

@@ -1,7 +1,7 @@
 #include "design/blocks/arbitrary_block.h"
 
 #include "design/model/geometry.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/shell/installation.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "platform/numtext.h"
 
 namespace design {

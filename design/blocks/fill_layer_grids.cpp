@@ -169,7 +169,8 @@ void FillLayerGrids::read(FillLayerWork& work) const {
         w.wetWeight = controlNumber(cell(row, 13));
         w.submergedWeight = controlNumber(cell(row, 14));
         w.pullOutSwitch = static_cast<int16_t>(
-            std::clamp<long long>(platform::roundHalfEven(controlNumber(cell(row, kPullOutColumn))), -32768, 32767));
+            std::clamp<long long>(platform::roundHalfEven(controlNumber(cell(row, kPullOutColumn))),
+                                  platform::kInt16Lowest, platform::kInt16Highest));
         w.materialClass = materialClassOfText(cell(row, kClassColumn));
     }
 }

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "design/model/outline.h"
-#include "design/model/rounding.h"
+#include "design/model/block_outline.h"
+#include "design/model/data_rounding.h"
 #include "design/model/shapes.h"
 
 namespace design {

@@ -1,6 +1,6 @@
 #include "design/blocks/rectangle_block.h"
 
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "platform/numtext.h"
 
 #include <cmath>

@@ -9,6 +9,7 @@
 #include "design/drawing/canvas.h"
 #include "design/model/fixedtext.h"
 #include "design/model/shapes.h"
+#include "platform/numtext.h"
 
 namespace design {
 
@@ -64,7 +65,7 @@ void drawShapePreview(Canvas& canvas, const BlockShape& s) {
     canvas.setForeColourIndex(15);
     auto twips = [](double v, int& out) {
         const double t = std::floor(v);
-        if (!(t >= -32768 && t <= 32767)) return false;
+        if (!(t >= platform::kInt16Lowest && t <= platform::kInt16Highest)) return false;
         out = static_cast<int>(t);
         return true;
     };

@@ -21,7 +21,7 @@
 #include "design/blocks/caisson_sketch.h"
 #include "design/blocks/sketch_test_support.h"
 #include "design/drawing/canvas.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"

@@ -4,7 +4,7 @@
 // computation of every row of VEXHSK.DAT: tanθ = H / V, |ε| = |2e / B|, N, the bearing
 // capacity q = γa'·B·N / 2 and the safety factor F = q·B / V. No Qt.
 #pragma once
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "design/results/eccentric_load_file.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "design/checks/fishing_port_page.h"
 
 #include "design/model/fixedtext.h"
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"

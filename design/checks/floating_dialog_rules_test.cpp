@@ -7,7 +7,7 @@
 
 #include "design/checks/checks_program_test_support.h"
 #include "design/checks/floating_test_support.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/shell/test_support.h"
 #include "platform/textfile.h"
 

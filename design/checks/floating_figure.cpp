@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kText = 60;  // width and height of every text
 
-int16_t i16(long long v) { return static_cast<int16_t>(std::clamp<long long>(v, -32768, 32767)); }
+int16_t i16(long long v) {
+    return static_cast<int16_t>(std::clamp<long long>(v, platform::kInt16Lowest, platform::kInt16Highest));
+}
 
 // Half-even rounding of a derived position.
 int16_t rnd(double v) { return i16(platform::roundHalfEven(v)); }

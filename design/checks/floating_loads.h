@@ -12,7 +12,7 @@
 #include <string>
 
 #include "design/checks/floating_members.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 namespace design {
 

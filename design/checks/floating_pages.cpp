@@ -7,7 +7,7 @@
 
 #include "design/checks/floating_steps.h"
 #include "design/model/fixedtext.h"
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 #include "platform/numtext.h"
 
 namespace design {

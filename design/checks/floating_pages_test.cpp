@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "design/checks/floating_test_support.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/shell/test_support.h"
 #include "platform/textfile.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "design/model/dataset.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 namespace design {
 

@@ -1,7 +1,7 @@
 #include "design/checks/hensin_page.h"
 
 #include "design/model/fixedtext.h"
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 #include "platform/files.h"
 #include "platform/handover_marks.h"
 #include "platform/textfile.h"

@@ -11,7 +11,7 @@
 #pragma once
 #include "design/checks/rlp_document.h"
 #include "design/checks/slope_inputs.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 #include <array>
 #include <optional>

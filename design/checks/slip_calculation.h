@@ -4,7 +4,7 @@
 // port standard and the ratio m x Sd / Rd of the 2018 standard. No Qt.
 #pragma once
 #include "design/checks/slip_records.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 #include <string>
 #include <vector>

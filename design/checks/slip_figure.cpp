@@ -23,7 +23,7 @@ constexpr int16_t kTextSize = 60, kTextKind = 2, kHeadLength = 30, kHeadWidth = 
 int16_t clamped(double v) {
     if (!(v == v)) return 0;
     return static_cast<int16_t>(
-        std::clamp(v, double(std::numeric_limits<int16_t>::min()), double(std::numeric_limits<int16_t>::max())));
+        std::clamp(v, double(platform::kInt16Lowest), double(platform::kInt16Highest)));
 }
 int16_t cut(double v) { return clamped(std::trunc(v)); }
 int16_t rnd(double v) { return clamped(std::nearbyint(v)); }

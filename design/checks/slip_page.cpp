@@ -3,7 +3,7 @@
 #include "design/checks/slip_calculation.h"
 #include "design/checks/slip_figure.h"
 #include "design/model/fixedtext.h"
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"

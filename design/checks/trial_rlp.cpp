@@ -47,7 +47,7 @@ std::optional<TrialLoadRow> rowOf(const std::string& line) {
         v[k] = *r;
     }
     const auto flag = platform::parseInt(items[4]);
-    if (!flag || *flag < std::numeric_limits<int16_t>::min() || *flag > std::numeric_limits<int16_t>::max())
+    if (!flag || *flag < platform::kInt16Lowest || *flag > platform::kInt16Highest)
         return std::nullopt;
     TrialLoadRow row;
     row.time = v[0];

@@ -1,7 +1,7 @@
 // Tests of frmFai driven offscreen (the acts on a shown dialog check with EXPECT only, so that a
-// failure still reaches the button that closes it): the Part's 17-row profile typed into the input grid and
-// calculated (values worked by hand in n_value_phi_test.cpp: layer 1 1.50, 15.00, 36.0;
-// layer 9 1.00, 95.00, 41.3; mean φ 36.6, mean N 22.1), the buttons and the close box.
+// failure still reaches the button that closes it): the 17-row profile of n_value_phi_test.cpp typed into the
+// input grid and calculated (values worked by hand there: layer 1 1.50, 15.00, 36.0; layer 9 1.00, 95.00,
+// 41.3; mean φ 36.6, mean N 22.1), the buttons and the close box.
 #include "design/dialogs/friction_angle_dialog.h"
 
 #include "design/model/defaults.h"

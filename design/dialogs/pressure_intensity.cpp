@@ -2,7 +2,7 @@
 
 #include "design/model/fixedtext.h"
 #include "design/model/number_rule.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "design/shell/input_check.h"
 #include "platform/numtext.h"
 

@@ -25,7 +25,7 @@ constexpr double kUnset = 9999;
 using Coord = long long;
 
 Coord check16(Coord v) {
-    if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) throw ViewOverflow();
+    if (v < platform::kInt16Lowest || v > platform::kInt16Highest) throw ViewOverflow();
     return v;
 }
 
@@ -434,7 +434,8 @@ void layoutPressureView(PressureView& v, const PressureViewData& d) {
     v.columnWidths = {630, 1530, wave ? 1260 : 900, wave ? 4230 : 3150, wave ? 0 : 900, wave ? 0 : 1530, 630};
     v.rowHeights = {wave ? 720 : 540, wave ? 4230 : 3150, 900, wave ? 540 : 360};
     auto& w = v.columnWidths;
-    int rest = static_cast<int16_t>(std::clamp<Coord>(fix(v.width - v.scaleLeft), -32768, 32767));
+    int rest =
+        static_cast<int16_t>(std::clamp<Coord>(fix(v.width - v.scaleLeft), platform::kInt16Lowest, platform::kInt16Highest));
     for (int i = 1; i <= 5; ++i) rest -= w[static_cast<std::size_t>(i)];
     w[0] = halfEven(rest / 2.0);
     w[6] = rest - w[0];

@@ -1,7 +1,7 @@
 // The settlement shift, step by step over the data set.
 #include "design/dialogs/settlement_shift.h"
 
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 
 #include <algorithm>
 #include <cmath>

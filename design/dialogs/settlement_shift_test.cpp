@@ -3,7 +3,7 @@
 #include "design/dialogs/settlement_shift.h"
 
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile.h"
 
 #include <gtest/gtest.h>

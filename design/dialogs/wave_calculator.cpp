@@ -1,7 +1,7 @@
 #include "design/dialogs/wave_calculator.h"
 
 #include "design/model/fixedtext.h"
-#include "design/model/wave_length.h"
+#include "common/wave_length.h"
 #include "platform/numtext.h"
 
 #include <algorithm>

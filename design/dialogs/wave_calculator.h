@@ -15,7 +15,7 @@
 // the exponential forms: they saturate where those overflow (x above about 709 gives
 // α1 = 0.600), and any result that is still not finite is refused as an input error.
 #pragma once
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // designer. Its values live in its boxes only; the data set is neither read (but for the
 // rounding rule) nor changed.
 #pragma once
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 #include <QDialog>
 

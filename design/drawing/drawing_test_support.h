@@ -14,7 +14,7 @@
 
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile.h"
 #include "design/drawing/section_view.h"
 

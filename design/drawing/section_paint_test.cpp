@@ -10,7 +10,7 @@
 
 #include "design/drawing/block_figures.h"
 #include "design/drawing/drawing_test_support.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 
 namespace design {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "design/drawing/drawing_test_support.h"
-#include "design/model/outline.h"
+#include "common/outline.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/textfile.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/drawing/drawing_test_support.h"
-#include "design/model/outline.h"
+#include "common/outline.h"
 
 namespace design {
 namespace {

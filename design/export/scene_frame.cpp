@@ -322,7 +322,7 @@ SceneColour nextMemberColour(double w, int16_t& counter) {
     if (w == 24) return {192, 192, 192};
     static const SceneColour kSequence[] = {{237, 125, 29}, {255, 192, 0}, {248, 203, 173}, {255, 230, 153}};
     const SceneColour c = counter >= 0 && counter < 4 ? kSequence[counter] : SceneColour{198, 89, 17};
-    if (counter < std::numeric_limits<int16_t>::max()) ++counter;
+    if (counter < platform::kInt16Highest) ++counter;
     return c;
 }
 

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "platform/numtext.h"
+
 namespace design {
 
 namespace {
@@ -211,7 +213,7 @@ std::vector<double> layerVolumeUnitStarts(double unit, double sceneLength) {
     // The greatest whole number of units not above L / u; more than a 16-bit count of units
     // cannot be counted either.
     const double whole = std::floor(sceneLength / unit);
-    if (!(whole >= 0 && whole <= std::numeric_limits<int16_t>::max())) return starts;
+    if (!(whole >= 0 && whole <= platform::kInt16Highest)) return starts;
     const int n = static_cast<int>(whole);
     const double gap = n >= 2 ? (sceneLength - unit * n) / (n - 1) : 0;
     double offset = 0;

@@ -27,7 +27,7 @@
 
 #include "design/drawing/drawing_test_support.h"
 #include "design/export/scene_frame.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/shell/shell_notifier.h"
 #include "design/shell/test_support.h"
 

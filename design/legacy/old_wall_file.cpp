@@ -1,6 +1,6 @@
 #include "design/legacy/old_wall_file.h"
 
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/upgrades.h"
 
 namespace design::legacy {

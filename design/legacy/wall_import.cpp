@@ -2,8 +2,9 @@
 
 #include "design/legacy/old_side_files.h"
 #include "design/legacy/old_wall_file.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile_sections.h"
+#include "platform/numtext.h"
 
 namespace design::legacy {
 
@@ -29,7 +30,7 @@ void catalogueItems(SectionIO& io, BlockRecord& rec) {
     w.dropReals(16);
     w.end();
     int16_t rows = 0;
-    w.count(rows, INT16_MAX, "rows of a catalogue block");
+    w.count(rows, platform::kInt16Highest, "rows of a catalogue block");
     w.end();
     for (int r = 0; r < rows; ++r) {
         w.dropLines(1);

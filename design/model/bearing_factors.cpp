@@ -2,7 +2,7 @@
 
 #include "design/model/dataset.h"
 #include "design/model/geometry.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
 #include "platform/numtext.h"

@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/block_kinds.h"
+
 namespace design {
 
 // ---------------------------------------------------------------------------
@@ -56,7 +58,6 @@ inline constexpr std::size_t kPolygonVertexCapacity = 119;
 inline constexpr int kPolygonVertexMax = 119;
 inline constexpr int kRectangleCornerFirst = 10;        // kind 1: corners in vertexX/Y[10..13]
 inline constexpr std::size_t kRoomCapacity = 11;        // room widths (rooms 1-10 at 0-9)
-inline constexpr int kRoomsMax = 10;
 inline constexpr std::size_t kFillingLayerCapacity = 9;
 inline constexpr int kFillingLayersMax = 9;
 inline constexpr std::size_t kSlitWidthCapacity = 9;    // rooms 1-8 at 0-7
@@ -625,18 +626,6 @@ struct WaveForceTrialSettings {
 // ---------------------------------------------------------------------------
 // Block table
 // ---------------------------------------------------------------------------
-
-enum BlockKind : int16_t {
-    kBlockEmpty = -1,
-    kBlockArbitrary = 0,
-    kBlockRectangle = 1,
-    kBlockCaisson = 2,
-    kBlockCellular = 3,
-    kBlockUpright = 4,
-    kBlockUprightCatalogue = 5,
-    kBlockLayered = 8,
-    kBlockSlopingTopCaisson = 9,
-};
 
 // Material classes (rows of the unit-weight partial factors).
 enum MaterialClass : int16_t {

@@ -1,6 +1,6 @@
 #include "design/model/fixedtext.h"
 
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -68,7 +68,7 @@ std::string padTextToBytes(std::string_view text, int16_t width, int16_t left) {
 int16_t textByteLength(std::string& text) {
     std::string bytes = platform::utf8ToCp932(text);
     text = platform::cp932ToUtf8(bytes);
-    return static_cast<int16_t>(std::min<std::size_t>(bytes.size(), INT16_MAX));
+    return static_cast<int16_t>(std::min<std::size_t>(bytes.size(), platform::kInt16Highest));
 }
 
 int16_t integerDigitCount(double value) {

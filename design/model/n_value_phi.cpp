@@ -1,39 +1,12 @@
-// The friction angle from N values: the mean-N proposal, the layer worksheet and its chart
-// axes.
+// The worksheet of N values by layers.
 #include "design/model/n_value_phi.h"
 
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace design {
-
-double phiFromMeanN(int formula, double meanN) {
-    int a = 15, b = 15;
-    switch (formula) {
-    case 1:
-        a = 12;
-        b = 15;
-        break;
-    case 2:
-        a = 12;
-        b = 20;
-        break;
-    case 3:
-        a = 12;
-        b = 25;
-        break;
-    case 4:
-        a = 20;
-        b = 15;
-        break;
-    default: break;
-    }
-    return std::sqrt(std::max(0.0, a * meanN)) + b;
-}
-
-bool formulaProposesPhi(int formula) { return formula >= 1 && formula <= 5; }
 
 FrictionAngleData frictionAngleDataOf(const GroundSection& g) { return {g.nLayers, g.nLayerSummary}; }
 
@@ -81,18 +54,6 @@ FrictionAngleResult computeFrictionAngles(FrictionAngleData& d) {
     }
     d = w;
     return {};
-}
-
-double chartAxisLowerEnd(double v) {
-    const int mode = v > 0.0001 ? 1 : 2;
-    const double m = roundMagnitude(std::fabs(v / 5), mode, true, RoundingVariant::DesignProgram);
-    return (v < 0 ? -m : m) * 5;
-}
-
-double chartAxisUpperEnd(double v) {
-    const int mode = v > 0.0001 ? 2 : 1;
-    const double m = roundMagnitude(std::fabs(v / 5), mode, true, RoundingVariant::DesignProgram);
-    return (v < 0 ? -m : m) * 5;
 }
 
 }  // namespace design

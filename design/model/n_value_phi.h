@@ -1,19 +1,11 @@
-// The friction angle of sandy ground from N values: the proposal from a section's mean N
-// value by the formula the section names, and the worksheet of N values by layers
-// (effective overburden, φ of every layer, the means) with the axis ends of its chart.
-// The design program's ground page and friction-angle dialog and the engine's bearing step
-// and chart use these one formulas.
+// The worksheet of N values by layers of a ground section (effective overburden, φ of every
+// layer, the means), for the design program's ground page and friction-angle dialog; the
+// formulas it shares with the engine are in common/phi_from_n.h.
 #pragma once
 #include "design/model/dataset.h"
+#include "common/phi_from_n.h"
 
 namespace design {
-
-// √(a·N) + b of the formulas 1 to 5 (a, b: 12, 15; 12, 20; 12, 25; 20, 15; 15, 15),
-// unrounded; any other code takes the pair of formula 5. A negative a·N counts as 0.
-double phiFromMeanN(int formula, double meanN);
-
-// True for the formula codes that propose φ from the mean N value (1 to 5).
-bool formulaProposesPhi(int formula);
 
 // The worksheet of N values by layers of one ground section: the layer table and the values
 // carried with it. Row 0 holds only the top level; layer k (1 .. count - 1) the level at
@@ -53,10 +45,5 @@ struct FrictionAngleResult {
 // the means (to 0.1) under the data set's rounding rule. A layer without a φ stops the
 // calculation with `d` unchanged.
 FrictionAngleResult computeFrictionAngles(FrictionAngleData& d);
-
-// The ends of a chart axis as multiples of 5 around the values (lower end down, upper end
-// up; the margin of 2.5 is the caller's).
-double chartAxisLowerEnd(double v);
-double chartAxisUpperEnd(double v);
 
 }  // namespace design

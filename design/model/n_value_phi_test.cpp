@@ -1,5 +1,4 @@
-// Tests of the friction angle from N values. Expected values worked by hand:
-// √(12·10) = 10.9545, √(20·10) = 14.1421, √(15·10) = 12.2474.
+// Tests of the worksheet of N values by layers. Expected values worked by hand.
 // The 17-row profile (top -12.8, N at -14.3, -15.3 and every metre to -29.3, unit weight 10):
 //   layer 1: thickness 1.5, pvo' 15.00, φ = 3.2·√(1000/85) + 25 = 3.2·3.4300 + 25 = 35.976 → 36.0
 //   layer 2: thickness 1.0, pvo' 25.00, φ = 3.2·√(1000/95) + 25 = 3.2·3.2444 + 25 = 35.382 → 35.4
@@ -27,22 +26,6 @@ FrictionAngleData profile() {
     for (int k = 2; k <= 16; ++k) d.layers.level[k] = -15.3 - (k - 2);
     for (int k = 1; k <= 16; ++k) d.layers.nValue[k] = n[k - 1];
     return d;
-}
-
-TEST(PhiFromMeanN, FormulasOneToFive) {
-    struct Case {
-        int formula;
-        double n, phi;
-    };
-    const Case cases[] = {
-        {1, 10, 25.9545}, {2, 10, 30.9545}, {3, 10, 35.9545}, {4, 10, 29.1421},
-        {5, 10, 27.2474}, {1, 12, 27.0},    {7, 10, 27.2474},  // other codes take the pair of formula 5
-        {1, -3, 15.0},                                         // a negative N counts as 0
-    };
-    for (const Case& c : cases) EXPECT_NEAR(phiFromMeanN(c.formula, c.n), c.phi, 1e-4) << c.formula;
-    EXPECT_TRUE(formulaProposesPhi(5));
-    EXPECT_FALSE(formulaProposesPhi(6));
-    EXPECT_FALSE(formulaProposesPhi(7));
 }
 
 TEST(FrictionAngleWorksheet, LayersAndMeansOfTheProfile) {
@@ -99,19 +82,6 @@ TEST(FrictionAngleWorksheet, LayerWithoutPhiStopsAndChangesNothing) {
         const FrictionAngleData before = c.d;
         EXPECT_EQ(computeFrictionAngles(c.d).badLayer, c.bad);
         EXPECT_EQ(c.d, before);
-    }
-}
-
-TEST(FrictionAngleChartAxes, MultiplesOfFiveOutside) {
-    struct Case {
-        double v, low, high;
-    };
-    const Case cases[] = {
-        {27.6, 25, 30}, {44.5, 40, 45}, {-31.8, -35, -30}, {-10.3, -15, -10}, {5.0, 5, 5}, {0.0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(chartAxisLowerEnd(c.v), c.low) << c.v;
-        EXPECT_DOUBLE_EQ(chartAxisUpperEnd(c.v), c.high) << c.v;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "design/model/projectfile.h"
 
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile_sections.h"
 #include "platform/files.h"
 #include "platform/notifier.h"

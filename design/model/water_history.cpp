@@ -2,7 +2,7 @@
 
 #include "design/model/app_title.h"
 #include "design/model/geometry.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "platform/notifier.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -18,23 +18,6 @@
 namespace design {
 
 namespace fs = std::filesystem;
-
-WindowPlace trialWindowPlace(double time, double startTime, double endTime) {
-    if (std::fabs(time - startTime) >= 0.0001 && time < startTime) return WindowPlace::Before;
-    if (std::fabs(time - endTime) >= 0.0001 && time > endTime) return WindowPlace::After;
-    return WindowPlace::Inside;
-}
-
-int trialWindowRowCount(const std::vector<double>& times, int rowCount, double startTime, double endTime) {
-    int rows = 0;
-    const int n = std::min(rowCount, static_cast<int>(times.size()));
-    for (int k = 0; k < n; ++k) {
-        const WindowPlace place = trialWindowPlace(times[static_cast<std::size_t>(k)], startTime, endTime);
-        if (place == WindowPlace::After) break;
-        if (place == WindowPlace::Inside) ++rows;
-    }
-    return rows;
-}
 
 namespace {
 

@@ -7,6 +7,7 @@
 // Anything after the n-th row is ignored.
 #pragma once
 #include "design/model/dataset.h"
+#include "common/trial_window.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -25,15 +26,6 @@ int16_t importWaterLevelHistory(DataSet& ds, const std::filesystem::path& path,
                                 platform::Notifier& notifier);
 int16_t importWaterLevelHistory(const std::filesystem::path& path,
                                 platform::Notifier& notifier);  // on data()
-
-// Where a time of the history lies against the tsunami trial's window (its start and end
-// time): both bounds inclusive within 0.0001 s. The trial walks the rows in their order,
-// passing over those before the window and ending at the first after it.
-enum class WindowPlace { Before, Inside, After };
-WindowPlace trialWindowPlace(double time, double startTime, double endTime);
-// The rows the trial computes: of the first `rowCount` times, those inside the window before
-// the first one after it.
-int trialWindowRowCount(const std::vector<double>& times, int rowCount, double startTime, double endTime);
 
 // Rebuilds the differences of rows 0 to rowCount - 1 and the summary fields.
 void summariseWaterLevelHistory(WaterLevelHistory& history);

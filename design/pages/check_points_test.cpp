@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "common/outline.h"
 #include "design/pages/section_test_support.h"
 
 namespace design {

@@ -3,7 +3,7 @@
 #include "design/pages/design_conditions.h"
 
 #include "design/model/number_rule.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "platform/numtext.h"
 
 #include <algorithm>

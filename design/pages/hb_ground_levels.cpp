@@ -1,6 +1,6 @@
 #include "design/pages/hb_ground_levels.h"
 
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "design/pages/wave_conditions.h"
 #include "platform/numtext.h"
 

@@ -6,7 +6,7 @@
 // column of the grid; the data set takes them when the page is stored.
 #pragma once
 #include "design/model/dataset.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "design/pages/wave_grids.h"
 
 #include <string>

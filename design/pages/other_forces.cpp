@@ -142,8 +142,8 @@ bool storeForceRows(const ForceCellText& cell, int dataRows, int columns, int ch
             if (kFirstCheckPointColumn + j < columns) {
                 // Halves go to the even neighbour; beyond 16 bits the switch is clamped.
                 const double bounded =
-                    std::clamp(number(r, kFirstCheckPointColumn + j), double(std::numeric_limits<int16_t>::min()),
-                               double(std::numeric_limits<int16_t>::max()));
+                    std::clamp(number(r, kFirstCheckPointColumn + j), double(platform::kInt16Lowest),
+                               double(platform::kInt16Highest));
                 flag = static_cast<int16_t>(platform::roundHalfEven(bounded));
             } else {
                 missing = true;

@@ -18,6 +18,7 @@
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/magnifier.h"
+#include "platform/numtext.h"
 
 namespace design {
 
@@ -42,8 +43,8 @@ SectionPicture::SectionPicture(MainWindow& window)
     view_->crownHeightChanged = [](double level) { callPage(pageServices().showCrownHeight, level); };
     view_->installEventFilter(this);
     // Only the direction of a change counts: one step per change, none while dragging.
-    hsb_->setRange(-32767, 32767);
-    vsb_->setRange(-32768, 32767);
+    hsb_->setRange(-platform::kInt16Highest, platform::kInt16Highest);
+    vsb_->setRange(platform::kInt16Lowest, platform::kInt16Highest);
     for (QScrollBar* bar : {hsb_, vsb_}) {
         bar->setSingleStep(1);
         bar->setPageStep(1);

@@ -14,7 +14,7 @@
 #include "design/drawing/section_view.h"
 #include "design/drawing/section_widget.h"
 #include "design/model/dataset.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 
 namespace design::test {
 

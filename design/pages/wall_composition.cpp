@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/shapes.h"
 #include "design/pages/section_picture_view.h"
 #include "design/shell/installation.h"

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/shell/installation.h"
 #include "design/shell/page_test_support.h"
 

@@ -83,8 +83,8 @@ void storeWaveForceTrialFields(const WaveForceTrialFields& f, DataSet& ds) {
 }
 
 int16_t wholeNumber(std::string_view text) {
-    const double v = std::clamp(number(text), double(std::numeric_limits<int16_t>::min()),
-                                double(std::numeric_limits<int16_t>::max()));
+    const double v = std::clamp(number(text), double(platform::kInt16Lowest),
+                                double(platform::kInt16Highest));
     return platform::roundToInt16(v).value_or(0);
 }
 

@@ -9,7 +9,7 @@
 // 21 roundingDigits[7], 22 roundingDigits[8], 23 hbLevel.
 #pragma once
 #include "design/model/dataset.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 #include <array>
 #include <cstdint>

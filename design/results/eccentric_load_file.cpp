@@ -36,7 +36,8 @@ EccentricLoadRow readRow(const std::string& text, int line) try {
     const auto& c = row.columns;
     if (c[kEclTide] <= -1 || c[kEclTide] >= 4) damaged(line, "tide index");
     if (c[kEclCaseCode] <= -1 || c[kEclCaseCode] >= 6) damaged(line, "case code");
-    if (c[kEclSection] <= -32769 || c[kEclSection] >= 32768) damaged(line, "section number");
+    if (c[kEclSection] <= platform::kInt16Lowest - 1 || c[kEclSection] >= platform::kInt16Highest + 1)
+        damaged(line, "section number");
     return row;
 } catch (FileFailure& e) {
     e.line = line;

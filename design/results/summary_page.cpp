@@ -3,7 +3,7 @@
 #include "design/results/summary_page.h"
 
 #include "design/model/fixedtext.h"
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 #include "design/results/summary_page_blocks.h"
 #include "platform/files.h"
 #include "platform/textfile.h"

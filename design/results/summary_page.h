@@ -6,7 +6,7 @@
 // the table gives every value with three decimals as stored. No Qt.
 #pragma once
 #include "design/model/dataset.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 #include "design/results/summary_records.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The bearing capacity block of the summary page and table with the eccentric inclined load
 // row, then the slip rows and the closing notes of each record and ground section.
 #include "design/model/fixedtext.h"
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 #include "design/results/summary_page_blocks.h"
 
 namespace design {

@@ -2,6 +2,7 @@
 
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/letter_case.h"
 #include "platform/textfile.h"
 
 #include <cctype>
@@ -29,11 +30,7 @@ void splitDataPath(CurrentFile& f, const std::string& path) {
 bool dataPathTooLong(std::string_view path) { return platform::cp932Width(path) >= 255; }
 
 std::string completeSavePath(const std::string& path) {
-    if (path.size() >= 4) {
-        std::string ext = path.substr(path.size() - 4);
-        for (auto& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (ext == ".QJ3") return path;
-    }
+    if (path.size() >= 4 && platform::upper(std::string_view(path).substr(path.size() - 4)) == ".QJ3") return path;
     return path + ".QJ3";
 }
 

@@ -2,8 +2,8 @@
 
 #include "design/model/fixedtext.h"
 #include "design/model/geometry.h"
-#include "design/model/rounding.h"
-#include "design/model/trial_captions.h"
+#include "design/model/data_rounding.h"
+#include "common/trial_captions.h"
 #include "design/model/water_history.h"
 #include "design/drawing/section_view.h"
 #include "design/shell/installation.h"
@@ -523,18 +523,15 @@ int16_t checkWaveForceTrialData(InputCheckContext& c) {
     }
     // A value that no breakwater can have would run as the trial's input and end as a success
     // having computed nothing of worth: each such box of the page is an item.
-    namespace cap = wave_force_caption;
-    const std::pair<double, const char*> boxes[] = {
-        {w.startTideLevel, cap::kStartTideLevel},       {w.endTideLevel, cap::kEndTideLevel},
-        {w.tideStep, cap::kTideStep},                   {w.depthStep, cap::kDepthStep},
-        {w.deepWaterHeight, cap::kDeepWaterHeight},     {w.deepWaterPeriod, cap::kDeepWaterPeriod},
-        {w.hbLevel, cap::kHbLevel},                     {w.frontGroundLevel, cap::kFrontGroundLevel},
-        {w.wallBottomLevel, cap::kWallBottomLevel},     {w.footProtectionLevel, cap::kFootProtectionLevel},
-        {w.incidenceAngle, cap::kIncidenceAngle},       {w.wavePeriod, cap::kWavePeriod},
-        {w.waveLength, cap::kWaveLength},               {w.lambdaFactors[0], cap::kLambdas[0]},
-        {w.lambdaFactors[1], cap::kLambdas[1]},         {w.lambdaFactors[2], cap::kLambdas[2]},
-    };
-    for (const auto& [value, caption] : boxes) items += beyondSizeItem(value, caption);
+    const WaveForceTrialBoxes boxes{.startTideLevel = w.startTideLevel, .endTideLevel = w.endTideLevel,
+                                    .tideStep = w.tideStep, .depthStep = w.depthStep,
+                                    .deepWaterHeight = w.deepWaterHeight, .deepWaterPeriod = w.deepWaterPeriod,
+                                    .hbLevel = w.hbLevel, .frontGroundLevel = w.frontGroundLevel,
+                                    .wallBottomLevel = w.wallBottomLevel, .footProtectionLevel = w.footProtectionLevel,
+                                    .incidenceAngle = w.incidenceAngle, .wavePeriod = w.wavePeriod,
+                                    .waveLength = w.waveLength,
+                                    .lambdas = {w.lambdaFactors[0], w.lambdaFactors[1], w.lambdaFactors[2]}};
+    for (const auto& [value, caption] : captionedWaveForceTrialValues(boxes)) items += beyondSizeItem(value, caption);
     if (items.empty()) return 0;
     c.notifier.show(std::string(kAppTitle), "波力トライアルデータに誤りがあります。設定を確認して下さい。\n" + items,
                     Buttons::Ok, Icon::None);

@@ -55,8 +55,8 @@ struct InputCheckContext {
 };
 
 int16_t checkInputBeforeRun(InputCheckContext& c);
-// The wave-force trial page's values (besides the Part's tests, every box holding a value of
-// magnitude 1e15 or more is an item); 1 after its box.
+// The wave-force trial page's values (besides the heights, periods, steps and depths, every box
+// holding a value of magnitude 1e15 or more is an item); 1 after its box.
 int16_t checkWaveForceTrialData(InputCheckContext& c);
 // The tsunami trial's values: a value of magnitude 1e15 or more on its page, in the other forces
 // of its cases or in the water-level history, and a time window that holds no row of the

@@ -628,8 +628,8 @@ TEST_F(InputCheckTest, WaveForceTrialItems) {
     EXPECT_EQ(checkWaveForceTrialData(c), 0);
     EXPECT_TRUE(notifier.shown.empty());
 
-    // A box holding a value of magnitude 1e15 or more is an item, after the Part's, in the
-    // order of the page: 根固天端の標高 1e308 would run and end as a success.
+    // A box holding a value of magnitude 1e15 or more is an item, after those of the heights,
+    // periods, steps and depths, in the order of the page: 根固天端の標高 1e308 would run and end as a success.
     w.footProtectionLevel = 1e308;
     w.lambdaFactors[2] = -1e15;
     w.tideStep = 9.99e14;   // a pitch larger than the range: the trial computes its two ends

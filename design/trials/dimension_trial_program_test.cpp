@@ -5,7 +5,7 @@
 
 #include "design/drawing/section_view.h"
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile.h"
 #include "design/results/result_file.h"
 #include "design/shell/mainwindow.h"

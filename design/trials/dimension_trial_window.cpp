@@ -82,7 +82,7 @@ QPixmap wholeSectionPixmap() {
 QScrollBar* pictureScrollBar(QWidget* owner, const char* name, Qt::Orientation o, int x, int y, int w, int h) {
     auto* bar = new QScrollBar(o, owner);
     bar->setObjectName(name);
-    bar->setRange(-32767, 32767);
+    bar->setRange(-platform::kInt16Highest, platform::kInt16Highest);
     bar->setSingleStep(1);
     bar->setPageStep(1);
     bar->setTracking(false);
@@ -442,8 +442,8 @@ void DimensionTrialWindow::trialClicked() {
 void DimensionTrialWindow::runTrial() {
     // The trial count: the box's number rounded to a whole number, 0 to 32767.
     const double typed = boxNumber(countBox());
-    const long long count = typed > -1 && typed < 32768 ? platform::roundHalfEven(typed) : -1;
-    if (count < 0 || count > 32767) {
+    const long long count = typed > -1 && typed < platform::kInt16Highest + 1 ? platform::roundHalfEven(typed) : -1;
+    if (count < 0 || count > platform::kInt16Highest) {
         notifier_.show(kTitle, "試行回数は0～32767の範囲で入力して下さい。", Buttons::Ok, Icon::None);
         return;
     }

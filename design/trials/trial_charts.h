@@ -8,7 +8,7 @@
 #pragma once
 #include "design/drawing/canvas.h"
 #include "design/model/dataset.h"
-#include "design/model/rounding.h"
+#include "design/model/data_rounding.h"
 
 #include <array>
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "design/trials/trial_state.h"
 
 #include "design/model/fixedtext.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 
@@ -200,13 +200,13 @@ TrialElementFileRead parseTrialElementFile(const std::vector<std::string>& lines
         resetAllTrialElements(d.table);
         return d;
     };
-    const auto method = in.integer(INT16_MIN, INT16_MAX);
+    const auto method = in.integer(platform::kInt16Lowest, platform::kInt16Highest);
     if (!method) return damaged();
-    const auto count = in.integer(0, INT16_MAX);
+    const auto count = in.integer(0, platform::kInt16Highest);
     if (!count) return damaged();
     const auto pitch = in.real();
     if (!pitch) return damaged();
-    const auto stop = in.integer(INT16_MIN, INT16_MAX);
+    const auto stop = in.integer(platform::kInt16Lowest, platform::kInt16Highest);
     if (!stop) return damaged();
     // A pitch of more decimals is held to millimetres as the box would hold it; one that the
     // trial refuses stays as written, so that the box shows it and the trial says why.

@@ -2,7 +2,7 @@
 #include "design/trials/trial_steps.h"
 
 #include "design/model/geometry.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "platform/numtext.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "design/trials/trial_steps.h"
 
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "common/outline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "design/trials/tsunami_trial_report.h"
 
 #include "design/model/fixedtext.h"
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 #include "design/trials/tsunami_trial_view.h"
 #include "platform/files.h"
 #include "platform/numtext.h"

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/numtext.h"
+
 class QComboBox;
 class QLineEdit;
 class QWidget;
@@ -45,7 +47,7 @@ void numberTyping(QLineEdit* editor, QWidget* signalled);
 // is: the box shows again the text it held, with the signal.
 void numberBounds(QLineEdit* box, double lowest, double highest);
 // The bounds of the whole numbers that a 16-bit field keeps.
-inline constexpr double kInt16Lowest = -32768, kInt16Highest = 32767;
+using platform::kInt16Lowest, platform::kInt16Highest;
 // Calls `hear` each time the box, under the number rule, refuses the text it is left with (a
 // window that must not compute from a value the user did not see, the straight-slip window).
 void whenLeaveRefused(QLineEdit* box, std::function<void()> hear);

@@ -7,7 +7,7 @@
 
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"

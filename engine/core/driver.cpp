@@ -8,6 +8,7 @@
 #include "engine/core/run_setup.h"
 #include "engine/core/steps.h"
 #include "platform/files.h"
+#include "platform/letter_case.h"
 
 #include <cctype>
 #include <filesystem>
@@ -34,9 +35,7 @@ void removeOldOutputs() {
     // passed over without trying each name (most of the folder).
     const auto extensionOf = [](std::string_view name) {
         const std::size_t dot = name.rfind('.');
-        std::string ext(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
-        for (char& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return ext;
+        return platform::upper(dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1));
     };
     std::set<std::string> extensions;
     for (const char* name : names) extensions.insert(extensionOf(name));

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "design/model/outline.h"
+#include "common/outline.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/geometry.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 
 namespace engine {
 

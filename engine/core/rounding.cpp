@@ -1,6 +1,6 @@
 #include "engine/core/rounding.h"
 
-#include "design/model/rounding.h"
+#include "common/rounding.h"
 #include "engine/core/engine_data.h"
 
 #include <cmath>

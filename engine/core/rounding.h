@@ -1,5 +1,5 @@
 // The engine's rounding rule (the design program's rule in its engine form; see
-// design/model/rounding.h). Modes: 0 nearest (halves up, or to even when the data set's
+// common/rounding.h). Modes: 0 nearest (halves up, or to even when the data set's
 // RoundingRuleSwitch is 0), 1 down and 2 up with a tolerance of 0.001 of a unit,
 // 3 first-decimal rule, 4 first decimal only, 9 none; every other mode acts as 4.
 // The switches are condition.RoundingRuleSwitch (the data set's rule) and

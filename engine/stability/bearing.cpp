@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/model/n_value_phi.h"
+#include "common/phi_from_n.h"
 #include "engine/core/rounding.h"
 
 namespace engine {

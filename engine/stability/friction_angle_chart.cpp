@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "design/model/n_value_phi.h"
+#include "common/phi_from_n.h"
 #include "engine/core/checklist_format.h"
 #include "engine/stability/bearing_page.h"
 #include "platform/cp932.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "design/model/trial_captions.h"
+#include "common/trial_captions.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/trials/trial_ranking.h"
@@ -19,22 +19,17 @@ std::string timeText(double t) { return platform::boxValueText(t, platform::form
 }  // namespace
 
 void checkTideTrialInputs() {
-    namespace cap = design::wave_force_caption;
     const WaveForceTrialSettings& w = waveForceTrial;
-    const struct {
-        double value;
-        const char* caption;
-    } inputs[] = {
-        {w.trialStartLevel, cap::kStartTideLevel},    {w.trialEndLevel, cap::kEndTideLevel},
-        {w.levelPitch, cap::kTideStep},               {w.zoneDepthPitch, cap::kDepthStep},
-        {w.deepWaterHeight, cap::kDeepWaterHeight},   {w.deepWaterPeriod, cap::kDeepWaterPeriod},
-        {w.hbLevel, cap::kHbLevel},                   {w.seabedLevel, cap::kFrontGroundLevel},
-        {w.wallBottomLevel, cap::kWallBottomLevel},   {w.footCrownLevel, cap::kFootProtectionLevel},
-        {w.incidenceAngle, cap::kIncidenceAngle},     {w.trialPeriod, cap::kWavePeriod},
-        {w.trialWaveLength, cap::kWaveLength},        {w.trialLambdas[0], cap::kLambdas[0]},
-        {w.trialLambdas[1], cap::kLambdas[1]},        {w.trialLambdas[2], cap::kLambdas[2]},
-    };
-    for (const auto& in : inputs) checkInputSize(in.value, std::string(design::kWaveForceTrialPage) + " " + in.caption);
+    const design::WaveForceTrialBoxes boxes{.startTideLevel = w.trialStartLevel, .endTideLevel = w.trialEndLevel,
+                                            .tideStep = w.levelPitch, .depthStep = w.zoneDepthPitch,
+                                            .deepWaterHeight = w.deepWaterHeight, .deepWaterPeriod = w.deepWaterPeriod,
+                                            .hbLevel = w.hbLevel, .frontGroundLevel = w.seabedLevel,
+                                            .wallBottomLevel = w.wallBottomLevel, .footProtectionLevel = w.footCrownLevel,
+                                            .incidenceAngle = w.incidenceAngle, .wavePeriod = w.trialPeriod,
+                                            .waveLength = w.trialWaveLength,
+                                            .lambdas = {w.trialLambdas[0], w.trialLambdas[1], w.trialLambdas[2]}};
+    for (const auto& in : design::captionedWaveForceTrialValues(boxes))
+        checkInputSize(in.value, std::string(design::kWaveForceTrialPage) + " " + in.caption);
 }
 
 void checkTsunamiTrialInputs() {

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "design/model/water_history.h"
+#include "common/trial_window.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/water/wave_length.h"
 
-#include "design/model/wave_length.h"
+#include "common/wave_length.h"
 
 namespace engine {
 

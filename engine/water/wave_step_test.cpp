@@ -59,7 +59,7 @@ const GodaCase kCases[] = {
      {0.8, 0, 0.8}, 1, 2.0, -13.0, 0},
 };
 
-// The published formula with the rounding points of the Part.
+// The published formula, rounded where the wave step rounds its values.
 struct Reference {
     double hd = 0, lambda1 = 0, lambda2 = 0, lambda3 = 0;
     double alpha1 = 0, alpha2 = 0, alpha3 = 0, alphaI = 0, alphaStar = 0;

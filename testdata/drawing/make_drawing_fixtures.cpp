@@ -6,7 +6,7 @@
 // Rerun it after a change of the project data file format and commit the files it writes.
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
-#include "design/model/outline.h"
+#include "design/model/block_outline.h"
 #include "design/model/projectfile.h"
 #include "design/model/shapes.h"
 

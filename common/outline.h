@@ -9,14 +9,14 @@
 //
 // The construction is a set of pure functions over small input structs, so that the
 // calculation engine can build the same outlines from its own block records; the
-// design program's wrappers at the end read and write a BlockTable slot.
+// design program's wrappers (design/model/block_outline.h) read and write a BlockTable slot.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "design/model/dataset.h"
+#include "common/block_kinds.h"
 
 namespace design {
 
@@ -92,25 +92,5 @@ std::array<OutlinePoint, 4> uprightBlockOutline(double x0, double y0, double wid
 // within the block width when facingRight is not 0, keeping the sense of rotation.
 std::array<OutlinePoint, 4> layeredBlockOutline(double x0, double y0, double width, int facingRight,
                                                 const std::array<OutlinePoint, 4>& shapePoints);
-
-// Design program: rebuilds the outline of a BlockTable slot (0-19) from its kind and
-// dimensions (kinds 1, 2, 3, 4, 8, 9; other kinds are left as they are). For footing
-// type 5 the three footing values of the record are set to 0. Entries beyond the new
-// counts keep their values.
-OutlineStatus buildBlockOutline(DataSet& ds, int slot);
-OutlineStatus buildBlockOutline(int16_t slot);
-
-// Design program: sets the label point of the slot's part from its dimensions.
-void computeBlockLabelPoint(DataSet& ds, int slot);
-
-// The label x of a caisson or cellular block at its default place: the middle of its width
-// beyond the footing, held to whole millimetres as its other lengths are (the half
-// millimetre of an odd width rounded away from zero).
-double caissonLabelX(const CaissonBlockPart& c);
-void computeBlockLabelPoint(int16_t slot);
-
-// The input of the caisson-family construction from a design block record part.
-RoomedBlockDimensions roomedDimensions(int kind, const CaissonBlockPart& c);
-RoomedBlockDimensions roomedDimensions(const SlopingTopCaissonPart& c);
 
 }  // namespace design

@@ -1,6 +1,6 @@
 // The shared page lines, against their formats worked by hand ("%4d" six times, 8 blanks,
 // the title; "$d  form" with the figure at byte 21; "%02d  text").
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 
 #include <gtest/gtest.h>
 

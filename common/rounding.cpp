@@ -1,6 +1,4 @@
-#include "design/model/rounding.h"
-
-#include "design/model/dataset.h"
+#include "common/rounding.h"
 
 #include <algorithm>
 #include <bit>
@@ -166,18 +164,10 @@ double roundValueToStep(double value, double& step, int16_t mode, const Rounding
     return roundToStep(value, step, mode, sw);
 }
 
-double roundValueToStep(double value, double& step, int16_t mode) {
-    return roundValueToStep(value, step, mode, data().report.RoundingSwitches);
-}
-
 double roundValueToDigits(double value, int16_t digits, int16_t mode, const RoundingSwitches& sw) {
     if (!isRoundingMode(mode)) return value;
     double step = 1.0 / powerOfTen(digits);
     return roundToStep(value, step, mode, sw);
-}
-
-double roundValueToDigits(double value, int16_t digits, int16_t mode) {
-    return roundValueToDigits(value, digits, mode, data().report.RoundingSwitches);
 }
 
 }  // namespace design

@@ -1,6 +1,6 @@
 // The wave length by Newton's method: lengths checked against the dispersion relation and
 // against values found by bisection, independently of the code.
-#include "design/model/wave_length.h"
+#include "common/wave_length.h"
 
 #include <gtest/gtest.h>
 

@@ -12,17 +12,16 @@ namespace design {
 
 // Entry 0: the half rule of the data set (1, the default: exact halves away from zero,
 // JIS Z 8401 rule B; 0: halves to the even neighbour, rule A). Entry 1: 1 widens every
-// step of 0.001 to 0.01. The design program's switches are data().report.RoundingSwitches.
+// step of 0.001 to 0.01. The design program's switches are data().report.RoundingSwitches
+// (design/model/data_rounding.h rounds under them).
 using RoundingSwitches = std::array<int16_t, 2>;
 
-// Rounds to a multiple of `step` under the data set's switches. When the step is widened
-// from 0.001 to 0.01, the caller's step variable holds 0.01 afterwards. Mode 9 returns the
-// value unchanged; so does a mode code outside 0-4 and 9.
-double roundValueToStep(double value, double& step, int16_t mode);
+// Rounds to a multiple of `step` under the switches. When the step is widened from 0.001 to
+// 0.01, the caller's step variable holds 0.01 afterwards. Mode 9 returns the value
+// unchanged; so does a mode code outside 0-4 and 9.
 double roundValueToStep(double value, double& step, int16_t mode, const RoundingSwitches& sw);
 
 // Rounds to `digits` decimals (the step 1 / 10^digits, never widened).
-double roundValueToDigits(double value, int16_t digits, int16_t mode);
 double roundValueToDigits(double value, int16_t digits, int16_t mode, const RoundingSwitches& sw);
 
 // p - floor(p / q) * q.

@@ -27,6 +27,36 @@ inline constexpr const char* kWaveLength = "波長L";
 inline constexpr std::array<const char*, 3> kLambdas = {"補正係数λ1", "補正係数λ2", "補正係数λ3"};
 }  // namespace wave_force_caption
 
+// The values of the wave-force trial page's boxes that both checks look at, as each program's
+// record of the trial holds them.
+struct WaveForceTrialBoxes {
+    double startTideLevel = 0, endTideLevel = 0, tideStep = 0, depthStep = 0;
+    double deepWaterHeight = 0, deepWaterPeriod = 0, hbLevel = 0, frontGroundLevel = 0;
+    double wallBottomLevel = 0, footProtectionLevel = 0, incidenceAngle = 0, wavePeriod = 0;
+    double waveLength = 0;
+    std::array<double, 3> lambdas{};
+};
+
+struct CaptionedValue {
+    double value;
+    const char* caption;
+};
+
+// The values with their captions, in the order of the page's boxes.
+inline std::array<CaptionedValue, 16> captionedWaveForceTrialValues(const WaveForceTrialBoxes& b) {
+    namespace cap = wave_force_caption;
+    return {{
+        {b.startTideLevel, cap::kStartTideLevel},   {b.endTideLevel, cap::kEndTideLevel},
+        {b.tideStep, cap::kTideStep},               {b.depthStep, cap::kDepthStep},
+        {b.deepWaterHeight, cap::kDeepWaterHeight}, {b.deepWaterPeriod, cap::kDeepWaterPeriod},
+        {b.hbLevel, cap::kHbLevel},                 {b.frontGroundLevel, cap::kFrontGroundLevel},
+        {b.wallBottomLevel, cap::kWallBottomLevel}, {b.footProtectionLevel, cap::kFootProtectionLevel},
+        {b.incidenceAngle, cap::kIncidenceAngle},   {b.wavePeriod, cap::kWavePeriod},
+        {b.waveLength, cap::kWaveLength},           {b.lambdas[0], cap::kLambdas[0]},
+        {b.lambdas[1], cap::kLambdas[1]},           {b.lambdas[2], cap::kLambdas[2]},
+    }};
+}
+
 // The tsunami trial page (page 7): the water-level pattern of each formula set (set 4, the pull
 // wave at or below the still water level, is filled from the row above it), then the boxes.
 namespace tsunami_caption {

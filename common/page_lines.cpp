@@ -1,4 +1,4 @@
-#include "design/model/page_lines.h"
+#include "common/page_lines.h"
 
 #include "platform/cp932.h"
 #include "platform/numtext.h"

@@ -3,7 +3,7 @@
 // bit for bit. KZ_ROUNDING_VALUES sets how many random values of each kind are drawn
 // (default 500 000, some three million values in all with the fixed sets; ten million and more:
 // KZ_ROUNDING_VALUES=2000000 or above).
-#include "design/model/rounding.h"
+#include "common/rounding.h"
 
 #include <gtest/gtest.h>
 

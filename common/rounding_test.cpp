@@ -1,6 +1,4 @@
-#include "design/model/rounding.h"
-
-#include "design/model/dataset.h"
+#include "common/rounding.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -92,7 +90,7 @@ TEST(DesignRounding, StepWideningIsLeftInTheCallersStep) {
     EXPECT_DOUBLE_EQ(roundValueToDigits(1.2345, 3, 0, widen), 1.235);
 }
 
-TEST(DesignRounding, DecimalStepsAndTheDataSetSwitches) {
+TEST(DesignRounding, DecimalStepsUnderEitherHalfRule) {
     // 12.345 / 0.01 = 1234.4999999999998: up under rule B (the nudge), to even under rule A.
     double step = 0.01;
     EXPECT_DOUBLE_EQ(roundValueToStep(12.345, step, 0, kHalfUp), 12.35);
@@ -101,15 +99,6 @@ TEST(DesignRounding, DecimalStepsAndTheDataSetSwitches) {
     EXPECT_DOUBLE_EQ(roundValueToDigits(-0.125, 2, 0, kHalfUp), -0.13);
     EXPECT_DOUBLE_EQ(roundValueToDigits(-0.125, 2, 0, kHalfEven), -0.12);
     EXPECT_DOUBLE_EQ(roundValueToDigits(1234.5, 0, 2, kHalfUp), 1235);
-
-    // The overloads without switches read the data set's.
-    auto saved = data().report.RoundingSwitches;
-    data().report.RoundingSwitches = {0, 1};
-    step = 0.001;
-    EXPECT_DOUBLE_EQ(roundValueToStep(2.125, step, 0), 2.12);  // 212.5 to even, step widened
-    EXPECT_EQ(step, 0.01);
-    EXPECT_DOUBLE_EQ(roundValueToDigits(2.5, 0, 0), 2);
-    data().report.RoundingSwitches = saved;
 }
 
 TEST(DesignRounding, RemainderAndLogarithm) {

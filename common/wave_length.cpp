@@ -1,4 +1,4 @@
-#include "design/model/wave_length.h"
+#include "common/wave_length.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,18 @@
+// The tsunami trial's window over the water-level time history, as the design program checks
+// it before a run and the engine walks it in the trial.
+#pragma once
+
+#include <vector>
+
+namespace design {
+
+// Where a time of the history lies against the tsunami trial's window (its start and end
+// time): both bounds inclusive within 0.0001 s. The trial walks the rows in their order,
+// passing over those before the window and ending at the first after it.
+enum class WindowPlace { Before, Inside, After };
+WindowPlace trialWindowPlace(double time, double startTime, double endTime);
+// The rows the trial computes: of the first `rowCount` times, those inside the window before
+// the first one after it.
+int trialWindowRowCount(const std::vector<double>& times, int rowCount, double startTime, double endTime);
+
+}  // namespace design
