@@ -185,11 +185,17 @@ public:
             return best;
         }
         if (me.part == FigurePart::PressureLabel) {
-            // The ends of the diagram edges of its layer (or panel): the corner is the nearest.
+            // A diagram's label names its corner (the nearest end of its layer's diagram
+            // edges), a band's label the band (the nearest point of its edges).
+            const bool band = startsWith(t.text, "ｑ");
             for (std::size_t k = 0; k < f_.records.size(); ++k) {
                 if (d_[k].part != FigurePart::Diagram || d_[k].layer != me.layer) continue;
                 if (const auto* line = std::get_if<viewer::LineRecord>(&f_.records[k]))
-                    for (const viewer::Point q : {line->a, line->b}) best = std::min(best, boxGap(l, tp, r, b, q.x, q.y));
+                    for (int n = 0; n <= (band ? 20 : 1); ++n) {
+                        const double x = line->a.x + (line->b.x - line->a.x) * n / (band ? 20.0 : 1.0);
+                        const double y = line->a.y + (line->b.y - line->a.y) * n / (band ? 20.0 : 1.0);
+                        best = std::min(best, boxGap(l, tp, r, b, x, y));
+                    }
             }
             return best > 1e299 ? 0 : best;
         }

@@ -186,9 +186,15 @@ void inclination(FigureDraft& f, double s, double theta, int x5, int y5) {
     f.drawing(FigurePart::InclinationArc);
     const int mark = std::hypot(ax - vx, ay - vy) < 25 ? f.line(vx, vy, ax, ay, 0, 2) : f.angleMark(x5, y5, vx, vy, ax, ay);
     const int text = f.freeText(ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}), 0, {line, mark}, nullptr, true);
-    // It names the arc, at its middle.
-    const double middle = (kPi / 2 + phi) / 2;
-    f.names(text, {x5 + truncUnits(kDimensionOffset * std::cos(middle)), y5 - truncUnits(kDimensionOffset * std::sin(middle))});
+    // It names the arc (the chord), at its middle as drawn.
+    figure_geometry::Point middle{(vx + ax) / 2, (vy + ay) / 2};
+    if (std::hypot(ax - vx, ay - vy) >= 25) {
+        const figure_geometry::Arc arc = figure_geometry::arcOf({{x5, y5}, {vx, vy}, {ax, ay}, 2});
+        const double at = arc.start + arc.span / 2;
+        middle = {static_cast<int>(std::lround(arc.cx + arc.radius * std::cos(at))),
+                  static_cast<int>(std::lround(arc.cy + arc.radius * std::sin(at)))};
+    }
+    f.names(text, middle);
     f.endGroup();
 }
 

@@ -493,6 +493,10 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
         }
         t.at.x = at;
         placer.stand(static_cast<int>(i));
+        // Where a line of the figure still crosses it there, it leaves with a leader (see
+        // place()).
+        entries_[i].kind = Kind::Settled;
+        entries_[i].beside = true;
     }
 }
 
@@ -731,6 +735,63 @@ void FigureDraft::place(int height) {
     // The excavation chain, on the row nearest its excavation that holds it.
     if (chain_) placeChain(placer);
 
+    // Texts of fixed place that still stand over another text, or that θ's line or arc
+    // crosses (a level text: any line but its leader), move to the nearest spot clear of
+    // them.
+    // Its leader is a level text's own where it stands on it, not where it has moved.
+    // A dimension text that leaves its arrow meets nothing but, on its arrow, its arrow and
+    // extension lines (which are left out where they pass a text); the anchor's name nothing
+    // but the anchor, along which it slides.
+    auto skipSettled = [&](int i, const Scene::Item& item, bool atPlace) {
+        const Entry& e = entries_[static_cast<std::size_t>(i)];
+        if (item.owner == i) return true;
+        if (item.text) return false;
+        const Entry& by = entries_[static_cast<std::size_t>(item.owner)];
+        if (by.inclination) return false;
+        if (e.leadered) return by.kind == Kind::Extension || (atPlace && by.drawn.group == e.drawn.group);
+        if (e.beside) return by.kind == Kind::Extension || (atPlace && by.drawn.group == e.drawn.group);
+        if (e.onArrow) {
+            // On its arrow: its arrow and extension lines, the centre line and the resultant line
+            // where the drawing rules centre it across them; moved along it, only its own.
+            if (by.kind == Kind::Extension || by.drawn.group == e.drawn.group) return true;
+            const std::string& text = std::get<TextRecord>(records_[static_cast<std::size_t>(i)]).text;
+            return atPlace && (by.drawn.part == FigurePart::ResultantLine ||
+                               (by.drawn.part == FigurePart::CentreLine && (text.rfind("b=", 0) == 0 || text.rfind("b'=", 0) == 0)));
+        }
+        if (e.hasTarget) {
+            // A base pressure label where the drawing rules put it runs up across the base line,
+            // the spread line from its diagram's corner, the dimension rows above the base and the
+            // mound top; moved, it meets nothing.
+            if (by.kind == Kind::Extension) return true;
+            if (!atPlace) return false;
+            const FigurePart p = by.drawn.part;
+            return p == FigurePart::Wall || p == FigurePart::Mound || p == FigurePart::DimensionArrow ||
+                   (p == FigurePart::Diagram && by.drawn.layer == 0) || (p == FigurePart::SpreadLine && by.drawn.layer == 1);
+        }
+        if (e.slides) return item.owner == e.ownLine;
+        return e.ownLine < 0 || (atPlace && item.owner == e.ownLine);
+    };
+    auto meetsSettled = [&](int i, const LabelArea& a, double room, bool atPlace) {
+        return placer.scene.meets(a, room, [&](const Scene::Item& item) { return skipSettled(i, item, atPlace); });
+    };
+    // A base pressure label that a line of the figure crosses where it stands leaves its
+    // place before the free texts find theirs, so that they keep clear of it and its leader.
+    for (std::size_t n = 0; n < records_.size(); ++n) {
+        const Entry& e = entries_[n];
+        if (e.kind != Kind::Settled || !e.hasTarget) continue;
+        auto& t = std::get<TextRecord>(records_[n]);
+        const int me = static_cast<int>(n);
+        if (!meetsSettled(me, areaOf(t), 0, true)) continue;
+        const auto leader = placer.nearName(
+            t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); }, e.target, me);
+        if (leader) addLeader(*leader, entries_[n].drawn);
+        placer.scene = Scene();
+        for (std::size_t k = 0; k < records_.size(); ++k) {
+            const Kind kind = entries_[k].kind;
+            if (kind != Kind::Free && kind != Kind::Band) placer.stand(static_cast<int>(k));
+        }
+    }
+
     // The free texts, in the order drawn.
     auto gap = [](const LabelArea& a, const int band[4]) {
         double l, t, r, b;
@@ -795,42 +856,6 @@ void FigureDraft::place(int height) {
         placer.stand(static_cast<int>(i));
     }
 
-    // Texts of fixed place that still stand over another text, or that θ's line or arc
-    // crosses (a level text: any line but its leader), move to the nearest spot clear of
-    // them.
-    // Its leader is a level text's own where it stands on it, not where it has moved.
-    // A dimension text that leaves its arrow meets nothing but, on its arrow, its arrow and
-    // extension lines (which are left out where they pass a text); the anchor's name nothing
-    // but the anchor, along which it slides.
-    auto skipSettled = [&](int i, const Scene::Item& item, bool atPlace) {
-        const Entry& e = entries_[static_cast<std::size_t>(i)];
-        if (item.owner == i) return true;
-        if (item.text) return false;
-        const Entry& by = entries_[static_cast<std::size_t>(item.owner)];
-        if (by.inclination) return false;
-        if (e.leadered) return by.kind == Kind::Extension || (atPlace && by.drawn.group == e.drawn.group);
-        if (e.onArrow) {
-            // On its arrow: its arrow and extension lines, the centre line and the resultant line
-            // where the drawing rules centre it across them; moved along it, only its own.
-            if (by.kind == Kind::Extension || by.drawn.group == e.drawn.group) return true;
-            return atPlace && (by.drawn.part == FigurePart::CentreLine || by.drawn.part == FigurePart::ResultantLine);
-        }
-        if (e.hasTarget) {
-            // A base pressure label where the drawing rules put it runs up across the base line,
-            // the spread line from its diagram's corner, the dimension rows above the base and the
-            // mound top; moved, it meets nothing.
-            if (by.kind == Kind::Extension) return true;
-            if (!atPlace) return false;
-            const FigurePart p = by.drawn.part;
-            return p == FigurePart::Wall || p == FigurePart::Mound || p == FigurePart::DimensionArrow ||
-                   (p == FigurePart::Diagram && by.drawn.layer == 0) || (p == FigurePart::SpreadLine && by.drawn.layer == 1);
-        }
-        if (e.slides) return item.owner == e.ownLine;
-        return e.ownLine < 0 || (atPlace && item.owner == e.ownLine);
-    };
-    auto meetsSettled = [&](int i, const LabelArea& a, double room, bool atPlace) {
-        return placer.scene.meets(a, room, [&](const Scene::Item& item) { return skipSettled(i, item, atPlace); });
-    };
     // The later of two such texts moves: the level texts of the lower layers, the pressure
     // label drawn second.
     for (std::size_t n = records_.size(); n-- > 0;) {
@@ -853,7 +878,7 @@ void FigureDraft::place(int height) {
             // No room along it: the nearest spot clear of every text.
             if (!found)
                 placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
-        } else if (entries_[n].leadered) {
+        } else if (entries_[n].leadered || entries_[n].beside) {
             leaveArrow(placer, n, skipSettled);
         } else if (entries_[n].onArrow) {
             // Along its arrow, by the least that clears it; where nothing along it is clear,

@@ -158,6 +158,7 @@ private:
         bool slides = false;                 // a settled text that moves only along its line
         bool leadered = false;               // a dimension text that leaves its arrow with a leader
         bool onArrow = false;                // a dimension text that slides along its arrow
+        bool beside = false;                 // a dimension text beside its arrow's end
         bool hasTarget = false;              // a label with what it names
         figure_geometry::Point target;
         int leader = -1;                     // its leader, once drawn
