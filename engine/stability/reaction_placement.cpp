@@ -190,10 +190,22 @@ public:
     std::optional<LineRecord> nearName(TextRecord& t, double room, Skip skip, Point target, int me) const {
         const double tx = target.x, ty = target.y;
         auto near = [&](double l, double tp, double r, double b) { return boxGap(l, tp, r, b, tx, ty) <= kLabelReach; };
+        // The end of a leader to the box that passes no text: its point nearest the target,
+        // else the middle of a side or a corner.
+        auto leaderEnd = [&](double l, double tp, double r, double b, std::pair<double, double>& end) {
+            const auto n = nearestOnBox(l, tp, r, b, tx, ty);
+            const double mx = (l + r) / 2, my = (tp + b) / 2;
+            for (const auto& e : {n, std::pair{mx, b}, std::pair{mx, tp}, std::pair{l, my}, std::pair{r, my}, std::pair{l, b},
+                                  std::pair{r, b}, std::pair{l, tp}, std::pair{r, tp}})
+                if (leaderClear(tx, ty, e.first, e.second, me)) {
+                    end = e;
+                    return true;
+                }
+            return false;
+        };
         auto leadered = [&](double l, double tp, double r, double b) {
-            if (near(l, tp, r, b)) return true;
-            const auto [ex, ey] = nearestOnBox(l, tp, r, b, tx, ty);
-            return leaderClear(tx, ty, ex, ey, me);
+            std::pair<double, double> end;
+            return near(l, tp, r, b) || leaderEnd(l, tp, r, b, end);
         };
         // Within reach, turned as drawn; a turned label that finds no room there, level beside
         // its corner (a thin layer leaves room beside a corner along the layer, not across it);
@@ -201,24 +213,26 @@ public:
         // with its leader however it runs.
         const double reach = kLabelReach + 2 * figure_geometry::textLength(t.text, t.w);
         if (nearest(t, room, skip, reach, near)) return std::nullopt;
-        if (t.angle == 90) {
-            TextRecord level = t;
-            level.angle = 0;
-            const int length = figure_geometry::textLength(t.text, t.w);
-            level.at = {t.at.x < target.x ? target.x - 15 - length : target.x + 15, target.y + 25};
-            if (nearest(level, room, skip, reach, near)) {
-                t = level;
-                return std::nullopt;
-            }
+        TextRecord level = t;
+        level.angle = 0;
+        const int length = figure_geometry::textLength(t.text, t.w);
+        level.at = {t.at.x < target.x ? target.x - 15 - length : target.x + 15, target.y + 25};
+        if (t.angle == 90 && nearest(level, room, skip, reach, near)) {
+            t = level;
+            return std::nullopt;
         }
-        if (!nearest(t, room, skip, 1e300, leadered) && !nearest(t, room, skip)) return std::nullopt;
+        if (!nearest(t, room, skip, 1e300, leadered)) {
+            if (t.angle == 90 && nearest(level, room, skip, 1e300, leadered)) t = level;
+            else if (!nearest(t, room, skip)) return std::nullopt;
+        }
         double l, tp, r, b;
         areaOf(t).bounds(l, tp, r, b);
-        if (boxGap(l, tp, r, b, tx, ty) <= kLabelReach) return std::nullopt;
-        const auto [ex, ey] = nearestOnBox(l, tp, r, b, tx, ty);
+        if (near(l, tp, r, b)) return std::nullopt;
+        std::pair<double, double> end;
+        if (!leaderEnd(l, tp, r, b, end)) end = nearestOnBox(l, tp, r, b, tx, ty);
         LineRecord leader;
         leader.a = target;
-        leader.b = {static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey))};
+        leader.b = {static_cast<int>(std::lround(end.first)), static_cast<int>(std::lround(end.second))};
         leader.width = 1;
         return leader;
     }
