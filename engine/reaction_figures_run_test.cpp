@@ -281,6 +281,12 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
         for (const viewer::Figure& f : found) {
             ++figures;
             for (const std::string& t : traitsOf(f)) ++seen[t];
+            // The friction-angle chart of the page: its texts clear of each other.
+            if (f.name.rfind("JIBF", 0) == 0) {
+                for (const std::string& fault : test::textsOverTexts(f))
+                    if (++faults <= 200) ADD_FAILURE() << f.source << ": " << fault;
+                continue;
+            }
             const auto* parts = drawn.take(f);
             EXPECT_TRUE(parts) << f.source << ": not among the figures the engine drew";
             if (!parts) continue;

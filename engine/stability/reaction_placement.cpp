@@ -820,7 +820,8 @@ void FigureDraft::place(int height) {
             std::vector<int> atWish = e.own;
             if (e.hasCorner)
                 for (std::size_t k = 0; k < records_.size(); ++k)
-                    if (hasEnd(records_[k], e.corner)) atWish.push_back(static_cast<int>(k));
+                    if (hasEnd(records_[k], e.corner) && entries_[k].drawn.part == FigurePart::Diagram)
+                        atWish.push_back(static_cast<int>(k));
             auto skip = [&](const Scene::Item& item, bool atItsWish) {
                 const auto& own = atItsWish ? atWish : e.own;
                 return std::find(own.begin(), own.end(), item.owner) != own.end();

@@ -86,7 +86,7 @@ public:
     int angleMark(int x1, int y1, int x2, int y2, int x3, int y3);
 
     // A text that stands on the nearest free spot to (x, y), turned by `angle`; the records
-    // `own` may touch it wherever it stands, the lines from the point `corner` (when given)
+    // `own` may touch it wherever it stands, the diagram edges from the point `corner` (when given)
     // only where it stands at its wish. With `inclination`, `own` are θ's line and arc.
     int freeText(int x, int y, const std::string& text, int angle, std::vector<int> own,
                  const figure_geometry::Point* corner = nullptr, bool inclination = false);
