@@ -918,6 +918,19 @@ void FigureDraft::place(int height) {
                 placer.nearName(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); },
                                 entries_[n].target, me);
             if (leader) addLeader(*leader, entries_[n].drawn);
+        } else if (entries_[n].ownLine >= 0) {
+            // A level text keeps to its own side of the other levels' leaders: above the
+            // next one down, below the next one up, so that the levels read in their order.
+            const auto& own = std::get<LineRecord>(records_[static_cast<std::size_t>(entries_[n].ownLine)]);
+            double above = -1e300, below = 1e300;
+            for (std::size_t k = 0; k < records_.size(); ++k)
+                if (entries_[k].drawn.part == FigurePart::LevelLeader && static_cast<int>(k) != entries_[n].ownLine) {
+                    const double y = std::get<LineRecord>(records_[k]).a.y;
+                    if (y < own.a.y) above = std::max(above, y);
+                    else below = std::min(below, y);
+                }
+            placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); }, 1e300,
+                           [&](double, double tp, double, double b) { return tp > above && b < below; });
         } else {
             placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
         }
