@@ -148,6 +148,28 @@ public:
                               " of layer " + std::to_string(d_[c.other].layer));
             }
         }
+        // A dimension text beside its arrow's end with no text between them (it would read
+        // as that text's).
+        for (std::size_t i = 0; i < f_.records.size(); ++i) {
+            const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
+            if (!t || d_[i].part != FigurePart::DimensionText || hasLeader(i)) continue;
+            double l, tp, r, b;
+            figure_geometry::labelArea(*t).bounds(l, tp, r, b);
+            for (std::size_t k = 0; k < f_.records.size(); ++k) {
+                const auto* a = std::get_if<viewer::ArrowRecord>(&f_.records[k]);
+                if (!a || d_[k].group != d_[i].group) continue;
+                const double al = std::min(a->a.x, a->b.x), ar = std::max(a->a.x, a->b.x);
+                const double gl = r <= al ? r : ar, gr = r <= al ? al : l;
+                if (gr <= gl) continue;
+                for (std::size_t m = 0; m < f_.records.size(); ++m) {
+                    const auto* u = std::get_if<viewer::TextRecord>(&f_.records[m]);
+                    if (!u || m == i || u->text.find_first_not_of(' ') == std::string::npos) continue;
+                    if (figure_geometry::overlaps(figure_geometry::LabelArea{0, 0, 0, gl + 1, tp + 1, gr - 1, b - 1},
+                                                  figure_geometry::labelArea(*u)))
+                        out.push_back("\"" + u->text + "\" stands between \"" + t->text + "\" and its arrow");
+                }
+            }
+        }
         // Each label near what it names.
         for (std::size_t i = 0; i < f_.records.size(); ++i) {
             const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);

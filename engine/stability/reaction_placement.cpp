@@ -467,6 +467,18 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
         if (e.kind != Kind::Dimension) continue;
         auto& t = std::get<TextRecord>(records_[i]);
         const int w = figure_geometry::textLength(t.text, kReactionTextSize);
+        auto textBetween = [&](const LabelArea& a) {
+            double l, tp, r, b;
+            a.bounds(l, tp, r, b);
+            const double gl = r <= e.left ? r : e.right, gr = r <= e.left ? e.left : l;
+            bool found = false;
+            if (gr > gl)
+                placer.scene.eachInBox(gl + 1, tp + 1, gr - 1, b - 1, [&](const Scene::Item& item) {
+                    found = item.text;
+                    return !found;
+                });
+            return found;
+        };
         auto costAt = [&](int x) {
             const LabelArea a = areaOf(t).movedTo(x, t.at.y);
             int cost = besideEndCost(a, e.arrow, [&](const LabelArea& area, auto visit) {
@@ -483,13 +495,7 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             });
             if (overAnArrow) cost += 100;
             // A text between it and its arrow's end would read as the arrow's.
-            const double gl = r <= e.left ? r : e.right, gr = r <= e.left ? e.left : l;
-            if (gr > gl)
-                placer.scene.eachInBox(gl + 1, tp + 1, gr - 1, b - 1, [&](const Scene::Item& item) {
-                    if (!item.text) return true;
-                    cost += 100;
-                    return false;
-                });
+            if (textBetween(a)) cost += 100;
             return cost;
         };
         // Beside each end, or further out along the row by the least that clears it; of
@@ -506,11 +512,14 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             }
         }
         t.at.x = at;
+        // Beside neither end clear of a text between them: off the row with a leader.
+        const bool between = textBetween(areaOf(t));
         placer.stand(static_cast<int>(i));
         // Where a line of the figure still crosses it there, it leaves with a leader (see
         // place()).
         entries_[i].kind = Kind::Settled;
         entries_[i].beside = true;
+        entries_[i].leadered = between;
     }
 }
 
@@ -877,7 +886,7 @@ void FigureDraft::place(int height) {
         if (entries_[n].kind != Kind::Settled) continue;
         auto& t = std::get<TextRecord>(records_[n]);
         const int me = static_cast<int>(n);
-        if (!meetsSettled(me, areaOf(t), 0, true)) continue;
+        if (!meetsSettled(me, areaOf(t), 0, true) && !(entries_[n].beside && entries_[n].leadered)) continue;
         if (entries_[n].slides) {
             // Back along its own line (the text runs down the anchor from its upper end).
             const double a = t.angle * 3.141592653589793 / 180;
