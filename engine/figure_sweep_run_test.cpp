@@ -181,6 +181,8 @@ std::vector<Design> sweep() {
     for (const char* e : {"block_wall", "block_wall_back_fill", "caisson_berm", "caisson_clay", "caisson_limit_state",
                           "caisson_n_value", "fishing_port_goda"})
         out.push_back({e, e, [](DataSet&) {}});
+    out.push_back({"caisson_breakwater on 0.3 m of sand over clay, DS1 4 m", "caisson_breakwater",
+                   [](DataSet& d) { ground(d, 2, 4.0, 0.3); }});
     out.push_back({"clay as layers, DS1 2 m", "caisson_clay", [](DataSet& d) { ground(d, 2, 2.0, 7.0); }});
     out.push_back({"clay as layers, DS1 1 m, DN1 0.3 m", "caisson_clay", [](DataSet& d) { ground(d, 2, 1.0, 0.3); }});
     return out;
