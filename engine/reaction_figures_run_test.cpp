@@ -1,10 +1,13 @@
 // The ground-reaction figures of the bearing pages as the report viewer reads and draws
 // them, over a corpus of data sets made from the examples as a user would change them: no
-// text stands over another (but the centre-line mark's own two letters), and no line, arrow
-// or mark crosses a text other than its own (a dimension's arrow and extension lines, a
-// pressure label's diagram corner at its place, θ's inclination line and arc, a level's
-// leader, the mark's centre line), but for the few kinds of a line of fixed place crossing a
-// text of fixed place, each named with why (see fixedCrossing).
+// text stands over another (but the centre-line mark's own two letters), no line, arrow or
+// mark crosses a text other than its own (the records the engine drew with it: a
+// dimension's arrow, extension lines and leader, a level's leader, the mark's centre line, a
+// label's leader; a pressure label's diagram edges at its corner; never θ's own line or arc)
+// but for the few kinds of a line of fixed place across a text of fixed place, each bound to
+// the record it names (see ReactionFigureCheck::allowance), and each label within reach of
+// what it names or joined to it by a leader. The engine tells which record drew each line
+// and text (its draft of the figure); the test prints how often each allowance was used.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +27,7 @@
 #include "engine/core/engine_test_support.h"
 #include "engine/example_run_test_support.h"
 #include "engine/stability/stability_records.h"
+#include "engine/figure_faults_test_support.h"
 #include "figure_geometry/clashes/label_clashes.h"
 #include "platform/textfile.h"
 #include "viewer/figure.h"
@@ -38,144 +42,6 @@ using viewer::TextRecord;
 
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 
-// What the texts of a ground-reaction figure may touch.
-struct Ownership {
-    const viewer::Figure& figure;
-
-    const TextRecord* text(std::size_t i) const { return std::get_if<TextRecord>(&figure.records[i]); }
-    static int width(const TextRecord& t) { return viewer::cellCount(viewer::figureTextCells(t.text)) * t.w / 2; }
-    static bool isDimension(const TextRecord& t) {
-        static const std::regex dimensionText(R"(^(x'?=|e=|b'?=)?-?[0-9]+\.[0-9]{3}m$)");
-        return std::regex_match(t.text, dimensionText);
-    }
-    static bool isMark(const TextRecord& t) { return t.text == "C" || t.text == "L"; }
-    static bool isBasePressure(const TextRecord& t) { return startsWith(t.text, "p\\D1=") || startsWith(t.text, "p\\D2="); }
-    static bool isCentreLine(const viewer::FigureRecord& r) {
-        const auto* l = std::get_if<viewer::LineRecord>(&r);
-        return l && l->type == 3 && l->a.x == l->b.x;
-    }
-    static bool isResultantLine(const viewer::FigureRecord& r) {
-        const auto* l = std::get_if<viewer::LineRecord>(&r);
-        return l && l->type == 1 && l->width == 2 && l->a.x == l->b.x;
-    }
-
-    // Whether the text i may meet the record k.
-    bool operator()(std::size_t i, std::size_t k) const {
-        const TextRecord& t = *text(i);
-        const auto& rec = figure.records[k];
-        if (const TextRecord* u = text(k)) return isMark(t) && isMark(*u);   // the mark's own two letters
-        return ownRecord(t, rec) || fixedCrossing(t, rec) != nullptr;
-    }
-
-    // The records a text owns.
-    bool ownRecord(const TextRecord& t, const viewer::FigureRecord& rec) const {
-        const auto* line = std::get_if<viewer::LineRecord>(&rec);
-        if (startsWith(t.text, "θ="))
-            return std::holds_alternative<viewer::AngleRecord>(rec) || (line && inclination(*line));
-        if (isDimension(t)) return dimensionOwns(t, rec);
-        // A pressure label at its place, turned beside its diagram's corner from 25 units
-        // below it: the lines from that corner.
-        if (startsWith(t.text, "p\\D") && line && t.angle == 90)
-            for (const int x : {t.at.x + 5, t.at.x - 55})
-                for (const viewer::Point q : {line->a, line->b})
-                    if (q.x == x && q.y == t.at.y - 25) return true;
-        // A level text stands on its leader, ending at the leader's right end.
-        static const std::regex levelText(R"(^-?[0-9]+\.[0-9]{3} m$)");
-        if (line && std::regex_match(t.text, levelText) && line->a.y == line->b.y && line->a.y == t.at.y + 5 &&
-            std::abs(std::max(line->a.x, line->b.x) - (t.at.x + width(t))) <= 2)
-            return true;
-        // The centre-line mark stands on the top of its line.
-        if (isMark(t) && isCentreLine(rec)) return true;
-        // The anchor's name at its upper end, along it.
-        if (t.text == "グラウンドアンカー" && line) {
-            for (const viewer::Point q : {line->a, line->b})
-                if (q.x == t.at.x && q.y == t.at.y) return true;
-        }
-        return false;
-    }
-
-    // The kinds of a line of fixed place crossing a text of fixed place, by name; nullptr for
-    // any other.
-    const char* fixedCrossing(const TextRecord& t, const viewer::FigureRecord& rec) const {
-        // The pressure labels of the base diagram stand turned at its corners and run up
-        // across the base, the wall, the spread lines and the dimension rows.
-        // (Not θ's line and arc, which the label moves off.)
-        const auto* line = std::get_if<viewer::LineRecord>(&rec);
-        if (isBasePressure(t) && t.angle == 90 && !std::holds_alternative<viewer::AngleRecord>(rec) &&
-            !(line && inclination(*line)))
-            return "base pressure label";
-        // The b text is centred on the wall, down whose middle the centre line runs; the b'
-        // text on the diagram, which may reach across the middle.
-        if ((startsWith(t.text, "b=") || startsWith(t.text, "b'=")) && centred(t) && isCentreLine(rec))
-            return "b or b' on the centre line";
-        // The resultant line rises from the base to the middle of the wall (in the finite
-        // figure down through its panels), through dimension texts centred on their arrows.
-        if (isDimension(t) && centred(t) && isResultantLine(rec)) return "resultant line";
-        // A layer's spread width is measured 75 units below its diagram, where the next
-        // layer's spread lines run down from its corners.
-        if (isDimension(t) && centred(t) && spreadLine(rec)) return "next layer's spread line";
-        // The anchor's name stands at the anchor's upper end on the block top, turned by the
-        // anchor's angle, and runs down along the anchor across the block and its rows.
-        if (t.text == "グラウンドアンカー") return "anchor name";
-        return nullptr;
-    }
-
-    // Whether a dimension text stands centred on its arrow.
-    bool centred(const TextRecord& t) const {
-        for (const auto& r : figure.records)
-            if (const auto* a = std::get_if<viewer::ArrowRecord>(&r); a && a->a.y == t.at.y + 5 && a->b.y == a->a.y) {
-                const int left = std::min(a->a.x, a->b.x), right = std::max(a->a.x, a->b.x);
-                if (left <= t.at.x && t.at.x + width(t) <= right && std::abs((left + right) - (2 * t.at.x + width(t))) <= 2)
-                    return true;
-            }
-        return false;
-    }
-    // A spread line: a sloping solid line of width 2 from a diagram's corner down to the next
-    // layer's top.
-    static bool spreadLine(const viewer::FigureRecord& r) {
-        const auto* l = std::get_if<viewer::LineRecord>(&r);
-        return l && l->type == 0 && l->width == 2 && l->a.x != l->b.x && l->a.y != l->b.y;
-    }
-
-    // A dimension's arrow (its text 5 units above it, centred on it, else beside one of its
-    // ends: the arrow of the row nearest to it) and the extension lines at the arrow's ends.
-    bool dimensionOwns(const TextRecord& t, const viewer::FigureRecord& rec) const {
-        const int row = t.at.y + 5;
-        const viewer::ArrowRecord* mine = nullptr;
-        int gap = 1 << 30;
-        for (const auto& r : figure.records) {
-            const auto* a = std::get_if<viewer::ArrowRecord>(&r);
-            if (!a || a->a.y != row || a->b.y != row) continue;
-            const int left = std::min(a->a.x, a->b.x), right = std::max(a->a.x, a->b.x);
-            const int g = left <= t.at.x && t.at.x + width(t) <= right ? -1 : std::max(left - (t.at.x + width(t)), t.at.x - right);
-            if (g < gap) gap = g, mine = a;
-        }
-        if (!mine) return false;
-        if (const auto* a = std::get_if<viewer::ArrowRecord>(&rec); a && a == mine) return true;
-        const int left = std::min(mine->a.x, mine->b.x), right = std::max(mine->a.x, mine->b.x);
-        if (const auto* l = std::get_if<viewer::LineRecord>(&rec))
-            if (l->a.x == l->b.x && (l->a.x == left || l->a.x == right) && std::min(l->a.y, l->b.y) <= row + 30 &&
-                std::max(l->a.y, l->b.y) >= row - 30)
-                return true;
-        return false;
-    }
-
-    // θ's inclination line (100 units from the resultant's foot) or the chord that stands
-    // for its arc: a solid line from the lower end of a dashed vertical (the resultant line),
-    // or from 75 units above it.
-    bool inclination(const viewer::LineRecord& l) const {
-        if (l.type != 0 || std::hypot(l.b.x - l.a.x, l.b.y - l.a.y) > 101) return false;
-        for (const auto& r : figure.records) {
-            const auto* v = std::get_if<viewer::LineRecord>(&r);
-            if (!v || v->type != 1 || v->a.x != v->b.x) continue;
-            for (const int y : {v->a.y, v->b.y})
-                for (const int dy : {0, -75})
-                    if ((l.a.x == v->a.x && l.a.y == y + dy) || (l.b.x == v->a.x && l.b.y == y + dy)) return true;
-        }
-        return false;
-    }
-};
-
 std::string describe(const viewer::FigureRecord& rec) {
     auto pt = [](viewer::Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; };
     if (const auto* l = std::get_if<viewer::LineRecord>(&rec))
@@ -185,37 +51,23 @@ std::string describe(const viewer::FigureRecord& rec) {
     return {};
 }
 
-// The faults of one figure, one line each.
-std::vector<std::string> faultsOf(const viewer::Figure& figure) {
-    std::vector<std::string> out;
-    const Ownership own{figure};
-    const double unitsPerMm = 1.0 / viewer::figureScale(figure);
-    for (const auto& c : figure_geometry::labelClashes(figure.records, own, unitsPerMm)) {
-        const auto& t = std::get<TextRecord>(figure.records[c.label]);
-        if (const auto* u = std::get_if<TextRecord>(&figure.records[c.other]))
-            out.push_back("\"" + t.text + "\" and \"" + u->text + "\" overlap");
-        else
-            out.push_back("\"" + t.text + "\" is crossed by " + c.what + " " + describe(figure.records[c.other]));
-    }
-    // A dimension text stands on its own arrow or beside it, never over (part of) another
-    // arrow of its row, where it would read as that arrow's value.
-    for (const auto& r : figure.records) {
-        const auto* t = std::get_if<TextRecord>(&r);
-        if (!t || !Ownership::isDimension(*t)) continue;
-        const int l = t->at.x, rr = t->at.x + Ownership::width(*t);
-        std::vector<const viewer::FigureRecord*> under;
-        bool onOne = false;
-        for (const auto& q : figure.records) {
-            const auto* a = std::get_if<viewer::ArrowRecord>(&q);
-            if (!a || a->a.y != t->at.y + 5 || a->b.y != a->a.y) continue;
-            const int al = std::min(a->a.x, a->b.x), ar = std::max(a->a.x, a->b.x);
-            if (al >= rr || ar <= l) continue;
-            under.push_back(&q);
-            // Its own: centred on it; the b text, off the centre where the mark stands.
-            onOne = onOne || (al <= l && rr <= ar && (std::abs(al + ar - l - rr) <= 2 || startsWith(t->text, "b=")));
+// The faults of one figure, one line each, `drawn` telling what drew each of its records.
+std::vector<std::string> faultsOf(const viewer::Figure& figure, const std::vector<DrawnRecord>& drawn,
+                                  test::Allowances& used) {
+    int pairs = 0, crossings = 0;
+    std::vector<std::string> out = test::ReactionFigureCheck(figure, drawn, used).faults(pairs, crossings);
+    // A dimension text on its row stands on its own arrow or beside it, never over (part of)
+    // another dimension's arrow of the row, where it would read as that arrow's value.
+    for (std::size_t i = 0; i < figure.records.size(); ++i) {
+        const auto* t = std::get_if<TextRecord>(&figure.records[i]);
+        if (!t || drawn[i].part != FigurePart::DimensionText) continue;
+        const int l = t->at.x, rr = t->at.x + figure_geometry::textLength(t->text, t->w);
+        for (std::size_t k = 0; k < figure.records.size(); ++k) {
+            const auto* a = std::get_if<viewer::ArrowRecord>(&figure.records[k]);
+            if (!a || drawn[k].group == drawn[i].group || a->a.y != t->at.y + 5 || a->b.y != a->a.y) continue;
+            if (std::min(a->a.x, a->b.x) >= rr || std::max(a->a.x, a->b.x) <= l) continue;
+            out.push_back("\"" + t->text + "\" stands over the arrow " + describe(figure.records[k]) + " of another dimension");
         }
-        if (under.size() > 1 || (under.size() == 1 && !onOne))
-            for (const auto* q : under) out.push_back("\"" + t->text + "\" stands over the arrow " + describe(*q) + " of another dimension");
     }
     return out;
 }
@@ -401,6 +253,8 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
     std::map<std::string, int> seen;   // traits over the corpus
     int figures = 0, faults = 0;
     std::string faultsBySet;
+    test::Allowances used;
+    test::DrawnReactionFigures drawn;
     for (const DataSetVariant& v : corpus()) {
         SCOPED_TRACE(v.name);
         design::DataSet ds;
@@ -412,7 +266,9 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
         if (table && ds.anchor.anchorCheck == 1) folder.write("TIBULANK.DAT", *table);
         test::writeConditionFiles(folder, ds, "corpus");
         test::EngineRun run;
+        drawn.clear();
         const int status = run.run(folder);
+        drawn.sync();
         std::string boxes;
         for (const auto& b : run.notifier.shown) boxes += b.caption + ": " + b.text + "\n";
         ASSERT_EQ(status, 0) << boxes;
@@ -425,7 +281,16 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
         for (const viewer::Figure& f : found) {
             ++figures;
             for (const std::string& t : traitsOf(f)) ++seen[t];
-            for (const std::string& fault : faultsOf(f)) {
+            // The friction-angle chart of the page: its texts clear of each other.
+            if (f.name.rfind("JIBF", 0) == 0) {
+                for (const std::string& fault : test::textsOverTexts(f))
+                    if (++faults <= 200) ADD_FAILURE() << f.source << ": " << fault;
+                continue;
+            }
+            const auto* parts = drawn.take(f);
+            EXPECT_TRUE(parts) << f.source << ": not among the figures the engine drew";
+            if (!parts) continue;
+            for (const std::string& fault : faultsOf(f, *parts, used)) {
                 if (++faults <= 200) ADD_FAILURE() << f.source << ": " << fault;
             }
         }
@@ -440,6 +305,7 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
           "layers 1 and 2", "narrow base", "tsunami push", "tsunami pull", "anchor", "finite upper layer"})
         EXPECT_GT(seen[wanted], 0) << "no figure of the corpus shows: " << wanted << " (" << traits << ")";
     std::cout << "[ corpus   ] " << corpus().size() << " data sets, " << figures << " figures: " << traits << "\n";
+    for (const auto& [name, n] : used) std::cout << "[ allowed  ]   " << name << ": " << n << "\n";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/checklist_format.h"
@@ -38,6 +39,7 @@ template <class Canvas>
 int reactionArrows(int left, int right, int baseY, int leftY, int rightY, int spacing, Canvas& list) {
     const int w = right - left;
     if (static_cast<double>(w) < 1.5 * spacing) return -1;
+    if constexpr (std::is_same_v<Canvas, FigureDraft>) list.drawing(FigurePart::DiagramArrow);
     int x = w % spacing < 1 ? left + spacing : left + (spacing + w % spacing) / 2;
     for (; x < right; x += spacing) {
         const int edge = leftY + truncUnits(static_cast<double>(rightY - leftY) * (x - left) / w);
@@ -159,14 +161,16 @@ void pressureLabels(FigureDraft& f, bool p1Left, int leftX, int leftY, int right
                     const char* n2, double p1, double p2, bool layer) {
     const std::string left = pressureText(p1Left ? n1 : n2, p1Left ? p1 : p2);
     const std::string right = pressureText(p1Left ? n2 : n1, p1Left ? p2 : p1);
-    if (!layer) {
-        f.settledText(leftX - 5, leftY + 25, left, 90);
-        f.settledText(rightX + 55, rightY + 25, right, 90);
-        return;
-    }
+    f.drawing(FigurePart::PressureLabel);
     const figure_geometry::Point l{leftX, leftY}, r{rightX, rightY};
-    f.freeText(leftX - 5, leftY + 25, left, 90, {}, &l);
-    f.freeText(rightX + 55, rightY + 25, right, 90, {}, &r);
+    // Each in a group of its own, with its leader if it gets one.
+    f.beginGroup();
+    if (!layer) f.names(f.settledText(leftX - 5, leftY + 25, left, 90), l);
+    else f.freeText(leftX - 5, leftY + 25, left, 90, {}, &l);
+    f.beginGroup();
+    if (!layer) f.names(f.settledText(rightX + 55, rightY + 25, right, 90), r);
+    else f.freeText(rightX + 55, rightY + 25, right, 90, {}, &r);
+    f.endGroup();
 }
 
 // The load inclination at the resultant's foot (x5, y5): its line, its arc (a chord when
@@ -174,18 +178,34 @@ void pressureLabels(FigureDraft& f, bool p1Left, int leftX, int leftY, int right
 void inclination(FigureDraft& f, double s, double theta, int x5, int y5) {
     const double phi = (90 - s * theta) * kPi / 180;
     const int ex = x5 + truncUnits(100 * std::cos(phi)), ey = y5 - truncUnits(100 * std::sin(phi));
+    f.beginGroup();
+    f.drawing(FigurePart::InclinationLine);
     const int line = f.line(x5, y5, ex, ey, 0, 2);
     const int vx = x5, vy = y5 - kDimensionOffset;
     const int ax = x5 + truncUnits(kDimensionOffset * std::cos(phi)), ay = y5 - truncUnits(kDimensionOffset * std::sin(phi));
+    f.drawing(FigurePart::InclinationArc);
     const int mark = std::hypot(ax - vx, ay - vy) < 25 ? f.line(vx, vy, ax, ay, 0, 2) : f.angleMark(x5, y5, vx, vy, ax, ay);
-    f.freeText(ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}), 0, {line, mark}, nullptr, true);
+    const int text = f.freeText(ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}), 0, {line, mark}, nullptr, true);
+    // It names the arc (the chord), at its middle as drawn.
+    figure_geometry::Point middle{(vx + ax) / 2, (vy + ay) / 2};
+    if (std::hypot(ax - vx, ay - vy) >= 25) {
+        const figure_geometry::Arc arc = figure_geometry::arcOf({{x5, y5}, {vx, vy}, {ax, ay}, 2});
+        const double at = arc.start + arc.span / 2;
+        middle = {static_cast<int>(std::lround(arc.cx + arc.radius * std::cos(at))),
+                  static_cast<int>(std::lround(arc.cy + arc.radius * std::sin(at)))};
+    }
+    f.names(text, middle);
+    f.endGroup();
 }
 
 // A level leader of 300 units from x at y, its text "%1.3f m" ending at its right end.
 void levelLeader(FigureDraft& f, int x, int y, double level) {
+    f.beginGroup();
+    f.drawing(FigurePart::LevelLeader);
     const int leader = f.line(x, y, x + kLeader, y, 0, 1);
     const std::string t = cformat("%1.3f m", {level});
     f.settledText(x + kLeader - figure_geometry::textLength(t, kReactionTextSize), y - 5, t, 0, leader);
+    f.endGroup();
 }
 
 void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, const GroundSectionBearing& g,
@@ -199,6 +219,7 @@ void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, 
                       Y[static_cast<std::size_t>(b)], kind, width);
     };
     // 1. The wall base.
+    f.drawing(FigurePart::Wall, 0);
     L(0, 1);
     L(1, 3);
     L(2, 0);
@@ -216,13 +237,17 @@ void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, 
             const double xb = condition.anchorX + (condition.anchorY - y) / t - seaToe;
             const int Xb = truncUnits((xb - st.xmin) * st.scale) + st.xOrigin;
             const int Xt = Xb - truncUnits((baseY - topY) / t);
-            f.line(Xb, baseY, Xt, topY, 0, 2);
-            f.turnedText(Xt, topY, "グラウンドアンカー", 360 - static_cast<int>(condition.anchorAngle));
+            f.beginGroup();
+            f.drawing(FigurePart::Anchor);
+            const int anchor = f.line(Xb, baseY, Xt, topY, 0, 2);
+            f.turnedText(Xt, topY, "グラウンドアンカー", 360 - static_cast<int>(condition.anchorAngle), anchor);
             f.line(Xb, baseY, Xb + truncUnits(100 / t), baseY + 100, 1, 2);
+            f.endGroup();
         }
     }
 
     // 3. The reaction diagram, its arrows and the edge pressures.
+    f.drawing(FigurePart::Diagram);
     L(6, 7);
     L(7, 8);
     L(8, 9);
@@ -233,8 +258,10 @@ void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, 
     // 4. The layers.
     int rightmost = X[0];
     auto layer = [&](int from, int at, const SpreadReaction& lr) {
+        f.drawing(FigurePart::SpreadLine, at == 10 ? 1 : 2);
         L(from, at);
         L(from + 1, at + 1);
+        f.drawing(FigurePart::Diagram);
         L(at, at + 1);
         L(at + 1, at + 2);
         L(at + 2, at + 3);
@@ -244,17 +271,24 @@ void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, 
         pressureLabels(f, st.p1Left, X[a + 3], Y[a + 3], X[a + 2], Y[a + 2], "p\\D1'=", "p\\D2'=", lr.pressure1,
                        lr.pressure2, true);
         const int lower = std::max(Y[a + 2], Y[a + 3]) + kDimensionOffset;
+        f.beginGroup();
         f.extension(X[a], Y[a + 3], lower + 25, true);
         f.extension(X[a + 1], Y[a + 2], lower + 25, true);
-        f.dimension(X[a], X[a + 1], lower, cformat("%1.3fm", {lr.spreadWidth}));
+        f.dimension(X[a], X[a + 1], lower, cformat("%1.3fm", {lr.spreadWidth}), false, true);
+        f.endGroup();
         rightmost = X[a + 1];
     };
     if (st.layer1) layer(6, 10, g.layer1);
     if (st.layer2) layer(10, 14, g.layer2);
+    f.drawing(FigurePart::Wall, 0);
 
     // 5. The centre line and the resultant line.
     const int clTop = topY - 50;
+    f.beginGroup();
+    f.drawing(FigurePart::CentreLine);
     const int centreLine = f.line(X[4], clTop, X[4], Y[4], 3, 2);
+    f.endGroup();
+    f.drawing(FigurePart::ResultantLine);
     f.line(X[5], (baseY + topY) / 2, X[5], Y[5], 1, 2);
 
     // 6. Dimensions above the base line; a wide x text beside the end away from p1.
@@ -268,9 +302,11 @@ void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, 
     f.dimension(X[5], X[4], row, cformat("e=%1.3fm", {r.eccentricity}));
     if (r.distributionKind == 1 || r.distributionKind == 4) {
         row -= 100;
+        f.beginGroup();
         f.dimension(X[6], X[7], row, cformat("b'=%1.3fm", {r.reactionWidth}));
         const int inner = st.p1Left ? X[7] : X[6];
         f.extension(inner, baseY, row - 25, true);
+        f.endGroup();
     }
     row -= 100;
     const int bText = f.dimension(X[1], X[0], row, cformat("b=%1.3fm", {r.baseWidth}));
@@ -444,9 +480,11 @@ struct Chain {
 void dimensionChain(FigureDraft& f, const MoundFigure& m, const std::vector<Chain>& chain, int row) {
     for (const Chain& c : chain) {
         const int x1 = m.X[static_cast<std::size_t>(c.from)], x2 = m.X[static_cast<std::size_t>(c.to)];
+        f.beginGroup();
         f.extension(x1, m.Y[static_cast<std::size_t>(c.from)], row, false);
         f.extension(x2, m.Y[static_cast<std::size_t>(c.to)], row, false);
         f.dimension(x1, x2, row, cformat("%1.3fm", {c.value}));
+        f.endGroup();
     }
 }
 
@@ -461,12 +499,14 @@ int drawMoundCommon(FigureDraft& f, int direction, const BottomReaction& r, cons
                       Y[static_cast<std::size_t>(b)], kind, width);
     };
     // The wall.
+    f.drawing(FigurePart::Wall, 0);
     L(kBaseRight, kBaseLeft);
     L(kBaseLeft, kCrestLeft);
     L(kCrestLeft, kCrestRight);
     L(kCrestRight, kBaseRight);
     const int baseY = Y[kBaseLeft], topY = Y[kCrestLeft];
     // The mound top beside the wall and its slopes; the excavation and the sea bed.
+    f.drawing(FigurePart::Mound);
     L(kMoundLeft, kBaseLeft);
     L(kBaseRight, kMoundRight);
     if (m.moundSlopes) {
@@ -483,6 +523,7 @@ int drawMoundCommon(FigureDraft& f, int direction, const BottomReaction& r, cons
         f.line(X[kExcavationTopRight], Y[kExcavationTopRight], X[kExcavationTopRight] + 100, Y[kExcavationTopRight], seaKind, 2);
     }
     // The reaction diagram.
+    f.drawing(FigurePart::Diagram);
     if (thinDiagram) {
         L(kDiagram0, kDiagram1, 1, 1);
         L(kDiagram1, kDiagram2, 1, 1);
@@ -499,7 +540,11 @@ int drawMoundCommon(FigureDraft& f, int direction, const BottomReaction& r, cons
     }
     // Centre line and resultant line.
     const int clTop = topY - 50;
+    f.beginGroup();
+    f.drawing(FigurePart::CentreLine);
     const int centreLine = f.line(X[kCentre], clTop, X[kCentre], baseY, 3, 2);
+    f.endGroup();
+    f.drawing(FigurePart::ResultantLine);
     f.line(X[kResultant], (baseY + topY) / 2, X[kResultant], baseY, 1, 2);
     // x, e, b' and b above the base line; a wide x text beside the end away from p1.
     const double k = r.rawDistributionKind > 2 ? -1.0 : 1.0;
@@ -513,9 +558,11 @@ int drawMoundCommon(FigureDraft& f, int direction, const BottomReaction& r, cons
     f.dimension(X[kResultant], X[kCentre], row, cformat("e=%1.3fm", {r.eccentricity}));
     if (r.distributionKind == 1 || r.distributionKind == 4) {
         row -= 100;
+        f.beginGroup();
         f.dimension(X[kDiagram0], X[kDiagram1], row, cformat("b'=%1.3fm", {r.reactionWidth}));
         const int inner = m.p1Left ? X[kDiagram1] : X[kDiagram0];
         f.extension(inner, baseY, row - 25, true);
+        f.endGroup();
     }
     row -= 100;
     const int bText = f.dimension(X[kBaseLeft], X[kBaseRight], row, cformat("b=%1.3fm", {r.baseWidth}));
@@ -565,8 +612,10 @@ void drawShoulderFigure(FigureDraft& f, int direction, const BottomReaction& r, 
             f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)], X[static_cast<std::size_t>(b)],
                    Y[static_cast<std::size_t>(b)], 0, 2);
         };
+        f.drawing(FigurePart::SpreadLine, 1);
         L(kDiagram0, kLayer0);
         L(kDiagram1, kLayer1);
+        f.drawing(FigurePart::Diagram);
         L(kLayer0, kLayer1);
         L(kLayer1, kLayer2);
         L(kLayer2, kLayer3);
@@ -576,9 +625,12 @@ void drawShoulderFigure(FigureDraft& f, int direction, const BottomReaction& r, 
                        g.layer1.pressure1, g.layer1.pressure2, true);
         lower = std::max(Y[kLayer2], Y[kLayer3]);
         const int row = lower + kDimensionOffset;
+        f.beginGroup();
         f.extension(X[kLayer0], Y[kLayer3], row + 25, true);
         f.extension(X[kLayer1], Y[kLayer2], row + 25, true);
-        f.dimension(X[kLayer0], X[kLayer1], row, cformat("%1.3fm", {g.layer1.spreadWidth}));
+        f.dimension(X[kLayer0], X[kLayer1], row, cformat("%1.3fm", {g.layer1.spreadWidth}), false, true);
+        f.endGroup();
+        f.drawing(FigurePart::Wall, 0);
     }
     moundChain(f, m, gs, g.ds1, g.ds2, bRow);
     if (g.ds2 > 0.0001 && m.excavation) excavationChain(f, m, gs, lower + 200, 0);
@@ -606,13 +658,17 @@ void drawFiniteLayerFigure(FigureDraft& f, int direction, const BottomReaction& 
     const int layerDepth = truncUnits(g.ds1 * sc);
     // Each band's label stands as near beside the band's right end as it stands clear of
     // everything else, upright or level.
+    int panelOf = 1;
     auto band = [&](int left, int right, int y, int depth, const std::string& text) {
+        f.drawing(FigurePart::Diagram, panelOf);
         f.line(left, y, right, y, 0, 2);
         f.line(right, y, right, y + depth, 0, 2);
         f.line(right, y + depth, left, y + depth, 0, 2);
         f.line(left, y + depth, left, y, 0, 2);
         reactionArrows(left, right, y, y + depth, y + depth, 100, f);
+        f.drawing(FigurePart::PressureLabel);
         f.bandLabel(right + 55, y + depth + 25, text, left, y, right, y + depth);
+        f.drawing(FigurePart::Mound);
         return y + depth;
     };
     auto unitsX = [&](double x) { return truncUnits((x - m.xmin) * sc) + m.xOrigin; };
@@ -641,6 +697,7 @@ void drawFiniteLayerFigure(FigureDraft& f, int direction, const BottomReaction& 
     band(qLeft, qRight, baseY, qDepth, cformat("ｑ=%1.3f kN/m\\U2", {r.equivalentLoad}));
     const int lowerTop = baseY + layerDepth;
     const auto [sLeft, sRight] = ends(load, fl.spreadWidth1, fl.spreadWidth2);
+    f.drawing(FigurePart::SpreadLine);
     f.line(qLeft, baseY, sLeft, lowerTop, 0, 2);
     f.line(qRight, baseY, sRight, lowerTop, 0, 2);
     const int q1Depth = truncUnits(fl.lowerLoad / l * sc);
@@ -649,6 +706,7 @@ void drawFiniteLayerFigure(FigureDraft& f, int direction, const BottomReaction& 
     // Panels 2 and 3: the mound again below, each band on its own top of the lower layer.
     auto panel = [&](int top, double from, double w1, double w2, double value, const std::string& text) {
         const int shift = top - baseY;
+        f.drawing(FigurePart::Mound, ++panelOf);
         auto LS = [&](int a, int b, int kind) {
             f.line(X[static_cast<std::size_t>(a)], Y[static_cast<std::size_t>(a)] + shift, X[static_cast<std::size_t>(b)],
                    Y[static_cast<std::size_t>(b)] + shift, kind, 2);
@@ -675,6 +733,7 @@ void drawFiniteLayerFigure(FigureDraft& f, int direction, const BottomReaction& 
     const int panel3 = panel(panel2, load, fl.equivalentWidth1, fl.equivalentWidth2, fl.equivalentPressure,
                              cformat("ｑ\\DG=%1.3f kN/m\\U2", {fl.equivalentPressure}));
     // The resultant line down through the panels to 150 units below the last band.
+    f.drawing(FigurePart::ResultantLine, 0);
     f.line(X[kResultant], baseY, X[kResultant], panel3 + 150, 1, 2);
     moundChain(f, m, gs, g.ds1, g.ds2, bRow);
     if (g.ds2 > 0.0001 && m.excavation) {
@@ -722,9 +781,12 @@ int writeGroundReactionFigure(FigureList& list, int caseIndex, int direction, in
         drawReactionFigure(draft, direction, reaction, bearing, st);
         draft.place(heightLine * 100);
     }
-    list.raw(cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + section)}));
+    const std::string name = cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + section)});
+    list.raw(name);
     list.raw(cformat("46 %d", {heightLine}));
-    draft.write(list);
+    std::vector<DrawnRecord>* drawn = nullptr;
+    if (drawnReactionFigures) drawn = &drawnReactionFigures->emplace_back(DrawnFigure{name, {}}).records;
+    draft.write(list, drawn);
     list.endFigure();
     return 0;
 }

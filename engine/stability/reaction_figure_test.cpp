@@ -3,6 +3,8 @@
 // Y = trunc(extent·s) + 200 - trunc((level - lowest)·s).
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cstdlib>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/stability/reaction_figure.h"
+#include "figure_geometry/geometry.h"
 
 namespace engine {
 namespace {
@@ -49,6 +52,21 @@ std::string textAt(const std::vector<std::string>& lines, int x, int y, int angl
 }
 bool hasText(const std::vector<std::string>& lines, const std::string& text) { return has(lines, text); }
 // The anchor of the (one) text record holding `text`; (-1, -1) when none does.
+// The box (left, top, right, bottom) of the text record holding `text`, as the viewer draws it.
+std::array<double, 4> textBox(const std::vector<std::string>& lines, const std::string& text) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        int x = 0, y = 0, w = 0, h = 0, angle = 0;
+        if (lines[i] == text && std::sscanf(lines[i - 1].c_str(), "K %d %d %d %d %d", &x, &y, &w, &h, &angle) == 5) {
+            std::array<double, 4> b{};
+            figure_geometry::labelArea(x, y, w, h, text, angle).bounds(b[0], b[1], b[2], b[3]);
+            return b;
+        }
+    }
+    return {-1, -1, -1, -1};
+}
+double gapTo(const std::array<double, 4>& b, double x, double y) {
+    return std::hypot(std::max({0.0, b[0] - x, x - b[2]}), std::max({0.0, b[1] - y, y - b[3]}));
+}
 std::pair<int, int> textPlace(const std::vector<std::string>& lines, const std::string& text) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         int x = 0, y = 0;
@@ -122,8 +140,18 @@ TEST_F(ReactionFigureTest, EachDistributionKindOnTheBase) {
         EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(right), Y(-16 - rightDepth), X(left), Y(-16 - leftDepth)})));
         // The edge pressures, turned by 90°, p1 on its side.
         const std::string p1 = cformat("p\\D1=%1.3f kN/m\\U2", {c.p1}), p2 = cformat("p\\D2=%1.3f kN/m\\U2", {c.p2});
+        // The right one of a triangle narrower than half the base would stand (50 units
+        // wide, its lowered subscript 7.5 past its anchor) across the centre line at X(6.15):
+        // it leaves that place for the nearest clear spot within two text heights of its corner.
         EXPECT_EQ(textAt(L, X(left) - 5, Y(-16 - leftDepth) + 25, 90), c.p1Left ? p1 : p2);
-        EXPECT_EQ(textAt(L, X(right) + 55, Y(-16 - rightDepth) + 25, 90), c.p1Left ? p2 : p1);
+        const int rightAt = X(right) + 55, centreLine = X(6.15);
+        if (rightAt - 50 <= centreLine && centreLine <= rightAt + 8) {
+            const auto b = textBox(L, c.p1Left ? p2 : p1);
+            EXPECT_FALSE(b[0] < centreLine && centreLine < b[2] && b[1] < Y(-16)) << b[0] << ", " << b[1];
+            EXPECT_LE(gapTo(b, X(right), Y(-16 - rightDepth)), 100) << b[0] << ", " << b[1];
+        } else {
+            EXPECT_EQ(textAt(L, rightAt, Y(-16 - rightDepth) + 25, 90), c.p1Left ? p2 : p1);
+        }
         // Arrows every 100 units over the diagram (where the edge lies deeper than 25 units).
         const int w = X(right) - X(left);
         int arrows = 0, strokes = 0;
@@ -232,13 +260,35 @@ TEST_F(ReactionFigureTest, NarrowBaseInclinationAndLayers) {
                        {"p\\D1'=63.000 kN/m\\U2", X(-1.5), Y(-19.0 - 63 * depth), -1, -125, 0},
                        {"p\\D2'=40.000 kN/m\\U2", X(3.9), Y(-19.0 - 40 * depth), +1, 50, 300}};
     for (const auto& p : layerLabels) {
+        // Within two text heights (100 units) of its corner: upright beside it, on the
+        // placer's grid about its wish, or, where nothing within reach stands clear upright,
+        // level beside the corner.
         const auto [x, y] = textPlace(L, p.text);
         const int wishX = p.cornerX + (p.side < 0 ? -5 : 55), wishY = p.cornerY + 25;
-        if (p.side < 0) EXPECT_LT(x, p.cornerX) << p.text;
-        else EXPECT_GT(x, p.cornerX) << p.text;
-        EXPECT_EQ((x - wishX) % 25, 0) << p.text;
-        EXPECT_EQ((y - wishY) % 25, 0) << p.text;
-        EXPECT_LE(std::hypot(x - wishX, y - wishY), std::hypot(p.dx, p.dy) + 1e-9) << p.text << " at " << x << ", " << y;
+        int angle = -1;
+        for (std::size_t i = 1; i < L.size(); ++i)
+            if (L[i] == p.text) std::sscanf(L[i - 1].c_str(), "K %*d %*d %*d %*d %d", &angle);
+        // (Further off, a leader from the corner to it.)
+        const auto box = textBox(L, p.text);
+        if (gapTo(box, p.cornerX, p.cornerY) > 100) {
+            bool leader = false;
+            for (const std::string& line : L) {
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0, type = 0, width = 0;
+                if (std::sscanf(line.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &type, &width) == 6 && x1 == p.cornerX &&
+                    y1 == p.cornerY && width == 1 && gapTo(box, x2, y2) < 1)
+                    leader = true;
+            }
+            EXPECT_TRUE(leader) << p.text << " at " << x << ", " << y << ": beyond reach of its corner without a leader";
+        }
+        if (angle == 90) {
+            EXPECT_EQ((x - wishX) % 25, 0) << p.text;
+            EXPECT_EQ((y - wishY) % 25, 0) << p.text;
+            if (p.side < 0) EXPECT_LT(x, p.cornerX) << p.text;
+            else EXPECT_GT(x, p.cornerX) << p.text;
+        } else {
+            EXPECT_EQ(angle, 0) << p.text;
+        }
+        (void)p.dx, (void)p.dy;
     }
     EXPECT_TRUE(hasText(L, "4.400m"));
     EXPECT_TRUE(hasText(L, "5.400m"));

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "figure_geometry/geometry.h"
@@ -33,6 +34,13 @@ constexpr double kChainClearance = 3;
 constexpr double kMarkRoom = 12;
 // Room between a text of fixed place moved off another text and the texts about it.
 constexpr double kMoveClearance = 5;
+// How far a label may stand from what it names (the gap between its box and the point)
+// before a leader joins them: two text heights, where it still reads at a glance as that
+// point's and not a neighbour's.
+constexpr double kLabelReach = 100;
+// How far a dimension text that leaves its arrow may stand from the arrow's middle: four
+// text heights, as far as a leader reads at a glance as the arrow's.
+constexpr double kLeaderReach = 200;
 
 // The grid offsets around a wished place, nearest first (25 units apart up to 250 away, 50
 // apart further out, up to 1500; of equal distance, by dx and then dy), sorted by counting
@@ -69,6 +77,15 @@ TextRecord textRecord(int x, int y, const std::string& text, int angle) {
 }
 
 LabelArea areaOf(const TextRecord& t) { return figure_geometry::labelArea(t); }
+
+// The gap between the box (left, top, right, bottom) and a point, and the box's point
+// nearest to it.
+double boxGap(double l, double t, double r, double b, double x, double y) {
+    return std::hypot(std::max({0.0, l - x, x - r}), std::max({0.0, t - y, y - b}));
+}
+std::pair<double, double> nearestOnBox(double l, double t, double r, double b, double x, double y) {
+    return {std::clamp(x, l, r), std::clamp(y, t, b)};
+}
 
 bool hasEnd(const figure_geometry::FigureRecord& r, Point p) {
     const auto* l = std::get_if<LineRecord>(&r);
@@ -151,9 +168,106 @@ public:
         return false;
     }
     void stand(int record) { scene.addRecord(draft.records_[static_cast<std::size_t>(record)], record); }
+
+    // Whether a leader from (ax, ay) to (bx, by) passes no text but `me` (from just off its
+    // start: a text may stand right beside what the leader starts from).
+    bool leaderClear(double ax, double ay, double bx, double by, int me) const {
+        const double len = std::hypot(bx - ax, by - ay);
+        if (len < 1) return true;
+        const double sx = ax + (bx - ax) * 3 / len, sy = ay + (by - ay) * 3 / len;
+        bool clear = true;
+        scene.eachInBox(std::min(sx, bx) - 2, std::min(sy, by) - 2, std::max(sx, bx) + 2, std::max(sy, by) + 2,
+                        [&](const Scene::Item& item) {
+                            if (!item.text || item.owner == me) return true;
+                            clear = !figure_geometry::segmentCrosses(sx, sy, bx, by, item.area.grown(2));
+                            return clear;
+                        });
+        return clear;
+    }
+    // The label `me` on the nearest spot that `skip` leaves clear, within reach of what it
+    // names or, further off, where a leader to it passes no text: the leader, if one is needed.
+    template <class Skip>
+    std::optional<LineRecord> nearName(TextRecord& t, double room, Skip skip, Point target, int me) const {
+        const double tx = target.x, ty = target.y;
+        auto near = [&](double l, double tp, double r, double b) { return boxGap(l, tp, r, b, tx, ty) <= kLabelReach; };
+        // The end of a leader to the box that passes no text: its point nearest the target,
+        // else the middle of a side or a corner.
+        auto leaderEnd = [&](double l, double tp, double r, double b, std::pair<double, double>& end) {
+            const auto n = nearestOnBox(l, tp, r, b, tx, ty);
+            const double mx = (l + r) / 2, my = (tp + b) / 2;
+            for (const auto& e : {n, std::pair{mx, b}, std::pair{mx, tp}, std::pair{l, my}, std::pair{r, my}, std::pair{l, b},
+                                  std::pair{r, b}, std::pair{l, tp}, std::pair{r, tp}})
+                if (leaderClear(tx, ty, e.first, e.second, me)) {
+                    end = e;
+                    return true;
+                }
+            return false;
+        };
+        auto leadered = [&](double l, double tp, double r, double b) {
+            std::pair<double, double> end;
+            return near(l, tp, r, b) || leaderEnd(l, tp, r, b, end);
+        };
+        // Within reach, turned as drawn; a turned label that finds no room there, level beside
+        // its corner (a thin layer leaves room beside a corner along the layer, not across it);
+        // else further off with a leader that passes no text; else the nearest clear spot,
+        // with its leader however it runs.
+        const double reach = kLabelReach + 2 * figure_geometry::textLength(t.text, t.w);
+        if (nearest(t, room, skip, reach, near)) return std::nullopt;
+        TextRecord level = t;
+        level.angle = 0;
+        const int length = figure_geometry::textLength(t.text, t.w);
+        level.at = {t.at.x < target.x ? target.x - 15 - length : target.x + 15, target.y + 25};
+        if (t.angle == 90 && nearest(level, room, skip, reach, near)) {
+            t = level;
+            return std::nullopt;
+        }
+        if (!nearest(t, room, skip, 1e300, leadered)) {
+            if (t.angle == 90 && nearest(level, room, skip, 1e300, leadered)) t = level;
+            else if (!nearest(t, room, skip)) return std::nullopt;
+        }
+        double l, tp, r, b;
+        areaOf(t).bounds(l, tp, r, b);
+        if (near(l, tp, r, b)) return std::nullopt;
+        std::pair<double, double> end;
+        if (!leaderEnd(l, tp, r, b, end)) end = nearestOnBox(l, tp, r, b, tx, ty);
+        LineRecord leader;
+        leader.a = target;
+        leader.b = {static_cast<int>(std::lround(end.first)), static_cast<int>(std::lround(end.second))};
+        leader.width = 1;
+        return leader;
+    }
 };
 
+thread_local std::vector<DrawnFigure>* drawnReactionFigures = nullptr;
+
+const char* figurePartName(FigurePart part) {
+    switch (part) {
+    case FigurePart::Wall: return "the wall";
+    case FigurePart::Anchor: return "the anchor";
+    case FigurePart::AnchorName: return "the anchor's name";
+    case FigurePart::Diagram: return "a diagram's edge";
+    case FigurePart::DiagramArrow: return "a diagram's arrow";
+    case FigurePart::PressureLabel: return "a pressure label";
+    case FigurePart::SpreadLine: return "a spread line";
+    case FigurePart::Mound: return "the mound";
+    case FigurePart::DimensionArrow: return "a dimension arrow";
+    case FigurePart::DimensionText: return "a dimension text";
+    case FigurePart::ExtensionLine: return "an extension line";
+    case FigurePart::Leader: return "a leader";
+    case FigurePart::CentreLine: return "the centre line";
+    case FigurePart::ResultantLine: return "the resultant line";
+    case FigurePart::InclinationLine: return "θ's line";
+    case FigurePart::InclinationArc: return "θ's arc";
+    case FigurePart::InclinationText: return "θ";
+    case FigurePart::LevelLeader: return "a level leader";
+    case FigurePart::LevelText: return "a level text";
+    case FigurePart::MarkLetter: return "the centre-line mark";
+    }
+    return "";
+}
+
 int FigureDraft::add(figure_geometry::FigureRecord record, Entry entry) {
+    entry.drawn = {part_, layer_, group_};
     records_.push_back(std::move(record));
     entries_.push_back(std::move(entry));
     return static_cast<int>(records_.size() - 1);
@@ -174,65 +288,108 @@ int FigureDraft::arrow(int x1, int y1, int x2, int y2, int headLength, int headW
 
 int FigureDraft::text(int x, int y, const std::string& text, int angle) { return add(textRecord(x, y, text, angle), {}); }
 
-int FigureDraft::turnedText(int x, int y, const std::string& text, int angle) {
+int FigureDraft::turnedText(int x, int y, const std::string& text, int angle, int ownLine) {
     Entry e;
     e.turnedForm = true;
     e.kind = Kind::Settled;
     e.slides = true;
-    return add(textRecord(x, y, text, angle), e);
+    e.ownLine = ownLine;
+    const int at = add(textRecord(x, y, text, angle), e);
+    entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::AnchorName;
+    return at;
 }
 
 int FigureDraft::angleMark(int x1, int y1, int x2, int y2, int x3, int y3) {
     Entry e;
     e.turnedForm = true;
-    return add(figure_geometry::AngleRecord{{x1, y1}, {x2, y2}, {x3, y3}, 2}, e);
+    const int at = add(figure_geometry::AngleRecord{{x1, y1}, {x2, y2}, {x3, y3}, 2}, e);
+    entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::InclinationArc;
+    return at;
 }
 
 int FigureDraft::freeText(int x, int y, const std::string& text, int angle, std::vector<int> own, const Point* corner,
                           bool inclination) {
-    if (inclination)
+    // θ stands clear of its own line and arc too.
+    if (inclination) {
         for (const int r : own) entries_[static_cast<std::size_t>(r)].inclination = true;
+        own.clear();
+    }
     Entry e;
     e.kind = Kind::Free;
     e.own = std::move(own);
     if (corner) {
         e.hasCorner = true;
         e.corner = *corner;
+        e.hasTarget = true;
+        e.target = *corner;
     }
-    return add(textRecord(x, y, text, angle), e);
+    const int at = add(textRecord(x, y, text, angle), e);
+    if (inclination) entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::InclinationText;
+    return at;
+}
+
+void FigureDraft::addLeader(const LineRecord& leader, const DrawnRecord& label) {
+    Entry e;
+    e.drawn = {FigurePart::Leader, label.layer, label.group};
+    records_.emplace_back(std::in_place_type<LineRecord>, leader);
+    entries_.push_back(e);
+}
+
+void FigureDraft::names(int text, Point target) {
+    Entry& e = entries_[static_cast<std::size_t>(text)];
+    e.hasTarget = true;
+    e.target = target;
 }
 
 int FigureDraft::bandLabel(int x, int y, const std::string& text, int left, int top, int right, int bottom) {
     Entry e;
     e.kind = Kind::Band;
     e.band[0] = left, e.band[1] = top, e.band[2] = right, e.band[3] = bottom;
-    return add(textRecord(x, y, text, 90), e);
+    const int at = add(textRecord(x, y, text, 90), e);
+    entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::PressureLabel;
+    return at;
 }
 
-int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, bool leftFirst) {
+int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, bool leftFirst, bool leadered) {
+    // The arrow and its text in a group of their own, or in the one open (with their
+    // extension lines).
+    const bool ownGroup = group_ == 0;
+    if (ownGroup) beginGroup();
+    const FigurePart part = part_;
     const int left = std::min(x1, x2), right = std::max(x1, x2);
+    part_ = FigurePart::DimensionArrow;
     const int arrowAt = arrow(left, row, right, row, 25, 12, 2);
+    part_ = FigurePart::DimensionText;
     const int w = figure_geometry::textLength(text, kReactionTextSize);
+    int at;
     if (w <= right - left) {
-        const int at = this->text(left + (right - left - w) / 2, row - 5, text);
-        entries_[static_cast<std::size_t>(at)].arrow = arrowAt;
-        return at;
+        at = this->text(left + (right - left - w) / 2, row - 5, text);
+        Entry& e = entries_[static_cast<std::size_t>(at)];
+        e.arrow = arrowAt;
+        e.kind = Kind::Settled, e.row = row, e.left = left, e.right = right;
+        (leadered ? e.leadered : e.onArrow) = true;
+    } else {
+        Entry e;
+        e.kind = Kind::Dimension;
+        e.arrow = arrowAt;
+        e.row = row;
+        e.left = left;
+        e.right = right;
+        e.leftFirst = leftFirst;
+        at = add(textRecord(leftFirst ? left - 5 - w : right + 5, row - 5, text, 0), e);
     }
-    Entry e;
-    e.kind = Kind::Dimension;
-    e.arrow = arrowAt;
-    e.row = row;
-    e.left = left;
-    e.right = right;
-    e.leftFirst = leftFirst;
-    return add(textRecord(leftFirst ? left - 5 - w : right + 5, row - 5, text, 0), e);
+    part_ = part;
+    if (ownGroup) endGroup();
+    return at;
 }
 
 int FigureDraft::settledText(int x, int y, const std::string& text, int angle, int ownLine) {
     Entry e;
     e.kind = Kind::Settled;
     e.ownLine = ownLine;
-    return add(textRecord(x, y, text, angle), e);
+    const int at = add(textRecord(x, y, text, angle), e);
+    if (ownLine >= 0) entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::LevelText;
+    return at;
 }
 
 int FigureDraft::extension(int x, int from, int to, bool fromCorner) {
@@ -245,7 +402,9 @@ int FigureDraft::extension(int x, int from, int to, bool fromCorner) {
     l.b = {x, to};
     l.type = 0;
     l.width = 1;
-    return add(l, e);
+    const int at = add(l, e);
+    entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::ExtensionLine;
+    return at;
 }
 
 void FigureDraft::centreMark(int x, int top, int centreLine, int bText) {
@@ -259,6 +418,9 @@ void FigureDraft::centreMark(int x, int top, int centreLine, int bText) {
     l.partner = at;
     const int second = add(textRecord(x + 10, top + 20, "L", 0), l);
     entries_[static_cast<std::size_t>(at)].partner = second;
+    // The letters go with their line.
+    const DrawnRecord line = entries_[static_cast<std::size_t>(centreLine)].drawn;
+    for (const int i : {at, second}) entries_[static_cast<std::size_t>(i)].drawn = {FigurePart::MarkLetter, line.layer, line.group};
 }
 
 void FigureDraft::excavationChain(std::function<void(FigureDraft&, int, int)> draw, std::vector<RowRun> rows,
@@ -305,6 +467,18 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
         if (e.kind != Kind::Dimension) continue;
         auto& t = std::get<TextRecord>(records_[i]);
         const int w = figure_geometry::textLength(t.text, kReactionTextSize);
+        auto textBetween = [&](const LabelArea& a) {
+            double l, tp, r, b;
+            a.bounds(l, tp, r, b);
+            const double gl = r <= e.left ? r : e.right, gr = r <= e.left ? e.left : l;
+            bool found = false;
+            if (gr > gl)
+                placer.scene.eachInBox(gl + 1, tp + 1, gr - 1, b - 1, [&](const Scene::Item& item) {
+                    found = item.text;
+                    return !found;
+                });
+            return found;
+        };
         auto costAt = [&](int x) {
             const LabelArea a = areaOf(t).movedTo(x, t.at.y);
             int cost = besideEndCost(a, e.arrow, [&](const LabelArea& area, auto visit) {
@@ -320,6 +494,8 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
                 return !overAnArrow;
             });
             if (overAnArrow) cost += 100;
+            // A text between it and its arrow's end would read as the arrow's.
+            if (textBetween(a)) cost += 100;
             return cost;
         };
         // Beside each end, or further out along the row by the least that clears it; of
@@ -336,7 +512,14 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             }
         }
         t.at.x = at;
+        // Beside neither end clear of a text between them: off the row with a leader.
+        const bool between = textBetween(areaOf(t));
         placer.stand(static_cast<int>(i));
+        // Where a line of the figure still crosses it there, it leaves with a leader (see
+        // place()).
+        entries_[i].kind = Kind::Settled;
+        entries_[i].beside = true;
+        entries_[i].leadered = between;
     }
 }
 
@@ -521,6 +704,8 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
         Entry e = d.entries_[i];
         auto rec = d.records_[i];
         if (e.arrow >= 0) e.arrow += first;
+        e.drawn.part = e.kind == Kind::Extension ? FigurePart::ExtensionLine : e.drawn.part;
+        if (e.drawn.group > 0) e.drawn.group += groups_;
         if (auto* t = std::get_if<TextRecord>(&rec)) t->at.y += dy;
         else if (auto* a = std::get_if<ArrowRecord>(&rec)) a->a.y += dy, a->b.y += dy;
         else if (e.kind == Kind::Extension) {
@@ -531,7 +716,34 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
         entries_.push_back(std::move(e));
         placer.stand(static_cast<int>(records_.size() - 1));
     }
+    groups_ += d.groups_;
     chain_ = nullptr;
+}
+
+template <class Skip>
+void FigureDraft::leaveArrow(FigurePlacer& placer, std::size_t n, Skip skipSettled) {
+    // The nearest clear spot within reach of its arrow's middle, else any, whose leader from
+    // the middle to the text's nearest point passes no text.
+    auto& t = std::get<TextRecord>(records_[n]);
+    const Entry& e = entries_[n];
+    const int me = static_cast<int>(n);
+    const double mx = (e.left + e.right) / 2.0, my = e.row;
+    auto leaderClear = [&](double l, double tp, double r, double b) {
+        const auto [ex, ey] = nearestOnBox(l, tp, r, b, mx, my);
+        return placer.leaderClear(mx, my, ex, ey, me);
+    };
+    auto skip = [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); };
+    if (!placer.nearest(t, kMoveClearance, skip, kLeaderReach, leaderClear) &&
+        !placer.nearest(t, kMoveClearance, skip, 1e300, leaderClear))
+        return;
+    double l, tp, r, b;
+    areaOf(t).bounds(l, tp, r, b);
+    const auto [ex, ey] = nearestOnBox(l, tp, r, b, mx, my);
+    LineRecord leader;
+    leader.a = {static_cast<int>(std::lround(mx)), e.row};
+    leader.b = {static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey))};
+    leader.width = 1;
+    addLeader(leader, e.drawn);
 }
 
 void FigureDraft::place(int height) {
@@ -545,6 +757,63 @@ void FigureDraft::place(int height) {
 
     // The excavation chain, on the row nearest its excavation that holds it.
     if (chain_) placeChain(placer);
+
+    // Texts of fixed place that still stand over another text, or that θ's line or arc
+    // crosses (a level text: any line but its leader), move to the nearest spot clear of
+    // them.
+    // Its leader is a level text's own where it stands on it, not where it has moved.
+    // A dimension text that leaves its arrow meets nothing but, on its arrow, its arrow and
+    // extension lines (which are left out where they pass a text); the anchor's name nothing
+    // but the anchor, along which it slides.
+    auto skipSettled = [&](int i, const Scene::Item& item, bool atPlace) {
+        const Entry& e = entries_[static_cast<std::size_t>(i)];
+        if (item.owner == i) return true;
+        if (item.text) return false;
+        const Entry& by = entries_[static_cast<std::size_t>(item.owner)];
+        if (by.inclination) return false;
+        if (e.leadered) return by.kind == Kind::Extension || (atPlace && by.drawn.group == e.drawn.group);
+        if (e.beside) return by.kind == Kind::Extension || (atPlace && by.drawn.group == e.drawn.group);
+        if (e.onArrow) {
+            // On its arrow: its arrow and extension lines, the centre line and the resultant line
+            // where the drawing rules centre it across them; moved along it, only its own.
+            if (by.kind == Kind::Extension || by.drawn.group == e.drawn.group) return true;
+            const std::string& text = std::get<TextRecord>(records_[static_cast<std::size_t>(i)]).text;
+            return atPlace && (by.drawn.part == FigurePart::ResultantLine ||
+                               (by.drawn.part == FigurePart::CentreLine && (text.rfind("b=", 0) == 0 || text.rfind("b'=", 0) == 0)));
+        }
+        if (e.hasTarget) {
+            // A base pressure label where the drawing rules put it runs up across the base line,
+            // the spread line from its diagram's corner, the dimension rows above the base and the
+            // mound top; moved, it meets nothing.
+            if (by.kind == Kind::Extension) return true;
+            if (!atPlace) return false;
+            const FigurePart p = by.drawn.part;
+            return p == FigurePart::Wall || p == FigurePart::Mound || p == FigurePart::DimensionArrow ||
+                   (p == FigurePart::Diagram && by.drawn.layer == 0) || (p == FigurePart::SpreadLine && by.drawn.layer == 1);
+        }
+        if (e.slides) return item.owner == e.ownLine;
+        return e.ownLine < 0 || (atPlace && item.owner == e.ownLine);
+    };
+    auto meetsSettled = [&](int i, const LabelArea& a, double room, bool atPlace) {
+        return placer.scene.meets(a, room, [&](const Scene::Item& item) { return skipSettled(i, item, atPlace); });
+    };
+    // A base pressure label that a line of the figure crosses where it stands leaves its
+    // place before the free texts find theirs, so that they keep clear of it and its leader.
+    for (std::size_t n = 0; n < records_.size(); ++n) {
+        const Entry& e = entries_[n];
+        if (e.kind != Kind::Settled || !e.hasTarget) continue;
+        auto& t = std::get<TextRecord>(records_[n]);
+        const int me = static_cast<int>(n);
+        if (!meetsSettled(me, areaOf(t), 0, true)) continue;
+        const auto leader = placer.nearName(
+            t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); }, e.target, me);
+        if (leader) addLeader(*leader, entries_[n].drawn);
+        placer.scene = Scene();
+        for (std::size_t k = 0; k < records_.size(); ++k) {
+            const Kind kind = entries_[k].kind;
+            if (kind != Kind::Free && kind != Kind::Band) placer.stand(static_cast<int>(k));
+        }
+    }
 
     // The free texts, in the order drawn.
     auto gap = [](const LabelArea& a, const int band[4]) {
@@ -560,11 +829,22 @@ void FigureDraft::place(int height) {
             std::vector<int> atWish = e.own;
             if (e.hasCorner)
                 for (std::size_t k = 0; k < records_.size(); ++k)
-                    if (hasEnd(records_[k], e.corner)) atWish.push_back(static_cast<int>(k));
-            placer.nearest(t, kPlaceClearance, [&](const Scene::Item& item, bool atItsWish) {
+                    if (hasEnd(records_[k], e.corner) && entries_[k].drawn.part == FigurePart::Diagram)
+                        atWish.push_back(static_cast<int>(k));
+            auto skip = [&](const Scene::Item& item, bool atItsWish) {
                 const auto& own = atItsWish ? atWish : e.own;
                 return std::find(own.begin(), own.end(), item.owner) != own.end();
-            });
+            };
+            if (e.hasTarget) {
+                if (const auto leader = placer.nearName(t, kPlaceClearance, skip, e.target, static_cast<int>(i))) {
+                    placer.stand(static_cast<int>(i));
+                    addLeader(*leader, e.drawn);
+                    placer.stand(static_cast<int>(records_.size() - 1));
+                    continue;
+                }
+            } else {
+                placer.nearest(t, kPlaceClearance, skip);
+            }
         } else if (e.kind == Kind::Band) {
             const int length = figure_geometry::textLength(t.text, kReactionTextSize);
             const int mid = (e.band[1] + e.band[3]) / 2 + 25;
@@ -600,28 +880,13 @@ void FigureDraft::place(int height) {
         placer.stand(static_cast<int>(i));
     }
 
-    // Texts of fixed place that still stand over another text, or that θ's line or arc
-    // crosses (a level text: any line but its leader), move to the nearest spot clear of
-    // them.
-    // Its leader is a level text's own where it stands on it, not where it has moved.
-    auto skipSettled = [&](int i, const Scene::Item& item, bool atPlace) {
-        const Entry& e = entries_[static_cast<std::size_t>(i)];
-        if (item.owner == i) return true;
-        if (item.text) return false;
-        const Entry& by = entries_[static_cast<std::size_t>(item.owner)];
-        if (by.inclination) return false;
-        return e.ownLine < 0 || (atPlace && item.owner == e.ownLine);
-    };
-    auto meetsSettled = [&](int i, const LabelArea& a, double room, bool atPlace) {
-        return placer.scene.meets(a, room, [&](const Scene::Item& item) { return skipSettled(i, item, atPlace); });
-    };
     // The later of two such texts moves: the level texts of the lower layers, the pressure
     // label drawn second.
     for (std::size_t n = records_.size(); n-- > 0;) {
         if (entries_[n].kind != Kind::Settled) continue;
         auto& t = std::get<TextRecord>(records_[n]);
         const int me = static_cast<int>(n);
-        if (!meetsSettled(me, areaOf(t), 0, true)) continue;
+        if (!meetsSettled(me, areaOf(t), 0, true) && !(entries_[n].beside && entries_[n].leadered)) continue;
         if (entries_[n].slides) {
             // Back along its own line (the text runs down the anchor from its upper end).
             const double a = t.angle * 3.141592653589793 / 180;
@@ -637,6 +902,44 @@ void FigureDraft::place(int height) {
             // No room along it: the nearest spot clear of every text.
             if (!found)
                 placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
+        } else if (entries_[n].leadered || entries_[n].beside) {
+            leaveArrow(placer, n, skipSettled);
+        } else if (entries_[n].onArrow) {
+            // Along its arrow, by the least that clears it; where nothing along it is clear,
+            // off the arrow with a leader.
+            const Entry& e = entries_[n];
+            const int w = figure_geometry::textLength(t.text, kReactionTextSize), from = t.at.x;
+            bool done = false;
+            for (int d = 5; d <= e.right - e.left && !done; d += 5)
+                for (const int x : {from - d, from + d}) {
+                    if (x < e.left || x + w > e.right) continue;
+                    if (meetsSettled(me, areaOf(t).movedTo(x, t.at.y), 0, false)) continue;
+                    t.at.x = x;
+                    done = true;
+                    break;
+                }
+            if (!done) {
+                entries_[n].leadered = true;
+                leaveArrow(placer, n, skipSettled);
+            }
+        } else if (entries_[n].hasTarget) {
+            const auto leader =
+                placer.nearName(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); },
+                                entries_[n].target, me);
+            if (leader) addLeader(*leader, entries_[n].drawn);
+        } else if (entries_[n].ownLine >= 0) {
+            // A level text keeps to its own side of the other levels' leaders: above the
+            // next one down, below the next one up, so that the levels read in their order.
+            const auto& own = std::get<LineRecord>(records_[static_cast<std::size_t>(entries_[n].ownLine)]);
+            double above = -1e300, below = 1e300;
+            for (std::size_t k = 0; k < records_.size(); ++k)
+                if (entries_[k].drawn.part == FigurePart::LevelLeader && static_cast<int>(k) != entries_[n].ownLine) {
+                    const double y = std::get<LineRecord>(records_[k]).a.y;
+                    if (y < own.a.y) above = std::max(above, y);
+                    else below = std::min(below, y);
+                }
+            placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); }, 1e300,
+                           [&](double, double tp, double, double b) { return tp > above && b < below; });
         } else {
             placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
         }
@@ -712,7 +1015,7 @@ void FigureDraft::place(int height) {
     }
 }
 
-void FigureDraft::write(FigureList& list) const {
+void FigureDraft::write(FigureList& list, std::vector<DrawnRecord>* drawn) const {
     // The areas, a pen's width wider and with some air above and below, of the texts that an
     // extension line leaves out.
     struct Gap {
@@ -747,12 +1050,19 @@ void FigureDraft::write(FigureList& list) const {
             for (const auto& [top, bottom] : cut) {
                 const int enter = dir > 0 ? static_cast<int>(std::floor(top)) : static_cast<int>(std::ceil(bottom));
                 const int leave = dir > 0 ? static_cast<int>(std::ceil(bottom)) : static_cast<int>(std::floor(top));
-                if ((enter - at) * dir > 0 && (e.to - enter) * dir > 0) list.line(e.x, at, e.x, enter, 0, 1);
+                if ((enter - at) * dir > 0 && (e.to - enter) * dir > 0) {
+                    list.line(e.x, at, e.x, enter, 0, 1);
+                    if (drawn) drawn->push_back(e.drawn);
+                }
                 if ((leave - at) * dir > 0) at = leave;
             }
-            if ((e.to - at) * dir > 0) list.line(e.x, at, e.x, e.to, 0, 1);
+            if ((e.to - at) * dir > 0) {
+                list.line(e.x, at, e.x, e.to, 0, 1);
+                if (drawn) drawn->push_back(e.drawn);
+            }
             continue;
         }
+        if (drawn && !std::holds_alternative<figure_geometry::PolygonRecord>(rec)) drawn->push_back(e.drawn);
         if (const auto* l = std::get_if<LineRecord>(&rec)) {
             list.line(l->a.x, l->a.y, l->b.x, l->b.y, l->type, l->width);
         } else if (const auto* a = std::get_if<ArrowRecord>(&rec)) {
