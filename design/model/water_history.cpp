@@ -36,6 +36,12 @@ int trialWindowRowCount(const std::vector<double>& times, int rowCount, double s
     return rows;
 }
 
+std::string trialWindowTimeText(double time) {
+    std::string text = platform::formatReal15(time);
+    if (text.find_first_of(".Ee") == std::string::npos) text += ".0";
+    return text;
+}
+
 namespace {
 
 constexpr const char* kUnreadableText = "データが正しく読めない！";
