@@ -543,3 +543,52 @@ TEST_F(CalculationFromTheMenu, TheEngineEndsWithZeroAndLeavesItsPages) {
 
 }  // namespace
 }  // namespace design
+
+namespace design {
+namespace {
+
+// The wave-force trial of the fishing-port example run twice by the engine of the program
+// folder, the second time without its table of λ0 (the engine stops with its own box): the
+// design-wave page, its figure lists and the four tables of the first trial stay byte for byte,
+// and the design program says that the result buttons and printing open them.
+TEST(WaveForceTrialFromTheProgram, AFailedTrialKeepsTheDesignWavePageOfTheLastOne) {
+    test::ensureApplication();
+    resetServices();
+    test::TempFolder folder, data;
+    test::copyProgramFolder(folder.path());
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "fishing_port_goda.QJ3", data.path() / "fishing_port_goda.QJ3");
+    ScriptedShellNotifier notifier;
+    StartupResult started = startProgram(folder.path(), notifier);
+    ASSERT_TRUE(started.window);
+    MainWindow& w = *started.window;
+    w.openDataFile((data.path() / "fishing_port_goda.QJ3").string(), 1);
+    const std::vector<fs::path> set = {folder.path() / "00HAKOU.PDT",
+                                       folder.path() / "00KsSaihaZu.PZA",
+                                       folder.path() / "00KsZu.PZA",
+                                       folder.path() / "00Ramuda0Zu.PZA",
+                                       data.path() / "fishing_port_goda_HtTrl_Hakou.CSV",
+                                       data.path() / "fishing_port_goda_HtTrl_Saiha.CSV",
+                                       data.path() / "fishing_port_goda_HtTrl_ShosaY.CSV",
+                                       data.path() / "fishing_port_goda_HtTrl_ShosaT.CSV"};
+    windowServices().runWaveForceTrial();
+    std::vector<std::string> before;
+    for (const fs::path& f : set) {
+        before.push_back(test::readFile(f));
+        EXPECT_FALSE(before.back().empty()) << f;
+    }
+    ASSERT_TRUE(notifier.boxes.shown.empty()) << notifier.boxes.shown[0].text;
+
+    fs::remove(folder.path() / "Ramuda0.csv");
+    windowServices().runWaveForceTrial();
+    EXPECT_EQ(test::readFile(folder.path() / "mode.flg"), "-1\r\n") << "the engine stopped with its box";
+    for (std::size_t i = 0; i < set.size(); ++i) EXPECT_EQ(test::readFile(set[i]), before[i]) << set[i];
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].text,
+              "潮位トライアル計算は正常に終了しませんでした。\nトライアル結果ファイルと帳票は計算前のままです。"
+              "結果表示と帳票印刷では、前回のトライアル計算の結果が表示されます。");
+    EXPECT_TRUE(w.isEnabled());
+    resetServices();
+}
+
+}  // namespace
+}  // namespace design
