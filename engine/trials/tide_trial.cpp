@@ -39,7 +39,8 @@ std::string signed3(double v) {
 
 
 // The eight files of the trial as one set: the page and its figure lists in the program
-// folder, the four CSV files beside the data file.
+// folder (the page, the shoaling, breaking and λ0 diagrams), the four CSV files beside the data
+// file (design wave, breaking zone, stability at the wave crest and trough).
 const char* const kTidePageFiles[4] = {"00HAKOU.PDT", "00KsSaihaZu.PZA", "00KsZu.PZA", "00Ramuda0Zu.PZA"};
 const char* const kTideCsvSuffixes[4] = {"_HtTrl_Hakou.CSV", "_HtTrl_Saiha.CSV", "_HtTrl_ShosaY.CSV",
                                          "_HtTrl_ShosaT.CSV"};
@@ -336,14 +337,14 @@ int runTideLevelTrial() {
         const int slopeClass = w.seabedSlopeIndex;
 
         // Set-up.
-        openOrEnd(f.designWavePage, programFile("00HAKOU.PDT"));
+        openOrEnd(f.designWavePage, programFile(kTidePageFiles[0]));
         f.designWavePage.line("設計波の算定");
         f.designWavePage.line(pageStampLine());
         f.designWavePage.line("$M0 設計波の算定");
         f.designWavePage.line("$1  1行.PFM");
-        openOrEnd(f.ksSaihaFigures, programFile("00KsSaihaZu.PZA"));
-        openOrEnd(f.ksFigures, programFile("00KsZu.PZA"));
-        openOrEnd(f.lambda0Figures, programFile("00Ramuda0Zu.PZA"));
+        openOrEnd(f.ksSaihaFigures, programFile(kTidePageFiles[1]));
+        openOrEnd(f.ksFigures, programFile(kTidePageFiles[2]));
+        openOrEnd(f.lambda0Figures, programFile(kTidePageFiles[3]));
 
         readKsSaihaTable(slopeClass);
         readKsTables();
@@ -389,14 +390,14 @@ int runTideLevelTrial() {
         }
 
         const std::string stem = dataPathStemOrEnd("データパスファイル (DT_PATH) がオープンできません。");
-        openOrEnd(f.designWaveCsv, stem + "_HtTrl_Hakou.CSV");
+        openOrEnd(f.designWaveCsv, stem + kTideCsvSuffixes[0]);
         f.designWaveCsv.line(",沖波諸元,,,,,,堤前,,,,,,5波高沖,,,,,,,5波高沖区間最大λ0･Hd位置");
         f.designWaveCsv.line("潮位,Ho',To,Lo,Ho'/Lo,勾配θ,勾配θ(hb用),水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
                              "水深hb,水深hbの標高,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
                              "水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0");
-        openOrEnd(f.breakingCsv, stem + "_HtTrl_Saiha.CSV");
+        openOrEnd(f.breakingCsv, stem + kTideCsvSuffixes[1]);
         for (platform::TextWriter* s : {&f.stabilityYCsv, &f.stabilityTCsv}) {
-            openOrEnd(*s, stem + (s == &f.stabilityYCsv ? "_HtTrl_ShosaY.CSV" : "_HtTrl_ShosaT.CSV"));
+            openOrEnd(*s, stem + kTideCsvSuffixes[s == &f.stabilityYCsv ? 2 : 3]);
             for (int line = 1; line <= 3; ++line) s->line(stabilityHeader(line, n));
         }
         showTideTrialProgress(w.trialStartLevel, w.trialEndLevel, w.levelPitch, 0, 0);
