@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
+
+#include "platform/numtext.h"
 
 namespace design {
 
@@ -21,6 +24,12 @@ int trialWindowRowCount(const std::vector<double>& times, int rowCount, double s
         if (place == WindowPlace::Inside) ++rows;
     }
     return rows;
+}
+
+std::string trialWindowTimeText(double time) {
+    std::string text = platform::formatReal15(time);
+    if (text.find_first_of(".Ee") == std::string::npos) text += ".0";
+    return text;
 }
 
 }  // namespace design

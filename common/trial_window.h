@@ -2,6 +2,7 @@
 // it before a run and the engine walks it in the trial.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace design {
@@ -14,5 +15,10 @@ WindowPlace trialWindowPlace(double time, double startTime, double endTime);
 // The rows the trial computes: of the first `rowCount` times, those inside the window before
 // the first one after it.
 int trialWindowRowCount(const std::vector<double>& times, int rowCount, double startTime, double endTime);
+
+// A time of the trial window as a box shows it: as the data file holds it (at most 15
+// significant digits), with at least one decimal ("600.0", "600.0002", "-0.5"), so that a
+// bound just off a row of the history does not read as the row's time.
+std::string trialWindowTimeText(double time);
 
 }  // namespace design

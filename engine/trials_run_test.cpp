@@ -133,6 +133,76 @@ void expectAFailedRunKeepsTheFiles(const std::string& example, const std::string
         EXPECT_NE(e.path().filename().string().rfind(".kz~", 0), 0u) << e.path();
 }
 
+// A progress whose cancel button is never pressed and which, at the given call of
+// cancelRequested (the trial's last look at it), leaves the writer room for `room` more bytes.
+class FillingProgress : public PressingProgress {
+public:
+    FillingProgress(int fillAt, std::uintmax_t room) : PressingProgress(0), fillAt_(fillAt), room_(room) {}
+    bool cancelRequested() override {
+        if (++calls_ == fillAt_) platform::failWritesAfter(room_);
+        return false;
+    }
+
+private:
+    int fillAt_ = 0, calls_ = 0;
+    std::uintmax_t room_ = 0;
+};
+
+// A good trial, then one with the data set changed by `change` on a disk that fills once the
+// trial has computed its last step: its files are closed in the order of `set` (names in the
+// program folder; a leading '_' a suffix of the data path), and the disk has room for the ones
+// before `failing` and for nothing more. The trial ends as a failure told in a box naming that
+// file and saying that the files of the last trial stay as they were; every file of the good
+// trial stays the same bytes, nothing is left beside them, and a page of the last calculation
+// (00CHKLST.PDT) stays too.
+void expectAFullDiskKeepsTheFiles(const std::string& example, const std::string& mode,
+                                  const std::vector<std::string>& set, void (*change)(design::DataSet&),
+                                  std::size_t failing, const std::string& told) {
+    const auto nameOf = [&](const std::string& file) { return file[0] == '_' ? example + file : file; };
+    // The changed trial's last look at the progress, and the bytes of its files before that one.
+    int lastCall = 0;
+    std::uintmax_t room = 0;
+    {
+        TrialRun probe(example, change);
+        PressingProgress progress(0);
+        ASSERT_EQ(probe.run(mode, progress), 0);
+        lastCall = progress.calls();
+        for (std::size_t i = 0; i < failing; ++i) room += probe.bytes(nameOf(set[i])).size();
+        ASSERT_FALSE(probe.bytes(nameOf(set[failing])).empty());
+    }
+    TrialRun run(example);
+    PressingProgress good(0);
+    ASSERT_EQ(run.run(mode, good), 0);
+    std::map<std::string, std::string> before;
+    for (const auto& file : set) before[nameOf(file)] = run.bytes(nameOf(file));
+    run.folder.write("00CHKLST.PDT", {"the page of the last calculation"});
+    run.writeConditionFile(change);
+    run.notifier.shown.clear();
+    FillingProgress progress(lastCall, room);
+    const int exitCode = run.run(mode, progress);
+    platform::failWritesAfter(std::nullopt);
+    EXPECT_EQ(exitCode, 1);
+    // The status file found the disk full as well: its box may follow.
+    ASSERT_GE(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "error");
+    const std::string& text = run.notifier.shown[0].text;
+    EXPECT_NE(text.find("\n  [" + (run.folder.path() / nameOf(set[failing])).string() + "]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(told), std::string::npos) << text;
+    for (const auto& [name, bytes] : before) {
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_EQ(run.bytes(name), bytes) << name;
+    }
+    EXPECT_TRUE(run.folder.exists("00CHKLST.PDT"));
+    for (const auto& e : fs::directory_iterator(run.folder.path()))
+        EXPECT_NE(e.path().filename().string().rfind(".kz~", 0), 0u) << e.path();
+    // With room again the changed trial puts its files in place, and the page of the last
+    // calculation goes.
+    PressingProgress again(0);
+    ASSERT_EQ(run.run(mode, again), 0);
+    EXPECT_FALSE(run.folder.exists("00CHKLST.PDT"));
+    EXPECT_NE(run.bytes(nameOf(set[0])), before[nameOf(set[0])]);
+}
+
 // ---- The bytes of the example trials ----------------------------------------------------
 
 // 64-bit FNV-1a of the bytes of a file, its second line (the stamp of a page or of the
@@ -393,6 +463,9 @@ TEST(TsunamiTrialRun, AWindowWithoutRowsOrAnImpossibleInputEndsAsAnInputError) {
          },
          "水位トライアルの計算時間 [5000.0]～[6000.0] に時刻歴水位データがありません。"},
         {[](design::DataSet& ds) { ds.waterLevelTrial.endTime = -1; }, "計算時間 [0.0]～[-1.0] に時刻歴水位データがありません。"},
+        // Just after the row of 600 s: the box tells the bounds apart from the row's time.
+        {[](design::DataSet& ds) { ds.waterLevelTrial.startTime = ds.waterLevelTrial.endTime = 600.0002; },
+         "計算時間 [600.0002]～[600.0002] に時刻歴水位データがありません。"},
         {[](design::DataSet& ds) { ds.waterLevelTrial.startTime = 1e308; },
          "計算条件ファイル (VEXJKN.CAL) の値 [津波トライアル 計算時間 開始時刻] が 1e+308 です。"},
         {[](design::DataSet& ds) { ds.waterLevelTrial.endTime = -1e308; },
@@ -403,6 +476,17 @@ TEST(TsunamiTrialRun, AWindowWithoutRowsOrAnImpossibleInputEndsAsAnInputError) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
         expectAFailedRunKeepsTheFiles("caisson_tsunami", "TRIAL", kTsunamiFiles, {}, c.change, c.told);
+    }
+}
+
+// A trial whose files cannot all be written (the disk fills after the step file was written
+// whole) ends as a failure and keeps the three files of the last trial, its summary among them.
+TEST(TsunamiTrialRun, AFileThatCannotBeWrittenKeepsEveryFileOfTheLastTrial) {
+    for (std::size_t failing : {1u, 2u}) {
+        SCOPED_TRACE(kTsunamiFiles[failing]);
+        expectAFullDiskKeepsTheFiles(
+            "caisson_tsunami", "TRIAL", kTsunamiFiles, [](design::DataSet& ds) { ds.waterLevelTrial.endTime = 600; },
+            failing, "トライアル結果ファイルが書き込めません。");
     }
 }
 
@@ -609,6 +693,40 @@ TEST(TideTrialRun, AFailedTrialKeepsTheFilesOfTheLastGoodOne) {
         SCOPED_TRACE(c.told);
         expectAFailedRunKeepsTheFiles("fishing_port_goda", "TRIAL_HAT", kTideFiles, kTidePages, c.change, c.told);
     }
+}
+
+// A trial whose outputs cannot all be written after the first ones were (the disk fills at the
+// breaking-zone file, or at the last figure list) keeps all eight files of the last good trial.
+TEST(TideTrialRun, AFileThatCannotBeWrittenKeepsEveryFileOfTheLastTrial) {
+    const std::vector<std::string> closing{"_HtTrl_Hakou.CSV",  "_HtTrl_Saiha.CSV", "_HtTrl_ShosaY.CSV",
+                                           "_HtTrl_ShosaT.CSV", "00HAKOU.PDT",      "00KsZu.PZA",
+                                           "00KsSaihaZu.PZA",   "00Ramuda0Zu.PZA"};
+    for (std::size_t failing : {1u, 7u}) {
+        SCOPED_TRACE(closing[failing]);
+        expectAFullDiskKeepsTheFiles(
+            "fishing_port_goda", "TRIAL_HAT", closing,
+            [](design::DataSet& ds) { ds.waveForceTrial.startTideLevel = 1.45; }, failing,
+            "トライアル結果出力用ファイルが書き込めません。");
+    }
+}
+
+// The levels of a fine pitch stop at the count of levels the trial computes: +1.5 m down in
+// steps of 0.0005 m, 1001 levels, reach 1.5 - 1000 x 0.0005 = +1.000 m, short of 0.0 m; the end
+// box says so.
+TEST(TideTrialRun, ARangeCutByTheCountOfLevelsIsTold) {
+    TrialRun run("fishing_port_goda", [](design::DataSet& ds) {
+        ds.waveForceTrial.tideStep = 0.0005;
+        ds.waveForceTrial.startTideLevel = 1.5;
+        ds.waveForceTrial.endTideLevel = 0;
+    });
+    PressingProgress progress(0);
+    ASSERT_EQ(run.run("TRIAL_HAT", progress), 0);
+    EXPECT_EQ(run.read("_HtTrl_Hakou.CSV").size(), 2u + 1001u);
+    ASSERT_EQ(run.notifier.shown.size(), 1u);
+    EXPECT_EQ(run.notifier.shown[0].caption, "潮位トライアル計算");
+    EXPECT_EQ(run.notifier.shown[0].text,
+              "正常終了しました。\nただし、計算する潮位が 1001 を超えるため、計算範囲を打ち切りました。\n"
+              "最後に計算した潮位は +1.000m です (終了潮位 +0.000m までは計算していません)。");
 }
 
 TEST(TideTrialRun, ASecondRunWritesTheSameBytes) {

@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include "platform/cp932.h"
+#include "platform/replacement_batch.h"
 
 #include <algorithm>
 #include <exception>
@@ -288,6 +289,8 @@ bool RewrittenFile::close() {
             fs::permissions(r.temp, r.perms, ec);
             ok = !ec;
         }
+        // A file of a set waits beside its target until the whole set is written.
+        if (ok && ReplacementBatch::hold(r.temp, path_)) return true;
         if (ok && r.exists && textfileSpares().users > 0 &&
             ::renameat2(AT_FDCWD, r.temp.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0) {
             // The file replaced now stands under the short name: the next spare, unless it has

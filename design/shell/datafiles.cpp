@@ -49,11 +49,15 @@ SideFileCopies copySideFiles(const std::string& oldStem, const std::string& newS
     return result;
 }
 
-int deleteOldResults(const fs::path& programFolder) {
+int deleteOldResults(const fs::path& programFolder, std::string_view keep) {
     std::error_code ec;
     fs::current_path(programFolder, ec);
     int deleted = 0;
-    for (auto pattern : kOldResultPatterns) deleted += platform::removeMatching(programFolder, pattern);
+    for (auto pattern : kOldResultPatterns)
+        for (const fs::path& file : platform::globNoCase(programFolder, pattern)) {
+            if (!keep.empty() && platform::wildcardMatchNoCase(keep, file.filename().string())) continue;
+            if (fs::remove(file, ec)) ++deleted;
+        }
     return deleted;
 }
 

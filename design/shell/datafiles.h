@@ -58,9 +58,9 @@ inline constexpr std::array<std::string_view, 34> kOldResultPatterns = {
     "裏込抵抗計算結果*.CSV"};
 
 // Deletes the outputs of the last engine run in the program folder (names compared
-// without regard to letter case). A file that cannot be deleted is left. Returns how many
-// files were deleted.
-int deleteOldResults(const std::filesystem::path& programFolder);
+// without regard to letter case), all but the file named `keep` (a trial's own page). A file
+// that cannot be deleted is left. Returns how many files were deleted.
+int deleteOldResults(const std::filesystem::path& programFolder, std::string_view keep = {});
 
 // The stale work files deleted when the main window loads, in their order.
 inline constexpr std::array<std::string_view, 5> kStaleWorkNames = {"VEXJKN", "VEXBLK", "VEXKNT",

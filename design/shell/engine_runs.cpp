@@ -14,6 +14,8 @@
 #include <fstream>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace design {
 
 namespace fs = std::filesystem;
@@ -43,6 +45,57 @@ std::string trialFileStem(const CurrentFile& file, const fs::path& programFolder
     return outputFileStem(file.name, file.stem, programFolder.string());
 }
 
+std::string abnormalEndText(std::string_view calculation, int exitCode, std::string_view program,
+                            const fs::path& programFolder) {
+    const std::string name(calculation);
+    if (exitCode == -1)
+        return "実行ファイル[" + std::string(program) + "]を起動できません。\n [" + programFolder.string() + "]\n" + name +
+               "は行われませんでした。";
+    // A child that a signal ended gives 128 + the signal.
+    const std::string how = exitCode > 128 && exitCode <= 128 + 64 ? "シグナル " + std::to_string(exitCode - 128)
+                                                                  : "終了コード " + std::to_string(exitCode);
+    return name + "が異常終了しました (" + how + ")。\n計算結果は不完全な可能性があります。";
+}
+
+std::vector<FileMark> markFiles(const std::vector<fs::path>& files) {
+    std::vector<FileMark> marks;
+    for (const fs::path& f : files) {
+        FileMark m;
+        struct stat st {};
+        if (::stat(f.c_str(), &st) == 0) {
+            m.exists = true;
+            m.device = st.st_dev;
+            m.inode = st.st_ino;
+            m.size = static_cast<unsigned long long>(st.st_size);
+            m.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        }
+        marks.push_back(m);
+    }
+    return marks;
+}
+
+TrialSetChange trialSetChange(const std::vector<FileMark>& before, const std::vector<FileMark>& after) {
+    // A file put in place anew is a new file, made while the one it replaces still stood.
+    if (before != after) return TrialSetChange::Replaced;
+    for (const FileMark& m : before)
+        if (m.exists) return TrialSetChange::Unchanged;
+    return TrialSetChange::NoneBefore;
+}
+
+std::string waveForceTrialEndText(TrialSetChange change) {
+    std::string text = "潮位トライアル計算は正常に終了しませんでした。\n";
+    switch (change) {
+    case TrialSetChange::Replaced:
+        return text + "結果表示と帳票印刷では、今回の計算で書き出したトライアル結果 (中止した場合は中止までに計算した"
+                      "潮位の結果) が表示されます。";
+    case TrialSetChange::Unchanged:
+        return text + "トライアル結果ファイルと帳票は計算前のままです。結果表示と帳票印刷では、前回のトライアル計算の"
+                      "結果が表示されます。";
+    case TrialSetChange::NoneBefore: break;
+    }
+    return text + "トライアル結果ファイルと帳票は計算前のままです。前回のトライアル計算の結果はありません。";
+}
+
 int probeFileAccess(const fs::path& given) {
     const fs::path path = platform::resolvePathNoCase(given);
     std::error_code ec;
@@ -58,14 +111,26 @@ EngineRuns::EngineRuns(RunHost& host, DataSet& ds, platform::Notifier& notifier,
 std::string EngineRuns::stem() const { return trialFileStem(host_.currentFile(), folder_); }
 
 int EngineRuns::child(std::string_view commandLine, int pauseMs) {
-    const int code = runChild ? runChild(commandLine, pauseMs) : runChildProgram(folder_, commandLine, pauseMs);
-    if (code == -1) {
-        // The program was found at start-up; without it the run cannot be made.
-        const std::string name(commandLine.substr(0, commandLine.find(' ')));
-        notifier_.show(kTitle, "実行ファイル[" + name + "]を起動できません。\n [" + folder_.string() + "]", Buttons::Ok,
-                       Icon::Error);
-    }
-    return code;
+    return runChild ? runChild(commandLine, pauseMs) : runChildProgram(folder_, commandLine, pauseMs);
+}
+
+bool EngineRuns::toldAbnormalEnd(int exitCode, std::string_view commandLine, const char* calculation) {
+    if (exitCode == 0 || exitCode == 1) return false;
+    // The program was found at start-up; without it the run cannot be made. A run killed or
+    // crashed has told nothing itself.
+    notifier_.show(kTitle, abnormalEndText(calculation, exitCode, commandLine.substr(0, commandLine.find(' ')), folder_),
+                   Buttons::Ok, exitCode == -1 ? Icon::Error : Icon::Warning);
+    return true;
+}
+
+std::vector<fs::path> EngineRuns::waveForceTrialFiles() const {
+    std::vector<fs::path> files;
+    for (const char* name : {"00HAKOU.PDT", "00KsSaihaZu.PZA", "00KsZu.PZA", "00Ramuda0Zu.PZA"})
+        files.push_back(platform::resolveNoCase(folder_, name));
+    const std::string s = stem();
+    for (const char* suffix : {"_HtTrl_Hakou.CSV", "_HtTrl_Saiha.CSV", "_HtTrl_ShosaY.CSV", "_HtTrl_ShosaT.CSV"})
+        files.push_back(platform::resolvePathNoCase(fs::path(s + suffix)));
+    return files;
 }
 
 bool EngineRuns::saveWorkCopy(const char* name) {
@@ -90,7 +155,7 @@ bool EngineRuns::writeDataPathFile() {
     return false;
 }
 
-bool EngineRuns::prepareEngineRun(const std::function<bool()>& extraChecks) {
+bool EngineRuns::prepareEngineRun(const std::function<bool()>& extraChecks, bool keepResults) {
     std::error_code ec;
     fs::current_path(folder_, ec);
     // The engine centres its window on the main window; without the file it centres on
@@ -108,7 +173,7 @@ bool EngineRuns::prepareEngineRun(const std::function<bool()>& extraChecks) {
     fs::current_path(folder_, ec);
     if (!writeDataPathFile()) return false;
     if (!saveWorkCopy("CAL")) return false;
-    deleteOldResults(folder_);
+    if (!keepResults) deleteOldResults(folder_);
     host_.setMainWindowEnabled(false);
     return true;
 }
@@ -117,6 +182,7 @@ void EngineRuns::runCalculation() {
     if (!prepareEngineRun()) return;
     const int code = child("QMSCAL.EXE", 0);
     enable();
+    toldAbnormalEnd(code, "QMSCAL.EXE", "安定計算");
     if (code == 0 && showResults) showResults();
 }
 
@@ -135,26 +201,36 @@ void EngineRuns::runTsunamiTrial() {
             ds_, notifier_, section_ ? *section_ : fromData, folder_, host_.incompleteCoverAnyCrest(), {}};
         return checkTsunamiTrialData(check) == 0;
     };
-    if (!prepareEngineRun(extra)) return;
+    // The outputs of the last run stay until the trial has succeeded.
+    if (!prepareEngineRun(extra, true)) return;
     const int b = backupTrialResults();
     if (b == 2) {
         enable();
         return;
     }
-    const int code = child("QMSCAL.EXE TRIAL", 0);
+    const char* const command = "QMSCAL.EXE TRIAL";
+    const int code = child(command, 0);
     if (code == 0) {
+        deleteOldResults(folder_);
         enable();
         if (showTsunamiTrialResults) showTsunamiTrialResults();
         return;
     }
     deleteTrialResults();
-    if (b == 1 &&
-        notifier_.show(
-            kTitle,
-            "トライアル計算はキャンセルされました。\n前回のトライアル結果はBAKファイルとして保存されています。\n"
-            "ファイルを復元しますか？",
-            Buttons::YesNo, Icon::None) == Answer::Yes)
-        restoreTrialResults();
+    const std::string restore = "前回のトライアル結果はBAKファイルとして保存されています。\nファイルを復元しますか？";
+    Answer answer = Answer::No;
+    if (code != 1) {
+        // One box tells the end and offers the restore.
+        std::string text = abnormalEndText("水位トライアル計算", code, "QMSCAL.EXE", folder_) +
+                           "\nトライアル結果ファイルは削除しました。";
+        if (b == 1)
+            answer = notifier_.show(kTitle, text + "\n" + restore, Buttons::YesNo, Icon::Warning);
+        else
+            notifier_.show(kTitle, text, Buttons::Ok, code == -1 ? Icon::Error : Icon::Warning);
+    } else if (b == 1) {
+        answer = notifier_.show(kTitle, "トライアル計算はキャンセルされました。\n" + restore, Buttons::YesNo, Icon::None);
+    }
+    if (b == 1 && answer == Answer::Yes) restoreTrialResults();
     enable();
 }
 
@@ -171,18 +247,22 @@ void EngineRuns::runWaveForceTrial() {
         }
         return true;
     };
-    if (!prepareEngineRun(extra)) return;
-    const int code = child("QMSCAL.EXE TRIAL_HAT", 0);
+    // The design-wave page of the last trial and the outputs of the last run stay until the
+    // trial has succeeded: a trial that fails leaves what the result buttons and printing open.
+    if (!prepareEngineRun(extra, true)) return;
+    const std::vector<fs::path> set = waveForceTrialFiles();
+    const std::vector<FileMark> before = markFiles(set);
+    const char* const command = "QMSCAL.EXE TRIAL_HAT";
+    const int code = child(command, 0);
+    if (code == 0) deleteOldResults(folder_, "00HAKOU.PDT");
     enable();
+    if (toldAbnormalEnd(code, command, "潮位トライアル計算")) return;
     // The engine has told why in its own box; the user learns which results the result
-    // buttons now open: a trial stopped by an error keeps the files of the last good trial, a
-    // cancelled one holds the levels computed before the cancel.
+    // buttons and printing now open: a trial stopped by an error keeps the files of the last
+    // good trial, a cancelled one has put in place the levels computed before the cancel.
     if (code != 0)
-        notifier_.show(kTitle,
-                       "潮位トライアル計算は正常に終了しませんでした。\n"
-                       "結果表示では、前回のトライアル計算の結果 (計算を中止した場合は中止までに計算した潮位の結果) "
-                       "が表示されます。",
-                       Buttons::Ok, Icon::Warning);
+        notifier_.show(kTitle, waveForceTrialEndText(trialSetChange(before, markFiles(set))), Buttons::Ok,
+                       Icon::Warning);
 }
 
 void EngineRuns::printReport() {
@@ -203,8 +283,10 @@ void EngineRuns::printReport() {
         notifier_.show("帳票印刷", "前回の計算よりデータが更新されています。\n前回の計算結果の印刷を行います。",
                        Buttons::Ok, Icon::Information);
     host_.setMainWindowEnabled(false);
-    child("VIEWPLK2007.EXE /PDTOPEN", 10);
+    const char* const command = "VIEWPLK2007.EXE /PDTOPEN";
+    const int code = child(command, 10);
     enable();
+    if (code == -1) toldAbnormalEnd(code, command, "帳票印刷");
 }
 
 int EngineRuns::backupTrialResults() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace design {
 
@@ -48,6 +49,29 @@ inline constexpr std::array<TrialFile, 3> kTsunamiTrialFiles = {{
 // 0 the file exists and can be opened, 1 it does not exist, 2 it exists but cannot be opened.
 int probeFileAccess(const std::filesystem::path& path);
 
+// The box of a run that ended otherwise than with 0 or 1 (killed by a signal, crashed, not
+// started: `exitCode` -1), naming the calculation; `program` is the command's program name
+// and `programFolder` the folder it was looked for in.
+std::string abnormalEndText(std::string_view calculation, int exitCode, std::string_view program,
+                            const std::filesystem::path& programFolder);
+
+// What became of the files of the wave-force trial's set (the design-wave page and its figure
+// lists, the four CSV files) over a run: as before the run (there were some, or none), or
+// replaced by the run's.
+enum class TrialSetChange { Unchanged, NoneBefore, Replaced };
+// How each file stands now, to be compared after the run.
+struct FileMark {
+    bool exists = false;
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modifiedNs = 0;
+    bool operator==(const FileMark&) const = default;
+};
+std::vector<FileMark> markFiles(const std::vector<std::filesystem::path>& files);
+TrialSetChange trialSetChange(const std::vector<FileMark>& before, const std::vector<FileMark>& after);
+// The warning box of a wave-force trial that ended with 1: which results the result buttons
+// and printing now open.
+std::string waveForceTrialEndText(TrialSetChange change);
+
 // What a run needs of the main window.
 class RunHost {
 public:
@@ -76,7 +100,9 @@ public:
     bool writeFormPositionFile();
     bool writeDataPathFile();
     // The common preparation of the three engine runs; false when the run is not to start.
-    bool prepareEngineRun(const std::function<bool()>& extraChecks = {});
+    // The outputs of the last run are deleted here unless `keepResults` (the trials delete
+    // them once they have succeeded).
+    bool prepareEngineRun(const std::function<bool()>& extraChecks = {}, bool keepResults = false);
 
     void runCalculation();           // sakusei
     void runTsunamiTrialFromPage();  // Cmd_TuTrl(0): tests the time history first
@@ -92,6 +118,9 @@ public:
 private:
     std::string stem() const;
     int child(std::string_view commandLine, int pauseMs);
+    // Tells a run that ended otherwise than with 0 or 1; false when it ended so.
+    bool toldAbnormalEnd(int exitCode, std::string_view commandLine, const char* calculation);
+    std::vector<std::filesystem::path> waveForceTrialFiles() const;
     bool saveWorkCopy(const char* name);
     void enable();
 

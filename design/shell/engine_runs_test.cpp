@@ -139,10 +139,112 @@ TEST_F(EngineRunsTest, AProgramThatCannotStartIsToldAndTheWindowEnabled) {
     exitCode = -1;
     runs.runCalculation();
     ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_EQ(notifier.shown[0].text.substr(0, notifier.shown[0].text.find('\n')),
-              "実行ファイル[QMSCAL.EXE]を起動できません。");
+    EXPECT_EQ(notifier.shown[0].text, "実行ファイル[QMSCAL.EXE]を起動できません。\n [" + folder.path().string() +
+                                          "]\n安定計算は行われませんでした。");
     EXPECT_TRUE(host.enabled);
     EXPECT_EQ(resultsShown, 0);
+}
+
+// Settings of a wave-force trial that the input check lets through.
+void setWaveForceTrial(DataSet& d) {
+    WaveForceTrialSettings& w = d.waveForceTrial;
+    w.deepWaterHeight = 3;
+    w.deepWaterPeriod = 8;
+    w.tideStep = 0.1;
+    w.depthStep = 0.1;
+    w.waveLengthMode = 0;
+    w.wavePeriod = 8;
+    w.startTideLevel = 2;
+    w.endTideLevel = 0;
+    w.frontGroundLevel = -10;
+    w.hbEntered = 0;
+    d.conditions.DesignStandard = 2;
+    d.waves.fishingPortGoda = 1;
+}
+
+// An engine that a signal ends (killed, or crashed) has told nothing: the design program tells
+// it in one box that names the calculation and says that its results may be incomplete, and
+// opens no results window. Here the engine of the program folder is a script that ends itself so.
+TEST_F(EngineRunsTest, AnEngineEndedByASignalIsToldInOneBoxAndOpensNoResults) {
+    setWaveForceTrial(*ds);
+    runs.runChild = nullptr;
+    const struct {
+        const char* script;
+        const char* how;
+    } ends[] = {{"kill -KILL $$", "シグナル 9"}, {"kill -SEGV $$", "シグナル 11"}};
+    const struct {
+        void (EngineRuns::*run)();
+        const char* calculation;
+    } runsOf[] = {{&EngineRuns::runCalculation, "安定計算"},
+                  {&EngineRuns::runTsunamiTrial, "水位トライアル計算"},
+                  {&EngineRuns::runWaveForceTrial, "潮位トライアル計算"}};
+    for (const auto& end : ends)
+        for (const auto& r : runsOf) {
+            SCOPED_TRACE(std::string(r.calculation) + " " + end.script);
+            test::writeScript(folder.path() / "qmscal", end.script);
+            notifier = platform::RecordingNotifier{};
+            (runs.*r.run)();
+            ASSERT_EQ(notifier.shown.size(), 1u);
+            EXPECT_EQ(notifier.shown[0].caption, "Morvane6");
+            const std::string told = std::string(r.calculation) + "が異常終了しました (" + end.how +
+                                     ")。\n計算結果は不完全な可能性があります。";
+            EXPECT_EQ(notifier.shown[0].text.substr(0, told.size()), told) << notifier.shown[0].text;
+            EXPECT_EQ(resultsShown, 0);
+            EXPECT_EQ(trialResultsShown, 0);
+            EXPECT_TRUE(host.enabled);
+        }
+}
+
+// A wave-force trial leaves the design-wave page of the last trial, and every other page and
+// result of the last run, until it has succeeded; a trial that did not succeed is told with
+// what the result buttons and printing then open: the last trial's results when the engine
+// kept them, the files it put in place (a cancel), or none.
+TEST_F(EngineRunsTest, AWaveForceTrialKeepsTheLastResultsUntilItSucceeds) {
+    setWaveForceTrial(*ds);
+    const std::vector<fs::path> kept = {folder.path() / "00HAKOU.PDT", folder.path() / "00KsZu.PZA",
+                                        folder.path() / "00CHKLST.PDT", folder.path() / "VEXRES.DAT",
+                                        trial("_HtTrl_Hakou.CSV")};
+    const auto lay = [&] {
+        for (const fs::path& f : kept) test::writeFile(f, "the last run's " + f.filename().string());
+    };
+    lay();
+    exitCode = 1;
+    runs.runWaveForceTrial();
+    for (const fs::path& f : kept) EXPECT_EQ(test::readFile(f), "the last run's " + f.filename().string()) << f;
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text,
+              "潮位トライアル計算は正常に終了しませんでした。\nトライアル結果ファイルと帳票は計算前のままです。"
+              "結果表示と帳票印刷では、前回のトライアル計算の結果が表示されます。");
+
+    // A cancel: the engine has put the levels computed so far in place.
+    duringRun = [&] { test::writeFile(trial("_HtTrl_Hakou.CSV"), "the levels before the cancel"); };
+    notifier = platform::RecordingNotifier{};
+    runs.runWaveForceTrial();
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text,
+              "潮位トライアル計算は正常に終了しませんでした。\n結果表示と帳票印刷では、今回の計算で書き出したトライアル"
+              "結果 (中止した場合は中止までに計算した潮位の結果) が表示されます。");
+
+    // No trial before.
+    duringRun = nullptr;
+    for (const fs::path& f : kept) fs::remove(f);
+    notifier = platform::RecordingNotifier{};
+    runs.runWaveForceTrial();
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text,
+              "潮位トライアル計算は正常に終了しませんでした。\nトライアル結果ファイルと帳票は計算前のままです。"
+              "前回のトライアル計算の結果はありません。");
+
+    // Success: the outputs of the last run go, the trial's page stays.
+    lay();
+    exitCode = 0;
+    duringRun = [&] { test::writeFile(folder.path() / "00HAKOU.PDT", "the new page"); };
+    notifier = platform::RecordingNotifier{};
+    runs.runWaveForceTrial();
+    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_EQ(test::readFile(folder.path() / "00HAKOU.PDT"), "the new page");
+    EXPECT_FALSE(fs::exists(folder.path() / "00CHKLST.PDT"));
+    EXPECT_FALSE(fs::exists(folder.path() / "VEXRES.DAT"));
 }
 
 // Trial backups: the user's earlier trial files are never lost.
@@ -282,6 +384,9 @@ TEST_F(EngineRunsTest, ATsunamiTrialWithoutStepsOrWithAnImpossibleValueIsRefused
          },
          " 計算時間 [30.0]～[40.0] に時刻歴水位データがありません\n"},
         {[](DataSet& d) { d.waterLevelTrial.endTime = -0.5; }, " 計算時間 [0.0]～[-0.5] に時刻歴水位データがありません\n"},
+        // Just after the row of 20 s: the box tells the bounds apart from the row's time.
+        {[](DataSet& d) { d.waterLevelTrial.startTime = d.waterLevelTrial.endTime = 20.0002; },
+         " 計算時間 [20.0002]～[20.0002] に時刻歴水位データがありません\n"},
         {[](DataSet& d) { d.waterLevelTrial.startTime = 1e308; },
          " 計算時間 開始時刻：値 1e+308 の絶対値が大きすぎます（1e+15 未満）\n"},
         {[](DataSet& d) {
@@ -326,17 +431,9 @@ TEST_F(EngineRunsTest, ATsunamiTrialWithoutStepsOrWithAnImpossibleValueIsRefused
 // looks at the engine's exit status: a trial that did not end normally is told, with which
 // results the result buttons then open.
 TEST_F(EngineRunsTest, WaveForceTrialOnlyWithTheFishingPortGodaFormula) {
-    WaveForceTrialSettings& w = ds->waveForceTrial;
-    w.deepWaterHeight = 3;
-    w.deepWaterPeriod = 8;
-    w.tideStep = 0.1;
-    w.depthStep = 0.1;
-    w.waveLengthMode = 0;
-    w.wavePeriod = 8;
-    w.startTideLevel = 2;
-    w.endTideLevel = 0;
-    w.frontGroundLevel = -10;
-    w.hbEntered = 0;
+    setWaveForceTrial(*ds);
+    ds->conditions.DesignStandard = 1;
+    ds->waves.fishingPortGoda = 0;
     runs.runWaveForceTrial();
     EXPECT_TRUE(commands.empty());
     EXPECT_EQ(host.saveAsks, 0) << "the box comes before the save prompt";
@@ -442,6 +539,55 @@ TEST_F(CalculationFromTheMenu, TheEngineEndsWithZeroAndLeavesItsPages) {
         for (const auto& b : notifier.boxes.shown)
             EXPECT_EQ(b.text.find("計算結果データがありません"), std::string::npos);
     }
+}
+
+}  // namespace
+}  // namespace design
+
+namespace design {
+namespace {
+
+// The wave-force trial of the fishing-port example run twice by the engine of the program
+// folder, the second time without its table of λ0 (the engine stops with its own box): the
+// design-wave page, its figure lists and the four tables of the first trial stay byte for byte,
+// and the design program says that the result buttons and printing open them.
+TEST(WaveForceTrialFromTheProgram, AFailedTrialKeepsTheDesignWavePageOfTheLastOne) {
+    test::ensureApplication();
+    resetServices();
+    test::TempFolder folder, data;
+    test::copyProgramFolder(folder.path());
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "fishing_port_goda.QJ3", data.path() / "fishing_port_goda.QJ3");
+    ScriptedShellNotifier notifier;
+    StartupResult started = startProgram(folder.path(), notifier);
+    ASSERT_TRUE(started.window);
+    MainWindow& w = *started.window;
+    w.openDataFile((data.path() / "fishing_port_goda.QJ3").string(), 1);
+    const std::vector<fs::path> set = {folder.path() / "00HAKOU.PDT",
+                                       folder.path() / "00KsSaihaZu.PZA",
+                                       folder.path() / "00KsZu.PZA",
+                                       folder.path() / "00Ramuda0Zu.PZA",
+                                       data.path() / "fishing_port_goda_HtTrl_Hakou.CSV",
+                                       data.path() / "fishing_port_goda_HtTrl_Saiha.CSV",
+                                       data.path() / "fishing_port_goda_HtTrl_ShosaY.CSV",
+                                       data.path() / "fishing_port_goda_HtTrl_ShosaT.CSV"};
+    windowServices().runWaveForceTrial();
+    std::vector<std::string> before;
+    for (const fs::path& f : set) {
+        before.push_back(test::readFile(f));
+        EXPECT_FALSE(before.back().empty()) << f;
+    }
+    ASSERT_TRUE(notifier.boxes.shown.empty()) << notifier.boxes.shown[0].text;
+
+    fs::remove(folder.path() / "Ramuda0.csv");
+    windowServices().runWaveForceTrial();
+    EXPECT_EQ(test::readFile(folder.path() / "mode.flg"), "-1\r\n") << "the engine stopped with its box";
+    for (std::size_t i = 0; i < set.size(); ++i) EXPECT_EQ(test::readFile(set[i]), before[i]) << set[i];
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].text,
+              "潮位トライアル計算は正常に終了しませんでした。\nトライアル結果ファイルと帳票は計算前のままです。"
+              "結果表示と帳票印刷では、前回のトライアル計算の結果が表示されます。");
+    EXPECT_TRUE(w.isEnabled());
+    resetServices();
 }
 
 }  // namespace

@@ -578,7 +578,7 @@ int16_t checkTsunamiTrialData(InputCheckContext& c) {
     // computed no step.
     if (platform::ordinarySize(t.startTime) && platform::ordinarySize(t.endTime) &&
         trialWindowRowCount(h.times, h.rowCount, t.startTime, t.endTime) == 0)
-        items += " 計算時間 [" + platform::formatFixed(t.startTime, 1) + "]～[" + platform::formatFixed(t.endTime, 1) +
+        items += " 計算時間 [" + trialWindowTimeText(t.startTime) + "]～[" + trialWindowTimeText(t.endTime) +
                  "] に時刻歴水位データがありません\n";
     if (items.empty()) return 0;
     c.notifier.show(std::string(kAppTitle), "津波トライアルデータに誤りがあります。設定を確認して下さい。\n" + items,

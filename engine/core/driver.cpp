@@ -73,8 +73,11 @@ void runTrial(bool tsunami) {
         endWithStatus(kStatusCancelled);
     }
     if (result != 0) endWithStatus(kStatusCancelled);
+    // The outputs of the last run go once the trial has put its own files in place.
+    removeOldOutputs();
     // A trial whose files could not all be written ends with their list instead.
-    if (outputsNotWritten().empty()) showBox(caption, "正常終了しました。");
+    const std::string note = tsunami ? std::string() : tideTrialEndNote();
+    if (outputsNotWritten().empty()) showBox(caption, note.empty() ? "正常終了しました。" : "正常終了しました。\n" + note);
 }
 
 void runCalculationChain() {
@@ -202,10 +205,12 @@ int runCalculation() {
     checkCheckPointLevels();
     findCaissonInUse();
     copyTideLabels();
-    removeOldOutputs();
+    const bool trial = RunMode == kModeTsunamiTrial || RunMode == kModeTideTrial;
+    // A trial that does not end normally leaves the outputs of the last run as they were.
+    if (!trial) removeOldOutputs();
     applySafetyFactorOverride();
 
-    if (RunMode == kModeTsunamiTrial || RunMode == kModeTideTrial) {
+    if (trial) {
         runTrial(RunMode == kModeTsunamiTrial);
         return 0;
     }

@@ -78,5 +78,6 @@ KZ_PENDING int writeInputConditionsPage() { return 0; }
 // tells the user and ends the run as cancelled.
 KZ_PENDING int runTsunamiTrial() { return kTrialNotAvailable; }
 KZ_PENDING int runTideLevelTrial() { return kTrialNotAvailable; }
+KZ_PENDING std::string tideTrialEndNote() { return {}; }
 
 }  // namespace engine

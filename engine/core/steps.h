@@ -9,6 +9,7 @@
 // replaces the placeholder; executables link the subsystem libraries as whole archives
 // (see engine/CMakeLists.txt) so that the strong definition is always seen.
 #pragma once
+#include <string>
 
 namespace engine {
 
@@ -95,6 +96,10 @@ int writeDeepMixingExport();
 inline constexpr int kTrialNotAvailable = -2;
 int runTsunamiTrial();
 int runTideLevelTrial();
+// What the end box of a tide-level trial that ran to its end adds to "正常終了しました。":
+// that the count of levels cut the range short, and the last level computed; empty when the
+// range was computed whole.
+std::string tideTrialEndNote();
 
 // Input check list and input conditions page
 int writeInputCheckList();

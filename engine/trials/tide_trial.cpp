@@ -1,5 +1,6 @@
 #include "engine/trials/tide_trial.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/dt_path.h"
@@ -13,6 +14,7 @@
 #include "engine/core/steps.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
+#include "engine/trials/trial_files.h"
 #include "engine/trials/trial_inputs.h"
 #include "engine/trials/trial_records.h"
 #include "engine/water/design_wave.h"
@@ -36,12 +38,40 @@ std::string signed3(double v) {
 }
 
 
-[[noreturn]] void cannotOpen(const std::filesystem::path& file) {
-    fatalError("トライアル結果出力用ファイルがオープンできません。\n  [" + file.string() + "]");
+// The eight files of the trial as one set: the page and its figure lists in the program
+// folder (the page, the shoaling, breaking and λ0 diagrams), the four CSV files beside the data
+// file (design wave, breaking zone, stability at the wave crest and trough).
+const char* const kTidePageFiles[4] = {"00HAKOU.PDT", "00KsSaihaZu.PZA", "00KsZu.PZA", "00Ramuda0Zu.PZA"};
+const char* const kTideCsvSuffixes[4] = {"_HtTrl_Hakou.CSV", "_HtTrl_Saiha.CSV", "_HtTrl_ShosaY.CSV",
+                                         "_HtTrl_ShosaT.CSV"};
+
+TrialSet& tideSet() {
+    static TrialSet set{"トライアル結果出力用ファイルがオープンできません。", "トライアル結果出力用ファイルが書き込めません。",
+                        true, {}};
+    return set;
 }
 
-void openOrEnd(platform::TextWriter& w, const std::filesystem::path& file) {
-    if (!w.openReplacing(file)) cannotOpen(file);
+// The files of the set, for its box: those of the data file only when DT_PATH names it.
+void findTideSetTargets() {
+    std::vector<std::filesystem::path>& targets = tideSet().targets;
+    targets.clear();
+    for (const char* name : kTidePageFiles) targets.push_back(programFile(name));
+    std::string stem;
+    if (readDataPathStem(programFolder(), stem) == DataPathStatus::Ok)
+        for (const char* suffix : kTideCsvSuffixes) targets.emplace_back(stem + suffix);
+}
+
+void openOrEnd(platform::TextWriter& w, const std::filesystem::path& file) { openTrialFile(tideSet(), w, file); }
+
+// The levels computed when the count of levels cut the range short: the last one and the end
+// level it did not reach.
+struct TideLevelsCut {
+    bool cut = false;
+    double lastLevel = 0, endLevel = 0;
+};
+TideLevelsCut& tideLevelsCut() {
+    static TideLevelsCut c;
+    return c;
 }
 
 std::string stabilityHeader(int line, int n) {
@@ -268,9 +298,34 @@ std::vector<std::string> tideRankingSections(int side, const std::vector<RankLis
     return out;
 }
 
+void discardTideTrialFiles() {
+    TideTrialFiles& f = tideTrialFiles();
+    for (platform::TextWriter* w : {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
+                                    &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures})
+        w->discard();
+}
+
+int closeTideTrialFiles() {
+    TideTrialFiles& f = tideTrialFiles();
+    // A file that was never opened (a trial given up before it opened them) is passed over.
+    closeTrialSet(tideSet(), {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
+                              &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures});
+    return 0;
+}
+
+std::string tideTrialEndNote() {
+    const TideLevelsCut& c = tideLevelsCut();
+    if (!c.cut) return {};
+    return "ただし、計算する潮位が " + std::to_string(kTideTrialMaxLevels) +
+           " を超えるため、計算範囲を打ち切りました。\n最後に計算した潮位は " + signed3(c.lastLevel) +
+           "m です (終了潮位 " + signed3(c.endLevel) + "m までは計算していません)。";
+}
+
 int runTideLevelTrial() {
     checkTideTrialInputs();
-    closeTideTrialFiles();
+    discardTideTrialFiles();
+    tideLevelsCut() = {};
+    findTideSetTargets();
     // The levels step down by the pitch: without a positive pitch there is no series.
     if (!(waveForceTrial.levelPitch > 0))
         fatalError("潮位トライアルの潮位ピッチ (" + platform::formatFixed(waveForceTrial.levelPitch, 3) +
@@ -282,14 +337,14 @@ int runTideLevelTrial() {
         const int slopeClass = w.seabedSlopeIndex;
 
         // Set-up.
-        openOrEnd(f.designWavePage, programFile("00HAKOU.PDT"));
+        openOrEnd(f.designWavePage, programFile(kTidePageFiles[0]));
         f.designWavePage.line("設計波の算定");
         f.designWavePage.line(pageStampLine());
         f.designWavePage.line("$M0 設計波の算定");
         f.designWavePage.line("$1  1行.PFM");
-        openOrEnd(f.ksSaihaFigures, programFile("00KsSaihaZu.PZA"));
-        openOrEnd(f.ksFigures, programFile("00KsZu.PZA"));
-        openOrEnd(f.lambda0Figures, programFile("00Ramuda0Zu.PZA"));
+        openOrEnd(f.ksSaihaFigures, programFile(kTidePageFiles[1]));
+        openOrEnd(f.ksFigures, programFile(kTidePageFiles[2]));
+        openOrEnd(f.lambda0Figures, programFile(kTidePageFiles[3]));
 
         readKsSaihaTable(slopeClass);
         readKsTables();
@@ -335,14 +390,14 @@ int runTideLevelTrial() {
         }
 
         const std::string stem = dataPathStemOrEnd("データパスファイル (DT_PATH) がオープンできません。");
-        openOrEnd(f.designWaveCsv, stem + "_HtTrl_Hakou.CSV");
+        openOrEnd(f.designWaveCsv, stem + kTideCsvSuffixes[0]);
         f.designWaveCsv.line(",沖波諸元,,,,,,堤前,,,,,,5波高沖,,,,,,,5波高沖区間最大λ0･Hd位置");
         f.designWaveCsv.line("潮位,Ho',To,Lo,Ho'/Lo,勾配θ,勾配θ(hb用),水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
                              "水深hb,水深hbの標高,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
                              "水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0");
-        openOrEnd(f.breakingCsv, stem + "_HtTrl_Saiha.CSV");
+        openOrEnd(f.breakingCsv, stem + kTideCsvSuffixes[1]);
         for (platform::TextWriter* s : {&f.stabilityYCsv, &f.stabilityTCsv}) {
-            openOrEnd(*s, stem + (s == &f.stabilityYCsv ? "_HtTrl_ShosaY.CSV" : "_HtTrl_ShosaT.CSV"));
+            openOrEnd(*s, stem + kTideCsvSuffixes[s == &f.stabilityYCsv ? 2 : 3]);
             for (int line = 1; line <= 3; ++line) s->line(stabilityHeader(line, n));
         }
         showTideTrialProgress(w.trialStartLevel, w.trialEndLevel, w.levelPitch, 0, 0);
@@ -350,6 +405,8 @@ int runTideLevelTrial() {
         const std::vector<double> levels = tideTrialLevels(
             w.trialStartLevel, w.trialEndLevel, w.levelPitch,
             [](double v, double unit) { return roundToUnit(v, unit, 2); });
+        if (std::fabs(levels.back() - w.trialEndLevel) >= 0.0001)
+            tideLevelsCut() = {true, levels.back(), w.trialEndLevel};
         DesignWavePoint wall, hb, zone;
         for (std::size_t k = 0; k < levels.size(); ++k) {
             const double level = levels[k];
@@ -445,6 +502,8 @@ int runTideLevelTrial() {
                 const OutputScope scope(fileNameOf(out));
                 out.line(stabilityRow(side, level, n));
             }
+            checkTrialFilesWritable(tideSet(), {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
+                                                &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures});
         }
 
         for (int side = 0; side < 2; ++side) {
@@ -469,6 +528,7 @@ int runTideLevelTrial() {
         // A cancel has put the files in place with the levels written so far (before its
         // exit); a fatal stop leaves those of the last trial as they were.
         discardTideTrialFiles();
+        tideLevelsCut() = {};
         throw;
     }
 }

@@ -29,6 +29,11 @@ std::vector<std::string> tideRankingSections(int side, const std::vector<RankLis
 
 // The lines of the design-wave page for one level before its figures (k the level counter,
 // `deepHeight`, `deepPeriod` H0' and T0, `decimals` the trial's ten decimal counts).
+// Ends the eight files of the trial without putting any in place: a trial that a fatal error
+// stops leaves the files of the last trial as they were (closeTideTrialFiles puts them in
+// place together, at the normal end and at a cancel).
+void discardTideTrialFiles();
+
 std::vector<std::string> designWavePageLines(int k, double level, int breaking, const DesignWavePoint& wall,
                                              const DesignWaveConstants& constants, double deepHeight,
                                              double deepPeriod, const int* decimals);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/trial_captions.h"
+#include "common/trial_window.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/trials/trial_ranking.h"
@@ -13,8 +14,8 @@ namespace engine {
 
 namespace {
 
-// "%1.1f" of a time, or its short form.
-std::string timeText(double t) { return platform::boxValueText(t, platform::formatFixed(t, 1)); }
+// A time of the window as given, or its short form.
+std::string timeText(double t) { return platform::boxValueText(t, design::trialWindowTimeText(t)); }
 
 }  // namespace
 

@@ -35,7 +35,7 @@ std::vector<double> tideTrialLevels(double startLevel, double endLevel, double p
         if (level < endLevel) level = endLevel;
         levels.push_back(level);
         ++k;
-        if (std::fabs(level - endLevel) < 0.0001 || k > 1000) break;
+        if (std::fabs(level - endLevel) < 0.0001 || k >= kTideTrialMaxLevels) break;
         level -= pitch;
         const double whole = std::trunc(level / pitch);
         const double rest = level - pitch * whole;

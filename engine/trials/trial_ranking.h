@@ -85,9 +85,12 @@ TsunamiStepValues tsunamiStepValues(const TsunamiStepKind& kind, double front, d
 
 // ---- Tide-level trial -------------------------------------------------------------------
 
+// The most levels one trial computes.
+inline constexpr int kTideTrialMaxLevels = 1001;
+
 // The tide levels the trial computes, from the start level down to the end level in steps
-// of the pitch (m), at most 1001. `roundUp` rounds a level up to a multiple of the pitch
-// (the run's roundToUnit with mode 2).
+// of the pitch (m), at most kTideTrialMaxLevels. `roundUp` rounds a level up to a multiple
+// of the pitch (the run's roundToUnit with mode 2).
 std::vector<double> tideTrialLevels(double startLevel, double endLevel, double pitch,
                                     double (*roundUp)(double value, double unit));
 

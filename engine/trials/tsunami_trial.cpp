@@ -13,6 +13,7 @@
 #include "engine/core/steps.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
+#include "engine/trials/trial_files.h"
 #include "engine/trials/trial_inputs.h"
 #include "engine/trials/trial_records.h"
 #include "engine/water/wave_results.h"
@@ -30,33 +31,39 @@ std::string f3(double v) { return fixedText(v, 3); }
 struct TsunamiTrialFiles {
     platform::TextWriter steps;   // _TUTRL.CSV
     platform::TextWriter slope;   // _TUBSP.CSV
+    std::filesystem::path summary;   // _TURES.CSV, written at the normal end
 };
 TsunamiTrialFiles& trialFiles() {
     static TsunamiTrialFiles files;
     return files;
 }
+
+// The three files of the trial as one set.
+TrialSet& tsunamiSet() {
+    static TrialSet set{"トライアル結果ファイルがオープンできません。", "トライアル結果ファイルが書き込めません。", false, {}};
+    return set;
+}
+
 void discardTsunamiTrialFiles() {
     TsunamiTrialFiles& f = trialFiles();
     f.steps.discard();
     f.slope.discard();
 }
-void closeTsunamiTrialFiles() {
-    TsunamiTrialFiles& f = trialFiles();
-    // A file that could not be written whole is told.
-    for (platform::TextWriter* w : {&f.steps, &f.slope})
-        if (w->isOpen() && !w->close())
-            tellOutputNotWritten(w->path().string(), "トライアル結果ファイルが書き込めません。\n  [" + w->path().string() + "]");
-}
 
-[[noreturn]] void cannotOpen(const std::filesystem::path& file) {
-    fatalError("トライアル結果ファイルがオープンできません。\n  [" + file.string() + "]");
+// A confirmed cancel: the step file and the slope-stability step file go in place with the
+// steps done so far, and the summary of the last trial goes, which does not belong to them.
+void cancelTsunamiTrialFiles() {
+    TsunamiTrialFiles& f = trialFiles();
+    closeTrialSet(tsunamiSet(), {&f.steps, &f.slope});
+    std::error_code ec;
+    if (!f.summary.empty()) std::filesystem::remove(f.summary, ec);
 }
 
 // The name of a trial file as a box names it.
 std::string fileNameOf(const platform::TextWriter& w) { return w.path().filename().string(); }
 
 void openOrEnd(platform::TextWriter& w, const std::string& file) {
-    if (!w.openReplacing(std::filesystem::path(file))) cannotOpen(file);
+    openTrialFile(tsunamiSet(), w, std::filesystem::path(file));
 }
 
 int groundKind(int g) { return groundSections[static_cast<std::size_t>(g)].groundKind; }
@@ -343,7 +350,7 @@ std::vector<std::string> tsunamiSummaryLines(const TsunamiRanking& ranking, int 
 
 int runTsunamiTrial() {
     checkTsunamiTrialInputs();
-    closeTsunamiTrialFiles();
+    discardTsunamiTrialFiles();
     try {
         return runTsunamiTrialSteps();
     } catch (...) {
@@ -403,10 +410,10 @@ int runTsunamiTrialSteps() {
 
     const std::string stem = dataPathStemOrEnd("データパスファイル (DT_PATH) がオープンできません。");
     const std::string summaryName = stem + "_TURES.CSV";
-    std::error_code ec;
-    std::filesystem::remove(std::filesystem::path(summaryName), ec);
     TsunamiTrialFiles& files = trialFiles();
-    setTsunamiTrialCancelHook(&closeTsunamiTrialFiles);
+    files.summary = summaryName;
+    tsunamiSet().targets = {stem + "_TUTRL.CSV", stem + "_TUBSP.CSV", summaryName};
+    setTsunamiTrialCancelHook(&cancelTsunamiTrialFiles);
     openOrEnd(files.steps, stem + "_TUTRL.CSV");
     files.steps.line(headerLine1(n));
     files.steps.line(headerLine2(n));
@@ -507,6 +514,7 @@ int runTsunamiTrialSteps() {
             const OutputScope scope(fileNameOf(files.slope));
             files.slope.line(slopeRow(kind, t, front, back));
         }
+        checkTrialFilesWritable(tsunamiSet(), {&files.steps, &files.slope});
     }
 
     // End of the run.
@@ -515,13 +523,18 @@ int runTsunamiTrialSteps() {
         files.steps.line();
         for (const std::string& l : tsunamiRankingSections(ranking, n)) files.steps.line(l);
     }
-    closeTsunamiTrialFiles();
     setTsunamiTrialCancelHook(nullptr);
+    std::vector<std::string> summary;
     {
         const OutputScope scope(std::filesystem::path(summaryName).filename().string());
-        if (!platform::writeTextLines(std::filesystem::path(summaryName), tsunamiSummaryLines(ranking, n)))
-            cannotOpen(summaryName);
+        summary = tsunamiSummaryLines(ranking, n);
     }
+    closeTrialSet(tsunamiSet(), {&files.steps, &files.slope}, [&] {
+        return platform::replaceFile(std::filesystem::path(summaryName), [&](platform::TextWriter& w) {
+            for (const std::string& l : summary) w.line(l);
+            return true;
+        });
+    });
     restore(kept);
     return 0;
 }

@@ -246,22 +246,4 @@ TideTrialFiles& tideTrialFiles() {
     return files;
 }
 
-void discardTideTrialFiles() {
-    TideTrialFiles& f = tideTrialFiles();
-    for (platform::TextWriter* w : {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
-                                    &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures})
-        w->discard();
-}
-
-int closeTideTrialFiles() {
-    TideTrialFiles& f = tideTrialFiles();
-    // A file that was never opened (a trial given up before it opened them) is passed over;
-    // one that could not be written whole is told.
-    for (platform::TextWriter* w : {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
-                                    &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures})
-        if (w->isOpen() && !w->close())
-            tellOutputNotWritten(w->path().string(), "トライアル結果ファイルが書き込めません。\n  [" + w->path().string() + "]");
-    return 0;
-}
-
 }  // namespace engine

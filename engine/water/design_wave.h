@@ -107,8 +107,8 @@ const DesignWaveConstants& designWaveConstants();
 int designWaveAtTide(double tideLevel, DesignWavePoint& front, DesignWavePoint& hb, DesignWavePoint& maximum,
                      platform::TextWriter& summaryFile, platform::TextWriter& detailFile);
 
-// The eight files of the tide-level trial, opened by the trial's driver and closed by
-// closeTideTrialFiles (declared with the steps).
+// The eight files of the tide-level trial, opened by the trial and closed by
+// closeTideTrialFiles (declared with the steps), which puts them in place as one set.
 struct TideTrialFiles {
     platform::TextWriter designWaveCsv;     // <data path>_HtTrl_Hakou.CSV
     platform::TextWriter breakingCsv;       // <data path>_HtTrl_Saiha.CSV
@@ -120,9 +120,5 @@ struct TideTrialFiles {
     platform::TextWriter lambda0Figures;    // 00Ramuda0Zu.PZA
 };
 TideTrialFiles& tideTrialFiles();
-// Ends the eight files without putting any in place: a trial that a fatal error stops leaves
-// the files of the last trial as they were (closeTideTrialFiles puts them in place, as a
-// cancel does).
-void discardTideTrialFiles();
 
 }  // namespace engine
