@@ -107,10 +107,12 @@ const std::vector<FreeTextControl>& inputAuditUnkept() {
 
 const std::vector<EmptyMeaning>& inputAuditEmptyMeanings() {
     static const std::vector<EmptyMeaning> meanings = {
-        {"Form1", "Fra_Anka_2/Txt_Anka_0", 1.0, "the anchor angle is stored as 1.0 where it reads below 0.0001"},
-        {"FrmBlkNin", "Frame1/txt_NB_6", 1.0, "the weight length is kept, and shown, as 1.0 where it reads below 0.0001"},
+        {"Form1", "Fra_Anka_2/Txt_Anka_0", 1.0, "the anchor angle is stored as 1.0 where it reads below 0.0001",
+         0.0001},
+        {"FrmBlkNin", "Frame1/txt_NB_6", 1.0, "the weight length is kept, and shown, as 1.0 where it reads below 0.0001",
+         0.0001},
         {"FrmBlkNin", "Frame1/txt_NB_7", 1.0,
-         "the per-metre length is kept, and shown, as 1.0 where it reads below 0.0001"},
+         "the per-metre length is kept, and shown, as 1.0 where it reads below 0.0001", 0.0001},
     };
     return meanings;
 }
@@ -165,6 +167,8 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
 // ---- Texts and numbers --------------------------------------------------------------------
 
 namespace {
+
+constexpr const char* kOverRefusal = "not taken as meant: a plain number refused";
 
 // The half-width form of the full-width digits, signs, point and "ｅ" of a text, and "-" for
 // the minus signs and dashes an input method or a page gives ("ー" and "ｰ" first or after the
@@ -301,12 +305,14 @@ std::vector<KeptChange> keptChanges(const KeptSnapshot& before, const KeptSnapsh
 }
 
 EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std::string& earlier,
-                        const std::string& shown, bool signalled, double emptyValue, bool keyRefused) {
+                        const std::string& shown, bool signalled, double emptyValue, bool keyRefused,
+                        double emptyBelow) {
     EntryVerdict v;
     const QString half = inputHalfWidth(typed);
     // The number meant: the text's number, its full-width characters and minus signs read as
-    // the half-width ones.
-    const std::optional<double> meant = shownNumber(half.toStdString());
+    // the half-width ones (one below what the control keeps as its empty meaning, that meaning).
+    std::optional<double> meant = shownNumber(half.toStdString());
+    if (meant && *meant < emptyBelow) meant = emptyValue;
     const bool emptyText = half.isEmpty();
     const bool earlierEmpty = platform::trimAscii(earlier).empty();
     const std::optional<double> before = earlierEmpty ? std::optional<double>(emptyValue) : shownNumber(earlier);
@@ -318,8 +324,10 @@ EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std
     const bool plain = entry.ordinary || typed == QString::fromUtf8("１２．５");
     auto withKey = [&](EntryVerdict r) {
         // A keystroke or a paste that changed nothing while typed is a fault, whatever follows.
-        if (keyRefused && r.fault.empty())
-            r.fault = entry.pasted ? "the paste was refused while typing" : "a keystroke was refused while typing";
+        if (keyRefused)
+            r.fault = std::string(entry.pasted ? "the paste was refused while typing"
+                                               : "a keystroke was refused while typing") +
+                      (r.fault.empty() ? std::string() : " (" + r.fault + ")");
         return r;
     };
     // The earlier value, shown again (in the control's own format).
@@ -331,7 +339,7 @@ EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std
         // "24.001" in a box of two decimals.)
         const bool same = (emptyText && before && *before == emptyValue) || (meant && before && *meant == *before) ||
                           (meant && showsNumber(*meant));
-        if (!same && plain) v.fault = "not taken as meant: a plain number refused";
+        if (!same && plain) v.fault = kOverRefusal;
         else if (!same && !signalled) v.fault = "not taken, without the drawn sign";
         return withKey(v);
     }
@@ -411,7 +419,7 @@ struct InputAudit::Control {
     int row = -1, column = -1;
     bool newRow = false;  // a grid row that holds nothing yet
     bool unkept = false;  // read by the window, kept nowhere
-    double emptyValue = 0;
+    double emptyValue = 0, emptyBelow = -1e300;
     // A grid cell that a lock rule locks in its row: the choices of the row that free it (a
     // column and its item each), made through the grid before the cell is tried, and the texts
     // that the row's choice cells held then, given back after it.
@@ -749,12 +757,14 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
     };
     auto freeText = [&](const std::string& name) { return listed(inputAuditFreeText(), name); };
     auto wholeRow = [&](const std::string& name) { return listed(inputAuditWholeRows(), name); };
-    auto emptyValue = [&](const std::string& name) {
+    auto meaningOf = [&](const std::string& name) {
         for (const EmptyMeaning& m : inputAuditEmptyMeanings())
             if (platform::wildcardMatchNoCase(m.window, wname) && platform::wildcardMatchNoCase(m.control, name))
-                return m.value;
-        return 0.0;
+                return m;
+        return EmptyMeaning{"", "", 0.0, ""};
     };
+    auto emptyValue = [&](const std::string& name) { return meaningOf(name).value; };
+    auto emptyBelow = [&](const std::string& name) { return meaningOf(name).below; };
     auto inOtherControl = [window](QWidget* w) {
         for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
             if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
@@ -774,6 +784,7 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
         c.newRow = wholeRow(c.name);
         c.unkept = listed(inputAuditUnkept(), c.name);
         c.emptyValue = emptyValue(c.name);
+        c.emptyBelow = emptyBelow(c.name);
         found.push_back(std::move(c));
     }
     for (QTableView* tv : window->findChildren<QTableView*>()) {
@@ -825,6 +836,7 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
             c.newRow = dataRows == 0 || wholeRow(cname);
             c.unkept = listed(inputAuditUnkept(), cname);
             c.emptyValue = emptyValue(cname);
+            c.emptyBelow = emptyBelow(cname);
             found.push_back(std::move(c));
         }
     }
@@ -938,7 +950,12 @@ InputAudit::Trial InputAudit::enter(QWidget* window, Control& c, std::size_t ent
         t.signalled = of && (of == w || w->isAncestorOf(of)) && sign->isVisible() && sign->text().contains(kept);
     }
     t.boxes = boxes_;
-    t.verdict = judgeEntry(entry, t.typed, t.earlier, t.shown, t.signalled, c.emptyValue, keyRefused);
+    t.verdict = judgeEntry(entry, t.typed, t.earlier, t.shown, t.signalled, c.emptyValue, keyRefused, c.emptyBelow);
+    // A value far from the control's own ("１２．５") that the window's rules refuse with a box
+    // of their own saying why is no over-refusal; the plain value near the control's is.
+    if (!entry.ordinary && !t.boxes.empty() && t.verdict.keepsEarlier && !keyRefused &&
+        t.verdict.fault == kOverRefusal)
+        t.verdict.fault = t.signalled ? std::string() : "not taken, without the drawn sign";
     ++texts_;
     return t;
 }

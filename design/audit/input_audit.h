@@ -85,12 +85,13 @@ const std::vector<FreeTextControl>& inputAuditWholeRows();
 // they show and the signal are checked, nothing kept.
 const std::vector<FreeTextControl>& inputAuditUnkept();
 
-// A control whose empty text means another value than 0.
+// A control whose empty text means another value than 0, and so does a number below `below`.
 struct EmptyMeaning {
     const char* window;
     const char* control;
     double value;
     const char* why;
+    double below = -1e300;
 };
 const std::vector<EmptyMeaning>& inputAuditEmptyMeanings();
 
@@ -146,8 +147,10 @@ struct EntryVerdict {
 // that showed `earlier` and shows `shown` once left, with or without the refusal's sign drawn
 // for it; `emptyValue` is what the control means when empty. `keyRefused`: a keystroke or a
 // paste changed nothing while it was typed (the control refused it).
+// A number typed below `emptyBelow` means `emptyValue` too.
 EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std::string& earlier,
-                        const std::string& shown, bool signalled, double emptyValue, bool keyRefused = false);
+                        const std::string& shown, bool signalled, double emptyValue, bool keyRefused = false,
+                        double emptyBelow = -1e300);
 
 // Whether what the window keeps holds the verdict's value. `changes` are the changes that the
 // entry answers for; `fields` the fields where the control's value is known to be kept (from

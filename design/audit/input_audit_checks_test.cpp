@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QValidator>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -157,15 +158,19 @@ public:
     FixtureNumberBox(QWidget* parent, const char* name, Fault fault) : QLineEdit(parent), fault_(fault) {
         setObjectName(name);
         setValidator(new Typing(this));
+        connect(this, &QLineEdit::textEdited, this, [this] {
+            edited_ = true;
+            clearRefusal(this);
+        });
         connect(this, &QLineEdit::editingFinished, this, [this] {
             const std::string t = text().toStdString();
-            if (isModified() && (fault_ == RefusesAll || (!t.empty() && !shownNumber(t)))) {
+            if (edited_ && (fault_ == RefusesAll || (!t.empty() && !shownNumber(t)))) {
                 const QString refused = text();
                 setText(held_);
                 if (fault_ != NoSign) signalRefusal(this, {QString(), refused, held_});
             }
             held_ = text();
-            setModified(false);
+            edited_ = false;
         });
     }
     void hold(const QString& t) {
@@ -189,7 +194,6 @@ private:
             static const QRegularExpression form(
                 QStringLiteral("^[+-]?(\\d*\\.?\\d*|(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d*)$"));
             if (form.match(input).hasMatch()) return Acceptable;
-            signalRefusal(box_, {QString(), input, box_->text()});
             return Invalid;
         }
 
@@ -198,6 +202,7 @@ private:
     };
     Fault fault_;
     QString held_;
+    bool edited_ = false;
 };
 
 TEST(InputAuditChecks, FindsTheBoxesThatTakeSlipsDrawNoSignRefuseNumbersOrDropKeys) {
@@ -223,11 +228,12 @@ TEST(InputAuditChecks, FindsTheBoxesThatTakeSlipsDrawNoSignRefuseNumbersOrDropKe
     refusing->hold("4.5");
     dropping->hold("5.6");
     leading->setText("3.4");
-    // The store keeps what the boxes show as the first tide levels (an empty box as 0, the
-    // leading box by its leading number).
+    // The store keeps what the boxes show as the four tide levels and a safety factor (an empty
+    // box as 0, the leading box by its leading number).
     QObject::connect(store, &QPushButton::clicked, [&] {
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            data().tideLevels.levels[i] = platform::leadingNumber(boxes[i]->text().toStdString());
+            (i < 4 ? data().tideLevels.levels[i] : data().safetyFactors.sliding[0]) =
+                platform::leadingNumber(boxes[i]->text().toStdString());
     });
     window.show();
     QApplication::processEvents();
@@ -253,7 +259,9 @@ TEST(InputAuditChecks, FindsTheBoxesThatTakeSlipsDrawNoSignRefuseNumbersOrDropKe
     // so are "ー2.5" or "--1" and the refused keystrokes themselves.
     EXPECT_TRUE(texts["Dropping"].count("typed 1,5"));
     EXPECT_TRUE(texts["Dropping"].count("typed abc"));
-    EXPECT_TRUE(what["Dropping"].count("a keystroke was refused while typing"));
+    EXPECT_TRUE(std::any_of(what["Dropping"].begin(), what["Dropping"].end(), [](const std::string& w) {
+        return w.rfind("a keystroke was refused while typing", 0) == 0;
+    }));
     // The leading-number box keeps every slip as typed, and its window keeps their leading
     // numbers: all but the plain values and the ordinary-size number fail.
     for (const char* slip : {"abc", "1e", "1,5", "--1", "1e999", "-1e308"})
