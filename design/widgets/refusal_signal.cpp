@@ -65,7 +65,7 @@ public:
         frame_->setGeometry(at.adjusted(-kFramePx, -kFramePx, kFramePx, kFramePx).intersected(window->rect()));
         // As wide as its text needs, at most the window's width; beneath the control where the
         // window has room, above it where not.
-        const int room = std::max(40, window->width() - 8);
+        const int room = this->room() + 2 * (margin() + frameWidth()) + 4;
         const int wide = std::min(room, fontMetrics().horizontalAdvance(text) + 2 * (margin() + frameWidth()) + 4);
         const int high = heightForWidth(wide) > 0 ? heightForWidth(wide) : sizeHint().height();
         int x = std::clamp(at.left(), 4, std::max(4, window->width() - wide - 4));
@@ -77,6 +77,8 @@ public:
         show();
         raise();
     }
+    // The width its text may take in the window.
+    int room() const { return std::max(40, parentWidget()->width() - 8) - 2 * (margin() + frameWidth()) - 4; }
     void takeAway() {
         control = nullptr;
         hide();
@@ -145,7 +147,11 @@ void signalRefusal(QWidget* control, const Refusal& what, const QRect& area) {
     if (control) {
         Refusal shown = what;
         if (shown.field.isEmpty()) shown.field = refusalFieldName(control);
-        signOf(control->window(), true)->showFor(control, refusalText(shown), area);
+        RefusalSign* sign = signOf(control->window(), true);
+        // A text refused that is wider than half the window is shown by its head and "…", so
+        // that the sign's lines break within the window.
+        shown.refused = sign->fontMetrics().elidedText(shown.refused, Qt::ElideRight, sign->room() / 2);
+        sign->showFor(control, refusalText(shown), area);
         // A box takes the sign away as the user edits it again.
         if (auto* box = qobject_cast<QLineEdit*>(control); box && !box->property(kClearsProperty).toBool()) {
             box->setProperty(kClearsProperty, true);
