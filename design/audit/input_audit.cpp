@@ -107,8 +107,7 @@ const std::vector<FreeTextControl>& inputAuditUnkept() {
 
 const std::vector<EmptyMeaning>& inputAuditEmptyMeanings() {
     static const std::vector<EmptyMeaning> meanings = {
-        {"Form1", "Fra_Anka_2/Txt_Anka_0", 1.0, "the anchor angle is stored as 1.0 where it reads below 0.0001",
-         0.0001},
+        {"Form1", "Fra_Anka_2/Txt_Anka_0", 1.0, "the anchor angle is stored as 1.0 where it reads below 0.0001"},
         {"FrmBlkNin", "Frame1/txt_NB_6", 1.0, "the weight length is kept, and shown, as 1.0 where it reads below 0.0001",
          0.0001},
         {"FrmBlkNin", "Frame1/txt_NB_7", 1.0,

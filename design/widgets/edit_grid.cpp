@@ -206,8 +206,11 @@ public:
             double v = controlNumber(utf8(text));
             if (col.ties == EditGrid::PatternTies::WholeToEven) v = static_cast<double>(platform::roundHalfEven(v));
             text = QString::fromStdString(platform::formatPattern(v, utf8(col.pattern)));
-        } else if (col.format && isNumberColumn(c) && !text.isEmpty() && controlValue(utf8(text))) {
-            text = col.format(text);
+        } else if (isNumberColumn(c) && !text.isEmpty()) {
+            // Without a format of its own, the number as the data file keeps it ("010" 10,
+            // "+.5" 0.5, "1e-400" 0).
+            if (const std::optional<double> v = controlValue(utf8(text)))
+                text = col.format ? col.format(text) : QString::fromStdString(platform::formatReal15(*v));
         }
         if (cell(r, c) == text) return true;
         if (!text.isEmpty()) beginRow(r, c);

@@ -121,7 +121,8 @@ public:
     void setNumberColumn(int column, bool numbers = true);
     bool isNumberColumn(int column) const;
     // How a number column without a pattern shows a number that the user left in a cell (as
-    // the page shows the column's numbers); without one, as typed.
+    // the page shows the column's numbers); without one, as the data file keeps the number
+    // (at most 15 significant digits, no trailing zeros: "010" as 10, "1e-400" as 0).
     void setNumberFormat(int column, std::function<QString(const QString&)> format);
 
     void addLockRule(int target, int controlling, const QString& text);

@@ -502,10 +502,13 @@ TEST(EditGrid, ANumberLeftInACellShowsInItsColumnsFormat) {
     f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
     f.grid.paste();
     EXPECT_EQ(f.grid.text(1, 1).toStdString(), "7.000");
-    // Without a format a number shows as typed.
+    // Without a format a number shows as the data file keeps it.
     f.grid.setCurrentIndex(f.grid.model()->index(1, 2));
     f.grid.paste();
-    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "7.0");
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "7");
+    QApplication::clipboard()->setText("0000000001e-400");
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "0");
 }
 
 // Tab and Shift+Tab walk the editable cells row by row, over fixed, locked and hidden cells,
