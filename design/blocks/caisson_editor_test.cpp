@@ -88,9 +88,10 @@ TEST_F(CaissonEditorTest, ANumberLongerThanItsBoxIsTakenWhole) {
     e->activateWindow();
     QApplication::processEvents();
     QLineEdit* weight = edit(*e, "txt_KS1_1");
-    for (const auto& [typed, shown, kept] : {std::tuple{"123456", "123456.000", 123456.0},
-                                             std::tuple{"23.456", "23.456", 23.456},
-                                             std::tuple{"２４．５", "24.500", 24.5}}) {
+    // The box's leaving format has two decimals ("23.456" as 23.46).
+    for (const auto& [typed, shown, kept] : {std::tuple{"123456", "123456.00", 123456.0},
+                                             std::tuple{"23.456", "23.46", 23.46},
+                                             std::tuple{"２４．５", "24.50", 24.5}}) {
         weight->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         weight->selectAll();
