@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -44,7 +45,12 @@ namespace fs = std::filesystem;
 
 const std::vector<InputEntry>& inputAuditEntries() {
     static const std::vector<InputEntry> entries = [] {
-        std::vector<InputEntry> e = {{QString(), false, true}, {QString(), true, true}};
+        std::vector<InputEntry> e = {{QString(), false, true},
+                                     {QString(), true, true},
+                                     {QString(), true, true, InputEntry::Padded},
+                                     {QString(), false, true, InputEntry::Long},
+                                     {QString::fromUtf8("ー2.5"), false, false},
+                                     {QString::fromUtf8("−2.5"), false, false}};
         for (const char* text : {"abc", "1e", "1,5", "--1", "１２．５", "1e999", "-1e308", "9.99e14", ""})
             for (const bool pasted : {false, true}) e.push_back({QString::fromUtf8(text), pasted, false});
         return e;
@@ -102,9 +108,10 @@ const std::vector<FreeTextControl>& inputAuditUnkept() {
 const std::vector<EmptyMeaning>& inputAuditEmptyMeanings() {
     static const std::vector<EmptyMeaning> meanings = {
         {"Form1", "Fra_Anka_2/Txt_Anka_0", 1.0, "the anchor angle is stored as 1.0 where it reads below 0.0001"},
-        {"FrmBlkNin", "Frame1/txt_NB_6", 1.0, "the weight length is kept, and shown, as 1.0 where it reads below 0.0001"},
+        {"FrmBlkNin", "Frame1/txt_NB_6", 1.0, "the weight length is kept, and shown, as 1.0 where it reads below 0.0001",
+         0.0001},
         {"FrmBlkNin", "Frame1/txt_NB_7", 1.0,
-         "the per-metre length is kept, and shown, as 1.0 where it reads below 0.0001"},
+         "the per-metre length is kept, and shown, as 1.0 where it reads below 0.0001", 0.0001},
     };
     return meanings;
 }
@@ -160,16 +167,24 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
 
 namespace {
 
-// The half-width form of the full-width digits, signs, point and "ｅ" of a text.
+constexpr const char* kOverRefusal = "not taken as meant: a plain number refused";
+
+// The half-width form of the full-width digits, signs, point and "ｅ" of a text, and "-" for
+// the minus signs and dashes an input method or a page gives ("ー" and "ｰ" first or after the
+// exponent's letter, where they stand as a sign), the blanks around it gone: the number a
+// Japanese user means by the text.
 QString inputHalfWidth(const QString& text) {
     QString out;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
+        const QString head = out.trimmed();
+        const bool signPlace = head.isEmpty() || head.endsWith(QLatin1Char('e')) || head.endsWith(QLatin1Char('E'));
         if (c >= u'０' && c <= u'９')
             out += QChar(u'0' + (c - u'０'));
         else if (c == u'．')
             out += QLatin1Char('.');
-        else if (c == u'－' || c == u'−')
+        else if (c == u'－' || c == u'−' || c == u'﹣' || (c >= 0x2010 && c <= 0x2015) ||
+                 ((c == u'ー' || c == u'ｰ') && signPlace))
             out += QLatin1Char('-');
         else if (c == u'＋')
             out += QLatin1Char('+');
@@ -178,14 +193,7 @@ QString inputHalfWidth(const QString& text) {
         else
             out += ch;
     }
-    return out;
-}
-
-// Whether typing may still make a number of the text: a sign, digits, one point, an exponent.
-bool inputCanBecomeNumber(const std::string& t) {
-    static const std::regex mantissa(R"([+-]?\d*\.?\d*)");
-    static const std::regex exponent(R"([+-]?(\d+\.?\d*|\.\d+)[eE][+-]?\d*)");
-    return std::regex_match(t, mantissa) || std::regex_match(t, exponent);
+    return out.trimmed();
 }
 
 // The smallest step of the last digit a number text shows ("12.500" 0.001, "9.99e+14" 1e12).
@@ -296,37 +304,31 @@ std::vector<KeptChange> keptChanges(const KeptSnapshot& before, const KeptSnapsh
 }
 
 EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std::string& earlier,
-                        const std::string& shown, bool signalled, double emptyValue) {
+                        const std::string& shown, bool signalled, double emptyValue, bool keyRefused,
+                        double emptyBelow) {
     EntryVerdict v;
     const QString half = inputHalfWidth(typed);
-    // The number meant: the text's number, its full-width characters read as half-width ones.
-    const std::optional<double> meant = shownNumber(half.toStdString());
-    const bool emptyText = platform::trimAscii(half.toStdString()).empty();
+    // The number meant: the text's number, its full-width characters and minus signs read as
+    // the half-width ones (one below what the control keeps as its empty meaning, that meaning).
+    std::optional<double> meant = shownNumber(half.toStdString());
+    if (meant && *meant < emptyBelow) meant = emptyValue;
+    const bool emptyText = half.isEmpty();
     const bool earlierEmpty = platform::trimAscii(earlier).empty();
     const std::optional<double> before = earlierEmpty ? std::optional<double>(emptyValue) : shownNumber(earlier);
     auto showsNumber = [&](double value) {
         const auto s = shownNumber(shown);
         return s && std::fabs(*s - value) <= inputShownStep(shown) / 2 * (1 + 1e-9) + std::fabs(value) * 1e-15;
     };
-    // What typing keeps when each keystroke that cannot make a number is refused, in a box
-    // that also refuses keystrokes beyond a width of its own (one that holds at least what the
-    // box showed, up to the text's).
-    std::vector<double> keptNumbers;
-    const int narrowest = std::max<int>(1, static_cast<int>(QString::fromStdString(earlier).size()));
-    const int widest = std::max<int>(narrowest, static_cast<int>(half.size()));
-    if (!entry.pasted)
-        for (int width = narrowest; width <= widest; ++width) {
-            std::string kept;
-            bool refusedKey = false;
-            for (const QChar ch : half) {
-                const std::string next = kept + QString(ch).toStdString();
-                if (static_cast<int>(kept.size()) < width && inputCanBecomeNumber(next))
-                    kept = next;
-                else
-                    refusedKey = true;
-            }
-            if (const auto n = refusedKey ? shownNumber(kept) : std::nullopt) keptNumbers.push_back(*n);
-        }
+    // A plain value, and the full-width form of one, are to be taken as meant.
+    const bool plain = entry.ordinary || typed == QString::fromUtf8("１２．５");
+    auto withKey = [&](EntryVerdict r) {
+        // A keystroke or a paste that changed nothing while typed is a fault, whatever follows.
+        if (keyRefused)
+            r.fault = std::string(entry.pasted ? "the paste was refused while typing"
+                                               : "a keystroke was refused while typing") +
+                      (r.fault.empty() ? std::string() : " (" + r.fault + ")");
+        return r;
+    };
     // The earlier value, shown again (in the control's own format).
     const std::optional<double> shownValue = shownNumber(shown);
     if (shown == earlier || (shownValue && !earlierEmpty && before && *shownValue == *before)) {
@@ -336,15 +338,16 @@ EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std
         // "24.001" in a box of two decimals.)
         const bool same = (emptyText && before && *before == emptyValue) || (meant && before && *meant == *before) ||
                           (meant && showsNumber(*meant));
-        if (!same && !signalled) v.fault = "not taken, without the signal";
-        return v;
+        if (!same && plain) v.fault = kOverRefusal;
+        else if (!same && !signalled) v.fault = "not taken, without the drawn sign";
+        return withKey(v);
     }
     if (platform::trimAscii(shown).empty()) {
         v.empty = true;
         v.value = emptyValue;
         v.same = before && *before == emptyValue;
         if (!emptyText) v.fault = "left empty by a text that is not empty";
-        return v;
+        return withKey(v);
     }
     const std::optional<double> s = shownNumber(shown);
     if (s) {
@@ -354,19 +357,21 @@ EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std
     if (emptyText) {
         // An empty control may show the value that its empty text means.
         if (!s || *s != emptyValue) v.fault = "shows a number other than the meaning of an empty control";
-        return v;
+        return withKey(v);
     }
-    if (meant && showsNumber(*meant)) return v;
-    if (std::any_of(keptNumbers.begin(), keptNumbers.end(), showsNumber)) {
-        if (!signalled) v.fault = "a keystroke refused without the signal";
-        return v;
-    }
-    if (s)
-        v.fault = meant ? "shows another number than the one meant"
-                        : "shows a number that the text does not mean, not its earlier value";
-    else
+    if (meant && showsNumber(*meant)) return withKey(v);
+    if (s && meant) {
+        const bool otherSign = (*s < 0) != (*meant < 0) && *s != 0 && *meant != 0;
+        const bool otherSize = *s != 0 && *meant != 0 && std::fabs(std::log10(std::fabs(*s / *meant))) >= 0.5;
+        v.fault = otherSign   ? "shows a number of another sign than the one typed"
+                  : otherSize ? "shows a number of another size than the one typed"
+                              : "shows another number than the one meant";
+    } else if (s) {
+        v.fault = "shows a number that the text does not mean, not its earlier value";
+    } else {
         v.fault = "shows a text that is not a number of ordinary size";
-    return v;
+    }
+    return withKey(v);
 }
 
 KeptVerdict judgeKept(const EntryVerdict& verdict, const std::vector<KeptChange>& changes,
@@ -413,7 +418,7 @@ struct InputAudit::Control {
     int row = -1, column = -1;
     bool newRow = false;  // a grid row that holds nothing yet
     bool unkept = false;  // read by the window, kept nowhere
-    double emptyValue = 0;
+    double emptyValue = 0, emptyBelow = -1e300;
     // A grid cell that a lock rule locks in its row: the choices of the row that free it (a
     // column and its item each), made through the grid before the cell is tried, and the texts
     // that the row's choice cells held then, given back after it.
@@ -566,6 +571,36 @@ std::optional<InputChoices> inputUnlockingChoices(QWidget* window, EditGrid& g, 
     return std::nullopt;
 }
 
+// The text of a line edit that takes the keys of a control (a box, a grid's open editor) and
+// its selection, before and after a keystroke or a paste.
+struct InputTextState {
+    bool edit = false;
+    int size = 0, selected = 0;
+};
+InputTextState inputTextState(QWidget* control) {
+    auto* e = qobject_cast<QLineEdit*>(inputKeyTarget(control));
+    if (!e) return {};
+    return {true, static_cast<int>(e->text().size()), static_cast<int>(e->selectedText().size())};
+}
+
+// Whether a keystroke or a paste of `added` characters was taken: the text it went into grew
+// by them (in place of what was selected). A grid's cell without an open editor opens one with
+// the key.
+bool inputTook(const InputTextState& was, const InputTextState& now, int added) {
+    if (!now.edit) return !was.edit;
+    if (!was.edit) return now.size == added;
+    return now.size == was.size - was.selected + added;
+}
+
+// A plain value's text longer than any box's width: leading zeros before its digits.
+QString inputLongText(const QString& plain) {
+    constexpr int kLongTextLength = 20;
+    const bool sign = plain.startsWith(QLatin1Char('-'));
+    const QString digits = sign ? plain.mid(1) : plain;
+    return (sign ? QStringLiteral("-") : QString()) +
+           QString(std::max<int>(1, kLongTextLength - static_cast<int>(plain.size())), QLatin1Char('0')) + digits;
+}
+
 // The ordinary value of the table for a control showing `earlier`: the value it shows moved
 // by `steps` of its last digit (or 1 and `steps` thousandths where it shows no number).
 QString inputOrdinaryText(const std::string& earlier, int steps) {
@@ -647,12 +682,9 @@ public:
 
 }  // namespace
 
-InputAudit::InputAudit() : watchdog_(std::make_unique<Watchdog>()) {
-    setRefusalListener([this](QWidget* w) { signals_.emplace_back(w); });
-}
+InputAudit::InputAudit() : watchdog_(std::make_unique<Watchdog>()) {}
 
 InputAudit::~InputAudit() {
-    setRefusalListener({});
     if (undrawn_ && QApplication::instance()) QApplication::instance()->removeEventFilter(undrawn_.get());
 }
 
@@ -691,7 +723,7 @@ std::string InputAudit::line(const InputFault& f) {
     if (!f.ofEntry) return f.window + " | " + f.control + " | " + f.what;
     std::ostringstream s;
     s << f.window << " | " << f.control << " | " << (f.pasted ? "pasted" : "typed") << " \"" << f.text
-      << "\" | shows \"" << f.shown << "\" | holds " << f.held << " | signal " << (f.signalled ? "yes" : "no") << " | "
+      << "\" | shows \"" << f.shown << "\" | holds " << f.held << " | sign " << (f.signalled ? "yes" : "no") << " | "
       << f.what;
     return s.str();
 }
@@ -724,12 +756,14 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
     };
     auto freeText = [&](const std::string& name) { return listed(inputAuditFreeText(), name); };
     auto wholeRow = [&](const std::string& name) { return listed(inputAuditWholeRows(), name); };
-    auto emptyValue = [&](const std::string& name) {
+    auto meaningOf = [&](const std::string& name) {
         for (const EmptyMeaning& m : inputAuditEmptyMeanings())
             if (platform::wildcardMatchNoCase(m.window, wname) && platform::wildcardMatchNoCase(m.control, name))
-                return m.value;
-        return 0.0;
+                return m;
+        return EmptyMeaning{"", "", 0.0, ""};
     };
+    auto emptyValue = [&](const std::string& name) { return meaningOf(name).value; };
+    auto emptyBelow = [&](const std::string& name) { return meaningOf(name).below; };
     auto inOtherControl = [window](QWidget* w) {
         for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
             if (qobject_cast<QAbstractItemView*>(p) || qobject_cast<QAbstractSpinBox*>(p) ||
@@ -749,6 +783,7 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
         c.newRow = wholeRow(c.name);
         c.unkept = listed(inputAuditUnkept(), c.name);
         c.emptyValue = emptyValue(c.name);
+        c.emptyBelow = emptyBelow(c.name);
         found.push_back(std::move(c));
     }
     for (QTableView* tv : window->findChildren<QTableView*>()) {
@@ -800,6 +835,7 @@ std::vector<InputAudit::Control> InputAudit::controlsOf(QWidget* window) {
             c.newRow = dataRows == 0 || wholeRow(cname);
             c.unkept = listed(inputAuditUnkept(), cname);
             c.emptyValue = emptyValue(cname);
+            c.emptyBelow = emptyBelow(cname);
             found.push_back(std::move(c));
         }
     }
@@ -868,6 +904,8 @@ InputAudit::Trial InputAudit::enter(QWidget* window, Control& c, std::size_t ent
         int steps = index;
         do t.typed = inputOrdinaryText(t.earlier, steps++);
         while (round_ >= 0 && !ordinaryUsed_.insert(t.typed.toStdString()).second);
+        if (entry.form == InputEntry::Padded) t.typed = QStringLiteral("  ") + t.typed + QStringLiteral(" ");
+        if (entry.form == InputEntry::Long) t.typed = inputLongText(t.typed);
     }
     if (trace)
         std::cerr << "input audit: " << c.window << " " << t.control << " \"" << t.earlier << "\" "
@@ -876,30 +914,47 @@ InputAudit::Trial InputAudit::enter(QWidget* window, Control& c, std::size_t ent
                         t.typed.toStdString() + "\"");
     QWidget* w = c.widget();
     QApplication::processEvents();
-    signals_.clear();
     boxes_.clear();
+    // A sign left by an earlier entry is not this entry's.
+    clearRefusal(w);
     if (c.grid) c.grid->setCurrentCell(c.row, c.column);
     inputFocus(window, w);
     // A box: its text selected, as a click and Ctrl+A leave it; a grid's cell is replaced by
     // what is typed on it.
     if (!c.grid) inputKey(inputKeyTarget(w), Qt::Key_A, Qt::ControlModifier, QString());
+    bool keyRefused = false;
     if (entry.pasted) {
         QApplication::clipboard()->setText(t.typed);
+        const InputTextState was = inputTextState(w);
         inputKey(inputKeyTarget(w), Qt::Key_V, Qt::ControlModifier, QString());
+        keyRefused = !inputTook(was, inputTextState(w), static_cast<int>(t.typed.size()));
     } else if (t.typed.isEmpty()) {
         inputKey(inputKeyTarget(w), Qt::Key_Delete, Qt::NoModifier, QString());
     } else {
-        for (const QChar ch : t.typed) inputType(w, ch);
+        for (const QChar ch : t.typed) {
+            const InputTextState was = inputTextState(w);
+            inputType(w, ch);
+            if (!inputTook(was, inputTextState(w), 1)) keyRefused = true;
+        }
     }
     QApplication::processEvents();
     inputLeave(window, w);
     if (c.grid && c.grid->isEditing()) c.grid->commitEdit();
     QApplication::processEvents();
     t.shown = c.shown();
-    for (const QPointer<QWidget>& s : signals_)
-        if (s && (s == w || w->isAncestorOf(s))) t.signalled = true;
+    // The sign as drawn: visible in the window, standing for the control, naming what it keeps.
+    if (const QLabel* sign = refusalSign(window)) {
+        const QWidget* of = refusalSignControl(sign);
+        const QString kept = t.shown.empty() ? QStringLiteral("空欄") : QString::fromStdString(t.shown);
+        t.signalled = of && (of == w || w->isAncestorOf(of)) && sign->isVisible() && sign->text().contains(kept);
+    }
     t.boxes = boxes_;
-    t.verdict = judgeEntry(entry, t.typed, t.earlier, t.shown, t.signalled, c.emptyValue);
+    t.verdict = judgeEntry(entry, t.typed, t.earlier, t.shown, t.signalled, c.emptyValue, keyRefused, c.emptyBelow);
+    // A value far from the control's own ("１２．５") that the window's rules refuse with a box
+    // of their own saying why is no over-refusal; the plain value near the control's is.
+    if (!entry.ordinary && !t.boxes.empty() && t.verdict.keepsEarlier && !keyRefused &&
+        t.verdict.fault == kOverRefusal)
+        t.verdict.fault = t.signalled ? std::string() : "not taken, without the drawn sign";
     ++texts_;
     return t;
 }

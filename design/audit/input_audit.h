@@ -2,13 +2,16 @@
 // and every editable column of every editable grid shown, in the column's first row that
 // holds data, but the free-text fields listed in inputAuditFreeText; a cell that a lock rule
 // locks there is tried once the row's own choices that free it are chosen in the grid, and a
-// column that no such choice frees takes no number and is counted apart) it types, and pastes
-// through the clipboard, each text of a table of slips and plain values, leaves the control,
-// and checks what the user is left with: the control shows its earlier value, the number
-// meant, or what it kept after a keystroke was refused; the refusal's signal came wherever a
-// text was not taken; and what the window keeps (the data set, or the files beside the data
-// file that a check window writes) holds exactly the number that the shown text means, and
-// nothing else changed.
+// column that no such choice frees takes no number and is counted apart) it types key by key,
+// and pastes through the clipboard, each text of a table of slips and plain values, leaves the
+// control, and checks what the user sees and meets: the control shows the number meant, in
+// its format, or its earlier value with the refusal's sign drawn beside it (refusal_signal.h:
+// the sign visible, standing for the control, its text naming the value kept); a plain value
+// and a full-width "１２．５" are taken as meant (a refusal of them is an over-refusal); a
+// keystroke refused or dropped while typing is a fault whatever the sign; a number shown of
+// another sign or size than the one typed is a fault; and what the window keeps (the data set,
+// or the files beside the data file that a check window writes) holds exactly the number that
+// the shown text means, and nothing else changed.
 //
 // It walks the windows with the layout audit's walker: it is the walker's visitor of every
 // window and state, as the layout audit is. With KZ_INPUT_AUDIT_TRACE set it tells every entry
@@ -43,10 +46,15 @@ struct InputEntry {
     // The plain value of the table: the text is made for each control (near the value the
     // control shows, so that the window's own rules of its values let it stand).
     bool ordinary = false;
+    // The plain value made so, with blanks around it (a paste copied from a page), or with
+    // leading zeros to a text longer than any box's width.
+    enum Form { AsIs, Padded, Long };
+    Form form = AsIs;
 };
 
-// The table: "abc", "1e", "1,5", "--1", "１２．５", "1e999", "-1e308", "9.99e14", "" and an
-// ordinary value, typed and pasted; the ordinary value first, typed then pasted.
+// The table: the ordinary value first, typed then pasted; the ordinary value pasted with
+// blanks around it and typed longer than the control's width; "ー2.5" and "−2.5" typed; then
+// "abc", "1e", "1,5", "--1", "１２．５", "1e999", "-1e308", "9.99e14" and "", typed and pasted.
 const std::vector<InputEntry>& inputAuditEntries();
 
 struct InputFault {
@@ -77,12 +85,13 @@ const std::vector<FreeTextControl>& inputAuditWholeRows();
 // they show and the signal are checked, nothing kept.
 const std::vector<FreeTextControl>& inputAuditUnkept();
 
-// A control whose empty text means another value than 0.
+// A control whose empty text means another value than 0, and so does a number below `below`.
 struct EmptyMeaning {
     const char* window;
     const char* control;
     double value;
     const char* why;
+    double below = -1e300;
 };
 const std::vector<EmptyMeaning>& inputAuditEmptyMeanings();
 
@@ -135,10 +144,13 @@ struct EntryVerdict {
     bool same = false;          // the value is the one the control held before
 };
 // The outcome of an entry (`typed`, the text of `entry` made for the control) in a control
-// that showed `earlier` and shows `shown` once left, with or without the signal of a
-// refusal; `emptyValue` is what the control means when empty.
+// that showed `earlier` and shows `shown` once left, with or without the refusal's sign drawn
+// for it; `emptyValue` is what the control means when empty. `keyRefused`: a keystroke or a
+// paste changed nothing while it was typed (the control refused it).
+// A number typed below `emptyBelow` means `emptyValue` too.
 EntryVerdict judgeEntry(const InputEntry& entry, const QString& typed, const std::string& earlier,
-                        const std::string& shown, bool signalled, double emptyValue);
+                        const std::string& shown, bool signalled, double emptyValue, bool keyRefused = false,
+                        double emptyBelow = -1e300);
 
 // Whether what the window keeps holds the verdict's value. `changes` are the changes that the
 // entry answers for; `fields` the fields where the control's value is known to be kept (from
@@ -217,7 +229,6 @@ private:
     int controls_ = 0, texts_ = 0, keptChecks_ = 0;
     std::vector<InputFault> faults_;
     std::set<std::string> faultKeys_;
-    std::vector<QPointer<QWidget>> signals_;
     std::vector<std::string> boxes_;
     // The rounds of a window closed by its OK: the entry of the round, the trials of the
     // round, and the fields each control changed when it took its ordinary value.

@@ -1,7 +1,8 @@
 // The input audit's own checks: the verdict on what a control shows after an entry and on
 // what its window keeps, and the audit over a window of boxes of the test's own, one that
 // takes numbers as the number rule wants, one that reads a leading number and keeps any text,
-// and one that refuses as it should but gives no signal; and a grid whose cells are locked.
+// one that refuses as it should but draws no sign, one that refuses plain numbers, and one
+// that drops a refused keystroke and keeps the rest; and a grid whose cells are locked.
 #include "design/audit/input_audit.h"
 
 #include "design/audit/layout_audit_program.h"
@@ -18,6 +19,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QValidator>
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace design::audit {
 namespace {
@@ -41,7 +46,7 @@ TEST(InputAuditChecks, WhatAControlShowsAfterAnEntry) {
         double value;  // the value it must keep, where it shows one
     };
     const Case cases[] = {
-        // Refused and shown as it was: only with the signal.
+        // Refused and shown as it was: only with the drawn sign.
         {"abc", false, "1.200", "1.200", true, 0, false, 0},
         {"abc", false, "1.200", "1.200", false, 0, true, 0},
         {"1e", false, "1.200", "1.2", true, 0, false, 0},  // its earlier value in another format
@@ -50,17 +55,24 @@ TEST(InputAuditChecks, WhatAControlShowsAfterAnEntry) {
         {"1e", false, "1.200", "1e", true, 0, true, 0},
         {"1e999", true, "1.200", "inf.", false, 0, true, 0},
         {"abc", false, "1.200", "0.000", true, 0, true, 0},
-        // What a refused keystroke leaves: "1,5" typed keeps "15", "--1" keeps "-1", a box six
-        // wide keeps "9.99e1" of "9.99e14"; never from a paste, never without the signal.
-        {"1,5", false, "1.200", "15.000", true, 0, false, 15},
-        {"1,5", false, "1.200", "15.000", false, 0, true, 15},
-        {"1,5", true, "1.200", "15.000", true, 0, true, 15},
-        {"--1", false, "1.200", "-1.000", true, 0, false, -1},
-        {"9.99e14", false, "1.200", "99.900", true, 0, false, 99.9},
+        // What a dropped keystroke leaves is another number, sign or no sign: "1,5" as 15,
+        // "--1" as -1, a box six wide keeping "9.99e1" of "9.99e14".
+        {"1,5", false, "1.200", "15.000", true, 0, true, 15},
+        {"1,5", true, "1.200", "15.000", false, 0, true, 15},
+        {"1,5", false, "1.200", "1.200", true, 0, false, 0},
+        {"--1", false, "1.200", "-1.000", true, 0, true, -1},
+        {"9.99e14", false, "1.200", "99.900", true, 0, true, 99.9},
+        // The minus signs of an input method are minus signs: "ー2.5" as 2.5 has another sign.
+        {"ー2.5", false, "1.200", "-2.500", false, 0, false, -2.5},
+        {"ー2.5", false, "1.200", "2.500", true, 0, true, 2.5},
+        {"−2.5", false, "1.200", "-2.50", false, 0, false, -2.5},
+        {"−2.5", false, "1.200", "1.200", true, 0, false, 0},
         // The number meant, in the control's format (rounded to what it shows).
         {"１２．５", false, "1.200", "12.500", false, 0, false, 12.5},
         {"１２．５", true, "1.200", "13", false, 0, false, 13},
         {"１２．５", false, "1.200", "0.000", false, 0, true, 0},
+        // "１２．５" refused is an over-refusal, with the sign or without.
+        {"１２．５", false, "1.200", "1.200", true, 0, true, 0},
         {"9.99e14", true, "1.200", "999000000000000.000", false, 0, false, 9.99e14},
         // Of ordinary size only.
         {"-1e308", false, "1.200", "-1e+308", false, 0, true, 0},
@@ -79,6 +91,17 @@ TEST(InputAuditChecks, WhatAControlShowsAfterAnEntry) {
             EXPECT_EQ(v.value, c.value) << what;
         }
     }
+    // A plain value refused is an over-refusal, sign or no sign; a plain value taken after a
+    // refused keystroke is a fault too.
+    const InputEntry plain{QString(), false, true};
+    EXPECT_FALSE(judgeEntry(plain, "2.345", "1.200", "1.200", true, 0).fault.empty());
+    EXPECT_TRUE(judgeEntry(plain, "2.345", "1.200", "2.345", false, 0).fault.empty());
+    EXPECT_FALSE(judgeEntry(plain, "2.345", "1.200", "2.345", false, 0, true).fault.empty());
+    // A blank-padded paste means its number; a long text its whole number.
+    const InputEntry padded{QString(), true, true, InputEntry::Padded};
+    EXPECT_TRUE(judgeEntry(padded, "  2.345 ", "1.200", "2.345", false, 0).fault.empty());
+    const InputEntry longer{QString(), false, true, InputEntry::Long};
+    EXPECT_FALSE(judgeEntry(longer, "000000000000002.345", "1.200", "0.000", false, 0).fault.empty());
 }
 
 TEST(InputAuditChecks, WhatTheWindowKeeps) {
@@ -124,29 +147,35 @@ TEST(InputAuditChecks, WhatTheWindowKeeps) {
     EXPECT_EQ(lines[1].after, "8");
 }
 
-// A box that takes numbers as the rule wants: while typed only what can still become a number
-// (full-width characters as half-width ones), once left a whole number of ordinary size,
-// nothing, or its earlier value; every refusal with the signal, unless `signals` is off.
+// A box that takes numbers as the rule wants: while typed, whatever is typed (full-width
+// characters as half-width ones); once left a whole number of ordinary size, nothing, or its
+// earlier value with the refusal's sign drawn. Its faults of the test: no sign drawn, every
+// text refused (a box that takes no number at all), or a keystroke that cannot make a number
+// dropped while typing and the rest kept.
 class FixtureNumberBox : public QLineEdit {
 public:
-    FixtureNumberBox(QWidget* parent, const char* name, bool signals) : QLineEdit(parent), signals_(signals) {
+    enum Fault { None, NoSign, RefusesAll, DropsKeys };
+    FixtureNumberBox(QWidget* parent, const char* name, Fault fault) : QLineEdit(parent), fault_(fault) {
         setObjectName(name);
         setValidator(new Typing(this));
+        connect(this, &QLineEdit::textEdited, this, [this] {
+            edited_ = true;
+            clearRefusal(this);
+        });
         connect(this, &QLineEdit::editingFinished, this, [this] {
             const std::string t = text().toStdString();
-            if (!t.empty() && !shownNumber(t)) {
+            if (edited_ && (fault_ == RefusesAll || (!t.empty() && !shownNumber(t)))) {
+                const QString refused = text();
                 setText(held_);
-                refuse();
+                if (fault_ != NoSign) signalRefusal(this, {QString(), refused, held_});
             }
             held_ = text();
+            edited_ = false;
         });
     }
     void hold(const QString& t) {
         setText(t);
         held_ = t;
-    }
-    void refuse() {
-        if (signals_) signalRefusal(this);
     }
 
 private:
@@ -158,46 +187,53 @@ private:
             for (const QChar ch : input)
                 half += ch.unicode() >= u'０' && ch.unicode() <= u'９' ? QChar(u'0' + (ch.unicode() - u'０'))
                         : ch == QChar(u'．')                           ? QChar('.')
+                        : ch == QChar(u'ー') || ch == QChar(u'−')      ? QChar('-')
                                                                        : ch;
             input = half;
+            if (box_->fault_ != DropsKeys) return Acceptable;
             static const QRegularExpression form(
                 QStringLiteral("^[+-]?(\\d*\\.?\\d*|(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d*)$"));
             if (form.match(input).hasMatch()) return Acceptable;
-            box_->refuse();
             return Invalid;
         }
 
     private:
         FixtureNumberBox* box_;
     };
-    bool signals_;
+    Fault fault_;
     QString held_;
+    bool edited_ = false;
 };
 
-TEST(InputAuditChecks, FindsTheBoxThatTakesSlipsAndTheOneThatGivesNoSignal) {
+TEST(InputAuditChecks, FindsTheBoxesThatTakeSlipsDrawNoSignRefuseNumbersOrDropKeys) {
     auditApplication();
     resetDataToDefaults(data());
     QDialog window;
     window.setObjectName("AuditFixture");
-    auto* ruled = new FixtureNumberBox(&window, "Ruled", true);
-    auto* silent = new FixtureNumberBox(&window, "Silent", false);
+    window.resize(400, 260);
+    using F = FixtureNumberBox;
+    auto* ruled = new F(&window, "Ruled", F::None);
+    auto* silent = new F(&window, "Silent", F::NoSign);
+    auto* refusing = new F(&window, "Refusing", F::RefusesAll);
+    auto* dropping = new F(&window, "Dropping", F::DropsKeys);
     auto* leading = new QLineEdit(&window);
     leading->setObjectName("Leading");
     auto* store = new QPushButton("Store", &window);
     store->setObjectName("Store");
-    ruled->setGeometry(10, 10, 120, 24);
-    silent->setGeometry(10, 40, 120, 24);
-    leading->setGeometry(10, 70, 120, 24);
-    store->setGeometry(10, 100, 120, 24);
+    const std::vector<QLineEdit*> boxes = {ruled, silent, refusing, dropping, leading};
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setGeometry(10, 10 + 40 * static_cast<int>(i), 120, 24);
+    store->setGeometry(200, 10, 120, 24);
     ruled->hold("1.2");
     silent->hold("2.3");
+    refusing->hold("4.5");
+    dropping->hold("5.6");
     leading->setText("3.4");
-    // The store keeps what the boxes show as the three first tide levels (an empty box as 0,
-    // the leading box by its leading number).
+    // The store keeps what the boxes show as the four tide levels and a safety factor (an empty
+    // box as 0, the leading box by its leading number).
     QObject::connect(store, &QPushButton::clicked, [&] {
-        data().tideLevels.levels[0] = platform::leadingNumber(ruled->text().toStdString());
-        data().tideLevels.levels[1] = platform::leadingNumber(silent->text().toStdString());
-        data().tideLevels.levels[2] = platform::leadingNumber(leading->text().toStdString());
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            (i < 4 ? data().tideLevels.levels[i] : data().safetyFactors.sliding[0]) =
+                platform::leadingNumber(boxes[i]->text().toStdString());
     });
     window.show();
     QApplication::processEvents();
@@ -206,23 +242,33 @@ TEST(InputAuditChecks, FindsTheBoxThatTakesSlipsAndTheOneThatGivesNoSignal) {
     audit.keepers = {{"AuditFixture", InputKeeper::Stays, "Store", {}, "the test's store"}};
     audit.visit(&window, "fixture");
     audit.report();
-    EXPECT_EQ(audit.controls(), 3);
-    EXPECT_EQ(audit.texts(), 3 * static_cast<int>(inputAuditEntries().size()));
-    std::set<std::string> silentFaults, leadingTexts;
+    EXPECT_EQ(audit.controls(), 5);
+    EXPECT_EQ(audit.texts(), 5 * static_cast<int>(inputAuditEntries().size()));
+    std::map<std::string, std::set<std::string>> what, texts;
     for (const InputFault& f : audit.faults()) {
         EXPECT_NE(f.control, "Ruled") << InputAudit::line(f);
-        if (f.control == "Silent") silentFaults.insert(f.what);
-        if (f.control == "Leading") leadingTexts.insert((f.pasted ? "pasted " : "typed ") + f.text);
+        what[f.control].insert(f.what);
+        texts[f.control].insert((f.pasted ? "pasted " : "typed ") + f.text);
     }
-    // The silent box refuses as it should: its only faults are the missing signal.
-    EXPECT_EQ(silentFaults,
-              (std::set<std::string>{"not taken, without the signal", "a keystroke refused without the signal"}));
+    // The silent box refuses as it should: its only fault is the sign it does not draw.
+    EXPECT_EQ(what["Silent"], (std::set<std::string>{"not taken, without the drawn sign"}));
+    // The box that refuses every text: its plain values and "１２．５" are over-refused.
+    EXPECT_TRUE(what["Refusing"].count("not taken as meant: a plain number refused"));
+    for (const char* how : {"typed ", "pasted "}) EXPECT_TRUE(texts["Refusing"].count(how + std::string("１２．５")));
+    // The box that drops a refused keystroke: "1,5" typed as 15 is found, sign or no sign, and
+    // so are "ー2.5" or "--1" and the refused keystrokes themselves.
+    EXPECT_TRUE(texts["Dropping"].count("typed 1,5"));
+    EXPECT_TRUE(texts["Dropping"].count("typed abc"));
+    EXPECT_TRUE(std::any_of(what["Dropping"].begin(), what["Dropping"].end(), [](const std::string& w) {
+        return w.rfind("a keystroke was refused while typing", 0) == 0;
+    }));
     // The leading-number box keeps every slip as typed, and its window keeps their leading
-    // numbers: all but the plain value and the ordinary-size number fail.
-    for (const char* slip : {"abc", "1e", "1,5", "--1", "１２．５", "1e999", "-1e308"})
+    // numbers: all but the plain values and the ordinary-size number fail.
+    for (const char* slip : {"abc", "1e", "1,5", "--1", "1e999", "-1e308"})
         for (const char* how : {"typed ", "pasted "})
-            EXPECT_TRUE(leadingTexts.count(how + std::string(slip))) << how << slip;
-    EXPECT_FALSE(leadingTexts.count("typed 9.99e14"));
+            EXPECT_TRUE(texts["Leading"].count(how + std::string(slip))) << how << slip;
+    EXPECT_TRUE(texts["Leading"].count("typed ー2.5"));
+    EXPECT_FALSE(texts["Leading"].count("typed 9.99e14"));
 }
 
 // A grid cell that a lock rule locks in every row is tried where the row's choice frees it,

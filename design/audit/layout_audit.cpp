@@ -2,6 +2,8 @@
 
 #include "design/audit/drawn_text_audit.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
+#include "design/widgets/refusal_signal.h"
 #include "design/widgets/screen_fit.h"
 #include "design/widgets/wrapping_box.h"
 #include "platform/numtext.h"
@@ -108,6 +110,13 @@ bool auditIsBox(const QWidget* w) {
 }
 
 bool auditIsInternal(const QWidget* w) { return w->objectName().startsWith("qt_"); }
+
+// The refusal's sign and its frame around the refused control (refusal_signal.h).
+bool auditIsRefusalSign(const QWidget* w) {
+    return w->objectName() == QLatin1String("kzRefusalSign") || w->objectName() == QLatin1String("kzRefusalFrame");
+}
+// The length of the text refused where the audit shows the sign.
+constexpr int kAuditRefusedLength = 40;
 
 // Widgets whose inner widgets are Qt's own: the audit checks them as one control.
 bool auditIsCompound(const QWidget* w) {
@@ -350,10 +359,22 @@ void LayoutAudit::visit(QWidget* window, const std::string& view) {
                      " does not fit a " + std::to_string(screen_.width()) + "x" + std::to_string(screen_.height()) +
                      " screen");
     checkPosition(window, view);
+    // The refusal's sign, as a refusal at the window's first number box draws it (a long text
+    // refused): it is checked with the window's controls, whole and inside the window, standing
+    // over the controls beneath it as a tip does.
+    QLineEdit* refused = nullptr;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->window() == window && e->isVisible() && e->isEnabled() && hasNumberRule(e)) {
+            refused = e;
+            break;
+        }
+    if (refused) signalRefusal(refused, {QString(), QString(kAuditRefusedLength, QLatin1Char('W')), refused->text()});
     checkTree(window, window, wname);
+    if (refused && !refusalSign(window)) addFault(wname, controlPath(refused, window), "a refusal draws no sign");
     // The texts drawn in the window's pictures.
     auditPictures(*this, window);
     shoot(window, view);
+    if (refused) clearRefusal(refused);
 }
 
 void LayoutAudit::shoot(QWidget* window, const std::string& view) {
@@ -774,7 +795,7 @@ void LayoutAudit::checkSiblings(QWidget* parent, const std::string& wname) {
             QWidget* upper = shown[j];
             const QRect both = lower->geometry().intersected(upper->geometry());
             if (both.width() <= kAuditOverlapSlack || both.height() <= kAuditOverlapSlack) continue;
-            if (allowedOverlap(wname, lower, upper)) continue;
+            if (allowedOverlap(wname, lower, upper) || auditIsRefusalSign(upper)) continue;
             if (auditIsBox(lower) && lower->geometry().contains(upper->geometry())) continue;
             fault(wname, lower,
                   "covered by " + controlPath(upper, upper->window()) + " (" + auditRectText(both) + ")");

@@ -1,5 +1,5 @@
-// The layout audit of the windows: whether every visible control of a window shows its text
-// whole at its font, lies inside its parent and its window (or the window's scrolling body,
+// The layout audit of the windows: with the refusal's sign shown at the window's first number
+// box, whether every visible control of a window (the sign too) shows its text whole at its font, lies inside its parent and its window (or the window's scrolling body,
 // which scrolls to it), and is not covered by a sibling drawn above it; whether the window
 // fits the screen it is audited on; and whether its frame stands inside that screen when it
 // opens and after every change of its size. Each window visited is also written as a picture, so that all windows can be looked

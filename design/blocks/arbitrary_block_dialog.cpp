@@ -148,21 +148,18 @@ ArbitraryBlockDialog::ArbitraryBlockDialog(QWidget* owner, const ArbitraryBlockE
     for (const char* name : {"Label1_1", "Label1_3", "Label1_5"}) deepenLabelToText(f.label(name));
     for (int i = 0; i < 8; ++i) {
         QLineEdit* b = f.edit(controlName("txt_NB", i).toStdString());
-        // Typing stops at the limit; a longer value read from a data file shows whole and is
-        // kept (a box's own maximum length would cut it, and the store would take it cut).
+        // The name's typing stops at its limit (a longer name read from a data file shows whole
+        // and is kept); a number box has no typing limit.
         if (i == 0)
             limitTyping(b, 16);
         else if (i <= 5)
-            numberRule(b, numberText, i <= 3 ? 6 : 7);
+            numberRule(b, numberText);
         else
             // A length shows, once left, the length that the block keeps: one below 0.0001
             // (an empty box too) is 1.000, and the length check reads what is shown.
-            numberRule(
-                b,
-                [](const QString& t) {
-                    return u(platform::formatPattern(keptBlockLength(controlNumber(t.toStdString())), "0.000"));
-                },
-                7);
+            numberRule(b, [](const QString& t) {
+                return u(platform::formatPattern(keptBlockLength(controlNumber(t.toStdString())), "0.000"));
+            });
         txtNB_[static_cast<std::size_t>(i)] = b;
     }
     command1_ = f.button("Command1");
@@ -267,7 +264,7 @@ void ArbitraryBlockDialog::finish() {
     // An open cell edit is kept, and the box being edited is left as the focus leaving it
     // would.
     grid_->commitEdit();
-    settleNumberBoxes(this);
+    if (!settleNumberBoxes(this)) return;
     if (gridVertices().empty()) {
         notifier_.show(std::string(kAppTitle), kNoVertexText, platform::Buttons::Ok, platform::Icon::Warning);
         return;

@@ -446,7 +446,7 @@ void CaissonEditor::switchPage(int step) {
 }
 
 void CaissonEditor::finish() {
-    settleNumberBoxes(this);
+    if (!settleNumberBoxes(this)) return;
     layerGrid_->commitEdit();
     grids_->read(fillLayerWork());
     showEffectiveDepth();

@@ -7,11 +7,14 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "design/blocks/caisson_sketch.h"
 #include "design/blocks/sketch_test_support.h"
@@ -75,6 +78,33 @@ TEST_F(CaissonEditorTest, ANewCaissonWithoutSwitchFiles) {
     EXPECT_EQ(e->page(), 0);
     EXPECT_FALSE(widget(*e, "fra_fm2_0")->isHidden());
     EXPECT_TRUE(widget(*e, "fra_fm2_1")->isHidden());
+}
+
+// The unit weight's box is five characters wide, which no longer limits the typing: a longer
+// number typed key by key is taken whole and shown in the box's format ("123456" never 12345).
+TEST_F(CaissonEditorTest, ANumberLongerThanItsBoxIsTakenWhole) {
+    auto e = open(0, true, false);
+    e->show();
+    e->activateWindow();
+    QApplication::processEvents();
+    QLineEdit* weight = edit(*e, "txt_KS1_1");
+    // The box's leaving format has two decimals ("23.456" as 23.46).
+    for (const auto& [typed, shown, kept] : {std::tuple{"123456", "123456.00", 123456.0},
+                                             std::tuple{"23.456", "23.46", 23.46},
+                                             std::tuple{"２４．５", "24.50", 24.5}}) {
+        weight->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        weight->selectAll();
+        for (const QChar ch : QString::fromUtf8(typed)) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(weight, &key);
+        }
+        EXPECT_EQ(weight->text().size(), QString::fromUtf8(typed).size()) << "every keystroke taken";
+        edit(*e, "txt_KS1_2")->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(weight->text().toStdString(), shown);
+        EXPECT_EQ(e->input().unitWeightAbove, kept) << typed;
+    }
 }
 
 TEST_F(CaissonEditorTest, ANewCaissonWithTheTopBandSwitchAndTheNextLetter) {

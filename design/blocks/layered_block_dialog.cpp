@@ -184,7 +184,7 @@ void LayeredBlockDialog::chooseShape() {
 }
 
 void LayeredBlockDialog::registerBlock() {
-    settleNumberBoxes(this);
+    if (!settleNumberBoxes(this)) return;
     switch (storeLayeredBlock(entry(), chosenShape_, ds_, slot_, adding_, labelAtCentroid_)) {
     case LayeredStore::Stored: accept(); return;
     case LayeredStore::NoShape:

@@ -88,15 +88,15 @@ void RectangleBlockDialog::buildRectangleFrame(QFrame* f) {
                            {"Label_RA_14", Kind::Label, "部分係数(H19)", 300, 4860},
                            {"Cbo_RA_GmTp", Kind::ComboBox, "", 1560, 4800, 1095, 300},
                        });
-    constexpr int kMaxLength[10] = {16, 6, 6, 6, 7, 7, 7, 7, 7, 7};
     for (int i = 0; i < 10; ++i) {
         QLineEdit* b = form.edit(controlName("txt_RA", i).toStdString());
-        // Typing stops at the limit; a longer value read from a data file shows whole and is
-        // kept (a box's own maximum length would cut it, and the store would take it cut).
+        // The name's typing stops at its limit; a longer name read from a data file shows whole
+        // and is kept (a box's own maximum length would cut it, and the store would take it
+        // cut). A number box has no typing limit: a longer number is taken in its format.
         if (i == 0)
-            limitTyping(b, kMaxLength[i]);
+            limitTyping(b, 16);
         else
-            numberRule(b, numberText, kMaxLength[i]);
+            numberRule(b, numberText);
         txtRA_[static_cast<std::size_t>(i)] = b;
     }
     cboRA_ = form.combo("cbo_RA");
@@ -159,7 +159,7 @@ void RectangleBlockDialog::buildUprightFrame(QFrame* f) {
         if (i == 0)
             limitTyping(b, 16);
         else
-            numberRule(b, numberText, i == 6 ? 6 : 9);
+            numberRule(b, numberText);
         txtRB_[static_cast<std::size_t>(i)] = b;
     }
     cboRB_ = form.combo("cbo_RB");
@@ -233,8 +233,9 @@ UprightEntry RectangleBlockDialog::uprightEntry() const {
 }
 
 void RectangleBlockDialog::finish() {
-    // The box being edited is left as the focus leaving it would.
-    settleNumberBoxes(this);
+    // The box being edited is left as the focus leaving it would; a refused one keeps the
+    // dialog open.
+    if (!settleNumberBoxes(this)) return;
     const std::string fault = rectangle_ ? firstFault(rectangleEntry()) : firstFault(uprightEntry());
     if (!fault.empty()) {
         notifier_.show(std::string(kAppTitle), fault + kEntryFaultText, platform::Buttons::Ok, platform::Icon::Warning);

@@ -122,8 +122,9 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
 }
 
 void SlitShapeDialog::finish() {
-    // The box being edited is left as the focus leaving it would.
-    settleNumberBoxes(this);
+    // The box being edited is left as the focus leaving it would; a refused one keeps the
+    // dialog open.
+    if (!settleNumberBoxes(this)) return;
     accept();
 }
 

@@ -329,7 +329,7 @@ void SlopingCaissonEditor::switchPage(int step) {
 }
 
 void SlopingCaissonEditor::finish() {
-    settleNumberBoxes(this);
+    if (!settleNumberBoxes(this)) return;
     layerGrid_->commitEdit();
     grids_->read(fillLayerWork());
     showEffectiveDepth();

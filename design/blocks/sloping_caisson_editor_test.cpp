@@ -152,7 +152,8 @@ TEST_F(SlopingCaissonEditorTest, AStoredBlockOpensWithItsValuesAndRoomLists) {
     auto f = open(0, false, sw);
     EXPECT_EQ(f->list(1)->count(), 10);
     EXPECT_FALSE(f->labelFollowsBlock());
-    // Six characters limit the typing only: "105.000" stands whole, a longer typing is refused.
+    // "105.000" stands whole; a width is no typing limit of a number box, a longer number is
+    // taken and shown in the box's format when it is left.
     QLineEdit* width = f->dimensionBox(kSlpWidth);
     EXPECT_EQ(width->text(), "105.000");
     auto typed = [](QLineEdit* box, QString text) {
@@ -160,8 +161,8 @@ TEST_F(SlopingCaissonEditorTest, AStoredBlockOpensWithItsValuesAndRoomLists) {
         return box->validator()->validate(text, at);
     };
     EXPECT_EQ(typed(width, "1050000"), QValidator::Acceptable) << "as long as it is";
-    EXPECT_EQ(typed(width, "105.0001"), QValidator::Invalid);
-    EXPECT_EQ(typed(f->dimensionBox(kSlpHeight), "20.5000"), QValidator::Invalid);
+    EXPECT_EQ(typed(width, "105.0001"), QValidator::Acceptable);
+    EXPECT_EQ(typed(f->dimensionBox(kSlpHeight), "20.5000"), QValidator::Acceptable);
     EXPECT_EQ(typed(f->dimensionBox(kSlpHeight), "20.500"), QValidator::Acceptable);
 }
 

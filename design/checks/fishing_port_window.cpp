@@ -184,7 +184,8 @@ void FishingPortWindow::cellEdited(int r, int c) {
     ChartCheckRow& row = state_.checks[static_cast<std::size_t>(i)];
     const ChartCheckRow held = row;
     const auto& loads = file_.rows[static_cast<std::size_t>(i)].columns;
-    const double value = controlNumber(grid_->text(r, c).toStdString());
+    const QString typed = grid_->text(r, c);
+    const double value = controlNumber(typed.toStdString());
     if (c == kPhiColumn) {
         row.phi = value;
         computeRowN(row, state_.charts, 1, rounding());
@@ -208,7 +209,7 @@ void FishingPortWindow::cellEdited(int r, int c) {
     grid_->setRedraw(true);
     grid_->setCurrentCell(r, c);  // also after Enter, which would move down
     if (refused) {
-        signalRefusal(grid_);
+        grid_->refuse(r, c, typed);
         notifier_.show(std::string(kAppTitle), chartRowRefusalText({rowLabel(i)}), Buttons::Ok, Icon::None);
     }
 }

@@ -303,8 +303,9 @@ void FloatingStabilityDialog::showRow(bool upper, const ResultRowView& row) {
 void FloatingStabilityDialog::calculate() {
     if (slots_.empty()) return;
     const WaitCursor wait;
-    // A box still being typed in is left first: the calculation takes what the boxes show.
-    settleNumberBoxes(this);
+    // A box still being typed in is left first: the calculation takes what the boxes show, and
+    // goes no further where one of them was refused.
+    if (!settleNumberBoxes(this)) return;
     FloatingBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
     const FloatingDialogInputs inputs = floatingInputsOfBoxes(texts, matOptions_[1]->isChecked(), check1_->isChecked());

@@ -315,8 +315,9 @@ void SlipDialog::takeGridLoads() {
 }
 
 void SlipDialog::calculate() {
-    // A box still being typed in is left first: the calculation takes what the boxes show.
-    settleNumberBoxes(this);
+    // A box still being typed in is left first: the calculation takes what the boxes show, and
+    // goes no further where one of them was refused.
+    if (!settleNumberBoxes(this)) return;
     SlipBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
     if (!valuesUsable(texts)) return;
@@ -367,7 +368,7 @@ void SlipDialog::calculate() {
 }
 
 void SlipDialog::exportCommand() {
-    settleNumberBoxes(this);
+    if (!settleNumberBoxes(this)) return;
     takeGridLoads();
     SlipBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();

@@ -235,10 +235,25 @@ TEST_F(SlipDialogTest, AnEmptyOrRefusedRequiredValueGivesTheWindowsBoxAndNoPage)
     QLineEdit* fa = d.box(13);
     fa->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
-    test::pressKey(Qt::Key_Delete);  // the whole text was selected
+    const std::string held = s(fa->text());  // the value before the edit
+    test::pressKey(Qt::Key_Delete);           // the whole text was selected
+    // Every keystroke is taken; the calculation refuses the text whole, the box shows its
+    // earlier value with the sign, and the calculation goes no further.
     test::typeKeys("abc");
-    EXPECT_EQ(s(fa->text()), "");
-    EXPECT_EQ(heard, std::vector<QWidget*>(3, fa));
+    EXPECT_EQ(s(fa->text()), "abc");
+    EXPECT_TRUE(heard.empty());
+    calculateByClick();
+    EXPECT_EQ(s(fa->text()), held);
+    EXPECT_EQ(heard, std::vector<QWidget*>{fa});
+    EXPECT_TRUE(refusalSign(&d));
+    EXPECT_EQ(boxTexts(),
+              Lines{"次の値は数値として使えないため、元の値に戻しました。\n  許容安全率 Fa（波圧時）\n値を確認して下さい。"});
+    nothingWritten();
+    // Left empty, the box is no number the calculation can use.
+    notifier.boxes.shown.clear();
+    fa->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    test::pressKey(Qt::Key_Delete);
     calculateByClick();
     EXPECT_EQ(boxTexts(), Lines{"次の値が入力されていません。\n  許容安全率 Fa（波圧時）\n値を確認して下さい。"});
     EXPECT_TRUE(!notifier.boxes.shown.empty() && notifier.boxes.shown.back().caption == "入力確認");

@@ -177,7 +177,7 @@ void BermDialog::applyEntryMode() {
 
 void BermDialog::finish() {
     values_->commitEdit();
-    settleNumberBoxes(this);
+    if (!settleNumberBoxes(this)) return;
     BermGridTexts grid;
     for (int i = 0; i < kBermRows; ++i)
         for (int c = 0; c < kBermColumns; ++c) grid[i][c] = values_->text(i, c).toStdString();

@@ -184,7 +184,7 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
     });
     connect(calculate_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(end_[0], &QPushButton::clicked, this, [this] {
-        settleNumberBoxes(this);
+        if (!settleNumberBoxes(this)) return;
         endSw_ = -1;
         accept();
     });
@@ -276,7 +276,7 @@ void FrictionAngleDialog::fillGrids(int mode) {
 
 void FrictionAngleDialog::calculate() {
     input_->commitEdit();
-    settleNumberBoxes(this);
+    if (!settleNumberBoxes(this)) return;
     std::vector<friction::GridRow> rows;
     for (int r = 1; r <= input_->dataRowCount(); ++r)
         rows.push_back(

@@ -269,8 +269,8 @@ void PartialFactors2007Dialog::fill() {
 }
 
 bool PartialFactors2007Dialog::store() {
-    // A box still being typed in is left first.
-    settleNumberBoxes(this);
+    // A box still being typed in is left first; a refused one keeps the dialog open.
+    if (!settleNumberBoxes(this)) return false;
     return storeH19Boxes(boxTexts(), table_);
 }
 

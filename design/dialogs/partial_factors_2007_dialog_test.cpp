@@ -200,43 +200,44 @@ TEST_F(PartialFactors2007Test, FinishStoresTheBoxesAndRefusesAZero) {
     EXPECT_EQ(ds.h19Factors.dynamicWaterPressure[5], 1.15);
 }
 
-// A decimal comma in 構造解析係数 滑動 (wave action): pasted, "1,5" is refused whole with the
-// signal and Finish stores the factor the box still shows; typed, the comma is refused with the
-// signal while the digits are taken.
-TEST_F(PartialFactors2007Test, ADecimalCommaIsRefusedPastedAndSignalledTyped) {
+// A decimal comma in 構造解析係数 滑動 (wave action), pasted or typed key by key: the box shows
+// "1,5" as given, Finish refuses it whole (never 15) with the sign drawn beside the box, which
+// shows its 1.20 again, and goes no further: the dialog stays open, the factor is kept.
+TEST_F(PartialFactors2007Test, ADecimalCommaIsRefusedWholeWithTheSignDrawn) {
     ds.h19Factors.structuralAnalysisFactor[1] = 1.2;  // "1,5" would read as 1 by its leading number
-    std::vector<QWidget*> heard;
-    setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
-    QString shown;
-    edit([&](PartialFactors2007Dialog& d) {
-        QLineEdit* box = d.tableBox(12 * 14);  // row 14 構造解析係数, column 0 sliding under waves
-        shown = box->text();
-        EXPECT_EQ(shown, "1.20");
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        QApplication::clipboard()->setText("1,5");
-        box->paste();
-        EXPECT_EQ(box->text(), shown);
-        EXPECT_EQ(heard, std::vector<QWidget*>{box});
-        d.finishButton()->click();
-    });
-    EXPECT_EQ(ds.h19Factors.structuralAnalysisFactor[1], 1.2);
-    heard.clear();
-    edit([&](PartialFactors2007Dialog& d) {
-        QLineEdit* box = d.tableBox(12 * 14);
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-        box->selectAll();
-        for (const char* key : {"1", ",", "5"}) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(key));
-            QApplication::sendEvent(box, &press);
-        }
-        EXPECT_EQ(box->text(), "15");
-        EXPECT_EQ(heard, std::vector<QWidget*>{box}) << "the comma";
-        d.cancelButton()->click();
-    });
-    setRefusalListener({});
+    for (const bool pasted : {true, false}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        bool stayedOpen = false;
+        edit([&](PartialFactors2007Dialog& d) {
+            QLineEdit* box = d.tableBox(12 * 14);  // row 14 構造解析係数, column 0 sliding under waves
+            EXPECT_EQ(box->text(), "1.20");
+            box->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            box->selectAll();
+            if (pasted) {
+                QApplication::clipboard()->setText("1,5");
+                box->paste();
+            } else {
+                for (const char* key : {"1", ",", "5"}) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(key));
+                    QApplication::sendEvent(box, &press);
+                }
+            }
+            EXPECT_EQ(box->text(), "1,5") << "every keystroke taken";
+            d.finishButton()->click();
+            stayedOpen = d.isVisible();
+            EXPECT_EQ(box->text(), "1.20");
+            const QLabel* sign = refusalSign(&d);
+            ASSERT_TRUE(sign);
+            EXPECT_TRUE(sign->isVisible());
+            EXPECT_EQ(refusalSignControl(sign), box);
+            EXPECT_TRUE(sign->text().contains("1,5")) << s(sign->text());
+            EXPECT_TRUE(sign->text().contains("1.20")) << s(sign->text());
+            d.cancelButton()->click();
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(ds.h19Factors.structuralAnalysisFactor[1], 1.2);
+    }
 }
 
 TEST_F(PartialFactors2007Test, CancelCloseBoxAndImports) {

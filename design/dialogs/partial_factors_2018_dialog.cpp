@@ -159,7 +159,10 @@ void PartialFactors2018Dialog::build() {
     command1_[0] = form::commandButton(this, "Command1_0", "終　了", 10320 + G, 5040, 1380, 420);
     command2_ = form::commandButton(this, "Command2", "係数一覧 >>", 10320 + G, 5580, 1380, 420);
     for (QPushButton* b : {command1_[0], command1_[1], command2_}) b->setAutoDefault(false);
-    connect(command1_[0], &QPushButton::clicked, this, &QDialog::accept);
+    // A box still being typed in is left first; a refused one keeps the dialog open.
+    connect(command1_[0], &QPushButton::clicked, this, [this] {
+        if (settleNumberBoxes(this)) accept();
+    });
     connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(command2_, &QPushButton::clicked, this, [this] { toggleList(); });
 

@@ -446,6 +446,7 @@ void PressureIntensityDialog::showCaption() {
 }
 
 void PressureIntensityDialog::finish() {
+    if (!settleNumberBoxes(this)) return;
     storeCaseRecord(current_);
     result_ = work_;
     accept();

@@ -100,11 +100,11 @@ TEST_F(SettlementDialogTest, BoxesShowTheirNumberWhenLeft) {
     d.show();
     d.activateWindow();
     QApplication::processEvents();
-    // Typed key by key over the whole text the box selects: a letter or a comma changes
-    // nothing; a text that is no number of ordinary size gives back the value before.
+    // Typed key by key over the whole text the box selects: a text that is no number of
+    // ordinary size gives back the value before ("2,5" never becomes 25).
     const std::pair<const char*, const char*> cases[] = {
-        {"0.5", "0.500"},    {"abc", "0.500"}, {"-1.2346", "-1.235"}, {"2,5", "25.000"},
-        {"1e400", "25.000"}, {"1e", "25.000"}, {"１．２５", "1.250"}};
+        {"0.5", "0.500"},     {"abc", "0.500"},    {"-1.2346", "-1.235"}, {"2,5", "-1.235"},
+        {"1e400", "-1.235"}, {"1e", "-1.235"}, {"１．２５", "1.250"}};
     for (auto [typed, shown] : cases) {
         d.settlementBox()->setFocus();
         QApplication::processEvents();

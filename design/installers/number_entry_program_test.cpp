@@ -1,14 +1,21 @@
-// A number box of the whole program left with a text that is no number, as a user leaves it:
-// typed key by key and the calculation started from the menu while the box still holds it.
+// Number entry in the whole program as a user gives it, typed key by key: a box left with a
+// text that is no number while the calculation is started from the menu, the tsunami tab's ηf
+// typed with the input method's minus sign, and the ground page after a save on a section's tab.
 #include "design/installers/program_installers.h"
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/shell/pages.h"
+#include "design/model/number_rule.h"
+#include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/refusal_signal.h"
 #include "platform/textfile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The caisson example's 安全率 滑動 波圧時 typed as "1e" (the start of a number, no number):
-// the calculation started from the menu gives the box back its 1.200 with the signal, the
-// data set and the condition file keep 1.2, and the stability page judges the first case as
-// the example does: F = 1.065 below 1.20, OUT (with 1.00 it would pass).
+// the calculation started from the menu refuses the text whole, gives the box back its 1.200
+// with the sign drawn, and goes no further; started again, it calculates with the 1.2 shown,
+// and the stability page judges the first case as the example does: F = 1.065 below 1.20, OUT
+// (with 1.00 it would pass).
 TEST(NumberEntryProgram, ASafetyFactorLeftAs1eKeepsTheExamplesFactorAndVerdict) {
     test::ProgramOnExample p("caisson_breakwater", programInstallers());
     ASSERT_TRUE(p.started.window);
@@ -42,14 +50,25 @@ TEST(NumberEntryProgram, ASafetyFactorLeftAs1eKeepsTheExamplesFactorAndVerdict) 
     setRefusalListener([&heard](QWidget* box) { heard.push_back(box); });
     test::typeKeys("1e");
     ASSERT_EQ(factor->text().toStdString(), "1e");
-    windowServices().showResults = [] {};
+    int calculated = 0;
+    windowServices().showResults = [&calculated] { ++calculated; };
     p.notifier.boxes.scripted.push_back(platform::Answer::No);  // the changed data is not saved first
     w.menuAction("sakusei")->trigger();
     setRefusalListener({});
     EXPECT_EQ(factor->text().toStdString(), "1.200");
     EXPECT_EQ(heard, std::vector<QWidget*>{factor});
+    const QLabel* sign = refusalSign(&w);
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(refusalSignControl(sign), factor);
+    EXPECT_TRUE(sign->text().contains("1e")) << sign->text().toStdString();
+    EXPECT_TRUE(sign->text().contains("1.200")) << sign->text().toStdString();
+    EXPECT_EQ(calculated, 0) << "nothing runs on a value the user did not mean";
+    EXPECT_FALSE(fs::exists(p.programFolder.path() / "14SHOUSA.PDT"));
     EXPECT_EQ(data().safetyFactors.sliding[0], 1.2);
 
+    p.notifier.boxes.scripted.push_back(platform::Answer::No);
+    w.menuAction("sakusei")->trigger();
+    EXPECT_EQ(calculated, 1);
     const fs::path folder = p.programFolder.path();
     const auto page = platform::readTextLines(folder / "14SHOUSA.PDT");
     ASSERT_TRUE(page);
@@ -60,6 +79,86 @@ TEST(NumberEntryProgram, ASafetyFactorLeftAs1eKeepsTheExamplesFactorAndVerdict) 
     EXPECT_EQ(block[4], "03    1.065");
     EXPECT_EQ(block[5], "04  1.20");
     EXPECT_EQ(block[6], "05  ... OUT");
+}
+
+// The caisson_tsunami example's 引き波 H.W.L. ηf (-2.000) typed key by key as "ー2.5", the long
+// vowel mark that the input method types for a minus in kana mode: the cell shows -2.500 and the
+// data file saved keeps -2.5 where it kept -2, its one changed field ("2.5" would have moved the
+// front water level from -0.200 to 4.300). The data file is what the engine reads: its pages
+// are those of -2.5.
+TEST(NumberEntryProgram, TheTsunamiFrontRiseTypedWithTheLongVowelMinusKeepsItsSign) {
+    test::ProgramOnExample p("caisson_tsunami", programInstallers());
+    ASSERT_TRUE(p.started.window);
+    MainWindow& w = p.window();
+    w.openDataFile(p.original.string(), 1);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.pageButton(kPageWaves)->click();
+    w.page(kPageWaves)->setCurrentIndex(1);  // 津波諸元
+    auto* pull = w.findChild<EditGrid*>(QStringLiteral("PGrid_TsunamiB"));
+    ASSERT_TRUE(pull);
+    int row = -1;
+    for (int r = 1; r < pull->rowCount(); ++r)
+        if (pull->text(r, 0) == QStringLiteral("H.W.L.")) row = r;
+    ASSERT_GT(row, 0);
+    ASSERT_EQ(pull->text(row, 4).toStdString(), "-2.000");
+    w.menuAction("save")->trigger();
+    const auto saved = platform::readTextLines(p.original);
+    ASSERT_TRUE(saved);
+
+    pull->setCurrentCell(row, 4);
+    pull->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    test::typeKeys("ー2.5");  // the grid opens its editor on the first key
+    test::pressKey(Qt::Key_Return);
+    EXPECT_EQ(pull->text(row, 4).toStdString(), "-2.500");
+    w.menuAction("save")->trigger();
+    EXPECT_EQ(data().tsunami.frontRise[row - 1][1], -2.5);
+    const auto typed = platform::readTextLines(p.original);
+    ASSERT_TRUE(typed);
+    ASSERT_EQ(typed->size(), saved->size());
+    std::vector<std::pair<std::string, std::string>> changed;
+    for (std::size_t i = 0; i < saved->size(); ++i)
+        if ((*saved)[i] != (*typed)[i]) changed.emplace_back((*saved)[i], (*typed)[i]);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].first.substr(0, 3), "-2,");
+    EXPECT_EQ(changed[0].second, "-2.5," + changed[0].first.substr(3));
+}
+
+// 上書き保存 while the ground page shows its 断面-A tab leaves that tab shown, its controls
+// enabled and working (caisson_clay): a click on a field takes typing as before the save.
+TEST(NumberEntryProgram, TheGroundPageStaysUsableOnItsSectionTabAfterASave) {
+    test::ProgramOnExample p("caisson_clay", programInstallers());
+    ASSERT_TRUE(p.started.window);
+    MainWindow& w = p.window();
+    w.openDataFile(p.original.string(), 1);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.pageButton(kPageGround)->click();
+    QTabWidget* tab = w.page(kPageGround);
+    ASSERT_TRUE(tab->isTabEnabled(1));
+    tab->setCurrentIndex(1);  // 断面-A
+    // The section's number fields shown, the first and the second of them.
+    std::vector<QLineEdit*> fields;
+    for (QLineEdit* e : tab->widget(1)->findChildren<QLineEdit*>())
+        if (e->isVisible() && hasNumberRule(e)) fields.push_back(e);
+    ASSERT_GE(fields.size(), 2u);
+    QLineEdit* field = fields[0];
+    ASSERT_TRUE(field->isEnabled());
+    w.menuAction("save")->trigger();
+    EXPECT_EQ(tab->currentIndex(), 1);
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(field->isEnabled()) << "every control of the section's tab enabled";
+    EXPECT_TRUE(field->isVisibleTo(tab->widget(1)));
+    for (QWidget* p = field; p && p != &w; p = p->parentWidget()) EXPECT_TRUE(p->isEnabled()) << p->objectName().toStdString();
+    // The field works: typed and left, it shows its number, and the store keeps it.
+    field->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    field->selectAll();
+    test::typeKeys("0.75");
+    fields[1]->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(controlNumber(field->text().toStdString()), 0.75) << field->text().toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "design/model/number_rule.h"
 
+#include "platform/cp932.h"
 #include "platform/numtext.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -29,20 +32,50 @@ bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
 std::string halfWidthNumberText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    // Where a long vowel mark stands as a sign: nothing but blanks before it, or the exponent's
+    // letter just before it.
+    auto signPlace = [&out] {
+        const std::size_t start = out.find_first_not_of(" \t\r\n");
+        if (start == std::string::npos) return true;
+        const char last = out.back();
+        return (last == 'e' || last == 'E') && out.size() - start >= 2 &&
+               out.find_first_of("0123456789", start) != std::string::npos;
+    };
     for (std::size_t i = 0; i < text.size();) {
-        // The characters above are the three-byte UTF-8 sequences EF BC 8B .. EF BD 85.
-        const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-        if (i + 2 < text.size() && b(0) == 0xEF && (b(1) == 0xBC || b(1) == 0xBD) && (b(2) & 0xC0) == 0x80) {
+        const std::size_t n = platform::utf8CharLength(text, i);
+        if (n == 3 && i + 2 < text.size()) {
+            const auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
             const char32_t c = (char32_t(b(0) & 0x0F) << 12) | (char32_t(b(1) & 0x3F) << 6) | char32_t(b(2) & 0x3F);
-            if (const char h = halfWidthOfNumberChar(c)) {
+            char h = halfWidthOfNumberChar(c);
+            if (!h && ((c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == 0xFE63)) h = '-';
+            if (!h && (c == 0x30FC || c == 0xFF70) && signPlace()) h = '-';
+            if (h) {
                 out += h;
                 i += 3;
                 continue;
             }
         }
-        out += text[i++];
+        out.append(text.substr(i, std::max<std::size_t>(n, 1)));
+        i += std::max<std::size_t>(n, 1);
     }
     return out;
+}
+
+std::string leftNumberText(std::string_view text) {
+    std::string t = halfWidthNumberText(text);
+    static constexpr std::string_view kFullWidthBlank = "\xE3\x80\x80";
+    auto blankAt = [&t](std::size_t i) {
+        const char c = t[i];
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    };
+    for (;;) {
+        if (!t.empty() && blankAt(0)) t.erase(0, 1);
+        else if (!t.empty() && blankAt(t.size() - 1)) t.pop_back();
+        else if (t.size() >= 3 && t.compare(0, 3, kFullWidthBlank) == 0) t.erase(0, 3);
+        else if (t.size() >= 3 && t.compare(t.size() - 3, 3, kFullWidthBlank) == 0) t.erase(t.size() - 3);
+        else break;
+    }
+    return t;
 }
 
 bool numberInTheMaking(std::string_view t) {

@@ -14,8 +14,16 @@
 namespace design {
 
 // The text with the full-width digits, signs, point and exponent letters that an input method
-// types ("１２．５", "－３", "１ｅ５") in their half-width forms; every other character stays.
+// types ("１２．５", "－３", "１ｅ５") in their half-width forms, and with "-" for the minus signs
+// and dashes that an input method or a copy from a page gives: "−" (U+2212), the dashes
+// U+2010..U+2015 and "﹣" (U+FE63) wherever they stand, the long vowel marks "ー" (U+30FC) and
+// "ｰ" (U+FF70) where they stand as a sign (first, after blanks only, or just after the
+// exponent's letter). Every other character stays.
 std::string halfWidthNumberText(std::string_view text);
+
+// The text a number control takes when it is left: halfWidthNumberText's, without the blanks
+// around it (ASCII blanks, tabs, line ends and the full-width blank of a pasted number).
+std::string leftNumberText(std::string_view text);
 
 // True when typing may leave `text` (half-width) in a number control: the empty text, a
 // number in the "C" form, or the start of one. A blank, a comma, a letter other than the

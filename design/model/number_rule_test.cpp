@@ -71,5 +71,48 @@ TEST(NumberRule, TypingLeavingAndReadingATable) {
     EXPECT_FALSE(controlValue("1e999").has_value());
 }
 
+// The minus signs and dashes that an input method or a copy from a page gives are "-"; the long
+// vowel marks only where they stand as a sign; blanks around a number go when a control is left.
+TEST(NumberRule, MinusSignsDashesAndBlanksATable) {
+    struct Case {
+        const char* text;
+        const char* half;
+        const char* left;
+        std::optional<double> number;
+    };
+    const Case cases[] = {
+        {"ー2.5", "-2.5", "-2.5", -2.5},
+        {"ｰ2.5", "-2.5", "-2.5", -2.5},
+        {"−2.5", "-2.5", "-2.5", -2.5},
+        {"‐1", "-1", "-1", -1.0},    // U+2010
+        {"‑1", "-1", "-1", -1.0},    // U+2011
+        {"‒1", "-1", "-1", -1.0},    // U+2012
+        {"–1", "-1", "-1", -1.0},    // U+2013
+        {"—1", "-1", "-1", -1.0},    // U+2014
+        {"―1", "-1", "-1", -1.0},    // U+2015
+        {"﹣1", "-1", "-1", -1.0},    // U+FE63
+        {"1eー3", "1e-3", "1e-3", 0.001},
+        {"１Ｅｰ３", "1E-3", "1E-3", 0.001},
+        {" ー2", " -2", "-2", -2.0},
+        {"2ー", "2ー", "2ー", std::nullopt},   // no sign there: the mark stays, and is no number
+        {"ーー2", "-ー2", "-ー2", std::nullopt},
+        {"eー3", "eー3", "eー3", std::nullopt},
+        {"1−2", "1-2", "1-2", std::nullopt},
+        {" 1.5", " 1.5", "1.5", 1.5},
+        {"1.5 ", "1.5 ", "1.5", 1.5},
+        {"\t1.5\r\n", "\t1.5\r\n", "1.5", 1.5},
+        {"\u30001.5\u3000", "\u30001.5\u3000", "1.5", 1.5},
+        {"1 5", "1 5", "1 5", std::nullopt},
+        {"1,5", "1,5", "1,5", std::nullopt},
+        {"ア", "ア", "ア", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(halfWidthNumberText(c.text), c.half);
+        EXPECT_EQ(leftNumberText(c.text), c.left);
+        EXPECT_EQ(enteredNumber(leftNumberText(c.text)), c.number);
+    }
+}
+
 }  // namespace
 }  // namespace design

@@ -10,6 +10,7 @@
 #include "design/shell/settings.h"
 #include "design/shell/startup.h"
 #include "design/widgets/shown_text_test_support.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -442,8 +443,9 @@ TEST_F(DesignPageTest, BoxesAreFormattedWhenLeft) {
     EXPECT_EQ(hint->text(), "");
 }
 
-// What typing may leave in a box: in a number box only what forms a number (a letter or a
-// second sign is refused), in a name box any text.
+// What typing may leave in a box: any text, in a number box too (no keystroke is refused; a
+// number box judges the whole text once left); the number boxes are under the number rule, the
+// name boxes are not.
 TEST_F(DesignPageTest, NumberBoxesTakeOnlyNumbersAndNameBoxesAnyText) {
     page->fill();
     const auto takes = [](QLineEdit* e, const char* typed) {
@@ -453,12 +455,15 @@ TEST_F(DesignPageTest, NumberBoxesTakeOnlyNumbersAndNameBoxesAnyText) {
     };
     // 安全率 滑動, 水の単位体積重量, a tide level, the anchor angle.
     for (const char* name : {"txt_gmFa_0", "txt_gm1_1", "txt_gm1_12", "Txt_Anka_0"}) {
-        for (const char* text : {"abc", "--1", "1.2x", "1.2.3"})
-            EXPECT_FALSE(takes(box(name), text)) << name << " " << text;
-        for (const char* text : {"", "-", "-1.2", "1e+5"}) EXPECT_TRUE(takes(box(name), text)) << name << " " << text;
+        EXPECT_TRUE(hasNumberRule(box(name))) << name;
+        for (const char* text : {"abc", "--1", "1.2x", "1.2.3", "", "-", "-1.2", "1e+5"})
+            EXPECT_TRUE(takes(box(name), text)) << name << " " << text;
     }
     // The job name, a tide level's name, a case title.
-    for (const char* name : {"txt_gm1_0", "txt_gm1_8", "txt_gm1B_0"}) EXPECT_TRUE(takes(box(name), "H.W.L.-1")) << name;
+    for (const char* name : {"txt_gm1_0", "txt_gm1_8", "txt_gm1B_0"}) {
+        EXPECT_FALSE(hasNumberRule(box(name))) << name;
+        EXPECT_TRUE(takes(box(name), "H.W.L.-1")) << name;
+    }
 }
 
 TEST_F(DesignPageTest, EntryChecksKeepTheFocus) {

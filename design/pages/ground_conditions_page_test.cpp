@@ -13,6 +13,7 @@
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/shown_text_test_support.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -248,13 +249,13 @@ TEST_F(GroundPageTest, FieldsTakeOnlyNumbers) {
     sections({1}, 1);
     page->fillSectionTypes();
     choose(1);
+    // Under the number rule: every keystroke is taken, the whole text judged once left.
     for (int i : {0, 11, 13}) {
+        EXPECT_TRUE(hasNumberRule(field(i))) << i;
         const QValidator* v = field(i)->validator();
         ASSERT_TRUE(v) << i;
         int at = 0;
-        for (QString text : {QString("abc"), QString("--2"), QString("2.5b")})
-            EXPECT_EQ(v->validate(text, at), QValidator::Invalid) << i;
-        for (QString text : {QString("-"), QString("-2.5"), QString("1E-3")})
+        for (QString text : {QString("abc"), QString("--2"), QString("2.5b"), QString("-"), QString("-2.5")})
             EXPECT_EQ(v->validate(text, at), QValidator::Acceptable) << i;
     }
 }

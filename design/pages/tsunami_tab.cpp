@@ -7,6 +7,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 
 #include <QCheckBox>
@@ -110,8 +111,10 @@ void TsunamiTab::buildGrid(EditGrid& grid, bool pull) {
         if (col.width > 0) grid.setColumnWidthTwips(c, col.width);
         if (*col.choices) grid.setChoiceColumn(c, u(col.choices));
         if (*col.pattern) grid.setNumberPattern(c, u(col.pattern));
-        // Every column but the tide's name and level and the choices holds numbers.
+        // Every column but the tide's name and level and the choices holds numbers; one
+        // without a pattern shows a number left in it as the rows show it.
         grid.setNumberColumn(c, c >= 2 && !*col.choices);
+        if (!*col.pattern) grid.setNumberFormat(c, numberTextIn("0.000"));
         if (*col.hint) grid.setColumnHint(c, u(col.hint));
     }
     for (const GridLockRule& r : l.locks) grid.addLockRule(r.target, r.controlling, u(r.text));

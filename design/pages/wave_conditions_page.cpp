@@ -274,6 +274,8 @@ void WaveConditionsPage::buildWaveGrid(int kind, int set, const WaveGridLayout& 
         if (!l.choices[c].empty()) grid.setChoiceColumn(c, u(l.choices[c]));
         // Every column but the labels and the choices holds numbers.
         grid.setNumberColumn(c, c >= l.fixedColumns && l.choices[c].empty());
+        // A number left in a cell shows as the page shows the grid's numbers.
+        grid.setNumberFormat(c, [](const QString& t) { return u(waveNumberText(waveNumber(t.toStdString()))); });
         grid.setColumnHint(c, u(l.hints[c]));
     }
     // The row labels stand whole: the label column grows past its layout width where a label

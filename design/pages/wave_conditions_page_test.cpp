@@ -11,9 +11,11 @@
 #include "design/shell/startup.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/shown_text_test_support.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -231,8 +233,8 @@ TEST_F(WavePageTest, BoxesShowTheirNumbersWhenLeftAndTheStoreReadsThem) {
     EXPECT_EQ(box("txt_gm21")->text(), "1.500");
 }
 
-// What typing may leave in the page's boxes and in the cells of its wave grids: only what
-// forms a number; a choice cell keeps its list.
+// What typing may leave in the page's boxes and in the cells of its wave grids: any text
+// while typed (no keystroke is refused), judged whole once left; a choice cell keeps its list.
 TEST_F(WavePageTest, BoxesAndWaveCellsTakeOnlyNumbers) {
     page->fill();
     const auto takes = [](const QValidator* v, const char* typed) {
@@ -241,21 +243,18 @@ TEST_F(WavePageTest, BoxesAndWaveCellsTakeOnlyNumbers) {
         return v && v->validate(t, at) == QValidator::Acceptable;
     };
     for (const char* name : {"txt_gm2_2", "txt_gm2_3", "txt_gm21"}) {
-        EXPECT_FALSE(takes(box(name)->validator(), "abc")) << name;
+        EXPECT_TRUE(hasNumberRule(box(name))) << name;
+        EXPECT_TRUE(takes(box(name)->validator(), "abc")) << name;
         EXPECT_TRUE(takes(box(name)->validator(), "-1.5e3")) << name;
     }
     EditGrid* g = grid(kBasicWaves);
-    // H1/3 (column 3), T (6) and λ1 (16) of the first tide.
+    // H1/3 (column 3), T (6) and λ1 (16) of the first tide: number columns, whose cells keep
+    // their text when left with "--1".
     for (int column : {3, 6, 16}) {
-        const QModelIndex at = g->model()->index(1, column);
-        g->setCurrentIndex(at);
-        g->edit(at);
-        auto* e = qobject_cast<QLineEdit*>(g->indexWidget(at));
-        ASSERT_TRUE(e) << column;
-        EXPECT_FALSE(takes(e->validator(), "1e308x")) << column;
-        EXPECT_FALSE(takes(e->validator(), "--1")) << column;
-        EXPECT_TRUE(takes(e->validator(), "1e308")) << column;
-        g->commitEdit();
+        EXPECT_TRUE(g->isNumberColumn(column)) << column;
+        const QString was = g->text(1, column);
+        type(g, 1, column, "--1");
+        EXPECT_EQ(g->text(1, column), was) << column;
     }
 }
 
@@ -392,7 +391,7 @@ TEST_F(WavePageTest, TheCopyCommandCopiesTheUltimateRowsOnOk) {
         }
     EXPECT_EQ(copied, 36);
     EXPECT_EQ(limit->text(1, 1), "1.800");
-    EXPECT_EQ(limit->text(1, 3), "7.5");
+    EXPECT_EQ(limit->text(1, 3), "7.500");
     EXPECT_EQ(limit->text(1, 0), q("終局限界／H.W.L."));
     EXPECT_EQ(limit->text(3, 3), "4.000") << "serviceability rows stay";
     EXPECT_FALSE(limit->isEditable(1, 6)) << "the copied choice locks as in the basic grid";
@@ -411,15 +410,26 @@ TEST_F(WavePageTest, EmptyChoiceCellsAndValuesWithMoreDecimalsThanShown) {
     EditGrid* basic = grid(kBasicWaves);
     basic->setText(1, 2, "");
     basic->setText(2, 12, "");
-    type(basic, 1, 6, "1.23456");
+    // A number left in a cell shows in the column's three decimals (a tie away from zero), and
+    // the store keeps what it shows: 11.235, not the 11.23456 typed.
+    type(basic, 1, 6, "11.23456");
+    EXPECT_EQ(basic->text(1, 6), "11.235");
     page->store();
     EXPECT_EQ(ds.waves.breakingEffect[0], 2);
     EXPECT_EQ(ds.waves.impulsiveDepthSource[1], 0);
-    EXPECT_EQ(ds.waves.wavePeriod[0], 1.23456);
+    EXPECT_EQ(ds.waves.wavePeriod[0], 11.235);
     page->fill();
-    EXPECT_EQ(basic->text(1, 6), "1.235");
-    page->store();
-    EXPECT_EQ(ds.waves.wavePeriod[0], 1.235);
+    EXPECT_EQ(basic->text(1, 6), "11.235");
+    // As the boxes do: "010", "+.5", "-0", "1.5e+3" and a pasted "7.0" show in the format too.
+    for (const auto& [typed, shown] : {std::pair{"010", "10.000"}, std::pair{"+.5", "0.500"},
+                                       std::pair{"-0", "0.000"}, std::pair{"1.5e+3", "1500.000"}}) {
+        type(basic, 1, 6, typed);
+        EXPECT_EQ(basic->text(1, 6).toStdString(), shown) << typed;
+    }
+    QApplication::clipboard()->setText("7.0");
+    basic->setCurrentIndex(basic->model()->index(1, 6));
+    basic->paste();
+    EXPECT_EQ(basic->text(1, 6), "7.000");
 }
 
 TEST_F(WavePageTest, ACodeThatNoItemShowsIsKeptUntilTheUserChangesTheCell) {
@@ -854,7 +864,7 @@ TEST(WaveConditionsProgram, AnEditedWaveIsSavedAndOpenedAgain) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(editor, &enter);
     QApplication::processEvents();
-    EXPECT_EQ(grid->text(1, 3), "6.75");
+    EXPECT_EQ(grid->text(1, 3), "6.750");
     EXPECT_EQ(w.statusHint(), "") << "column 3 has no hint";
     EXPECT_EQ(data().waves.significantWaveHeight[0], 6) << "the data set changes when the page is left";
     w.pageButton(kPageDesignConditions)->click();

@@ -680,12 +680,13 @@ TEST_F(SummaryWindowTest, TheFactorBoxesAreCheckedOnLeavingAndKeptAcrossTabs) {
         tabKey(box);
     };
     // A factor outside 0 to 99.999 is refused with the signal: the box shows again what it held.
+    // A longer number is typed whole and taken as its format shows it (99.9995 below the tie).
     const struct {
         const char *typed, *shown;
         bool refused;
     } cases[] = {{"abc", "0.000", true},      {"", "0.000", false},       {"1.5", "1.500", false},
                  {"-1", "1.500", true},       {"100", "1.500", true},     {"99.999", "99.999", false},
-                 {"1234567", "99.999", true}, {"99.9995", "99.999", true}, {"7", "7.000", false}};
+                 {"1234567", "99.999", true}, {"99.9995", "99.999", false}, {"7", "7.000", false}};
     std::vector<QWidget*> heard;
     setRefusalListener([&heard](QWidget* box) { heard.push_back(box); });
     for (const auto& c : cases) {

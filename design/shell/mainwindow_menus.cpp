@@ -8,6 +8,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/runner.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/number_boxes.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,6 +30,9 @@ constexpr std::array<const char*, 7> kInputMenuCaption = {"設計条件", "波�
 
 // The commands that write the converter's job file, which the section export's converter
 // shares with the engine's drawings: they wait until that converter has ended.
+const std::set<std::string, std::less<>> kReadsThePages = {
+    "save", "add_save", "mnuFileBlkXY", "mnuNewDataOUT", "printout",  "mnuDataMov", "sakusei",
+    "mnuCalWTrial", "MnuFuyuji", "henshin", "henshin_OLD", "mnuSuberi", "matome",  "CmdSpTrial"};
 const std::set<std::string, std::less<>> kWaitForConverter = {"mnuFileBlkXY", "sakusei", "mnuCalWTrial", "CmdSpTrial"};
 
 }  // namespace
@@ -271,6 +275,10 @@ void MainWindow::buildCommandTable() {
 
 void MainWindow::runCommand(const std::string& name) {
     if (sectionPlotExportRunning() && kWaitForConverter.count(name) != 0) return;
+    // A command that reads the pages first leaves the box being typed in, and the boxes typed
+    // in, as the focus leaving them would: where one refuses its text, the command goes no
+    // further, so that nothing runs on a value the user did not mean.
+    if (kReadsThePages.count(name) != 0 && !settleNumberBoxes(this)) return;
     auto it = commands_.find(name);
     if (it != commands_.end()) it->second();
 }

@@ -233,9 +233,19 @@ void MainWindow::storeCurrentPage(int page) {
     case kPageWaves: callPage(ps.storeWaveConditionsPage); break;
     case kPageTsunamiTrial: callPage(ps.storeTsunamiTrialPage); break;
     case kPageWaveForceTrial: callPage(ps.storeWaveForceTrialPage); break;
-    case -1:
+    case -1: {
         callPage(ps.storeDesignConditionsPage);
+        // The store of the section types shows the types' tab: a store that does not leave the
+        // page (a save, a calculation) brings back the section's tab that was open, as a click
+        // on it does.
+        const int groundTab = tabNo_ == kPageGround ? groundSubTab_ : 0;
         storeGround();
+        if (groundTab > 0 && pages_[kPageGround]->isTabEnabled(groundTab)) {
+            switchingTabs_ = true;
+            pages_[kPageGround]->setCurrentIndex(groundTab);
+            switchingTabs_ = false;
+            subTabClicked(kPageGround, groundTab);
+        }
         callPage(ps.storeOtherForcesPage);
         callPage(ps.storeCheckPointsPage);
         callPage(ps.storeWaveConditionsPage);
@@ -244,6 +254,7 @@ void MainWindow::storeCurrentPage(int page) {
         edMode = -1;
         snMode = -1;
         break;
+    }
     default: break;
     }
 }

@@ -61,7 +61,8 @@ public:
         QStringList choices;
         QString hint;
         bool locked = false;
-        bool numbers = false;  // typing takes only what forms a number
+        bool numbers = false;  // a cell left holds a whole number or nothing
+        FocusOutFormat format;  // how a number column without a pattern shows a number left
     };
     struct LockRule {
         int target, controlling;
@@ -157,7 +158,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
         if (role != Qt::EditRole || !index.isValid()) return false;
         if (!userEntered(index.row(), index.column(), value.toString())) {
-            signalRefusal(grid_);
+            grid_->refuse(index.row(), index.column(), value.toString());
             return false;
         }
         return true;
@@ -169,12 +170,13 @@ public:
     }
 
     // What the user typed into a cell or pasted: in a number column only a whole number of
-    // ordinary size or nothing (the full-width forms of a number as half-width ones); false
-    // when the cell refused the text, which it then keeps as it was.
+    // ordinary size or nothing (the full-width forms and minus signs of a number as half-width
+    // ones, the blanks around it gone); false when the cell refused the text, which it then
+    // keeps as it was.
     bool userEntered(int r, int c, QString text) {
         if (!isEditable(r, c)) return true;
         if (isNumberColumn(c)) {
-            text = QString::fromStdString(halfWidthNumberText(utf8(text)));
+            text = QString::fromStdString(leftNumberText(utf8(text)));
             if (!text.isEmpty()) {
                 const std::optional<double> v = enteredNumber(utf8(text));
                 if (!v || !fitsColumn(c, *v)) return false;
@@ -194,7 +196,8 @@ public:
     }
 
     // A change by the user: only an editable cell, only one of the items in a choice column
-    // (or nothing), a number pattern applied. Raises the grid's event when the text changed.
+    // (or nothing), a number shown in its column's pattern or format. Raises the grid's event
+    // when the text changed.
     bool userSet(int r, int c, QString text) {
         if (!isEditable(r, c)) return false;
         const Column& col = columns_[static_cast<std::size_t>(c)];
@@ -203,6 +206,11 @@ public:
             double v = controlNumber(utf8(text));
             if (col.ties == EditGrid::PatternTies::WholeToEven) v = static_cast<double>(platform::roundHalfEven(v));
             text = QString::fromStdString(platform::formatPattern(v, utf8(col.pattern)));
+        } else if (isNumberColumn(c) && !text.isEmpty()) {
+            // Without a format of its own, the number as the data file keeps it ("010" 10,
+            // "+.5" 0.5, "1e-400" 0).
+            if (const std::optional<double> v = controlValue(utf8(text)))
+                text = col.format ? col.format(text) : QString::fromStdString(platform::formatReal15(*v));
         }
         if (cell(r, c) == text) return true;
         if (!text.isEmpty()) beginRow(r, c);
@@ -300,11 +308,13 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         editing_ = index;
         original_ = model_->cell(index.row(), index.column());
+        // The grid is edited again: a refusal's sign of its cells goes.
+        clearRefusal(model_->grid_);
         const QStringList& items = model_->columns_[static_cast<std::size_t>(index.column())].choices;
         if (items.isEmpty()) {
             auto* e = new QLineEdit(parent);
             e->setFrame(false);
-            if (model_->isNumberColumn(index.column())) numberTyping(e, model_->grid_);
+            if (model_->isNumberColumn(index.column())) numberTyping(e);
             return e;
         }
         auto* box = new QComboBox(parent);
@@ -553,6 +563,11 @@ void EditGrid::setNumberColumn(int column, bool numbers) {
     model_->columns_[static_cast<std::size_t>(column)].numbers = numbers;
 }
 
+void EditGrid::setNumberFormat(int column, FocusOutFormat format) {
+    if (column < 0 || column >= model_->cols_) return;
+    model_->columns_[static_cast<std::size_t>(column)].format = std::move(format);
+}
+
 bool EditGrid::isNumberColumn(int column) const {
     return column >= 0 && column < model_->cols_ && model_->isNumberColumn(column);
 }
@@ -651,16 +666,18 @@ void EditGrid::paste() {
     for (int c = std::max(start.column(), model_->fixedCols_); c < model_->cols_; ++c)
         if (isColumnShown(c)) columns.push_back(c);
     const QStringList lines = t.split(QLatin1Char('\n'));
-    bool refused = false;
+    std::optional<std::pair<QModelIndex, QString>> refused;
     for (int i = 0; i < lines.size(); ++i) {
         const int r = start.row() + i;
         if (r >= model_->rows_) break;
         const QStringList fields = lines[i].split(QLatin1Char('\t'));
-        for (int j = 0; j < fields.size() && j < static_cast<int>(columns.size()); ++j)
-            if (!model_->userEntered(r, columns[static_cast<std::size_t>(j)], fields[j])) refused = true;
+        for (int j = 0; j < fields.size() && j < static_cast<int>(columns.size()); ++j) {
+            const int c = columns[static_cast<std::size_t>(j)];
+            if (!model_->userEntered(r, c, fields[j]) && !refused) refused = {model_->index(r, c), fields[j]};
+        }
     }
-    // One signal for the paste, however many of its fields a number cell refused.
-    if (refused) signalRefusal(this);
+    // One sign for the paste, at the first field that a number cell refused.
+    if (refused) refuse(refused->first.row(), refused->first.column(), refused->second);
 }
 
 void EditGrid::clearSelectedCells() {
@@ -798,7 +815,23 @@ void EditGrid::updateGeometries() {
     placeFixedViews();
 }
 
+void EditGrid::refuse(int row, int column, const QString& text) {
+    // The field: the column's heading (its last line in the fixed rows that holds one), and
+    // the row's heading after it.
+    QString field;
+    for (int r = model_->fixedRows_ - 1; r >= 0 && field.isEmpty(); --r)
+        field = model_->cell(r, column).simplified();
+    QString rowHeading;
+    for (int c = 0; c < model_->fixedCols_ && rowHeading.isEmpty(); ++c)
+        rowHeading = model_->cell(row, c).simplified();
+    if (field.isEmpty()) field = QStringLiteral("%1列").arg(column);
+    if (!rowHeading.isEmpty()) field += QStringLiteral("／") + rowHeading;
+    const QRect cell = visualRect(model_->index(row, column)).translated(viewport()->pos());
+    signalRefusal(this, {field, text, model_->cell(row, column)}, cell.intersected(rect()));
+}
+
 void EditGrid::userChanged(int row, int column) {
+    clearRefusal(this);
     if (rowNumbering_) renumberRows();
     if (cellEdited) cellEdited(row, column);
 }

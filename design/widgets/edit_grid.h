@@ -39,7 +39,7 @@
 // Ctrl+C copies the selected cells as TAB-separated lines; Ctrl+V pastes such lines from the
 // current cell on, skipping fixed and locked cells and, in a choice column, a text that is
 // not one of its items (in a number column, a field that is no number, with one refusal
-// signal for the paste); Delete empties the selected cells that may be edited.
+// sign for the paste); Delete empties the selected cells that may be edited.
 #pragma once
 #include <QColor>
 #include <QPointer>
@@ -113,13 +113,17 @@ public:
     // The items of a choice column, joined by "|" ("a|b").
     void setChoiceColumn(int column, const QString& items);
     QStringList choices(int column) const;
-    // A column of numbers follows the number rule (number_boxes.h): its editor takes only
-    // typing that can become a number, the full-width forms as half-width ones; an edit or a
-    // paste that leaves a cell with anything but a whole number of ordinary size or nothing is
-    // refused with the refusal signal (for the grid), and the cell keeps its text. A column
-    // with a number pattern is a column of numbers.
+    // A column of numbers follows the number rule (number_boxes.h): its editor refuses no
+    // keystroke and takes the full-width forms and minus signs of a number as half-width ones;
+    // an edit or a paste that leaves a cell with anything but a whole number of ordinary size
+    // or nothing (blanks around it aside) is refused whole with the refusal's sign at the cell,
+    // and the cell keeps its text. A column with a number pattern is a column of numbers.
     void setNumberColumn(int column, bool numbers = true);
     bool isNumberColumn(int column) const;
+    // How a number column without a pattern shows a number that the user left in a cell (as
+    // the page shows the column's numbers); without one, as the data file keeps the number
+    // (at most 15 significant digits, no trailing zeros: "010" as 10, "1e-400" as 0).
+    void setNumberFormat(int column, std::function<QString(const QString&)> format);
 
     void addLockRule(int target, int controlling, const QString& text);
     // Rows that begin with their first items: when the user gives a text to a cell of a row
@@ -144,6 +148,10 @@ public:
 
     void setRowNumbering(bool on);
     int dataRowCount() const;
+
+    // The refusal's sign for `text` left in (or pasted into) the cell, which shows what it keeps
+    // (a caller's own rule of a row refuses so too).
+    void refuse(int row, int column, const QString& text);
 
     // Makes (row, column) the current cell. From cellEdited, the cell stays current also when
     // the edit was ended by Enter, which otherwise moves one row down.

@@ -1,6 +1,7 @@
 #include "design/widgets/edit_grid.h"
 
 #include "design/shell/test_support.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/refusal_signal.h"
 #include "design/widgets/shown_text_test_support.h"
 
@@ -418,10 +419,10 @@ TEST(EditGrid, ATypedNumberIsShownAndHeldInItsColumnsRounding) {
     setRefusalListener({});
 }
 
-// A number cell follows the number rule: its editor takes only what can become a number
-// (full-width forms as half-width ones), and an edit or a paste that leaves anything but a
-// whole number of ordinary size is refused with one signal for the grid, the cell keeping
-// its text. A text column takes any text.
+// A number cell follows the number rule: its editor takes every keystroke (full-width forms
+// and minus signs as half-width ones), and an edit or a paste that leaves anything but a whole
+// number of ordinary size is refused whole with the sign drawn at the cell, the cell keeping
+// its text ("1,5" never becomes 15). A text column takes any text.
 TEST(EditGrid, ANumberCellTakesOnlyAWholeNumberAndSignalsWhatItRefuses) {
     Fixture f(3, 4);
     f.grid.setNumberPattern(1, "0.00");
@@ -442,9 +443,17 @@ TEST(EditGrid, ANumberCellTakesOnlyAWholeNumberAndSignalsWhatItRefuses) {
         press(e, Qt::Key_Return);
         return typed;
     };
-    EXPECT_EQ(typeInto(1, "1,5").toStdString(), "15");
-    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "15.00");
-    EXPECT_EQ(heard, std::vector<QWidget*>{&f.grid}) << "the comma";
+    f.grid.show();
+    EXPECT_EQ(typeInto(1, "1,5").toStdString(), "1,5") << "every keystroke taken";
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "") << "never 15";
+    EXPECT_EQ(heard, std::vector<QWidget*>{&f.grid});
+    const QLabel* sign = refusalSign(&f.grid);
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(refusalSignControl(sign), &f.grid);
+    EXPECT_TRUE(sign->text().contains("1,5")) << sign->text().toStdString();
+    EXPECT_EQ(typeInto(1, "ー2.5").toStdString(), "-2.5");
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "-2.50");
+    EXPECT_FALSE(refusalSign(&f.grid)) << "the cell was edited again";
     EXPECT_EQ(typeInto(1, "１２．５").toStdString(), "12.5");
     EXPECT_EQ(f.grid.text(1, 1).toStdString(), "12.50");
     for (const char* left : {"1e", "-", "1e999", "1e15"}) {
@@ -459,16 +468,47 @@ TEST(EditGrid, ANumberCellTakesOnlyAWholeNumberAndSignalsWhatItRefuses) {
     EXPECT_TRUE(heard.empty()) << "a text column";
     // A paste: the refused fields leave their cells as they were; one signal for the paste.
     f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
-    QApplication::clipboard()->setText(QString::fromUtf8("1e999\t９．２５\tabc\r\n2,5\t-1e308\t-"));
+    QApplication::clipboard()->setText(QString::fromUtf8("1e999\t ９．２５ \tabc\r\n2,5\t-1e308\t-"));
     f.grid.paste();
     EXPECT_EQ(f.grid.text(1, 1).toStdString(), "12.50");
-    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "9.25");
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "9.25") << "the blanks around a pasted number go";
     EXPECT_EQ(f.grid.text(1, 3).toStdString(), "abc");
     EXPECT_EQ(f.grid.text(2, 1).toStdString(), "");
     EXPECT_EQ(f.grid.text(2, 2).toStdString(), "");
     EXPECT_EQ(f.grid.text(2, 3).toStdString(), "-");
     EXPECT_EQ(heard.size(), 1u);
     setRefusalListener({});
+}
+
+// A number column without a pattern shows a number left in a cell in its format, as the caller
+// shows the column's numbers, so that the cell shows the number a store takes.
+TEST(EditGrid, ANumberLeftInACellShowsInItsColumnsFormat) {
+    Fixture f(3, 3);
+    f.grid.setNumberColumn(1);
+    f.grid.setNumberFormat(1, numberText);
+    f.grid.setNumberColumn(2);
+    for (const auto& [typed, shown] : {std::pair{"11.23456", "11.235"}, std::pair{"010", "10.000"},
+                                       std::pair{"+.5", "0.500"}, std::pair{"-0", "0.000"},
+                                       std::pair{"1.5e+3", "1500.000"}, std::pair{"1e-400", "0.000"}}) {
+        f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
+        press(&f.grid, Qt::Key_F2);
+        auto* e = qobject_cast<QLineEdit*>(f.editor(1, 1));
+        ASSERT_TRUE(e);
+        e->setText(QString::fromUtf8(typed));
+        press(e, Qt::Key_Return);
+        EXPECT_EQ(f.grid.text(1, 1).toStdString(), shown) << typed;
+    }
+    QApplication::clipboard()->setText("7.0");
+    f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "7.000");
+    // Without a format a number shows as the data file keeps it.
+    f.grid.setCurrentIndex(f.grid.model()->index(1, 2));
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "7");
+    QApplication::clipboard()->setText("0000000001e-400");
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "0");
 }
 
 // Tab and Shift+Tab walk the editable cells row by row, over fixed, locked and hidden cells,

@@ -30,35 +30,26 @@ int typedWidth(const QString& text) { return platform::cp932Width(text.toStdStri
 
 QString halfWidth(const QString& text) { return QString::fromStdString(halfWidthNumberText(text.toStdString())); }
 
-bool takenWhileTyped(const QString& text) { return numberInTheMaking(text.toStdString()); }
-
 // The box's text has already changed when its validator is asked during a change: the width
 // before the change is the one of its last accepted text, kept as each change is accepted. A
 // text that the program sets (the box not modified since) is never refused: the box would
 // take it as invalid input and from then on keep what is typed past the limit. Asked about
 // another text than the box's, the limit answers for that text typed into the box as it is.
-// A number box also takes the full-width forms of a number as half-width ones, and refuses
-// what cannot become a number.
+// A number box refuses no keystroke and has no width limit: it takes the full-width forms and
+// the minus signs of a number as half-width ones, and what it is left with is judged whole.
 class TypingLimit : public QValidator {
 public:
     TypingLimit(QLineEdit* box, int limit, bool number)
         : QValidator(box),
           box_(box),
-          limit_(limit > 0 ? limit : INT_MAX),
+          limit_(limit > 0 && !number ? limit : INT_MAX),
           number_(number),
           before_(typedWidth(box->text())) {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& now) { before_ = typedWidth(now); });
     }
     State validate(QString& text, int& pos) const override {
-        if (text != box_->text()) {
-            const QString t = number_ ? halfWidth(text) : text;
-            const int width = typedWidth(t);
-            return (number_ && !takenWhileTyped(t)) || (width > limit_ && width > typedWidth(box_->text()))
-                       ? Invalid
-                       : Acceptable;
-        }
-        if (!box_->isModified()) return Acceptable;
         if (number_) {
+            if (text != box_->text() || !box_->isModified()) return Acceptable;
             // The line ends and tabs of a pasted value copied from a table or a text go (no
             // key types them into a box). A full-width character and its half-width form are
             // one character each.
@@ -67,14 +58,19 @@ public:
                     text.remove(i, 1);
                     if (i < pos) --pos;
                 }
-            text = halfWidth(text);
-            if (!takenWhileTyped(text)) return Invalid;
+            const QString half = halfWidth(text);
+            // A sign of another form is one character as "-" is: the cursor stays where it was.
+            if (half.size() == text.size()) text = half;
+            return Acceptable;
         }
+        if (text != box_->text()) {
+            const int width = typedWidth(text);
+            return width > limit_ && width > typedWidth(box_->text()) ? Invalid : Acceptable;
+        }
+        if (!box_->isModified()) return Acceptable;
         const int width = typedWidth(text);
         return width > limit_ && width > before_ ? Invalid : Acceptable;
     }
-    // The width limit, 0 for none.
-    int limit() const { return limit_ == INT_MAX ? 0 : limit_; }
 
 private:
     QLineEdit* box_;
@@ -118,14 +114,21 @@ public:
 
     bool settle(bool* wasEdited = nullptr) {
         if (wasEdited) *wasEdited = edited_;
-        const QString t = box_->text();
-        const bool whole = t.isEmpty() || enteredNumber(t.toStdString()).has_value();
-        if ((!whole || !withinBounds(t)) && edited_) {
-            box_->setText(held_);
-            signalRefusal(box_);
-            if (refused) refused();
-            return false;
+        QString t = box_->text();
+        if (edited_) {
+            // A text the user changed is taken whole, with the blanks around it gone, or refused
+            // whole: the box shows again the text it held, and the sign says so.
+            const QString left = QString::fromStdString(leftNumberText(t.toStdString()));
+            if ((!left.isEmpty() && !enteredNumber(left.toStdString())) || !withinBounds(left)) {
+                box_->setText(held_);
+                signalRefusal(box_, {QString(), t, held_});
+                if (refused) refused();
+                return false;
+            }
+            if (left != t) box_->setText(left);
+            t = left;
         }
+        const bool whole = t.isEmpty() || enteredNumber(t.toStdString()).has_value();
         const bool wasEditedNow = edited_;
         edited_ = false;
         // A number that the program put there is shown in the format too, whatever its size.
@@ -181,19 +184,15 @@ NumberRule* ruleOf(const QLineEdit* box) {
 
 }  // namespace
 
-void numberRule(QLineEdit* box, FocusOutFormat format, int limit) {
+void numberRule(QLineEdit* box, FocusOutFormat format) {
     if (NumberRule* earlier = ruleOf(box)) {
         box->removeEventFilter(earlier);
         delete earlier;
     } else {
-        QObject::connect(box, &QLineEdit::inputRejected, box, [box] { signalRefusal(box); });
         // Taking the focus, the box selects its text from its start.
         selectAllOnFocus(box);
     }
-    // A box limited before keeps its width limit.
-    if (auto* earlier = dynamic_cast<const TypingLimit*>(box->validator()); earlier && limit <= 0)
-        limit = earlier->limit();
-    setTypingLimit(box, limit, true);
+    setTypingLimit(box, 0, true);
     auto* rule = new NumberRule(box, std::move(format));
     box->installEventFilter(rule);
     box->setProperty(kNumberRuleProperty, true);
@@ -228,11 +227,7 @@ void numberRule(QComboBox* list, FocusOutFormat format) {
     list->installEventFilter(new ListBoxLeaving(list));
 }
 
-void numberTyping(QLineEdit* editor, QWidget* signalled) {
-    setTypingLimit(editor, 0, true);
-    QPointer<QWidget> to = signalled;
-    QObject::connect(editor, &QLineEdit::inputRejected, editor, [to] { signalRefusal(to); });
-}
+void numberTyping(QLineEdit* editor) { setTypingLimit(editor, 0, true); }
 
 void numberBounds(QLineEdit* box, double lowest, double highest) {
     if (NumberRule* rule = ruleOf(box)) rule->bounds = std::pair{lowest, highest};
@@ -312,7 +307,7 @@ QString wholeNumberTextWhenNumber(const QString& text) {
 
 
 void limitTyping(QLineEdit* box, int limit) {
-    // A number box keeps its number typing under a new width limit.
+    // A number box keeps its number typing, which no width limits.
     setTypingLimit(box, limit, hasNumberRule(box));
 }
 

@@ -20,31 +20,30 @@ namespace design {
 using FocusOutFormat = std::function<QString(const QString&)>;
 
 // The number rule of a box:
-// - typing and pasting take only what can still become a number ("-", "1e", "-1.5e+3"), the
-//   full-width digits, signs, point and "ｅ" of an input method as their half-width forms;
-//   a keystroke or a paste that the rule does not take changes nothing and gives the refusal
-//   signal (refusal_signal.h);
+// - typing and pasting are never refused and no width limits them: the box shows what is typed,
+//   the full-width digits, signs, point and "ｅ" of an input method and the minus signs of
+//   another form ("ー" as a sign, "−", a dash) as their half-width forms;
 // - when the box is left (the focus moves to another control of the window, Enter, or a
-//   reader settles it), a text that the user changed into something other than a whole number
-//   of ordinary size ("1e", "-", "1e999", "1e15") is refused: the box shows again the text it
-//   held, with the signal; a text that is a whole number or empty is shown as `format` gives
-//   it (as typed without a format), and from then on is the text the box holds. Enter on a
-//   refused text goes no further (a dialog's default button is not pressed);
+//   reader settles it), a text that the user changed is taken whole, without the blanks
+//   around it, where it is a whole number of ordinary size (or nothing); any other text ("1,5",
+//   "1e", "1e999", "1e15") is refused whole: the box shows again the text it held and the
+//   refusal's sign (refusal_signal.h) says so. A text taken is shown as `format` gives it (as
+//   typed without a format), and from then on is the text the box holds. Enter on a refused
+//   text goes no further (a dialog's default button is not pressed);
 // - the box selects its whole text when it takes the focus, from its start, so that a text
 //   wider than the box shows its sign and first digits.
-// A text that the program sets is never refused. `limit` is a typing limit as limitTyping's (0:
-// the one the box had, if any).
-void numberRule(QLineEdit* box, FocusOutFormat format = {}, int limit = 0);
+// A text that the program sets is never refused.
+void numberRule(QLineEdit* box, FocusOutFormat format = {});
 // The number rule of an editable list's box: the rule of its line edit, the list's own focus
 // loss and Enter leaving it as well (the list takes the focus events of its box).
 void numberRule(QComboBox* list, FocusOutFormat format = {});
 // The typing half of the rule alone, for the editor of a grid's number cell, whose leaving the
-// grid rules: a refused keystroke or paste gives the signal for `signalled` (the grid).
-void numberTyping(QLineEdit* editor, QWidget* signalled);
+// grid rules.
+void numberTyping(QLineEdit* editor);
 // The numbers a box under the number rule takes: a text the user left whose number, as the
 // box's format shows it, lies outside lowest..highest (a count beyond the 16 bits of the field
 // that keeps it, a rank beyond those a report prints) is refused as a text that is no number
-// is: the box shows again the text it held, with the signal.
+// is: the box shows again the text it held, with the sign.
 void numberBounds(QLineEdit* box, double lowest, double highest);
 // The bounds of the whole numbers that a 16-bit field keeps.
 using platform::kInt16Lowest, platform::kInt16Highest;
@@ -82,10 +81,11 @@ FocusOutFormat numberTextWhenNumberIn(const char* pattern);
 QString wholeNumberTextWhenNumber(const QString& text);
 
 
-// A typing limit of `limit` half-width characters, counted as the files count them (a
-// full-width character takes two): unlike QLineEdit's own limit it never cuts a text set by
-// the program ("105.000" in a box of six) and lets the user shorten a longer text; only typing
-// that would make the text wider than the limit is refused. A limit of 0 limits no width.
+// A typing limit of `limit` half-width characters for a box of text, counted as the files
+// count them (a full-width character takes two): unlike QLineEdit's own limit it never cuts a
+// text set by the program and lets the user shorten a longer text; only typing that would make
+// the text wider than the limit is refused. A limit of 0 limits no width. A box under the
+// number rule has no typing limit: a longer number is taken and shown in its format.
 void limitTyping(QLineEdit* box, int limit);
 
 }  // namespace design

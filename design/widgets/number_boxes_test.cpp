@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -109,25 +110,66 @@ struct TwoBoxes {
     QLineEdit* other = nullptr;
 };
 
-// What typing leaves in a number box: a character that cannot be part of a number is
-// refused with one signal each; the full-width forms are taken as half-width ones.
-TEST(NumberRule, TypingTakesOnlyWhatCanBecomeANumber) {
+// What the refusal's sign of a window shows: visible, for the box, naming the text refused and
+// the value kept.
+void expectSign(const QWidget& window, const QLineEdit* box, const char* refused, const char* kept) {
+    const QLabel* sign = refusalSign(&window);
+    ASSERT_TRUE(sign) << "no sign drawn";
+    EXPECT_TRUE(sign->isVisible());
+    EXPECT_EQ(refusalSignControl(sign), box);
+    EXPECT_TRUE(sign->text().contains(QString::fromUtf8(refused))) << sign->text().toStdString();
+    EXPECT_TRUE(sign->text().contains(QString::fromUtf8(kept))) << sign->text().toStdString();
+}
+
+// Typing into a number box refuses no keystroke: the box shows what is typed, the full-width
+// forms and the minus signs of an input method as half-width ones; leaving it takes the whole
+// text as one number, or refuses it whole with the sign drawn ("1,5" never becomes 15, "ー2.5"
+// never 2.5, a number longer than the box is taken whole).
+TEST(NumberRule, TypingTakesEveryKeystrokeAndLeavingJudgesTheWholeText) {
     struct Typed {
         const char* keys;
-        const char* shown;
-        std::size_t refused;
+        const char* typed;  // what the box shows while typed in
+        const char* left;   // and once left ("2.000": refused)
     };
-    for (const Typed& t :
-         {Typed{"abc", "", 3}, Typed{"--1", "-1", 1}, Typed{"1.2.3", "1.23", 1}, Typed{"1,5", "15", 1},
-          Typed{"１２．５", "12.5", 0}, Typed{"－３ｅ２", "-3e2", 0}, Typed{"e5", "5", 1}, Typed{"1 2", "12", 1},
-          Typed{"-1e+308", "-1e+308", 0}, Typed{"+.5E-2", "+.5E-2", 0}, Typed{"１，５", "15", 1}}) {
+    for (const Typed& t : {Typed{"abc", "abc", "2.000"},
+                           Typed{"--1", "--1", "2.000"},
+                           Typed{"1.2.3", "1.2.3", "2.000"},
+                           Typed{"1,5", "1,5", "2.000"},
+                           Typed{"１，５", "1，5", "2.000"},
+                           Typed{"1 2", "1 2", "2.000"},
+                           Typed{"e5", "e5", "2.000"},
+                           Typed{"2ー", "2ー", "2.000"},
+                           Typed{"-1e+308", "-1e+308", "2.000"},
+                           Typed{"１２．５", "12.5", "12.500"},
+                           Typed{"－３ｅ２", "-3e2", "-300.000"},
+                           Typed{"ー2.5", "-2.5", "-2.500"},
+                           Typed{"ｰ2.5", "-2.5", "-2.500"},
+                           Typed{"−2.5", "-2.5", "-2.500"},
+                           Typed{"‐2.5", "-2.5", "-2.500"},
+                           Typed{"―2.5", "-2.5", "-2.500"},
+                           Typed{"﹣2.5", "-2.5", "-2.500"},
+                           Typed{"1eー3", "1e-3", "0.001"},
+                           Typed{"+.5E-2", "+.5E-2", "0.005"},
+                           Typed{"123456", "123456", "123456.000"}}) {
         SCOPED_TRACE(t.keys);
         TwoBoxes b;
-        b.box->clear();
+        limitTyping(b.box, 5);  // a width is no typing limit of a number box
         Signals s;
         b.type(t.keys);
-        EXPECT_EQ(b.box->text().toStdString(), t.shown);
-        EXPECT_EQ(s.heard, std::vector<QWidget*>(t.refused, b.box));
+        EXPECT_EQ(b.box->text().toStdString(), t.typed);
+        EXPECT_TRUE(s.heard.empty()) << "a keystroke refused";
+        b.leave();
+        EXPECT_EQ(b.box->text().toStdString(), t.left);
+        const bool refused = std::string(t.left) == "2.000";
+        EXPECT_EQ(s.heard.size(), refused ? 1u : 0u);
+        if (refused) {
+            expectSign(b.window, b.box, t.typed, "2.000");
+            // The sign stands until the box is edited again.
+            b.type("3");
+            EXPECT_FALSE(refusalSign(&b.window));
+        } else {
+            EXPECT_FALSE(refusalSign(&b.window));
+        }
     }
     // A text set by the program is never refused.
     TwoBoxes b;
@@ -138,31 +180,29 @@ TEST(NumberRule, TypingTakesOnlyWhatCanBecomeANumber) {
     EXPECT_TRUE(s.heard.empty());
 }
 
-// A paste is taken or refused whole: "1,5" leaves the box as it was, with one signal; a
-// full-width number is taken as its half-width form.
-TEST(NumberRule, APasteThatCannotBecomeANumberChangesNothing) {
-    TwoBoxes b;
-    Signals s;
-    b.box->setFocus(Qt::MouseFocusReason);
-    b.box->selectAll();
-    QApplication::clipboard()->setText("1,5");
-    b.box->paste();
-    EXPECT_EQ(b.box->text().toStdString(), "2.000");
-    EXPECT_EQ(s.heard, std::vector<QWidget*>{b.box});
-    QApplication::clipboard()->setText(QString::fromUtf8("１２．５"));
-    b.box->selectAll();
-    b.box->paste();
-    EXPECT_EQ(b.box->text().toStdString(), "12.5");
-    b.leave();
-    EXPECT_EQ(b.box->text().toStdString(), "12.500");
-    EXPECT_EQ(s.heard.size(), 1u);
-    // A value copied from a table comes with its line end, which no key types.
-    b.box->setFocus(Qt::MouseFocusReason);
-    QApplication::clipboard()->setText("7.5\r\n");
-    b.box->selectAll();
-    b.box->paste();
-    EXPECT_EQ(b.box->text().toStdString(), "7.5");
-    EXPECT_EQ(s.heard.size(), 1u);
+// A paste is shown as pasted and judged whole on leaving: "1,5" is refused with the sign, a
+// number with blanks around it (copied from a page) is taken, a full-width number as its
+// half-width form.
+TEST(NumberRule, APasteIsJudgedWholeOnLeaving) {
+    struct Pasted {
+        const char* text;
+        const char* left;
+    };
+    for (const Pasted& p : {Pasted{"1,5", "2.000"}, Pasted{" 1.5", "1.500"}, Pasted{"1.5 ", "1.500"},
+                            Pasted{"\t1.5\u3000", "1.500"}, Pasted{"１２．５", "12.500"}, Pasted{"7.5\r\n", "7.500"},
+                            Pasted{"1 5", "2.000"}, Pasted{"−2.5", "-2.500"}}) {
+        SCOPED_TRACE(p.text);
+        TwoBoxes b;
+        Signals s;
+        b.box->setFocus(Qt::MouseFocusReason);
+        b.box->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(p.text));
+        b.box->paste();
+        EXPECT_TRUE(s.heard.empty());
+        b.leave();
+        EXPECT_EQ(b.box->text().toStdString(), p.left);
+        EXPECT_EQ(refusalSign(&b.window) != nullptr, std::string(p.left) == "2.000");
+    }
 }
 
 // Leaving a box: a whole number of ordinary size is shown in the box's format; anything
