@@ -298,14 +298,12 @@ void report(const char* what, const SweepResult& r, double seconds) {
     for (const std::string& f : r.faults) std::cout << "[ fault    ]   " << f << "\n";
 }
 
-// The figure kinds whose texts over texts other changes mend (the wall's figures) or that
-// this sweep found and left (the wave pressure figure of a narrow or reversed base, the
+// The figure kinds whose texts over texts this sweep found and left (the wave pressure figure of a narrow or reversed base, the
 // result figure of the reversed reaction, the limit-state check figure), with the pairs
 // found today: a kind of them may not get worse. Set a kind's count to 0 once it is mended.
 const std::map<std::string, int>& knownPairs() {
     static const std::map<std::string, int> known = {
-        {"SKJKNS BLKSNP", 159}, {"JIJYU BDV", 27}, {"FURYOKUA FDVA", 21}, {"FURYOKUA FDVA-ALL", 21},
-        {"HAATSU HZU", 3},      {"KEKA KEKKA", 31}, {"GENKAI VEX_CHK", 37}};
+        {"HAATSU HZU", 3}, {"KEKA KEKKA", 31}, {"GENKAI VEX_CHK", 37}};
     return known;
 }
 
