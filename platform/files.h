@@ -11,8 +11,8 @@ namespace platform {
 namespace fs = std::filesystem;
 
 // The existing entry of `dir` whose name equals `name` ignoring ASCII case; an exact
-// match wins. nullopt when there is none. (A name not spelt as on disk costs a reading of
-// the folder, unless a FolderListing of it stands.)
+// match wins. nullopt when there is none. (A name not spelt as on disk takes the names of the
+// folder's last reading while the folder has not changed since, or a FolderListing of it.)
 std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view name);
 
 // While it lives, the lookups by name in `dir` on this thread take the names from one reading
@@ -35,6 +35,17 @@ private:
     std::vector<std::string> names_;  // every entry of the folder, in name order
     FolderListing* outer_;            // the listing that stood before (of another folder, say)
 };
+
+// Tells the look-ups by name that this process changed the folder of `path`: the reading of
+// the folder that they keep stays true without the folder being read again (a folder that
+// changed otherwise is read again at the next name not spelt as on disk).
+enum class FolderChange {
+    Made,     // the file at `path` was made (or put in place)
+    Removed,  // the file at `path` was removed
+    Passing,  // a file of the writer's own pattern beside a target came or went
+};
+void noteFolderChange(const fs::path& path, FolderChange change);
+void noteFileMade(const fs::path& path);
 
 // The existing entry matching `name` ignoring case, or dir / name (spelt as given) when
 // none exists: use it to open for reading or to create.
