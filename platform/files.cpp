@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <string>
 #include <system_error>
-#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -77,75 +76,19 @@ FolderListing::FolderListing(const fs::path& dir) : dir_(dir), outer_(currentLis
 
 FolderListing::~FolderListing() { currentListing = outer_; }
 
-namespace {
-
-// The names of a folder as last read, by their spelling folded to upper case (the first in
-// name order of several spellings), with the folder's change time at the reading. A look-up
-// takes them while the folder's change time stays (a file made or removed by anyone changes
-// it); the files this process makes or removes there keep them up to date (noteFolderChange).
-struct FolderNames {
-    struct timespec changed {};
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::unordered_map<std::string, std::string> byFolded;
-};
-
-thread_local std::unordered_map<std::string, FolderNames> folderNamesRead;
-
-std::string foldedName(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) c = foldAscii(c);
-    return folded;
+void FolderListing::note(std::string_view name, FolderChange change) {
+    const auto at = std::lower_bound(names_.begin(), names_.end(), name);
+    const bool listed = at != names_.end() && *at == name;
+    if (change == FolderChange::Made && !listed) names_.insert(at, std::string(name));
+    if (change == FolderChange::Removed && listed) names_.erase(at);
 }
-
-std::string folderKey(const fs::path& dir) { return dir.empty() ? std::string(".") : dir.string(); }
-
-bool sameTime(const struct timespec& a, const struct timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-// The names of `dir`, read again when the folder changed since; nullptr when it cannot be read.
-const FolderNames* currentFolderNames(const fs::path& dir) {
-    const std::string key = folderKey(dir);
-    struct stat st {};
-    if (::stat(key.c_str(), &st) != 0) {
-        folderNamesRead.erase(key);
-        return nullptr;
-    }
-    auto it = folderNamesRead.find(key);
-    if (it != folderNamesRead.end() && sameTime(it->second.changed, st.st_mtim) && it->second.device == st.st_dev &&
-        it->second.inode == st.st_ino)
-        return &it->second;
-    FolderNames names;
-    names.changed = st.st_mtim;
-    names.device = st.st_dev;
-    names.inode = st.st_ino;
-    forEachEntry(dir, [&](std::string_view entry, auto) {
-        auto [at, added] = names.byFolded.try_emplace(foldedName(entry), entry);
-        if (!added && entry < at->second) at->second = std::string(entry);
-    });
-    return &(folderNamesRead[key] = std::move(names));
-}
-
-}  // namespace
 
 void noteFolderChange(const fs::path& path, FolderChange change) {
-    const std::string key = folderKey(path.parent_path());
-    auto it = folderNamesRead.find(key);
-    if (it == folderNamesRead.end()) return;
-    struct stat st {};
-    // A name removed may leave another spelling of it: the folder is read again when asked.
-    if (change == FolderChange::Removed || ::stat(key.c_str(), &st) != 0) {
-        folderNamesRead.erase(it);
-        return;
-    }
-    FolderNames& names = it->second;
-    if (change == FolderChange::Made) {
-        const std::string name = path.filename().string();
-        auto [at, added] = names.byFolded.try_emplace(foldedName(name), name);
-        if (!added && name < at->second) at->second = name;
-    }
-    names.changed = st.st_mtim;
+    if (change == FolderChange::Passing) return;
+    const fs::path dir = path.parent_path();
+    const std::string name = path.filename().string();
+    for (FolderListing* l = currentListing; l; l = l->outer_)
+        if (l->dir() == dir) l->note(name, change);
 }
 
 void noteFileMade(const fs::path& path) { noteFolderChange(path, FolderChange::Made); }
@@ -165,9 +108,10 @@ std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view nam
                 found = entry;
                 break;
             }
-    } else if (const FolderNames* names = currentFolderNames(dir)) {
-        auto it = names->byFolded.find(foldedName(name));
-        if (it != names->byFolded.end()) found = it->second;
+    } else {
+        forEachEntry(dir, [&](std::string_view entry, auto) {
+            if (equalNoCase(entry, name) && (!found || entry < *found)) found = std::string(entry);
+        });
     }
     if (!found) return std::nullopt;
     return dir / *found;

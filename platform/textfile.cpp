@@ -207,6 +207,13 @@ bool besideFileName(std::string_view name, long& pid) {
 
 bool putInPlace(const fs::path& besideFile, const fs::path& target, std::error_code& ec) {
     ec.clear();
+    // Over a file that stands the two change places and the old one goes: on ext4 a rename
+    // over an existing file also starts writing the new one out at once, which costs the
+    // writer about as much again as the exchange and the removal together.
+    if (::renameat2(AT_FDCWD, besideFile.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        textfileRemoveBeside(besideFile);
+        return true;
+    }
     if (::rename(besideFile.c_str(), target.c_str()) == 0) {
         noteFileMade(target);
         return true;
@@ -250,15 +257,15 @@ struct RewrittenFile::Channel : std::streambuf {
     int fd = -1;
     int error = 0;            // errno of the first write that failed
     std::uintmax_t taken = 0;  // bytes written to the file
-    std::vector<char> buffer;
+    std::unique_ptr<char[]> buffer;
     std::ostream out{this};
 
     void attach(int descriptor) {
         fd = descriptor;
         error = 0;
         taken = 0;
-        buffer.resize(kWriteChunk);
-        setp(buffer.data(), buffer.data() + buffer.size());
+        if (!buffer) buffer.reset(new char[kWriteChunk]);
+        setp(buffer.get(), buffer.get() + kWriteChunk);
         out.clear();
     }
     bool writeOut(const char* p, std::size_t n) {
@@ -278,8 +285,8 @@ struct RewrittenFile::Channel : std::streambuf {
     }
     bool drain() {
         const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
-        setp(buffer.data(), buffer.data() + buffer.size());
-        return writeOut(buffer.data(), n);
+        setp(buffer.get(), buffer.get() + kWriteChunk);
+        return writeOut(buffer.get(), n);
     }
     int_type overflow(int_type c) override {
         if (fd < 0 || !drain()) return traits_type::eof();
@@ -366,6 +373,7 @@ bool RewrittenFile::open(const fs::path& path) {
              errno);
         return false;
     }
+    noteFileMade(path);
     stream();
     channel_->attach(fd);
     return true;
@@ -381,19 +389,24 @@ bool RewrittenFile::openReplacing(const fs::path& target) {
         fail(t.error.at, t.error.number);
         return false;
     }
-    // A file that replaces another is unreadable to others until it has the mode and group of
-    // the one it replaces; a new one gets the usual mode.
+    // A file that replaces another gets its mode at once when it will have its group (the
+    // usual case); otherwise it is unreadable to others until it has the mode and group of the
+    // one it replaces. A new one gets the usual mode.
     fs::path beside;
-    const int fd = textfileMakeBeside(t.target, t.exists ? 0600 : 0666, beside);
+    const mode_t atFirst = !t.exists ? 0666 : t.group == ::getegid() ? t.mode : 0600;
+    const int fd = textfileMakeBeside(t.target, atFirst, beside);
     if (fd < 0) {
         fail(WriteError::At::Folder, errno);
         return false;
     }
     if (t.exists) {
         mode_t mode = t.mode;
+        struct stat made {};
+        ::fstat(fd, &made);
         // The group where the user may set it; one it may not keeps no more than others have.
-        if (::fchown(fd, static_cast<uid_t>(-1), t.group) != 0) mode = (mode & ~mode_t{070}) | ((mode & 07) << 3);
-        if (::fchmod(fd, mode) != 0) {
+        if (made.st_gid != t.group && ::fchown(fd, static_cast<uid_t>(-1), t.group) != 0)
+            mode = (mode & ~mode_t{070}) | ((mode & 07) << 3);
+        if ((made.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) {
             const int why = errno;
             ::close(fd);
             textfileRemoveBeside(beside);

@@ -332,6 +332,9 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
               platform::Notifier& notifierRef, platform::Progress& progressRef,
               platform::Clock& clockRef) {
     openEngineContext(folder, notifierRef, progressRef, clockRef);
+    // One reading of the program folder serves the run's look-ups of names spelt otherwise
+    // than on disk; the files the run writes there keep it up to date.
+    const platform::FolderListing programFolderNames(folder);
 
     std::string command;
     for (std::size_t i = 0; i < args.size(); ++i) command += (i ? " " : "") + args[i];
