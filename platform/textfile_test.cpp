@@ -1,6 +1,7 @@
 // Files written anew beside their targets: made exclusively under a name nobody can make
 // beforehand, each a new file with the mode and group of the one it replaces, and what a
 // killed run left beside them removed by the next run.
+#include "platform/files.h"
 #include "platform/leftovers.h"
 #include "platform/textfile.h"
 
@@ -240,6 +241,18 @@ TEST_F(BesideFiles, AFailedWriteSaysWhyAndLeavesNothingBeside) {
     EXPECT_EQ(readOnly.why.at, WriteError::At::Target);
     EXPECT_EQ(writeErrorText(readOnly.why, readOnly.path), "ファイルが読み取り専用です。");
     EXPECT_EQ(readFileBytes(file).value(), "earlier");
+}
+
+// While a reading of the folder stands (the engine's run), the files written anew there are
+// found by another spelling, and a file removed by a pattern is no longer found.
+TEST_F(BesideFiles, AStandingReadingOfTheFolderKnowsTheFilesWrittenSince) {
+    const FolderListing names(folder);
+    EXPECT_FALSE(findFileNoCase(folder, "06haatsu.pdt").has_value());
+    ASSERT_TRUE(writeTextLines(folder / "06HAATSU.PDT", {"page"}));
+    EXPECT_EQ(findFileNoCase(folder, "06haatsu.pdt"), folder / "06HAATSU.PDT");
+    EXPECT_EQ(removeMatching(folder, "*.pdt"), 1);
+    EXPECT_FALSE(findFileNoCase(folder, "06haatsu.pdt").has_value());
+    EXPECT_EQ(names.names(), std::vector<std::string>{});
 }
 
 // The reason told for each error the system gives.

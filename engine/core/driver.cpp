@@ -189,9 +189,8 @@ void showClosingBoxes() {
 int runCalculation() {
     clearBlockShapes();
     {
-        // The input and the settings files are read before the run writes anything: one
-        // reading of the program folder serves the lookups of the optional ones.
-        const platform::FolderListing listing(programFolder());
+        // The input and the settings files are read before the run writes anything (the run's
+        // reading of the program folder serves the lookups of the optional ones).
         readConditionFile();
         readAnchorTables();
         WorkingPressureTopLevel = condition.pressureTopLevel;
