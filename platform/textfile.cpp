@@ -257,15 +257,16 @@ struct RewrittenFile::Channel : std::streambuf {
     int fd = -1;
     int error = 0;            // errno of the first write that failed
     std::uintmax_t taken = 0;  // bytes written to the file
-    std::unique_ptr<char[]> buffer;
+    // Small: a text writer hands its bytes over in pieces of its own size, which go to the
+    // file at once; a buffer as large would take fresh memory for every file.
+    char buffer[8192];
     std::ostream out{this};
 
     void attach(int descriptor) {
         fd = descriptor;
         error = 0;
         taken = 0;
-        if (!buffer) buffer.reset(new char[kWriteChunk]);
-        setp(buffer.get(), buffer.get() + kWriteChunk);
+        setp(buffer, buffer + sizeof buffer);
         out.clear();
     }
     bool writeOut(const char* p, std::size_t n) {
@@ -285,8 +286,8 @@ struct RewrittenFile::Channel : std::streambuf {
     }
     bool drain() {
         const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
-        setp(buffer.get(), buffer.get() + kWriteChunk);
-        return writeOut(buffer.get(), n);
+        setp(buffer, buffer + sizeof buffer);
+        return writeOut(buffer, n);
     }
     int_type overflow(int_type c) override {
         if (fd < 0 || !drain()) return traits_type::eof();
