@@ -47,7 +47,8 @@ void removeOldOutputs() {
         for (const char* name : names) {
             if (!platform::wildcardMatchNoCase(name, entry)) continue;
             std::error_code ec;
-            std::filesystem::remove(folder / entry, ec);
+            if (std::filesystem::remove(folder / entry, ec))
+                platform::noteFolderChange(folder / entry, platform::FolderChange::Removed);
             break;
         }
     }
