@@ -7,6 +7,7 @@
 #include "converter/drawout.h"
 #include "platform/desktop_loader.h"
 #include "platform/files.h"
+#include "platform/leftovers.h"
 #include "platform/notifier.h"
 
 int main() {
@@ -17,5 +18,6 @@ int main() {
     platform::Notifier& notifier = desktop ? *desktop : console;
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
+    platform::removeKilledRunLeftovers(ec ? std::filesystem::path(".") : folder);
     return converter::convertPlotFiles(ec ? std::filesystem::path(".") : folder, notifier);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/run_values.h"
 #include "platform/desktop_loader.h"
 #include "platform/files.h"
+#include "platform/leftovers.h"
 #include "platform/notifier.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     const auto cwd = std::filesystem::current_path(ec);
     const std::filesystem::path folder = ec ? std::filesystem::path(".") : cwd;
+    platform::removeKilledRunLeftovers(folder);
     // On a desktop the window and the boxes are Qt windows from the modules beside the
     // program; a console run, a script or the silent dimension-trial step keeps the console
     // form and never loads Qt.

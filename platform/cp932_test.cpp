@@ -464,53 +464,6 @@ TEST_F(Cp932File, AWriterThatAnExceptionEndsLeavesTheEarlierFile) {
     }
 }
 
-// With spares kept (the engine's run), every file written anew gets exactly its new bytes
-// whether it is written over a longer or a shorter file put aside before, keeps the
-// permissions of the file it replaces (a new one the usual ones), is never cut short by an
-// exception, and leaves a file of other names alone; once the spares end, nothing but the
-// targets is left.
-TEST_F(Cp932File, FilesWrittenOverSparesAreWholeAndNothingIsLeftBeside) {
-    const fs::path a = dir / "a.txt", b = dir / "b.txt", c = dir / "c.txt", linked = dir / "linked.txt";
-    const fs::path other = dir / "other-name.txt";
-    ASSERT_TRUE(writeTextLines(a, {"a, a long first text of the page"}));
-    ASSERT_TRUE(writeTextLines(b, {"b"}));
-    ASSERT_TRUE(writeTextLines(linked, {"linked"}));
-    fs::create_hard_link(linked, other);
-    fs::permissions(b, fs::perms::owner_read | fs::perms::owner_write);
-    auto names = [&] {
-        std::vector<std::string> n;
-        for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
-        std::sort(n.begin(), n.end());
-        return n;
-    };
-    {
-        const SpareFiles spares;
-        for (int round = 0; round < 3; ++round) {
-            SCOPED_TRACE(round);
-            const std::string r = std::to_string(round);
-            ASSERT_TRUE(writeTextLines(a, {"a" + r}));  // over the longer earlier text's spare
-            ASSERT_TRUE(writeTextLines(b, {"b" + r + ", now longer than any text before it"}));
-            ASSERT_TRUE(writeTextLines(c, {"c" + r}));
-            ASSERT_TRUE(writeTextLines(linked, {"linked " + r}));
-            try {
-                TextWriter w;
-                ASSERT_TRUE(w.openReplacing(a));
-                w.line("cut");
-                throw std::runtime_error("stop");
-            } catch (const std::runtime_error&) {
-            }
-            EXPECT_EQ(readFileBytes(a).value(), "a" + r + "\r\n");
-            EXPECT_EQ(readFileBytes(b).value(), "b" + r + ", now longer than any text before it\r\n");
-            EXPECT_EQ(readFileBytes(c).value(), "c" + r + "\r\n");
-            EXPECT_EQ(readFileBytes(linked).value(), "linked " + r + "\r\n");
-            EXPECT_EQ(readFileBytes(other).value(), "linked\r\n") << "the other name of a replaced file";
-            EXPECT_EQ(fs::status(b).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-        }
-        EXPECT_GT(names().size(), 5u) << "no spare was kept";
-    }
-    EXPECT_EQ(names(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt", "linked.txt", "other-name.txt"}));
-}
-
 // A file written anew on a file system that fills up midway: every writer that replaces a
 // file (lines, a stream of lines, a copy, a writer with a check of its own) reports the
 // failure, and the earlier file stays byte for byte, with nothing left beside it. With room

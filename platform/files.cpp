@@ -76,6 +76,23 @@ FolderListing::FolderListing(const fs::path& dir) : dir_(dir), outer_(currentLis
 
 FolderListing::~FolderListing() { currentListing = outer_; }
 
+void FolderListing::note(std::string_view name, FolderChange change) {
+    const auto at = std::lower_bound(names_.begin(), names_.end(), name);
+    const bool listed = at != names_.end() && *at == name;
+    if (change == FolderChange::Made && !listed) names_.insert(at, std::string(name));
+    if (change == FolderChange::Removed && listed) names_.erase(at);
+}
+
+void noteFolderChange(const fs::path& path, FolderChange change) {
+    if (change == FolderChange::Passing) return;
+    const fs::path dir = path.parent_path();
+    const std::string name = path.filename().string();
+    for (FolderListing* l = currentListing; l; l = l->outer_)
+        if (l->dir() == dir) l->note(name, change);
+}
+
+void noteFileMade(const fs::path& path) { noteFolderChange(path, FolderChange::Made); }
+
 std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view name) {
     if (name.empty()) return std::nullopt;
     std::error_code ec;
@@ -135,7 +152,10 @@ int removeMatching(const fs::path& dir, std::string_view pattern) {
     int count = 0;
     for (const auto& p : globNoCase(dir, pattern)) {
         std::error_code ec;
-        if (fs::remove(p, ec)) ++count;
+        if (fs::remove(p, ec)) {
+            ++count;
+            noteFolderChange(p, FolderChange::Removed);
+        }
     }
     return count;
 }

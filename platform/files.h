@@ -15,11 +15,19 @@ namespace fs = std::filesystem;
 // the folder, unless a FolderListing of it stands.)
 std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view name);
 
+// How this process changed a folder (noteFolderChange).
+enum class FolderChange {
+    Made,     // the file at the path was made (or put in place)
+    Removed,  // the file at the path was removed
+    Passing,  // a file of the writers' own pattern beside a target came or went
+};
+
 // While it lives, the lookups by name in `dir` on this thread take the names from one reading
 // of the folder, made when it is created, instead of reading the folder for each name that
-// is not spelt as on disk (a name spelt as on disk is still found at once). For a stretch of
-// lookups, such as the reading of the settings files at the start of a run, during which
-// nothing is added to the folder.
+// is not spelt as on disk (a name spelt as on disk is still found at once). The files this
+// process makes or removes there through this layer's writers keep it up to date
+// (noteFolderChange). For a stretch during which nothing else adds a file to the folder
+// that is looked up by another spelling: the engine's run in its program folder.
 class FolderListing {
 public:
     explicit FolderListing(const fs::path& dir);
@@ -31,10 +39,17 @@ public:
     const std::vector<std::string>& names() const { return names_; }
 
 private:
+    friend void noteFolderChange(const fs::path& path, FolderChange change);
+    void note(std::string_view name, FolderChange change);
     fs::path dir_;
     std::vector<std::string> names_;  // every entry of the folder, in name order
     FolderListing* outer_;            // the listing that stood before (of another folder, say)
 };
+
+// Tells the listings that stand of the folder of `path` that this process made or removed
+// the file there.
+void noteFolderChange(const fs::path& path, FolderChange change);
+void noteFileMade(const fs::path& path);
 
 // The existing entry matching `name` ignoring case, or dir / name (spelt as given) when
 // none exists: use it to open for reading or to create.

@@ -1,5 +1,7 @@
 #include "platform/replacement_batch.h"
 
+#include "platform/files.h"
+
 #include <cerrno>
 #include <system_error>
 
@@ -71,6 +73,7 @@ ReplaceResult ReplacementBatch::commit() {
             placed.push_back(how);
             continue;
         }
+        const int why = errno;
         // Every file put in place goes back to what it replaced, last first; one written over
         // its target without an exchange cannot.
         for (std::size_t j = placed.size(); j-- > 0;) {
@@ -81,10 +84,13 @@ ReplaceResult ReplacementBatch::commit() {
                 ::rename(back.target.c_str(), back.beside.c_str());
         }
         for (const Held& rest : held) removeQuietly(rest.beside);
-        return {ReplaceError::WriteFailed, h.target};
+        return {ReplaceError::WriteFailed, h.target, {WriteError::At::Writing, why}};
     }
-    for (std::size_t i = 0; i < held.size(); ++i)
+    for (std::size_t i = 0; i < held.size(); ++i) {
         if (placed[i] == Placed::Exchanged) removeQuietly(held[i].beside);
+        // A name the folder did not have: the run's reading of the folder learns it.
+        if (placed[i] == Placed::New) noteFileMade(held[i].target);
+    }
     return {};
 }
 
@@ -112,7 +118,7 @@ ReplaceResult closeWriters(std::initializer_list<TextWriter*> writers) {
             w->discard();
             continue;
         }
-        if (!w->close()) failed = {ReplaceError::WriteFailed, w->path()};
+        if (!w->close()) failed = {ReplaceError::WriteFailed, w->path(), lastWriteFailure().error};
     }
     return failed;
 }

@@ -3,13 +3,18 @@
 #include "platform/cp932.h"
 #include "platform/replacement_batch.h"
 
+#include "platform/files.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iterator>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,85 +83,97 @@ namespace {
 constexpr std::size_t kWriteChunk = 1 << 16;
 
 // What a file written anew replaces: the file itself (a symbolic link is written through),
-// whether it exists and its permissions.
+// whether it exists, and its mode and group.
 struct TextfileTarget {
-    ReplaceError error = ReplaceError::None;
+    WriteError error;
     fs::path target;
     bool exists = false;
-    fs::perms perms = fs::perms::none;
+    mode_t mode = 0;
+    gid_t group = 0;
 };
 
 TextfileTarget textfileReplaceTarget(const fs::path& path) {
-    std::error_code ec;
     TextfileTarget t;
     t.target = path;
-    if (fs::is_symlink(path, ec)) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::error_code ec;
         const fs::path real = fs::weakly_canonical(path, ec);
-        if (ec) return {ReplaceError::CannotOpen, path};
+        if (ec) {
+            t.error = {WriteError::At::Target, ec.value()};
+            return t;
+        }
         t.target = real;
     }
-    const fs::file_status st = fs::status(t.target, ec);
-    t.exists = !ec && fs::exists(st);
-    if (t.exists) {
-        constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if (!fs::is_regular_file(st) || (st.permissions() & anyWrite) == fs::perms::none ||
-            ::access(t.target.c_str(), W_OK) != 0)
-            t.error = ReplaceError::CannotOpen;
-        t.perms = st.permissions();
+    if (::stat(t.target.c_str(), &st) != 0) {
+        if (errno != ENOENT) t.error = {WriteError::At::Folder, errno};
+        return t;
     }
+    t.exists = true;
+    t.mode = st.st_mode & 0777;
+    t.group = st.st_gid;
+    if (!S_ISREG(st.st_mode))
+        t.error = {WriteError::At::Target, S_ISDIR(st.st_mode) ? EISDIR : EINVAL};
+    else if ((st.st_mode & 0222) == 0)
+        t.error = {WriteError::At::Target, EACCES};  // read-only, also for the superuser
+    else if (::access(t.target.c_str(), W_OK) != 0)
+        t.error = {WriteError::At::Target, errno};
     return t;
 }
 
-// A short name beside the target, so that a target whose name is as long as the system
-// allows still works.
-fs::path textfileTempBeside(const fs::path& target) {
-    static const std::string prefix = ".kz~" + std::to_string(static_cast<long>(::getpid())) + "~";
-    static int writes = 0;
-    return target.parent_path() / (prefix + std::to_string(++writes));
+// The names of the files made beside their targets: ".kz~<pid>~<hex>", the hex part drawn
+// at random, so that nobody can make the name beforehand (and one that exists is passed by).
+constexpr std::string_view kBesidePrefix = ".kz~";
+
+std::vector<std::string>& textfileNamesFirst() {
+    static std::vector<std::string> names;
+    return names;
 }
 
-// The spares of the living SpareFiles: files that replacements put aside, by folder; a
-// spare is taken out while a file is written over it.
-struct TextfileSpares {
-    int users = 0;
-    std::vector<fs::path> files;
-};
-TextfileSpares& textfileSpares() {
-    static TextfileSpares spares;
-    return spares;
+std::string textfileBesideName() {
+    std::vector<std::string>& first = textfileNamesFirst();
+    if (!first.empty()) {
+        std::string name = std::move(first.front());
+        first.erase(first.begin());
+        return name;
+    }
+    static std::mt19937_64 draw{[] {
+        std::random_device seed;
+        return (static_cast<std::uint64_t>(seed()) << 32) ^ seed();
+    }()};
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(draw()));
+    return std::string(kBesidePrefix) + std::to_string(static_cast<long>(::getpid())) + "~" + hex;
 }
 
-std::optional<fs::path> takeSpareBeside(const fs::path& target) {
-    TextfileSpares& s = textfileSpares();
-    if (s.users == 0) return std::nullopt;
+// Removes a file made beside a target.
+void textfileRemoveBeside(const fs::path& beside) {
+    if (::unlink(beside.c_str()) == 0) noteFolderChange(beside, FolderChange::Passing);
+}
+
+// Makes a new file beside `target` exclusively; -1 with errno when none can be made.
+int textfileMakeBeside(const fs::path& target, mode_t mode, fs::path& beside) {
     const fs::path folder = target.parent_path();
-    for (auto it = s.files.rbegin(); it != s.files.rend(); ++it) {
-        if (it->parent_path() != folder) continue;
-        fs::path spare = *it;
-        s.files.erase(std::next(it).base());
-        return spare;
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        beside = folder / textfileBesideName();
+        const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            noteFolderChange(beside, FolderChange::Passing);
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
     }
-    return std::nullopt;
+    errno = EEXIST;
+    return -1;
 }
 
-// Keeps a file put aside as a spare while spares are kept; removes it otherwise.
-void keepOrRemove(const fs::path& file) {
-    TextfileSpares& s = textfileSpares();
-    if (s.users > 0) {
-        s.files.push_back(file);
-        return;
-    }
-    std::error_code ec;
-    fs::remove(file, ec);
-}
-
-// The room left under the full-disk test hook, or none.
+// The last failure, and the room left under the full-disk test hook.
+thread_local WriteFailure textfileLastFailure;
 std::optional<std::uintmax_t> textfileWriteBudget;
 
 // Takes a closed file's size from the room of the test hook: false when it did not fit.
-bool textfileFits(std::streamoff written) {
+bool textfileFits(std::uintmax_t size) {
     if (!textfileWriteBudget) return true;
-    const auto size = static_cast<std::uintmax_t>(written);
     if (size > *textfileWriteBudget) {
         *textfileWriteBudget = 0;
         return false;
@@ -169,14 +186,149 @@ bool textfileFits(std::streamoff written) {
 
 void failWritesAfter(std::optional<std::uintmax_t> bytes) { textfileWriteBudget = bytes; }
 
+void tryBesideNamesFirst(std::vector<std::string> names) { textfileNamesFirst() = std::move(names); }
+
+const WriteFailure& lastWriteFailure() { return textfileLastFailure; }
+
+bool besideFileName(std::string_view name, long& pid) {
+    if (name.substr(0, kBesidePrefix.size()) != kBesidePrefix) return false;
+    name.remove_prefix(kBesidePrefix.size());
+    const std::size_t cut = name.find('~');
+    if (cut == 0 || cut == std::string_view::npos || cut > 9 || cut + 1 == name.size()) return false;
+    long value = 0;
+    for (char c : name.substr(0, cut)) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    for (char c : name.substr(cut + 1))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    pid = value;
+    return true;
+}
+
+bool putInPlace(const fs::path& besideFile, const fs::path& target, std::error_code& ec) {
+    ec.clear();
+    // Over a file that stands the two change places and the old one goes: on ext4 a rename
+    // over an existing file also starts writing the new one out at once, which costs the
+    // writer about as much again as the exchange and the removal together.
+    if (::renameat2(AT_FDCWD, besideFile.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        textfileRemoveBeside(besideFile);
+        return true;
+    }
+    if (::rename(besideFile.c_str(), target.c_str()) == 0) {
+        noteFileMade(target);
+        return true;
+    }
+    ec.assign(errno, std::generic_category());
+    return false;
+}
+
+std::string writeErrorText(const WriteError& error, const fs::path& target) {
+    using At = WriteError::At;
+    if (!error.failed()) return {};
+    const std::string folder = target.parent_path().empty() ? std::string(".") : target.parent_path().string();
+    switch (error.number) {
+    case ENOSPC: return "ディスクの空き容量が不足しています。";
+    case EDQUOT: return "ディスクの使用量が上限 (クォータ) に達しています。";
+    case EROFS: return "ディスクが読み取り専用です (書き込みできないドライブです)。";
+    case EIO: return "ディスクの読み書きでエラーが発生しました。";
+    case ENAMETOOLONG: return "ファイル名が長すぎます。";
+    case EMFILE:
+    case ENFILE: return "同時に開けるファイルの数を超えました。";
+    case EISDIR: return "同じ名前のフォルダがあります。";
+    case EACCES:
+    case EPERM:
+        if (error.at == At::Target) {
+            struct stat st {};
+            if (::stat(target.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) return "ファイルが読み取り専用です。";
+            return "ファイルに書き込む権限がありません。";
+        }
+        return "フォルダ [" + folder + "] に書き込めません (書き込む権限がありません)。";
+    case ENOENT:
+    case ENOTDIR: return "フォルダ [" + folder + "] がありません。";
+    default: break;
+    }
+    if (error.at == At::Target && error.number == EINVAL) return "ファイルではないものが同じ名前であります。";
+    return "書き込み中にエラーが発生しました (エラー番号 " + std::to_string(error.number) + ")。";
+}
+
+// The file's bytes on their way to its descriptor: gathered, written in large pieces, the
+// first error kept.
+struct RewrittenFile::Channel : std::streambuf {
+    int fd = -1;
+    int error = 0;            // errno of the first write that failed
+    std::uintmax_t taken = 0;  // bytes written to the file
+    // Small: a text writer hands its bytes over in pieces of its own size, which go to the
+    // file at once; a buffer as large would take fresh memory for every file.
+    char buffer[8192];
+    std::ostream out{this};
+
+    void attach(int descriptor) {
+        fd = descriptor;
+        error = 0;
+        taken = 0;
+        setp(buffer, buffer + sizeof buffer);
+        out.clear();
+    }
+    bool writeOut(const char* p, std::size_t n) {
+        if (error) return false;
+        while (n > 0) {
+            const ssize_t w = ::write(fd, p, n);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                error = errno;
+                return false;
+            }
+            p += w;
+            n -= static_cast<std::size_t>(w);
+            taken += static_cast<std::uintmax_t>(w);
+        }
+        return true;
+    }
+    bool drain() {
+        const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
+        setp(buffer, buffer + sizeof buffer);
+        return writeOut(buffer, n);
+    }
+    int_type overflow(int_type c) override {
+        if (fd < 0 || !drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (fd < 0) return 0;
+        const auto size = static_cast<std::size_t>(n);
+        if (size <= static_cast<std::size_t>(epptr() - pptr())) {
+            std::memcpy(pptr(), s, size);
+            pbump(static_cast<int>(size));
+            return n;
+        }
+        if (!drain() || !writeOut(s, size)) return 0;
+        return n;
+    }
+    int sync() override { return fd >= 0 && drain() ? 0 : -1; }
+    // Writes what is gathered and closes the descriptor: the errno of the first failure, or 0.
+    int finish() {
+        if (fd < 0) return EBADF;
+        drain();
+        if (::close(fd) != 0 && !error) error = errno;
+        fd = -1;
+        return error;
+    }
+};
+
+RewrittenFile::RewrittenFile() : channel_(std::make_unique<Channel>()) {}
+
 RewrittenFile::RewrittenFile(RewrittenFile&& other) noexcept
-    : out_(std::move(other.out_)),
+    : channel_(std::move(other.channel_)),
       path_(std::move(other.path_)),
-      oldSize_(other.oldSize_),
-      replacing_(std::move(other.replacing_)),
+      beside_(std::move(other.beside_)),
+      error_(other.error_),
       exceptionsAtOpen_(other.exceptionsAtOpen_) {
-    other.oldSize_ = 0;
-    other.replacing_.reset();
+    other.beside_.clear();
 }
 
 RewrittenFile::~RewrittenFile() {
@@ -184,157 +336,132 @@ RewrittenFile::~RewrittenFile() {
     else close();
 }
 
-bool RewrittenFile::unwinding() const { return replacing_ && std::uncaught_exceptions() > exceptionsAtOpen_; }
+bool RewrittenFile::isOpen() const { return channel_ && channel_->fd >= 0; }
+
+bool RewrittenFile::good() const { return isOpen() && channel_->out.good(); }
+
+std::ostream& RewrittenFile::stream() {
+    if (!channel_) channel_ = std::make_unique<Channel>();
+    return channel_->out;
+}
+
+bool RewrittenFile::unwinding() const { return !beside_.empty() && std::uncaught_exceptions() > exceptionsAtOpen_; }
 
 RewrittenFile& RewrittenFile::operator=(RewrittenFile&& other) noexcept {
     if (this != &other) {
         close();
-        out_ = std::move(other.out_);
+        channel_ = std::move(other.channel_);
         path_ = std::move(other.path_);
-        oldSize_ = other.oldSize_;
-        replacing_ = std::move(other.replacing_);
+        beside_ = std::move(other.beside_);
+        error_ = other.error_;
         exceptionsAtOpen_ = other.exceptionsAtOpen_;
-        other.oldSize_ = 0;
-        other.replacing_.reset();
+        other.beside_.clear();
     }
     return *this;
 }
 
+void RewrittenFile::fail(WriteError::At at, int number) {
+    error_ = {at, number};
+    textfileLastFailure = {path_, error_};
+}
+
 bool RewrittenFile::open(const fs::path& path) {
     close();
-    out_.clear();
     path_ = path;
-    oldSize_ = 0;
-    // An existing file opens for update (its bytes stay until written over); a missing one,
-    // or one that cannot be read back, is made or cut as usual.
-    out_.open(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (out_.is_open()) {
-        out_.seekp(0, std::ios::end);
-        oldSize_ = out_.tellp();
-        out_.seekp(0);
-        if (!out_ || oldSize_ < 0) {
-            out_.close();
-            oldSize_ = 0;
-        }
+    error_ = {};
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        fail(errno == EACCES || errno == EPERM || errno == EISDIR ? WriteError::At::Target : WriteError::At::Folder,
+             errno);
+        return false;
     }
-    if (!out_.is_open()) {
-        out_.clear();
-        out_.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    }
-    return out_.is_open();
+    noteFileMade(path);
+    stream();
+    channel_->attach(fd);
+    return true;
 }
 
 bool RewrittenFile::openReplacing(const fs::path& target) {
     close();
-    out_.clear();
     path_ = target;
-    oldSize_ = 0;
+    error_ = {};
     const TextfileTarget t = textfileReplaceTarget(target);
-    if (t.error != ReplaceError::None) return false;
     path_ = t.target;
-    // Over a spare, where a file stands to be replaced (a new name is made anew): written
-    // over in place and cut to its length when closed, as open() does.
-    if (std::optional<fs::path> spare = t.exists ? takeSpareBeside(t.target) : std::nullopt) {
-        out_.open(*spare, std::ios::binary | std::ios::in | std::ios::out);
-        if (out_.is_open()) {
-            out_.seekp(0, std::ios::end);
-            oldSize_ = out_.tellp();
-            out_.seekp(0);
-            if (out_ && oldSize_ >= 0) {
-                replacing_ = Replacement{*spare, true, t.perms, true};
-                exceptionsAtOpen_ = std::uncaught_exceptions();
-                return true;
-            }
-            out_.close();
-        }
-        out_.clear();
-        oldSize_ = 0;
-        std::error_code ec;
-        fs::remove(*spare, ec);
-    }
-    Replacement r{textfileTempBeside(t.target), t.exists, t.perms, false};
-    out_.open(r.temp, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!out_.is_open()) {
-        out_.clear();
-        std::error_code ec;
-        fs::remove(r.temp, ec);
+    if (t.error.failed()) {
+        fail(t.error.at, t.error.number);
         return false;
     }
-    replacing_ = std::move(r);
+    // A file that replaces another gets its mode at once when it will have its group (the
+    // usual case); otherwise it is unreadable to others until it has the mode and group of the
+    // one it replaces. A new one gets the usual mode.
+    fs::path beside;
+    const mode_t atFirst = !t.exists ? 0666 : t.group == ::getegid() ? t.mode : 0600;
+    const int fd = textfileMakeBeside(t.target, atFirst, beside);
+    if (fd < 0) {
+        fail(WriteError::At::Folder, errno);
+        return false;
+    }
+    if (t.exists) {
+        mode_t mode = t.mode;
+        struct stat made {};
+        ::fstat(fd, &made);
+        // The group where the user may set it; one it may not keeps no more than others have.
+        if (made.st_gid != t.group && ::fchown(fd, static_cast<uid_t>(-1), t.group) != 0)
+            mode = (mode & ~mode_t{070}) | ((mode & 07) << 3);
+        if ((made.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) {
+            const int why = errno;
+            ::close(fd);
+            textfileRemoveBeside(beside);
+            fail(WriteError::At::Folder, why);
+            return false;
+        }
+    }
+    stream();
+    channel_->attach(fd);
+    beside_ = std::move(beside);
     exceptionsAtOpen_ = std::uncaught_exceptions();
     return true;
 }
 
 bool RewrittenFile::close() {
-    if (!out_.is_open()) {
-        replacing_.reset();
+    if (!isOpen()) {
+        beside_.clear();
         return false;
     }
-    out_.flush();
-    const std::streamoff written = out_.tellp();
-    bool ok = out_.good() && written >= 0;
-    out_.close();
-    ok = ok && !out_.fail() && textfileFits(written);
+    Channel& ch = *channel_;
+    if (beside_.empty()) {
+        // Written in place: cut to what was written.
+        ch.drain();
+        if (!ch.error && ::ftruncate(ch.fd, static_cast<off_t>(ch.taken)) != 0) ch.error = errno;
+    }
+    int why = ch.finish();
+    const std::uintmax_t written = ch.taken;
+    if (!why && !textfileFits(written)) why = ENOSPC;
+    if (beside_.empty()) {
+        if (why) fail(WriteError::At::Writing, why);
+        return why == 0;
+    }
+    const fs::path beside = std::move(beside_);
+    beside_.clear();
     std::error_code ec;
-    if (replacing_) {
-        const Replacement r = std::move(*replacing_);
-        replacing_.reset();
-        const std::streamoff spareSize = oldSize_;
-        oldSize_ = 0;
-        if (ok && r.overSpare && written < spareSize) {
-            fs::resize_file(r.temp, static_cast<std::uintmax_t>(written), ec);
-            ok = !ec;
-        }
-        if (ok && r.exists) {
-            fs::permissions(r.temp, r.perms, ec);
-            ok = !ec;
-        }
-        // A file of a set waits beside its target until the whole set is written.
-        if (ok && ReplacementBatch::hold(r.temp, path_)) return true;
-        if (ok && r.exists && textfileSpares().users > 0 &&
-            ::renameat2(AT_FDCWD, r.temp.c_str(), AT_FDCWD, path_.c_str(), RENAME_EXCHANGE) == 0) {
-            // The file replaced now stands under the short name: the next spare, unless it has
-            // other names or another owner (writing over it would change them, or fail).
-            struct stat st {};
-            if (::stat(r.temp.c_str(), &st) == 0 && st.st_nlink == 1 && st.st_uid == ::geteuid())
-                keepOrRemove(r.temp);
-            else
-                fs::remove(r.temp, ec);
-            return true;
-        }
-        if (ok) {
-            fs::rename(r.temp, path_, ec);
-            ok = !ec;
-        }
-        if (!ok) keepOrRemove(r.temp);
-        return ok;
+    // A file of a set waits beside its target until the whole set is written.
+    if (!why && ReplacementBatch::hold(beside, path_)) return true;
+    if (!why && !putInPlace(beside, path_, ec)) why = ec.value();
+    if (why) {
+        textfileRemoveBeside(beside);
+        fail(WriteError::At::Writing, why);
     }
-    if (ok && written < oldSize_) {
-        fs::resize_file(path_, static_cast<std::uintmax_t>(written), ec);
-        ok = !ec;
-    }
-    oldSize_ = 0;
-    return ok;
+    return why == 0;
 }
 
 void RewrittenFile::discard() {
-    if (!replacing_) return;
-    out_.close();
-    keepOrRemove(replacing_->temp);
-    replacing_.reset();
-    oldSize_ = 0;
-}
-
-SpareFiles::SpareFiles() { ++textfileSpares().users; }
-
-SpareFiles::~SpareFiles() {
-    TextfileSpares& s = textfileSpares();
-    if (--s.users > 0) return;
-    for (const fs::path& file : s.files) {
-        std::error_code ec;
-        fs::remove(file, ec);
+    if (beside_.empty()) return;
+    if (isOpen()) {
+        ::close(channel_->fd);
+        channel_->fd = -1;
     }
-    s.files.clear();
+    textfileRemoveBeside(beside_);
+    beside_.clear();
 }
 
 TextWriter::~TextWriter() {
@@ -424,17 +551,16 @@ bool copyFileReplacing(const fs::path& from, const fs::path& to) {
 }
 
 ReplaceResult replaceFile(const fs::path& path, const std::function<bool(TextWriter&)>& write) {
-    const TextfileTarget t = textfileReplaceTarget(path);
-    if (t.error != ReplaceError::None) return {t.error, t.target};
     TextWriter out;
-    if (!out.openReplacing(t.target)) return {ReplaceError::CannotOpen, t.target};
+    if (!out.openReplacing(path)) return {ReplaceError::CannotOpen, out.path(), out.error()};
+    const fs::path target = out.path();
     // An exception out of `write` discards the new file as it unwinds `out`.
     if (!write(out)) {
         // Nothing takes the target's place: the new file is dropped unfinished.
         out.discard();
-        return {ReplaceError::WriteFailed, t.target};
+        return {ReplaceError::WriteFailed, target, {}};
     }
-    if (!out.close()) return {ReplaceError::WriteFailed, t.target};
+    if (!out.close()) return {ReplaceError::WriteFailed, target, out.error()};
     return {};
 }
 

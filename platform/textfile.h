@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <system_error>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,70 +40,89 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A file written anew over the one that stands at its path. The old file's bytes are
-// written over in place and the file is cut to the new length when it is closed, instead
-// of being cut to nothing when it is opened: cutting a file to nothing makes the file
-// system write the new one out at close while the writer waits, and free the old blocks at
-// once, and a run writes again every page and table the last run wrote. The file keeps its
-// permissions and its other names, as a file cut to nothing does.
+// Why a file could not be written: the error the system gave (errno) and what it concerned.
+struct WriteError {
+    enum class At {
+        None,
+        Target,   // the file to be replaced may not be written (read-only, another user's)
+        Folder,   // no new file could be made in its folder
+        Writing,  // writing the new file, or putting it in its target's place, failed
+    };
+    At at = At::None;
+    int number = 0;
+    bool failed() const { return at != At::None; }
+};
+
+// The reason of a failure in the words of the system's boxes ("ディスクの空き容量が不足
+// しています。"); `target` is the file that was to be written. Empty when nothing failed.
+std::string writeErrorText(const WriteError& error, const fs::path& target);
+
+// The last failure of a writer of this layer on this thread and the file it concerned, for
+// the boxes that tell it.
+struct WriteFailure {
+    fs::path target;
+    WriteError error;
+};
+const WriteFailure& lastWriteFailure();
+
+// Puts a file written whole beside its target (same folder) in the target's place. Every
+// writer that replaces a file ends here. false, with `ec` set, when it could not: the file
+// beside then stays for the caller to remove.
+bool putInPlace(const fs::path& besideFile, const fs::path& target, std::error_code& ec);
+
+// The name pattern of the files made beside their targets: ".kz~<pid>~<random hex>". True
+// when `name` is of it; `pid` then holds the process that made it.
+bool besideFileName(std::string_view name, long& pid);
+
+// For tests: the names tried first (in order) for the next files made beside a target,
+// before names of the random kind; an empty list lifts it.
+void tryBesideNamesFirst(std::vector<std::string> names);
+
+// A file written anew over the one that stands at its path.
 //
-// Opened with `openReplacing`, the file is written beside its target instead (same folder,
-// a short name of its own) and takes the target's place when it is closed (or the writer
-// ends) with everything written; a write that failed, or a `discard`, leaves the target as it
-// was, byte for byte, and removes the new file. So does the end of a writer that an exception
-// unwinds (one thrown after the file was opened: a run that stops while the file is being
-// written), so that no file is put in place cut short. A symbolic link is written through;
-// the new file keeps the permissions of the one it replaces. An existing target that may not
-// be written (not a regular file, no write permission, also for the superuser) is left alone.
+// Opened with `openReplacing`, the file is written beside its target (same folder, a name of
+// its own pattern, made exclusively: a name that exists is never opened and a link there is
+// never followed) and takes the target's place when it is closed (or the writer ends) with
+// everything written: a new file (never the inode of another) with the mode of the one it
+// replaces and its group where the user may set it (otherwise the group gets no more than
+// others have); a reader that holds the old file keeps reading its bytes. A write that
+// failed, or a `discard`, leaves the target as it was, byte for byte, and removes the new
+// file. So does the end of a writer that an exception unwinds (one thrown after the file was
+// opened: a run that stops while the file is being written), so that no file is put in place
+// cut short. A symbolic link at the target is written through. An existing target that may
+// not be written (not a regular file, no write permission, also for the superuser) is left
+// alone.
 //
-// A program that writes many files anew in one run (the engine) may let them be written over
-// files it replaced before (`SpareFiles`): the file that a replacement puts aside is kept
-// under its short name and written over by the next file written anew in that folder over
-// an existing one, which then changes places with its target (a new name is made anew). Making a new file and freeing the one it replaces
-// costs a file system about ten times as much as writing over one.
+// Opened with `open`, the file at the path is written over in place and cut to the new
+// length when it is closed: only for a target that cannot be replaced (a device).
 class RewrittenFile {
 public:
-    RewrittenFile() = default;
+    RewrittenFile();
     RewrittenFile(RewrittenFile&& other) noexcept;
     RewrittenFile& operator=(RewrittenFile&& other) noexcept;
     ~RewrittenFile();
     bool open(const fs::path& path);            // binary; false when the file cannot be written
     bool openReplacing(const fs::path& target); // binary; false when no new file can be made
-    bool isOpen() const { return out_.is_open(); }
+    bool isOpen() const;
     const fs::path& path() const { return path_; }  // of the last open (the target)
-    std::ostream& stream() { return out_; }
-    bool good() const { return out_.good(); }
+    std::ostream& stream();
+    bool good() const;
     // Ends the file at what was written (or puts the new file in its target's place); false
     // when writing failed (or nothing was open).
     bool close();
     void discard();  // a file opened with openReplacing ends without touching its target
     // True while an exception thrown since openReplacing unwinds: the file is to be discarded.
     bool unwinding() const;
+    // Why the last open or close failed (At::None when it did not).
+    const WriteError& error() const { return error_; }
 private:
-    struct Replacement {
-        fs::path temp;
-        bool exists = false;
-        fs::perms perms = fs::perms::none;
-        bool overSpare = false;  // written over a spare (cut to its length when closed)
-    };
-    std::ofstream out_;
+    struct Channel;
+    void fail(WriteError::At at, int number);
+    std::unique_ptr<Channel> channel_;
     fs::path path_;
-    std::streamoff oldSize_ = 0;
-    std::optional<Replacement> replacing_;
+    fs::path beside_;  // the new file while openReplacing's file is written; empty otherwise
+    WriteError error_;
     int exceptionsAtOpen_ = 0;  // std::uncaught_exceptions() when openReplacing made the file
-};
-
-// While one lives, the files written anew with openReplacing keep what they replace as
-// spares, written over by the next file that replaces one in the same folder (see above); its
-// end removes the spares that are left. A file written anew is never cut short or lost with
-// spares, as without them; a run that stops unforeseen leaves its spares behind as it
-// would leave a new file it had begun (a hidden name ".kz~...").
-class SpareFiles {
-public:
-    SpareFiles();
-    ~SpareFiles();
-    SpareFiles(const SpareFiles&) = delete;
-    SpareFiles& operator=(const SpareFiles&) = delete;
 };
 
 // Writes UTF-8 text as CP932 with CR LF line ends. The file is created when opened.
@@ -128,6 +149,7 @@ public:
     // its file (RewrittenFile).
     bool unwinding() const { return file_.unwinding(); }
     bool good() const { return file_.good(); }
+    const WriteError& error() const { return file_.error(); }
 private:
     void restart();  // the open file closed, the buffer empty and ready
     void flush();
@@ -145,7 +167,8 @@ bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 bool copyFileReplacing(const fs::path& from, const fs::path& to);
 
 // For tests: the files of this layer take `bytes` more bytes in all; a file that would take
-// more fails when it is closed, as on a file system that has filled up. nullopt lifts it.
+// more fails when it is closed with ENOSPC, as on a file system that has filled up. nullopt
+// lifts it.
 void failWritesAfter(std::optional<std::uintmax_t> bytes);
 
 // Why a file could not be written anew.
@@ -158,6 +181,7 @@ enum class ReplaceError {
 struct ReplaceResult {
     ReplaceError error = ReplaceError::None;
     fs::path path;  // the file the failure concerns
+    WriteError why;  // the error the system gave
     bool ok() const { return error == ReplaceError::None; }
 };
 

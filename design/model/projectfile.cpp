@@ -121,6 +121,7 @@ ProjectFileResult saveProjectData(DataSet& ds, std::string_view name, int16_t mo
         result.error =
             written.error == platform::ReplaceError::CannotOpen ? FileError::CannotOpen : FileError::WriteFailed;
         result.detail = written.path.string();
+        result.why = platform::writeErrorText(written.why, written.path);
     }
     return result;
 }

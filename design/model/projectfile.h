@@ -37,6 +37,7 @@ struct ProjectFileResult {
     std::string found;          // the bad number or count found there
     std::filesystem::path path; // the file concerned
     bool h30SectionError = false;  // the failure lay inside "#H30港湾基準" (its box was shown)
+    std::string why;               // a file that could not be written: the reason the system gave
 
     bool ok() const { return error == FileError::None; }
     // One line for the user's box, in the system's words: the line and what was expected

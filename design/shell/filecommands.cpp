@@ -39,14 +39,17 @@ void MainWindow::syncFileValues() {
 bool MainWindow::writeWorkCopy(const char* name) {
     auto r = saveProjectData(design::data(), name, kSaveWorkCopy);
     if (r.ok()) return true;
-    box(std::string(kAppTitle), std::string("作業ファイル[VEXJKN.") + name + "]を書き込めません。\n" + r.path.string(),
+    box(std::string(kAppTitle),
+        std::string("作業ファイル[VEXJKN.") + name + "]を書き込めません。\n" + r.path.string() +
+            (r.why.empty() ? std::string() : "\n" + r.why),
         platform::Buttons::Ok, platform::Icon::Error);
     return false;
 }
 
-bool MainWindow::showSaveFailure(const std::string& path) {
+bool MainWindow::showSaveFailure(const std::string& path, const std::string& why) {
     box("保存エラー",
-        "データファイルを保存できませんでした。\n [" + path + "]\n\n保存先のフォルダとファイル名を確認して下さい。",
+        "データファイルを保存できませんでした。\n [" + path + "]\n" + (why.empty() ? std::string() : why + "\n") +
+            "\n保存先のフォルダとファイル名を確認して下さい。",
         platform::Buttons::Ok, platform::Icon::Error);
     return false;
 }
@@ -76,7 +79,7 @@ int MainWindow::askSaveChanges() {
         file_ = before;
         ds.header.DataTitle = titleBefore;
         syncFileValues();
-        showSaveFailure(r.path.string());
+        showSaveFailure(r.path.string(), r.why);
         return 2;
     }
     if (chosen) {
@@ -149,7 +152,7 @@ bool MainWindow::saveDataFile(bool saveAs) {
         file_ = before;
         ds.header.DataTitle = titleBefore;
         syncFileValues();
-        return showSaveFailure(r.path.string());
+        return showSaveFailure(r.path.string(), r.why);
     }
     SideFileCopies sideFiles;
     if (!oldStem.empty() && oldStem != file_.stem) sideFiles = copySideFiles(oldStem, file_.stem);

@@ -181,7 +181,7 @@ private:
     bool programFileExists(const std::string& name) const;
     bool dataSetNamed();
     std::string localAddress(const std::string& address) const;
-    bool showSaveFailure(const std::string& path);
+    bool showSaveFailure(const std::string& path, const std::string& why = {});
 
     Environment env_;
     ShellNotifier& notifier_;

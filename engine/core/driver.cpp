@@ -46,7 +46,8 @@ void removeOldOutputs() {
         for (const char* name : names) {
             if (!platform::wildcardMatchNoCase(name, entry)) continue;
             std::error_code ec;
-            std::filesystem::remove(folder / entry, ec);
+            if (std::filesystem::remove(folder / entry, ec))
+                platform::noteFolderChange(folder / entry, platform::FolderChange::Removed);
             break;
         }
     }
@@ -191,9 +192,8 @@ void showClosingBoxes() {
 int runCalculation() {
     clearBlockShapes();
     {
-        // The input and the settings files are read before the run writes anything: one
-        // reading of the program folder serves the lookups of the optional ones.
-        const platform::FolderListing listing(programFolder());
+        // The input and the settings files are read before the run writes anything (the run's
+        // reading of the program folder serves the lookups of the optional ones).
         readConditionFile();
         readAnchorTables();
         WorkingPressureTopLevel = condition.pressureTopLevel;

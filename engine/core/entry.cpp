@@ -1,5 +1,6 @@
 #include "engine/core/entry.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <new>
@@ -10,6 +11,7 @@
 #include "engine/core/steps.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
+#include "platform/letter_case.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
@@ -24,6 +26,8 @@ struct EngineContext {
     platform::Clock* clock = nullptr;
     void (*tsunamiCancelHook)() = nullptr;
     std::vector<std::string> outputsNotWritten;   // in the order they were told
+    std::vector<std::string> whyNotWritten;       // the reason of each ("" when unknown)
+    bool outputsListed = false;                    // the closing list was shown
 };
 
 EngineContext g_context;
@@ -112,8 +116,47 @@ void endWithStatus(int status) {
 
 void endWithoutStatusFile() { throw EngineExit{-1, 1}; }
 
+namespace {
+
+// The list of the outputs told so far, a line each: "  name (reason)".
+std::string outputsNotWrittenLines() {
+    std::string lines;
+    const std::vector<std::string>& told = g_context.outputsNotWritten;
+    for (std::size_t i = 0; i < told.size(); ++i) {
+        lines += "  " + told[i];
+        std::string why = i < g_context.whyNotWritten.size() ? g_context.whyNotWritten[i] : std::string();
+        if (why.size() >= 3 && why.compare(why.size() - 3, 3, "。") == 0) why.resize(why.size() - 3);
+        if (!why.empty()) lines += " (" + why + ")";
+        lines += "\n";
+    }
+    return lines;
+}
+
+// The reason of the last write failure when it concerns the file `name` names.
+std::string writeFailureReasonOf(std::string_view name) {
+    const platform::WriteFailure& last = platform::lastWriteFailure();
+    if (!last.error.failed()) return {};
+    const std::string wanted = std::filesystem::path(std::string(name)).filename().string();
+    const std::string failed = last.target.filename().string();
+    if (platform::upper(wanted) != platform::upper(failed)) return {};
+    return platform::writeErrorText(last.error, last.target);
+}
+
+}  // namespace
+
+std::string writeFailureReason(std::string_view name) {
+    const std::string why = writeFailureReasonOf(name);
+    return why.empty() ? why : "\n" + why;
+}
+
 void fatalError(const std::string& text, const std::string& caption, platform::Icon icon) {
-    showBox(caption, text, icon);
+    // A run that stops names the outputs it could not write (only the first had a box).
+    std::string box = text;
+    if (!g_context.outputsNotWritten.empty() && !g_context.outputsListed) {
+        g_context.outputsListed = true;
+        box += "\n\n次のファイルも作成できませんでした。\n" + outputsNotWrittenLines() + "計算結果は不完全です。";
+    }
+    showBox(caption, box, icon);
     endWithStatus(kStatusFatal);
 }
 
@@ -171,8 +214,10 @@ void tellOutputNotWritten(const std::string& fileName, const std::string& text, 
     std::vector<std::string>& told = g_context.outputsNotWritten;
     for (const std::string& name : told)
         if (name == fileName) return;
+    const std::string why = writeFailureReasonOf(fileName);
     told.push_back(fileName);
-    if (told.size() == 1) showBox(caption, text, icon);
+    g_context.whyNotWritten.push_back(why);
+    if (told.size() == 1) showBox(caption, why.empty() ? text : text + "\n" + why, icon);
 }
 
 bool outputWritten(bool ok, const std::string& fileName) {
@@ -186,10 +231,18 @@ void endIfOutputsMissing() {
     std::vector<std::string>& told = g_context.outputsNotWritten;
     if (told.empty()) return;
     // The status goes to its file first, so that the list can name it too when it fails.
-    if (!platform::writeTextLines(programFile("mode.flg"), {std::to_string(kStatusFatal)})) told.push_back("mode.flg");
-    std::string text = std::string(runName()) + " 次のファイルが作成できませんでした。\n";
-    for (const std::string& name : told) text += "  " + name + "\n";
-    text += "計算結果は不完全です。";
+    const platform::ReplaceResult status =
+        platform::replaceFile(programFile("mode.flg"), [](platform::TextWriter& w) {
+            w.line(std::to_string(kStatusFatal));
+            return true;
+        });
+    if (!status.ok()) {
+        told.push_back("mode.flg");
+        g_context.whyNotWritten.push_back(platform::writeErrorText(status.why, status.path));
+    }
+    g_context.outputsListed = true;
+    const std::string text =
+        std::string(runName()) + " 次のファイルが作成できませんでした。\n" + outputsNotWrittenLines() + "計算結果は不完全です。";
     showBox("error", text, platform::Icon::Error);
     throw EngineExit{kStatusFatal, 1};
 }
@@ -280,9 +333,9 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
               platform::Notifier& notifierRef, platform::Progress& progressRef,
               platform::Clock& clockRef) {
     openEngineContext(folder, notifierRef, progressRef, clockRef);
-    // A run writes again every page and table the last run wrote: each replaced file is
-    // written over by the next one instead of being freed and made anew.
-    const platform::SpareFiles spares;
+    // One reading of the program folder serves the run's look-ups of names spelt otherwise
+    // than on disk; the files the run writes there keep it up to date.
+    const platform::FolderListing programFolderNames(folder);
 
     std::string command;
     for (std::size_t i = 0; i < args.size(); ++i) command += (i ? " " : "") + args[i];

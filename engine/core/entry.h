@@ -54,7 +54,8 @@ platform::Clock& clock();
 platform::Answer showBox(const std::string& caption, const std::string& text,
                          platform::Icon icon = platform::Icon::None,
                          platform::Buttons buttons = platform::Buttons::Ok);
-// A fatal error: the box (caption "error" unless given, OK button), then status -1.
+// A fatal error: the box (caption "error" unless given, OK button; the outputs that could
+// not be written so far listed below the text), then status -1.
 [[noreturn]] void fatalError(const std::string& text, const std::string& caption = "error",
                              platform::Icon icon = platform::Icon::None);
 
@@ -68,17 +69,21 @@ void checkInputSize(double value, std::string_view quantity);
 
 // An output file that could not be created or written whole (`fileName` as the closing
 // list shows it). The first of a run is told at once in its box (the text and caption
-// given); the later ones wait for the closing list, so that a folder where nothing can be
-// written raises one box, not one per file. The run goes on, but it does not end
-// normally: see endIfOutputsMissing.
+// given, and the reason the system gave: the disk is full, the file is read-only, ...); the
+// later ones wait for the closing list (or the box of a fatal stop), so that a folder where
+// nothing can be written raises one box, not one per file. The run goes on, but it does not
+// end normally: see endIfOutputsMissing.
 void tellOutputNotWritten(const std::string& fileName, const std::string& text,
-                          platform::Icon icon = platform::Icon::Warning, const std::string& caption = "error");
+                          platform::Icon icon = platform::Icon::Error, const std::string& caption = "error");
+// "\n" and the reason why the file `name` names could not be written, when the last write
+// that failed was of that file; empty otherwise. For the boxes of a fatal stop.
+std::string writeFailureReason(std::string_view name);
 // True when `ok`; otherwise tells the file with the box text "ファイル (name) が作成できません。".
 bool outputWritten(bool ok, const std::string& fileName);
 // The files told so far, in the order they were told.
 const std::vector<std::string>& outputsNotWritten();
 // At the end of a run: when an output could not be written, writes status -1 to
-// "mode.flg", shows the closing box that lists the missing files and ends the run with
+// "mode.flg", shows the closing box that lists the missing files with their reasons and ends the run with
 // status -1 (exit code 1). Returns when every output was written.
 void endIfOutputsMissing();
 

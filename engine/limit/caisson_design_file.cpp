@@ -54,7 +54,9 @@ void writeFile(bool stability) {
     const OutputScope scope(path.filename().string());
     const std::vector<std::string> lines = caissonDesignFileLines(stability);
     if (!platform::writeTextLines(path, lines))
-        fatalError("ケーソン細部設計用ファイル (" + path.string() + ") がオープンできません。");
+        fatalError("ケーソン細部設計用ファイル (" + path.string() + ") がオープンできません。" +
+                       writeFailureReason(path.filename().string()),
+                   "error", platform::Icon::Error);
 }
 
 }  // namespace

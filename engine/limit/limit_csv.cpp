@@ -117,7 +117,8 @@ int recordsShown(const LimitStateCaseSet& s) {
 
 void save(const char* name, const std::vector<std::string>& lines) {
     if (!platform::writeTextLines(programFolder() / name, lines))
-        fatalError(std::string("ケーソン細部設計用ファイル (") + name + ") がオープンできません。");
+        fatalError(std::string("ケーソン細部設計用ファイル (") + name + ") がオープンできません。" + writeFailureReason(name),
+                   "error", platform::Icon::Error);
 }
 
 }  // namespace

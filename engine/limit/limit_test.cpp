@@ -321,7 +321,8 @@ TEST(CaissonDesignFile, DataPathAndCreationFailures) {
     folder.write("DT_PATH", {stem});
     EXPECT_EQ(endStatus([] { writeLimitStateDesignFile(); }), -1);
     ASSERT_EQ(scope.notifier.shown.size(), 2u);
-    EXPECT_EQ(scope.notifier.shown[1].text, "ケーソン細部設計用ファイル (" + stem + ".KSN) がオープンできません。");
+    EXPECT_EQ(scope.notifier.shown[1].text, "ケーソン細部設計用ファイル (" + stem + ".KSN) がオープンできません。\nフォルダ [" +
+                                                base.substr(0, base.size() - 1) + "] がありません。");
     folder.write("DT_PATH", {stem + "a"});
     EXPECT_EQ(endStatus([] { writeLimitStateDesignFile(); }), -1);
     ASSERT_EQ(scope.notifier.shown.size(), 3u);
@@ -341,7 +342,8 @@ TEST(LimitStateTables, UncreatableTableNamesItsFile) {
     std::filesystem::create_directory(folder.path() / "限界状態外力-疲労.CSV");
     EXPECT_EQ(endStatus([] { writeFatigueCsv(); }), -1);
     ASSERT_EQ(scope.notifier.shown.size(), 1u);
-    EXPECT_EQ(scope.notifier.shown[0].text, "ケーソン細部設計用ファイル (限界状態外力-疲労.CSV) がオープンできません。");
+    EXPECT_EQ(scope.notifier.shown[0].text,
+              "ケーソン細部設計用ファイル (限界状態外力-疲労.CSV) がオープンできません。\n同じ名前のフォルダがあります。");
     EXPECT_EQ(writeUltimateServiceabilityCsv(), 0);
 }
 

@@ -73,7 +73,10 @@ int writeDeepMixingExport() {
         for (const std::string& l : deepMixingLines()) out.line(l);
         ok = out.close();
     }
-    if (!ok) fatalError("深層混合システム用ファイル[" + name + "]がオープンできません。");
+    if (!ok)
+        fatalError("深層混合システム用ファイル[" + name + "]がオープンできません。" +
+                       writeFailureReason(std::filesystem::path(name).filename().string()),
+                   "error", platform::Icon::Error);
     return 0;
 }
 

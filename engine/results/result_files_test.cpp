@@ -304,7 +304,8 @@ TEST_F(ResultFilesTest, DeepMixingExportFailures) {
     folder.write("DT_PATH", {stem});
     EXPECT_THROW(writeDeepMixingExport(), EngineExit);
     ASSERT_EQ(scope.notifier.shown.size(), 2u);
-    EXPECT_EQ(scope.notifier.shown[1].text, "深層混合システム用ファイル[" + stem + ".SIN]がオープンできません。");
+    EXPECT_EQ(scope.notifier.shown[1].text,
+              "深層混合システム用ファイル[" + stem + ".SIN]がオープンできません。\n同じ名前のフォルダがあります。");
     EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"});
 }
 
@@ -317,7 +318,7 @@ TEST_F(ResultFilesTest, ResultFileThatCannotBeCreatedIsTold) {
     // The first is told at once, the second waits for the run's closing list.
     ASSERT_EQ(scope.notifier.shown.size(), 1u);
     EXPECT_EQ(scope.notifier.shown[0].caption, "error");
-    EXPECT_EQ(scope.notifier.shown[0].text, "計算結果ファイル (VEXRES.DAT) が作成できません。");
+    EXPECT_EQ(scope.notifier.shown[0].text, "計算結果ファイル (VEXRES.DAT) が作成できません。\n同じ名前のフォルダがあります。");
     EXPECT_EQ(outputsNotWritten(), (std::vector<std::string>{"VEXRES.DAT", "VEXHSK.DAT"}));
 }
 

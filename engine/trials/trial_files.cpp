@@ -8,7 +8,8 @@ namespace engine {
 namespace fs = std::filesystem;
 
 void failTrialSet(const TrialSet& set, const fs::path& file, bool opening) {
-    std::string text = std::string(opening ? set.cannotOpen : set.cannotWrite) + "\n  [" + file.string() + "]";
+    std::string text = std::string(opening ? set.cannotOpen : set.cannotWrite) + "\n  [" + file.string() + "]" +
+                       writeFailureReason(file.filename().string());
     bool earlier = false;
     for (const fs::path& target : set.targets) {
         std::error_code ec;
