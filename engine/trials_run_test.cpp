@@ -188,6 +188,8 @@ void expectAFullDiskKeepsTheFiles(const std::string& example, const std::string&
     const std::string& text = run.notifier.shown[0].text;
     EXPECT_NE(text.find("\n  [" + (run.folder.path() / nameOf(set[failing])).string() + "]\n"), std::string::npos) << text;
     EXPECT_NE(text.find(told), std::string::npos) << text;
+    // Why, in the user's words.
+    EXPECT_NE(text.find("]\nディスクの空き容量が不足しています。"), std::string::npos) << text;
     for (const auto& [name, bytes] : before) {
         EXPECT_FALSE(bytes.empty()) << name;
         EXPECT_EQ(run.bytes(name), bytes) << name;
