@@ -298,12 +298,11 @@ void report(const char* what, const SweepResult& r, double seconds) {
     for (const std::string& f : r.faults) std::cout << "[ fault    ]   " << f << "\n";
 }
 
-// The figure kinds whose texts over texts this sweep found and left (the wave pressure figure of a narrow or reversed base, the
-// result figure of the reversed reaction, the limit-state check figure), with the pairs
-// found today: a kind of them may not get worse. Set a kind's count to 0 once it is mended.
+// The figure kinds whose texts over texts this sweep found and left (the wave pressure
+// figure of a narrow or reversed base, the limit-state check figure), with the pairs found
+// today: a kind of them may not get worse. Set a kind's count to 0 once it is mended.
 const std::map<std::string, int>& knownPairs() {
-    static const std::map<std::string, int> known = {
-        {"HAATSU HZU", 3}, {"KEKA KEKKA", 31}, {"GENKAI VEX_CHK", 37}};
+    static const std::map<std::string, int> known = {{"HAATSU HZU", 3}, {"GENKAI VEX_CHK", 29}};
     return known;
 }
 
