@@ -302,7 +302,7 @@ void report(const char* what, const SweepResult& r, double seconds) {
 // figure of a narrow or reversed base, the limit-state check figure), with the pairs found
 // today: a kind of them may not get worse. Set a kind's count to 0 once it is mended.
 const std::map<std::string, int>& knownPairs() {
-    static const std::map<std::string, int> known = {{"HAATSU HZU", 3}, {"GENKAI VEX_CHK", 29}};
+    static const std::map<std::string, int> known = {{"HAATSU HZU", 3}, {"GENKAI VEX_CHK", 28}};
     return known;
 }
 
