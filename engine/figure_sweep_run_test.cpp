@@ -298,12 +298,13 @@ void report(const char* what, const SweepResult& r, double seconds) {
     for (const std::string& f : r.faults) std::cout << "[ fault    ]   " << f << "\n";
 }
 
-// The figure kinds whose texts over texts this sweep found and left (the wave pressure figure of a narrow or reversed base, the
-// result figure of the reversed reaction, the limit-state check figure), with the pairs
-// found today: a kind of them may not get worse. Set a kind's count to 0 once it is mended.
+// The figure kinds whose texts over texts this sweep found and left, with the pairs found
+// today: a kind of them may not get worse. Set a kind's count to 0 once it is mended. The
+// fatigue tables of the limit-state check figures (VEX_CHK3 and on) set texts 70 high in
+// rows 80 apart, 5 above each row's lower border: a lowered character's cells reach 10.5
+// below the line, 0.5 into the cells of the row below, wherever the two rows stand.
 const std::map<std::string, int>& knownPairs() {
-    static const std::map<std::string, int> known = {
-        {"HAATSU HZU", 3}, {"KEKA KEKKA", 31}, {"GENKAI VEX_CHK", 37}};
+    static const std::map<std::string, int> known = {{"GENKAI VEX_CHK", 28}};
     return known;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/page_file.h"
 #include "engine/core/steps.h"
 #include "engine/limit/limit_cases.h"
+#include "figure_geometry/text_cells.h"
 #include "platform/numtext.h"
 
 namespace engine {
@@ -143,11 +144,20 @@ const LimitStateCase& record(const LimitStateCaseSet& s, int index) {
                                                                      : empty;
 }
 
+constexpr int kUnderLoweredDrop = 2;
+
 // The label texts of rows `from` .. R - 1 on the standard grid, column by column.
 void standardLabels(FigureList& f, const std::vector<Row>& rows, int from) {
     const int R = static_cast<int>(rows.size());
     for (int i = from; i < R; ++i) f.text(140, 290 + 100 * i, 80, 80, rows[static_cast<std::size_t>(i)].name);
-    for (int i = from; i < R; ++i) f.text(940, 290 + 100 * i, 80, 80, rows[static_cast<std::size_t>(i)].symbol);
+    // A raised character under a lowered one of the row above would reach into its cell (the
+    // two reach 12 and 9.6 into the 20 between the rows): such a symbol stands 2 lower.
+    for (int i = from; i < R; ++i) {
+        const std::string& symbol = rows[static_cast<std::size_t>(i)].symbol;
+        const bool under = i > from && figure_geometry::figureTextExtent(symbol).raised &&
+                           figure_geometry::figureTextExtent(rows[static_cast<std::size_t>(i - 1)].symbol).lowered;
+        f.text(940, 290 + 100 * i + (under ? kUnderLoweredDrop : 0), 80, 80, symbol);
+    }
     for (int i = from; i < R; ++i) f.text(1260, 290 + 100 * i, 80, 80, rows[static_cast<std::size_t>(i)].unit);
 }
 

@@ -396,6 +396,16 @@ TEST(LimitStatePage, HarbourWaveTablesAndCalmSea) {
     ASSERT_NE(tide, crest.end());
     EXPECT_EQ(*(tide + 1), "        0.500");
     EXPECT_NE(std::find(crest.begin(), crest.end(), "終局限界状態"), crest.end());
+    // The raised "*" of η* (row 14) under the lowered "3" of λ3 (row 13): the 3 reaches 12
+    // below 1590, the * 9.6 over the top of its cell, which stands 2 lower than the rule's
+    // 1690 (1692 - 80 - 9.6 = 1602.4) to clear it; λ3 stays.
+    const auto symbolAt = [&](const char* text) {
+        const auto at = std::find(crest.begin(), crest.end(), text);
+        return at == crest.end() || at == crest.begin() ? std::string() : *(at - 1);
+    };
+    EXPECT_EQ(symbolAt("λ\\D3"), "K  940 1590   80   80    0 2");
+    EXPECT_EQ(symbolAt("η\\U*"), "K  940 1692   80   80    0 2");
+    EXPECT_EQ(symbolAt("α\\D1"), "K  940 1790   80   80    0 2");
 
     const auto trough = figureOf(p.list, "VEX_CHK1.PZK");
     ASSERT_GT(trough.size(), 2u);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/anchor_tables.h"
@@ -62,6 +63,10 @@ double maxUpliftIntensity(int mode) {
     return m;
 }
 
+// What a height text keeps off another along the arrow: a third of a character, so that two
+// values never read as one ("2.0000.700").
+constexpr int kHeightTextRoom = 10;
+
 struct Placement {
     int lastLabelY = 0;
 };
@@ -81,6 +86,8 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
     int lastElbow = 0;
     bool sideLeft = false;
     int firstY = 0, lastY = 0;
+    std::vector<std::tuple<int, int, int>> heightTexts;   // x, top and bottom of each height text
+    std::vector<std::tuple<int, int, int>> numbers;       // left, line and width of each segment number
     for (int i = 0; i < n; ++i) {
         const PressureSegment& s = p.segments[static_cast<std::size_t>(i)];
         const double pt = s.topPressure, pb = s.bottomPressure;
@@ -112,7 +119,25 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
         if (owned) {
             const auto number = [&](int x, int y) {
                 const std::string t = cformat("%d", {label});
-                k0(f, x - bytes(t) * 15, y, 60, t);
+                // A number that would stand over an earlier one (in a thin segment the thirds
+                // lie close) slides along its row, by its width and a third of a character at
+                // a time, to the nearest place that keeps that third clear of them.
+                const int tw = bytes(t) * 30;
+                const auto clear = [&](int left, int room) {
+                    for (const auto& [nx, ny, nw] : numbers)
+                        if (left < nx + nw + room && nx < left + tw + room && y - 60 < ny + room && ny - 60 < y + room)
+                            return false;
+                    return true;
+                };
+                int left = x - bytes(t) * 15;
+                for (int step = 1; step <= 4 && !clear(left, 0); ++step)
+                    for (const int dir : {1, -1})
+                        if (clear(x - bytes(t) * 15 + dir * step * (tw + kHeightTextRoom), kHeightTextRoom)) {
+                            left = x - bytes(t) * 15 + dir * step * (tw + kHeightTextRoom);
+                            break;
+                        }
+                numbers.push_back({left, y, tw});
+                k0(f, left, y, 60, t);
                 ++label;
             };
             const bool topLarger = std::fabs(pt) >= std::fabs(pb);
@@ -169,6 +194,21 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
             tx = xm - 18;
             sideLeft = true;
         }
+        // A height text that would stand over an earlier one on its side of the arrow (a text
+        // that does not fit its segment reaches into the next one) goes to the other side.
+        const auto meets = [&](int x) {
+            for (const auto& [px, top, bottom] : heightTexts)
+                if (px == x && ty - w < bottom + kHeightTextRoom && top < ty + kHeightTextRoom) return true;
+            return false;
+        };
+        if (meets(tx)) {
+            const int other = tx == xm - 18 ? xm + 78 : xm - 18;
+            if (!meets(other)) {
+                tx = other;
+                if (!back) sideLeft = tx == xm - 18;
+            }
+        }
+        heightTexts.push_back({tx, ty - w, ty});
         k90(f, tx, ty, 60, height);
         const auto extension = [&](int y) {
             if (back) f.line(xBase - 18, y, xBase - 174, y, 0, 1); else f.line(xBase + 30, y, xBase + 180, y, 0, 1);

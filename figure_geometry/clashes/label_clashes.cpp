@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "figure_geometry/text_cells.h"
+
 namespace figure_geometry {
 
 namespace {
@@ -23,6 +25,27 @@ const char* strokeName(Stroke::Kind kind) {
 
 }  // namespace
 
+std::vector<LabelArea> textParts(const TextRecord& text) {
+    const LabelArea whole = labelArea(text);
+    std::vector<LabelArea> out{{whole.x, whole.y, whole.angle, whole.l, -double(text.h), whole.r, 0.0}};
+    double x = 0;
+    for (const Cell& c : figureTextCells(text.text)) {
+        const double right = x + c.width * text.w / 2.0;
+        if (c.shift == Shift::Sub) out.push_back({whole.x, whole.y, whole.angle, x, -double(text.h), right, whole.b});
+        else if (c.shift == Shift::Super) out.push_back({whole.x, whole.y, whole.angle, x, whole.t, right, 0.0});
+        x = right;
+    }
+    return out;
+}
+
+bool textsOverlap(const TextRecord& a, const TextRecord& b) {
+    const std::vector<LabelArea> pa = textParts(a), pb = textParts(b);
+    for (const LabelArea& p : pa)
+        for (const LabelArea& q : pb)
+            if (overlaps(p, q)) return true;
+    return false;
+}
+
 std::string crossing(const FigureRecord& record, const LabelArea& area, double unitsPerMm) {
     for (const Stroke& s : strokesOf(record, unitsPerMm))
         if (strokeCrosses(s, area)) return strokeName(s.kind);
@@ -39,7 +62,7 @@ std::vector<LabelClash> labelClashes(const std::vector<FigureRecord>& records,
         for (std::size_t k = 0; k < records.size(); ++k) {
             if (k == i) continue;
             if (const auto* u = std::get_if<TextRecord>(&records[k])) {
-                if (k > i && !blankText(u->text) && !own(i, k) && overlaps(area, labelArea(*u))) out.push_back({i, k, "a text"});
+                if (k > i && !blankText(u->text) && !own(i, k) && textsOverlap(*t, *u)) out.push_back({i, k, "a text"});
                 continue;
             }
             if (own(i, k)) continue;

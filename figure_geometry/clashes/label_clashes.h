@@ -16,6 +16,16 @@ namespace figure_geometry {
 // "a circle"; empty when nothing does.
 std::string crossing(const FigureRecord& record, const LabelArea& area, double unitsPerMm = kFigureUnitsPerMm);
 
+// What a text covers, for the measure of texts against texts: its cells one height high,
+// and where a character is lowered or raised, that character's own cells reaching below the
+// line or above the top (the viewer sets a shifted character in its own cells only, so the
+// rest of the text reaches no further than its line and its top). The parts' union lies
+// inside labelArea(text).
+std::vector<LabelArea> textParts(const TextRecord& text);
+
+// Whether two texts overlap: some part of one over some part of the other.
+bool textsOverlap(const TextRecord& a, const TextRecord& b);
+
 // One fault of a figure's texts: the text `label` overlapped by the text `other`, or crossed
 // by the record `other` (`what` tells which).
 struct LabelClash {

@@ -50,6 +50,37 @@ TEST(FigureGeometry, AreasOfLevelAndTurnedTexts) {
     EXPECT_NEAR(b, 1000, 1e-9);
 }
 
+// Rows of a table: a lowered character reaches below the line only in its own cell, a
+// raised one above the top only in its own, as the viewer sets them; the rest of the text
+// keeps to its line and top.
+TEST(FigureGeometry, ShiftedCharactersReachOnlyFromTheirOwnCells) {
+    struct Case {
+        const char* what;
+        TextRecord upper, lower;
+        bool overlap;
+    } cases[] = {
+        // Rows 95 apart, texts 75 high: "G" (cell 6, x 225 .. 262.5) reaches 11.25 below
+        // 1000, the raised "2" of the lower row (cell 23, x 862.5 .. 900) 9 above 1020.
+        {"lowered and raised characters far apart", TextRecord{{0, 1000}, 75, 75, 0, 0, "     q\\DG =  86.617 (kN/m\\U2)"},
+         TextRecord{{0, 1095}, 75, 75, 0, 0, "     qa = 882.906 (kN/m\\U2)"}, false},
+        // The same rows with the lower one's raised "2" under the "G": 1011.25 below 1011.
+        {"the raised character under the lowered one", TextRecord{{0, 1000}, 75, 75, 0, 0, "     q\\DG"},
+         TextRecord{{0, 1095}, 75, 75, 0, 0, "     q\\U2"}, true},
+        // Rows 100 apart, texts 80 high: "3" reaches 12 below 1000 over the "η" of the row
+        // below (cells 0 and 1, 80 wide), which starts at 1020, and over its raised "*"
+        // (cell 2, from 1010.4).
+        {"a lowered character over the next row's text", TextRecord{{0, 1000}, 80, 80, 0, 0, "λ\\D3"},
+         TextRecord{{0, 1100}, 80, 80, 0, 0, "η\\U*"}, true},
+        {"a lowered character beside the next row's text", TextRecord{{0, 1000}, 80, 80, 0, 0, "λ\\D3"},
+         TextRecord{{0, 1092}, 80, 80, 0, 0, "η"}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textsOverlap(c.upper, c.lower), c.overlap) << c.what;
+        const std::vector<FigureRecord> records{c.upper, c.lower};
+        EXPECT_EQ(labelClashes(records, [](std::size_t, std::size_t) { return false; }).size(), c.overlap ? 1u : 0u) << c.what;
+    }
+}
+
 TEST(FigureGeometry, WhatCrossesATurnedText) {
     const LabelArea upright = labelArea(textAt(1000, 1000, "p=1", 90));   // x 950..1000, y 925..1000
     struct Case {

@@ -104,6 +104,23 @@ TEST_F(FigurePaint, UprightTextKeepsItsCellsAndStandsOnItsPoint) {
     EXPECT_EQ(count(image, 0, 120, 0, 55, ink), 0) << "the text stands too high";
 }
 
+// A lowered or raised character is set in its own cells: below the line and above the top
+// of the text nothing is drawn but under and over those cells.
+TEST_F(FigurePaint, ShiftedCharactersStayInTheirOwnCells) {
+    Figure f;
+    // Height 30: cells of 15 units from x 10; "W" in cell 0, a lowered "p" in cell 1
+    // (25 .. 40), a blank, "W" in cell 3, a raised "2" in cell 4 (70 .. 85); line 60, top 30.
+    f.records = {TextRecord{{10, 60}, 30, 30, 0, 0, "W\\Dp W\\U2"}};
+    const QImage image = paint(f);
+
+    EXPECT_GT(count(image, 25, 40, 61, 75, ink), 0) << "the lowered p does not reach below the line";
+    EXPECT_EQ(count(image, 0, 24, 61, 100, ink) + count(image, 41, 120, 61, 100, ink), 0)
+        << "more than the lowered character reaches below the line";
+    EXPECT_GT(count(image, 70, 85, 30, 45, ink), 2) << "the raised 2 is not drawn high";
+    EXPECT_EQ(count(image, 0, 69, 0, 29, ink) + count(image, 86, 120, 0, 29, ink), 0)
+        << "more than the raised character reaches above the top";
+}
+
 // A figure list with an image record, read from its folder as the viewer reads it: the
 // bitmap beside it fills the record's rectangle; a bitmap that is not there or not an
 // image leaves an empty frame and is named in the notes.
