@@ -320,7 +320,9 @@ struct RewrittenFile::Channel : std::streambuf {
     }
 };
 
-RewrittenFile::RewrittenFile() : channel_(std::make_unique<Channel>()) {}
+// The channel's buffer is left as it comes (only what was written is read from it): clearing
+// it would take as long as writing a small file.
+RewrittenFile::RewrittenFile() : channel_(new Channel) {}
 
 RewrittenFile::RewrittenFile(RewrittenFile&& other) noexcept
     : channel_(std::move(other.channel_)),

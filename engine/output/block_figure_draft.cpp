@@ -259,6 +259,7 @@ void BlockFigureDraft::place() {
     // Where a value finds no spot, the round is done again with the values that found none
     // placed first (a crowded row's values take the spots in another order), a few times;
     // the round that leaves the fewest at the rule's place is kept.
+    if (crowded.empty()) return;
     const std::vector<Record> atTheRule = records_;
     std::vector<Record> best;
     std::size_t fewest = crowded.size() + 1;

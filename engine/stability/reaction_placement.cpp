@@ -44,25 +44,39 @@ constexpr double kLeaderReach = 200;
 
 // The grid offsets around a wished place, nearest first (25 units apart up to 250 away, 50
 // apart further out, up to 1500; of equal distance, by dx and then dy), sorted by counting
-// their squared distances.
-const std::vector<std::pair<int, int>>& placeOffsets() {
-    static const std::vector<std::pair<int, int>> offsets = [] {
-        constexpr int kSteps = 60, kStep = 25, kNear = 10;   // 60 steps of 25 units, the first 10 all
-        auto taken = [](int i, int j) {
-            return i * i + j * j <= kSteps * kSteps && (i * i + j * j <= kNear * kNear || (i % 2 == 0 && j % 2 == 0));
-        };
-        std::vector<int> count(kSteps * kSteps + 2, 0);
-        for (int i = -kSteps; i <= kSteps; ++i)
-            for (int j = -kSteps; j <= kSteps; ++j)
-                if (taken(i, j)) ++count[static_cast<std::size_t>(i * i + j * j) + 1];
-        for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
-        std::vector<std::pair<int, int>> out(static_cast<std::size_t>(count.back()));
-        for (int i = -kSteps; i <= kSteps; ++i)
-            for (int j = -kSteps; j <= kSteps; ++j)
-                if (taken(i, j))
-                    out[static_cast<std::size_t>(count[static_cast<std::size_t>(i * i + j * j)]++)] = {i * kStep, j * kStep};
-        return out;
-    }();
+// their squared distances. Worked out by the compiler: the table is the same for every run.
+namespace offsets_table {
+constexpr int kSteps = 60, kStep = 25, kNear = 10;  // 60 steps of 25 units, the first 10 all
+constexpr bool taken(int i, int j) {
+    return i * i + j * j <= kSteps * kSteps && (i * i + j * j <= kNear * kNear || (i % 2 == 0 && j % 2 == 0));
+}
+constexpr std::size_t count() {
+    std::size_t n = 0;
+    for (int i = -kSteps; i <= kSteps; ++i)
+        for (int j = -kSteps; j <= kSteps; ++j) n += taken(i, j);
+    return n;
+}
+constexpr std::size_t kCount = count();
+using Table = std::array<std::pair<int, int>, kCount>;
+constexpr Table make() {
+    std::array<int, kSteps * kSteps + 2> start{};
+    for (int i = -kSteps; i <= kSteps; ++i)
+        for (int j = -kSteps; j <= kSteps; ++j)
+            if (taken(i, j)) ++start[static_cast<std::size_t>(i * i + j * j) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    Table out{};
+    for (int i = -kSteps; i <= kSteps; ++i)
+        for (int j = -kSteps; j <= kSteps; ++j)
+            if (taken(i, j)) {
+                int& at = start[static_cast<std::size_t>(i * i + j * j)];
+                out[static_cast<std::size_t>(at++)] = {i * kStep, j * kStep};
+            }
+    return out;
+}
+}  // namespace offsets_table
+
+const offsets_table::Table& placeOffsets() {
+    static constexpr offsets_table::Table offsets = offsets_table::make();
     return offsets;
 }
 
