@@ -81,17 +81,22 @@ void BlockFigureDraft::value(int x, int y, int size, std::string text, bool upri
 }
 
 void BlockFigureDraft::place() {
-    Scene scene;
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        const Record& r = records_[i];
-        if (r.kind == Kind::Line) {
-            figure_geometry::LineRecord l;
-            l.a = {r.x1, r.y1}, l.b = {r.x2, r.y2}, l.type = r.type, l.width = r.width;
-            scene.addRecord(l, static_cast<int>(i));
-        } else if (r.kind == Kind::Text) {
-            scene.addText(figure_geometry::labelArea(r.x1, r.y1, r.size, r.type, r.text, r.angle), static_cast<int>(i));
+    // The figure's lines and fixed texts.
+    auto fixedScene = [&] {
+        Scene scene;
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            const Record& r = records_[i];
+            if (r.kind == Kind::Line) {
+                figure_geometry::LineRecord l;
+                l.a = {r.x1, r.y1}, l.b = {r.x2, r.y2}, l.type = r.type, l.width = r.width;
+                scene.addRecord(l, static_cast<int>(i));
+            } else if (r.kind == Kind::Text) {
+                scene.addText(figure_geometry::labelArea(r.x1, r.y1, r.size, r.type, r.text, r.angle),
+                              static_cast<int>(i));
+            }
         }
-    }
+        return scene;
+    };
     auto areaOf = [&](const Record& v) {
         return figure_geometry::labelArea(v.x1, v.y1, v.size, v.size, v.text, v.angle);
     };
@@ -111,16 +116,22 @@ void BlockFigureDraft::place() {
 
     // The values that stand clear where the rule puts them, with every other value there too,
     // stay; the others are placed after them, in their order.
-    Scene atRule = scene;
+    std::vector<LabelArea> areas(records_.size());
+    Scene atRule = fixedScene();
     for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].kind == Kind::Value) atRule.addText(areaOf(records_[i]), static_cast<int>(i));
+        if (records_[i].kind == Kind::Value) atRule.addText(areas[i] = areaOf(records_[i]), static_cast<int>(i));
     std::vector<std::size_t> crowded;
-    for (std::size_t i = 0; i < records_.size(); ++i) {
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        if (records_[i].kind == Kind::Value && !clearIn(atRule, areas[i], i)) crowded.push_back(i);
+    // Mostly every value stands clear where the rule puts it.
+    if (crowded.empty()) return;
+    Scene scene = fixedScene();
+    for (std::size_t i = 0, c = 0; i < records_.size(); ++i) {
         if (records_[i].kind != Kind::Value) continue;
-        if (clearIn(atRule, areaOf(records_[i]), i))
-            scene.addText(areaOf(records_[i]), static_cast<int>(i));
+        if (c < crowded.size() && crowded[c] == i)
+            ++c;
         else
-            crowded.push_back(i);
+            scene.addText(areas[i], static_cast<int>(i));
     }
 
     // Places the crowded values in `order`; returns those that found no spot (they stay at
@@ -259,7 +270,6 @@ void BlockFigureDraft::place() {
     // Where a value finds no spot, the round is done again with the values that found none
     // placed first (a crowded row's values take the spots in another order), a few times;
     // the round that leaves the fewest at the rule's place is kept.
-    if (crowded.empty()) return;
     const std::vector<Record> atTheRule = records_;
     std::vector<Record> best;
     std::size_t fewest = crowded.size() + 1;
