@@ -18,6 +18,11 @@ int main() {
     platform::Notifier& notifier = desktop ? *desktop : console;
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
-    platform::removeKilledRunLeftovers(ec ? std::filesystem::path(".") : folder);
-    return converter::convertPlotFiles(ec ? std::filesystem::path(".") : folder, notifier);
+    const std::filesystem::path here = ec ? std::filesystem::path(".") : folder;
+    // One reading of the folder serves the run: the leftovers of a killed run and the look-ups
+    // of names spelt otherwise than on disk (the job file's). Nothing else writes there while
+    // the converter runs: the program that started it waits for it.
+    const platform::FolderListing names(here);
+    platform::removeKilledRunLeftovers(here);
+    return converter::convertPlotFiles(here, notifier);
 }

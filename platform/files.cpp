@@ -19,24 +19,29 @@ bool equalNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Calls `visit(name, isRegularFile)` for each entry of `dir` but "." and "..". The folder
-// is read with readdir: the run looks names up in the program folder many times, and
-// building a path object per entry cost more than the rest of a lookup.
+// Whether an entry of `folder` of the given dirent type is a regular file: a link, or an
+// entry of a file system that leaves the type out, is looked at.
+bool regularEntry(const std::string& folder, std::string_view name, unsigned char type) {
+    if (type == DT_REG) return true;
+    if (type != DT_UNKNOWN && type != DT_LNK) return false;
+    struct stat st {};
+    const std::string full = folder + "/" + std::string(name);
+    return ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string folderText(const fs::path& dir) { return dir.empty() ? std::string(".") : dir.string(); }
+
+// Calls `visit(name, type)` for each entry of `dir` but "." and "..", with its dirent type.
+// The folder is read with readdir: the run looks names up in the program folder many times,
+// and building a path object per entry cost more than the rest of a lookup.
 template <typename Visit>
 void forEachEntry(const fs::path& dir, Visit visit) {
-    const std::string folder = dir.empty() ? std::string(".") : dir.string();
-    DIR* d = ::opendir(folder.c_str());
+    DIR* d = ::opendir(folderText(dir).c_str());
     if (!d) return;
     while (const dirent* e = ::readdir(d)) {
         const std::string_view name(e->d_name);
         if (name == "." || name == "..") continue;
-        visit(name, [&]() {
-            if (e->d_type == DT_REG) return true;
-            if (e->d_type != DT_UNKNOWN && e->d_type != DT_LNK) return false;
-            struct stat st {};
-            const std::string full = folder + "/" + std::string(name);
-            return ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-        });
+        visit(name, e->d_type);
     }
     ::closedir(d);
 }
@@ -69,18 +74,42 @@ thread_local FolderListing* currentListing = nullptr;
 }  // namespace
 
 FolderListing::FolderListing(const fs::path& dir) : dir_(dir), outer_(currentListing) {
-    forEachEntry(dir, [&](std::string_view entry, auto) { names_.emplace_back(entry); });
-    std::sort(names_.begin(), names_.end());
+    std::vector<std::pair<std::string, unsigned char>> entries;
+    forEachEntry(dir, [&](std::string_view entry, unsigned char type) { entries.emplace_back(entry, type); });
+    std::sort(entries.begin(), entries.end());
+    names_.reserve(entries.size());
+    types_.reserve(entries.size());
+    for (auto& [name, type] : entries) {
+        names_.push_back(std::move(name));
+        types_.push_back(type);
+    }
     currentListing = this;
 }
 
 FolderListing::~FolderListing() { currentListing = outer_; }
 
+bool FolderListing::regularFile(std::size_t i) const { return regularEntry(folderText(dir_), names_[i], types_[i]); }
+
+const FolderListing* FolderListing::of(const fs::path& dir) {
+    for (const FolderListing* l = currentListing; l; l = l->outer_)
+        if (l->dir() == dir) return l;
+    return nullptr;
+}
+
 void FolderListing::note(std::string_view name, FolderChange change) {
     const auto at = std::lower_bound(names_.begin(), names_.end(), name);
+    const auto index = at - names_.begin();
     const bool listed = at != names_.end() && *at == name;
-    if (change == FolderChange::Made && !listed) names_.insert(at, std::string(name));
-    if (change == FolderChange::Removed && listed) names_.erase(at);
+    // What this layer's writers make is a regular file.
+    if (change == FolderChange::Made && listed) types_[static_cast<std::size_t>(index)] = DT_REG;
+    if (change == FolderChange::Made && !listed) {
+        names_.insert(at, std::string(name));
+        types_.insert(types_.begin() + index, DT_REG);
+    }
+    if (change == FolderChange::Removed && listed) {
+        names_.erase(at);
+        types_.erase(types_.begin() + index);
+    }
 }
 
 void noteFolderChange(const fs::path& path, FolderChange change) {
@@ -100,16 +129,14 @@ std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view nam
     if (fs::exists(exact, ec)) return exact;
     // Several spellings of one name: take the first in name order, so the choice is stable.
     std::optional<std::string> found;
-    const FolderListing* listing = currentListing;
-    if (listing && listing->dir() != dir) listing = nullptr;
-    if (listing) {
+    if (const FolderListing* listing = FolderListing::of(dir)) {
         for (const std::string& entry : listing->names())
             if (equalNoCase(entry, name)) {
                 found = entry;
                 break;
             }
     } else {
-        forEachEntry(dir, [&](std::string_view entry, auto) {
+        forEachEntry(dir, [&](std::string_view entry, unsigned char) {
             if (equalNoCase(entry, name) && (!found || entry < *found)) found = std::string(entry);
         });
     }
@@ -135,8 +162,16 @@ bool regularFileNoCase(const fs::path& path) {
 
 std::vector<std::string> fileNamesNoCase(const fs::path& dir, std::string_view pattern) {
     std::vector<std::string> names;
-    forEachEntry(dir, [&](std::string_view entry, auto isRegularFile) {
-        if (wildcardMatchNoCase(pattern, entry) && isRegularFile()) names.emplace_back(entry);
+    if (const FolderListing* listing = FolderListing::of(dir)) {
+        // The listing is in name order already.
+        for (std::size_t i = 0; i < listing->names().size(); ++i)
+            if (wildcardMatchNoCase(pattern, listing->names()[i]) && listing->regularFile(i))
+                names.push_back(listing->names()[i]);
+        return names;
+    }
+    const std::string folder = folderText(dir);
+    forEachEntry(dir, [&](std::string_view entry, unsigned char type) {
+        if (wildcardMatchNoCase(pattern, entry) && regularEntry(folder, entry, type)) names.emplace_back(entry);
     });
     std::sort(names.begin(), names.end());
     return names;

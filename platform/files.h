@@ -37,12 +37,21 @@ public:
 
     const fs::path& dir() const { return dir_; }
     const std::vector<std::string>& names() const { return names_; }
+    // Whether the entry names()[i] is a regular file (a link is followed, as a reading of the
+    // folder takes it).
+    bool regularFile(std::size_t i) const;
+
+    // The listing of `dir` that stands on this thread, or nullptr.
+    static const FolderListing* of(const fs::path& dir);
 
 private:
     friend void noteFolderChange(const fs::path& path, FolderChange change);
     void note(std::string_view name, FolderChange change);
     fs::path dir_;
     std::vector<std::string> names_;  // every entry of the folder, in name order
+    // Per entry of names_: its type as the reading gave it (a dirent d_type; DT_UNKNOWN or
+    // DT_LNK are looked at when asked).
+    std::vector<unsigned char> types_;
     FolderListing* outer_;            // the listing that stood before (of another folder, say)
 };
 
@@ -66,7 +75,7 @@ bool regularFileNoCase(const fs::path& path);
 std::vector<fs::path> globNoCase(const fs::path& dir, std::string_view pattern);
 
 // The names of those files, in the same order: for a caller that looks at many of them,
-// as a name costs less than a path.
+// as a name costs less than a path. Taken from the folder's listing where one stands.
 std::vector<std::string> fileNamesNoCase(const fs::path& dir, std::string_view pattern);
 
 // Deletes the files of `dir` that match the pattern; returns how many were deleted.

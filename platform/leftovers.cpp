@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -28,23 +29,38 @@ bool processRuns(long pid) {
 
 int removeLeftoversIn(const std::filesystem::path& folder) {
     const std::string dir = folder.empty() ? std::string(".") : folder.string();
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return 0;
-    const int dfd = ::dirfd(d);
+    // The names of the writers' pattern: from the folder's listing where one stands (the
+    // engine and the converter make one for their run), else from a reading of the folder.
+    std::vector<std::string> names;
+    if (const FolderListing* listing = FolderListing::of(folder)) {
+        long pid = 0;
+        for (const std::string& name : listing->names())
+            if (besideFileName(name, pid)) names.push_back(name);
+    } else {
+        DIR* d = ::opendir(dir.c_str());
+        if (!d) return 0;
+        long pid = 0;
+        while (const dirent* e = ::readdir(d))
+            if (besideFileName(e->d_name, pid)) names.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    if (names.empty()) return 0;
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return 0;
     const long self = static_cast<long>(::getpid());
     int removed = 0;
-    while (const dirent* e = ::readdir(d)) {
+    for (const std::string& name : names) {
         long pid = 0;
-        if (!besideFileName(e->d_name, pid) || pid == self) continue;
+        if (!besideFileName(name, pid) || pid == self) continue;
         struct stat st {};
-        if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (::fstatat(dfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || processRuns(pid)) continue;
-        if (::unlinkat(dfd, e->d_name, 0) == 0) {
+        if (::unlinkat(dfd, name.c_str(), 0) == 0) {
             ++removed;
-            noteFolderChange(folder / e->d_name, FolderChange::Passing);
+            noteFolderChange(folder / name, FolderChange::Removed);
         }
     }
-    ::closedir(d);
+    ::close(dfd);
     return removed;
 }
 

@@ -21,19 +21,33 @@
 namespace platform {
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
-    // A folder opens as a stream but cannot be read; the file buffer reports a failed read
-    // (a folder, an I/O error midway) by throwing. Either is a file that cannot be read.
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) return std::nullopt;
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return std::nullopt;
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
-    } catch (const std::ios_base::failure&) {
+    // Read whole, in pieces as large as the file says it is: a folder, or a read that fails
+    // midway (an I/O error), is a file that cannot be read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
         return std::nullopt;
     }
+    // One byte more than the file says it holds, so that the read that finds its end needs no
+    // new room.
+    std::string bytes(S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        used += static_cast<std::size_t>(n);
+    }
+    bytes.resize(used);
+    ::close(fd);
+    return bytes;
 }
 
 std::vector<std::string> splitLines(std::string_view bytes) {
@@ -96,7 +110,9 @@ TextfileTarget textfileReplaceTarget(const fs::path& path) {
     TextfileTarget t;
     t.target = path;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    // One look at the name; a symbolic link is followed to the file it names.
+    bool found = ::lstat(path.c_str(), &st) == 0;
+    if (found && S_ISLNK(st.st_mode)) {
         std::error_code ec;
         const fs::path real = fs::weakly_canonical(path, ec);
         if (ec) {
@@ -104,8 +120,9 @@ TextfileTarget textfileReplaceTarget(const fs::path& path) {
             return t;
         }
         t.target = real;
+        found = ::stat(t.target.c_str(), &st) == 0;
     }
-    if (::stat(t.target.c_str(), &st) != 0) {
+    if (!found) {
         if (errno != ENOENT) t.error = {WriteError::At::Folder, errno};
         return t;
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "engine/core/checklist_format.h"
 #include "engine/core/driver.h"
@@ -334,8 +335,10 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
               platform::Clock& clockRef) {
     openEngineContext(folder, notifierRef, progressRef, clockRef);
     // One reading of the program folder serves the run's look-ups of names spelt otherwise
-    // than on disk; the files the run writes there keep it up to date.
-    const platform::FolderListing programFolderNames(folder);
+    // than on disk; the files the run writes there keep it up to date. (The engine's main
+    // makes it before the run, for its removal of a killed run's leftovers too.)
+    std::optional<platform::FolderListing> programFolderNames;
+    if (!platform::FolderListing::of(folder)) programFolderNames.emplace(folder);
 
     std::string command;
     for (std::size_t i = 0; i < args.size(); ++i) command += (i ? " " : "") + args[i];
