@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform;
 
@@ -102,6 +103,27 @@ TEST_F(FilesFolder, ListingAnswersLookupsWhileItStands) {
         EXPECT_EQ(found(other, "LATE.DAT"), "Late.Dat");   // another folder
     }
     EXPECT_EQ(found(dir, "LATE.DAT"), "Late.Dat");
+}
+
+// The files a pattern names are the same whether the folder is read for it or a standing
+// reading answers: regular files and links to them, in name order, never a folder or a link
+// to one; a file removed or written since through this layer is left out or named.
+TEST_F(FilesFolder, APatternNamesTheSameFilesFromAStandingReading) {
+    touch("b.pdt");
+    touch("A.PDT");
+    touch("x.txt");
+    fs::create_directory(dir / "C.PDT");
+    fs::create_symlink(dir / "b.pdt", dir / "d.pdt");
+    fs::create_symlink(dir / "C.PDT", dir / "e.pdt");
+    const std::vector<std::string> regular = {"A.PDT", "b.pdt", "d.pdt"};
+    EXPECT_EQ(fileNamesNoCase(dir, "*.pdt"), regular);
+    const FolderListing listing(dir);
+    fs::remove(dir / "x.txt");
+    touch("Late.PDT");  // made by someone else: a standing reading does not know it
+    EXPECT_EQ(fileNamesNoCase(dir, "*.pdt"), regular);
+    EXPECT_EQ(removeMatching(dir, "a.*"), 1);
+    noteFileMade(dir / "Late.PDT");
+    EXPECT_EQ(fileNamesNoCase(dir, "*.PDT"), (std::vector<std::string>{"Late.PDT", "b.pdt", "d.pdt"}));
 }
 
 TEST(Wildcard, Table) {

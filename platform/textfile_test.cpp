@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -174,7 +175,9 @@ TEST_F(BesideFiles, AGroupThatCannotBeKeptGetsNoMoreThanOthers) {
 // A killed run's files beside their targets go with the next run: only regular files of
 // the writer's pattern of this user made by a process that no longer runs; a link, a
 // folder, another user's file, a live process's file and other names stay. So do those of
-// the data file's folder that DT_PATH names.
+// the data file's folder that DT_PATH names. The same holds where the run's reading of the
+// program folder stands (the engine and the converter take the names from it), and that
+// reading no longer names what went.
 TEST_F(BesideFiles, AKilledRunsLeftoversGoWithTheNextRun) {
     const pid_t gone = ::fork();
     ASSERT_GE(gone, 0);
@@ -189,34 +192,45 @@ TEST_F(BesideFiles, AKilledRunsLeftoversGoWithTheNextRun) {
     const std::string dead = ".kz~" + std::to_string(gone) + "~";
     const std::string live = ".kz~" + std::to_string(alive) + "~";
     const fs::path data = dir / "data";
-    fs::create_directory(data);
-    put(folder / "DT_PATH", (data / "caisson").string() + "\r\n");
     const fs::path outside = dir / "outside.txt";
-    put(outside, "kept");
-    for (const fs::path& in : {folder, data}) {
-        put(in / (dead + "1"), "left by a killed run");           // old pattern
-        put(in / (dead + "0f3a9c4d2e1b7a65"), "left as well");
-        fs::create_symlink(outside, in / (dead + "2"));
-        fs::create_directory(in / (dead + "3"));
-        put(in / (live + "4"), "written now");
-        put(in / (dead + "x5"), "not of the pattern");
-        put(in / "KENTOH", "an output");
-        if (::geteuid() == 0) {
-            put(in / (dead + "6"), "another user's");
-            ASSERT_EQ(::chown((in / (dead + "6")).c_str(), 65534, 65534), 0);
+    for (const bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "with the run's reading of the folder" : "reading the folder");
+        fs::remove_all(folder);
+        fs::remove_all(data);
+        fs::create_directory(folder);
+        fs::create_directory(data);
+        put(folder / "DT_PATH", (data / "caisson").string() + "\r\n");
+        put(outside, "kept");
+        for (const fs::path& in : {folder, data}) {
+            put(in / (dead + "1"), "left by a killed run");           // old pattern
+            put(in / (dead + "0f3a9c4d2e1b7a65"), "left as well");
+            fs::create_symlink(outside, in / (dead + "2"));
+            fs::create_directory(in / (dead + "3"));
+            put(in / (live + "4"), "written now");
+            put(in / (dead + "x5"), "not of the pattern");
+            put(in / "KENTOH", "an output");
+            if (::geteuid() == 0) {
+                put(in / (dead + "6"), "another user's");
+                ASSERT_EQ(::chown((in / (dead + "6")).c_str(), 65534, 65534), 0);
+            }
         }
+        std::optional<FolderListing> reading;
+        if (listed) reading.emplace(folder);
+        removeKilledRunLeftovers(folder);
+        for (const fs::path& in : {folder, data}) {
+            SCOPED_TRACE(in.string());
+            std::set<std::string> expected = {dead + "2", dead + "3", live + "4", dead + "x5", "KENTOH"};
+            if (::geteuid() == 0) expected.insert(dead + "6");
+            if (in == folder) expected.insert("DT_PATH");
+            EXPECT_EQ(names(in), expected);
+            if (reading && in == folder) {
+                EXPECT_EQ(std::set<std::string>(reading->names().begin(), reading->names().end()), expected);
+            }
+        }
+        EXPECT_EQ(readFileBytes(outside).value(), "kept");
     }
-    removeKilledRunLeftovers(folder);
     ::kill(alive, SIGKILL);
     ::waitpid(alive, nullptr, 0);
-    for (const fs::path& in : {folder, data}) {
-        SCOPED_TRACE(in.string());
-        std::set<std::string> expected = {dead + "2", dead + "3", live + "4", dead + "x5", "KENTOH"};
-        if (::geteuid() == 0) expected.insert(dead + "6");
-        if (in == folder) expected.insert("DT_PATH");
-        EXPECT_EQ(names(in), expected);
-    }
-    EXPECT_EQ(readFileBytes(outside).value(), "kept");
 }
 
 // What a writer made beside its target goes when the write fails; the failure says why
