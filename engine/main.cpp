@@ -1,6 +1,7 @@
 // qmscal: the calculation engine. Its current folder is the program folder; the one
 // command word selects the run mode.
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,12 @@
 #include "platform/notifier.h"
 
 int main(int argc, char** argv) {
+    // A run is short and its memory small (a few megabytes): memory freed goes back to the
+    // allocator, not to the system, and large buffers come from the heap too, so that the
+    // pages and figures built one after another reuse the memory of the last instead of
+    // having the system hand out fresh pages for each.
+    ::mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     std::error_code ec;

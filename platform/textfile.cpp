@@ -536,8 +536,10 @@ void TextWriter::writeBytes(std::string_view raw) {
 }
 
 void TextWriter::line(std::string_view utf8) {
-    write(utf8);
-    write("\r\n");
+    if (!file_.isOpen()) return;
+    appendUtf8AsCp932(pending_, utf8);
+    pending_ += "\r\n";  // the same bytes in CP932
+    if (pending_.size() >= kWriteChunk) flush();
 }
 
 bool TextWriter::close() {
