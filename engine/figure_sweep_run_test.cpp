@@ -7,9 +7,8 @@
 // the named kinds of a line of fixed place across a text of fixed place (counted), and
 // each label stands near what it names. The dimension drawings of the input conditions and
 // the weight and buoyancy block figures, which depend on the wall only, are checked over
-// the designs of different walls. Kinds with texts over texts that other changes mend (or
-// that were found and left) are held to today's count (see knownPairs). Runs in-process,
-// one after another (the engine's state is the process's); about 25 s.
+// the designs of different walls. Runs in-process, one after another (the engine's state
+// is the process's); about 25 s.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -298,23 +297,12 @@ void report(const char* what, const SweepResult& r, double seconds) {
     for (const std::string& f : r.faults) std::cout << "[ fault    ]   " << f << "\n";
 }
 
-// The figure kinds whose texts over texts this sweep found and left, with the pairs found
-// today: a kind of them may not get worse. Set a kind's count to 0 once it is mended. The
-// fatigue tables of the limit-state check figures (VEX_CHK3 and on) set texts 70 high in
-// rows 80 apart, 5 above each row's lower border: a lowered character's cells reach 10.5
-// below the line, 0.5 into the cells of the row below, wherever the two rows stand.
-const std::map<std::string, int>& knownPairs() {
-    static const std::map<std::string, int> known = {{"GENKAI VEX_CHK", 28}};
-    return known;
-}
-
-// The faults beyond the known ones, by kind.
+// The faults, by kind.
 int faultCount(const SweepResult& r) {
     int n = 0;
     for (const auto& [kind, c] : r.kinds) {
-        const auto known = knownPairs().find(kind);
-        const int pairs = known == knownPairs().end() ? c.textPairs : std::max(0, c.textPairs - known->second);
-        if (pairs + c.crossings + c.far > 0) ADD_FAILURE() << kind << ": " << pairs << " texts over texts beyond the known, "
+        const int pairs = c.textPairs;
+        if (pairs + c.crossings + c.far > 0) ADD_FAILURE() << kind << ": " << pairs << " texts over texts, "
                                                            << c.crossings << " lines through texts, " << c.far << " labels far";
         n += pairs + c.crossings + c.far;
     }

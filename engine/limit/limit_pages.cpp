@@ -146,6 +146,11 @@ const LimitStateCase& record(const LimitStateCaseSet& s, int index) {
 
 constexpr int kUnderLoweredDrop = 2;
 
+// The fatigue tables' symbols: their height, and how far right a symbol with a raised
+// character stands under one with a lowered character (one half-width cell and a unit).
+constexpr int kFatigueSymbolHeight = 69;
+constexpr int kRaisedUnderLoweredShift = 36;
+
 // The label texts of rows `from` .. R - 1 on the standard grid, column by column.
 void standardLabels(FigureList& f, const std::vector<Row>& rows, int from) {
     const int R = static_cast<int>(rows.size());
@@ -281,9 +286,9 @@ void writeFatigueTables(PageWriter& page, FigureList& list, bool harbour) {
         const auto line = [&](int u1, int v1, int u2, int v2, int width) {
             list.line(X(u1, v1), Y(u1, v1), X(u2, v2), Y(u2, v2), 0, width);
         };
-        const auto text = [&](int u, int row, const std::string& s) {
+        const auto text = [&](int u, int row, const std::string& s, int height = 70) {
             const int v = 80 * (row + 1) - 5;
-            list.text(X(u, v), Y(u, v), 70, 70, s, turned ? 90 : 0);
+            list.text(X(u, v), Y(u, v), 70, height, s, turned ? 90 : 0);
         };
         beginFigure(page, list, 1, fatigueFigureName(c), harbour ? 48 : 46, 6500 / 100 + 1);
         list.comment("横線");
@@ -303,7 +308,16 @@ void writeFatigueTables(PageWriter& page, FigureList& list, bool harbour) {
         for (int i = 0; i < 6; ++i) text(35, B + 1 + i, troughWords[i]);
         text(35, 0, h30Words() ? "安全性(疲労破壊)" : "疲労限界状態");
         for (int i = 1; i < R; ++i) text(175, i, rows[static_cast<std::size_t>(i)].name);
-        for (int i = 1; i < R; ++i) text(875, i, rows[static_cast<std::size_t>(i)].symbol);
+        // The symbols' lowered characters reach 10.5 below their line, 0.5 into the cells of a
+        // symbol 70 high in the row below: the symbols are set 69 high, which leaves 0.65 between
+        // them. A raised character under a lowered one would still reach into its cell (the two
+        // reach 18.6 into the 11 between the rows): such a symbol stands a cell further right.
+        for (int i = 1; i < R; ++i) {
+            const std::string& symbol = rows[static_cast<std::size_t>(i)].symbol;
+            const bool under = i > 1 && figure_geometry::figureTextExtent(symbol).raised &&
+                               figure_geometry::figureTextExtent(rows[static_cast<std::size_t>(i - 1)].symbol).lowered;
+            text(875 + (under ? kRaisedUnderLoweredShift : 0), i, symbol, kFatigueSymbolHeight);
+        }
         for (int i = 1; i < R; ++i) text(1155, i, rows[static_cast<std::size_t>(i)].unit);
         const int first = turned ? 10 * c : 0;
         const int last = turned ? std::min(10 * c + 9, n - 1) : n - 1;
