@@ -337,6 +337,11 @@ void writeLayerHeadAndLayerZero(DxfConversionState& st) {
 
 }  // namespace
 
+namespace {
+// The groups gathered before they go to the drawing's file.
+constexpr std::size_t kDxfWriteChunk = 1 << 15;
+}  // namespace
+
 std::string dxfReal(double value) {
     if (!std::isfinite(value)) value = 0.0;   // never write "nan" or "inf" into a drawing
     return platform::formatFixed(value, 6);
@@ -352,6 +357,7 @@ void DxfConversionState::reset() {
     file.discard();  // a drawing left unfinished replaces nothing
     file.close();
     out = nullptr;
+    pending.clear();
     n = 0;
     L = 1;
     D = 0;
@@ -394,24 +400,27 @@ const std::string& DxfConversionState::layerName(int k) const {
 void DxfConversionState::group(int code, std::string_view value) {
     if (!out) return;
     // The code ("%3d" below 100, "%d" from 100), its value right-aligned in the code's
-    // integer width, each on a line of its own: one write for the pair.
+    // integer width, each on a line of its own.
     char num[16];
     const auto res = std::to_chars(num, num + sizeof num, code);
     const std::size_t digits = static_cast<std::size_t>(res.ptr - num);
-    std::string pair;
-    pair.reserve(digits + value.size() + 16);
-    if (code < 100 && digits < 3) pair.append(3 - digits, ' ');
-    pair.append(num, digits);
-    pair += "\r\n";
+    if (code < 100 && digits < 3) pending.append(3 - digits, ' ');
+    pending.append(num, digits);
+    pending += "\r\n";
     const int width = integerWidth(code);
     if (width > 0 && static_cast<int>(value.size()) < width)
-        pair.append(static_cast<std::size_t>(width) - value.size(), ' ');
+        pending.append(static_cast<std::size_t>(width) - value.size(), ' ');
     if (isAscii(value))
-        pair.append(value);
+        pending.append(value);
     else
-        platform::appendUtf8AsCp932(pair, value);
-    pair += "\r\n";
-    out->write(pair.data(), static_cast<std::streamsize>(pair.size()));
+        platform::appendUtf8AsCp932(pending, value);
+    pending += "\r\n";
+    if (pending.size() >= kDxfWriteChunk) flush();
+}
+
+void DxfConversionState::flush() {
+    if (out && !pending.empty()) out->write(pending.data(), static_cast<std::streamsize>(pending.size()));
+    pending.clear();
 }
 
 void DxfConversionState::groupInt(int code, long long value) { group(code, std::to_string(value)); }
@@ -456,6 +465,7 @@ bool writeDxfHeader(DxfConversionState& st, const std::filesystem::path& path, d
                     double extMinY, double extMaxX, double extMaxY) {
     st.file.discard();
     st.file.close();
+    st.pending.clear();
     // The drawing is written beside the one it replaces and takes its place only when it
     // was written whole (writeDxfObjectsAndClose). A target that is no file (a device) is
     // written as it stands.
@@ -699,6 +709,7 @@ bool writeDxfObjectsAndClose(DxfConversionState& st) {
     owned("DICTIONARY", H + 0x20, H + 0x17);
     st.groups("100 AcDbDictionary|280 0|281 1");
     st.groups("0 ENDSEC|0 EOF");
+    st.flush();
     bool written = true;
     if (st.file.isOpen()) written = st.file.close();
     st.out = nullptr;

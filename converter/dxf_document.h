@@ -36,6 +36,7 @@ extern const char* const kGothicFontFace;
 struct DxfConversionState {
     std::ostream* out = nullptr;   // the DXF being written (the file below, or a test stream)
     platform::RewrittenFile file;
+    std::string pending;           // groups not yet handed to `out` (flush)
 
     int n = 0;                     // line-type records
     int L = 1;                     // layers, layer "0" included
@@ -74,6 +75,8 @@ struct DxfConversionState {
     // Text values are UTF-8 and go out in CP932; integer codes are right-aligned in six
     // (nine for 90-99 and 1071) characters.
     void group(int code, std::string_view value);
+    // Hands the groups gathered so far to `out`: a drawing's groups go in large pieces.
+    void flush();
     void groupInt(int code, long long value);
     void groupReal(int code, double value);      // six decimals
     void groupHandle(int code, long long handle); // upper-case hexadecimal

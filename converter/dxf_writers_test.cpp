@@ -31,9 +31,14 @@ struct Sink {
         st.E = 0x100;
     }
     // Every group run that starts with code 0 is one entity.
+    // What was written, the groups still gathered included.
+    std::string text() const {
+        st.flush();
+        return out.str();
+    }
     std::vector<Entity> entities() const {
         std::vector<Entity> out_;
-        for (const test::Group& g : test::parseGroups(out.str())) {
+        for (const test::Group& g : test::parseGroups(text())) {
             if (g.code == 0)
                 out_.push_back({"", g.value, {}});
             else if (!out_.empty())
@@ -48,7 +53,7 @@ struct Sink {
     }
     long long taken() const { return st.E - 0x100; }
     std::ostringstream out;
-    DxfConversionState st;
+    mutable DxfConversionState st;
 };
 
 const EntityStyle kByLayer{0, -1, -1, -1};
@@ -92,7 +97,7 @@ TEST(DimensionText, EmptyTextStoresThePointOnly) {
     Sink s(1);
     writeDimensionText(s.st, 0, kByLayer, {10, 20}, 4, 4, 0, 90, "");
     EXPECT_EQ(s.taken(), 0);
-    EXPECT_TRUE(s.out.str().empty());
+    EXPECT_TRUE(s.text().empty());
     // The middle of the text height: O + (H / 2) v with v = (cos 180, sin 180).
     EXPECT_NEAR(s.st.textPoints[0].x, 8.0, 1e-12);
     EXPECT_NEAR(s.st.textPoints[0].y, 20.0, 1e-12);
@@ -140,7 +145,7 @@ TEST(ArrowLine, ArrowOfNoLengthWritesNoNumbersThatAreNotNumbers) {
     Sink s;
     writeArrowLine(s.st, kByLayer, 5, 5, 5, 5, 10, 4, 25);
     EXPECT_EQ(s.taken(), countArrowLineHandles(25));
-    EXPECT_EQ(s.out.str().find("nan"), std::string::npos);
+    EXPECT_EQ(s.text().find("nan"), std::string::npos);
     EXPECT_EQ(countArrowLineHandles(9), 5);
     EXPECT_EQ(countArrowLineHandles(10), 6);
     EXPECT_EQ(countArrowLineHandles(20), 11);
@@ -283,10 +288,10 @@ TEST(LinearDimension, WithoutDimensionLine) {
 TEST(LinearDimension, LastBlockOpensEntities) {
     Sink s(2);
     writeLinearDimensionBlock(s.st, 0, linear());
-    EXPECT_EQ(s.out.str().find("ENTITIES"), std::string::npos);
+    EXPECT_EQ(s.text().find("ENTITIES"), std::string::npos);
     writeLinearDimensionBlock(s.st, 1, linear());
-    EXPECT_NE(s.out.str().find("  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"), std::string::npos);
-    EXPECT_NE(s.out.str().find("*D2"), std::string::npos);
+    EXPECT_NE(s.text().find("  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"), std::string::npos);
+    EXPECT_NE(s.text().find("*D2"), std::string::npos);
 }
 
 // ---- angular and radial dimensions ----
