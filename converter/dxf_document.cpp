@@ -1,6 +1,7 @@
 #include <charconv>
 #include "converter/dxf_document.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -349,8 +350,10 @@ std::string dxfReal(double value) {
 
 std::string dxfHex(long long handle) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(handle));
-    return buf;
+    const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned long long>(handle), 16);
+    for (char* c = buf; c != res.ptr; ++c)
+        if (*c >= 'a' && *c <= 'f') *c = static_cast<char>(*c - 'a' + 'A');
+    return std::string(buf, res.ptr);
 }
 
 void DxfConversionState::reset() {
@@ -438,7 +441,9 @@ void DxfConversionState::groups(std::string_view list, std::initializer_list<std
         pos = bar + 1;
         if (item.empty()) continue;
         const std::size_t space = item.find(' ');
-        const int code = std::stoi(std::string(item.substr(0, space)));
+        int code = 0;
+        const std::string_view codeText = item.substr(0, std::min(space, item.size()));
+        std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
         std::string_view value =
             space == std::string_view::npos ? std::string_view() : item.substr(space + 1);
         if (value.size() == 2 && value[0] == '%' && value[1] >= '1' && value[1] <= '9') {

@@ -74,15 +74,12 @@ thread_local FolderListing* currentListing = nullptr;
 }  // namespace
 
 FolderListing::FolderListing(const fs::path& dir) : dir_(dir), outer_(currentListing) {
-    std::vector<std::pair<std::string, unsigned char>> entries;
-    forEachEntry(dir, [&](std::string_view entry, unsigned char type) { entries.emplace_back(entry, type); });
-    std::sort(entries.begin(), entries.end());
-    names_.reserve(entries.size());
-    types_.reserve(entries.size());
-    for (auto& [name, type] : entries) {
-        names_.push_back(std::move(name));
+    // In the order the folder gives them: a look-up goes through every name anyway, and
+    // sorting the names of a large folder cost more than the look-ups of a run.
+    forEachEntry(dir, [&](std::string_view entry, unsigned char type) {
+        names_.emplace_back(entry);
         types_.push_back(type);
-    }
+    });
     currentListing = this;
 }
 
@@ -97,18 +94,18 @@ const FolderListing* FolderListing::of(const fs::path& dir) {
 }
 
 void FolderListing::note(std::string_view name, FolderChange change) {
-    const auto at = std::lower_bound(names_.begin(), names_.end(), name);
-    const auto index = at - names_.begin();
-    const bool listed = at != names_.end() && *at == name;
+    const auto at = std::find(names_.begin(), names_.end(), name);
+    const auto index = static_cast<std::size_t>(at - names_.begin());
+    const bool listed = at != names_.end();
     // What this layer's writers make is a regular file.
-    if (change == FolderChange::Made && listed) types_[static_cast<std::size_t>(index)] = DT_REG;
+    if (change == FolderChange::Made && listed) types_[index] = DT_REG;
     if (change == FolderChange::Made && !listed) {
-        names_.insert(at, std::string(name));
-        types_.insert(types_.begin() + index, DT_REG);
+        names_.emplace_back(name);
+        types_.push_back(DT_REG);
     }
     if (change == FolderChange::Removed && listed) {
         names_.erase(at);
-        types_.erase(types_.begin() + index);
+        types_.erase(types_.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
@@ -131,10 +128,7 @@ std::optional<fs::path> findFileNoCase(const fs::path& dir, std::string_view nam
     std::optional<std::string> found;
     if (const FolderListing* listing = FolderListing::of(dir)) {
         for (const std::string& entry : listing->names())
-            if (equalNoCase(entry, name)) {
-                found = entry;
-                break;
-            }
+            if (equalNoCase(entry, name) && (!found || entry < *found)) found = entry;
     } else {
         forEachEntry(dir, [&](std::string_view entry, unsigned char) {
             if (equalNoCase(entry, name) && (!found || entry < *found)) found = std::string(entry);
@@ -163,16 +157,15 @@ bool regularFileNoCase(const fs::path& path) {
 std::vector<std::string> fileNamesNoCase(const fs::path& dir, std::string_view pattern) {
     std::vector<std::string> names;
     if (const FolderListing* listing = FolderListing::of(dir)) {
-        // The listing is in name order already.
         for (std::size_t i = 0; i < listing->names().size(); ++i)
             if (wildcardMatchNoCase(pattern, listing->names()[i]) && listing->regularFile(i))
                 names.push_back(listing->names()[i]);
-        return names;
+    } else {
+        const std::string folder = folderText(dir);
+        forEachEntry(dir, [&](std::string_view entry, unsigned char type) {
+            if (wildcardMatchNoCase(pattern, entry) && regularEntry(folder, entry, type)) names.emplace_back(entry);
+        });
     }
-    const std::string folder = folderText(dir);
-    forEachEntry(dir, [&](std::string_view entry, unsigned char type) {
-        if (wildcardMatchNoCase(pattern, entry) && regularEntry(folder, entry, type)) names.emplace_back(entry);
-    });
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -48,7 +48,7 @@ private:
     friend void noteFolderChange(const fs::path& path, FolderChange change);
     void note(std::string_view name, FolderChange change);
     fs::path dir_;
-    std::vector<std::string> names_;  // every entry of the folder, in name order
+    std::vector<std::string> names_;  // every entry of the folder, in the order it gave them
     // Per entry of names_: its type as the reading gave it (a dirent d_type; DT_UNKNOWN or
     // DT_LNK are looked at when asked).
     std::vector<unsigned char> types_;
