@@ -50,8 +50,12 @@ std::optional<std::string> readFileBytes(const fs::path& path) {
     return bytes;
 }
 
-std::vector<std::string> splitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
+namespace {
+
+// Calls `visit` with each line of `bytes`, its line end ("\n", or "\r\n") left out; a last
+// line without a line end counts, an empty rest after the last line end does not.
+template <typename Visit>
+void forEachLine(std::string_view bytes, Visit visit) {
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
@@ -59,17 +63,25 @@ std::vector<std::string> splitLines(std::string_view bytes) {
         if (end == std::string_view::npos) end = bytes.size();
         std::size_t len = end - start;
         if (len > 0 && bytes[start + len - 1] == '\r') --len;
-        lines.emplace_back(bytes.substr(start, len));
+        visit(bytes.substr(start, len));
         start = next;
     }
+}
+
+}  // namespace
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    forEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
 std::optional<std::vector<std::string>> readTextLines(const fs::path& path) {
     auto bytes = readFileBytes(path);
     if (!bytes) return std::nullopt;
-    std::vector<std::string> lines = splitLines(*bytes);
-    for (auto& l : lines) l = cp932ToUtf8(l);
+    // Each line decoded straight from the file's bytes.
+    std::vector<std::string> lines;
+    forEachLine(*bytes, [&](std::string_view line) { lines.push_back(cp932ToUtf8(line)); });
     return lines;
 }
 
