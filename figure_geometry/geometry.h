@@ -52,6 +52,11 @@ LabelArea labelArea(int x, int y, int w, int h, std::string_view text, int angle
 // The length of a text along its line, in drawing units.
 int textLength(std::string_view text, int w);
 
+// Whether std::hypot(dx, dy) <= limit, as hypot answers it: by the squared length where that
+// lies off the squared limit by far more than the rounding of either (placing asks it of
+// thousands of spots), else by hypot itself.
+bool withinLength(double dx, double dy, double limit);
+
 // Whether the two areas share more than an edge.
 bool overlaps(const LabelArea& a, const LabelArea& b);
 
@@ -90,6 +95,8 @@ struct Stroke {
     double halfPen = 0;
 };
 std::vector<Stroke> strokesOf(const FigureRecord& record, double unitsPerMm = kFigureUnitsPerMm);
+// The same, appended to `out`.
+void appendStrokes(const FigureRecord& record, double unitsPerMm, std::vector<Stroke>& out);
 
 // Whether the stroke passes through the area (or, filled, holds its centre).
 bool strokeCrosses(const Stroke& stroke, const LabelArea& area);

@@ -92,10 +92,10 @@ TextRecord textRecord(int x, int y, const std::string& text, int angle) {
 
 LabelArea areaOf(const TextRecord& t) { return figure_geometry::labelArea(t); }
 
-// The gap between the box (left, top, right, bottom) and a point, and the box's point
-// nearest to it.
-double boxGap(double l, double t, double r, double b, double x, double y) {
-    return std::hypot(std::max({0.0, l - x, x - r}), std::max({0.0, t - y, y - b}));
+// Whether the gap between the box (left, top, right, bottom) and a point is no more than
+// `reach`; the box's point nearest to the point.
+bool withinGap(double l, double t, double r, double b, double x, double y, double reach) {
+    return figure_geometry::withinLength(std::max({0.0, l - x, x - r}), std::max({0.0, t - y, y - b}), reach);
 }
 std::pair<double, double> nearestOnBox(double l, double t, double r, double b, double x, double y) {
     return {std::clamp(x, l, r), std::clamp(y, t, b)};
@@ -115,7 +115,8 @@ public:
 
     FigureDraft& draft;
     int height;
-    Scene scene;
+    figure_geometry::LentScene lent;
+    Scene& scene = *lent;
 
     // Whether the area stands inside the figure, `room` off its edges.
     bool inside(const LabelArea& a, double room) const {
@@ -203,7 +204,7 @@ public:
     template <class Skip>
     std::optional<LineRecord> nearName(TextRecord& t, double room, Skip skip, Point target, int me) const {
         const double tx = target.x, ty = target.y;
-        auto near = [&](double l, double tp, double r, double b) { return boxGap(l, tp, r, b, tx, ty) <= kLabelReach; };
+        auto near = [&](double l, double tp, double r, double b) { return withinGap(l, tp, r, b, tx, ty, kLabelReach); };
         // The end of a leader to the box that passes no text: its point nearest the target,
         // else the middle of a side or a corner.
         auto leaderEnd = [&](double l, double tp, double r, double b, std::pair<double, double>& end) {
@@ -822,7 +823,7 @@ void FigureDraft::place(int height) {
         const auto leader = placer.nearName(
             t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); }, e.target, me);
         if (leader) addLeader(*leader, entries_[n].drawn);
-        placer.scene = Scene();
+        placer.scene.clear();
         for (std::size_t k = 0; k < records_.size(); ++k) {
             const Kind kind = entries_[k].kind;
             if (kind != Kind::Free && kind != Kind::Band) placer.stand(static_cast<int>(k));
@@ -958,7 +959,7 @@ void FigureDraft::place(int height) {
             placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
         }
         // The scene again, with the text where it now stands.
-        placer.scene = Scene();
+        placer.scene.clear();
         for (std::size_t k = 0; k < records_.size(); ++k) placer.stand(static_cast<int>(k));
     }
     for (std::size_t i = 0; i < records_.size(); ++i) {
