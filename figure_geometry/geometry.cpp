@@ -124,26 +124,6 @@ bool overlaps(const LabelArea& a, const LabelArea& b) {
     return true;
 }
 
-bool clipToBox(double ax, double ay, double bx, double by, double l, double t, double r, double b, double& t0,
-               double& t1) {
-    // Liang-Barsky.
-    t0 = 0, t1 = 1;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - l, r - ax, ay - t, b - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double v = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, v);
-        else t1 = std::min(t1, v);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
 bool segmentCrosses(double ax, double ay, double bx, double by, const LabelArea& area) {
     const Corner p = toLocal(area, ax, ay), q = toLocal(area, bx, by);
     double t0, t1;

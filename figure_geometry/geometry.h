@@ -3,6 +3,7 @@
 // what. The viewer paints with it; the engine places its free labels with it; the tests of
 // the figures check with it.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -65,8 +66,25 @@ bool segmentCrosses(double ax, double ay, double bx, double by, const LabelArea&
 
 // The part [t0, t1] of the segment from a to b (0 at a, 1 at b) inside the upright box;
 // false when it does not pass through the box's inside.
-bool clipToBox(double ax, double ay, double bx, double by, double l, double t, double r, double b, double& t0,
-               double& t1);
+inline bool clipToBox(double ax, double ay, double bx, double by, double l, double t, double r, double b, double& t0,
+                      double& t1) {
+    // Liang-Barsky (here, as a scene asks it of every line near a spot it tries).
+    t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - l, r - ax, ay - t, b - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double v = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, v);
+        else t1 = std::min(t1, v);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
 
 using Corner = std::pair<double, double>;
 
