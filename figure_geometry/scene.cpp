@@ -14,7 +14,12 @@ bool upright(const LabelArea& a) { return std::fmod(std::fabs(a.angle), 90.0) ==
 // The scenes this thread keeps to lend; a few, as placings seldom nest.
 constexpr std::size_t kSparedScenes = 4;
 std::vector<std::unique_ptr<Scene>>& sparedScenes() {
-    thread_local std::vector<std::unique_ptr<Scene>> spared;
+    // Room for all from the start: giving one back never allocates.
+    thread_local std::vector<std::unique_ptr<Scene>> spared = [] {
+        std::vector<std::unique_ptr<Scene>> v;
+        v.reserve(kSparedScenes);
+        return v;
+    }();
     return spared;
 }
 
