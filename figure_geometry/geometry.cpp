@@ -90,6 +90,17 @@ LabelArea labelArea(const TextRecord& text) { return labelArea(text.at.x, text.a
 
 int textLength(std::string_view text, int w) { return figureTextExtent(text).cells * w / 2; }
 
+bool withinLength(double dx, double dy, double limit) {
+    // Each square and the sum round by a few parts in 1e16, hypot by less than a unit in the
+    // last place: a squared length a part in 1e9 off the squared limit decides the same.
+    if (limit >= 1e-100 && limit <= 1e100) {
+        const double s = dx * dx + dy * dy, l2 = limit * limit;
+        if (s < l2 * (1 - 1e-9)) return true;
+        if (s > l2 * (1 + 1e-9)) return false;
+    }
+    return std::hypot(dx, dy) <= limit;
+}
+
 bool overlaps(const LabelArea& a, const LabelArea& b) {
     // Two rectangles overlap unless one of their four edge directions separates them.
     const auto ca = a.corners(), cb = b.corners();
@@ -109,26 +120,6 @@ bool overlaps(const LabelArea& a, const LabelArea& b) {
             const double slack = 1e-6 * std::hypot(nx, ny);
             if (maxA <= minB + slack || maxB <= minA + slack) return false;
         }
-    }
-    return true;
-}
-
-bool clipToBox(double ax, double ay, double bx, double by, double l, double t, double r, double b, double& t0,
-               double& t1) {
-    // Liang-Barsky.
-    t0 = 0, t1 = 1;
-    const double dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - l, r - ax, ay - t, b - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double v = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, v);
-        else t1 = std::min(t1, v);
-        if (t0 >= t1) return false;
     }
     return true;
 }
@@ -172,12 +163,18 @@ std::vector<std::array<double, 4>> arcChords(const Arc& arc) {
 
 std::vector<Stroke> strokesOf(const FigureRecord& rec, double unitsPerMm) {
     std::vector<Stroke> out;
+    appendStrokes(rec, unitsPerMm, out);
+    return out;
+}
+
+void appendStrokes(const FigureRecord& rec, double unitsPerMm, std::vector<Stroke>& out) {
     auto pt = [](Point p) { return Corner{double(p.x), double(p.y)}; };
     if (auto l = std::get_if<LineRecord>(&rec)) {
         const Stroke::Kind kind = l->colour == Colour{0x70, 0x70, 0x70} ? Stroke::Hatch : Stroke::Line;
         out.push_back({kind, {pt(l->a), pt(l->b)}, false, false, halfPen(l->width, unitsPerMm)});
     } else if (auto d = std::get_if<PolygonRecord>(&rec)) {
         Stroke s{Stroke::Outline, {}, true, false, halfPen(d->lineWidth, unitsPerMm)};
+        s.points.reserve(d->points.size());
         for (Point p : d->points) s.points.push_back(pt(p));
         if (!s.points.empty()) out.push_back(std::move(s));
     } else if (auto a = std::get_if<ArrowRecord>(&rec)) {
@@ -191,6 +188,7 @@ std::vector<Stroke> strokesOf(const FigureRecord& rec, double unitsPerMm) {
     } else if (auto g = std::get_if<AngleRecord>(&rec)) {
         const Arc arc = arcOf(*g);
         Stroke s{Stroke::AngleMark, {}, false, false, halfPen(2, unitsPerMm)};
+        s.points.reserve(kArcPieces + 1);
         for (const auto& c : arcChords(arc)) {
             if (s.points.empty()) s.points.push_back({c[0], c[1]});
             s.points.push_back({c[2], c[3]});
@@ -198,12 +196,12 @@ std::vector<Stroke> strokesOf(const FigureRecord& rec, double unitsPerMm) {
         out.push_back(std::move(s));
     } else if (auto c = std::get_if<CircleRecord>(&rec)) {
         Stroke s{Stroke::Circle, {}, true, c->style == 2, halfPen(2, unitsPerMm)};
+        s.points.reserve(48);
         for (int i = 0; i < 48; ++i)
             s.points.push_back({c->centre.x + c->radius * std::cos(2 * kGeometryPi * i / 48),
                                 c->centre.y + c->radius * std::sin(2 * kGeometryPi * i / 48)});
         out.push_back(std::move(s));
     }
-    return out;
 }
 
 bool strokeCrosses(const Stroke& s, const LabelArea& area) {

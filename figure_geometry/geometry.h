@@ -3,6 +3,7 @@
 // what. The viewer paints with it; the engine places its free labels with it; the tests of
 // the figures check with it.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -52,6 +53,11 @@ LabelArea labelArea(int x, int y, int w, int h, std::string_view text, int angle
 // The length of a text along its line, in drawing units.
 int textLength(std::string_view text, int w);
 
+// Whether std::hypot(dx, dy) <= limit, as hypot answers it: by the squared length where that
+// lies off the squared limit by far more than the rounding of either (placing asks it of
+// thousands of spots), else by hypot itself.
+bool withinLength(double dx, double dy, double limit);
+
 // Whether the two areas share more than an edge.
 bool overlaps(const LabelArea& a, const LabelArea& b);
 
@@ -60,8 +66,25 @@ bool segmentCrosses(double ax, double ay, double bx, double by, const LabelArea&
 
 // The part [t0, t1] of the segment from a to b (0 at a, 1 at b) inside the upright box;
 // false when it does not pass through the box's inside.
-bool clipToBox(double ax, double ay, double bx, double by, double l, double t, double r, double b, double& t0,
-               double& t1);
+inline bool clipToBox(double ax, double ay, double bx, double by, double l, double t, double r, double b, double& t0,
+                      double& t1) {
+    // Liang-Barsky (here, as a scene asks it of every line near a spot it tries).
+    t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - l, r - ax, ay - t, b - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double v = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, v);
+        else t1 = std::min(t1, v);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
 
 using Corner = std::pair<double, double>;
 
@@ -90,6 +113,8 @@ struct Stroke {
     double halfPen = 0;
 };
 std::vector<Stroke> strokesOf(const FigureRecord& record, double unitsPerMm = kFigureUnitsPerMm);
+// The same, appended to `out`.
+void appendStrokes(const FigureRecord& record, double unitsPerMm, std::vector<Stroke>& out);
 
 // Whether the stroke passes through the area (or, filled, holds its centre).
 bool strokeCrosses(const Stroke& stroke, const LabelArea& area);

@@ -11,6 +11,18 @@ namespace {
 // Whether a text's angle is a whole quarter turn: its area is then its upright box.
 bool upright(const LabelArea& a) { return std::fmod(std::fabs(a.angle), 90.0) == 0; }
 
+// The scenes this thread keeps to lend; a few, as placings seldom nest.
+constexpr std::size_t kSparedScenes = 4;
+std::vector<std::unique_ptr<Scene>>& sparedScenes() {
+    // Room for all from the start: giving one back never allocates.
+    thread_local std::vector<std::unique_ptr<Scene>> spared = [] {
+        std::vector<std::unique_ptr<Scene>> v;
+        v.reserve(kSparedScenes);
+        return v;
+    }();
+    return spared;
+}
+
 }  // namespace
 
 void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) {
@@ -19,28 +31,42 @@ void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) 
         if (t->text.find_first_not_of(' ') != std::string::npos) addText(labelArea(*t), owner);
         return;
     }
-    for (Stroke& s : strokesOf(record, unitsPerMm)) addStroke(std::move(s), owner);
+    strokes_.clear();
+    appendStrokes(record, unitsPerMm, strokes_);
+    for (Stroke& s : strokes_) addStroke(std::move(s), owner);
 }
 
 Scene::Item Scene::textItem(const LabelArea& area, int owner) {
     Item item;
     item.owner = owner;
     item.text = true;
+    item.upright = upright(area);
     item.area = area;
     area.bounds(item.l, item.t, item.r, item.b);
     return item;
 }
 
-Scene::Item Scene::strokeItem(Stroke stroke, int owner) {
-    Item item;
-    item.owner = owner;
+void Scene::setBox(Item& item) {
+    const Stroke& stroke = item.stroke;
     item.l = item.t = 1e300;
     item.r = item.b = -1e300;
     for (const Corner& c : stroke.points) {
         item.l = std::min(item.l, c.first - stroke.halfPen), item.r = std::max(item.r, c.first + stroke.halfPen);
         item.t = std::min(item.t, c.second - stroke.halfPen), item.b = std::max(item.b, c.second + stroke.halfPen);
     }
+}
+
+Scene::Item Scene::strokeItem(Stroke stroke, int owner) {
+    Item item;
+    item.owner = owner;
     item.stroke = std::move(stroke);
+    setBox(item);
+    return item;
+}
+
+Scene::Item& Scene::newItem(int owner) {
+    Item& item = items_.emplace_back();
+    item.owner = owner;
     return item;
 }
 
@@ -51,32 +77,32 @@ void Scene::addText(const LabelArea& area, int owner) {
 
 void Scene::addStroke(Stroke stroke, int owner) {
     if (stroke.points.empty()) return;
-    if (stroke.filled || stroke.kind == Stroke::AngleMark) {
-        items_.push_back(strokeItem(std::move(stroke), owner));
-        index(items_.size() - 1);
-        return;
-    }
+    const std::size_t n = stroke.points.size();
     // A line is kept in pieces no longer than four cells: a long sloping line's box would
     // take in most of the figure, and every question about a place under it would look at it.
-    const std::size_t n = stroke.points.size();
-    const std::size_t sides = stroke.closed ? n : n - 1;
-    if (n == 2 && !stroke.closed &&
-        std::hypot(stroke.points[1].first - stroke.points[0].first, stroke.points[1].second - stroke.points[0].second) <=
-            4 * kCell) {
-        items_.push_back(strokeItem(std::move(stroke), owner));
+    if (stroke.filled || stroke.kind == Stroke::AngleMark ||
+        (n == 2 && !stroke.closed &&
+         withinLength(stroke.points[1].first - stroke.points[0].first, stroke.points[1].second - stroke.points[0].second,
+                      4 * kCell))) {
+        Item& item = newItem(owner);
+        item.stroke = std::move(stroke);
+        setBox(item);
         index(items_.size() - 1);
         return;
     }
+    const std::size_t sides = stroke.closed ? n : n - 1;
     for (std::size_t i = 0; i < std::max<std::size_t>(sides, 1); ++i) {
         const Corner a = stroke.points[i], b = stroke.points[n == 1 ? 0 : (i + 1) % n];
         const double length = std::hypot(b.first - a.first, b.second - a.second);
         const int pieces = std::max(1, static_cast<int>(std::ceil(length / (4 * kCell))));
         for (int k = 0; k < pieces; ++k) {
             const double u = double(k) / pieces, v = double(k + 1) / pieces;
-            Stroke piece{stroke.kind, {{a.first + u * (b.first - a.first), a.second + u * (b.second - a.second)},
-                                       {a.first + v * (b.first - a.first), a.second + v * (b.second - a.second)}},
-                         false, false, stroke.halfPen};
-            items_.push_back(strokeItem(std::move(piece), owner));
+            Item& item = newItem(owner);
+            item.stroke.kind = stroke.kind;
+            item.stroke.points = {{a.first + u * (b.first - a.first), a.second + u * (b.second - a.second)},
+                                  {a.first + v * (b.first - a.first), a.second + v * (b.second - a.second)}};
+            item.stroke.halfPen = stroke.halfPen;
+            setBox(item);
             index(items_.size() - 1);
         }
     }
@@ -84,17 +110,44 @@ void Scene::addStroke(Stroke stroke, int owner) {
 
 void Scene::index(std::size_t i) {
     const Item& item = items_[i];
-    const int r1 = rowOf(item.b);
+    const int c0 = column(item.l), c1 = column(item.r), r0 = rowOf(item.t), r1 = rowOf(item.b);
     if (rows_ <= r1) {
         rows_ = r1 + 1;
         heads_.resize(static_cast<std::size_t>(rows_) * kColumns, -1);
     }
-    for (int cy = rowOf(item.t); cy <= r1; ++cy)
-        for (int cx = column(item.l); cx <= column(item.r); ++cx) {
+    for (int cy = r0; cy <= r1; ++cy)
+        for (int cx = c0; cx <= c1; ++cx) {
             int& head = heads_[static_cast<std::size_t>(cy * kColumns + cx)];
             entries_.push_back({static_cast<std::uint32_t>(i), head});
             head = static_cast<int>(entries_.size() - 1);
         }
+}
+
+void Scene::clear() {
+    // The marks of what a question has looked at stay: their stamps are older than any
+    // question to come.
+    items_.clear();
+    entries_.clear();
+    heads_.clear();
+    rows_ = 0;
+}
+
+void Scene::truncate(std::size_t count) {
+    // The later items' entries are the last ones and stand at the heads of their cells' lists,
+    // the latest first: each cell goes back to the entry it held before.
+    for (std::size_t i = items_.size(); i-- > count;) {
+        const Item& item = items_[i];
+        const int c0 = column(item.l), c1 = column(item.r), r0 = rowOf(item.t), r1 = rowOf(item.b);
+        for (int cy = r0; cy <= r1; ++cy)
+            for (int cx = c0; cx <= c1; ++cx) {
+                int& head = heads_[static_cast<std::size_t>(cy * kColumns + cx)];
+                head = entries_[static_cast<std::size_t>(head)].next;
+            }
+    }
+    std::size_t kept = entries_.size();
+    while (kept > 0 && entries_[kept - 1].item >= count) --kept;
+    entries_.resize(kept);
+    items_.resize(std::min(count, items_.size()));
 }
 
 bool Scene::itemMeetsTurned(const Item& item, double l, double t, double r, double b) {
@@ -112,6 +165,23 @@ bool Scene::itemMeets(const Item& item, const LabelArea& area, double room) {
     }
     if (!item.text) return strokeCrosses(item.stroke, g);
     return overlaps(g, item.area);
+}
+
+LentScene::LentScene() {
+    auto& spared = sparedScenes();
+    if (spared.empty()) {
+        scene_ = std::make_unique<Scene>();
+    } else {
+        scene_ = std::move(spared.back());
+        spared.pop_back();
+    }
+}
+
+LentScene::~LentScene() {
+    auto& spared = sparedScenes();
+    if (spared.size() >= kSparedScenes) return;
+    scene_->clear();
+    spared.push_back(std::move(scene_));
 }
 
 }  // namespace figure_geometry

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "figure_geometry/geometry.h"
@@ -17,6 +18,7 @@ public:
     struct Item {
         int owner = -1;            // the record it comes from (-1: none)
         bool text = false;
+        bool upright = false;      // a text at a whole quarter turn: its area is its box
         LabelArea area;            // a text's area
         Stroke stroke;             // else the stroke
         double l = 0, t = 0, r = 0, b = 0;   // the upright box holding it
@@ -26,6 +28,12 @@ public:
     void addRecord(const FigureRecord& record, int owner, double unitsPerMm = kFigureUnitsPerMm);
     void addText(const LabelArea& area, int owner);
     void addStroke(Stroke stroke, int owner);
+
+    // Empties the scene, keeping its storage for the next figure.
+    void clear();
+    // Takes away the items added after the first `count`, as though they had never been
+    // added: a trial placing goes back to what stood before it.
+    void truncate(std::size_t count);
 
     // Whether anything but what `skip(item)` passes over meets the area kept `room` off it:
     // a text overlapping it or a stroke passing through it.
@@ -57,7 +65,7 @@ public:
     static bool itemMeetsBox(const Item& item, double l, double t, double r, double b) {
         constexpr double kSlack = 1e-6;
         if (item.text) {
-            if (std::fmod(std::fabs(item.area.angle), 90.0) == 0)
+            if (item.upright)
                 return l < item.r - kSlack && item.l < r - kSlack && t < item.b - kSlack && item.t < b - kSlack;
             return itemMeetsTurned(item, l, t, r, b);
         }
@@ -106,12 +114,16 @@ private:
     // from kOrigin down as far as something stands; what lies beyond sits in the edge cells.
     static constexpr int kCell = 128, kOrigin = -1024, kColumns = 64, kMaxRows = 4096;
     static int cellOf(double v) {
-        const double c = std::floor((v - kOrigin) / kCell);
-        return c < 0 ? 0 : c > kMaxRows ? kMaxRows : static_cast<int>(c);
+        // The cell's number is the floor of c, which for c from 0 on is its truncation.
+        const double c = (v - kOrigin) / kCell;
+        return c < 0 ? 0 : c >= kMaxRows ? kMaxRows : static_cast<int>(c);
     }
     static int column(double v) { return std::min(cellOf(v), kColumns - 1); }
     static int rowOf(double v) { return std::min(cellOf(v), kMaxRows - 1); }
     void index(std::size_t item);
+    // Appends an item of the owner, its box still to be set.
+    Item& newItem(int owner);
+    static void setBox(Item& item);
     template <class Visit>
     void visitNear(const LabelArea& area, double room, Visit visit) const {
         double l, t, r, b;
@@ -128,9 +140,26 @@ private:
     };
     std::vector<int> heads_;
     std::vector<Entry> entries_;
+    std::vector<Stroke> strokes_;   // a record's strokes while it is added
     int rows_ = 0;
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;
+};
+
+// A scene lent for one placing from those this thread keeps, and given back cleared, its
+// storage kept, when the placing ends: the figures of a run do not each take fresh memory
+// for theirs.
+class LentScene {
+public:
+    LentScene();
+    ~LentScene();
+    LentScene(const LentScene&) = delete;
+    LentScene& operator=(const LentScene&) = delete;
+    Scene& operator*() const { return *scene_; }
+    Scene* operator->() const { return scene_.get(); }
+
+private:
+    std::unique_ptr<Scene> scene_;
 };
 
 }  // namespace figure_geometry

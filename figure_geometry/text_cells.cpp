@@ -32,7 +32,8 @@ void walkFigureText(std::string_view utf8, Take take) {
                 continue;
             }
         }
-        const std::size_t n = platform::utf8CharLength(utf8, i);
+        // Mostly ASCII, one byte each.
+        const std::size_t n = static_cast<unsigned char>(utf8[i]) < 0x80 ? 1 : platform::utf8CharLength(utf8, i);
         take(utf8.substr(i, n), next);
         next = Shift::None;
         i += n;

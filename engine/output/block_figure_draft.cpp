@@ -81,34 +81,33 @@ void BlockFigureDraft::value(int x, int y, int size, std::string text, bool upri
 }
 
 void BlockFigureDraft::place() {
-    // The figure's lines and fixed texts.
-    auto fixedScene = [&] {
-        Scene scene;
-        for (std::size_t i = 0; i < records_.size(); ++i) {
-            const Record& r = records_[i];
-            if (r.kind == Kind::Line) {
-                figure_geometry::LineRecord l;
-                l.a = {r.x1, r.y1}, l.b = {r.x2, r.y2}, l.type = r.type, l.width = r.width;
-                scene.addRecord(l, static_cast<int>(i));
-            } else if (r.kind == Kind::Text) {
-                scene.addText(figure_geometry::labelArea(r.x1, r.y1, r.size, r.type, r.text, r.angle),
-                              static_cast<int>(i));
-            }
+    // The figure's lines and fixed texts, then the values: one scene, which goes back to what
+    // stood before the values (truncate) as the placing needs.
+    figure_geometry::LentScene lent;
+    Scene& scene = *lent;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Record& r = records_[i];
+        if (r.kind == Kind::Line) {
+            figure_geometry::LineRecord l;
+            l.a = {r.x1, r.y1}, l.b = {r.x2, r.y2}, l.type = r.type, l.width = r.width;
+            scene.addRecord(l, static_cast<int>(i));
+        } else if (r.kind == Kind::Text) {
+            scene.addText(figure_geometry::labelArea(r.x1, r.y1, r.size, r.type, r.text, r.angle), static_cast<int>(i));
         }
-        return scene;
-    };
+    }
+    const std::size_t fixedItems = scene.items().size();
     auto areaOf = [&](const Record& v) {
         return figure_geometry::labelArea(v.x1, v.y1, v.size, v.size, v.text, v.angle);
     };
-    auto clearIn = [&](const Scene& in, const LabelArea& a, std::size_t i) {
+    auto clearIn = [&](const LabelArea& a, std::size_t i) {
         const int row = records_[i].row;
         double l, t, r, b;
         a.bounds(l, t, r, b);
         if (l < kFrameLeft || r > kFrameRight || t < kFrameTop || b > kFrameBottom) return false;
-        if (in.meets(a, kValueRoom,
-                     [&](const Scene::Item& item) { return !item.text || item.owner == static_cast<int>(i); }))
+        if (scene.meets(a, kValueRoom,
+                        [&](const Scene::Item& item) { return !item.text || item.owner == static_cast<int>(i); }))
             return false;
-        return !in.meets(a, kValueLineRoom, [&](const Scene::Item& item) {
+        return !scene.meets(a, kValueLineRoom, [&](const Scene::Item& item) {
             return item.text ||
                    (row >= 0 && item.owner >= 0 && records_[static_cast<std::size_t>(item.owner)].row == row);
         });
@@ -117,15 +116,15 @@ void BlockFigureDraft::place() {
     // The values that stand clear where the rule puts them, with every other value there too,
     // stay; the others are placed after them, in their order.
     std::vector<LabelArea> areas(records_.size());
-    Scene atRule = fixedScene();
     for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].kind == Kind::Value) atRule.addText(areas[i] = areaOf(records_[i]), static_cast<int>(i));
+        if (records_[i].kind == Kind::Value) scene.addText(areas[i] = areaOf(records_[i]), static_cast<int>(i));
     std::vector<std::size_t> crowded;
     for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].kind == Kind::Value && !clearIn(atRule, areas[i], i)) crowded.push_back(i);
+        if (records_[i].kind == Kind::Value && !clearIn(areas[i], i)) crowded.push_back(i);
     // Mostly every value stands clear where the rule puts it.
     if (crowded.empty()) return;
-    Scene scene = fixedScene();
+    // The values that stay.
+    scene.truncate(fixedItems);
     for (std::size_t i = 0, c = 0; i < records_.size(); ++i) {
         if (records_[i].kind != Kind::Value) continue;
         if (c < crowded.size() && crowded[c] == i)
@@ -136,7 +135,7 @@ void BlockFigureDraft::place() {
 
     // Places the crowded values in `order`; returns those that found no spot (they stay at
     // the rule's place).
-    auto placeCrowded = [&](Scene& scene, const std::vector<std::size_t>& order) {
+    auto placeCrowded = [&](const std::vector<std::size_t>& order) {
         std::vector<std::size_t> failed;
         for (std::size_t c = 0; c < order.size(); ++c) {
             const std::size_t i = order[c];
@@ -149,7 +148,7 @@ void BlockFigureDraft::place() {
             auto areaAt = [&](int x, int y) {
                 return figure_geometry::labelArea(x, y, v.size, v.size, v.text, v.angle);
             };
-            auto clear = [&](const LabelArea& a) { return clearIn(scene, a, i); };
+            auto clear = [&](const LabelArea& a) { return clearIn(a, i); };
             auto settle = [&](const LabelArea& a) { scene.addText(a, static_cast<int>(i)); };
             if (clear(areaAt(v.x1, v.y1))) {
                 settle(areaAt(v.x1, v.y1));
@@ -195,7 +194,7 @@ void BlockFigureDraft::place() {
                         // A leader slants by at most a text's width; a slant counts double.
                         const double du = std::max({0, u0 - mid, mid - (u0 + tw)});
                         const double dv = nearOff + level * kRowStep;
-                        if (du > tw || std::hypot(du, dv) > kValueReach) continue;
+                        if (du > tw || !figure_geometry::withinLength(du, dv, kValueReach)) continue;
                         const double cost = std::hypot(2 * du, dv) + (side == ruleSide ? 0 : 0.5);
                         further.push_back({side, level, u0, level > 0, cost});
                     }
@@ -270,14 +269,14 @@ void BlockFigureDraft::place() {
     // Where a value finds no spot, the round is done again with the values that found none
     // placed first (a crowded row's values take the spots in another order), a few times;
     // the round that leaves the fewest at the rule's place is kept.
+    const std::size_t staying = scene.items().size();
     const std::vector<Record> atTheRule = records_;
     std::vector<Record> best;
     std::size_t fewest = crowded.size() + 1;
     std::vector<std::size_t> order = crowded;
     for (int round = 0; round < kPlacingRounds && !crowded.empty(); ++round) {
-        records_ = atTheRule;
-        Scene trial = scene;
-        const std::vector<std::size_t> failed = placeCrowded(trial, order);
+        if (round > 0) records_ = atTheRule, scene.truncate(staying);
+        const std::vector<std::size_t> failed = placeCrowded(order);
         if (failed.size() < fewest) fewest = failed.size(), best = records_;
         if (failed.empty()) break;
         std::vector<std::size_t> next = failed;

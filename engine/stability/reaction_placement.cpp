@@ -92,10 +92,10 @@ TextRecord textRecord(int x, int y, const std::string& text, int angle) {
 
 LabelArea areaOf(const TextRecord& t) { return figure_geometry::labelArea(t); }
 
-// The gap between the box (left, top, right, bottom) and a point, and the box's point
-// nearest to it.
-double boxGap(double l, double t, double r, double b, double x, double y) {
-    return std::hypot(std::max({0.0, l - x, x - r}), std::max({0.0, t - y, y - b}));
+// Whether the gap between the box (left, top, right, bottom) and a point is no more than
+// `reach`; the box's point nearest to the point.
+bool withinGap(double l, double t, double r, double b, double x, double y, double reach) {
+    return figure_geometry::withinLength(std::max({0.0, l - x, x - r}), std::max({0.0, t - y, y - b}), reach);
 }
 std::pair<double, double> nearestOnBox(double l, double t, double r, double b, double x, double y) {
     return {std::clamp(x, l, r), std::clamp(y, t, b)};
@@ -115,7 +115,8 @@ public:
 
     FigureDraft& draft;
     int height;
-    Scene scene;
+    figure_geometry::LentScene lent;
+    Scene& scene = *lent;
 
     // Whether the area stands inside the figure, `room` off its edges.
     bool inside(const LabelArea& a, double room) const {
@@ -148,8 +149,13 @@ public:
             for (std::size_t k = from; k > 0; --k) blockers[k] = blockers[k - 1];
             blockers[0] = item;
         };
-        for (const auto& [dx, dy] : placeOffsets()) {
-            if (double(dx) * dx + double(dy) * dy > reach * reach) break;
+        // The offsets within reach (the table runs nearest first).
+        const auto& offsets = placeOffsets();
+        const auto end = std::partition_point(offsets.begin(), offsets.end(), [&](const std::pair<int, int>& o) {
+            return double(o.first) * o.first + double(o.second) * o.second <= reach * reach;
+        });
+        for (auto o = offsets.begin(); o != end; ++o) {
+            const auto [dx, dy] = *o;
             if (l + dx < room || tp + dy < room || r + dx > maxRight || b + dy > maxBottom) continue;
             if (!worth(l + dx, tp + dy, r + dx, b + dy)) continue;
             const bool atWish = dx == 0 && dy == 0;
@@ -203,7 +209,7 @@ public:
     template <class Skip>
     std::optional<LineRecord> nearName(TextRecord& t, double room, Skip skip, Point target, int me) const {
         const double tx = target.x, ty = target.y;
-        auto near = [&](double l, double tp, double r, double b) { return boxGap(l, tp, r, b, tx, ty) <= kLabelReach; };
+        auto near = [&](double l, double tp, double r, double b) { return withinGap(l, tp, r, b, tx, ty, kLabelReach); };
         // The end of a leader to the box that passes no text: its point nearest the target,
         // else the middle of a side or a corner.
         auto leaderEnd = [&](double l, double tp, double r, double b, std::pair<double, double>& end) {
@@ -493,8 +499,9 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
                 });
             return found;
         };
+        const LabelArea wished = areaOf(t);
         auto costAt = [&](int x) {
-            const LabelArea a = areaOf(t).movedTo(x, t.at.y);
+            const LabelArea a = wished.movedTo(x, t.at.y);
             int cost = besideEndCost(a, e.arrow, [&](const LabelArea& area, auto visit) {
                 placer.scene.eachMeeting(area, kChainClearance, visit);
             });
@@ -610,8 +617,9 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
             if (e.kind != Kind::Dimension) continue;
             auto& t = std::get<TextRecord>(d.records_[i]);
             const int w = figure_geometry::textLength(t.text, kReactionTextSize);
+            const LabelArea wished = areaOf(t);
             auto meetsChain = [&](int x) {
-                const LabelArea a = areaOf(t).movedTo(x, t.at.y).grown(room);
+                const LabelArea a = wished.movedTo(x, t.at.y).grown(room);
                 for (std::size_t j = 0; j < d.records_.size(); ++j) {
                     if (j == i || static_cast<int>(j) == e.arrow) continue;
                     if (const auto* u = std::get_if<TextRecord>(&d.records_[j])) {
@@ -822,7 +830,7 @@ void FigureDraft::place(int height) {
         const auto leader = placer.nearName(
             t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); }, e.target, me);
         if (leader) addLeader(*leader, entries_[n].drawn);
-        placer.scene = Scene();
+        placer.scene.clear();
         for (std::size_t k = 0; k < records_.size(); ++k) {
             const Kind kind = entries_[k].kind;
             if (kind != Kind::Free && kind != Kind::Band) placer.stand(static_cast<int>(k));
@@ -906,9 +914,10 @@ void FigureDraft::place(int height) {
             const double a = t.angle * 3.141592653589793 / 180;
             const double ux = -std::cos(a), uy = std::sin(a);
             bool found = false;
+            const LabelArea here = areaOf(t);
             for (int d = 5; d <= 1500 && !found; d += 5) {
                 const int x = t.at.x + static_cast<int>(std::lround(ux * d)), y = t.at.y + static_cast<int>(std::lround(uy * d));
-                const LabelArea moved = areaOf(t).movedTo(x, y);
+                const LabelArea moved = here.movedTo(x, y);
                 if (!placer.inside(moved, 0) || meetsSettled(me, moved, kMoveClearance, false)) continue;
                 t.at = {x, y};
                 found = true;
@@ -923,11 +932,12 @@ void FigureDraft::place(int height) {
             // off the arrow with a leader.
             const Entry& e = entries_[n];
             const int w = figure_geometry::textLength(t.text, kReactionTextSize), from = t.at.x;
+            const LabelArea here = areaOf(t);
             bool done = false;
             for (int d = 5; d <= e.right - e.left && !done; d += 5)
                 for (const int x : {from - d, from + d}) {
                     if (x < e.left || x + w > e.right) continue;
-                    if (meetsSettled(me, areaOf(t).movedTo(x, t.at.y), 0, false)) continue;
+                    if (meetsSettled(me, here.movedTo(x, t.at.y), 0, false)) continue;
                     t.at.x = x;
                     done = true;
                     break;
@@ -958,7 +968,7 @@ void FigureDraft::place(int height) {
             placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
         }
         // The scene again, with the text where it now stands.
-        placer.scene = Scene();
+        placer.scene.clear();
         for (std::size_t k = 0; k < records_.size(); ++k) placer.stand(static_cast<int>(k));
     }
     for (std::size_t i = 0; i < records_.size(); ++i) {
@@ -974,8 +984,9 @@ void FigureDraft::place(int height) {
             });
         };
         int up = 0;
+        const LabelArea areaC = areaOf(c), areaL = areaOf(l);
         auto meetsAt = [&](int d) {
-            return meetsLetter(areaOf(c).movedTo(c.at.x, c.at.y - d)) || meetsLetter(areaOf(l).movedTo(l.at.x, l.at.y - d));
+            return meetsLetter(areaC.movedTo(c.at.x, c.at.y - d)) || meetsLetter(areaL.movedTo(l.at.x, l.at.y - d));
         };
         const int highest = c.at.y - kReactionTextSize - 5;   // up to 5 units below the figure's top
         while (meetsAt(up) && up + 5 <= highest) up += 5;
@@ -992,10 +1003,10 @@ void FigureDraft::place(int height) {
                 });
             };
             int lift = 0;
-            while ((meetsButB(areaOf(c).movedTo(c.at.x, c.at.y - lift)) || meetsButB(areaOf(l).movedTo(l.at.x, l.at.y - lift))) &&
+            while ((meetsButB(areaC.movedTo(c.at.x, c.at.y - lift)) || meetsButB(areaL.movedTo(l.at.x, l.at.y - lift))) &&
                    lift + 5 <= highest)
                 lift += 5;
-            const LabelArea mc = areaOf(c).movedTo(c.at.x, c.at.y - lift), ml = areaOf(l).movedTo(l.at.x, l.at.y - lift);
+            const LabelArea mc = areaC.movedTo(c.at.x, c.at.y - lift), ml = areaL.movedTo(l.at.x, l.at.y - lift);
             // Nor onto anything else of the figure but its own arrow and the centre line (the
             // letters it is measured against above, where they now go).
             const std::vector<int> passed = {pair[0], pair[1], e.centreLine, e.bText, e.bArrow};
@@ -1006,13 +1017,14 @@ void FigureDraft::place(int height) {
             };
             const int w = figure_geometry::textLength(b.text, kReactionTextSize);
             const int left = std::min(arrowOfB.a.x, arrowOfB.b.x), right = std::max(arrowOfB.a.x, arrowOfB.b.x);
+            const LabelArea areaB = areaOf(b);
             for (int d = 5; d < right - left; d += 5) {
                 bool done = false;
                 for (const int x : {b.at.x + d, b.at.x - d}) {
                     if (x < left || x + w > right) continue;
-                    const LabelArea a = areaOf(b).movedTo(x, b.at.y).grown(kMarkRoom);
+                    const LabelArea a = areaB.movedTo(x, b.at.y).grown(kMarkRoom);
                     if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml)) continue;
-                    if (meetsRest(areaOf(b).movedTo(x, b.at.y))) continue;
+                    if (meetsRest(areaB.movedTo(x, b.at.y))) continue;
                     b.at.x = x;
                     done = true;
                     break;

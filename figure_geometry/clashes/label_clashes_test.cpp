@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "figure_geometry/clashes/label_clashes.h"
 #include "figure_geometry/scene.h"
 
@@ -131,6 +133,88 @@ TEST(FigureScene, WhatMeetsATextWhereverItStands) {
     for (const Case& c : cases) EXPECT_EQ(scene.meets(labelArea(c.text), c.room), c.meets) << c.what;
     // The records passed over are not met.
     EXPECT_FALSE(scene.meets(labelArea(textAt(3150, 1980, "x=1")), 0, [](const Scene::Item& i) { return i.owner == 1; }));
+}
+
+TEST(FigureGeometry, WithinALengthAsHypotAnswersIt) {
+    // By hand: the 3-4-5 triangle, and lengths just either side of a limit.
+    struct Case {
+        double dx, dy, limit;
+        bool within;
+    } cases[] = {
+        {3, 4, 5, true},        {-3, -4, 5, true},   {3, 4, 4.999, false},   {300, 400, 500, true},
+        {300, 400.01, 500, false}, {0, 0, 0, true},  {0, 0, 100, true},      {100, 0, 100, true},
+        {100.000001, 0, 100, false}, {1e200, 1e200, 1e300, true}, {1e300, 1e300, 1e300, false}, {1e-200, 0, 1e-201, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(withinLength(c.dx, c.dy, c.limit), c.within) << c.dx << " " << c.dy << " " << c.limit;
+    // On the border, where the squared length and hypot may round to different sides, it
+    // answers as hypot does: lengths a few units in the last place off the limit, in many
+    // directions.
+    int differs = 0;
+    for (const double limit : {100.0, 400.0, 512.0, 7.3})
+        for (int k = 0; k < 400; ++k) {
+            const double a = k * 0.0039269908169872;   // up to a quarter turn
+            for (int u = -4; u <= 4; ++u) {
+                const double len = limit * (1 + u * 1.1102230246251565e-16);
+                const double dx = len * std::cos(a), dy = len * std::sin(a);
+                differs += withinLength(dx, dy, limit) != (std::hypot(dx, dy) <= limit);
+            }
+        }
+    EXPECT_EQ(differs, 0);
+}
+
+TEST(FigureScene, ACutBackOrClearedSceneMeetsOnlyWhatStandsInIt) {
+    Scene scene;
+    scene.addRecord(lineFrom(0, 1000, 5000, 1000), 0);    // kept in pieces over many cells
+    scene.addRecord(textAt(3000, 2000, "b=7.000m"), 1);   // x 3000..3200, y 1950..2000
+    const std::size_t kept = scene.items().size();
+    scene.addRecord(textAt(1000, 2000, "x=1"), 2);                 // x 1000..1075, y 1950..2000
+    scene.addRecord(lineFrom(0, 3000, 3000, 4000), 3);             // sloping, in pieces
+    scene.addRecord(ArrowRecord{{3000, 2500}, {3300, 2500}, 25, 12, 2}, 4);
+    // Spots (of "x=1", 75 by 50) on each record, and one clear of all.
+    const LabelArea onLine = labelArea(textAt(4500, 1020, "x=1")), onText = labelArea(textAt(3150, 1980, "x=1")),
+                    onAdded = labelArea(textAt(1010, 1990, "x=1")), onSloping = labelArea(textAt(1500, 3520, "x=1")),
+                    onArrow = labelArea(textAt(3100, 2520, "x=1")), clear = labelArea(textAt(2000, 2600, "x=1"));
+    struct Case {
+        const char* what;
+        LabelArea area;
+        bool beforeCut, afterCut;
+    } cases[] = {
+        {"the long line", onLine, true, true},        {"the first text", onText, true, true},
+        {"the text added later", onAdded, true, false}, {"the sloping line added later", onSloping, true, false},
+        {"the arrow added later", onArrow, true, false}, {"nothing", clear, false, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(scene.meets(c.area, 0), c.beforeCut) << c.what;
+    scene.truncate(kept);
+    EXPECT_EQ(scene.items().size(), kept);
+    for (const Case& c : cases) EXPECT_EQ(scene.meets(c.area, 0), c.afterCut) << "cut back: " << c.what;
+    // Added again after the cut, and after a second cut, as before.
+    scene.addRecord(textAt(1000, 2000, "x=1"), 2);
+    EXPECT_TRUE(scene.meets(onAdded, 0));
+    EXPECT_TRUE(scene.meets(onText, 0));
+    scene.truncate(kept);
+    EXPECT_FALSE(scene.meets(onAdded, 0));
+    // Cleared, nothing; filled again, what it holds.
+    scene.clear();
+    EXPECT_TRUE(scene.items().empty());
+    for (const Case& c : cases) EXPECT_FALSE(scene.meets(c.area, 0)) << "cleared: " << c.what;
+    scene.addRecord(lineFrom(0, 3000, 3000, 4000), 3);
+    EXPECT_TRUE(scene.meets(onSloping, 0));
+    EXPECT_FALSE(scene.meets(onLine, 0));
+}
+
+TEST(FigureScene, ALentSceneComesEmptyAndNeverToTwoAtOnce) {
+    const LabelArea onText = labelArea(textAt(3150, 1980, "x=1"));
+    {
+        LentScene first;
+        first->addRecord(textAt(3000, 2000, "b=7.000m"), 1);
+        EXPECT_TRUE(first->meets(onText, 0));
+        LentScene second;
+        EXPECT_NE(&*first, &*second);
+        EXPECT_FALSE(second->meets(onText, 0));
+    }
+    LentScene again;
+    EXPECT_TRUE(again->items().empty());
+    EXPECT_FALSE(again->meets(onText, 0));
 }
 
 }  // namespace
