@@ -125,7 +125,12 @@ void Scene::index(std::size_t i) {
 
 void Scene::clear() {
     // The marks of what a question has looked at stay: their stamps are older than any
-    // question to come.
+    // question to come. A scene kept for a whole run (a trial's many calculations) starts
+    // its stamps again long before they could come round to an old mark.
+    if (stamp_ > (1u << 31)) {
+        std::fill(seen_.begin(), seen_.end(), 0u);
+        stamp_ = 0;
+    }
     items_.clear();
     entries_.clear();
     heads_.clear();
