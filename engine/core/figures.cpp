@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "engine/core/checklist_format.h"
@@ -15,22 +17,43 @@ namespace {
 
 // Appends the head and then each value as "%<width>d" (right-aligned, never cut), separated
 // by one blank, the tail and the line end: the shape of the figure records, without going
-// through the formatter.
+// through the formatter. Room for the widest record is made at once (a value takes at most
+// eleven characters or its width) and the rest cut off at the end.
 void appendIntRecord(std::string& out, std::string_view head, std::initializer_list<std::pair<int, int>> fields,
                      std::string_view tail = {}) {
-    out.append(head);
+    std::size_t most = head.size() + tail.size() + 2;
+    for (const auto& field : fields) most += 1 + static_cast<std::size_t>(std::max(field.second, 11));
+    const std::size_t start = out.size();
+    out.resize(start + most);
+    char* o = std::copy(head.begin(), head.end(), out.data() + start);
     bool first = true;
     for (const auto& [value, width] : fields) {
-        if (!first) out += ' ';
+        if (!first) *o++ = ' ';
         first = false;
         char digits[16];
         const auto res = std::to_chars(digits, digits + sizeof digits, value);
         const int count = static_cast<int>(res.ptr - digits);
-        if (count < width) out.append(static_cast<std::size_t>(width - count), ' ');
-        out.append(digits, static_cast<std::size_t>(count));
+        if (count < width) o = std::fill_n(o, width - count, ' ');
+        o = std::copy(digits, res.ptr, o);
     }
-    out.append(tail);
-    out += "\r\n";
+    o = std::copy(tail.begin(), tail.end(), o);
+    *o++ = '\r';
+    *o++ = '\n';
+    out.resize(static_cast<std::size_t>(o - out.data()));
+}
+
+// Appends a component of a colour as "%2x": its hexadecimal digits, right-aligned in two.
+void appendHex2(std::string& out, int component) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    char body[16];
+    char* first = std::end(body);
+    auto m = static_cast<unsigned long long>(static_cast<long long>(component));
+    do {
+        *--first = kDigits[m % 16];
+        m /= 16;
+    } while (m != 0);
+    if (std::end(body) - first < 2) out += ' ';
+    out.append(first, std::end(body));
 }
 
 }  // namespace
@@ -55,7 +78,11 @@ int mapSectionY(int y0, double s, double minY, double y) {
 int SectionMapping::X(double x) const { return mapSectionX(x0, s, minX, x); }
 int SectionMapping::Y(double y) const { return mapSectionY(y0, s, minY, y); }
 
-std::string colourText(FigureColour c) { return cformat("0x%2x%2x%2x", {c.b, c.g, c.r}); }
+std::string colourText(FigureColour c) {
+    std::string text = "0x";
+    for (const int component : {c.b, c.g, c.r}) appendHex2(text, component);
+    return text;
+}
 
 FigureList::FigureList() = default;
 FigureList::~FigureList() = default;
@@ -96,13 +123,13 @@ void FigureList::triangle(int x1, int y1, int x2, int y2, int x3, int y3, int st
 }
 
 void FigureList::outlinePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill) {
-    add(cformat("D %2d  1  1  0xFFFFFF 1  ", {static_cast<int>(xs.size())}) + colourText(fill) + " 1");
+    appendIntRecord(text_, "D ", {{static_cast<int>(xs.size()), 2}}, "  1  1  0xFFFFFF 1  " + colourText(fill) + " 1");
     for (std::size_t i = 0; i < xs.size(); ++i) vertex(xs[i], ys[i]);
 }
 
 void FigureList::piecePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill) {
     const std::string colour = colourText(fill);
-    add(cformat("D %2d  1  0  ", {static_cast<int>(xs.size())}) + colour + " 1  " + colour + " 1");
+    appendIntRecord(text_, "D ", {{static_cast<int>(xs.size()), 2}}, "  1  0  " + colour + " 1  " + colour + " 1");
     for (std::size_t i = 0; i < xs.size(); ++i) vertex(xs[i], ys[i]);
 }
 
