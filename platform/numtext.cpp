@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <locale.h>
 #include <stdlib.h>
 #include <limits>
@@ -97,45 +98,37 @@ void roundedDigits(double value, int decimals, std::string& intPart, std::string
     }
 }
 
-// The longest text quickFixed writes: a sign, 16 digits (the product is below 2^50), a point.
+// The room quickFixed writes in: a sign, 16 digits (the product is below 2^50), a point.
 constexpr std::size_t kQuickFixedRoom = 24;
 
-// The common case of formatFixed without the exact expansion, written to `out` (room for
-// kQuickFixedRoom characters); returns the length, 0 when it cannot tell the text. |value| *
-// 10^decimals is formed in doubles and rounded to an integer. Below 2^50 every half-integer
-// is a double and rounding is monotonic, so the computed product lies on the same side of
-// each half-integer as the exact one, or on it. An exact tie K * 2^-(decimals + 1) has the
-// exact product K * 5^decimals / 2, a half-integer, which the product then is: it rounds away
-// from zero. A product on a half-integer that is no tie cannot be told (nor one too large).
-std::size_t quickFixed(char* out, double value, int decimals) {
+// The common case of formatFixed without the exact expansion, written at the end of `buf`;
+// empty when it cannot tell the text. |value| * 10^decimals is formed in doubles and rounded
+// to an integer. Below 2^50 every half-integer is a double and rounding is monotonic, so the
+// computed product lies on the same side of each half-integer as the exact one, or on it. An
+// exact tie K * 2^-(decimals + 1) has the exact product K * 5^decimals / 2, a half-integer,
+// which the product then is: it rounds away from zero. A product on a half-integer that is no
+// tie cannot be told (nor one too large).
+std::string_view quickFixed(char (&buf)[kQuickFixedRoom], double value, int decimals) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (decimals > 9) return 0;
+    if (decimals > 9) return {};
     const double scaled = std::fabs(value) * kPowers[decimals];
-    if (!(scaled < 0x1p50)) return 0;   // NaN and infinities too
-    const auto whole = static_cast<std::uint64_t>(scaled);   // cut toward zero: the floor
-    const double fraction = scaled - static_cast<double>(whole);   // exact: both below 2^50
-    bool up = fraction > 0.5;
-    if (fraction == 0.5) {
-        if (!isExactTie(std::fabs(value), decimals)) return 0;
-        up = true;
-    }
-    char digits[24];
-    const auto res = std::to_chars(digits, digits + sizeof digits, whole + (up ? 1 : 0));
-    const std::size_t count = static_cast<std::size_t>(res.ptr - digits);
-    const std::size_t d = static_cast<std::size_t>(decimals);
-    char* o = out;
-    if (std::signbit(value)) *o++ = '-';
-    if (count > d) {
-        o = std::copy(digits, digits + (count - d), o);
-    } else {
-        *o++ = '0';
-    }
-    if (d > 0) {
-        *o++ = '.';
-        if (count < d) o = std::fill_n(o, d - count, '0');
-        o = std::copy(count > d ? digits + (count - d) : digits, res.ptr, o);
-    }
-    return static_cast<std::size_t>(o - out);
+    if (!(scaled < 0x1p50)) return {};   // NaN and infinities too
+    auto units = static_cast<std::uint64_t>(scaled);   // cut toward zero: the floor
+    const double fraction = scaled - static_cast<double>(units);   // exact: both below 2^50
+    if (fraction == 0.5 && !isExactTie(std::fabs(value), decimals)) return {};
+    if (fraction >= 0.5) ++units;
+    // From the end: the fraction digits (leading zeros included), the point, the integer
+    // digits (at least one), the sign.
+    char* const end = std::end(buf);
+    char* p = end;
+    for (int k = 0; k < decimals; ++k, units /= 10) *--p = static_cast<char>('0' + units % 10);
+    if (decimals > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (std::signbit(value)) *--p = '-';
+    return {p, static_cast<std::size_t>(end - p)};
 }
 
 // formatFixed where quickFixed cannot tell the text.
@@ -172,20 +165,20 @@ bool allZero(const std::string& a, const std::string& b) {
 
 std::string formatFixed(double value, int decimals) {
     if (decimals < 0) decimals = 0;
-    char quick[kQuickFixedRoom];
-    if (const std::size_t n = quickFixed(quick, value, decimals)) return std::string(quick, n);
+    char buf[kQuickFixedRoom];
+    if (const std::string_view quick = quickFixed(buf, value, decimals); !quick.empty()) return std::string(quick);
     return fixedByExpansion(value, decimals);
 }
 
 std::size_t formatFixedTo(char* out, std::size_t room, double value, int decimals) {
     if (decimals < 0) decimals = 0;
-    char quick[kQuickFixedRoom];
-    char* const to = room >= kQuickFixedRoom ? out : quick;
-    if (const std::size_t n = quickFixed(to, value, decimals)) {
-        if (to != out && n <= room) std::copy(quick, quick + n, out);
-        return n;
+    char buf[kQuickFixedRoom];
+    std::string_view text = quickFixed(buf, value, decimals);
+    std::string exact;
+    if (text.empty()) {
+        exact = fixedByExpansion(value, decimals);
+        text = exact;
     }
-    const std::string text = fixedByExpansion(value, decimals);
     if (text.size() <= room) std::copy(text.begin(), text.end(), out);
     return text.size();
 }
