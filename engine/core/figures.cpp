@@ -1,7 +1,6 @@
 #include "engine/core/figures.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -15,31 +14,44 @@ namespace engine {
 
 namespace {
 
-// Appends the head and then each value as "%<width>d" (right-aligned, never cut), separated
-// by one blank, the tail and the line end: the shape of the figure records, without going
-// through the formatter. Room for the widest record is made at once (a value takes at most
-// eleven characters or its width) and the rest cut off at the end.
+// Writes `value` as "%<width>d" at `o` (right-aligned, never cut); returns the end.
+char* putIntField(char* o, int value, int width) {
+    char digits[12];
+    char* first = std::end(digits);
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--first = '-';
+    const int count = static_cast<int>(std::end(digits) - first);
+    if (count < width) o = std::fill_n(o, width - count, ' ');
+    return std::copy(first, std::end(digits), o);
+}
+
+// Appends the head and then each value as "%<width>d", separated by one blank, the tail and
+// the line end: the shape of the figure records, without going through the formatter. The
+// line is built on the stack (a value takes at most eleven characters or its width) and
+// appended at once.
 void appendIntRecord(std::string& out, std::string_view head, std::initializer_list<std::pair<int, int>> fields,
                      std::string_view tail = {}) {
     std::size_t most = head.size() + tail.size() + 2;
     for (const auto& field : fields) most += 1 + static_cast<std::size_t>(std::max(field.second, 11));
-    const std::size_t start = out.size();
-    out.resize(start + most);
-    char* o = std::copy(head.begin(), head.end(), out.data() + start);
+    char local[256];
+    std::string large;   // for a record wider than `local`
+    if (most > sizeof local) large.resize(most);
+    char* const line = most > sizeof local ? large.data() : local;
+    char* o = std::copy(head.begin(), head.end(), line);
     bool first = true;
     for (const auto& [value, width] : fields) {
         if (!first) *o++ = ' ';
         first = false;
-        char digits[16];
-        const auto res = std::to_chars(digits, digits + sizeof digits, value);
-        const int count = static_cast<int>(res.ptr - digits);
-        if (count < width) o = std::fill_n(o, width - count, ' ');
-        o = std::copy(digits, res.ptr, o);
+        o = putIntField(o, value, width);
     }
     o = std::copy(tail.begin(), tail.end(), o);
     *o++ = '\r';
     *o++ = '\n';
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    out.append(line, static_cast<std::size_t>(o - line));
 }
 
 // Appends a component of a colour as "%2x": its hexadecimal digits, right-aligned in two.
