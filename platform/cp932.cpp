@@ -3,6 +3,7 @@
 #include "platform/cp932.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -14,14 +15,19 @@ namespace {
 
 // The length of the ASCII head of s[0..n). ASCII text is the same in CP932 and UTF-8
 // (0x00-0x7F map to U+0000-U+007F both ways): it needs no table. Eight bytes are tested at
-// once, then the byte that ends the head is looked for among them.
+// once; in a word that holds a byte of 0x80 or more, the first such byte is the lowest set
+// high bit (on a little-endian machine) or looked for byte by byte.
 std::size_t asciiLength(const char* s, std::size_t n) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     std::size_t i = 0;
     for (; n - i >= 8; i += 8) {
         std::uint64_t word;
         std::memcpy(&word, s + i, 8);
-        if (word & kHighBits) break;
+        if (const std::uint64_t high = word & kHighBits) {
+            if constexpr (std::endian::native == std::endian::little)
+                return i + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+            break;
+        }
     }
     while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
     return i;
