@@ -33,25 +33,29 @@ std::size_t asciiLength(const char* s, std::size_t n) {
     return i;
 }
 
-// The code point of the well-formed two- or three-byte UTF-8 sequence at s[i] (no
-// overlong form, no surrogate) and its length; 0 when there is none there.
-std::size_t decodeBmp(std::string_view s, std::size_t i, char32_t& code) {
+// A character read from UTF-8: its code point and the length of its sequence (0 when the
+// bytes there are no well-formed character).
+struct Utf8Char {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+
+// The well-formed two- or three-byte UTF-8 sequence at s[i] (no overlong form, no surrogate).
+Utf8Char decodeBmp(std::string_view s, std::size_t i) {
     const auto* b = reinterpret_cast<const unsigned char*>(s.data()) + i;
     const std::size_t left = s.size() - i;
     const auto cont = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     if (b[0] >= 0xC2 && b[0] <= 0xDF) {
-        if (left < 2 || !cont(b[1])) return 0;
-        code = (static_cast<char32_t>(b[0] & 0x1F) << 6) | (b[1] & 0x3F);
-        return 2;
+        if (left < 2 || !cont(b[1])) return {};
+        return {(static_cast<char32_t>(b[0] & 0x1F) << 6) | (b[1] & 0x3F), 2};
     }
     if (b[0] >= 0xE0 && b[0] <= 0xEF) {
-        if (left < 3 || !cont(b[1]) || !cont(b[2])) return 0;
-        if (b[0] == 0xE0 && b[1] < 0xA0) return 0;
-        if (b[0] == 0xED && b[1] >= 0xA0) return 0;
-        code = (static_cast<char32_t>(b[0] & 0x0F) << 12) | (static_cast<char32_t>(b[1] & 0x3F) << 6) | (b[2] & 0x3F);
-        return 3;
+        if (left < 3 || !cont(b[1]) || !cont(b[2])) return {};
+        if (b[0] == 0xE0 && b[1] < 0xA0) return {};
+        if (b[0] == 0xED && b[1] >= 0xA0) return {};
+        return {(static_cast<char32_t>(b[0] & 0x0F) << 12) | (static_cast<char32_t>(b[1] & 0x3F) << 6) | (b[2] & 0x3F), 3};
     }
-    return 0;
+    return {};
 }
 
 // The CP932 code of a basic-plane character (one byte, or lead << 8 | trail); 0 when the
@@ -126,9 +130,10 @@ bool decodeInto(std::string_view bytes, std::size_t head, std::string& out, bool
 // CP932 byte width of one UTF-8 character; a character the code page cannot hold is
 // written as "?" and so counts 1.
 int charWidth(std::string_view ch) {
-    char32_t code = 0;
-    if (static_cast<unsigned char>(ch[0]) < 0x80 || decodeBmp(ch, 0, code) != ch.size()) return 1;
-    const std::uint16_t c = codeOf(code);
+    if (static_cast<unsigned char>(ch[0]) < 0x80) return 1;
+    const Utf8Char u = decodeBmp(ch, 0);
+    if (u.length != ch.size()) return 1;
+    const std::uint16_t c = codeOf(u.code);
     return c >= 0x100 ? 2 : 1;
 }
 
@@ -181,16 +186,15 @@ void appendUtf8AsCp932(std::string& out, std::string_view utf8) {
             i += run;
             continue;
         }
-        char32_t code = 0;
-        const std::size_t n = decodeBmp(utf8, i, code);
-        const std::uint16_t c = n == 0 ? 0 : codeOf(code);
+        const Utf8Char u = decodeBmp(utf8, i);
+        const std::uint16_t c = u.length == 0 ? 0 : codeOf(u.code);
         if (c == 0) {
             *o++ = '?';
             i += utf8CharLength(utf8, i);
             continue;
         }
         o = putCode(o, c);
-        i += n;
+        i += u.length;
     }
     out.resize(static_cast<std::size_t>(o - out.data()));
 }
