@@ -15,7 +15,7 @@ bool cp932ToUtf8Strict(std::string_view bytes, std::string& out);
 // UTF-8 -> file bytes. A character CP932 cannot hold becomes "?" (the code page's
 // replacement character), as the system's own conversion does.
 std::string utf8ToCp932(std::string_view utf8);
-// The same, appended to `out`.
+// The same, appended to `out` (which `utf8` must not view).
 void appendUtf8AsCp932(std::string& out, std::string_view utf8);
 
 // The CP932 byte width of a UTF-8 text.

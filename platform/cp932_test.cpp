@@ -253,6 +253,50 @@ TEST(Cp932, CutPadAndFitNeverSplitACharacter) {
     EXPECT_EQ(padToCp932Width("重力式堤体", 8, true), "重力式堤体");  // never cut
 }
 
+// ASCII runs are taken eight bytes at a time: characters and broken sequences before, on and
+// after the border of such a word, after runs longer than one, and at the very end.
+TEST(Cp932, TextsAcrossWordsOfAscii) {
+    struct Case { std::string utf8, cp932; int width; };
+    const Case cases[] = {
+        {"abcdefg漢", "abcdefg\x8A\xBF", 9},                     // the kanji at byte 7
+        {"abcdefgh漢ijklmnopq", "abcdefgh\x8A\xBF" "ijklmnopq", 19},  // at byte 8, ASCII after it
+        {"abcdefghiｱ", "abcdefghi\xB1", 10},                     // a half-width katakana is one byte
+        {"ﾌﾞﾛｯｸ１２３ABCDEFGHIJ字", "\xCC\xDE\xDB\xAF\xB8\x82\x50\x82\x51\x82\x52" "ABCDEFGHIJ\x8E\x9A", 23},
+        {"0123456789abcdef\xE6\x9C", "0123456789abcdef??", 18},   // cut short at the end
+        {"ABCDEFGH\xF0\x9F\x98\x80IJKLMNOP", "ABCDEFGH?IJKLMNOP", 17},  // outside the code page
+        {"ABCDEFGHIJKLMNO\xC0\x80", "ABCDEFGHIJKLMNO?", 16},      // an overlong form
+        {"ABCDEFGHIJKLMNOPQ\xED\xA0\x80" "R", "ABCDEFGHIJKLMNOPQ?R", 19},  // a surrogate
+        {"ABCDEFGH\x80" "12345678", "ABCDEFGH?12345678", 17},     // a stray continuation byte
+        {std::string(40, 'x'), std::string(40, 'x'), 40},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8ToCp932(c.utf8), c.cp932) << c.utf8;
+        EXPECT_EQ(cp932Width(c.utf8), c.width) << c.utf8;
+        std::string out = "\x91\x4F";   // what the buffer holds already stays
+        appendUtf8AsCp932(out, c.utf8);
+        EXPECT_EQ(out, "\x91\x4F" + c.cp932) << c.utf8;
+    }
+    // Reading: one byte can give three of UTF-8; a byte that is no character gives U+FFFD
+    // (the strict reading refuses it).
+    struct Read { std::string cp932, utf8; bool strict; };
+    const Read reads[] = {
+        {"ABCDEFGHIJ\xB1\xB2", "ABCDEFGHIJｱｲ", true},
+        {std::string(9, '\xB1'), "ｱｱｱｱｱｱｱｱｱ", true},
+        {"abcdefgh\x8A\xBF" "ijklmnopq", "abcdefgh漢ijklmnopq", true},
+        {"ABCDEFGHI\x82", "ABCDEFGHI\xEF\xBF\xBD", false},         // a lead byte at the end
+        {"ABCDEFGH\x82\x20Z", "ABCDEFGH\xEF\xBF\xBD Z", false},    // a lead byte before a blank
+        {"ABCDEFGHIJKLMNOP\xA0" "Q", "ABCDEFGHIJKLMNOP\xEF\xBF\xBDQ", false},
+    };
+    for (const auto& r : reads) {
+        EXPECT_EQ(cp932ToUtf8(r.cp932), r.utf8) << r.utf8;
+        std::string strict;
+        EXPECT_EQ(cp932ToUtf8Strict(r.cp932, strict), r.strict) << r.utf8;
+        if (r.strict) {
+            EXPECT_EQ(strict, r.utf8);
+        }
+    }
+}
+
 TEST(Cp932, LeadBytes) {
     const struct { unsigned char b; bool lead; } cases[] = {
         {0x80, false}, {0x81, true}, {0x9F, true}, {0xA0, false}, {0xB8, false},

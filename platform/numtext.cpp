@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <locale.h>
 #include <stdlib.h>
 #include <limits>
@@ -37,13 +38,20 @@ void incrementDigits(std::string& digits) {
 
 // True when |a| lies exactly halfway between two numbers of `decimals` fraction digits. A
 // double K * 2^-b with K odd and b > 0 has exactly b fraction digits, the last a 5: it is a
-// tie exactly when b = decimals + 1.
+// tie exactly when b = decimals + 1. The lowest set bit of the double's significand, read
+// from its bits, gives b.
 bool isExactTie(double a, int decimals) {
-    if (a == 0 || !std::isfinite(a)) return false;
-    int exp2 = 0;
-    const double m = std::frexp(a, &exp2);   // a = m * 2^exp2, 0.5 <= m < 1
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
-    const int lowestBit = exp2 - 53 + std::countr_zero(mantissa);
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF || (biased == 0 && significand == 0)) return false;   // not finite, or zero
+    // a = significand * 2^exp2; a subnormal has no hidden bit and the exponent of the smallest normal.
+    int exp2 = -1074;
+    if (biased != 0) {
+        significand |= std::uint64_t{1} << 52;
+        exp2 = biased - 1075;
+    }
+    const int lowestBit = exp2 + std::countr_zero(significand);
     return lowestBit < 0 && -lowestBit == decimals + 1;
 }
 
@@ -90,56 +98,46 @@ void roundedDigits(double value, int decimals, std::string& intPart, std::string
     }
 }
 
-// The common case of formatFixed without the exact expansion: |value| * 10^decimals is
-// formed in doubles and rounded to an integer. Below 2^50 every half-integer is a double and
-// rounding is monotonic, so the computed product lies on the same side of each half-integer
-// as the exact one, or on it; on it (and only there) the exact product cannot be told, and
-// nothing is returned (as when the product is too large).
-std::optional<std::string> quickFixed(double value, int decimals) {
+// The room quickFixed writes in: a sign, 16 digits (the product is below 2^50), a point.
+constexpr std::size_t kQuickFixedRoom = 24;
+
+// The common case of formatFixed without the exact expansion, written at the end of `buf`;
+// empty when it cannot tell the text. |value| * 10^decimals is formed in doubles and rounded
+// to an integer. Below 2^50 every half-integer is a double and rounding is monotonic, so the
+// computed product lies on the same side of each half-integer as the exact one, or on it. An
+// exact tie K * 2^-(decimals + 1) has the exact product K * 5^decimals / 2, a half-integer,
+// which the product then is: it rounds away from zero. A product on a half-integer that is no
+// tie cannot be told (nor one too large).
+std::string_view quickFixed(char (&buf)[kQuickFixedRoom], double value, int decimals) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (decimals > 9) return std::nullopt;
+    if (decimals > 9) return {};
     const double scaled = std::fabs(value) * kPowers[decimals];
-    if (!(scaled < 0x1p50)) return std::nullopt;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;   // exact: both below 2^50
-    if (fraction == 0.5) return std::nullopt;
-    const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    char digits[24];
-    const auto res = std::to_chars(digits, digits + sizeof digits, units);
-    const std::size_t count = static_cast<std::size_t>(res.ptr - digits);
-    const std::size_t d = static_cast<std::size_t>(decimals);
-    std::string out;
-    out.reserve(count + d + 3);
-    if (std::signbit(value)) out += '-';
-    if (count > d) {
-        out.append(digits, count - d);
-    } else {
-        out += '0';
-    }
-    if (d > 0) {
-        out += '.';
-        if (count < d) out.append(d - count, '0');
-        out.append(count > d ? digits + (count - d) : digits, std::min(count, d));
-    }
-    return out;
+    if (!(scaled < 0x1p50)) return {};   // NaN and infinities too
+    auto units = static_cast<std::uint64_t>(scaled);   // cut toward zero: the floor
+    const double fraction = scaled - static_cast<double>(units);   // exact: both below 2^50
+    if (fraction == 0.5 && !isExactTie(std::fabs(value), decimals)) return {};
+    if (fraction >= 0.5) ++units;
+    // From the end: the fraction digits (leading zeros included), the point, the integer
+    // digits (at least one), the sign.
+    char* const end = std::end(buf);
+    char* p = end;
+    for (int k = 0; k < decimals; ++k, units /= 10) *--p = static_cast<char>('0' + units % 10);
+    if (decimals > 0) *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units != 0);
+    if (std::signbit(value)) *--p = '-';
+    return {p, static_cast<std::size_t>(end - p)};
 }
 
-bool allZero(const std::string& a, const std::string& b) {
-    for (char c : a) if (c != '0') return false;
-    for (char c : b) if (c != '0') return false;
-    return true;
-}
-
-}  // namespace
-
-std::string formatFixed(double value, int decimals) {
-    if (decimals < 0) decimals = 0;
+// formatFixed where quickFixed cannot tell the text.
+std::string fixedByExpansion(double value, int decimals) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (!isExactTie(std::fabs(value), decimals)) {
         // Not a tie: the nearest number of `decimals` fraction digits, as roundedDigits
         // takes it, written straight after the sign.
-        if (auto quick = quickFixed(value, decimals)) return std::move(*quick);
         char local[400];
         local[0] = '-';
         const auto res = std::to_chars(local + 1, local + sizeof local, std::fabs(value), std::chars_format::fixed, decimals);
@@ -155,6 +153,34 @@ std::string formatFixed(double value, int decimals) {
         out += fp;
     }
     return out;
+}
+
+bool allZero(const std::string& a, const std::string& b) {
+    for (char c : a) if (c != '0') return false;
+    for (char c : b) if (c != '0') return false;
+    return true;
+}
+
+}  // namespace
+
+std::string formatFixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    char buf[kQuickFixedRoom];
+    if (const std::string_view quick = quickFixed(buf, value, decimals); !quick.empty()) return std::string(quick);
+    return fixedByExpansion(value, decimals);
+}
+
+std::size_t formatFixedTo(char* out, std::size_t room, double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    char buf[kQuickFixedRoom];
+    std::string_view text = quickFixed(buf, value, decimals);
+    std::string exact;
+    if (text.empty()) {
+        exact = fixedByExpansion(value, decimals);
+        text = exact;
+    }
+    if (text.size() <= room) std::copy(text.begin(), text.end(), out);
+    return text.size();
 }
 
 std::string formatFixedWidth(double value, int width, int decimals) {

@@ -11,6 +11,9 @@ namespace platform {
 // (2.5625 -> "2.563"; glibc would give "2.562"). As printf, a negative value keeps its minus
 // sign also when it formats as zero ("-0.0001" to 3 decimals -> "-0.000").
 std::string formatFixed(double value, int decimals);
+// The same text written to `out`, which has room for `room` characters, for a writer that
+// builds its line in place: returns the length of the text, written only when it fits.
+std::size_t formatFixedTo(char* out, std::size_t room, double value, int decimals);
 
 // printf-style "%W.Df": formatFixed padded with blanks on the left to `width` characters.
 std::string formatFixedWidth(double value, int width, int decimals);

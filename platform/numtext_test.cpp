@@ -27,9 +27,43 @@ TEST(NumText, FormatFixedRoundsExactTiesAwayFromZero) {
         {-0.4, 0, "-0"},        {-0.00049, 3, "-0.000"}, {0.0004, 3, "0.000"},
         {1e20, 2, "100000000000000000000.00"},          {123.4, 0, "123"},
         {0.0005, 3, "0.001"},   {-9.99951, 3, "-10.000"},
+        // Ties K * 2^-(d + 1) at d places: 2^-10 = 0.0009765625 at 9, 2^-11 = 0.00048828125 at 10.
+        {-0.125, 2, "-0.13"},   {0.0009765625, 9, "0.000976563"}, {0.00048828125, 10, "0.0004882813"},
+        {2.25, 1, "2.3"},
+        // Stored a little off the half, but 10 times each lies on it in doubles: no tie.
+        {0.15, 1, "0.1"},       {0.35, 1, "0.3"},       {0.45, 1, "0.5"},
+        // Ties near 2^50 = 1125899906842624: 2^49 + 0.5; 2^50 + 0.5; at 3 places 1125899906842.0625
+        // (times 1000 below 2^50) and 1125899906843.0625 (above it).
+        {562949953421312.5, 0, "562949953421313"},      {1125899906842624.5, 0, "1125899906842625"},
+        {1125899906842.0625, 3, "1125899906842.063"},   {1125899906843.0625, 3, "1125899906843.063"},
+        // Near 1e15: 0.5 and 0.875 (7/8) are ties at 0 and 2 places.
+        {999999999999999.5, 0, "1000000000000000"},     {-999999999999999.5, 0, "-1000000000000000"},
+        {999999999999999.5, 1, "999999999999999.5"},    {999999999999999.875, 2, "999999999999999.88"},
+        // Many places: the exact expansions 0.1000000000000000055511151..., 0.3333333333333333148...
+        {0.1, 20, "0.10000000000000000555"},            {1.0 / 3.0, 17, "0.33333333333333331"},
+        // A negative zero, a tiny negative and the smallest subnormal; fewer than no places is none.
+        {-0.0, 0, "-0"},        {-1e-300, 3, "-0.000"}, {4.9406564584124654e-324, 3, "0.000"},
+        {-4.9406564584124654e-324, 0, "-0"},            {2.5, -1, "3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
+}
+
+TEST(NumText, FormatFixedToWritesOnlyWhatFits) {
+    struct Case { double value; int decimals; std::size_t room; std::string text; bool fits; };
+    const Case cases[] = {
+        {2.5625, 3, 5, "2.563", true},    {2.5625, 3, 4, "2.563", false},
+        {-0.5, 0, 64, "-1", true},         {-0.0, 2, 5, "-0.00", true},
+        {1e20, 2, 64, "100000000000000000000.00", true}, {1e20, 2, 23, "100000000000000000000.00", false},
+        {0.1, 20, 22, "0.10000000000000000555", true},
+        {0.5, 70, 80, "0.5" + std::string(69, '0'), true}, {0.5, 70, 64, "0.5" + std::string(69, '0'), false},
+    };
+    for (const auto& c : cases) {
+        std::string buf(100, '#');
+        EXPECT_EQ(formatFixedTo(buf.data(), c.room, c.value, c.decimals), c.text.size()) << c.value << " to " << c.decimals;
+        const std::string expected = c.fits ? c.text + std::string(100 - c.text.size(), '#') : std::string(100, '#');
+        EXPECT_EQ(buf, expected) << c.value << " to " << c.decimals << " in " << c.room;
+    }
 }
 
 // The reference rounds the double's whole exact decimal expansion by hand: up when the
@@ -59,11 +93,14 @@ TEST(NumText, FormatFixedAgreesWithTheExactExpansionOverManyValues) {
     std::uniform_int_distribution<int> places(0, 9);
     std::uniform_int_distribution<long long> integer(0, 99999999);
     int checked = 0;
-    for (int i = 0; i < 200000; ++i) {
+    for (int i = 0; i < 300000; ++i) {
         const int d = places(rng);
         double v = 0;
-        if (i % 2 == 0) {
+        if (i % 3 == 0) {
             v = std::pow(10.0, exponent(rng)) * unit(rng);
+        } else if (i % 3 == 1) {
+            // An exact tie: an odd multiple of 2^-(d + 1).
+            v = std::ldexp(static_cast<double>(2 * integer(rng) + 1), -(d + 1));
         } else {
             // Values a few units in the last place from a half-way point of `d` places.
             v = (static_cast<double>(integer(rng)) + 0.5) / std::pow(10.0, d);
@@ -74,7 +111,20 @@ TEST(NumText, FormatFixedAgreesWithTheExactExpansionOverManyValues) {
         ASSERT_EQ(formatFixed(v, d), exactFixed(v, d)) << std::hexfloat << v << " to " << d;
         ++checked;
     }
-    EXPECT_EQ(checked, 200000);
+    EXPECT_EQ(checked, 300000);
+}
+
+// Ties far from one, where the fast path does not reach: K * 2^-b at b - 1 places for
+// subnormals (b up to 1074) and for values beyond 2^50, against the hand-rounded expansion.
+TEST(NumText, FormatFixedRoundsTiesOfTinyAndLargeValuesAwayFromZero) {
+    struct Case { double odd; int b; };
+    // 2^52 + 1 and 2^53 - 1 are odd: 2^51 + 0.5, 2^52 - 0.5 and 2^50 - 0.125 are ties.
+    const Case cases[] = {{1, 1074}, {3, 1074}, {1, 1073}, {5, 1060}, {1, 1023}, {7, 60},
+                          {1, 11},   {0x1p52 + 1, 1}, {0x1p53 - 1, 1}, {0x1p53 - 1, 3}};
+    for (const auto& c : cases) {
+        const double v = std::ldexp(c.odd, -c.b);
+        for (const double s : {v, -v}) EXPECT_EQ(formatFixed(s, c.b - 1), exactFixed(s, c.b - 1)) << c.odd << " * 2^-" << c.b;
+    }
 }
 
 TEST(NumText, FixedWidthAndIntegerFields) {

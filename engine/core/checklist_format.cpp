@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -205,16 +208,58 @@ std::string quantityOf(std::string_view formatted) {
     return q.empty() ? slotQuantity(own) : q;
 }
 
+// The text of one call as it is built: in a buffer on the stack while it is short, as nearly
+// every line is, in a string once it is longer. The call's result is made from it once.
+class CallText {
+public:
+    // Room for `n` more characters at the end, which the caller fills.
+    char* extend(std::size_t n) {
+        if (!inString_) {
+            if (n <= sizeof local_ - size_) {
+                char* at = local_ + size_;
+                size_ += n;
+                return at;
+            }
+            long_.assign(local_, size_);
+            inString_ = true;
+        }
+        const std::size_t at = long_.size();
+        long_.resize(at + n);
+        return long_.data() + at;
+    }
+    void append(std::string_view s) { std::copy(s.begin(), s.end(), extend(s.size())); }
+    // The text so far.
+    std::string_view view() const { return inString_ ? std::string_view(long_) : std::string_view(local_, size_); }
+    std::string result() { return inString_ ? std::move(long_) : std::string(local_, size_); }
+
+private:
+    char local_[512];
+    std::size_t size_ = 0;
+    bool inString_ = false;
+    std::string long_;
+};
+
 // Appends a number text with its sign, padded to the width; "0" pads after the sign.
-void appendNumber(std::string& out, std::string_view sign, std::string_view body, const Conversion& sp) {
+void appendNumber(CallText& out, std::string_view sign, std::string_view body, const Conversion& sp) {
     const int len = static_cast<int>(sign.size() + body.size());
     const std::size_t fill = sp.width > len ? static_cast<std::size_t>(sp.width - len) : 0;
-    if (fill > 0 && !sp.left && !sp.zero) out.append(fill, ' ');
-    out.append(sign);
-    if (fill > 0 && !sp.left && sp.zero) out.append(fill, '0');
-    out.append(body);
-    if (fill > 0 && sp.left) out.append(fill, ' ');
+    char* o = out.extend(fill + static_cast<std::size_t>(len));
+    if (!sp.left && !sp.zero) o = std::fill_n(o, fill, ' ');
+    o = std::copy(sign.begin(), sign.end(), o);
+    if (!sp.left && sp.zero) o = std::fill_n(o, fill, '0');
+    o = std::copy(body.begin(), body.end(), o);
+    if (sp.left) std::fill_n(o, fill, ' ');
 }
+
+// The digits of a non-negative number written from the front of `format` on (at most
+// INT_MAX, as no field is wider); `p` is left after them.
+int readCount(const char*& p, const char* end) {
+    long long n = 0;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) n = std::min<long long>(n * 10 + (*p - '0'), INT_MAX);
+    return static_cast<int>(n);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -222,76 +267,68 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
     const FmtArg* next = args.begin();
     auto take = [&]() -> const FmtArg* { return next != args.end() ? next++ : nullptr; };
 
-    std::string out;
-    out.reserve(format.size() + 32);
-    for (std::size_t p = 0; p < format.size(); ++p) {
-        if (format[p] != '%') {
+    CallText out;
+    const char* p = format.data();
+    const char* const end = p + format.size();
+    while (p != end) {
+        if (*p != '%') {
             // The fixed text up to the next conversion, at once.
-            const std::size_t end = std::min(format.find('%', p), format.size());
-            out.append(format.substr(p, end - p));
-            p = end - 1;
+            const void* percent = std::memchr(p, '%', static_cast<std::size_t>(end - p));
+            const char* to = percent ? static_cast<const char*>(percent) : end;
+            out.append(std::string_view(p, static_cast<std::size_t>(to - p)));
+            p = to;
             continue;
         }
-        if (p + 1 < format.size() && format[p + 1] == '%') {
-            out += '%';
+        const char* const start = p++;
+        if (p != end && *p == '%') {
+            out.append("%");
             ++p;
             continue;
         }
         Conversion sp;
-        std::size_t q = p + 1;
-        for (; q < format.size(); ++q) {
-            const char f = format[q];
+        for (; p != end; ++p) {
+            const char f = *p;
             if (f == '-') sp.left = true;
             else if (f == '+') sp.plus = true;
             else if (f == ' ') sp.space = true;
             else if (f == '0') sp.zero = true;
-            else if (f == '#') {}
-            else break;
+            else if (f != '#') break;
         }
-        if (q < format.size() && format[q] == '*') {
+        if (p != end && *p == '*') {
             long long w = argInt(take());
             if (w < 0) {
                 sp.left = true;
                 w = -w;
             }
             sp.width = static_cast<int>(w);
-            ++q;
-        } else {
-            while (q < format.size() && format[q] >= '0' && format[q] <= '9') {
-                sp.width = (sp.width < 0 ? 0 : sp.width) * 10 + (format[q] - '0');
-                ++q;
-            }
+            ++p;
+        } else if (p != end && isDigit(*p)) {
+            sp.width = readCount(p, end);
         }
-        if (q < format.size() && format[q] == '.') {
-            ++q;
-            sp.precision = 0;
-            if (q < format.size() && format[q] == '*') {
+        if (p != end && *p == '.') {
+            ++p;
+            if (p != end && *p == '*') {
                 const long long pr = argInt(take());
                 sp.precision = pr < 0 ? -1 : static_cast<int>(pr);
-                ++q;
+                ++p;
             } else {
-                while (q < format.size() && format[q] >= '0' && format[q] <= '9') {
-                    sp.precision = sp.precision * 10 + (format[q] - '0');
-                    ++q;
-                }
+                sp.precision = readCount(p, end);
             }
         }
-        while (q < format.size() && (format[q] == 'l' || format[q] == 'h' || format[q] == 'z'))
-            ++q;
-        if (q >= format.size()) {
-            out.append(format.substr(p));
+        while (p != end && (*p == 'l' || *p == 'h' || *p == 'z')) ++p;
+        if (p == end) {
+            out.append(std::string_view(start, static_cast<std::size_t>(end - start)));
             break;
         }
-        const char conv = format[q];
-        p = q;
+        const char conv = *p++;
         switch (conv) {
         case 'd':
         case 'i':
         case 'u': {
             const FmtArg* a = take();
-            if (a && a->kind == FmtArg::Real && !printableValue(a->d)) failUnprintableValue(a->d, quantityOf(out));
+            if (a && a->kind == FmtArg::Real && !printableValue(a->d)) failUnprintableValue(a->d, quantityOf(out.view()));
             if (a && a->kind == FmtArg::Int && !printableValue(static_cast<double>(a->i)))
-                failUnprintableValue(static_cast<double>(a->i), quantityOf(out));
+                failUnprintableValue(static_cast<double>(a->i), quantityOf(out.view()));
             const long long v = argInt(a);
             const char* sign = v < 0 ? "-" : (sp.plus ? "+" : (sp.space ? " " : ""));
             const unsigned long long mag =
@@ -304,16 +341,15 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'x':
         case 'X': {
             const auto v = static_cast<unsigned long long>(argInt(take()));
-            static const char* lower = "0123456789abcdef";
-            static const char* upper = "0123456789ABCDEF";
-            const char* digits = conv == 'x' ? lower : upper;
-            std::string body;
+            const char* digits = conv == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
+            char body[16];
+            char* first = std::end(body);
             unsigned long long m = v;
             do {
-                body.insert(body.begin(), digits[m % 16]);
+                *--first = digits[m % 16];
                 m /= 16;
             } while (m != 0);
-            appendNumber(out, "", body, sp);
+            appendNumber(out, "", std::string_view(first, static_cast<std::size_t>(std::end(body) - first)), sp);
             break;
         }
         case 'c': {
@@ -332,17 +368,27 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
                 cut = platform::cutToCp932Width(text, sp.precision);
                 text = cut;
             }
-            if (sp.width < 0) out.append(text);
-            else out += platform::padToCp932Width(text, sp.width, sp.left);
+            // The width counts CP932 bytes; a text as wide or wider stands as it is.
+            const int pad = sp.width < 0 ? 0 : sp.width - platform::cp932Width(text);
+            const std::size_t fill = pad > 0 ? static_cast<std::size_t>(pad) : 0;
+            char* o = out.extend(fill + text.size());
+            if (!sp.left) o = std::fill_n(o, fill, ' ');
+            o = std::copy(text.begin(), text.end(), o);
+            if (sp.left) std::fill_n(o, fill, ' ');
             break;
         }
         case 'f':
         case 'F': {
             const double v = argReal(take());
-            if (!printableValue(v)) failUnprintableValue(v, quantityOf(out));
+            if (!printableValue(v)) failUnprintableValue(v, quantityOf(out.view()));
             const int decimals = sp.precision < 0 ? 6 : sp.precision;
-            const std::string text = platform::formatFixed(v, decimals);
-            std::string_view body = text;
+            char number[64];
+            std::string longer;   // a text of more decimals than `number` holds
+            std::string_view body(number, platform::formatFixedTo(number, sizeof number, v, decimals));
+            if (body.size() > sizeof number) {
+                longer = platform::formatFixed(v, decimals);
+                body = longer;
+            }
             std::string_view sign;
             if (!body.empty() && body[0] == '-') {
                 sign = "-";
@@ -354,12 +400,12 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         }
         default:
             // An unknown conversion is copied as it stands.
-            out += '%';
-            out += conv;
+            out.append("%");
+            out.append(std::string_view(&conv, 1));
             break;
         }
     }
-    return out;
+    return out.result();
 }
 
 bool printableValue(double value) { return platform::ordinarySize(value); }

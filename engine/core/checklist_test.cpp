@@ -65,6 +65,7 @@ protected:
 // ---- printf-style formatting with CP932 widths ----
 
 TEST(CheckListFormat, FormatsLikePrintfWithByteWidths) {
+    static const std::string kLongText(700, 'k');
     struct Case {
         std::string format;
         std::vector<FmtArg> args;
@@ -93,6 +94,46 @@ TEST(CheckListFormat, FormatsLikePrintfWithByteWidths) {
         {"%*s|", {8, "ab"}, "      ab|"},
         {"%5s", {"B/6"}, "  B/6"},
         {"100%%", {}, "100%"},
+        // Text widths in CP932 bytes: half-width katakana 1, kanji 2; a precision cuts, never
+        // through a character; a field narrower than its text does not cut it.
+        {"%-6s|", {"ﾌﾞﾛｯｸ"}, "ﾌﾞﾛｯｸ |"},
+        {"%8s|", {"中詰"}, "    中詰|"},
+        {"%.3s|", {"漢字"}, "漢|"},
+        {"%5.3s|", {"ab漢字"}, "   ab|"},
+        {"%-3s|", {"漢字"}, "漢字|"},
+        // Signs, flags and ties: 2.25 = 9/4 and 0.5 are ties; 1.005 is stored below the half.
+        {"%+d", {0}, "+0"},
+        {"% 5.1f", {2.25}, "  2.3"},
+        {"%+.0f", {0.5}, "+1"},
+        {"%.0f", {-0.5}, "-1"},
+        {"%.1f", {-0.04}, "-0.0"},
+        {"%+.1f", {-0.0}, "-0.0"},
+        {"%05.1f", {-0.0}, "-00.0"},
+        {"%-+8.2f|", {1.005}, "+1.00   |"},
+        // Near 1e15 and 2^49, and more places than a double holds.
+        {"%.0f", {999999999999999.5}, "1000000000000000"},
+        {"%.3f", {562949953421312.5}, "562949953421312.500"},
+        {"%.20f", {0.1}, "0.10000000000000000555"},
+        {"%.70f", {0.5}, "0.5" + std::string(69, '0')},
+        {"%74.70f|", {-0.5}, " -0.5" + std::string(69, '0') + "|"},
+        // Hexadecimal digits, a width from the arguments, length modifiers.
+        {"%04x", {255}, "00ff"},
+        {"%-4X|", {255}, "FF  |"},
+        {"%x", {-1}, "ffffffffffffffff"},
+        {"%*d|", {-4, 7}, "7   |"},
+        {"%lld %ld %hd", {1, 2, 3}, "1 2 3"},
+        // Missing arguments, a conversion cut short, an unknown one, a "%%" before a letter.
+        {"%d|%s|%.1f", {}, "0||0.0"},
+        {"abc%-5", {}, "abc%-5"},
+        {"%", {}, "%"},
+        {"%q", {}, "%q"},
+        {"%%d", {}, "%d"},
+        // Lines longer than the formatter's own buffer.
+        {"%600s%.2f", {"a", 2.5625}, std::string(599, ' ') + "a2.56"},
+        {"%600s|%-4s|%d", {"漢", "ｱ", 42}, std::string(598, ' ') + "漢|ｱ   |42"},
+        {"%s|%5d", {kLongText, 5}, kLongText + "|    5"},
+        {"head %520s|", {"x"}, "head " + std::string(519, ' ') + "x|"},   // past it after some text
+        {"%512s%s", {"a", "b"}, std::string(511, ' ') + "ab"},               // just past a full one
     };
     for (const Case& c : cases) {
         std::string got;

@@ -1,9 +1,10 @@
 #include "engine/core/figures.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "engine/core/checklist_format.h"
@@ -13,24 +14,58 @@ namespace engine {
 
 namespace {
 
-// Appends the head and then each value as "%<width>d" (right-aligned, never cut), separated
-// by one blank, the tail and the line end: the shape of the figure records, without going
-// through the formatter.
+// Writes `value` as "%<width>d" at `o` (right-aligned, never cut); returns the end.
+char* putIntField(char* o, int value, int width) {
+    char digits[12];
+    char* first = std::end(digits);
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) *--first = '-';
+    const int count = static_cast<int>(std::end(digits) - first);
+    if (count < width) o = std::fill_n(o, width - count, ' ');
+    return std::copy(first, std::end(digits), o);
+}
+
+// Appends the head and then each value as "%<width>d", separated by one blank, the tail and
+// the line end: the shape of the figure records, without going through the formatter. The
+// line is built on the stack (a value takes at most eleven characters or its width) and
+// appended at once.
 void appendIntRecord(std::string& out, std::string_view head, std::initializer_list<std::pair<int, int>> fields,
                      std::string_view tail = {}) {
-    out.append(head);
+    std::size_t most = head.size() + tail.size() + 2;
+    for (const auto& field : fields) most += 1 + static_cast<std::size_t>(std::max(field.second, 11));
+    char local[256];
+    std::string large;   // for a record wider than `local`
+    if (most > sizeof local) large.resize(most);
+    char* const line = most > sizeof local ? large.data() : local;
+    char* o = std::copy(head.begin(), head.end(), line);
     bool first = true;
     for (const auto& [value, width] : fields) {
-        if (!first) out += ' ';
+        if (!first) *o++ = ' ';
         first = false;
-        char digits[16];
-        const auto res = std::to_chars(digits, digits + sizeof digits, value);
-        const int count = static_cast<int>(res.ptr - digits);
-        if (count < width) out.append(static_cast<std::size_t>(width - count), ' ');
-        out.append(digits, static_cast<std::size_t>(count));
+        o = putIntField(o, value, width);
     }
-    out.append(tail);
-    out += "\r\n";
+    o = std::copy(tail.begin(), tail.end(), o);
+    *o++ = '\r';
+    *o++ = '\n';
+    out.append(line, static_cast<std::size_t>(o - line));
+}
+
+// Appends a component of a colour as "%2x": its hexadecimal digits, right-aligned in two.
+void appendHex2(std::string& out, int component) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    char body[16];
+    char* first = std::end(body);
+    auto m = static_cast<unsigned long long>(static_cast<long long>(component));
+    do {
+        *--first = kDigits[m % 16];
+        m /= 16;
+    } while (m != 0);
+    if (std::end(body) - first < 2) out += ' ';
+    out.append(first, std::end(body));
 }
 
 }  // namespace
@@ -55,7 +90,11 @@ int mapSectionY(int y0, double s, double minY, double y) {
 int SectionMapping::X(double x) const { return mapSectionX(x0, s, minX, x); }
 int SectionMapping::Y(double y) const { return mapSectionY(y0, s, minY, y); }
 
-std::string colourText(FigureColour c) { return cformat("0x%2x%2x%2x", {c.b, c.g, c.r}); }
+std::string colourText(FigureColour c) {
+    std::string text = "0x";
+    for (const int component : {c.b, c.g, c.r}) appendHex2(text, component);
+    return text;
+}
 
 FigureList::FigureList() = default;
 FigureList::~FigureList() = default;
@@ -96,13 +135,13 @@ void FigureList::triangle(int x1, int y1, int x2, int y2, int x3, int y3, int st
 }
 
 void FigureList::outlinePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill) {
-    add(cformat("D %2d  1  1  0xFFFFFF 1  ", {static_cast<int>(xs.size())}) + colourText(fill) + " 1");
+    appendIntRecord(text_, "D ", {{static_cast<int>(xs.size()), 2}}, "  1  1  0xFFFFFF 1  " + colourText(fill) + " 1");
     for (std::size_t i = 0; i < xs.size(); ++i) vertex(xs[i], ys[i]);
 }
 
 void FigureList::piecePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill) {
     const std::string colour = colourText(fill);
-    add(cformat("D %2d  1  0  ", {static_cast<int>(xs.size())}) + colour + " 1  " + colour + " 1");
+    appendIntRecord(text_, "D ", {{static_cast<int>(xs.size()), 2}}, "  1  0  " + colour + " 1  " + colour + " 1");
     for (std::size_t i = 0; i < xs.size(); ++i) vertex(xs[i], ys[i]);
 }
 

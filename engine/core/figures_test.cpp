@@ -66,6 +66,29 @@ TEST(FigureRecords, FieldWidthsAndColours) {
     EXPECT_EQ(fig.lines(), expected);
 }
 
+// Each value right-aligned in its width, never cut; a record wider than a usual line; the
+// colour components blue, green, red as "%2x" each.
+TEST(FigureRecords, ValuesOfAnySizeAndColourComponents) {
+    FigureList fig;
+    fig.intRecord("X ", {{-2147483647 - 1, 4}, {5, 0}, {7, 12}, {-3, 2}}, " tail");
+    fig.intRecord("W", {{1, 300}, {-12, 1}});
+    fig.vertex(-999, 10000);
+    fig.outlinePolygon(std::vector<int>(12, 0), std::vector<int>(12, 0), {255, 0, 16});
+    const std::vector<std::string> lines = fig.lines();
+    ASSERT_EQ(lines.size(), 3u + 1 + 12);
+    EXPECT_EQ(lines[0], "X -2147483648 5            7 -3 tail");
+    EXPECT_EQ(lines[1], "W" + std::string(299, ' ') + "1 -12");
+    EXPECT_EQ(lines[2], "-999 10000");
+    EXPECT_EQ(lines[3], "D 12  1  1  0xFFFFFF 1  0x10 0ff 1");
+
+    struct Colour { FigureColour c; const char* text; };
+    const Colour colours[] = {
+        {{255, 255, 255}, "0xffffff"}, {{0, 0, 0}, "0x 0 0 0"},      {{255, 16, 15}, "0x f10ff"},
+        {{1, 0, 256}, "0x100 0 1"},    {{0, 0, -1}, "0xffffffffffffffff 0 0"},
+    };
+    for (const Colour& c : colours) EXPECT_EQ(colourText(c.c), c.text) << c.text;
+}
+
 TEST(FigureRecords, EmptyFigureAndFileBytes) {
     FigureList fig;
     fig.beginFigure("KENTO.PZK", 30);
