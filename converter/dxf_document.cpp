@@ -24,12 +24,6 @@ int integerWidth(int code) {
     return 0;
 }
 
-bool isAscii(std::string_view s) {
-    for (unsigned char c : s)
-        if (c >= 0x80) return false;
-    return true;
-}
-
 // HEADER variables 7 to 197, one entry a variable: "$NAME|code value|code value ...".
 // Values %1.. are the arguments of writeDxfHeaderTail (formatted by the caller).
 const char* const kHeaderTail[] = {
@@ -336,11 +330,9 @@ void writeLayerHeadAndLayerZero(DxfConversionState& st) {
         {std::to_string(st.L), dxfHex(0x13 + st.n), dxfHex(st.H + 0x1d)});
 }
 
-}  // namespace
-
-namespace {
 // The groups gathered before they go to the drawing's file.
 constexpr std::size_t kDxfWriteChunk = 1 << 15;
+
 }  // namespace
 
 std::string dxfReal(double value) {
@@ -413,10 +405,7 @@ void DxfConversionState::group(int code, std::string_view value) {
     const int width = integerWidth(code);
     if (width > 0 && static_cast<int>(value.size()) < width)
         pending.append(static_cast<std::size_t>(width) - value.size(), ' ');
-    if (isAscii(value))
-        pending.append(value);
-    else
-        platform::appendUtf8AsCp932(pending, value);
+    platform::appendUtf8AsCp932(pending, value);
     pending += "\r\n";
     if (pending.size() >= kDxfWriteChunk) flush();
 }

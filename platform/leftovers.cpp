@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -29,21 +28,9 @@ bool processRuns(long pid) {
 
 int removeLeftoversIn(const std::filesystem::path& folder) {
     const std::string dir = folder.empty() ? std::string(".") : folder.string();
-    // The names of the writers' pattern: from the folder's listing where one stands (the
-    // engine and the converter make one for their run), else from a reading of the folder.
-    std::vector<std::string> names;
-    if (const FolderListing* listing = FolderListing::of(folder)) {
-        long pid = 0;
-        for (const std::string& name : listing->names())
-            if (besideFileName(name, pid)) names.push_back(name);
-    } else {
-        DIR* d = ::opendir(dir.c_str());
-        if (!d) return 0;
-        long pid = 0;
-        while (const dirent* e = ::readdir(d))
-            if (besideFileName(e->d_name, pid)) names.emplace_back(e->d_name);
-        ::closedir(d);
-    }
+    // The names of the writers' pattern (a standing reading of the folder answers where the
+    // engine or the converter made one for its run).
+    const std::vector<std::string> names = fileNamesNoCase(folder, ".kz~*");
     if (names.empty()) return 0;
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return 0;

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -548,10 +547,8 @@ void TextWriter::writeBytes(std::string_view raw) {
 }
 
 void TextWriter::line(std::string_view utf8) {
-    if (!file_.isOpen()) return;
-    appendUtf8AsCp932(pending_, utf8);
-    pending_ += "\r\n";  // the same bytes in CP932
-    if (pending_.size() >= kWriteChunk) flush();
+    write(utf8);
+    if (file_.isOpen()) pending_ += "\r\n";  // the same bytes in CP932
 }
 
 bool TextWriter::close() {

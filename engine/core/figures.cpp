@@ -1,6 +1,7 @@
 #include "engine/core/figures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
@@ -56,16 +57,10 @@ void appendIntRecord(std::string& out, std::string_view head, std::initializer_l
 
 // Appends a component of a colour as "%2x": its hexadecimal digits, right-aligned in two.
 void appendHex2(std::string& out, int component) {
-    static constexpr char kDigits[] = "0123456789abcdef";
     char body[16];
-    char* first = std::end(body);
-    auto m = static_cast<unsigned long long>(static_cast<long long>(component));
-    do {
-        *--first = kDigits[m % 16];
-        m /= 16;
-    } while (m != 0);
-    if (std::end(body) - first < 2) out += ' ';
-    out.append(first, std::end(body));
+    const auto res = std::to_chars(body, std::end(body), static_cast<unsigned long long>(static_cast<long long>(component)), 16);
+    if (res.ptr - body < 2) out += ' ';
+    out.append(body, res.ptr);
 }
 
 }  // namespace

@@ -151,18 +151,22 @@ constexpr int kUnderLoweredDrop = 2;
 constexpr int kFatigueSymbolHeight = 69;
 constexpr int kRaisedUnderLoweredShift = 36;
 
+// Whether the symbol of row i has a raised character and the one of the row above (from
+// row `from` on) a lowered one: the two would reach into each other's cells.
+bool raisedUnderLowered(const std::vector<Row>& rows, int i, int from) {
+    return i > from && figure_geometry::figureTextExtent(rows[static_cast<std::size_t>(i)].symbol).raised &&
+           figure_geometry::figureTextExtent(rows[static_cast<std::size_t>(i - 1)].symbol).lowered;
+}
+
 // The label texts of rows `from` .. R - 1 on the standard grid, column by column.
 void standardLabels(FigureList& f, const std::vector<Row>& rows, int from) {
     const int R = static_cast<int>(rows.size());
     for (int i = from; i < R; ++i) f.text(140, 290 + 100 * i, 80, 80, rows[static_cast<std::size_t>(i)].name);
     // A raised character under a lowered one of the row above would reach into its cell (the
     // two reach 12 and 9.6 into the 20 between the rows): such a symbol stands 2 lower.
-    for (int i = from; i < R; ++i) {
-        const std::string& symbol = rows[static_cast<std::size_t>(i)].symbol;
-        const bool under = i > from && figure_geometry::figureTextExtent(symbol).raised &&
-                           figure_geometry::figureTextExtent(rows[static_cast<std::size_t>(i - 1)].symbol).lowered;
-        f.text(940, 290 + 100 * i + (under ? kUnderLoweredDrop : 0), 80, 80, symbol);
-    }
+    for (int i = from; i < R; ++i)
+        f.text(940, 290 + 100 * i + (raisedUnderLowered(rows, i, from) ? kUnderLoweredDrop : 0), 80, 80,
+               rows[static_cast<std::size_t>(i)].symbol);
     for (int i = from; i < R; ++i) f.text(1260, 290 + 100 * i, 80, 80, rows[static_cast<std::size_t>(i)].unit);
 }
 
@@ -312,12 +316,9 @@ void writeFatigueTables(PageWriter& page, FigureList& list, bool harbour) {
         // symbol 70 high in the row below: the symbols are set 69 high, which leaves 0.65 between
         // them. A raised character under a lowered one would still reach into its cell (the two
         // reach 18.6 into the 11 between the rows): such a symbol stands a cell further right.
-        for (int i = 1; i < R; ++i) {
-            const std::string& symbol = rows[static_cast<std::size_t>(i)].symbol;
-            const bool under = i > 1 && figure_geometry::figureTextExtent(symbol).raised &&
-                               figure_geometry::figureTextExtent(rows[static_cast<std::size_t>(i - 1)].symbol).lowered;
-            text(875 + (under ? kRaisedUnderLoweredShift : 0), i, symbol, kFatigueSymbolHeight);
-        }
+        for (int i = 1; i < R; ++i)
+            text(875 + (raisedUnderLowered(rows, i, 1) ? kRaisedUnderLoweredShift : 0), i,
+                 rows[static_cast<std::size_t>(i)].symbol, kFatigueSymbolHeight);
         for (int i = 1; i < R; ++i) text(1155, i, rows[static_cast<std::size_t>(i)].unit);
         const int first = turned ? 10 * c : 0;
         const int last = turned ? std::min(10 * c + 9, n - 1) : n - 1;
