@@ -27,7 +27,8 @@ constexpr std::size_t kNqWidth = 6;
 constexpr std::size_t kRecordWidth = kAngleWidth + kNGammaWidth + kNqWidth;
 
 // The box of a table that could not be read: what happened, the file looked for (its folder
-// with it) and the ways on that need no table.
+// with it) and the ways on that need no table, in lines short enough for a box not to break
+// them.
 void tellUnreadableTable(platform::Notifier& notifier, const char* caption, const char* what,
                          const fs::path& file) {
     std::error_code ec;
@@ -52,7 +53,7 @@ bool bearingFactorsFromTable(const fs::path& programFolder, double phi, double& 
     auto bytes = platform::readFileBytes(file);
     if (!bytes) {
         tellUnreadableTable(notifier, "OpenError",
-                            "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。", file);
+                            "支持力係数ファイル[sj_keisu]をオープンできません。\nファイルを確認して下さい。", file);
         return false;
     }
     std::string_view rest(*bytes);

@@ -45,7 +45,7 @@ std::string s(const QString& t) { return t.toStdString(); }
 // The box of a program folder without the factor table: the file with its folder, and the
 // choices that need no table.
 std::string missingTableBox(const std::filesystem::path& folder) {
-    return "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。\n[" +
+    return "支持力係数ファイル[sj_keisu]をオープンできません。\nファイルを確認して下さい。\n[" +
            (folder / "sj_keisu").string() +
            "]\n\n支持力係数ファイルなしで検討するには、次のどちらかとして下さい。\n"
            "・「Nγ,Nqの算出」を「計算値（港湾）」とする\n"
