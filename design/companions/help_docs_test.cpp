@@ -85,8 +85,7 @@ TEST(OperationGuide, NamesTheWindowAsTheProgramShowsIt) {
     ASSERT_TRUE(std::regex_search(sysver, version, std::regex("\"([^\"]+)\"")));
     EXPECT_NE(text.find("「Morvane6Ver." + version[1].str() + "-無題」"), std::string::npos);
     EXPECT_NE(text.find("Kestrune6操作説明.pdf"), std::string::npos) << "the file the help menu opens";
-    EXPECT_NE(popplerOutput("pdfinfo").find("Morvane6 操作説明"), std::string::npos)
-        << "the document's title";
+    EXPECT_NE(popplerOutput("pdfinfo").find("Morvane6 操作説明"), std::string::npos) << "the document's title";
 }
 
 // Every example the guide names is a data file of examples/, and the values the guide gives
@@ -168,7 +167,8 @@ TEST(OperationGuide, SetsNamesWithUnderscoresInTheCodeFont) {
     ASSERT_FALSE(html.empty());
     html = std::regex_replace(html, std::regex("<code>[^<]*</code>"), "");
     html = std::regex_replace(html, std::regex("<[^>]*>"), "");
-    EXPECT_EQ(html.find('_'), std::string::npos) << html.substr(html.find('_') - std::min<std::size_t>(html.find('_'), 40), 80);
+    EXPECT_EQ(html.find('_'), std::string::npos)
+        << html.substr(html.find('_') - std::min<std::size_t>(html.find('_'), 40), 80);
     EXPECT_NE(popplerOutput("pdffonts").find("DejaVuSansMono"), std::string::npos);
 }
 

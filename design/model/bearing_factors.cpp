@@ -29,8 +29,7 @@ constexpr std::size_t kRecordWidth = kAngleWidth + kNGammaWidth + kNqWidth;
 // The box of a table that could not be read: what happened, the file looked for (its folder
 // with it) and the ways on that need no table, in lines short enough for a box not to break
 // them.
-void tellUnreadableTable(platform::Notifier& notifier, const char* caption, const char* what,
-                         const fs::path& file) {
+void tellUnreadableTable(platform::Notifier& notifier, const char* caption, const char* what, const fs::path& file) {
     std::error_code ec;
     fs::path shown = fs::absolute(file, ec);
     if (ec) shown = file;

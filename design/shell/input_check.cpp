@@ -349,10 +349,9 @@ void questions(InputCheckContext& c, int16_t& result) {
             unfactored += "\n  " + groundLetter(s) + "断面";
     }
     if (!unfactored.empty())
-        ask("地盤条件：Nγ,Nq",
-            "以下の断面で支持地盤のNγ,Nqが共に0以下となっています。" + unfactored +
-                "\n\n[地盤条件]でNγ,Nqを入力するか、Nγ,Nqの算出SWを[計算値]として下さい。\n"
-                "このまま処理を続けますか？");
+        ask("地盤条件：Nγ,Nq", "以下の断面で支持地盤のNγ,Nqが共に0以下となっています。" + unfactored +
+                                   "\n\n[地盤条件]でNγ,Nqを入力するか、Nγ,Nqの算出SWを[計算値]として下さい。\n"
+                                   "このまま処理を続けますか？");
     if (ds.conditions.DesignStandard == 1 && method == 0) {                           // P5
         bool clayey = false;
         for (int s = 0; s < sections; ++s) clayey = clayey || g.sections[s].groundKind == 2 || g.sections[s].groundKind == 3;
