@@ -3,7 +3,7 @@
 # Usage: ensure_packages pkg...   (default list: KZ_PACKAGES, and Node.js: see ensure_node)
 
 KZ_PACKAGES=(cmake g++ make libgtest-dev python3 python3-ezdxf qt6-base-dev libgl-dev zlib1g-dev
-             fonts-ipafont-gothic poppler-utils locales qt6-translations-l10n)
+             fonts-ipafont-gothic fonts-dejavu-core poppler-utils locales qt6-translations-l10n)
 
 package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

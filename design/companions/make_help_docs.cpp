@@ -7,31 +7,37 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <optional>
 
 namespace {
 
-const char* const kOverview = R"(<h1>KZPN 概説</h1>
-<p>KZPN は、ケーソン、セルラーブロックなどで造る重力式防波堤の安定設計を行うシステムです。
+const char* const kOverview = R"(<h1>Morvane6 概説</h1>
+<p>Morvane6 は、ケーソン、セルラーブロックなどで造る重力式防波堤の安定設計を行うシステムです。
 一つの断面について、波浪、レベル1地震動、津波に対する滑動、転倒、偏心傾斜荷重、支持力を、
 安全率法または部分係数法 (2007年、2018年の港湾基準) で照査し、計算書、結果表、図面を作成します。</p>
-<p>構成: 設計プログラム kzpn_v6、計算エンジン qmscal、図面変換 drawout (DXF)。</p>
+<p>構成: 設計プログラム <code>kzpn_v6</code>、計算エンジン <code>qmscal</code>、図面変換 <code>drawout</code> (DXF)、帳票ビューア <code>viewplk2007</code>。</p>
 <p>このシステムはネットワークに接続しません。更新の確認は行いません。</p>)";
 
-// Lays the document out on A4 pages into the PDF file.
+// File and program names are set in a font whose underscore stands clear of the line's
+// foot, so that it does not vanish at the sizes of a screen ("caisson_breakwater").
+const char* const kStyle = "code { font-family: 'DejaVu Sans Mono'; }";
+
+// Lays the document out on A4 pages into the PDF file, titled by its first heading.
 void printDocument(const QString& path, const QString& html) {
     QPdfWriter pdf(path);
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     pdf.setResolution(150);
-    pdf.setTitle(QStringLiteral("KZPN"));
     QTextDocument doc;
     QFont font(QStringLiteral("IPAGothic"));
     font.setPointSize(10);
     doc.setDefaultFont(font);
+    doc.setDefaultStyleSheet(QString::fromUtf8(kStyle));
     doc.setHtml(html);
+    pdf.setTitle(doc.begin().text().trimmed());
     doc.print(&pdf);
 }
 

@@ -88,11 +88,13 @@ void writeThreeJsScene(const DataSet& ds, ShellNotifier& notifier) {
                       platform::Buttons::Ok, platform::Icon::Error);
         return;
     }
-    // 8-9. The page, in the browser; the script stays written when nothing opens it.
+    // 8-9. The page, in the browser; the script stays written when nothing opens it, and
+    // the box names the page.
     const fs::path page = platform::resolveNoCase(folder, kScenePageFile);
     std::error_code ec;
     if (!fs::is_regular_file(page, ec) || !notifier.openDocument(page.string()))
-        notifier.show(std::string(kAppTitle), "URL表示に関連づけられたアプリケーションが見つかりません",
+        notifier.show(std::string(kAppTitle),
+                      "URL表示に関連づけられたアプリケーションが見つかりません\n[" + page.string() + "]",
                       platform::Buttons::Ok, platform::Icon::Warning);
     // The blocks that the scene shows without a solid.
     if (!script.omitted.empty()) {

@@ -140,7 +140,8 @@ TEST_F(ThreeJsExportTest, PageThatCannotBeOpenedIsToldAndTheScriptStays) {
     writeThreeJsScene(*ds, notifier);
     ASSERT_EQ(notifier.boxes.shown.size(), 1u);
     EXPECT_EQ(notifier.boxes.shown[0].caption, "Morvane6");
-    EXPECT_EQ(notifier.boxes.shown[0].text, "URL表示に関連づけられたアプリケーションが見つかりません");
+    EXPECT_EQ(notifier.boxes.shown[0].text,
+              "URL表示に関連づけられたアプリケーションが見つかりません\n[" + (threeJs() / "index.html").string() + "]");
     EXPECT_EQ(notifier.boxes.shown[0].icon, platform::Icon::Warning);
     EXPECT_TRUE(fs::is_regular_file(script()));
 
@@ -150,7 +151,8 @@ TEST_F(ThreeJsExportTest, PageThatCannotBeOpenedIsToldAndTheScriptStays) {
     writeThreeJsScene(*ds, second);
     EXPECT_TRUE(second.opened.empty());
     ASSERT_EQ(second.boxes.shown.size(), 1u);
-    EXPECT_EQ(second.boxes.shown[0].text, "URL表示に関連づけられたアプリケーションが見つかりません");
+    EXPECT_EQ(second.boxes.shown[0].text,
+              "URL表示に関連づけられたアプリケーションが見つかりません\n[" + (threeJs() / "index.html").string() + "]");
 }
 
 // The lines that start with `head`.

@@ -26,6 +26,23 @@ constexpr std::size_t kNGammaWidth = 8;
 constexpr std::size_t kNqWidth = 6;
 constexpr std::size_t kRecordWidth = kAngleWidth + kNGammaWidth + kNqWidth;
 
+// The box of a table that could not be read: what happened, the file looked for (its folder
+// with it) and the ways on that need no table, in lines short enough for a box not to break
+// them.
+void tellUnreadableTable(platform::Notifier& notifier, const char* caption, const char* what, const fs::path& file) {
+    std::error_code ec;
+    fs::path shown = fs::absolute(file, ec);
+    if (ec) shown = file;
+    notifier.show(caption,
+                  std::string(what) + "\n[" + shown.lexically_normal().string() +
+                      "]\n\n"
+                      "支持力係数ファイルなしで検討するには、次のどちらかとして下さい。\n"
+                      "・「Nγ,Nqの算出」を「計算値（港湾）」とする\n"
+                      "・「入力値（漁港）」のままNγ,Nqを入力する\n"
+                      "（砂杭のNγ,Nqは入力して下さい。）",
+                  platform::Buttons::Ok, platform::Icon::Warning);
+}
+
 }  // namespace
 
 bool bearingFactorsFromTable(const fs::path& programFolder, double phi, double& nGamma,
@@ -34,9 +51,8 @@ bool bearingFactorsFromTable(const fs::path& programFolder, double phi, double& 
     const fs::path file = platform::resolveNoCase(programFolder, kBearingTableFile);
     auto bytes = platform::readFileBytes(file);
     if (!bytes) {
-        notifier.show("OpenError",
-                      "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。",
-                      platform::Buttons::Ok, platform::Icon::Warning);
+        tellUnreadableTable(notifier, "OpenError",
+                            "支持力係数ファイル[sj_keisu]をオープンできません。\nファイルを確認して下さい。", file);
         return false;
     }
     std::string_view rest(*bytes);
@@ -49,8 +65,8 @@ bool bearingFactorsFromTable(const fs::path& programFolder, double phi, double& 
             // Line breaks or blanks after the last record end the table; anything else is
             // a record cut short.
             if (rest.find_first_not_of(" \t\r\n\x1a") == std::string_view::npos) break;
-            notifier.show("ReadError", "支持力係数ファイル[sj_keisu]読み込み中にエラーが発生しました。",
-                          platform::Buttons::Ok, platform::Icon::Warning);
+            tellUnreadableTable(notifier, "ReadError", "支持力係数ファイル[sj_keisu]読み込み中にエラーが発生しました。",
+                                file);
             return false;
         }
         const double angle = static_cast<double>(

@@ -14,8 +14,9 @@ inline constexpr const char* kBearingTableFile = "sj_keisu";
 // Looks up the factors of the whole degree of phi (fraction dropped) in sj_keisu of
 // `programFolder`. An angle the table lacks gives 0 and 0; from 40 degrees on the factors
 // are 114 and 80 whatever the table holds. When the file is missing, or ends inside a
-// record before the angle was found, the user is told in a box and the factors are left
-// as they were; the result is then false.
+// record before the angle was found, the user is told in a box that names the file with its
+// folder and the ways on without it, and the factors are left as they were; the result is
+// then false.
 bool bearingFactorsFromTable(const std::filesystem::path& programFolder, double phi,
                              double& nGamma, double& nQ, platform::Notifier& notifier);
 // The same in the program folder of the data set.

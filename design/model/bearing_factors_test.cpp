@@ -114,7 +114,10 @@ TEST_F(BearingTableFiles, MissingOrCutShortLeavesTheFactors) {
             EXPECT_DOUBLE_EQ(q, 2.5);
             ASSERT_EQ(n.shown.size(), 1u);
             EXPECT_EQ(n.shown[0].caption, c.caption);
-            EXPECT_NE(n.shown[0].text.find("sj_keisu"), std::string::npos);
+            // The file with its folder, and the way on without the table.
+            const std::string text = n.shown[0].text;
+            EXPECT_NE(text.find("\n[" + (dir_ / "sj_keisu").string() + "]\n"), std::string::npos) << text;
+            EXPECT_NE(text.find("「計算値（港湾）」とする"), std::string::npos) << text;
         }
     }
 }

@@ -42,6 +42,17 @@ namespace {
 QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string s(const QString& t) { return t.toStdString(); }
 
+// The box of a program folder without the factor table: the file with its folder, and the
+// choices that need no table.
+std::string missingTableBox(const std::filesystem::path& folder) {
+    return "支持力係数ファイル[sj_keisu]をオープンできません。\nファイルを確認して下さい。\n[" +
+           (folder / "sj_keisu").string() +
+           "]\n\n支持力係数ファイルなしで検討するには、次のどちらかとして下さい。\n"
+           "・「Nγ,Nqの算出」を「計算値（港湾）」とする\n"
+           "・「入力値（漁港）」のままNγ,Nqを入力する\n"
+           "（砂杭のNγ,Nqは入力して下さい。）";
+}
+
 // Records boxes as the scripted notifier does and lets a test look at the page the moment
 // a box appears.
 class WatchingNotifier : public ScriptedShellNotifier {
@@ -307,8 +318,7 @@ TEST_F(GroundPageTest, MissingFactorTableIsToldOnceAfterThePageIsDrawn) {
     settle();
     ASSERT_EQ(watcher.boxes.shown.size(), 1u);
     EXPECT_EQ(watcher.boxes.shown[0].caption, "OpenError");
-    EXPECT_EQ(watcher.boxes.shown[0].text,
-              "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。");
+    EXPECT_EQ(watcher.boxes.shown[0].text, missingTableBox(empty.path()));
     // The section was drawn whole when the box came up: its frames and level table, and the
     // very picture the user keeps seeing after the box.
     EXPECT_EQ(framesAtBox, (std::vector<int>{0, 3, 5}));
@@ -350,8 +360,7 @@ TEST_F(GroundPageTest, OnlySectionsWithSandPilesLookUpThePilesFactors) {
     choose(5);  // sandy ground and sand piles: φs by the table
     settle();
     ASSERT_EQ(watcher.boxes.shown.size(), 1u);
-    EXPECT_EQ(watcher.boxes.shown[0].text,
-              "支持力係数ファイル[sj_keisu]をオープンできません。ファイルを確認して下さい。");
+    EXPECT_EQ(watcher.boxes.shown[0].text, missingTableBox(empty.path()));
     EXPECT_EQ(label("lbl_gm4_26"), "");
     EXPECT_EQ(field(20)->text(), "-1.00") << "nothing offered";
 }

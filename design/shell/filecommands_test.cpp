@@ -435,7 +435,8 @@ TEST_F(FileCommandsTest, HelpDocumentsAndWebPages) {
     EXPECT_EQ(notifier.opened[0], (programFolder.path() / "Kestrune6操作説明.pdf").string());
     notifier.openResult = false;
     w.toolbarButton(14)->trigger();
-    EXPECT_EQ(lastBox().text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+    EXPECT_EQ(lastBox().text, "pdfファイルに関連づけられたアプリケーションが見つかりません\n[" +
+                                  (programFolder.path() / "Kestrune6操作説明.pdf").string() + "]");
     EXPECT_EQ(lastBox().caption, "Morvane6");
     fs::remove(programFolder.path() / "Kestrune6商品概説.pdf");
     const std::size_t openedBefore = notifier.opened.size();
@@ -484,7 +485,8 @@ TEST_F(FileCommandsTest, HelpDocumentWithAnOpenerThatFailsSlowly) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ::setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(notifier.boxes.shown.size(), 1u);
-    EXPECT_EQ(lastBox().text, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+    EXPECT_EQ(lastBox().text, "pdfファイルに関連づけられたアプリケーションが見つかりません\n[" +
+                                  (programFolder.path() / "Kestrune6操作説明.pdf").string() + "]");
     EXPECT_EQ(lastBox().caption, "Morvane6");
     EXPECT_EQ(notifier.opened.back(), (programFolder.path() / "Kestrune6操作説明.pdf").string());
 }

@@ -53,12 +53,12 @@ void MainWindow::openHelpDocument(const std::string& fileName) {
         return;
     }
     // The window goes on while the desktop looks for a program; the box comes when none
-    // could open the document, however long that took to tell.
+    // could open the document, however long that took to tell, and names the document.
     QPointer<MainWindow> self(this);
-    notifier_.openDocumentThen(doc.string(), [self](bool opened) {
+    notifier_.openDocumentThen(doc.string(), [self, doc](bool opened) {
         if (!opened && self)
-            self->box(kTitle, "pdfファイルに関連づけられたアプリケーションが見つかりません", Buttons::Ok,
-                      Icon::Warning);
+            self->box(kTitle, "pdfファイルに関連づけられたアプリケーションが見つかりません\n[" + doc.string() + "]",
+                      Buttons::Ok, Icon::Warning);
     });
 }
 

@@ -340,6 +340,18 @@ void questions(InputCheckContext& c, int16_t& result) {
                 "支持地盤のNγ,Nqの算出SWが[入力値]となっています。\n"
                 "部分係数法(H19,H30港湾基準)では計算値(プラントル,マイヤホフの式)となります。\nこのまま処理を続けますか？");
     }
+    // Sandy sections whose entered N gamma and N q are both 0 or less, which leave the
+    // bearing capacity without its width and embedment terms.
+    std::string unfactored;
+    for (int s = 0; s < sections; ++s) {
+        const GroundBearing& b = g.sections[s].bearing;
+        if (sandyBase(g.sections[s].groundKind) && b.factorSource == 0 && b.nGamma < 0.0001 && b.nQ < 0.0001)
+            unfactored += "\n  " + groundLetter(s) + "断面";
+    }
+    if (!unfactored.empty())
+        ask("地盤条件：Nγ,Nq", "以下の断面で支持地盤のNγ,Nqが共に0以下となっています。" + unfactored +
+                                   "\n\n[地盤条件]でNγ,Nqを入力するか、Nγ,Nqの算出SWを[計算値]として下さい。\n"
+                                   "このまま処理を続けますか？");
     if (ds.conditions.DesignStandard == 1 && method == 0) {                           // P5
         bool clayey = false;
         for (int s = 0; s < sections; ++s) clayey = clayey || g.sections[s].groundKind == 2 || g.sections[s].groundKind == 3;

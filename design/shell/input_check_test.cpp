@@ -26,6 +26,13 @@ struct Box {
     std::string caption, text;
 };
 
+// The question on sandy sections whose entered Nγ and Nq are both 0 or less, for the entries
+// "\n  A断面"...
+std::string unfactoredQuestion(const std::string& entries) {
+    return "以下の断面で支持地盤のNγ,Nqが共に0以下となっています。" + entries +
+           "\n\n[地盤条件]でNγ,Nqを入力するか、Nγ,Nqの算出SWを[計算値]として下さい。\nこのまま処理を続けますか？";
+}
+
 std::vector<Box> boxes(const platform::RecordingNotifier& n) {
     std::vector<Box> out;
     for (const auto& b : n.shown) out.push_back({b.caption, b.text});
@@ -317,14 +324,53 @@ TEST_F(InputCheckTest, ScenariosShowTheirBoxesInOrder) {
              d.groundSections.sections[0].bearing.shapeFactor = 0.50009;
              d.groundSections.sections[0].bearing.factorSource = 0;
          },
-         {Answer::Yes, Answer::Yes},
+         {Answer::Yes, Answer::Yes, Answer::Yes},
          {{"地盤条件：形状係数β",
            "支持地盤の形状係数βが0.5となっています。\n"
            "部分係数法(H19,H30港湾基準)では連続基礎のβは1.0となります。\nこのまま処理を続けますか？"},
           {"地盤条件：Nγ,Nqの算出",
            "支持地盤のNγ,Nqの算出SWが[入力値]となっています。\n"
            "部分係数法(H19,H30港湾基準)では計算値(プラントル,マイヤホフの式)となります。\n"
-           "このまま処理を続けますか？"}},
+           "このまま処理を続けますか？"},
+          {"地盤条件：Nγ,Nq", unfactoredQuestion("\n  A断面")}},
+         0},
+        {"entered Nγ and Nq both 0 or less: one question lists the sandy sections; No refuses",
+         [](DataSet& d, FakeSection&) {
+             struct Section {
+                 int16_t kind, source;
+                 double nGamma, nQ;
+             };
+             const Section sections[] = {
+                 {1, 0, 0, 0},        // A: listed
+                 {2, 0, 0, 0.00005},  // B: sand over clay, Nq below a ten-thousandth: listed
+                 {3, 0, 0, 0},        // C: clay has no Nγ, Nq
+                 {4, 1, 0, 0},        // D: computed from φ
+                 {1, 0, 0, 0.5},      // E: Nq entered
+             };
+             d.groundSections.GroundSectionCount = 5;
+             for (int k = 0; k < 5; ++k) {
+                 GroundSection& g = d.groundSections.sections[k];
+                 g.groundKind = sections[k].kind;
+                 g.bearing.factorSource = sections[k].source;
+                 g.bearing.nGamma = sections[k].nGamma;
+                 g.bearing.nQ = sections[k].nQ;
+             }
+         },
+         {Answer::No},
+         {{"地盤条件：Nγ,Nq", unfactoredQuestion("\n  A断面\n  B断面")}},
+         1},
+        {"entered Nγ and Nq negative (the page's ask for the table's values) count; a section beyond the count not",
+         [](DataSet& d, FakeSection&) {
+             d.conditions.DesignStandard = 2;
+             d.groundSections.GroundSectionCount = 1;
+             GroundSection& a = d.groundSections.sections[0];
+             a.groundKind = 4;
+             a.bearing.nGamma = -1;
+             a.bearing.nQ = -1;
+             d.groundSections.sections[1].groundKind = 1;  // 0 and 0 entered, not in use
+         },
+         {Answer::Yes},
+         {{"地盤条件：Nγ,Nq", unfactoredQuestion("\n  A断面")}},
          0},
         {"P5: 1.50001 for an action in use asks",
          [](DataSet& d, FakeSection&) {
