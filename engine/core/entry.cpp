@@ -211,14 +211,15 @@ void failUnprintableValue(double value, std::string_view quantity) {
 }
 
 void tellOutputNotWritten(const std::string& fileName, const std::string& text, platform::Icon icon,
-                          const std::string& caption) {
+                          const std::string& caption, const std::string& givenWhy) {
     std::vector<std::string>& told = g_context.outputsNotWritten;
     for (const std::string& name : told)
         if (name == fileName) return;
-    const std::string why = writeFailureReasonOf(fileName);
+    // A reason given stands in the text already.
+    const std::string own = givenWhy.empty() ? writeFailureReasonOf(fileName) : std::string();
     told.push_back(fileName);
-    g_context.whyNotWritten.push_back(why);
-    if (told.size() == 1) showBox(caption, why.empty() ? text : text + "\n" + why, icon);
+    g_context.whyNotWritten.push_back(givenWhy.empty() ? own : givenWhy);
+    if (told.size() == 1) showBox(caption, own.empty() ? text : text + "\n" + own, icon);
 }
 
 bool outputWritten(bool ok, const std::string& fileName) {
