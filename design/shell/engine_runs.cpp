@@ -96,6 +96,27 @@ std::string waveForceTrialEndText(TrialSetChange change) {
     return text + "トライアル結果ファイルと帳票は計算前のままです。前回のトライアル計算の結果はありません。";
 }
 
+std::string tsunamiTrialEndText(TrialSetChange change) {
+    std::string text = "水位トライアル計算は正常に終了しませんでした。\n";
+    switch (change) {
+    case TrialSetChange::Replaced:
+        return text + "トライアル結果ファイルは計算中に書き換えられました。結果表示(水位トライアル) では、書き換えられた"
+                      "ファイルの結果が表示されます。";
+    case TrialSetChange::Unchanged:
+        return text + "トライアル結果ファイルは計算前のままです。結果表示(水位トライアル) では、前回のトライアル計算の"
+                      "結果が表示されます。";
+    case TrialSetChange::NoneBefore: break;
+    }
+    return text + "トライアル結果ファイルは計算前のままです。前回のトライアル計算の結果はありません。";
+}
+
+bool runEndedCancelled(const fs::path& statusFile, const FileMark& before) {
+    // A status file that stands as it stood before the run is an earlier run's.
+    if (markFiles({statusFile}).front() == before) return false;
+    const auto lines = platform::readTextLines(statusFile);
+    return lines && !lines->empty() && (*lines)[0] == "1";
+}
+
 int probeFileAccess(const fs::path& given) {
     const fs::path path = platform::resolvePathNoCase(given);
     std::error_code ec;
@@ -208,6 +229,11 @@ void EngineRuns::runTsunamiTrial() {
         enable();
         return;
     }
+    // What the trial leaves is told by the status the engine writes for it.
+    const fs::path statusFile = platform::resolveNoCase(folder_, "mode.flg");
+    const FileMark statusBefore = markFiles({statusFile}).front();
+    const std::vector<fs::path> set = tsunamiTrialFiles();
+    const std::vector<FileMark> setBefore = markFiles(set);
     const char* const command = "QMSCAL.EXE TRIAL";
     const int code = child(command, 0);
     if (code == 0) {
@@ -216,22 +242,32 @@ void EngineRuns::runTsunamiTrial() {
         if (showTsunamiTrialResults) showTsunamiTrialResults();
         return;
     }
-    deleteTrialResults();
-    const std::string restore = "前回のトライアル結果はBAKファイルとして保存されています。\nファイルを復元しますか？";
-    Answer answer = Answer::No;
-    if (code != 1) {
-        // One box tells the end and offers the restore.
-        std::string text = abnormalEndText("水位トライアル計算", code, "QMSCAL.EXE", folder_) +
-                           "\nトライアル結果ファイルは削除しました。";
-        if (b == 1)
-            answer = notifier_.show(kTitle, text + "\n" + restore, Buttons::YesNo, Icon::Warning);
-        else
-            notifier_.show(kTitle, text, Buttons::Ok, code == -1 ? Icon::Error : Icon::Warning);
-    } else if (b == 1) {
-        answer = notifier_.show(kTitle, "トライアル計算はキャンセルされました。\n" + restore, Buttons::YesNo, Icon::None);
+    if (code == 1 && runEndedCancelled(statusFile, statusBefore)) {
+        // Cancelled by the user: the files of the steps made so far go, the backups may
+        // come back.
+        deleteTrialResults();
+        if (b == 1 &&
+            notifier_.show(kTitle,
+                           "トライアル計算はキャンセルされました。\n前回のトライアル結果はBAKファイルとして保存されています。"
+                           "\nファイルを復元しますか？",
+                           Buttons::YesNo, Icon::None) == Answer::Yes)
+            restoreTrialResults();
+        enable();
+        return;
     }
-    if (b == 1 && answer == Answer::Yes) restoreTrialResults();
+    // A trial that failed (the engine said why, or ended without a status of its own): the
+    // files it kept stay, and the user learns what the result button opens.
     enable();
+    std::string text = tsunamiTrialEndText(trialSetChange(setBefore, markFiles(set)));
+    if (code != 1) text = abnormalEndText("水位トライアル計算", code, "QMSCAL.EXE", folder_) + "\n" + text;
+    notifier_.show(kTitle, text, Buttons::Ok, code == -1 ? Icon::Error : Icon::Warning);
+}
+
+std::vector<fs::path> EngineRuns::tsunamiTrialFiles() const {
+    std::vector<fs::path> files;
+    const std::string s = stem();
+    for (const TrialFile& f : kTsunamiTrialFiles) files.push_back(platform::resolvePathNoCase(fs::path(s + f.suffix)));
+    return files;
 }
 
 void EngineRuns::runWaveForceTrial() {
