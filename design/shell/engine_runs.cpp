@@ -1,4 +1,5 @@
 #include "design/shell/engine_runs.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/model/projectfile.h"
 #include "design/shell/installation.h"
@@ -157,7 +158,9 @@ std::vector<fs::path> EngineRuns::waveForceTrialFiles() const {
 bool EngineRuns::saveWorkCopy(const char* name) {
     auto r = saveProjectData(ds_, name, kSaveWorkCopy);
     if (r.ok()) return true;
-    notifier_.show(kTitle, std::string("作業ファイル[VEXJKN.") + name + "]を書き込めません。\n" + r.path.string(),
+    notifier_.show(kTitle,
+                   std::string("作業ファイル[VEXJKN.") + name + "]を書き込めません。\n" + r.path.string() +
+                       (r.why.empty() ? std::string() : "\n" + r.why),
                    Buttons::Ok, Icon::Error);
     return false;
 }
@@ -172,7 +175,8 @@ bool EngineRuns::writeFormPositionFile() {
 bool EngineRuns::writeDataPathFile() {
     const fs::path path = platform::resolveNoCase(folder_, "DT_PATH");
     if (platform::writeTextLines(path, {stem()})) return true;
-    notifier_.show(kTitle, "ファイル[DT_PATH]を書き込めません。\n [" + path.string() + "]", Buttons::Ok, Icon::Error);
+    notifier_.show(kTitle, platform::withWriteFailureReason("ファイル[DT_PATH]を書き込めません。\n [" + path.string() + "]", path),
+                   Buttons::Ok, Icon::Error);
     return false;
 }
 
@@ -345,9 +349,11 @@ int EngineRuns::backupTrialResults() {
         const fs::path backup = platform::resolvePathNoCase(fs::path(s + f.backupSuffix));
         if (!platform::copyFileReplacing(file, backup)) {
             notifier_.show(kTitle,
-                           std::string("トライアル結果ファイル(") + f.word +
-                               ")をBAKファイルとして保存できません。\n [" + backup.string() +
-                               "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
+                           platform::withWriteFailureReason(std::string("トライアル結果ファイル(") + f.word +
+                                                                ")をBAKファイルとして保存できません。\n [" +
+                                                                backup.string() + "]",
+                                                            backup) +
+                               "\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
                            Buttons::Ok, Icon::None);
             return 2;
         }
@@ -373,7 +379,7 @@ void EngineRuns::restoreTrialResults() {
         if (probeFileAccess(backup) != 0) continue;
         const fs::path file = platform::resolvePathNoCase(fs::path(s + f.suffix));
         if (!platform::copyFileReplacing(backup, file))
-            failed += "\n [" + backup.string() + "]";
+            failed += platform::withWriteFailureReason("\n [" + backup.string() + "]", file);
     }
     // The backups stay in place whatever happened; the user can copy them by hand.
     if (!failed.empty())

@@ -1,4 +1,5 @@
 #include "engine/core/entry.h"
+#include "platform/write_failure_reason.h"
 
 #include <algorithm>
 #include <charconv>
@@ -135,12 +136,7 @@ std::string outputsNotWrittenLines() {
 
 // The reason of the last write failure when it concerns the file `name` names.
 std::string writeFailureReasonOf(std::string_view name) {
-    const platform::WriteFailure& last = platform::lastWriteFailure();
-    if (!last.error.failed()) return {};
-    const std::string wanted = std::filesystem::path(std::string(name)).filename().string();
-    const std::string failed = last.target.filename().string();
-    if (platform::upper(wanted) != platform::upper(failed)) return {};
-    return platform::writeErrorText(last.error, last.target);
+    return platform::lastWriteFailureReason(std::filesystem::path(std::string(name)));
 }
 
 }  // namespace
