@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace design {
 namespace {
 
@@ -353,6 +355,41 @@ TEST_F(EngineRunsTest, AResultFileThatCannotBeOpenedRefusesTheTrial) {
     EXPECT_TRUE(host.enabled);
 }
 
+// On a disk that has filled up (the writer's seam), every box of a file that could not be
+// written says why, in the words of the system's boxes: the data path, the condition file,
+// a trial file's backup and its restore.
+TEST_F(EngineRunsTest, FileFailureBoxesSayWhy) {
+    const std::string full = platform::writeErrorText({platform::WriteError::At::Writing, ENOSPC}, "x");
+    test::writeFile(trial("_TURES.CSV"), "earlier results");
+    test::writeFile(trial("_TURES.BAK"), "the backup");
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        const char* told;  // the start of the box
+    } cases[] = {
+        {"data path", [&] { runs.writeDataPathFile(); }, "ファイル[DT_PATH]を書き込めません。"},
+        {"condition file", [&] { runs.runCalculation(); }, "作業ファイル[VEXJKN.CAL]を書き込めません。"},
+        {"backup", [&] { EXPECT_EQ(runs.backupTrialResults(), 2); },
+         "トライアル結果ファイル(TURES)をBAKファイルとして保存できません。"},
+        {"restore", [&] { runs.restoreTrialResults(); }, "トライアル結果ファイルを復元できませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        notifier = platform::RecordingNotifier{};
+        // The data path of the calculation goes through; the condition file after it fails.
+        platform::failWritesAfter(std::string(c.what) == "condition file" ? 4096 : 0);
+        c.run();
+        platform::failWritesAfter(std::nullopt);
+        ASSERT_FALSE(notifier.shown.empty());
+        const std::string& text = notifier.shown.back().text;
+        EXPECT_EQ(text.rfind(c.told, 0), 0u) << text;
+        EXPECT_NE(text.find("\n" + full), std::string::npos) << text;
+    }
+    EXPECT_EQ(test::readFile(trial("_TURES.CSV")), "earlier results");
+    EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "the backup");
+    EXPECT_TRUE(commands.empty());
+}
+
 TEST_F(EngineRunsTest, ABackupThatCannotBeWrittenRefusesTheTrial) {
     test::writeFile(trial("_TURES.CSV"), "earlier results");
     fs::create_directories(trial("_TURES.BAK") / "held");  // the backup cannot be replaced
@@ -378,7 +415,7 @@ TEST_F(EngineRunsTest, ARestoreThatFailsKeepsTheBackups) {
     ASSERT_EQ(notifier.shown.size(), 2u);
     EXPECT_EQ(notifier.shown[1].text,
               "トライアル結果ファイルを復元できませんでした。\nBAKファイルはそのまま残っています。\n [" +
-                  trial("_TURES.BAK").string() + "]");
+                  trial("_TURES.BAK").string() + "]\n同じ名前のフォルダがあります。");
     EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results");
     EXPECT_TRUE(host.enabled);
 }
