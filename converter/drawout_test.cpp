@@ -3,7 +3,15 @@
 #include "converter/drawout.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -531,7 +539,9 @@ TEST_F(DrawoutTest, DxfInMissingFolderEndsTheRunWithMinusOne) {
     EXPECT_EQ(run(), -1);
     ASSERT_EQ(notifier_.shown.size(), 1u);
     EXPECT_EQ(notifier_.shown[0].caption, "error");
-    EXPECT_EQ(notifier_.shown[0].text, "can not open nofolder/a.dxf");
+    EXPECT_EQ(notifier_.shown[0].text,
+              "can not open nofolder/a.dxf\n" +
+                  platform::writeErrorText({platform::WriteError::At::Folder, ENOENT}, dir_ / "nofolder" / "a.dxf"));
     EXPECT_FALSE(fs::exists(dir_ / "b.dxf"));
 }
 
@@ -623,16 +633,68 @@ TEST_F(DrawoutTest, NoDrawingOverAnyPlotFileOfTheJob) {
     }
 }
 
-// A drawing that cannot be written whole (a full disk) is told, and the run ends failed.
-TEST_F(DrawoutTest, FailedWriteIsToldAndEndsTheRunFailed) {
-    ASSERT_TRUE(fs::exists("/dev/full"));
+// Something that is no regular file where a drawing goes (a FIFO, a socket, a folder, a
+// device) is refused without being opened: the converter ends at once with -1, its box and
+// its word to the program that started it say why, later pairs are not converted and the
+// thing stays as it was. The converter runs as a program, so that a hang shows as one.
+TEST_F(DrawoutTest, TargetsThatAreNoFileAreRefusedWithoutBlocking) {
+    const auto program = platform::findProgram(KZ_PROGRAM_DIR, "DRAWOUT.EXE");
+    ASSERT_TRUE(program.has_value());
     copyFixture("lines.plt", "a.plt");
-    writeJob({"0.000000", "0.000000", kGothic, "a.plt", "/dev/full", "a.plt", "b.dxf"});
+    using At = platform::WriteError::At;
+    const fs::path fifo = dir_ / "fifo.dxf", socket = dir_ / "socket.dxf", folder = dir_ / "folder.dxf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(socket.string().size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, socket.c_str());
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    fs::create_directory(folder);
+    const struct {
+        fs::path target;
+        int why;
+    } rows[] = {{fifo, EINVAL}, {socket, EINVAL}, {folder, EISDIR}, {"/dev/full", EINVAL}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.target.string());
+        struct stat before {};
+        ASSERT_EQ(::lstat(row.target.c_str(), &before), 0);
+        writeJob({"0.000000", "0.000000", kGothic, "a.plt", row.target.string(), "a.plt", "b.dxf"});
+        platform::ChildProcess child;
+        ASSERT_TRUE(child.startReadingOutput(*program, {}, dir_, {"QT_QPA_PLATFORM=offscreen"}));
+        std::string said;
+        const auto start = std::chrono::steady_clock::now();
+        while (child.readOutput(said, 200) && std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+        }
+        if (!child.poll()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            if (!child.poll()) {
+                child.kill();
+                child.wait();
+                ADD_FAILURE() << "the converter hangs";
+                continue;
+            }
+        }
+        EXPECT_EQ(child.wait(), 255);
+        EXPECT_EQ(said, "can not open " + row.target.string() + "\n" +
+                            platform::writeErrorText({At::Target, row.why}, row.target) + "\n");
+        EXPECT_FALSE(fs::exists(dir_ / "b.dxf"));
+        struct stat after {};
+        ASSERT_EQ(::lstat(row.target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    // In the run itself: the box names the drawing and says why.
+    writeJob({"0.000000", "0.000000", kGothic, "a.plt", "folder.dxf"});
     EXPECT_EQ(run(), -1);
     ASSERT_EQ(notifier_.shown.size(), 1u);
     EXPECT_EQ(notifier_.shown[0].caption, "error");
-    EXPECT_EQ(notifier_.shown[0].text, "can not write /dev/full");
-    EXPECT_FALSE(fs::exists(dir_ / "b.dxf"));
+    EXPECT_EQ(notifier_.shown[0].text,
+              "can not open folder.dxf\n" + platform::writeErrorText({At::Target, EISDIR}, folder));
 }
 
 // A disk that fills up while a drawing is written: the run ends failed with its box, the
@@ -651,7 +713,9 @@ TEST_F(DrawoutTest, ADrawingCutShortLeavesTheEarlierOneWhole) {
     platform::failWritesAfter(std::nullopt);
     EXPECT_EQ(status, -1);
     ASSERT_EQ(notifier_.shown.size(), 1u);
-    EXPECT_EQ(notifier_.shown[0].text, "can not write a.dxf");
+    EXPECT_EQ(notifier_.shown[0].text, "can not write a.dxf\n" + platform::writeErrorText(
+                                                                      {platform::WriteError::At::Writing, ENOSPC},
+                                                                      dir_ / "a.dxf"));
     EXPECT_EQ(converter::test::readBytes(dir_ / "a.dxf"), earlier);
     EXPECT_EQ(static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator())),
               filesBefore);
@@ -716,9 +780,14 @@ TEST_F(DrawoutTest, ProgramEndsWith255WhenTheDxfCannotBeCreated) {
     ASSERT_TRUE(program.has_value());
     copyFixture("lines.plt", "a.plt");
     writeJob({"0.000000", "0.000000", kGothic, "a.plt", "nofolder/a.dxf"});
-    EXPECT_EQ(platform::runAndWait(*program, {}, dir_), 255);
+    // The text of its box goes to the program that started it, on standard output.
+    std::string said;
+    EXPECT_EQ(platform::runAndWait(*program, {}, dir_, said), 255);
+    EXPECT_EQ(said.rfind("can not open nofolder/a.dxf\n", 0), 0u) << said;
     writeJob({"0.000000", "0.000000", kGothic, "a.plt", "a.dxf"});
-    EXPECT_EQ(platform::runAndWait(*program, {}, dir_), 0);
+    said.clear();
+    EXPECT_EQ(platform::runAndWait(*program, {}, dir_, said), 0);
+    EXPECT_EQ(said, "") << "a run that ends well says nothing";
     EXPECT_TRUE(fs::exists(dir_ / "a.dxf"));
 }
 

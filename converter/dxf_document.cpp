@@ -364,6 +364,8 @@ void DxfConversionState::reset() {
     textPoints.clear();
 }
 
+std::string DxfConversionState::fileFailure() const { return platform::writeErrorText(file.error(), file.path()); }
+
 void DxfConversionState::finishCounting(long long countedHandles) {
     H = n + L;
     H2 = H + D;
@@ -461,11 +463,9 @@ bool writeDxfHeader(DxfConversionState& st, const std::filesystem::path& path, d
     st.file.close();
     st.pending.clear();
     // The drawing is written beside the one it replaces and takes its place only when it
-    // was written whole (writeDxfObjectsAndClose). A target that is no file (a device) is
-    // written as it stands.
-    std::error_code ec;
-    const bool special = std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec);
-    if (!(special ? st.file.open(path) : st.file.openReplacing(path))) {
+    // was written whole (writeDxfObjectsAndClose). A target that is no regular file (a FIFO,
+    // a socket, a folder, a device) is refused without being opened.
+    if (!st.file.openReplacing(path)) {
         st.out = nullptr;
         return false;
     }

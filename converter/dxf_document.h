@@ -68,6 +68,9 @@ struct DxfConversionState {
     void allocateTables();
 
     bool gothic() const { return fontFace == kGothicFontFace; }
+    // Why the drawing's file could not be made or written whole, in the words of the
+    // system's boxes; empty when nothing failed.
+    std::string fileFailure() const;
     const std::string& lineTypeName(int k) const;
     const std::string& layerName(int k) const;
 

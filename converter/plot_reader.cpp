@@ -15,6 +15,12 @@ namespace converter {
 
 namespace {
 
+// A box's text and, on a line of its own, the reason the system gave (when there is one).
+std::string withReason(std::string text, const std::string& reason) {
+    if (!reason.empty()) text += "\n" + reason;
+    return text;
+}
+
 // A split record with the readers of its fields.
 class RecordFields {
 public:
@@ -416,7 +422,7 @@ bool PlotConverter::headerPass(const fs::path& plotPath, const fs::path& dxfPath
             ext[2] = hi.x;
             ext[3] = hi.y;
             if (!writeDxfHeader(st_, dxfPath, ext[0], ext[1], ext[2], ext[3])) {
-                notifier_.show("error", "can not open " + dxfText);
+                notifier_.show("error", withReason("can not open " + dxfText, st_.fileFailure()));
                 return false;
             }
         } else if (code == RecordCode::SZ) {
@@ -630,7 +636,7 @@ int PlotConverter::convert(const fs::path& plotPath, const std::string& plotText
     st_.layerNames.clear();
     if (!writeDxfObjectsAndClose(st_)) {
         // A drawing cut short (a full disk) is no drawing: the run ends as failed.
-        notifier_.show("error", "can not write " + dxfText);
+        notifier_.show("error", withReason("can not write " + dxfText, st_.fileFailure()));
         return -1;
     }
     return 0;

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <csignal>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -401,6 +402,131 @@ TEST(OutputFiles, AReadOnlyProgramFolderIsToldOnceAndListed) {
         }
         EXPECT_EQ(r.boxes.find("正常終了"), std::string::npos) << r.boxes;
     }
+}
+
+// ---- A drawing the converter cannot write ------------------------------------------------
+
+// Runs the engine program in `folder` (console boxes into `errors`) for at most `seconds`:
+// its exit code, or -2 when it had not ended by then (it is killed then, with the converter
+// it started).
+int runProgramWithin(const fs::path& folder, const fs::path& errors, int seconds) {
+    const fs::path engine = fs::path(KZ_PROGRAM_DIR) / "qmscal";
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (chdir(folder.c_str()) != 0) _exit(126);
+        const int null = open("/dev/null", O_RDWR);
+        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(err, 2);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(engine.c_str(), engine.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    setpgid(pid, pid);
+    int status = 0;
+    for (int waited = 0; waited < seconds * 50; ++waited) {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        usleep(20000);
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -2;
+}
+
+// A FIFO where the run writes an output (the drawing beside the data file, a page of the
+// program folder) is refused without being opened: the run ends, a box names the file and
+// why, and the FIFO stays; for the drawing it is the engine's box that names it with the
+// converter's reason, not an exit code.
+TEST(OutputFiles, AFifoInPlaceOfAnOutputIsRefusedWithoutBlocking) {
+    const std::string example = "caisson_breakwater";
+    const struct {
+        const char* name;
+        bool drawing;
+    } rows[] = {{"caisson_breakwater-寸法図1.DXF", true}, {"08JIJYU.PDT", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::ScratchFolder folder;
+        prepare(folder, example);
+        const fs::path fifo = folder.path() / row.name;
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        const fs::path errors = folder.path() / "errors.txt";
+        const int code = runProgramWithin(folder.path(), errors, 60);
+        ASSERT_NE(code, -2) << "the run hung on the FIFO";
+        EXPECT_EQ(code, 1);
+        const std::string boxes = readAll(errors);
+        const std::string why = platform::writeErrorText({platform::WriteError::At::Target, EINVAL}, fifo);
+        EXPECT_NE(boxes.find(why), std::string::npos) << boxes;
+        EXPECT_NE(boxes.find(row.name), std::string::npos) << boxes;
+        EXPECT_EQ(boxes.find("正常終了"), std::string::npos) << boxes;
+        if (row.drawing) {
+            EXPECT_NE(boxes.find("[寸法図] 寸法図 (" + fifo.string() + ") が作成できませんでした。\n"
+                                 "変換プログラム (Drawout): can not open " + fifo.string() + "\n" + why),
+                      std::string::npos)
+                << boxes;
+            EXPECT_EQ(boxes.find("異常終了"), std::string::npos) << boxes;
+        }
+        struct stat st {};
+        ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
+}
+
+// The data file's folder on a file system too small for the drawing: the converter's box
+// and the engine's name the drawing and the reason, the closing list too, and nothing of
+// the drawing is left there.
+TEST(OutputFiles, ADrawingOnAFullDiskIsToldWithTheConvertersReason) {
+    test::ScratchFolder scratch;
+    const fs::path data = scratch.path() / "data";
+    const fs::path errors = scratch.path() / "errors.txt";
+    const fs::path result = scratch.path() / "result.txt";
+    const fs::path program = scratch.path() / "program";
+    fs::create_directories(program);
+    fs::create_directories(data);
+    const std::string example = "caisson_breakwater";
+    for (const fs::path& f : installationFiles()) fs::copy_file(f, program / f.filename());
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / (example + ".QJ3"), program / "VEXJKN.CAL");
+    std::ofstream(program / "DT_PATH", std::ios::binary) << (data / example).string() << "\r\n";
+    const int code = inMountNamespaceOfItsOwn([&] {
+        // The drawing of the example takes about 73 KiB.
+        if (mount("tmpfs", data.c_str(), "tmpfs", 0, "size=16k") != 0) return 77;
+        const int exitCode = runProgramWithin(program, errors, 120);
+        std::ofstream out(result);
+        out << exitCode << '\n';
+        for (const auto& e : fs::directory_iterator(data)) out << e.path().filename().string() << '\n';
+        umount2(data.c_str(), MNT_DETACH);
+        return 0;
+    });
+    if (code == 77) GTEST_SKIP() << "no tmpfs can be mounted here (needs a mount namespace)";
+    ASSERT_EQ(code, 0);
+    std::ifstream in(result);
+    int exitCode = -1;
+    in >> exitCode;
+    std::string name, left;
+    while (in >> name)
+        if (name.find("DXF") != std::string::npos || name.rfind(".kz~", 0) == 0) left += name + " ";
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(left, "") << "the drawing, or a file beside it, left in the data folder";
+    const std::string boxes = readAll(errors);
+    const std::string dxf = (data / (example + "-寸法図1.DXF")).string();
+    const std::string why = platform::writeErrorText({platform::WriteError::At::Writing, ENOSPC}, dxf);
+    EXPECT_NE(boxes.find("[error] can not write " + dxf + "\n" + why), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find("[寸法図] 寸法図 (" + dxf + ") が作成できませんでした。\n変換プログラム (Drawout): can not write " +
+                         dxf + "\n" + why),
+              std::string::npos)
+        << boxes;
+    EXPECT_EQ(boxes.find("異常終了"), std::string::npos) << boxes;
+    // The closing list gives the reason beside the drawing.
+    const std::size_t list = boxes.find(kClosingList);
+    ASSERT_NE(list, std::string::npos) << boxes;
+    EXPECT_NE(boxes.find(dxf + " (" + why.substr(0, why.size() - std::string("。").size()) + ")", list),
+              std::string::npos)
+        << boxes;
 }
 
 }  // namespace

@@ -22,17 +22,36 @@ public:
     // False when it cannot be started.
     bool start(const std::filesystem::path& program, const std::vector<std::string>& args,
                const std::filesystem::path& workingDir, const std::vector<std::string>& environment = {});
+    // The same, with the program's standard output going into a pipe that readOutput drains
+    // (its standard error stays this program's).
+    bool startReadingOutput(const std::filesystem::path& program, const std::vector<std::string>& args,
+                            const std::filesystem::path& workingDir,
+                            const std::vector<std::string>& environment = {});
+    // Appends to `into` what the program has written on its standard output, waiting for it
+    // at most `limitMs` milliseconds (-1: until the program closes its output). False once
+    // the output has ended (or none is read).
+    bool readOutput(std::string& into, int limitMs = -1);
     bool running() const { return pid_ > 0 && !exitCode_; }
     // Exit code once ended (a signal death gives 128 + signal), nullopt while running.
     std::optional<int> poll();
     int wait();
+    // Ends the program at once (SIGKILL) while it runs.
+    void kill();
 private:
+    bool startWith(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   const std::filesystem::path& workingDir, const std::vector<std::string>& environment,
+                   bool readOutput);
+    void closeOutput();
     pid_t pid_ = -1;
+    int output_ = -1;  // the reading end of the output pipe, -1 when none
     std::optional<int> exitCode_;
 };
 
 // Starts and waits; -1 when the program cannot be started.
 int runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
                const std::filesystem::path& workingDir);
+// The same, keeping what the program writes on its standard output in `output`.
+int runAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
+               const std::filesystem::path& workingDir, std::string& output);
 
 }  // namespace platform

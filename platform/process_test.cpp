@@ -67,3 +67,33 @@ TEST_F(ChildProcessTest, FailuresAndSignals) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a child writes on its standard output comes back whole, however much it is (more
+// than a pipe holds), and its standard error stays this program's; a reading with a time
+// limit returns when the time is up, and a child that does not end can be ended.
+TEST_F(ChildProcessTest, StandardOutputIsReadAndALingeringChildEnded) {
+    std::string said;
+    EXPECT_EQ(runAndWait("/bin/sh", {"-c", "printf 'one\\ntwo'; head -c 200000 /dev/zero | tr '\\0' x; exit 4"}, dir,
+                         said),
+              4);
+    ASSERT_EQ(said.size(), 7u + 200000u);
+    EXPECT_EQ(said.substr(0, 7), "one\ntwo");
+    EXPECT_EQ(said.find_first_not_of('x', 7), std::string::npos);
+
+    ChildProcess p;
+    ASSERT_TRUE(p.startReadingOutput("/bin/sh", {"-c", "echo started; exec sleep 60"}, dir));
+    std::string out;
+    const auto before = std::chrono::steady_clock::now();
+    while (out.find('\n') == std::string::npos && p.readOutput(out, 100)) {
+        ASSERT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(20));
+    }
+    EXPECT_EQ(out, "started\n");
+    EXPECT_TRUE(p.readOutput(out, 50)) << "the output goes on while the child runs";
+    p.kill();
+    EXPECT_EQ(p.wait(), 128 + 9);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(20));
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "design/checks/bishop_rlp.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/checks/mound_terrain.h"
 #include "design/checks/rlp_document.h"
@@ -62,7 +63,8 @@ const char* const kTooLong =
 }  // namespace
 
 void showCannotWrite(platform::Notifier& notifier, const fs::path& path) {
-    notifier.show(std::string(kAppTitle), "--- ERROR ---\n\nファイル[" + path.string() + "]に書き込めません!",
+    notifier.show(std::string(kAppTitle),
+                  platform::withWriteFailureReason("--- ERROR ---\n\nファイル[" + path.string() + "]に書き込めません!", path),
                   Buttons::Ok, Icon::Error);
 }
 

@@ -258,7 +258,8 @@ TEST_F(BishopRlpTest, TheRefusalsAndTheStops) {
               (Lines{"データが読み込まれていません。\n対象ファイルを開いて下さい。",
                      "検討点が登録されていません。\n検討点を入力して下さい。",
                      "[H.W.L.-波圧時-波の山]のすべり円の中心が求められません。\n検討点と捨石の寸法を確認して下さい。",
-                     "--- ERROR ---\n\nファイル[" + missing + "-Bishop-1H.W.L.-波圧時-波の山.RLP]に書き込めません!"}));
+                     "--- ERROR ---\n\nファイル[" + missing + "-Bishop-1H.W.L.-波圧時-波の山.RLP]に書き込めません!\n"
+                     "フォルダ [" + (folder.path() / "無い").string() + "] がありません。"}));
     EXPECT_EQ(fileCount(), 0u);
 }
 

@@ -1,5 +1,6 @@
 #include "design/checks/fishing_port_window.h"
 
+#include "design/checks/bishop_rlp.h"
 #include "design/checks/bishop_rows.h"
 #include "design/checks/fishing_port_page.h"
 #include "design/model/number_rule.h"
@@ -71,10 +72,7 @@ RoundingSwitches FishingPortWindow::rounding() const { return ds_.report.Roundin
 
 double FishingPortWindow::gammaA() const { return ds_.groundSections.sections[0].unitWeights[0][1]; }
 
-void FishingPortWindow::cannotWrite(const fs::path& path) {
-    notifier_.show(std::string(kAppTitle), "--- ERROR ---\n\nファイル[" + path.string() + "]に書き込めません!",
-                   Buttons::Ok, Icon::Error);
-}
+void FishingPortWindow::cannotWrite(const fs::path& path) { showCannotWrite(notifier_, path); }
 
 bool FishingPortWindow::load() {
     for (std::size_t t = 0; t < tideNames_.size(); ++t) tideNames_[t] = ds_.tideLevels.names[t];

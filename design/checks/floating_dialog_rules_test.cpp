@@ -217,7 +217,10 @@ struct Calculation {
     Lines boxTexts() const { return test::boxTextsSince(boxes); }
 };
 
-std::string cannotWrite(const fs::path& p) { return "--- ERROR ---\n\nファイル[" + p.string() + "]に書き込めません!"; }
+// The box of a file that a folder in its way keeps from being written.
+std::string cannotWrite(const fs::path& p) {
+    return "--- ERROR ---\n\nファイル[" + p.string() + "]に書き込めません!\n同じ名前のフォルダがあります。";
+}
 
 TEST(FloatingDialogRun, TheExampleCaissonWritesItsPageResultAndInputs) {
     Calculation c;

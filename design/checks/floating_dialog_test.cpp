@@ -446,7 +446,8 @@ TEST_F(FloatingDialogTest, AFileThatCannotBeCreatedIsNamedAndTheDialogStays) {
     d.calculateButton()->click();
     ASSERT_EQ(notifier.boxes.shown.size(), 1u);
     EXPECT_EQ(notifier.boxes.shown[0].text,
-              "--- ERROR ---\n\nファイル[" + (folder.path() / "22FYJ00.PDT").string() + "]に書き込めません!");
+              "--- ERROR ---\n\nファイル[" + (folder.path() / "22FYJ00.PDT").string() +
+                  "]に書き込めません!\n同じ名前のフォルダがあります。");
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(row(false)[0], "0.530");
     EXPECT_FALSE(d.pagesWritten());

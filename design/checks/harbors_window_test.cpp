@@ -311,7 +311,8 @@ TEST_F(HarborsWindowTest, AFileThatCannotBeWrittenOrAMissingPageCopyIsTold) {
     typeIntoCell(w.grid(), 1, 7, "1.3");
     fs::create_directory(side(".SBF"));
     w.makePageButton()->click();
-    EXPECT_EQ(boxTexts(), (Lines{"--- ERROR ---\n\nファイル[" + side(".SBF").string() + "]に書き込めません!"}));
+    EXPECT_EQ(boxTexts(), (Lines{"--- ERROR ---\n\nファイル[" + side(".SBF").string() +
+                                 "]に書き込めません!\n同じ名前のフォルダがあります。"}));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(s(w.grid()->text(1, 7)), "1.3") << "the entries stay";
     fs::remove(side(".SBF"));

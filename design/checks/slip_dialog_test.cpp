@@ -373,7 +373,8 @@ TEST_F(SlipDialogTest, AFileThatCannotBeWrittenAndACaseWithoutSlipAreTold) {
     test::typeInto(d.grid(), 1, 2, "0");
     d.calculateButton()->click();
     EXPECT_EQ(boxTexts(),
-              (Lines{"--- ERROR ---\n\nファイル[" + (folder.path() / "VEXSBL.DAT").string() + "]に書き込めません!",
+              (Lines{"--- ERROR ---\n\nファイル[" + (folder.path() / "VEXSBL.DAT").string() +
+                         "]に書き込めません!\n同じ名前のフォルダがあります。",
                      "次のケースはすべり角またはすべり面に沿う力が定まらないため、安全率と耐力作用比を求められません"
                      "（判定はOUTです）。\nH.W.L. 波圧時 波の山：Ｖ、Ｈ（鉛直力、水平力）を確認して下さい。"}));
     EXPECT_EQ(gridRow(1)[8], "----");

@@ -353,7 +353,8 @@ TEST_F(SlipRlpTest, TheRefusalsAndTheStops) {
                                  "検討点が登録されていません。\n検討点を入力して下さい。",
                                  "捨石天端高と下端高が逆転しています。\n寸法を正しく入力して下さい。",
                                  "法肩幅が0.0となっています。\nこのまま作成しますか？",
-                                 "--- ERROR ---\n\nファイル[" + file(kFirstTail).string() + "]に書き込めません!"}));
+                                 "--- ERROR ---\n\nファイル[" + file(kFirstTail).string() +
+                                     "]に書き込めません!\n同じ名前のフォルダがあります。"}));
     EXPECT_EQ(fileCount(), 1u) << "only the folder in the way";
     fs::remove(file(kFirstTail));
 

@@ -249,7 +249,8 @@ TEST_F(TrialRlpTest, TheRefusals) {
     EXPECT_EQ(boxTexts(), (Lines{"検討点が登録されていません。\n検討点を入力して下さい。",
                                  "ファイル[" + source + "]の2行目が読めません。\n計算を実行して下さい。",
                                  "ファイル[" + source + "]が開けません。",
-                                 "--- ERROR ---\n\nファイル[" + file("-押し波.RLP").string() + "]に書き込めません!"}));
+                                 "--- ERROR ---\n\nファイル[" + file("-押し波.RLP").string() +
+                                     "]に書き込めません!\n同じ名前のフォルダがあります。"}));
 }
 
 TEST_F(TrialRlpTest, PathsOf254BytesPassAnd255AreRefused) {

@@ -1,4 +1,5 @@
 #include "design/dialogs/partial_factors_2007_dialog.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/widgets/number_boxes.h"
 #include "design/shell/installation.h"
@@ -324,7 +325,7 @@ void PartialFactors2007Dialog::exportFile() {
     const std::string path = notifier_.chooseFile(request);
     if (path.empty()) return;
     if (!writePartialFactorFile(path, table_, output_))
-        notifier_.show(std::string(kAppTitle), "係数を正しく書き込めない！");
+        notifier_.show(std::string(kAppTitle), platform::withWriteFailureReason("係数を正しく書き込めない！", path));
 }
 
 void editPartialFactors2007(QWidget* owner, DataSet& ds, const std::array<std::string, 4>& tideNames,

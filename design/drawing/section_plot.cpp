@@ -1,4 +1,5 @@
 #include "design/drawing/section_plot.h"
+#include "platform/write_failure_reason.h"
 
 #include <algorithm>
 #include <chrono>
@@ -232,8 +233,8 @@ void writeSectionPlot(const DataSet& ds, platform::Notifier& notifier, const Con
     if (exportRunning) return;
     const fs::path folder(ds.working.ProgramFolder);
     auto cannotWrite = [&](const fs::path& path) {
-        notifier.show("エラー", "ファイル[" + path.string() + "]を作成できません。", platform::Buttons::Ok,
-                      platform::Icon::Error);
+        notifier.show("エラー", platform::withWriteFailureReason("ファイル[" + path.string() + "]を作成できません。", path),
+                      platform::Buttons::Ok, platform::Icon::Error);
     };
 
     const fs::path plotPath = platform::resolveNoCase(folder, kSectionPlotFile);

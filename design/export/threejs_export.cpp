@@ -1,4 +1,5 @@
 #include "design/export/threejs_export.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/export/caisson_solids.h"
 #include "design/export/scene_statements.h"
@@ -84,7 +85,8 @@ void writeThreeJsScene(const DataSet& ds, ShellNotifier& notifier) {
     const fs::path folder = platform::resolveNoCase(fs::path(ds.working.ProgramFolder), kThreeJsFolder);
     const fs::path file = platform::resolveNoCase(folder, kSceneScriptFile);
     if (!platform::writeTextLines(file, script.lines)) {
-        notifier.show(std::string(kAppTitle), "ファイル[" + file.string() + "]を作成できません。",
+        notifier.show(std::string(kAppTitle),
+                      platform::withWriteFailureReason("ファイル[" + file.string() + "]を作成できません。", file),
                       platform::Buttons::Ok, platform::Icon::Error);
         return;
     }

@@ -119,13 +119,16 @@ TEST_F(ThreeJsExportTest, ScriptThatCannotBeCreatedIsToldAndNoPageOpens) {
         {"no ThreeJs folder", [](const fs::path& d) { fs::remove_all(d); }},
         {"KZPN6.js is a folder", [](const fs::path& d) { fs::create_directory(d / "KZPN6.js"); }},
     };
+    // Each box says why, in the words of the system's boxes.
+    const std::string why[] = {"フォルダ [" + threeJs().string() + "] がありません。", "同じ名前のフォルダがあります。"};
+    std::size_t k = 0;
     for (const Case& c : cases) {
         ScriptedShellNotifier boxes;
         c.prepare(threeJs());
         auto ds = dataSet();
         writeThreeJsScene(*ds, boxes);
         ASSERT_EQ(boxes.boxes.shown.size(), 1u) << c.what;
-        EXPECT_EQ(boxes.boxes.shown[0].text, "ファイル[" + script().string() + "]を作成できません。") << c.what;
+        EXPECT_EQ(boxes.boxes.shown[0].text, "ファイル[" + script().string() + "]を作成できません。\n" + why[k++]) << c.what;
         EXPECT_EQ(boxes.boxes.shown[0].icon, platform::Icon::Error) << c.what;
         EXPECT_TRUE(boxes.opened.empty()) << c.what;
         fs::remove_all(threeJs());

@@ -1,4 +1,5 @@
 #include "design/results/summary_entries.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/results/summary_panels.h"
 #include "platform/files.h"
@@ -102,7 +103,8 @@ std::string writeSummaryEntries(const SummaryTable& t, const std::string& arbitr
                                 const std::filesystem::path& folder) {
     const std::filesystem::path path = platform::resolveNoCase(folder, kSummaryEntriesFile);
     if (platform::writeTextLines(path, summaryEntryLines(t, arbitraryTideName))) return {};
-    return summaryErrorBox(std::string("入力データファイル[") + kSummaryEntriesFile + "]を書き込めません。\n" + path.string());
+    return summaryErrorBox(platform::withWriteFailureReason(
+        std::string("入力データファイル[") + kSummaryEntriesFile + "]を書き込めません。\n" + path.string(), path));
 }
 
 }  // namespace design

@@ -176,7 +176,7 @@ TEST(SummaryEntries, AMissingFileChangesNothingAndAFailedWriteNamesTheFile) {
     EXPECT_EQ(readSummaryEntries(*t, folder.path()), "");
     EXPECT_EQ(writeSummaryEntries(*t, "", folder.path()),
               "--- ERROR ---\n\n入力データファイル[VEXMTM.DAT]を書き込めません。\n" +
-                  (folder.path() / "VEXMTM.DAT").string());
+                  (folder.path() / "VEXMTM.DAT").string() + "\n同じ名前のフォルダがあります。");
     EXPECT_TRUE(fs::is_directory(folder.path() / "VEXMTM.DAT"));
 }
 

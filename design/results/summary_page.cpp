@@ -1,6 +1,7 @@
 // The frame of the summary page and table: the opening lines, the headings of each record
 // and ground section, the "$R" count, the order of the blocks and the two files.
 #include "design/results/summary_page.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/model/fixedtext.h"
 #include "common/page_lines.h"
@@ -139,17 +140,22 @@ SummaryPageWrite writeSummaryPage(const SummaryTable& t, const SummaryPageSettin
     const std::filesystem::path page = platform::resolveNoCase(folder, summaryPageName(s.pageNumber));
     if (!platform::writeTextLines(page, summaryPageLines(t, s))) {
         out.failed = page;
+        out.why = platform::lastWriteFailureReason(page);
         return out;
     }
     out.pageWritten = true;
     const std::filesystem::path table = platform::resolveNoCase(folder, kSummaryTableFile);
-    if (!platform::writeTextLines(table, summaryTableLines(t, s))) out.failed = table;
+    if (!platform::writeTextLines(table, summaryTableLines(t, s))) {
+        out.failed = table;
+        out.why = platform::lastWriteFailureReason(table);
+    }
     return out;
 }
 
 std::string summaryPageWriteBox(const SummaryPageWrite& w, const SummaryPageSettings& s) {
     if (w.ok()) return {};
     std::string text = "ファイル[" + w.failed.filename().string() + "]を書き込めません。\n" + w.failed.string();
+    if (!w.why.empty()) text += "\n" + w.why;
     if (w.pageWritten) text += "\n検討結果のまとめのページ[" + summaryPageName(s.pageNumber) + "]は書き込みました。";
     return summaryErrorBox(text);
 }

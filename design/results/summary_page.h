@@ -46,6 +46,7 @@ std::vector<std::string> summaryTableLines(const SummaryTable& table, const Summ
 // both were), and whether the page stands written.
 struct SummaryPageWrite {
     std::filesystem::path failed;
+    std::string why;  // why it failed (the error the system gave), "" when unknown
     bool pageWritten = false;
     bool ok() const { return failed.empty(); }
 };

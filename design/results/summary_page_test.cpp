@@ -635,13 +635,15 @@ TEST(SummaryPage, FilesInTheFolderAndTheBoxOfAFileNotWritten) {
     EXPECT_EQ(noTable.failed, folder.path() / "結果のまとめ.CSV");
     EXPECT_EQ(summaryPageWriteBox(noTable, s), "--- ERROR ---\n\nファイル[結果のまとめ.CSV]を書き込めません。\n" +
                                                    (folder.path() / "結果のまとめ.CSV").string() +
+                                                   "\n同じ名前のフォルダがあります。"
                                                    "\n検討結果のまとめのページ[07MATOM.PDT]は書き込みました。");
     // A folder that does not exist: the page fails and the table is not tried.
     const SummaryPageWrite none = writeSummaryPage(*t, s, folder.path() / "missing");
     EXPECT_FALSE(none.pageWritten);
     EXPECT_EQ(none.failed, folder.path() / "missing" / "07MATOM.PDT");
     EXPECT_EQ(summaryPageWriteBox(none, s), "--- ERROR ---\n\nファイル[07MATOM.PDT]を書き込めません。\n" +
-                                                (folder.path() / "missing" / "07MATOM.PDT").string());
+                                                (folder.path() / "missing" / "07MATOM.PDT").string() +
+                                                "\nフォルダ [" + (folder.path() / "missing").string() + "] がありません。");
 }
 
 }  // namespace

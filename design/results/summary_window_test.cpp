@@ -796,7 +796,7 @@ TEST_F(SummaryWindowTest, TheEntriesFileDamagedAndFilesNotWritable) {
     EXPECT_TRUE(v.isVisible());
     EXPECT_EQ(boxTexts(),
               (std::vector<std::string>{"--- ERROR ---\n\n入力データファイル[VEXMTM.DAT]を書き込めません。\n" +
-                                        (folder.path() / "VEXMTM.DAT").string()}));
+                                        (folder.path() / "VEXMTM.DAT").string() + "\n同じ名前のフォルダがあります。"}));
     EXPECT_EQ(s(entry("TxtC", 7)->text()), "直線");
 
     // The table cannot be written: the page is, the one box names both files, and the
@@ -813,6 +813,7 @@ TEST_F(SummaryWindowTest, TheEntriesFileDamagedAndFilesNotWritable) {
     EXPECT_TRUE(fs::is_regular_file(folder.path() / "02MATOM.PDT"));
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"--- ERROR ---\n\nファイル[結果のまとめ.CSV]を書き込めません。\n" +
                                                     (folder.path() / "結果のまとめ.CSV").string() +
+                                                    "\n同じ名前のフォルダがあります。"
                                                     "\n検討結果のまとめのページ[02MATOM.PDT]は書き込みました。"}));
 }
 

@@ -1,4 +1,5 @@
 #include "design/shell/datafiles.h"
+#include "platform/write_failure_reason.h"
 
 #include "platform/cp932.h"
 #include "platform/files.h"
@@ -43,8 +44,10 @@ SideFileCopies copySideFiles(const std::string& oldStem, const std::string& newS
         fs::path to = platform::resolvePathNoCase(fs::path(newStem + std::string(suffix)));
         if (platform::copyFileReplacing(from, to))
             ++result.copied;
-        else
+        else {
             result.failed.push_back(from.string());
+            result.reasons.push_back(platform::lastWriteFailureReason(to));
+        }
     }
     return result;
 }

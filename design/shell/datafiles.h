@@ -39,6 +39,7 @@ inline constexpr std::array<std::string_view, 10> kSideFileSuffixes = {
 struct SideFileCopies {
     int copied = 0;
     std::vector<std::string> failed;  // the side files of the old stem that were not copied
+    std::vector<std::string> reasons;  // why each was not (the system's error), "" when unknown
 };
 
 // Copies every side file of the old stem that exists to the new stem, replacing what stands

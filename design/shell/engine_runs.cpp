@@ -1,4 +1,5 @@
 #include "design/shell/engine_runs.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/model/projectfile.h"
 #include "design/shell/installation.h"
@@ -96,6 +97,27 @@ std::string waveForceTrialEndText(TrialSetChange change) {
     return text + "トライアル結果ファイルと帳票は計算前のままです。前回のトライアル計算の結果はありません。";
 }
 
+std::string tsunamiTrialEndText(TrialSetChange change) {
+    std::string text = "水位トライアル計算は正常に終了しませんでした。\n";
+    switch (change) {
+    case TrialSetChange::Replaced:
+        return text + "トライアル結果ファイルは計算中に書き換えられました。結果表示(水位トライアル) では、書き換えられた"
+                      "ファイルの結果が表示されます。";
+    case TrialSetChange::Unchanged:
+        return text + "トライアル結果ファイルは計算前のままです。結果表示(水位トライアル) では、前回のトライアル計算の"
+                      "結果が表示されます。";
+    case TrialSetChange::NoneBefore: break;
+    }
+    return text + "トライアル結果ファイルは計算前のままです。前回のトライアル計算の結果はありません。";
+}
+
+bool runEndedCancelled(const fs::path& statusFile, const FileMark& before) {
+    // A status file that stands as it stood before the run is an earlier run's.
+    if (markFiles({statusFile}).front() == before) return false;
+    const auto lines = platform::readTextLines(statusFile);
+    return lines && !lines->empty() && (*lines)[0] == "1";
+}
+
 int probeFileAccess(const fs::path& given) {
     const fs::path path = platform::resolvePathNoCase(given);
     std::error_code ec;
@@ -136,7 +158,9 @@ std::vector<fs::path> EngineRuns::waveForceTrialFiles() const {
 bool EngineRuns::saveWorkCopy(const char* name) {
     auto r = saveProjectData(ds_, name, kSaveWorkCopy);
     if (r.ok()) return true;
-    notifier_.show(kTitle, std::string("作業ファイル[VEXJKN.") + name + "]を書き込めません。\n" + r.path.string(),
+    notifier_.show(kTitle,
+                   std::string("作業ファイル[VEXJKN.") + name + "]を書き込めません。\n" + r.path.string() +
+                       (r.why.empty() ? std::string() : "\n" + r.why),
                    Buttons::Ok, Icon::Error);
     return false;
 }
@@ -151,7 +175,8 @@ bool EngineRuns::writeFormPositionFile() {
 bool EngineRuns::writeDataPathFile() {
     const fs::path path = platform::resolveNoCase(folder_, "DT_PATH");
     if (platform::writeTextLines(path, {stem()})) return true;
-    notifier_.show(kTitle, "ファイル[DT_PATH]を書き込めません。\n [" + path.string() + "]", Buttons::Ok, Icon::Error);
+    notifier_.show(kTitle, platform::withWriteFailureReason("ファイル[DT_PATH]を書き込めません。\n [" + path.string() + "]", path),
+                   Buttons::Ok, Icon::Error);
     return false;
 }
 
@@ -208,6 +233,11 @@ void EngineRuns::runTsunamiTrial() {
         enable();
         return;
     }
+    // What the trial leaves is told by the status the engine writes for it.
+    const fs::path statusFile = platform::resolveNoCase(folder_, "mode.flg");
+    const FileMark statusBefore = markFiles({statusFile}).front();
+    const std::vector<fs::path> set = tsunamiTrialFiles();
+    const std::vector<FileMark> setBefore = markFiles(set);
     const char* const command = "QMSCAL.EXE TRIAL";
     const int code = child(command, 0);
     if (code == 0) {
@@ -216,22 +246,32 @@ void EngineRuns::runTsunamiTrial() {
         if (showTsunamiTrialResults) showTsunamiTrialResults();
         return;
     }
-    deleteTrialResults();
-    const std::string restore = "前回のトライアル結果はBAKファイルとして保存されています。\nファイルを復元しますか？";
-    Answer answer = Answer::No;
-    if (code != 1) {
-        // One box tells the end and offers the restore.
-        std::string text = abnormalEndText("水位トライアル計算", code, "QMSCAL.EXE", folder_) +
-                           "\nトライアル結果ファイルは削除しました。";
-        if (b == 1)
-            answer = notifier_.show(kTitle, text + "\n" + restore, Buttons::YesNo, Icon::Warning);
-        else
-            notifier_.show(kTitle, text, Buttons::Ok, code == -1 ? Icon::Error : Icon::Warning);
-    } else if (b == 1) {
-        answer = notifier_.show(kTitle, "トライアル計算はキャンセルされました。\n" + restore, Buttons::YesNo, Icon::None);
+    if (code == 1 && runEndedCancelled(statusFile, statusBefore)) {
+        // Cancelled by the user: the files of the steps made so far go, the backups may
+        // come back.
+        deleteTrialResults();
+        if (b == 1 &&
+            notifier_.show(kTitle,
+                           "トライアル計算はキャンセルされました。\n前回のトライアル結果はBAKファイルとして保存されています。"
+                           "\nファイルを復元しますか？",
+                           Buttons::YesNo, Icon::None) == Answer::Yes)
+            restoreTrialResults();
+        enable();
+        return;
     }
-    if (b == 1 && answer == Answer::Yes) restoreTrialResults();
+    // A trial that failed (the engine said why, or ended without a status of its own): the
+    // files it kept stay, and the user learns what the result button opens.
     enable();
+    std::string text = tsunamiTrialEndText(trialSetChange(setBefore, markFiles(set)));
+    if (code != 1) text = abnormalEndText("水位トライアル計算", code, "QMSCAL.EXE", folder_) + "\n" + text;
+    notifier_.show(kTitle, text, Buttons::Ok, code == -1 ? Icon::Error : Icon::Warning);
+}
+
+std::vector<fs::path> EngineRuns::tsunamiTrialFiles() const {
+    std::vector<fs::path> files;
+    const std::string s = stem();
+    for (const TrialFile& f : kTsunamiTrialFiles) files.push_back(platform::resolvePathNoCase(fs::path(s + f.suffix)));
+    return files;
 }
 
 void EngineRuns::runWaveForceTrial() {
@@ -309,9 +349,11 @@ int EngineRuns::backupTrialResults() {
         const fs::path backup = platform::resolvePathNoCase(fs::path(s + f.backupSuffix));
         if (!platform::copyFileReplacing(file, backup)) {
             notifier_.show(kTitle,
-                           std::string("トライアル結果ファイル(") + f.word +
-                               ")をBAKファイルとして保存できません。\n [" + backup.string() +
-                               "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
+                           platform::withWriteFailureReason(std::string("トライアル結果ファイル(") + f.word +
+                                                                ")をBAKファイルとして保存できません。\n [" +
+                                                                backup.string() + "]",
+                                                            backup) +
+                               "\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。",
                            Buttons::Ok, Icon::None);
             return 2;
         }
@@ -337,7 +379,7 @@ void EngineRuns::restoreTrialResults() {
         if (probeFileAccess(backup) != 0) continue;
         const fs::path file = platform::resolvePathNoCase(fs::path(s + f.suffix));
         if (!platform::copyFileReplacing(backup, file))
-            failed += "\n [" + backup.string() + "]";
+            failed += platform::withWriteFailureReason("\n [" + backup.string() + "]", file);
     }
     // The backups stay in place whatever happened; the user can copy them by hand.
     if (!failed.empty())

@@ -71,6 +71,13 @@ TrialSetChange trialSetChange(const std::vector<FileMark>& before, const std::ve
 // The warning box of a wave-force trial that ended with 1: which results the result buttons
 // and printing now open.
 std::string waveForceTrialEndText(TrialSetChange change);
+// The warning box of a tsunami trial that failed (not cancelled): which results the trial's
+// result button now opens.
+std::string tsunamiTrialEndText(TrialSetChange change);
+// True when the engine run that just ended left the status 1 (cancelled) in `statusFile`
+// (mode.flg); a status file whose mark is still `before` (taken before the run) is an earlier
+// run's and tells nothing of this one.
+bool runEndedCancelled(const std::filesystem::path& statusFile, const FileMark& before);
 
 // What a run needs of the main window.
 class RunHost {
@@ -121,6 +128,7 @@ private:
     // Tells a run that ended otherwise than with 0 or 1; false when it ended so.
     bool toldAbnormalEnd(int exitCode, std::string_view commandLine, const char* calculation);
     std::vector<std::filesystem::path> waveForceTrialFiles() const;
+    std::vector<std::filesystem::path> tsunamiTrialFiles() const;
     bool saveWorkCopy(const char* name);
     void enable();
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace design {
 namespace {
 
@@ -247,11 +249,13 @@ TEST_F(EngineRunsTest, AWaveForceTrialKeepsTheLastResultsUntilItSucceeds) {
     EXPECT_FALSE(fs::exists(folder.path() / "VEXRES.DAT"));
 }
 
-// Trial backups: the user's earlier trial files are never lost.
-TEST_F(EngineRunsTest, TrialWithoutEarlierFilesDeletesTheNewOnesOnFailureWithoutAsking) {
+// Trial backups: the user's earlier trial files are never lost. A cancel (status 1 in
+// mode.flg) deletes the files of the steps made so far.
+TEST_F(EngineRunsTest, ACancelledTrialWithoutEarlierFilesDeletesTheNewOnesWithoutAsking) {
     exitCode = 1;
     duringRun = [this] {
         for (const char* s : {"_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV"}) test::writeFile(trial(s), "new");
+        test::writeFile(folder.path() / "mode.flg", "1\r\n");
     };
     runs.runTsunamiTrial();
     EXPECT_EQ(commands, std::vector<std::string>{"QMSCAL.EXE TRIAL"});
@@ -261,7 +265,7 @@ TEST_F(EngineRunsTest, TrialWithoutEarlierFilesDeletesTheNewOnesOnFailureWithout
     EXPECT_TRUE(host.enabled);
 }
 
-TEST_F(EngineRunsTest, FailedTrialAfterABackupOffersTheRestore) {
+TEST_F(EngineRunsTest, ACancelledTrialAfterABackupOffersTheRestore) {
     for (Answer answer : {Answer::Yes, Answer::No}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         test::writeFile(trial("_TURES.CSV"), "earlier results");
@@ -272,6 +276,7 @@ TEST_F(EngineRunsTest, FailedTrialAfterABackupOffersTheRestore) {
             EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results");
             test::writeFile(trial("_TURES.CSV"), "half written");
             test::writeFile(trial("_TUBSP.CSV"), "new");
+            test::writeFile(folder.path() / "mode.flg", "1\r\n");
         };
         notifier = platform::RecordingNotifier{};
         notifier.scripted = {answer};
@@ -294,6 +299,49 @@ TEST_F(EngineRunsTest, FailedTrialAfterABackupOffersTheRestore) {
     }
 }
 
+// A trial that failed (status -1, or no status written by this run: a stale file of an
+// earlier cancel counts for nothing) deletes nothing: the files the engine kept stay, no
+// restore is offered, and the box says that the trial failed and what the result button
+// opens.
+TEST_F(EngineRunsTest, AFailedTrialKeepsItsFilesAndSaysItFailed) {
+    const fs::path status = folder.path() / "mode.flg";
+    const struct {
+        const char* what;
+        std::function<void()> before, during;
+    } ends[] = {
+        {"status -1", [&] { fs::remove(status); }, [&] { test::writeFile(status, "-1\r\n"); }},
+        {"no status", [&] { fs::remove(status); }, nullptr},
+        {"a stale cancel", [&] { test::writeFile(status, "1\r\n"); }, nullptr},
+    };
+    exitCode = 1;
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        end.before();
+        duringRun = end.during;
+        for (const char* s : {"_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV"}) test::writeFile(trial(s), "earlier");
+        notifier = platform::RecordingNotifier{};
+        notifier.scripted = {Answer::Yes};
+        runs.runTsunamiTrial();
+        for (const char* s : {"_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV"}) EXPECT_EQ(test::readFile(trial(s)), "earlier") << s;
+        ASSERT_EQ(notifier.shown.size(), 1u);
+        EXPECT_EQ(notifier.shown[0].buttons, platform::Buttons::Ok);
+        EXPECT_EQ(notifier.shown[0].text,
+                  "水位トライアル計算は正常に終了しませんでした。\nトライアル結果ファイルは計算前のままです。"
+                  "結果表示(水位トライアル) では、前回のトライアル計算の結果が表示されます。");
+        EXPECT_EQ(trialResultsShown, 0);
+        EXPECT_TRUE(host.enabled);
+    }
+    // Without an earlier trial.
+    for (const char* s : {"_TURES.CSV", "_TUTRL.CSV", "_TUBSP.CSV"}) fs::remove(trial(s));
+    duringRun = [&] { test::writeFile(status, "-1\r\n"); };
+    notifier = platform::RecordingNotifier{};
+    runs.runTsunamiTrial();
+    ASSERT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.shown[0].text,
+              "水位トライアル計算は正常に終了しませんでした。\nトライアル結果ファイルは計算前のままです。"
+              "前回のトライアル計算の結果はありません。");
+}
+
 TEST_F(EngineRunsTest, AResultFileThatCannotBeOpenedRefusesTheTrial) {
     test::writeFile(trial("_TURES.CSV"), "earlier results");
     fs::create_directories(trial("_TUTRL.CSV"));  // cannot be opened as a file
@@ -305,6 +353,41 @@ TEST_F(EngineRunsTest, AResultFileThatCannotBeOpenedRefusesTheTrial) {
               "トライアル結果ファイル(TUTRL)にアクセスできません。\n [" + trial("_TUTRL.CSV").string() +
                   "]\n\n他のアプリケーションで開いていないか確認して下さい。\n処理を中止します。");
     EXPECT_TRUE(host.enabled);
+}
+
+// On a disk that has filled up (the writer's seam), every box of a file that could not be
+// written says why, in the words of the system's boxes: the data path, the condition file,
+// a trial file's backup and its restore.
+TEST_F(EngineRunsTest, FileFailureBoxesSayWhy) {
+    const std::string full = platform::writeErrorText({platform::WriteError::At::Writing, ENOSPC}, "x");
+    test::writeFile(trial("_TURES.CSV"), "earlier results");
+    test::writeFile(trial("_TURES.BAK"), "the backup");
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        const char* told;  // the start of the box
+    } cases[] = {
+        {"data path", [&] { runs.writeDataPathFile(); }, "ファイル[DT_PATH]を書き込めません。"},
+        {"condition file", [&] { runs.runCalculation(); }, "作業ファイル[VEXJKN.CAL]を書き込めません。"},
+        {"backup", [&] { EXPECT_EQ(runs.backupTrialResults(), 2); },
+         "トライアル結果ファイル(TURES)をBAKファイルとして保存できません。"},
+        {"restore", [&] { runs.restoreTrialResults(); }, "トライアル結果ファイルを復元できませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        notifier = platform::RecordingNotifier{};
+        // The data path of the calculation goes through; the condition file after it fails.
+        platform::failWritesAfter(std::string(c.what) == "condition file" ? 4096 : 0);
+        c.run();
+        platform::failWritesAfter(std::nullopt);
+        ASSERT_FALSE(notifier.shown.empty());
+        const std::string& text = notifier.shown.back().text;
+        EXPECT_EQ(text.rfind(c.told, 0), 0u) << text;
+        EXPECT_NE(text.find("\n" + full), std::string::npos) << text;
+    }
+    EXPECT_EQ(test::readFile(trial("_TURES.CSV")), "earlier results");
+    EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "the backup");
+    EXPECT_TRUE(commands.empty());
 }
 
 TEST_F(EngineRunsTest, ABackupThatCannotBeWrittenRefusesTheTrial) {
@@ -325,13 +408,14 @@ TEST_F(EngineRunsTest, ARestoreThatFailsKeepsTheBackups) {
     duringRun = [this] {
         fs::remove(trial("_TURES.CSV"));
         fs::create_directories(trial("_TURES.CSV") / "held");  // the restore cannot write here
+        test::writeFile(folder.path() / "mode.flg", "1\r\n");
     };
     notifier.scripted = {Answer::Yes};
     runs.runTsunamiTrial();
     ASSERT_EQ(notifier.shown.size(), 2u);
     EXPECT_EQ(notifier.shown[1].text,
               "トライアル結果ファイルを復元できませんでした。\nBAKファイルはそのまま残っています。\n [" +
-                  trial("_TURES.BAK").string() + "]");
+                  trial("_TURES.BAK").string() + "]\n同じ名前のフォルダがあります。");
     EXPECT_EQ(test::readFile(trial("_TURES.BAK")), "earlier results");
     EXPECT_TRUE(host.enabled);
 }
@@ -546,6 +630,51 @@ TEST_F(CalculationFromTheMenu, TheEngineEndsWithZeroAndLeavesItsPages) {
 
 namespace design {
 namespace {
+
+// The tsunami trial of the tsunami example run twice by the engine of the program folder, the
+// second time with its time-history table read-only (the engine cannot replace it and stops
+// with its own box, status -1): the three files of the first trial stay byte for byte, and
+// the design program says that the trial failed and what the result button opens; nothing
+// asks to restore.
+TEST(TsunamiTrialFromTheProgram, AFailedTrialKeepsTheFilesOfTheLastOne) {
+    test::ensureApplication();
+    resetServices();
+    test::TempFolder folder, data;
+    test::copyProgramFolder(folder.path());
+    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_tsunami.QJ3", data.path() / "caisson_tsunami.QJ3");
+    ScriptedShellNotifier notifier;
+    StartupResult started = startProgram(folder.path(), notifier);
+    ASSERT_TRUE(started.window);
+    MainWindow& w = *started.window;
+    w.openDataFile((data.path() / "caisson_tsunami.QJ3").string(), 1);
+    int resultsShown = 0;
+    windowServices().showTsunamiTrialResults = [&] { ++resultsShown; };
+    windowServices().runTsunamiTrial();
+    ASSERT_EQ(resultsShown, 1);
+    ASSERT_TRUE(notifier.boxes.shown.empty()) << notifier.boxes.shown[0].text;
+    std::vector<std::string> before;
+    const std::vector<fs::path> set = {data.path() / "caisson_tsunami_TURES.CSV",
+                                       data.path() / "caisson_tsunami_TUTRL.CSV",
+                                       data.path() / "caisson_tsunami_TUBSP.CSV"};
+    for (const fs::path& f : set) {
+        before.push_back(test::readFile(f));
+        EXPECT_FALSE(before.back().empty()) << f;
+    }
+
+    fs::permissions(set[1], fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+    notifier.boxes.scripted = {platform::Answer::Yes};
+    windowServices().runTsunamiTrial();
+    EXPECT_EQ(test::readFile(folder.path() / "mode.flg"), "-1\r\n") << "the engine stopped with its box";
+    for (std::size_t i = 0; i < set.size(); ++i) EXPECT_EQ(test::readFile(set[i]), before[i]) << set[i];
+    EXPECT_EQ(resultsShown, 1);
+    ASSERT_EQ(notifier.boxes.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.shown[0].text,
+              "水位トライアル計算は正常に終了しませんでした。\nトライアル結果ファイルは計算前のままです。"
+              "結果表示(水位トライアル) では、前回のトライアル計算の結果が表示されます。");
+    EXPECT_TRUE(w.isEnabled());
+    resetServices();
+}
 
 // The wave-force trial of the fishing-port example run twice by the engine of the program
 // folder, the second time without its table of λ0 (the engine stops with its own box): the

@@ -165,7 +165,10 @@ bool MainWindow::saveDataFile(bool saveAs) {
     // The data file is saved; the side files that did not come along are named in one box.
     if (!sideFiles.failed.empty()) {
         std::string names;
-        for (const std::string& f : sideFiles.failed) names += "\n [" + f + "]";
+        for (std::size_t i = 0; i < sideFiles.failed.size(); ++i) {
+            names += "\n [" + sideFiles.failed[i] + "]";
+            if (i < sideFiles.reasons.size() && !sideFiles.reasons[i].empty()) names += "\n  " + sideFiles.reasons[i];
+        }
         box("名前を付けて保存",
             "データファイルは保存しましたが、次の関連ファイルを新しい名前にコピーできませんでした。" + names +
                 "\n\n保存先の空き容量と書き込み権限を確認して下さい。",
@@ -260,7 +263,9 @@ void MainWindow::saveTemplate() {
     DataSet& ds = design::data();
     auto r = saveProjectData(ds, (env_.programFolder / "初期値").string(), kSaveTemplate);
     if (!r.ok()) {
-        box(kTitle, "初期値ファイルを保存できませんでした。\n [" + r.path.string() + "]", Buttons::Ok, Icon::Error);
+        box(kTitle,
+            "初期値ファイルを保存できませんでした。\n [" + r.path.string() + "]" + (r.why.empty() ? std::string() : "\n" + r.why),
+            Buttons::Ok, Icon::Error);
         return;
     }
     box(kTitle, "現在のデータを初期値として保存しました。\n新規作成時、次回起動時、この初期値がセットされます。",

@@ -1,4 +1,5 @@
 #include "design/shell/mainwindow.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/drawing/section_view.h"
 #include "design/model/dataset.h"
@@ -458,8 +459,8 @@ void MainWindow::unload() {
     unloaded_ = true;
     if (formulaHelpShown) callPage(windowServices().closeTsunamiHelp);
     if (!writeShapeFolderSetting(design::data()))
-        box(std::string(kAppTitle), "設定ファイル[SHDTPATH]を書き込めません。", platform::Buttons::Ok,
-            platform::Icon::Warning);
+        box(std::string(kAppTitle), platform::withWriteFailureReason("設定ファイル[SHDTPATH]を書き込めません。", "SHDTPATH"),
+            platform::Buttons::Ok, platform::Icon::Warning);
     writeVerCheckFlag(verCheckFlag_);
 }
 

@@ -1,5 +1,6 @@
 // The wave and tsunami condition checks before a run, and the Goda switch file.
 #include "design/model/fixedtext.h"
+#include "platform/write_failure_reason.h"
 #include "design/shell/input_check.h"
 #include "design/shell/installation.h"
 #include "platform/files.h"
@@ -68,8 +69,10 @@ bool writeGodaSwitch(InputCheckContext& c, int value) {
     const auto path = platform::resolveNoCase(c.programFolder, kGodaSwitchFile);
     if (platform::writeTextLines(path, {godaSwitchLine(value)})) return true;
     c.notifier.show(std::string(kAppTitle),
-                    "ファイル[" + std::string(kGodaSwitchFile) + "]を書き込めません。\n [" + path.string() +
-                        "]\n\n負の水深の扱いを記録できないため、処理を中止します。",
+                    platform::withWriteFailureReason("ファイル[" + std::string(kGodaSwitchFile) + "]を書き込めません。\n [" +
+                                                         path.string() + "]",
+                                                     path) +
+                        "\n\n負の水深の扱いを記録できないため、処理を中止します。",
                     Buttons::Ok, Icon::Error);
     return false;
 }

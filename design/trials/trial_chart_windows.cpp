@@ -13,6 +13,7 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -326,9 +327,21 @@ bool WaterLevelChartWindow::makeBitmap() {
     }
     picture2_->setImage(im.frame);
     const fs::path file = platform::resolveNoCase(programFolder_, kBitmapName);
-    if (!im.frame.save(QString::fromStdString(file.string()), "BMP")) {
-        notifier_.show(std::string(kAppTitle), "ファイル[" + file.string() + "]を作成できません。",
-                       platform::Buttons::Ok, platform::Icon::Error);
+    // Encoded in memory, then written beside the file it replaces and put in its place whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const bool encoded = buffer.open(QIODevice::WriteOnly) && im.frame.save(&buffer, "BMP");
+    const platform::ReplaceResult written =
+        encoded ? platform::replaceFile(file,
+                                        [&](platform::TextWriter& w) {
+                                            w.writeBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                                            return true;
+                                        })
+                : platform::ReplaceResult{platform::ReplaceError::WriteFailed, file, {}};
+    if (!written.ok()) {
+        std::string text = "ファイル[" + file.string() + "]を作成できません。";
+        if (const std::string why = platform::writeErrorText(written.why, written.path); !why.empty()) text += "\n" + why;
+        notifier_.show(std::string(kAppTitle), text, platform::Buttons::Ok, platform::Icon::Error);
         return false;
     }
     ds_.working.WaterLevelChartFile = kBitmapName;

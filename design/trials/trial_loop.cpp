@@ -1,5 +1,6 @@
 // The dimension trial's loop and its engine step.
 #include "design/trials/trial_loop.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/model/projectfile.h"
 #include "design/shell/installation.h"
@@ -32,16 +33,17 @@ EngineStep runTrialEngineStep(DataSet& ds, const fs::path& folder, const std::st
     std::error_code ec;
     fs::current_path(folder, ec);
     const fs::path dtPath = platform::resolveNoCase(folder, "DT_PATH");
-    if (!platform::writeTextLines(dtPath, {stem})) return {EngineStep::HandOverNotWritten, 0, dtPath};
+    if (!platform::writeTextLines(dtPath, {stem}))
+        return {EngineStep::HandOverNotWritten, 0, dtPath, platform::lastWriteFailureReason(dtPath)};
     // The step is judged by its own results only.
     for (const char* name : {"VEXRES.DAT", "VEXHSK.DAT"}) {
         platform::removeMatching(folder, name);
-        if (const auto left = platform::findFileNoCase(folder, name)) return {EngineStep::ResultsNotDeleted, 0, *left};
+        if (const auto left = platform::findFileNoCase(folder, name)) return {EngineStep::ResultsNotDeleted, 0, *left, {}};
     }
     const ProjectFileResult cal = saveProjectData(ds, "CAL", kSaveWorkCopy);
-    if (!cal.ok()) return {EngineStep::HandOverNotWritten, 0, cal.path};
+    if (!cal.ok()) return {EngineStep::HandOverNotWritten, 0, cal.path, cal.why};
     const int code = runEngine("QMSCAL.EXE SPTRIAL");
-    if (code != 0) return {EngineStep::EngineFailed, code, {}};
+    if (code != 0) return {EngineStep::EngineFailed, code, {}, {}};
     return {};
 }
 
@@ -53,8 +55,8 @@ bool writeTrialElementFile(const std::string& stem, const TrialSettings& setting
                            int checkPointCount, platform::Notifier& notifier) {
     const fs::path path = trialElementFilePath(stem);
     if (platform::writeTextLines(path, trialElementFileLines(settings, table, checkPointCount))) return true;
-    notifier.show(kTitle, "寸法トライアル要素ファイルを書き込めません。\n [" + path.string() + "]", Buttons::Ok,
-                  Icon::Error);
+    notifier.show(kTitle, platform::withWriteFailureReason("寸法トライアル要素ファイルを書き込めません。\n [" + path.string() + "]", path),
+                  Buttons::Ok, Icon::Error);
     return false;
 }
 
@@ -63,7 +65,8 @@ namespace {
 // What a failed step tells.
 std::string stepFailureText(const EngineStep& step) {
     switch (step.status) {
-    case EngineStep::HandOverNotWritten: return "計算用ファイルを書き込めません。\n [" + step.file.string() + "]";
+    case EngineStep::HandOverNotWritten:
+        return "計算用ファイルを書き込めません。\n [" + step.file.string() + "]" + (step.why.empty() ? "" : "\n" + step.why);
     case EngineStep::ResultsNotDeleted: return "前回の結果ファイルを削除できません。\n [" + step.file.string() + "]";
     case EngineStep::EngineFailed:
         return "計算が正常に終了しませんでした。(終了コード " + std::to_string(step.exitCode) + ")";
@@ -112,8 +115,9 @@ TrialOutcome runDimensionTrial(TrialRun& run, const TrialLoopHooks& hooks) {
     platform::TextWriter out;
     if (!out.openReplacing(tablePath)) {
         run.notifier.show(kTitle,
-                          "寸法トライアル結果ファイルを作成できません。\n [" + tablePath.string() +
-                              "]\n\n他のアプリケーションで開いていないか確認して下さい。\nトライアルを中止します。",
+                          "寸法トライアル結果ファイルを作成できません。\n [" + tablePath.string() + "]\n" +
+                              platform::writeErrorText(out.error(), out.path()) +
+                              "\n\n他のアプリケーションで開いていないか確認して下さい。\nトライアルを中止します。",
                           Buttons::Ok, Icon::Error);
         return TrialOutcome::NoTableFile;
     }
@@ -177,7 +181,9 @@ TrialOutcome runDimensionTrial(TrialRun& run, const TrialLoopHooks& hooks) {
 
     for (const std::string& line : trialTableClosing(ds, run.results)) out.line(line);
     if (!out.close())
-        run.notifier.show(kTitle, "寸法トライアル結果ファイルを書き込めません。\n [" + tablePath.string() + "]",
+        run.notifier.show(kTitle,
+                          "寸法トライアル結果ファイルを書き込めません。\n [" + tablePath.string() + "]\n" +
+                              platform::writeErrorText(out.error(), out.path()),
                           Buttons::Ok, Icon::Error);
     if (outcome == TrialOutcome::Finished)
         run.notifier.show(kTrialCaption, "トライアル終了", Buttons::Ok, Icon::None);

@@ -31,6 +31,7 @@ struct EngineStep {
     Status status = Ok;
     int exitCode = 0;
     std::filesystem::path file;  // the file concerned
+    std::string why;             // why it could not be written (the error the system gave), "" when unknown
 };
 
 // One engine step: FORMPOS.DAT of the window's place, the program folder as current

@@ -1,4 +1,5 @@
 #include "design/trials/tsunami_results_window.h"
+#include "platform/write_failure_reason.h"
 
 #include "design/model/number_rule.h"
 #include "design/results/results_window.h"
@@ -232,7 +233,8 @@ void TsunamiResultsWindow::makeReport() {
     const TrialReport report = trialReport(trialReportInputs(data_, ds_, checkRatioName_));
     const fs::path failed = writeTrialReport(folder, ds_.working.PageNumberTable[24], report);
     if (!failed.empty()) {
-        notifier_.show(std::string(kAppTitle), "ファイル[" + failed.string() + "]を作成できません。",
+        notifier_.show(std::string(kAppTitle),
+                       platform::withWriteFailureReason("ファイル[" + failed.string() + "]を作成できません。", failed),
                        platform::Buttons::Ok, platform::Icon::Error);
         return;
     }

@@ -1,4 +1,5 @@
 #include "engine/core/entry.h"
+#include "platform/write_failure_reason.h"
 
 #include <algorithm>
 #include <charconv>
@@ -135,12 +136,7 @@ std::string outputsNotWrittenLines() {
 
 // The reason of the last write failure when it concerns the file `name` names.
 std::string writeFailureReasonOf(std::string_view name) {
-    const platform::WriteFailure& last = platform::lastWriteFailure();
-    if (!last.error.failed()) return {};
-    const std::string wanted = std::filesystem::path(std::string(name)).filename().string();
-    const std::string failed = last.target.filename().string();
-    if (platform::upper(wanted) != platform::upper(failed)) return {};
-    return platform::writeErrorText(last.error, last.target);
+    return platform::lastWriteFailureReason(std::filesystem::path(std::string(name)));
 }
 
 }  // namespace
@@ -211,14 +207,15 @@ void failUnprintableValue(double value, std::string_view quantity) {
 }
 
 void tellOutputNotWritten(const std::string& fileName, const std::string& text, platform::Icon icon,
-                          const std::string& caption) {
+                          const std::string& caption, const std::string& givenWhy) {
     std::vector<std::string>& told = g_context.outputsNotWritten;
     for (const std::string& name : told)
         if (name == fileName) return;
-    const std::string why = writeFailureReasonOf(fileName);
+    // A reason given stands in the text already.
+    const std::string own = givenWhy.empty() ? writeFailureReasonOf(fileName) : std::string();
     told.push_back(fileName);
-    g_context.whyNotWritten.push_back(why);
-    if (told.size() == 1) showBox(caption, why.empty() ? text : text + "\n" + why, icon);
+    g_context.whyNotWritten.push_back(givenWhy.empty() ? own : givenWhy);
+    if (told.size() == 1) showBox(caption, own.empty() ? text : text + "\n" + own, icon);
 }
 
 bool outputWritten(bool ok, const std::string& fileName) {

@@ -73,8 +73,11 @@ void checkInputSize(double value, std::string_view quantity);
 // later ones wait for the closing list (or the box of a fatal stop), so that a folder where
 // nothing can be written raises one box, not one per file. The run goes on, but it does not
 // end normally: see endIfOutputsMissing.
+// `why`, when given, is the reason the closing list gives for the file (one another
+// program gave); otherwise that of this program's last failed write of the file.
 void tellOutputNotWritten(const std::string& fileName, const std::string& text,
-                          platform::Icon icon = platform::Icon::Error, const std::string& caption = "error");
+                          platform::Icon icon = platform::Icon::Error, const std::string& caption = "error",
+                          const std::string& why = {});
 // "\n" and the reason why the file `name` names could not be written, when the last write
 // that failed was of that file; empty otherwise. For the boxes of a fatal stop.
 std::string writeFailureReason(std::string_view name);

@@ -66,11 +66,21 @@ void plotLine(std::vector<std::string>& out, const Mapper& m, const ViewLine& l)
 }
 
 // A drawing that was not made is an output of the run that is missing, and so is the work
-// file (`workFile`, when given) that kept it from being made.
-void tellDrawingNotMade(const std::string& dxf, const std::string& reason, const std::string& workFile = {}) {
+// file (`workFile`, when given) that kept it from being made. `why` is the reason the
+// closing list gives for the drawing, when it is not that of this program's own writing.
+void tellDrawingNotMade(const std::string& dxf, const std::string& reason, const std::string& workFile = {},
+                        const std::string& why = {}) {
     const std::string text = "寸法図 (" + dxf + ") が作成できませんでした。\n" + reason;
     if (!workFile.empty()) tellOutputNotWritten(workFile, text, platform::Icon::Warning, kBoxCaption);
-    tellOutputNotWritten(dxf, text, platform::Icon::Warning, kBoxCaption);
+    tellOutputNotWritten(dxf, text, platform::Icon::Warning, kBoxCaption, why);
+}
+
+// What the converter said of a run that ended failed (the text of its last box, on its
+// standard output), without the line ends around it.
+std::string converterReport(std::string said) {
+    while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
+    while (!said.empty() && (said.front() == '\n' || said.front() == '\r')) said.erase(said.begin());
+    return said;
 }
 
 // Writes the job file and runs the converter for one drawing; tells the user when the
@@ -100,8 +110,19 @@ void convert(const std::string& dxf) {
     // whose time did not change was not made by this run.
     const bool existed = fs::exists(dxfPath, ec);
     const auto before = existed ? fs::last_write_time(dxfPath, ec) : fs::file_time_type{};
-    const int code = platform::runAndWait(*program, {}, programFolder());
+    // A converter that could not write the drawing says why on its standard output.
+    std::string said;
+    const int code = platform::runAndWait(*program, {}, programFolder(), said);
     if (code != 0) {
+        const std::string report = converterReport(said);
+        if (code > 0 && !report.empty()) {
+            // The reason proper stands on the last line of its box ("can not write <path>"
+            // above it); the closing list names it beside the drawing.
+            const std::size_t lastLine = report.rfind('\n');
+            tellDrawingNotMade(dxf, "変換プログラム (Drawout): " + report, {},
+                               lastLine == std::string::npos ? report : report.substr(lastLine + 1));
+            return;
+        }
         tellDrawingNotMade(dxf, code < 0 ? "変換プログラム (Drawout) を起動できません。"
                                          : "変換プログラム (Drawout) が異常終了しました (終了コード " +
                                                std::to_string(code) + ")。");

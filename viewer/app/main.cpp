@@ -87,9 +87,9 @@ int main(int argc, char** argv) {
     }
     if (pdfMode) {
         viewer::FormLibrary forms(folder, formFolders);
-        if (!viewer::writePdfSheetBySheet(report, forms, QString::fromStdString(pdf))) {
-            boxes.show(kCaption, "PDFファイル (" + pdf + ") が作成できません。", platform::Buttons::Ok,
-                       platform::Icon::Warning);
+        std::string why;
+        if (!viewer::writePdfSheetBySheet(report, forms, pdf, &why)) {
+            boxes.show(kCaption, viewer::pdfNotWrittenText(pdf, why), platform::Buttons::Ok, platform::Icon::Warning);
             return 1;
         }
         report.missingForms = forms.missing();

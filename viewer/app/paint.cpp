@@ -18,6 +18,7 @@
 
 #include "figure_geometry/geometry.h"
 #include "platform/files.h"
+#include "viewer/app/pdf_file.h"
 
 namespace viewer {
 
@@ -396,14 +397,27 @@ void setUpPdf(QPdfWriter& writer, const Report& report) {
 
 }  // namespace
 
-bool writePdfSheetBySheet(Report& report, FormLibrary& forms, const QString& file) {
+std::string pdfNotWrittenText(const fs::path& file, const std::string& why) {
+    std::string text = "PDFファイル (" + file.string() + ") が作成できません。";
+    if (!why.empty()) text += "\n" + why;
+    return text;
+}
+
+bool writePdfSheetBySheet(Report& report, FormLibrary& forms, const fs::path& file, std::string* why) {
     if (report.pages.empty()) return false;
+    PdfFile out;
+    auto failed = [&] {
+        if (why) *why = out.failure();
+        out.discard();
+        return false;
+    };
+    if (!out.openReplacing(file)) return failed();
     bool painted = false;
     {
-        QPdfWriter writer(file);
+        QPdfWriter writer(&out);
         setUpPdf(writer, report);
         QPainter p;
-        if (!p.begin(&writer)) return false;
+        if (!p.begin(&writer)) return failed();
         const QRectF full = writer.pageLayout().fullRectPixels(writer.logicalDpiX());
         const double pxPerMm = std::min(full.width() / G::kWidth, full.height() / G::kHeight);
         layoutPages(report, forms, [&](std::size_t sheet) {
@@ -414,21 +428,26 @@ bool writePdfSheetBySheet(Report& report, FormLibrary& forms, const QString& fil
             paintSheet(p, report, sheet);
             p.restore();
         });
-        if (!p.end()) return false;
+        if (!p.end() || !painted) return failed();
     }
-    QFile out(file);
-    return painted && out.exists() && out.size() > 0;
+    return out.commit() || failed();
 }
 
-bool writePdf(const Report& report, const QString& file) {
+bool writePdf(const Report& report, const fs::path& file, std::string* why) {
     if (report.sheets.empty()) return false;
+    PdfFile out;
+    auto failed = [&] {
+        if (why) *why = out.failure();
+        out.discard();
+        return false;
+    };
+    if (!out.openReplacing(file)) return failed();
     {
-        QPdfWriter writer(file);
+        QPdfWriter writer(&out);
         setUpPdf(writer, report);
-        if (!paintSheets(report, writer, 0, report.sheets.size() - 1)) return false;
+        if (!paintSheets(report, writer, 0, report.sheets.size() - 1)) return failed();
     }
-    QFile out(file);
-    return out.exists() && out.size() > 0;
+    return out.commit() || failed();
 }
 
 }  // namespace viewer

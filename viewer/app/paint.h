@@ -32,13 +32,18 @@ void paintFigure(QPainter& painter, const Figure& figure, double mmPerUnit, cons
 void noteUnreadableImages(Report& report);
 
 // Writes every sheet into a PDF file (A4 portrait, one sheet a page); false when the file
-// cannot be written.
-bool writePdf(const Report& report, const QString& file);
+// cannot be written, `why` then holding the reason in the words of the system's boxes (empty
+// when it was no file's fault). The file is written beside the one it replaces and takes
+// its place only when whole: a failure leaves the earlier file as it was.
+bool writePdf(const Report& report, const fs::path& file, std::string* why = nullptr);
 
 // Lays out the report (its pages and figures read, see readReport) and writes each sheet
 // into a PDF file as soon as it is laid out, so that memory holds one sheet and one
-// figure's records at a time; false when the file cannot be written.
-bool writePdfSheetBySheet(Report& report, FormLibrary& forms, const QString& file);
+// figure's records at a time; false when the file cannot be written (as writePdf).
+bool writePdfSheetBySheet(Report& report, FormLibrary& forms, const fs::path& file, std::string* why = nullptr);
+
+// The box of a PDF that could not be written: the file and, on a line of its own, why.
+std::string pdfNotWrittenText(const fs::path& file, const std::string& why);
 
 // Paints sheets [from, to] onto a printer or PDF writer that is already set up.
 bool paintSheets(const Report& report, QPagedPaintDevice& device, std::size_t from, std::size_t to);

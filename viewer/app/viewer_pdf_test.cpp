@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -526,6 +530,57 @@ TEST(ViewerPdf, WithoutPagesOrWritableFileTheViewerFails) {
     }
     EXPECT_EQ(platform::runAndWait(program("viewplk2007"), {"/PDTOPEN"}, dir.path()), 1);
     for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+}
+
+// The report's PDF onto a file system with room for a part of it only: the viewer ends with
+// 1 and a box that names the file and why, the earlier PDF of that name stays as it was and
+// nothing of the new one is left there. (In a mount namespace of its own, for the tmpfs.)
+TEST(ViewerPdf, APdfThatDoesNotFitEndsFailedAndKeepsTheEarlierFile) {
+    Scratch dir;
+    runExample("caisson_breakwater", dir.path());
+    const fs::path mnt = dir.path() / "small";
+    const fs::path pdf = mnt / "new.pdf";
+    const fs::path record = dir.path() / "record.txt";
+    const fs::path errors = dir.path() / "errors.txt";
+    const std::string earlier = "%PDF-1.4 an earlier report\n";
+    fs::create_directory(mnt);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=128k") != 0)
+            ::_exit(77);
+        std::ofstream(pdf, std::ios::binary) << earlier;
+        const pid_t viewer = ::fork();
+        if (viewer == 0) {
+            const int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(err, 2);
+            if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
+            const std::string exe = program("viewplk2007").string();
+            ::execl(exe.c_str(), exe.c_str(), "--pdf", pdf.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(viewer, &status, 0);
+        std::ofstream out(record, std::ios::binary);
+        out << (WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) << "\n";
+        out << (readAll(pdf) == earlier ? "kept" : "changed") << "\n";
+        for (const auto& e : fs::directory_iterator(mnt)) out << e.path().filename().string() << "\n";
+        out.close();
+        ::umount2(mnt.c_str(), MNT_DETACH);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no tmpfs can be mounted here (needs a mount namespace)";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readAll(record), "1\nkept\nnew.pdf\n");
+    const std::string said = readAll(errors);
+    EXPECT_NE(said.find("PDFファイル (" + pdf.string() + ") が作成できません。\n" +
+                        platform::writeErrorText({platform::WriteError::At::Writing, ENOSPC}, pdf)),
+              std::string::npos)
+        << said;
 }
 
 }  // namespace

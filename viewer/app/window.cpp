@@ -178,12 +178,15 @@ void ViewerWindow::print() {
 }
 
 void ViewerWindow::saveAsPdf() {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"), QStringLiteral("report.pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString file = askPdfFile ? askPdfFile()
+                                    : QFileDialog::getSaveFileName(this, QStringLiteral("PDF保存"),
+                                                                   QStringLiteral("report.pdf"),
+                                                                   QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty()) return;
-    if (!writePdf(report_, file))
-        boxes_.show("帳票ビューア", "PDFファイル (" + file.toStdString() + ") が作成できません。",
-                    platform::Buttons::Ok, platform::Icon::Warning);
+    const std::filesystem::path path(file.toStdString());
+    std::string why;
+    if (!writePdf(report_, path, &why))
+        boxes_.show("帳票ビューア", pdfNotWrittenText(path, why), platform::Buttons::Ok, platform::Icon::Warning);
 }
 
 }  // namespace viewer

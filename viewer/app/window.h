@@ -2,6 +2,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QWidget>
+#include <functional>
 
 #include "platform/notifier.h"
 #include "viewer/layout.h"
@@ -42,6 +43,8 @@ public:
     void zoomBy(double factor);
     void print();
     void saveAsPdf();
+    // Asks for the PDF file to save into (the file dialog unless set); empty: not saved.
+    std::function<QString()> askPdfFile;
     QListWidget* pageList() const { return pages_; }
     SheetView* sheetView() const { return view_; }
 private:

@@ -1,6 +1,7 @@
 // The viewer's window, drawn offscreen: page list, sheets, zoom and the status line.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDockWidget>
 #include <QImage>
@@ -9,7 +10,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <cstdlib>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 #include "platform/textfile.h"
@@ -151,6 +155,57 @@ TEST_F(WindowTest, CharactersStayOnTheByteGrid) {
         EXPECT_GE(right, 294) << rows[r];
         EXPECT_LE(right, 312) << rows[r];
     }
+}
+
+// PDF保存 on a disk that fills up while the PDF is written (the writer's seam): the box names
+// the file and why, the earlier PDF stays as it was and nothing is left beside it; with room
+// the PDF takes its place.
+TEST_F(WindowTest, APdfThatCannotBeWrittenWholeIsToldAndKeepsTheEarlierFile) {
+    const fs::path folder = *dir_ / "pdf";
+    fs::create_directories(folder);
+    ASSERT_TRUE(platform::writeTextLines(folder / "01SKJKN.PDT", {"入力条件", "", "$M0 設計条件", "00  行", "$E"}));
+    const Report report = buildReport(folder);
+    ASSERT_EQ(report.sheets.size(), 1u);
+    const fs::path pdf = folder / "report.pdf";
+    const std::string earlier = "%PDF-1.4 an earlier report\n";
+    {
+        std::ofstream out(pdf, std::ios::binary);
+        out << earlier;
+    }
+    platform::RecordingNotifier boxes;
+    ViewerWindow window(report, boxes);
+    window.askPdfFile = [&] { return QString::fromStdString(pdf.string()); };
+    window.show();
+    QAction* save = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("PDF保存...")) save = a;
+    ASSERT_TRUE(save);
+
+    auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
+    platform::failWritesAfter(2000);
+    save->trigger();
+    platform::failWritesAfter(std::nullopt);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "帳票ビューア");
+    EXPECT_EQ(boxes.shown[0].text, "PDFファイル (" + pdf.string() + ") が作成できません。\n" +
+                                       platform::writeErrorText({platform::WriteError::At::Writing, ENOSPC}, pdf));
+    EXPECT_EQ(platform::readFileBytes(pdf).value_or(""), earlier);
+    EXPECT_EQ(entries(), before);
+
+    boxes.shown.clear();
+    save->trigger();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
+    const std::string written = platform::readFileBytes(pdf).value_or("");
+    EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+    EXPECT_GT(written.size(), 2000u);
+    EXPECT_NE(written.find("%%EOF"), std::string::npos);
+    EXPECT_EQ(entries(), before);
 }
 
 }  // namespace
