@@ -420,6 +420,9 @@ public:
                 running = ::waitpid(server_, nullptr, WNOHANG) == 0;
                 ::usleep(50000);
             }
+            // A server that found the display taken (by another test starting its desktop at
+            // the same moment) ends at once: it must still run a moment after the socket came.
+            ::usleep(200000);
             running = running && ::waitpid(server_, nullptr, WNOHANG) == 0;
             if (running && fs::exists(socket)) {
                 display_ = display;
