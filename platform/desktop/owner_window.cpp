@@ -121,7 +121,7 @@ std::optional<OwnerPlace> ownerWindowPlace() {
         c, xcb_get_property(c, 0, *id, ownerAtom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
     if (e && e->format == 32 && xcb_get_property_value_length(e) == 16) {
         const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(e));
-        // A frame wider than a screen is no frame a manager draws: taken as none.
+        // Extents beyond any screen are no frame a manager draws: taken as none.
         if (std::max({v[0], v[1], v[2], v[3]}) < 10000)
             place->frame = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
                                 static_cast<int>(v[3]));
