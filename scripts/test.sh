@@ -10,8 +10,9 @@ ensure_packages
 # The browser test opens the three-dimensional view's page in Debian's Chromium, headless.
 ensure_packages chromium
 # The windows are looked at once more on a desktop of the test's own: an X server without a
-# screen (Xvfb) and a window manager (openbox), clicked as a user clicks (xdotool).
-ensure_packages xvfb openbox xdotool
+# screen (Xvfb) and a window manager (openbox, then fluxbox, which places and stacks windows
+# otherwise), clicked as a user clicks (xdotool).
+ensure_packages xvfb openbox fluxbox xdotool
 # Number text must not follow the process locale: one test runs under a German one.
 ensure_locale de_DE.UTF-8
 

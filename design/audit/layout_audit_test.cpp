@@ -399,12 +399,12 @@ TEST(LayoutAudit, TheMainWindowScrollsItsPageOnlyAndFollowsTheFocus) {
 namespace design::audit {
 namespace {
 
-// A desktop of our own for the test below: an X server without a screen of its own (Xvfb) at
-// 1024x768 and a window manager (openbox) on it, ended with the test. Empty where either
-// program is missing.
+// A desktop of our own for the tests below: an X server without a screen of its own (Xvfb) at
+// 1024x768 and a window manager (openbox, or another one the test names) on it, ended with the
+// test. Empty where either program is missing.
 class OwnDesktop {
 public:
-    OwnDesktop() {
+    explicit OwnDesktop(const std::string& manager = "openbox") {
         // The first display number that no other server holds: the one whose server, ours,
         // still runs once its socket is there.
         for (int n = 90; n < 200; ++n) {
@@ -420,6 +420,9 @@ public:
                 running = ::waitpid(server_, nullptr, WNOHANG) == 0;
                 ::usleep(50000);
             }
+            // A server that found the display taken (by another test starting its desktop at
+            // the same moment) ends at once: it must still run a moment after the socket came.
+            ::usleep(200000);
             running = running && ::waitpid(server_, nullptr, WNOHANG) == 0;
             if (running && fs::exists(socket)) {
                 display_ = display;
@@ -433,36 +436,77 @@ public:
         }
         if (display_.empty()) return;
         ::setenv("DISPLAY", display_.c_str(), 1);
-        manager_ = spawn({"openbox"});
-        if (manager_ <= 0) {
-            display_.clear();   // no openbox
-            return;
-        }
-        ::usleep(500000);   // the manager takes the screen before the first window opens
+        if (!useManager(manager)) display_.clear();
     }
     ~OwnDesktop() {
-        for (pid_t pid : {manager_, server_})
-            if (pid > 0) {
-                ::kill(pid, SIGTERM);
-                ::waitpid(pid, nullptr, 0);
-            }
+        stopManager();
+        if (server_ > 0) {
+            ::kill(server_, SIGTERM);
+            ::waitpid(server_, nullptr, 0);
+        }
+        std::error_code ec;
+        if (!home_.empty()) fs::remove_all(home_, ec);
     }
     OwnDesktop(const OwnDesktop&) = delete;
     OwnDesktop& operator=(const OwnDesktop&) = delete;
     const std::string& display() const { return display_; }
 
-    // Starts the program of args[0], found on PATH; -1 where it cannot be started.
-    static pid_t spawn(const std::vector<std::string>& args) {
+    // Ends the window manager that runs and starts `manager` in its place, which takes over
+    // the windows shown; false where it cannot be started. Its settings go to a home of the
+    // desktop's own, not to the user's.
+    bool useManager(const std::string& manager) {
+        stopManager();
+        if (home_.empty()) {
+            home_ = fs::temp_directory_path() / ("kz-desktop-home-" + std::to_string(::getpid()));
+            fs::create_directories(home_);
+        }
+        manager_ = spawn({manager}, {"HOME=" + home_.string()}, true);
+        if (manager_ <= 0) return false;
+        ::usleep(700000);   // the manager takes the screen before the first window opens
+        return ::waitpid(manager_, nullptr, WNOHANG) == 0;
+    }
+
+    // Starts the program of args[0], found on PATH, with `environment` over the test's own
+    // variables (and, `quiet`, its output to nowhere); -1 where it cannot be started.
+    static pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                       bool quiet = false) {
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
+        std::vector<std::string> env = environment;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            if (std::none_of(environment.begin(), environment.end(),
+                             [&](const std::string& v) { return v.rfind(name, 0) == 0; }))
+                env.push_back(entry);
+        }
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        if (quiet) {
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        }
         pid_t pid = -1;
-        return ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+        const int started = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        return started == 0 ? pid : -1;
     }
 
 private:
+    void stopManager() {
+        if (manager_ > 0) {
+            ::kill(manager_, SIGTERM);
+            ::waitpid(manager_, nullptr, 0);
+        }
+        manager_ = -1;
+    }
     std::string display_;
     pid_t server_ = -1, manager_ = -1;
+    fs::path home_;
 };
 
 // The windows of other processes on the desktop that DISPLAY names (the engine's, which the
@@ -491,26 +535,61 @@ public:
         for (uint32_t id : ids) {
             const std::vector<uint32_t> pid = property32(id, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
             if (pid.empty() || pid[0] == static_cast<uint32_t>(::getpid())) continue;
-            Window w;
-            w.id = id;
-            w.title = propertyBytes(id, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
-            auto* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr);
-            auto* t = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, id, root_, 0, 0), nullptr);
-            if (g && t) w.client = QRect(t->dst_x, t->dst_y, g->width, g->height);
-            std::free(g);
-            std::free(t);
-            // left, right, top, bottom
-            const std::vector<uint32_t> e = property32(id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-            w.frame = e.size() == 4 ? w.client.adjusted(-static_cast<int>(e[0]), -static_cast<int>(e[2]),
-                                                        static_cast<int>(e[1]), static_cast<int>(e[3]))
-                                    : w.client;
-            out.push_back(w);
+            out.push_back(place(id));
         }
+        return out;
+    }
+    // A window of any process as the manager shows it: its client area, and its frame by the
+    // extents the manager gives.
+    Window place(xcb_window_t id) {
+        Window w;
+        w.id = id;
+        w.title = propertyBytes(id, atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+        auto* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, id), nullptr);
+        auto* t = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, id, root_, 0, 0), nullptr);
+        if (g && t) w.client = QRect(t->dst_x, t->dst_y, g->width, g->height);
+        std::free(g);
+        std::free(t);
+        // left, right, top, bottom
+        const std::vector<uint32_t> e = property32(id, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+        w.frame = e.size() == 4 ? w.client.adjusted(-static_cast<int>(e[0]), -static_cast<int>(e[2]),
+                                                    static_cast<int>(e[1]), static_cast<int>(e[3]))
+                                : w.client;
+        return w;
+    }
+    // Every window of the manager's list, of any process.
+    std::vector<Window> all() {
+        std::vector<Window> out;
+        if (root_)
+            for (uint32_t id : property32(root_, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW)) out.push_back(place(id));
         return out;
     }
     // The manager's windows from the bottom of its stack to the top.
     std::vector<uint32_t> stacking() {
         return root_ ? property32(root_, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW) : std::vector<uint32_t>{};
+    }
+    // Whether `upper` stands above `lower` as the X server stacks them: the frames the manager
+    // put them in, among the screen's windows (what every manager keeps, whether or not it
+    // tells its stacking in a property).
+    bool stacksAbove(xcb_window_t upper, xcb_window_t lower) {
+        const xcb_window_t a = frameOf(upper), b = frameOf(lower);
+        auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
+        if (!r) return false;
+        const xcb_window_t* children = xcb_query_tree_children(r);
+        const int n = xcb_query_tree_children_length(r);
+        int at = -1, bt = -1;
+        for (int i = 0; i < n; ++i) {   // bottom to top
+            if (children[i] == a) at = i;
+            if (children[i] == b) bt = i;
+        }
+        std::free(r);
+        return at >= 0 && bt >= 0 && at > bt;
+    }
+    // Whether a list property of the window (its allowed actions, its type, its state) holds
+    // the atom named.
+    bool holds(xcb_window_t id, const char* property, const char* value) {
+        const std::vector<uint32_t> atoms = property32(id, atom(property), XCB_ATOM_ATOM);
+        return std::find(atoms.begin(), atoms.end(), atom(value)) != atoms.end();
     }
     // Closes a window as its close button does: the manager asks its program to close it.
     void close(xcb_window_t id) {
@@ -527,6 +606,17 @@ public:
     }
 
 private:
+    // The window of the screen that holds `id`: the manager's frame around it.
+    xcb_window_t frameOf(xcb_window_t id) {
+        for (;;) {
+            auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, id), nullptr);
+            if (!r) return id;
+            const xcb_window_t parent = r->parent;
+            std::free(r);
+            if (parent == root_ || parent == XCB_WINDOW_NONE) return id;
+            id = parent;
+        }
+    }
     xcb_atom_t atom(const char* name) {
         auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
         const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
@@ -597,6 +687,61 @@ TEST(EngineOnADesktop, UnderTheOffscreenPlatformWithItsOptionsEndsOnTheConsole) 
         << "the box on standard error: " << test::readFile(errors);
 }
 
+// Events processed for `ms` milliseconds: the window manager places, frames and stacks the
+// windows meanwhile.
+void settleOnDesktop(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Pictures of the whole screen, numbered in the order taken, into a folder that then holds
+// this run's only.
+class DesktopPictures {
+public:
+    explicit DesktopPictures(fs::path folder) : folder_(std::move(folder)) {
+        fs::create_directories(folder_);
+        static const QRegularExpression earlier(QStringLiteral("^[0-9][0-9]-.*\\.png$"));
+        for (const auto& e : fs::directory_iterator(folder_))
+            if (e.is_regular_file() && earlier.match(QString::fromStdString(e.path().filename().string())).hasMatch())
+                fs::remove(e.path());
+    }
+    void grab(const std::string& name) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++count_);
+        const fs::path file = folder_ / (std::string(number) + "-" + name + ".png");
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
+        std::cerr << "desktop picture " << file.string() << std::endl;
+    }
+
+private:
+    fs::path folder_;
+    int count_ = 0;
+};
+
+// The design program started on the desktop as the user starts it (with the settings of a
+// first start), and a folder for its data files.
+struct ProgramOnADesktop {
+    test::TempFolder program, dataFolder;
+    QtShellNotifier notifier;
+    StartupResult started;
+    ProgramOnADesktop() {
+        resetServices();
+        test::freshProcessData();
+        for (const char* section : {"Settings", "Recent Files2", "Recent Dirs"}) deleteSettingSection(section);
+        test::copyProgramFolder(program.path());
+        started = startProgram(program.path(), notifier, nullptr, programInstallers());
+        if (started.window) notifier.setParent(started.window.get());
+    }
+    // The example copied into the data folder and opened.
+    void open(const char* example) {
+        const fs::path file = dataFolder.path() / (std::string(example) + ".QJ3");
+        fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / file.filename(), file, fs::copy_options::overwrite_existing);
+        started.window->openDataFile(file.string(), 1);
+        settleOnDesktop(300);
+    }
+};
+
 // The windows on a real desktop with a window manager (frames, title bars and the manager's
 // placing included): the main window, both partial-factor dialogs with their lists, the
 // results window, the results summary, the dimension-trial window with its table, and every
@@ -622,28 +767,12 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     // The engine started by the calculation runs on the console, as in the other walks.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    fs::create_directories(shots);
-    // The pictures of an earlier run go, so that the folder shows this run's only.
-    static const QRegularExpression earlier(QStringLiteral("^[0-9][0-9]-.*\\.png$"));
-    for (const auto& e : fs::directory_iterator(shots))
-        if (e.is_regular_file() && earlier.match(QString::fromStdString(e.path().filename().string())).hasMatch())
-            fs::remove(e.path());
-    resetServices();
-    test::freshProcessData();
-    for (const char* section : {"Settings", "Recent Files2", "Recent Dirs"}) deleteSettingSection(section);
-    test::TempFolder program, dataFolder;
-    test::copyProgramFolder(program.path());
-    QtShellNotifier notifier;
-    StartupResult started = startProgram(program.path(), notifier, nullptr, programInstallers());
-    ASSERT_TRUE(started.window);
-    MainWindow& main = *started.window;
-    notifier.setParent(&main);
-    int shot = 0;
-    auto settle = [](int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    };
+    DesktopPictures pictures(shots);
+    ProgramOnADesktop p;
+    ASSERT_TRUE(p.started.window);
+    MainWindow& main = *p.started.window;
+    const test::TempFolder& dataFolder = p.dataFolder;
+    auto settle = settleOnDesktop;
     // A window placed by the manager stands with its frame, title bar included, inside the
     // available area of its screen.
     auto onScreen = [](const QWidget* w, const std::string& name) {
@@ -652,13 +781,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
                                           << frame.x() << "+" << frame.y() << " on " << area.width() << "x"
                                           << area.height();
     };
-    auto grab = [&](const std::string& name) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%02d", ++shot);
-        const fs::path file = shots / (std::string(number) + "-" + name + ".png");
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
-        std::cerr << "desktop picture " << file.string() << std::endl;
-    };
+    auto grab = [&](const std::string& name) { pictures.grab(name); };
     // A window whose controls scroll inside it: pictured again scrolled to its far corner,
     // where its last controls stand, then scrolled back.
     auto grabScrolled = [&](QWidget* w, const std::string& name, const std::function<void()>& whileScrolled = {}) {
@@ -730,10 +853,8 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
         settle(300);
     };
     settle(700);
-    const fs::path file = dataFolder.path() / "caisson_breakwater.QJ3";
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakwater.QJ3", file);
-    main.openDataFile(file.string(), 1);
-    settle(500);
+    p.open("caisson_breakwater");
+    settle(200);
     onScreen(&main, "main window");
     grab("main-window");
     main.selectPage(kPageDesignConditions);
@@ -790,10 +911,7 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
     // inside the available area with its caption whole; it is pictured, the main window is
     // clicked, and then the box is closed by its close button. The trial's results window opens
     // then.
-    const fs::path tsunami = dataFolder.path() / "caisson_tsunami.QJ3";
-    fs::copy_file(fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_tsunami.QJ3", tsunami);
-    main.openDataFile(tsunami.string(), 1);
-    settle(300);
+    p.open("caisson_tsunami");
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     OtherProcessWindows others;
     bool engineBoxSeen = false;
@@ -859,6 +977,195 @@ TEST(LayoutAudit, PicturesOnARealDesktop) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     EXPECT_TRUE(engineBoxSeen) << "the engine showed its box on the desktop";
     boxes.stop();
+}
+
+// Every window that a run of the design program opens stays with the window it belongs to,
+// under openbox and then under fluxbox on the same desktop (fluxbox puts a window that names no
+// place of its own elsewhere than openbox does, and tells its stacking only through the X
+// server's). The main window stands smaller than the screen at its bottom-right corner, where
+// the report viewer leaves strips of it in view. For each manager: the engine's END box of a
+// calculation stands centred on the engine's progress window, and both stay above the main
+// window after a click on it (xdotool, as a user clicks the program that waits); so does the
+// results window then; the report viewer that 印刷 starts allows minimising and maximising, is
+// a normal window that keeps its task-bar entry, and stays above the main window after a click
+// on a strip of it; the box of the update check (a program of its own) stands centred on the
+// main window and stays above it; a box of the design program stands centred on the main
+// window. Places and stacking are read from the X server. Pictures go to
+// window-shots/owners-1024x768 of the build folder.
+TEST(OwnersOnARealDesktop, EveryWindowOfARunStaysWithItsOwnerUnderOpenboxAndFluxbox) {
+    if (QCoreApplication::instance())
+        GTEST_SKIP() << "runs in a process of its own, as ctest runs it: an earlier test's application holds "
+                        "another desktop";
+    OwnDesktop own("openbox");
+    if (own.display().empty()) GTEST_SKIP() << "needs Xvfb and openbox to start a desktop";
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    test::ensureApplication();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    // The programs that the design program starts show their windows on the desktop too.
+    DesktopPictures pictures(fs::path(KZ_BUILD_DIR) / "window-shots" / "owners-1024x768");
+    ProgramOnADesktop p;
+    ASSERT_TRUE(p.started.window);
+    MainWindow& main = *p.started.window;
+    settleOnDesktop(700);
+    p.open("caisson_breakwater");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    main.resize(760, 520);
+    settleOnDesktop(300);
+    main.move(area.right() + 1 - main.frameGeometry().width(), area.bottom() + 1 - main.frameGeometry().height());
+    settleOnDesktop(500);
+    OtherProcessWindows x;
+    const auto mainId = static_cast<xcb_window_t>(main.winId());
+    std::string manager = "openbox";
+
+    // Centred on the window it belongs to: the centres of both frames within a few pixels.
+    auto centredOn = [&](const OtherProcessWindows::Window& w, const OtherProcessWindows::Window& on,
+                         const std::string& what) {
+        const QPoint off = w.frame.center() - on.frame.center();
+        EXPECT_LE(off.manhattanLength(), 8) << manager << ": " << what << " at " << w.frame.x() << "," << w.frame.y()
+                                            << " (" << w.frame.width() << "x" << w.frame.height() << "): " << off.x()
+                                            << ", " << off.y() << " from the centre of " << on.title << " at "
+                                            << on.frame.x() << "," << on.frame.y() << " (" << on.frame.width() << "x"
+                                            << on.frame.height() << ")";
+        std::cerr << manager << ": " << what << " frame " << w.frame.width() << "x" << w.frame.height() << "+"
+                  << w.frame.x() << "+" << w.frame.y() << " over " << on.title << " frame " << on.frame.width() << "x"
+                  << on.frame.height() << "+" << on.frame.x() << "+" << on.frame.y() << std::endl;
+    };
+    // A click inside the main window where no other window covers it (its lowest uncovered
+    // point, on the status line, where a click starts nothing); then each window of `above`
+    // must still stand above the main window.
+    auto clickMainWindow = [&](const std::vector<xcb_window_t>& above, const std::string& what) {
+        const OtherProcessWindows::Window m = x.place(mainId);
+        std::vector<QRect> covers;
+        for (const OtherProcessWindows::Window& w : x.all())
+            if (w.id != mainId) covers.push_back(w.frame);
+        // The area the manager leaves to windows (fluxbox's toolbar is no part of it).
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        std::optional<QPoint> at;
+        for (int y = std::min(m.client.bottom(), free.bottom()) - 2; y > m.client.top() + 2 && !at; y -= 3)
+            for (int x0 = m.client.left() + 2; x0 < m.client.right() - 2 && !at; x0 += 3)
+                if (std::none_of(covers.begin(), covers.end(), [&](const QRect& c) { return c.contains(x0, y); }))
+                    at = QPoint(x0, y);
+        ASSERT_TRUE(at) << manager << ": " << what << ": a place of the main window that no other window covers";
+        // (Without "--sync", which waits for a move that never comes when the pointer already
+        // stands there: the server takes the move and the click in their order.)
+        const pid_t click =
+            OwnDesktop::spawn({"xdotool", "mousemove", std::to_string(at->x()), std::to_string(at->y()), "click", "1"});
+        ASSERT_GT(click, 0) << "xdotool clicks as a user clicks";
+        ::waitpid(click, nullptr, 0);
+        settleOnDesktop(700);
+        std::cerr << manager << ": " << what << ": a click on the main window at " << at->x() << "," << at->y()
+                  << std::endl;
+        for (xcb_window_t w : above)
+            EXPECT_TRUE(x.stacksAbove(w, mainId)) << manager << ": " << what << " (" << x.place(w).title
+                                                  << ") behind the main window after a click on it at " << at->x()
+                                                  << "," << at->y();
+    };
+    // `start` done while `poll` is called every 100 ms until it has done its part (true); its
+    // part not done by the time `start` returns is a failure.
+    auto during = [&](const std::string& what, const std::function<void()>& start, const std::function<bool()>& poll) {
+        bool done = false, busy = false;
+        QTimer t;
+        t.setInterval(100);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            if (done || busy) return;
+            busy = true;
+            done = poll();
+            busy = false;
+        });
+        t.start();
+        start();
+        t.stop();
+        EXPECT_TRUE(done) << manager << ": " << what;
+    };
+    // The window of another process whose title begins with `title`, once shown and placed.
+    auto otherWindow = [&](const std::string& title) -> std::optional<OtherProcessWindows::Window> {
+        for (const OtherProcessWindows::Window& w : x.list())
+            if (w.title.rfind(title, 0) == 0) {
+                settleOnDesktop(700);
+                return x.place(w.id);
+            }
+        return std::nullopt;
+    };
+
+    for (const char* next : {"openbox", "fluxbox"}) {
+        if (manager != next) {
+            manager = next;
+            if (!own.useManager(manager)) GTEST_SKIP() << "needs " << manager << " on the desktop";
+            settleOnDesktop(1000);
+        }
+        // The calculation: the engine's END box over its progress window, then the results window.
+        bool endBoxSeen = false;
+        during("the calculation's END box and the results window", [&] { main.menuAction("sakusei")->trigger(); }, [&] {
+            if (!endBoxSeen) {
+                const std::optional<OtherProcessWindows::Window> box = otherWindow("END");
+                if (!box) return false;
+                endBoxSeen = true;
+                const std::optional<OtherProcessWindows::Window> progress = otherWindow("Morvane6");
+                EXPECT_TRUE(progress) << manager << ": the engine's progress window shows with its END box";
+                if (progress) centredOn(*box, *progress, "the engine's END box");
+                pictures.grab(manager + "-engine-end-box");
+                clickMainWindow(progress ? std::vector<xcb_window_t>{box->id, progress->id}
+                                         : std::vector<xcb_window_t>{box->id},
+                                "the engine's windows");
+                pictures.grab(manager + "-engine-end-box-after-a-click-on-the-main-window");
+                x.close(box->id);
+                return false;
+            }
+            QWidget* results = QApplication::activeModalWidget();
+            if (!results || results->objectName() != "frmDispResult") return false;
+            settleOnDesktop(700);
+            clickMainWindow({static_cast<xcb_window_t>(results->winId())}, "the results window");
+            pictures.grab(manager + "-results-window-after-a-click-on-the-main-window");
+            results->close();
+            return true;
+        });
+        // Printing: the report viewer over the main window.
+        during("the report viewer", [&] { main.menuAction("printout")->trigger(); }, [&] {
+            const std::optional<OtherProcessWindows::Window> viewer = otherWindow("帳票ビューア");
+            if (!viewer) return false;
+            settleOnDesktop(500);
+            for (const char* action : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                       "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_CLOSE"})
+                EXPECT_TRUE(x.holds(viewer->id, "_NET_WM_ALLOWED_ACTIONS", action))
+                    << manager << ": the viewer's window without " << action;
+            EXPECT_TRUE(x.holds(viewer->id, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL"))
+                << manager << ": the viewer is a normal window, which task bars list";
+            EXPECT_FALSE(x.holds(viewer->id, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"))
+                << manager << ": the viewer is a dialog, which task bars leave out";
+            EXPECT_FALSE(x.holds(viewer->id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"))
+                << manager << ": the viewer skips the task bar";
+            pictures.grab(manager + "-viewer");
+            clickMainWindow({viewer->id}, "the report viewer");
+            pictures.grab(manager + "-viewer-after-a-click-on-the-main-window");
+            x.close(viewer->id);
+            return true;
+        });
+        // The update check: the update checker's box over the main window, which is not
+        // disabled meanwhile.
+        during("the update checker's box", [&] { main.menuAction("mnuHelpUpdate")->trigger(); }, [&] {
+            const std::optional<OtherProcessWindows::Window> box = otherWindow("最新バージョンの確認");
+            if (!box) return false;
+            centredOn(*box, x.place(mainId), "the update checker's box");
+            clickMainWindow({box->id}, "the update checker's box");
+            pictures.grab(manager + "-update-box-after-a-click-on-the-main-window");
+            x.close(box->id);
+            return true;
+        });
+        // A box of the design program itself.
+        during("the design program's box",
+               [&] { p.notifier.show("帳票印刷", "前回の計算よりデータが更新されています。", platform::Buttons::Ok,
+                                     platform::Icon::Information); },
+               [&] {
+                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                   if (!box) return false;
+                   settleOnDesktop(700);
+                   centredOn(x.place(static_cast<xcb_window_t>(box->winId())), x.place(mainId),
+                             "the design program's box");
+                   pictures.grab(manager + "-design-program-box");
+                   box->accept();
+                   return true;
+               });
+    }
 }
 
 }  // namespace

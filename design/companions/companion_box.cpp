@@ -1,7 +1,8 @@
 #include "companion_box.h"
 
+#include "platform/desktop/message_box.h"
+
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,5 +16,6 @@ void companionBox(int argc, char** argv, const char* caption, const char* text) 
         return;
     }
     QApplication app(argc, argv);
-    QMessageBox::information(nullptr, QString::fromUtf8(caption), QString::fromUtf8(text));
+    // The programs' one box code: in front of the design program's window that started it.
+    platform::askWithMessageBox(nullptr, {caption, text, platform::Buttons::Ok, platform::Icon::Information, 0});
 }

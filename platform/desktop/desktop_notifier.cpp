@@ -1,12 +1,11 @@
 // The desktop module: message boxes as owner-less Qt windows, as wide as their caption as the
-// design program's are (the same box code), in front of the design program's window when it
-// started the program, with Qt's buttons in Japanese. Loaded by the engine and the converter
-// only when a display is there (platform/desktop_loader.h).
+// design program's are (the same box code), over the engine's progress window while it shows,
+// else in front of the design program's window when it started the program, with Qt's buttons
+// in Japanese. Loaded by the engine and the converter only when a display is there
+// (platform/desktop_loader.h).
 #include <QApplication>
-#include <QMessageBox>
 
 #include "platform/desktop/message_box.h"
-#include "platform/desktop/owner_window.h"
 #include "platform/desktop/qt_translations.h"
 #include "platform/notifier.h"
 
@@ -16,9 +15,7 @@ class QtNotifier : public platform::Notifier {
 public:
     using Notifier::show;
     platform::Answer show(const platform::MessageBoxRequest& box) override {
-        const std::unique_ptr<QMessageBox> mb = platform::makeMessageBox(nullptr, box);
-        platform::keepInFrontOfOwner(*mb);
-        return platform::messageBoxAnswer(box, mb->exec());
+        return platform::askWithMessageBox(nullptr, box);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/owner_window.h"
 #include "platform/desktop/qt_translations.h"
 #include "platform/notifier.h"
 #include "viewer/app/paint.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     viewer::ViewerWindow window(report, boxes);
+    // Started by the design program's 印刷, the viewer stays in front of its window.
+    platform::keepMainWindowInFrontOfOwner(window);
     window.show();
     app->exec();
     return 0;

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "platform/desktop/message_box.h"
 #include "viewer/app/paint.h"
 
 namespace viewer {
@@ -29,17 +30,7 @@ QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 }  // namespace
 
 platform::Answer QtNotifier::show(const platform::MessageBoxRequest& box) {
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (box.icon) {
-    case platform::Icon::Information: icon = QMessageBox::Information; break;
-    case platform::Icon::Warning: icon = QMessageBox::Warning; break;
-    case platform::Icon::Error: icon = QMessageBox::Critical; break;
-    case platform::Icon::Question: icon = QMessageBox::Question; break;
-    case platform::Icon::None: break;
-    }
-    QMessageBox m(icon, q(box.caption), q(box.text), QMessageBox::Ok);
-    m.exec();
-    return platform::Answer::Ok;
+    return platform::askWithMessageBox(nullptr, box);
 }
 
 SheetView::SheetView(const Report& report, QWidget* parent) : QWidget(parent), report_(report) {

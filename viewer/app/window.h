@@ -13,7 +13,8 @@ class QScrollArea;
 
 namespace viewer {
 
-// Message boxes of the viewer's window (owner-less QMessageBox).
+// Message boxes of the viewer (the programs' one box code): over the viewer's window, or in
+// front of the design program's window before the viewer's shows.
 class QtNotifier : public platform::Notifier {
 public:
     using platform::Notifier::show;
