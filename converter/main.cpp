@@ -23,6 +23,7 @@ int main() {
     // of names spelt otherwise than on disk (the job file's). Nothing else writes there while
     // the converter runs: the program that started it waits for it.
     const platform::FolderListing names(here);
+    platform::recoverInterruptedCommits(here);
     platform::removeKilledRunLeftovers(here);
     return converter::convertPlotFiles(here, notifier);
 }
