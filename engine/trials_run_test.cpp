@@ -724,6 +724,15 @@ std::map<std::string, std::string> tideTrialBytes(const TrialRun& run) {
     return files;
 }
 
+// The files of the trial that differ from `before` (their names; the bytes are too long to
+// show).
+std::vector<std::string> changedFiles(const TrialRun& run, const std::map<std::string, std::string>& before) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : tideTrialBytes(run))
+        if (bytes != before.at(name)) changed.push_back(name);
+    return changed;
+}
+
 // No file of the writers' pattern, nor the record of a commit, is left in the folder.
 void expectNothingBeside(const fs::path& folder) {
     for (const auto& e : fs::directory_iterator(folder)) {
@@ -814,7 +823,7 @@ TEST(TideTrialRun, ACommitWithoutExchangeWhoseFifthFileFailsKeepsEveryFile) {
     platform::pretendExchangeUnsupported(false);
     EXPECT_EQ(code, 1);
     EXPECT_EQ(pageSteps, 2);
-    EXPECT_EQ(tideTrialBytes(run), before);
+    EXPECT_EQ(changedFiles(run, before), std::vector<std::string>{});
     expectNothingBeside(run.folder.path());
     ASSERT_GE(run.notifier.shown.size(), 1u);
     EXPECT_EQ(run.notifier.shown[0].text,
@@ -850,7 +859,7 @@ TEST(TideTrialRun, ADiskThatFillsDuringTheWritingIsToldWithTheReason) {
     EXPECT_NE(text.find("]\nディスクの空き容量が不足しています。\n前回のトライアル計算の結果ファイルは、そのまま残っています。"),
               std::string::npos)
         << text;
-    EXPECT_EQ(tideTrialBytes(run), before);
+    EXPECT_EQ(changedFiles(run, before), std::vector<std::string>{});
     expectNothingBeside(run.folder.path());
 }
 

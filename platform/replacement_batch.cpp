@@ -165,7 +165,7 @@ ReplaceResult ReplacementBatch::commit() {
         if (!why) continue;
         // Every file goes back to what it was, last first; the new ones go.
         for (std::size_t j = entries.size(); j-- > 0;)
-            if (!commit::undo(entries[j])) notRestored_.push_back(held[j].target);
+            if (!commit::undo(entries[j])) notRestored_.insert(notRestored_.begin(), held[j].target);
         record.remove();
         release();
         return {ReplaceError::WriteFailed, held[i].target, {WriteError::At::Writing, why}};
