@@ -257,7 +257,7 @@ void settleRecordsIn(const fs::path& folder) {
             const std::optional<std::string> bytes = recordBytes(fd);
             // A set made whole again needs its record no more; one that is not keeps it, so that
             // its files stay for the next try.
-            if (bytes && decodeRecord(*bytes, entries) && settleEntries(entries)) ::unlink(file.c_str());
+            if (bytes && decodeRecord(*bytes, entries) && settleEntries(entries)) recordRemoveName(file);
         }
         ::close(fd);
     }
