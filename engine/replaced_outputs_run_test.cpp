@@ -5,13 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/engine_test_support.h"
+#include "platform/not_a_file_test_support.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -229,30 +226,16 @@ TEST(ReplacedOutputs, APageNameThatIsNotAFileIsToldAndLeftAlone) {
         SCOPED_TRACE(kind);
         test::ScratchFolder folder;
         prepareExample(folder, "caisson_breakwater");
-        const fs::path page = folder.path() / "06HAATSU.PDT";
-        int sock = -1;
-        if (kind == "FIFO") {
-            ASSERT_EQ(::mkfifo(page.c_str(), 0666), 0);
-        } else if (kind == "socket") {
-            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un at {};
-            at.sun_family = AF_UNIX;
-            std::strncpy(at.sun_path, page.c_str(), sizeof at.sun_path - 1);
-            ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-        } else {
-            fs::create_directory(page);
-        }
+        const platform::test::NotAFile page(kind, folder.path() / "06HAATSU.PDT");
+        ASSERT_TRUE(page.made());
         test::EngineRun run;
         EXPECT_EQ(run.run(folder), 1);
         std::string boxes;
         for (const auto& b : run.notifier.shown) boxes += b.text + "\n";
         const std::string why = kind == "folder" ? "同じ名前のフォルダがあります。" : "ファイルではないものが同じ名前であります。";
         EXPECT_NE(boxes.find("06HAATSU.PDT) が作成できません。\n" + why), std::string::npos) << boxes;
-        struct stat st {};
-        ASSERT_EQ(::lstat(page.c_str(), &st), 0);
-        EXPECT_TRUE(kind == "FIFO" ? S_ISFIFO(st.st_mode) : kind == "socket" ? S_ISSOCK(st.st_mode) : S_ISDIR(st.st_mode));
+        EXPECT_TRUE(page.stands());
         EXPECT_TRUE(fs::is_regular_file(folder.path() / "08JIJYU.PDT"));
-        if (sock >= 0) ::close(sock);
     }
 }
 

@@ -3,6 +3,7 @@
 // killed run left beside them removed by the next run.
 #include "platform/files.h"
 #include "platform/leftovers.h"
+#include "platform/not_a_file_test_support.h"
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,11 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <functional>
 #include <iostream>
 #include <thread>
@@ -332,32 +330,13 @@ TEST_F(BesideFiles, ATargetThatIsNotAFileIsRefusedWithoutWaiting) {
         for (const auto& w : writers) {
             SCOPED_TRACE(std::string(k.kind) + ", " + w.name);
             const fs::path target = folder / "00HAKOU.PDT";
-            fs::remove_all(target);
-            int reader = -1, sock = -1;
-            const std::string kind = k.kind;
-            if (kind.rfind("FIFO", 0) == 0) {
-                ASSERT_EQ(::mkfifo(target.c_str(), 0666), 0);
-                if (kind != "FIFO") reader = ::open(target.c_str(), O_RDONLY | O_NONBLOCK);
-            } else if (kind == "socket") {
-                sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                sockaddr_un at {};
-                at.sun_family = AF_UNIX;
-                std::strncpy(at.sun_path, target.c_str(), sizeof at.sun_path - 1);
-                ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-            } else {
-                fs::create_directory(target);
-            }
+            const test::NotAFile thing(k.kind, target);
+            ASSERT_TRUE(thing.made());
             EXPECT_EQ(endsOnItsOwn([&] { return w.attempt(target, k.why); }), 0) << "-1: it waited";
-            struct stat st {};
-            ASSERT_EQ(::lstat(target.c_str(), &st), 0);
-            EXPECT_TRUE(kind.rfind("FIFO", 0) == 0 ? S_ISFIFO(st.st_mode) : kind == "socket" ? S_ISSOCK(st.st_mode)
-                                                                                             : S_ISDIR(st.st_mode));
+            EXPECT_TRUE(thing.stands());
             EXPECT_EQ(names(folder), std::set<std::string>{"00HAKOU.PDT"});
-            if (reader >= 0) ::close(reader);
-            if (sock >= 0) ::close(sock);
         }
     }
-    fs::remove_all(folder / "00HAKOU.PDT");
 }
 
 // A file beside its target that another program removed while it was being written: the
