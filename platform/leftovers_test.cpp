@@ -254,5 +254,59 @@ TEST_F(LeftoversFolder, ASetKilledAtAnyStepOfItsCommitIsFoundWhole) {
     }
 }
 
+// Records the next start does not act on: another user's (here of a set of two killed after
+// its first file went in place), bytes that are no record, and a record cut short. Nothing
+// moves, no file they name is removed, and they stay; the user's own record, once it is
+// theirs again, makes the set whole.
+TEST_F(LeftoversFolder, ARecordThatIsNotTheUsersOrNotWholeIsLeftAlone) {
+    const fs::path first = dir / "page.pdt", second = dir / "data" / "rows.csv";
+    put(first, "old\r\n");
+    put(second, "old\r\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int steps = 0;
+        // The record, the first exchange, then the kill.
+        watchCommitSteps([&](const fs::path&) {
+            if (++steps == 3) ::raise(SIGKILL);
+            return 0;
+        });
+        ReplacementBatch batch(dir);
+        if (!writeTextLines(first, {"new"}) || !writeTextLines(second, {"new"})) _exit(2);
+        batch.commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(bytes(first), "new\r\n");
+    std::string record;
+    for (const std::string& n : names(dir))
+        if (n.rfind(".kzc~", 0) == 0) record = n;
+    ASSERT_FALSE(record.empty());
+    const std::string whole = bytes(dir / record);
+    const std::string dead = std::to_string(endedProcess());
+    put(dir / (".kzc~" + dead + "~0123456789abcdef"), "not a record");
+    put(dir / (".kzc~" + dead + "~0123456789abcdee"), whole.substr(0, whole.size() / 2));
+    const std::set<std::string> here = names(dir), data = names(dir / "data");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((dir / record).c_str(), 65534, 65534), 0);
+        recoverInterruptedCommits(dir);
+        removeKilledRunLeftovers(dir);
+        EXPECT_EQ(names(dir), here);
+        EXPECT_EQ(names(dir / "data"), data);
+        EXPECT_EQ(bytes(first), "new\r\n");
+        EXPECT_EQ(bytes(second), "old\r\n");
+        ASSERT_EQ(::chown((dir / record).c_str(), 0, 0), 0);
+    }
+    recoverInterruptedCommits(dir);
+    removeKilledRunLeftovers(dir);
+    EXPECT_EQ(bytes(first), "old\r\n");
+    EXPECT_EQ(bytes(second), "old\r\n");
+    EXPECT_EQ(names(dir), (std::set<std::string>{"data", "page.pdt", ".kzc~" + dead + "~0123456789abcdef",
+                                                 ".kzc~" + dead + "~0123456789abcdee"}));
+    EXPECT_EQ(names(dir / "data"), std::set<std::string>{"rows.csv"});
+}
+
 }  // namespace
 }  // namespace platform
