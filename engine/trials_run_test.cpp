@@ -804,33 +804,49 @@ TEST(TideTrialRun, AKillAtAnyStepOfTheCommitLeavesTheFilesOfOneTrial) {
 // A commit where the file system cannot exchange names whose fifth file (the page) cannot take
 // its target's name after its old one was given a name aside: every file of the last good
 // trial is as it was, nothing is beside them, and the box names the page, says why and that
-// the last trial's files stand.
+// the last trial's files stand. Where the old design-wave file went meanwhile (another
+// program removed it from beside its target), that file is the new trial's: the box names it
+// as such and says that the others stand.
 TEST(TideTrialRun, ACommitWithoutExchangeWhoseFifthFileFailsKeepsEveryFile) {
-    TrialRun run("fishing_port_goda");
-    PressingProgress good(0);
-    ASSERT_EQ(run.run("TRIAL_HAT", good), 0);
-    const std::map<std::string, std::string> before = tideTrialBytes(run);
-    run.writeConditionFile(anotherWave);
-    run.notifier.shown.clear();
-    platform::pretendExchangeUnsupported(true);
-    int pageSteps = 0;
-    platform::watchCommitSteps([&](const fs::path& target) {
-        return target.filename() == "00HAKOU.PDT" && ++pageSteps == 2 ? EACCES : 0;
-    });
-    PressingProgress progress(0);
-    const int code = run.run("TRIAL_HAT", progress);
-    platform::watchCommitSteps({});
-    platform::pretendExchangeUnsupported(false);
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(pageSteps, 2);
-    EXPECT_EQ(changedFiles(run, before), std::vector<std::string>{});
-    expectNothingBeside(run.folder.path());
-    ASSERT_GE(run.notifier.shown.size(), 1u);
-    EXPECT_EQ(run.notifier.shown[0].text,
-              "トライアル結果出力用ファイルが書き込めません。\n  [" + (run.folder.path() / "00HAKOU.PDT").string() +
-                  "]\nフォルダ [" + run.folder.path().string() + "] に書き込めません (書き込む権限がありません)。"
-                  "\n前回のトライアル計算の結果ファイルは、そのまま残っています。"
-                  "\n結果表示・帳票印刷では、前回のトライアル計算の結果が表示されます。");
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "an old file lost" : "every old file at hand");
+        TrialRun run("fishing_port_goda");
+        PressingProgress good(0);
+        ASSERT_EQ(run.run("TRIAL_HAT", good), 0);
+        const std::map<std::string, std::string> before = tideTrialBytes(run);
+        const std::string designWave = run.stem + "_HtTrl_Hakou.CSV";
+        run.writeConditionFile(anotherWave);
+        run.notifier.shown.clear();
+        platform::pretendExchangeUnsupported(true);
+        int pageSteps = 0;
+        platform::watchCommitSteps([&](const fs::path& target) {
+            if (target.filename() != "00HAKOU.PDT" || ++pageSteps != 2) return 0;
+            if (lost)
+                for (const auto& e : fs::directory_iterator(run.folder.path()))
+                    if (e.path().filename().string().rfind(".kz~", 0) == 0 && run.bytes(e.path().filename()) == before.at(designWave))
+                        fs::remove(e.path());
+            return EACCES;
+        });
+        PressingProgress progress(0);
+        const int code = run.run("TRIAL_HAT", progress);
+        platform::watchCommitSteps({});
+        platform::pretendExchangeUnsupported(false);
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(pageSteps, 2);
+        EXPECT_EQ(changedFiles(run, before), lost ? std::vector<std::string>{designWave} : std::vector<std::string>{});
+        expectNothingBeside(run.folder.path());
+        ASSERT_GE(run.notifier.shown.size(), 1u);
+        const std::string head = "トライアル結果出力用ファイルが書き込めません。\n  [" +
+                                 (run.folder.path() / "00HAKOU.PDT").string() + "]\nフォルダ [" +
+                                 run.folder.path().string() + "] に書き込めません (書き込む権限がありません)。";
+        EXPECT_EQ(run.notifier.shown[0].text,
+                  lost ? head + "\n前回のトライアル計算の結果ファイルのうち、次のファイルは今回の計算結果に置き換わり、"
+                                "元に戻せませんでした。\n  [" +
+                             (run.folder.path() / designWave).string() +
+                             "]\nほかのファイルは、前回のトライアル計算の結果のまま残っています。"
+                       : head + "\n前回のトライアル計算の結果ファイルは、そのまま残っています。"
+                                "\n結果表示・帳票印刷では、前回のトライアル計算の結果が表示されます。");
+    }
 }
 
 // A disk that fills while the trial writes its levels (a trial of 151 levels, whose files go
