@@ -46,6 +46,7 @@ int main() {
     // of names spelt otherwise than on disk (the job file's). Nothing else writes there while
     // the converter runs: the program that started it waits for it.
     const platform::FolderListing names(here);
+    platform::recoverInterruptedCommits(here);
     platform::removeKilledRunLeftovers(here);
     const int code = converter::convertPlotFiles(here, notifier);
     if (code != 0 && !notifier.last.empty()) {

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Number text is read and written in the "C" locale.
     std::setlocale(LC_NUMERIC, "C");
+    platform::recoverInterruptedCommits(platform::executableFolder());
     platform::removeKilledRunLeftovers(platform::executableFolder());
     design::QtShellNotifier notifier;
     auto started = design::startProgram(platform::executableFolder(), notifier, nullptr, design::programInstallers());

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     // One reading of the program folder serves the whole run: the leftovers of a killed run
     // and the look-ups of names spelt otherwise than on disk.
     const platform::FolderListing programFolderNames(folder);
+    platform::recoverInterruptedCommits(folder);
     platform::removeKilledRunLeftovers(folder);
     // On a desktop the window and the boxes are Qt windows from the modules beside the
     // program; a console run, a script or the silent dimension-trial step keeps the console

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/engine_test_support.h"
+#include "platform/not_a_file_test_support.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -126,33 +127,13 @@ TEST(ReplacedOutputs, EachOutputKeepsItsOwnGroupAndModeAndAReaderItsPage) {
     }
 }
 
-// Runs `program` of the build in `folder` (its console form, standard streams on /dev/null);
-// its exit code.
-int runProgramIn(const fs::path& folder, const char* program) {
-    const fs::path path = fs::path(KZ_PROGRAM_DIR) / program;
-    const pid_t pid = ::fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        if (::chdir(folder.c_str()) != 0) _exit(126);
-        const int null = ::open("/dev/null", O_RDWR);
-        ::dup2(null, 0);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        ::unsetenv("DISPLAY");
-        ::unsetenv("WAYLAND_DISPLAY");
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // What a killed run left beside its files, in the program folder and beside the data file:
 // the next run of the engine, or of the converter, removes it; a link, a folder of the same
-// pattern and the engine's outputs stay.
+// pattern and the engine's outputs stay. So does a file of a process that does not run here
+// (another machine's, or one of another PID namespace) whose lock a live writer holds.
 TEST(ReplacedOutputs, TheNextRunOfAProgramRemovesAKilledRunsLeftovers) {
+    ASSERT_NE(::kill(3999999, 0), 0);
+    const std::string held = ".kz~3999999~0f3a9c4d2e1b7a65";
     const pid_t gone = ::fork();
     ASSERT_GE(gone, 0);
     if (gone == 0) _exit(0);
@@ -171,8 +152,19 @@ TEST(ReplacedOutputs, TheNextRunOfAProgramRemovesAKilledRunsLeftovers) {
             put(in / (dead + "9a0c3f5e7b1d2468"), "left");
             fs::create_symlink(in / "VEXJKN.CAL", in / (dead + "2"));
             fs::create_directory(in / (dead + "3"));
+            put(in / held, "being written");
         }
-        runProgramIn(folder.path(), program);
+        // The writer's lock, held through descriptions of their own (the program's are others).
+        std::vector<int> locks;
+        for (const fs::path& in : {folder.path(), data}) {
+            locks.push_back(::open((in / held).c_str(), O_WRONLY));
+            struct flock whole {};
+            whole.l_type = F_WRLCK;
+            whole.l_whence = SEEK_SET;
+            ASSERT_EQ(::fcntl(locks.back(), F_OFD_SETLK, &whole), 0);
+        }
+        test::runProgramIn(folder.path(), program);
+        for (int fd : locks) ::close(fd);
         for (const fs::path& in : {folder.path(), data}) {
             SCOPED_TRACE(in.string());
             const std::set<std::string> names = namesIn(in);
@@ -180,6 +172,7 @@ TEST(ReplacedOutputs, TheNextRunOfAProgramRemovesAKilledRunsLeftovers) {
             EXPECT_FALSE(names.count(dead + "9a0c3f5e7b1d2468"));
             EXPECT_TRUE(names.count(dead + "2"));
             EXPECT_TRUE(names.count(dead + "3"));
+            EXPECT_EQ(bytesOf(in / held), "being written");
         }
         for (const std::string& name : before) EXPECT_TRUE(fs::exists(folder.path() / name)) << name;
     }
@@ -225,12 +218,35 @@ TEST(ReplacedOutputs, EveryFileLeftAsItWasIsNamedWithItsReason) {
     EXPECT_EQ(boxes.find("正常終了"), std::string::npos) << boxes;
 }
 
+// Something that is not a file at a page's name (a FIFO, a socket, a folder): the run does
+// not wait on it and leaves it as it is; it tells the page with the reason, writes the other
+// pages and ends as a failure.
+TEST(ReplacedOutputs, APageNameThatIsNotAFileIsToldAndLeftAlone) {
+    for (const std::string kind : {"FIFO", "socket", "folder"}) {
+        SCOPED_TRACE(kind);
+        test::ScratchFolder folder;
+        prepareExample(folder, "caisson_breakwater");
+        const platform::test::NotAFile page(kind, folder.path() / "06HAATSU.PDT");
+        ASSERT_TRUE(page.made());
+        test::EngineRun run;
+        EXPECT_EQ(run.run(folder), 1);
+        std::string boxes;
+        for (const auto& b : run.notifier.shown) boxes += b.text + "\n";
+        const std::string why = kind == "folder" ? "同じ名前のフォルダがあります。" : "ファイルではないものが同じ名前であります。";
+        EXPECT_NE(boxes.find("06HAATSU.PDT) が作成できません。\n" + why), std::string::npos) << boxes;
+        EXPECT_TRUE(page.stands());
+        EXPECT_TRUE(fs::is_regular_file(folder.path() / "08JIJYU.PDT"));
+    }
+}
+
 // A disk that fills up midway through the run: the first file that failed is told with the
-// reason, and the closing list names every later one with it.
+// reason, and the closing list names every later one with it, the status file too, of which
+// no earlier run's stays to be taken for this one's.
 TEST(ReplacedOutputs, AFullDiskIsToldAsSuchForEveryFile) {
     test::ScratchFolder folder;
     prepareExample(folder, "caisson_breakwater");
     folder.write("VEXJKN.CAL", platform::readTextLines(folder.path() / "VEXJKN.CAL").value());
+    folder.write("mode.flg", {"0"});
     platform::failWritesAfter(60000);
     test::EngineRun run;
     const int code = run.run(folder);
@@ -248,6 +264,8 @@ TEST(ReplacedOutputs, AFullDiskIsToldAsSuchForEveryFile) {
         ++full;
     EXPECT_GE(full, 2) << last.text;
     EXPECT_NE(last.text.find("作成できませんでした。"), std::string::npos) << last.text;
+    EXPECT_NE(last.text.find("\n  mode.flg (ディスクの空き容量が不足しています)\n"), std::string::npos) << last.text;
+    EXPECT_FALSE(folder.exists("mode.flg"));
 }
 
 }  // namespace

@@ -11,8 +11,11 @@
 #include <cstring>
 #include <csignal>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "engine/core/engine_test_support.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
+#include "platform/replacement_batch.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -710,6 +714,169 @@ TEST(TideTrialRun, AFileThatCannotBeWrittenKeepsEveryFileOfTheLastTrial) {
             [](design::DataSet& ds) { ds.waveForceTrial.startTideLevel = 1.45; }, failing,
             "トライアル結果出力用ファイルが書き込めません。");
     }
+}
+
+// The eight files of the tide-level trial in the run folder, by name.
+std::map<std::string, std::string> tideTrialBytes(const TrialRun& run) {
+    std::map<std::string, std::string> files;
+    for (const auto& s : kTideFiles) files[run.stem + s] = run.bytes(run.stem + s);
+    for (const auto& s : kTidePages) files[s] = run.bytes(s);
+    return files;
+}
+
+// The files of the trial that differ from `before` (their names; the bytes are too long to
+// show).
+std::vector<std::string> changedFiles(const TrialRun& run, const std::map<std::string, std::string>& before) {
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : tideTrialBytes(run))
+        if (bytes != before.at(name)) changed.push_back(name);
+    return changed;
+}
+
+// No file of the writers' pattern, nor the record of a commit, is left in the folder.
+void expectNothingBeside(const fs::path& folder) {
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        EXPECT_NE(name.rfind(".kz", 0), 0u) << name;
+    }
+}
+
+// The example with a lower deep-water wave: another trial's files.
+void anotherWave(design::DataSet& ds) { ds.waveForceTrial.deepWaterHeight = 3.5; }
+
+// A good trial (A), then one of other levels (B) whose commit is killed at every step as the
+// writer meets them, where the file system exchanges names and where it cannot (each old file
+// is given a name aside first); after each kill the converter (the installed program) starts
+// in the folder. Its start finds the eight files of one trial: A's, or B's where the kill came
+// once B's stood in place, and nothing beside them.
+TEST(TideTrialRun, AKillAtAnyStepOfTheCommitLeavesTheFilesOfOneTrial) {
+    TrialRun run("fishing_port_goda");
+    std::map<std::string, std::string> a, b;
+    {
+        PressingProgress good(0);
+        ASSERT_EQ(run.run("TRIAL_HAT", good), 0);
+        a = tideTrialBytes(run);
+        TrialRun other("fishing_port_goda", anotherWave);
+        PressingProgress progress(0);
+        ASSERT_EQ(other.run("TRIAL_HAT", progress), 0);
+        b = tideTrialBytes(other);
+        for (const auto& [name, bytes] : a) ASSERT_NE(bytes, b[name]) << name;
+    }
+    run.writeConditionFile(anotherWave);
+    for (const bool exchange : {true, false}) {
+        std::set<std::string> seen;
+        bool ended = false;
+        for (int at = 1; !ended && at < 100; ++at) {
+            SCOPED_TRACE(std::string(exchange ? "exchange" : "no exchange") + ", killed at step " + std::to_string(at));
+            for (const auto& [name, bytes] : a) run.folder.writeBytes(name, bytes);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                platform::pretendExchangeUnsupported(!exchange);
+                int steps = 0;
+                platform::watchCommitSteps([&](const fs::path&) {
+                    if (++steps == at) ::raise(SIGKILL);
+                    return 0;
+                });
+                PressingProgress progress(0);
+                _exit(run.run("TRIAL_HAT", progress));
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ended = WIFEXITED(status);
+            if (ended) ASSERT_EQ(WEXITSTATUS(status), 0);
+            else ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            test::runProgramIn(run.folder.path(), "drawout");
+            std::string trial;
+            for (const auto& [name, bytes] : a) {
+                const std::string now = run.bytes(name);
+                trial += now == bytes ? 'A' : now == b[name] ? 'B' : '?';
+            }
+            EXPECT_TRUE(trial == "AAAAAAAA" || trial == "BBBBBBBB") << trial;
+            seen.insert(trial);
+            expectNothingBeside(run.folder.path());
+        }
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(seen.size(), 2u) << "kills before and after the new files stood";
+    }
+}
+
+// A commit where the file system cannot exchange names whose fifth file (the page) cannot take
+// its target's name after its old one was given a name aside: every file of the last good
+// trial is as it was, nothing is beside them, and the box names the page, says why and that
+// the last trial's files stand. Where the old design-wave file went meanwhile (another
+// program removed it from beside its target), that file is the new trial's: the box names it
+// as such and says that the others stand.
+TEST(TideTrialRun, ACommitWithoutExchangeWhoseFifthFileFailsKeepsEveryFile) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "an old file lost" : "every old file at hand");
+        TrialRun run("fishing_port_goda");
+        PressingProgress good(0);
+        ASSERT_EQ(run.run("TRIAL_HAT", good), 0);
+        const std::map<std::string, std::string> before = tideTrialBytes(run);
+        const std::string designWave = run.stem + "_HtTrl_Hakou.CSV";
+        run.writeConditionFile(anotherWave);
+        run.notifier.shown.clear();
+        platform::pretendExchangeUnsupported(true);
+        int pageSteps = 0;
+        platform::watchCommitSteps([&](const fs::path& target) {
+            if (target.filename() != "00HAKOU.PDT" || ++pageSteps != 2) return 0;
+            if (lost)
+                for (const auto& e : fs::directory_iterator(run.folder.path()))
+                    if (e.path().filename().string().rfind(".kz~", 0) == 0 && run.bytes(e.path().filename()) == before.at(designWave))
+                        fs::remove(e.path());
+            return EACCES;
+        });
+        PressingProgress progress(0);
+        const int code = run.run("TRIAL_HAT", progress);
+        platform::watchCommitSteps({});
+        platform::pretendExchangeUnsupported(false);
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(pageSteps, 2);
+        EXPECT_EQ(changedFiles(run, before), lost ? std::vector<std::string>{designWave} : std::vector<std::string>{});
+        expectNothingBeside(run.folder.path());
+        ASSERT_GE(run.notifier.shown.size(), 1u);
+        const std::string head = "トライアル結果出力用ファイルが書き込めません。\n  [" +
+                                 (run.folder.path() / "00HAKOU.PDT").string() + "]\nフォルダ [" +
+                                 run.folder.path().string() + "] に書き込めません (書き込む権限がありません)。";
+        EXPECT_EQ(run.notifier.shown[0].text,
+                  lost ? head + "\n前回のトライアル計算の結果ファイルのうち、次のファイルは今回の計算結果に置き換わり、"
+                                "元に戻せませんでした。\n  [" +
+                             (run.folder.path() / designWave).string() +
+                             "]\nほかのファイルは、前回のトライアル計算の結果のまま残っています。"
+                       : head + "\n前回のトライアル計算の結果ファイルは、そのまま残っています。"
+                                "\n結果表示・帳票印刷では、前回のトライアル計算の結果が表示されます。");
+    }
+}
+
+// A disk that fills while the trial writes its levels (a trial of 151 levels, whose files go
+// out in pieces as they grow; room for the small files of the levels still to come, not for
+// a piece of a trial file): the trial stops at the file that could not be written, names it
+// with the reason, and every file of the last trial stays.
+TEST(TideTrialRun, ADiskThatFillsDuringTheWritingIsToldWithTheReason) {
+    TrialRun run("fishing_port_goda");
+    PressingProgress good(0);
+    ASSERT_EQ(run.run("TRIAL_HAT", good), 0);
+    const std::map<std::string, std::string> before = tideTrialBytes(run);
+    run.writeConditionFile([](design::DataSet& ds) { ds.waveForceTrial.tideStep = 0.01; });
+    run.notifier.shown.clear();
+    FillingProgress progress(200, 40000);
+    const int code = run.run("TRIAL_HAT", progress);
+    platform::failWritesAfter(std::nullopt);
+    EXPECT_EQ(code, 1);
+    // Stopped while the levels were being written, not at the end.
+    EXPECT_GT(progress.levelStarts().size(), 1u);
+    EXPECT_LT(progress.levelStarts().size(), 151u);
+    // (The step files of the level that found the disk full are told before it.)
+    std::string text;
+    for (const auto& box : run.notifier.shown)
+        if (box.text.rfind("トライアル結果出力用ファイルが書き込めません。\n  [", 0) == 0) text = box.text;
+    ASSERT_FALSE(text.empty());
+    EXPECT_NE(text.find("]\nディスクの空き容量が不足しています。\n前回のトライアル計算の結果ファイルは、そのまま残っています。"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(changedFiles(run, before), std::vector<std::string>{});
+    expectNothingBeside(run.folder.path());
 }
 
 // The levels of a fine pitch stop at the count of levels the trial computes: +1.5 m down in

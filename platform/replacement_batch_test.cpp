@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ protected:
     }
     void TearDown() override {
         failWritesAfter(std::nullopt);
+        pretendExchangeUnsupported(false);
+        watchCommitSteps({});
         fs::remove_all(dir);
     }
     void put(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
@@ -126,6 +129,68 @@ TEST_F(BatchFolder, AFileWrittenTwiceInASetKeepsTheLaterOne) {
     ASSERT_TRUE(batch.commit().ok());
     EXPECT_EQ(bytes(dir / "page.pdt"), "second\r\n");
     EXPECT_EQ(names(), (std::vector<std::string>{"beside", "page.pdt"}));
+}
+
+// A set of eight files in two folders (six that stand, two new) whose fifth file cannot go in
+// place, at each step of it: where the file system exchanges two names (one step), and where
+// it cannot (its old file is first given a second name beside it, then the new one takes the
+// target's name: two steps). Every target holds its old bytes again, the new ones are not
+// there, nothing is left beside them and no record of the commit stays; the result names the
+// fifth file and why.
+TEST_F(BatchFolder, ACommitThatCannotPlaceItsFifthFilePutsEveryFileBack) {
+    const std::vector<fs::path> targets = {dir / "beside" / "a.csv", dir / "beside" / "b.csv", dir / "beside" / "new.csv",
+                                           dir / "beside" / "c.csv", dir / "page.pdt",         dir / "fig1.pza",
+                                           dir / "new.pza",          dir / "fig2.pza"};
+    const struct {
+        bool exchange;
+        int failAt;  // the step of the fifth file that fails
+    } cases[] = {{true, 1}, {false, 1}, {false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.exchange ? "exchange" : "no exchange") + ", step " + std::to_string(c.failAt));
+        for (const fs::path& t : targets) fs::remove(t);
+        std::map<fs::path, std::string> before;
+        for (const fs::path& t : targets) {
+            if (t.filename().string().rfind("new", 0) == 0) continue;
+            put(t, "old " + t.filename().string() + "\r\n");
+            before[t] = bytes(t);
+        }
+        const std::vector<std::string> names0 = names();
+        pretendExchangeUnsupported(!c.exchange);
+        int stepsOfFifth = 0;
+        watchCommitSteps([&](const fs::path& target) { return target == targets[4] && ++stepsOfFifth == c.failAt ? EPERM : 0; });
+        ReplaceResult r;
+        {
+            ReplacementBatch batch(dir);
+            for (const fs::path& t : targets) ASSERT_TRUE(writeTextLines(t, {"new " + t.filename().string()}));
+            r = batch.commit();
+            EXPECT_TRUE(batch.notRestored().empty());
+        }
+        watchCommitSteps({});
+        pretendExchangeUnsupported(false);
+        EXPECT_EQ(stepsOfFifth, c.failAt);
+        EXPECT_EQ(r.error, ReplaceError::WriteFailed);
+        EXPECT_EQ(r.path, targets[4]);
+        EXPECT_EQ(r.why.number, EPERM);
+        for (const auto& [t, b] : before) EXPECT_EQ(bytes(t), b) << t;
+        EXPECT_EQ(names(), names0) << "a file left beside, or a record";
+    }
+}
+
+// Where the file system cannot exchange names, a set still goes in place whole: every target
+// its new bytes, nothing beside them, the old files gone.
+TEST_F(BatchFolder, WithoutExchangeASetGoesInPlaceWhole) {
+    put(dir / "page.pdt", "old page\r\n");
+    put(dir / "beside" / "rows.csv", "old rows\r\n");
+    pretendExchangeUnsupported(true);
+    {
+        ReplacementBatch batch(dir);
+        writeSet();
+        ASSERT_TRUE(batch.commit().ok());
+    }
+    EXPECT_EQ(bytes(dir / "page.pdt"), "new page\r\n");
+    EXPECT_EQ(bytes(dir / "beside" / "rows.csv"), "new rows\r\n");
+    EXPECT_EQ(bytes(dir / "beside" / "made.csv"), "made\r\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"beside", "beside/made.csv", "beside/rows.csv", "page.pdt"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include "platform/beside_files.h"
 #include "platform/cp932.h"
 #include "platform/replacement_batch.h"
 
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -20,15 +20,17 @@
 namespace platform {
 
 std::optional<std::string> readFileBytes(const fs::path& path) {
-    // Read whole, in pieces as large as the file says it is: a folder, or a read that fails
-    // midway (an I/O error), is a file that cannot be read.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Read whole, in pieces as large as the file says it is: a folder, a FIFO or a socket (opened
+    // without waiting for a writer), or a read that fails midway (an I/O error), is a file that
+    // cannot be read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode))) {
         ::close(fd);
         return std::nullopt;
     }
+    if (S_ISCHR(st.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     // One byte more than the file says it holds, so that the read that finds its end needs no
     // new room.
     std::string bytes(S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096, '\0');
@@ -149,50 +151,10 @@ TextfileTarget textfileReplaceTarget(const fs::path& path) {
     return t;
 }
 
-// The names of the files made beside their targets: ".kz~<pid>~<hex>", the hex part drawn
-// at random, so that nobody can make the name beforehand (and one that exists is passed by).
-constexpr std::string_view kBesidePrefix = ".kz~";
-
-std::vector<std::string>& textfileNamesFirst() {
-    static std::vector<std::string> names;
-    return names;
-}
-
-std::string textfileBesideName() {
-    std::vector<std::string>& first = textfileNamesFirst();
-    if (!first.empty()) {
-        std::string name = std::move(first.front());
-        first.erase(first.begin());
-        return name;
-    }
-    static std::mt19937_64 draw{[] {
-        std::random_device seed;
-        return (static_cast<std::uint64_t>(seed()) << 32) ^ seed();
-    }()};
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(draw()));
-    return std::string(kBesidePrefix) + std::to_string(static_cast<long>(::getpid())) + "~" + hex;
-}
-
-// Removes a file made beside a target.
-void textfileRemoveBeside(const fs::path& beside) {
+// Removes a file made beside a target, and then its lock.
+void textfileRemoveBeside(const fs::path& beside, int lockFd = -1) {
     if (::unlink(beside.c_str()) == 0) noteFolderChange(beside, FolderChange::Passing);
-}
-
-// Makes a new file beside `target` exclusively; -1 with errno when none can be made.
-int textfileMakeBeside(const fs::path& target, mode_t mode, fs::path& beside) {
-    const fs::path folder = target.parent_path();
-    for (int attempt = 0; attempt < 32; ++attempt) {
-        beside = folder / textfileBesideName();
-        const int fd = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) {
-            noteFolderChange(beside, FolderChange::Passing);
-            return fd;
-        }
-        if (errno != EEXIST) return -1;
-    }
-    errno = EEXIST;
-    return -1;
+    if (lockFd >= 0) ::close(lockFd);
 }
 
 // The last failure, and the room left under the full-disk test hook.
@@ -210,27 +172,24 @@ bool textfileFits(std::uintmax_t size) {
     return true;
 }
 
+// Whether a file that holds `size` bytes with its next write still fits in the room of the
+// test hook; one that does not fills the disk.
+bool textfileGrowthFits(std::uintmax_t size) {
+    if (!textfileWriteBudget || size <= *textfileWriteBudget) return true;
+    *textfileWriteBudget = 0;
+    return false;
+}
+
 }  // namespace
 
 void failWritesAfter(std::optional<std::uintmax_t> bytes) { textfileWriteBudget = bytes; }
 
-void tryBesideNamesFirst(std::vector<std::string> names) { textfileNamesFirst() = std::move(names); }
-
 const WriteFailure& lastWriteFailure() { return textfileLastFailure; }
 
 bool besideFileName(std::string_view name, long& pid) {
-    if (name.substr(0, kBesidePrefix.size()) != kBesidePrefix) return false;
-    name.remove_prefix(kBesidePrefix.size());
-    const std::size_t cut = name.find('~');
-    if (cut == 0 || cut == std::string_view::npos || cut > 9 || cut + 1 == name.size()) return false;
-    long value = 0;
-    for (char c : name.substr(0, cut)) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    for (char c : name.substr(cut + 1))
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-    pid = value;
+    beside::NameParts parts;
+    if (!beside::parseName(name, beside::kFilePrefix, parts)) return false;
+    pid = parts.pid;
     return true;
 }
 
@@ -239,7 +198,8 @@ bool putInPlace(const fs::path& besideFile, const fs::path& target, std::error_c
     // Over a file that stands the two change places and the old one goes: on ext4 a rename
     // over an existing file also starts writing the new one out at once, which costs the
     // writer about as much again as the exchange and the removal together.
-    if (::renameat2(AT_FDCWD, besideFile.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (!beside::exchangeUnsupportedForTests() &&
+        ::renameat2(AT_FDCWD, besideFile.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         textfileRemoveBeside(besideFile);
         return true;
     }
@@ -271,9 +231,24 @@ std::string writeErrorText(const WriteError& error, const fs::path& target) {
             if (::stat(target.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) return "ファイルが読み取り専用です。";
             return "ファイルに書き込む権限がありません。";
         }
+        if (error.at == At::Writing) {
+            // Its name could not be given to the new file: in a folder that only lets each user
+            // replace their own files, the file is another user's.
+            struct stat file {}, dir {};
+            if (::lstat(target.c_str(), &file) == 0 && file.st_uid != ::geteuid() && ::stat(folder.c_str(), &dir) == 0 &&
+                (dir.st_mode & S_ISVTX) != 0)
+                return "ファイルがほかのユーザーのもので、このフォルダでは置き換えられません。";
+        }
         return "フォルダ [" + folder + "] に書き込めません (書き込む権限がありません)。";
     case ENOENT:
-    case ENOTDIR: return "フォルダ [" + folder + "] がありません。";
+    case ENOTDIR:
+        if (error.at != At::Folder) {
+            // The folder stands: what went is the file that was being written.
+            struct stat dir {};
+            if (::stat(folder.c_str(), &dir) == 0 && S_ISDIR(dir.st_mode))
+                return "書き込み中のファイルがなくなりました (ほかのプログラムに削除されました)。";
+        }
+        return "フォルダ [" + folder + "] がありません。";
     default: break;
     }
     if (error.at == At::Target && error.number == EINVAL) return "ファイルではないものが同じ名前であります。";
@@ -284,6 +259,10 @@ std::string writeErrorText(const WriteError& error, const fs::path& target) {
 // first error kept.
 struct RewrittenFile::Channel : std::streambuf {
     int fd = -1;
+    // A second descriptor of a file made beside its target, which holds the file's lock from
+    // the close of `fd` until the file has taken its target's name or gone; -1 otherwise.
+    int lockFd = -1;
+    bool locked = false;      // `fd` holds the lock on the file
     int error = 0;            // errno of the first write that failed
     std::uintmax_t taken = 0;  // bytes written to the file
     // Small: a text writer hands its bytes over in pieces of its own size, which go to the
@@ -291,8 +270,10 @@ struct RewrittenFile::Channel : std::streambuf {
     char buffer[8192];
     std::ostream out{this};
 
-    void attach(int descriptor) {
+    void attach(int descriptor, bool holdsLock) {
         fd = descriptor;
+        locked = holdsLock;
+        lockFd = -1;
         error = 0;
         taken = 0;
         setp(buffer, buffer + sizeof buffer);
@@ -300,6 +281,10 @@ struct RewrittenFile::Channel : std::streambuf {
     }
     bool writeOut(const char* p, std::size_t n) {
         if (error) return false;
+        if (!textfileGrowthFits(taken + n)) {
+            error = ENOSPC;
+            return false;
+        }
         while (n > 0) {
             const ssize_t w = ::write(fd, p, n);
             if (w < 0) {
@@ -338,13 +323,22 @@ struct RewrittenFile::Channel : std::streambuf {
         return n;
     }
     int sync() override { return fd >= 0 && drain() ? 0 : -1; }
-    // Writes what is gathered and closes the descriptor: the errno of the first failure, or 0.
+    // Writes what is gathered and closes the descriptor (which tells a failure that shows only
+    // then, as on a network file system), keeping the lock of the file in `lockFd`: the errno of
+    // the first failure, or 0.
     int finish() {
         if (fd < 0) return EBADF;
         drain();
+        if (locked) lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (::close(fd) != 0 && !error) error = errno;
         fd = -1;
         return error;
+    }
+    // The lock goes with the descriptor that holds it, once the file needs it no more.
+    int takeLock() {
+        const int held = lockFd;
+        lockFd = -1;
+        return held;
     }
 };
 
@@ -399,15 +393,26 @@ bool RewrittenFile::open(const fs::path& path) {
     close();
     path_ = path;
     error_ = {};
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Without waiting: a FIFO without a reader, or a socket, answers at once.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
     if (fd < 0) {
-        fail(errno == EACCES || errno == EPERM || errno == EISDIR ? WriteError::At::Target : WriteError::At::Folder,
-             errno);
+        const int why = errno == ENXIO ? EINVAL : errno;  // no file to write in (a FIFO, a socket)
+        fail(why == EACCES || why == EPERM || why == EISDIR || why == EINVAL ? WriteError::At::Target
+                                                                             : WriteError::At::Folder,
+             why);
         return false;
     }
+    // A file or a device (written as it stands) only; a FIFO that has a reader is not written.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISCHR(st.st_mode))) {
+        ::close(fd);
+        fail(WriteError::At::Target, EINVAL);
+        return false;
+    }
+    if (S_ISCHR(st.st_mode)) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     noteFileMade(path);
     stream();
-    channel_->attach(fd);
+    channel_->attach(fd, false);
     return true;
 }
 
@@ -426,7 +431,8 @@ bool RewrittenFile::openReplacing(const fs::path& target) {
     // one it replaces. A new one gets the usual mode.
     fs::path beside;
     const mode_t atFirst = !t.exists ? 0666 : t.group == ::getegid() ? t.mode : 0600;
-    const int fd = textfileMakeBeside(t.target, atFirst, beside);
+    bool locked = false;
+    const int fd = beside::makeFile(t.target.parent_path(), beside::kFilePrefix, atFirst, beside, locked);
     if (fd < 0) {
         fail(WriteError::At::Folder, errno);
         return false;
@@ -440,14 +446,13 @@ bool RewrittenFile::openReplacing(const fs::path& target) {
             mode = (mode & ~mode_t{070}) | ((mode & 07) << 3);
         if ((made.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) {
             const int why = errno;
-            ::close(fd);
-            textfileRemoveBeside(beside);
+            textfileRemoveBeside(beside, fd);
             fail(WriteError::At::Folder, why);
             return false;
         }
     }
     stream();
-    channel_->attach(fd);
+    channel_->attach(fd, locked);
     beside_ = std::move(beside);
     exceptionsAtOpen_ = std::uncaught_exceptions();
     return true;
@@ -465,33 +470,42 @@ bool RewrittenFile::close() {
         if (!ch.error && ::ftruncate(ch.fd, static_cast<off_t>(ch.taken)) != 0) ch.error = errno;
     }
     int why = ch.finish();
-    const std::uintmax_t written = ch.taken;
-    if (!why && !textfileFits(written)) why = ENOSPC;
+    if (!why && !textfileFits(ch.taken)) why = ENOSPC;
     if (beside_.empty()) {
         if (why) fail(WriteError::At::Writing, why);
         return why == 0;
     }
     const fs::path beside = std::move(beside_);
     beside_.clear();
+    const int lock = ch.takeLock();
     std::error_code ec;
-    // A file of a set waits beside its target until the whole set is written.
-    if (!why && ReplacementBatch::hold(beside, path_)) return true;
+    // A file of a set waits beside its target until the whole set is written (its lock with it).
+    if (!why && ReplacementBatch::hold(beside, path_, lock)) return true;
     if (!why && !putInPlace(beside, path_, ec)) why = ec.value();
     if (why) {
-        textfileRemoveBeside(beside);
+        textfileRemoveBeside(beside, lock);
         fail(WriteError::At::Writing, why);
+    } else if (lock >= 0) {
+        ::close(lock);
     }
     return why == 0;
 }
 
 void RewrittenFile::discard() {
     if (beside_.empty()) return;
+    // The file goes first, then its descriptor (and with it the lock).
+    textfileRemoveBeside(beside_);
+    beside_.clear();
     if (isOpen()) {
         ::close(channel_->fd);
         channel_->fd = -1;
     }
-    textfileRemoveBeside(beside_);
-    beside_.clear();
+}
+
+const WriteError& RewrittenFile::error() const {
+    // A write that failed while the file is open (the disk filled) is told before the close.
+    if (!error_.failed() && isOpen() && channel_->error) error_ = {WriteError::At::Writing, channel_->error};
+    return error_;
 }
 
 TextWriter::~TextWriter() {

@@ -70,13 +70,21 @@ const WriteFailure& lastWriteFailure();
 // beside then stays for the caller to remove.
 bool putInPlace(const fs::path& besideFile, const fs::path& target, std::error_code& ec);
 
-// The name pattern of the files made beside their targets: ".kz~<pid>~<random hex>". True
-// when `name` is of it; `pid` then holds the process that made it.
+// The name pattern of the files made beside their targets: ".kz~<pid>~<random hex>", where the
+// file system keeps no locks followed by "~<machine>". True when `name` is of it; `pid` then
+// holds the process that made it.
 bool besideFileName(std::string_view name, long& pid);
 
 // For tests: the names tried first (in order) for the next files made beside a target,
 // before names of the random kind; an empty list lifts it.
 void tryBesideNamesFirst(std::vector<std::string> names);
+
+// For tests: every file system answers the writers' locks with ENOLCK, as one that keeps no
+// locks does (false lifts it).
+void pretendLocksUnsupported(bool unsupported);
+// For tests: every file system answers an exchange of two names (or a rename that may not
+// replace) with EINVAL, as a FUSE or network file system may (false lifts it).
+void pretendExchangeUnsupported(bool unsupported);
 
 // A file written anew over the one that stands at its path.
 //
@@ -91,10 +99,12 @@ void tryBesideNamesFirst(std::vector<std::string> names);
 // opened: a run that stops while the file is being written), so that no file is put in place
 // cut short. A symbolic link at the target is written through. An existing target that may
 // not be written (not a regular file, no write permission, also for the superuser) is left
-// alone.
+// alone, never opened. While the new file stands beside its target the writer holds a lock
+// on it (leftovers.h), so that no other run takes it for a killed run's.
 //
 // Opened with `open`, the file at the path is written over in place and cut to the new
-// length when it is closed: only for a target that cannot be replaced (a device).
+// length when it is closed: only for a target that cannot be replaced (a device). A FIFO, a
+// socket or a folder there is refused without waiting for a reader.
 class RewrittenFile {
 public:
     RewrittenFile();
@@ -113,15 +123,15 @@ public:
     void discard();  // a file opened with openReplacing ends without touching its target
     // True while an exception thrown since openReplacing unwinds: the file is to be discarded.
     bool unwinding() const;
-    // Why the last open or close failed (At::None when it did not).
-    const WriteError& error() const { return error_; }
+    // Why the last open or close failed, or a write since the open (At::None when none did).
+    const WriteError& error() const;
 private:
     struct Channel;
     void fail(WriteError::At at, int number);
     std::unique_ptr<Channel> channel_;
     fs::path path_;
     fs::path beside_;  // the new file while openReplacing's file is written; empty otherwise
-    WriteError error_;
+    mutable WriteError error_;
     int exceptionsAtOpen_ = 0;  // std::uncaught_exceptions() when openReplacing made the file
 };
 
@@ -167,8 +177,9 @@ bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 bool copyFileReplacing(const fs::path& from, const fs::path& to);
 
 // For tests: the files of this layer take `bytes` more bytes in all; a file that would take
-// more fails when it is closed with ENOSPC, as on a file system that has filled up. nullopt
-// lifts it.
+// more fails when it is closed with ENOSPC, as on a file system that has filled up, and a write
+// that would make one file alone larger than the room left fails at once (the disk fills while
+// it is written). nullopt lifts it.
 void failWritesAfter(std::optional<std::uintmax_t> bytes);
 
 // Why a file could not be written anew.

@@ -3,6 +3,7 @@
 // killed run left beside them removed by the next run.
 #include "platform/files.h"
 #include "platform/leftovers.h"
+#include "platform/not_a_file_test_support.h"
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,11 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -269,6 +275,117 @@ TEST_F(BesideFiles, AStandingReadingOfTheFolderKnowsTheFilesWrittenSince) {
     EXPECT_EQ(names.names(), std::vector<std::string>{});
 }
 
+// Runs `attempt` in a child process: its exit code, or -1 when it had not ended after ten
+// seconds (it waits, for a reader say) and was killed.
+int endsOnItsOwn(const std::function<int()>& attempt) {
+    const pid_t pid = ::fork();
+    if (pid == 0) _exit(attempt());
+    for (int step = 0; step < 2000; ++step) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+// Something that is not a regular file at a file's name (a FIFO, one a reader holds open, a
+// socket, a folder): every writer of this layer, and the reader, refuse it at once without
+// opening it for good or waiting, and say why; it stays what it was.
+TEST_F(BesideFiles, ATargetThatIsNotAFileIsRefusedWithoutWaiting) {
+    const fs::path source = dir / "source.txt";
+    put(source, "bytes");
+    const char* const notAFile = "ファイルではないものが同じ名前であります。";
+    const struct {
+        const char* kind;
+        const char* why;
+    } kinds[] = {{"FIFO", notAFile}, {"FIFO a reader holds", notAFile}, {"socket", notAFile}, {"folder", "同じ名前のフォルダがあります。"}};
+    // Each writer: 0 when it refused with the reason expected.
+    const struct {
+        const char* name;
+        std::function<int(const fs::path&, const std::string&)> attempt;
+    } writers[] = {
+        {"writeTextLines",
+         [](const fs::path& p, const std::string& why) {
+             return !writeTextLines(p, {"x"}) && writeErrorText(lastWriteFailure().error, p) == why ? 0 : 1;
+         }},
+        {"replaceFile",
+         [](const fs::path& p, const std::string& why) {
+             const ReplaceResult r = replaceFile(p, [](TextWriter& w) {
+                 w.line("x");
+                 return true;
+             });
+             return !r.ok() && writeErrorText(r.why, r.path) == why ? 0 : 1;
+         }},
+        {"copyFileReplacing", [&](const fs::path& p, const std::string&) { return copyFileReplacing(source, p) ? 1 : 0; }},
+        {"RewrittenFile::open (in place)",
+         [](const fs::path& p, const std::string& why) {
+             RewrittenFile f;
+             return !f.open(p) && writeErrorText(f.error(), p) == why ? 0 : 1;
+         }},
+        {"readFileBytes", [](const fs::path& p, const std::string&) { return readFileBytes(p) ? 1 : 0; }},
+    };
+    for (const auto& k : kinds) {
+        for (const auto& w : writers) {
+            SCOPED_TRACE(std::string(k.kind) + ", " + w.name);
+            const fs::path target = folder / "00HAKOU.PDT";
+            const test::NotAFile thing(k.kind, target);
+            ASSERT_TRUE(thing.made());
+            EXPECT_EQ(endsOnItsOwn([&] { return w.attempt(target, k.why); }), 0) << "-1: it waited";
+            EXPECT_TRUE(thing.stands());
+            EXPECT_EQ(names(folder), std::set<std::string>{"00HAKOU.PDT"});
+        }
+    }
+}
+
+// A file beside its target that another program removed while it was being written: the
+// writer says so (never that the folder is missing), and the target stays as it was.
+TEST_F(BesideFiles, AFileThatVanishedUnderItsWriterIsToldAsSuch) {
+    const fs::path page = folder / "00HAKOU.PDT";
+    put(page, "earlier");
+    TextWriter w;
+    ASSERT_TRUE(w.openReplacing(page));
+    w.line("new");
+    for (const std::string& n : names(folder))
+        if (n != "00HAKOU.PDT") fs::remove(folder / n);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(writeErrorText(w.error(), w.path()), "書き込み中のファイルがなくなりました (ほかのプログラムに削除されました)。");
+    EXPECT_EQ(readFileBytes(page).value(), "earlier");
+    EXPECT_EQ(names(folder), std::set<std::string>{"00HAKOU.PDT"});
+}
+
+// Another user's file in a folder where each user may replace only their own (a sticky
+// folder): a user who may write the file cannot give its name to a new one, alone or as part
+// of a set; the reason says whose file it is, and the set's other file is as it was.
+TEST_F(BesideFiles, AnotherUsersFileInAStickyFolderIsToldAsSuch) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's view needs the superuser to set up";
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    const fs::path theirs = folder / "00HAKOU.PDT", mine = folder / "00KsZu.PZA";
+    put(theirs, "root's");
+    ASSERT_EQ(::chmod(theirs.c_str(), 0666), 0);
+    put(mine, "nobody's");
+    ASSERT_EQ(::chown(mine.c_str(), 65534, 65534), 0);
+    const std::string why = "ファイルがほかのユーザーのもので、このフォルダでは置き換えられません。";
+    const int code = endsOnItsOwn([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 3;
+        const ReplaceResult alone = replaceFile(theirs, [](TextWriter& w) {
+            w.line("new");
+            return true;
+        });
+        if (alone.ok() || writeErrorText(alone.why, alone.path) != why) return 4;
+        ReplacementBatch batch;
+        if (!writeTextLines(mine, {"new"}) || !writeTextLines(theirs, {"new"})) return 5;
+        const ReplaceResult set = batch.commit();
+        if (set.ok() || set.path != theirs || writeErrorText(set.why, set.path) != why) return 6;
+        return 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFileBytes(theirs).value(), "root's");
+    EXPECT_EQ(readFileBytes(mine).value(), "nobody's");
+    EXPECT_EQ(names(folder), (std::set<std::string>{"00HAKOU.PDT", "00KsZu.PZA"}));
+}
+
 // The reason told for each error the system gives.
 TEST(WriteErrorText, SaysWhyInTheUsersWords) {
     using At = WriteError::At;
@@ -282,6 +399,7 @@ TEST(WriteErrorText, SaysWhyInTheUsersWords) {
         {{At::Folder, EACCES}, "フォルダ [/no/such] に書き込めません (書き込む権限がありません)。"},
         {{At::Target, EACCES}, "ファイルに書き込む権限がありません。"},
         {{At::Folder, ENOENT}, "フォルダ [/no/such] がありません。"},
+        {{At::Writing, ENOENT}, "フォルダ [/no/such] がありません。"},
         {{At::Target, EISDIR}, "同じ名前のフォルダがあります。"},
         {{At::Writing, EIO}, "ディスクの読み書きでエラーが発生しました。"},
         {{At::Writing, EXDEV}, "書き込み中にエラーが発生しました (エラー番号 18)。"},

@@ -2,6 +2,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -73,6 +78,29 @@ struct EngineRun {
         return false;
     }
 };
+
+// Runs `program` of the build in `folder` (its console form, standard streams on /dev/null);
+// its exit code.
+inline int runProgramIn(const fs::path& folder, const char* program) {
+    const fs::path path = fs::path(KZ_PROGRAM_DIR) / program;
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) _exit(126);
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 0);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 // Opens the engine's services on a folder, for calling single steps.
 struct EngineContextScope {

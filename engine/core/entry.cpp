@@ -68,11 +68,40 @@ void showHeaderLines() {
     progress().setText("業務名称 [" + platform::padToCp932Width(condition.jobName, 64, true) + "]");
 }
 
+// Writes the status file. One that cannot be written anew does not stay from an earlier run
+// (where it can be removed), so that nobody takes its status for this run's.
+platform::ReplaceResult putStatusFile(int status) {
+    const std::filesystem::path file = programFile("mode.flg");
+    const platform::ReplaceResult written = platform::replaceFile(file, [&](platform::TextWriter& w) {
+        w.line(std::to_string(status));
+        return true;
+    });
+    std::error_code ec;
+    if (!written.ok() && std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec)))
+        std::filesystem::remove(file, ec);
+    return written;
+}
+
+// A status file that could not be written: the exit code still tells the status, and the
+// user learns that the file is missing, in a box of its own where the boxes of the run have
+// told others already.
+void tellStatusFileMissing(const platform::ReplaceResult& written) {
+    if (!g_context.notifier) return;
+    const std::string text = "ファイル (mode.flg) が作成できません。";
+    if (g_context.outputsNotWritten.empty() && !g_context.outputsListed) {
+        tellOutputNotWritten("mode.flg", text, platform::Icon::Error);
+        return;
+    }
+    const std::string why = platform::writeErrorText(written.why, written.path);
+    g_context.outputsNotWritten.push_back("mode.flg");
+    g_context.whyNotWritten.push_back(why);
+    showBox("error", why.empty() ? text : text + "\n" + why, platform::Icon::Error);
+}
+
 bool writeStatusFile(int status) {
-    if (platform::writeTextLines(programFile("mode.flg"), {std::to_string(status)})) return true;
-    // The exit code still tells the status; the user learns that the file is missing.
-    if (g_context.notifier) tellOutputNotWritten("mode.flg", "ファイル (mode.flg) が作成できません。", platform::Icon::Error);
-    return false;
+    const platform::ReplaceResult written = putStatusFile(status);
+    if (!written.ok()) tellStatusFileMissing(written);
+    return written.ok();
 }
 
 const char* runName() {
@@ -147,14 +176,23 @@ std::string writeFailureReason(std::string_view name) {
 }
 
 void fatalError(const std::string& text, const std::string& caption, platform::Icon icon) {
+    // The status goes to its file first, so that the box can name that file too when it fails.
+    const platform::ReplaceResult status = putStatusFile(kStatusFatal);
     // A run that stops names the outputs it could not write (only the first had a box).
     std::string box = text;
+    bool statusListed = false;
     if (!g_context.outputsNotWritten.empty() && !g_context.outputsListed) {
+        if (!status.ok()) {
+            g_context.outputsNotWritten.push_back("mode.flg");
+            g_context.whyNotWritten.push_back(platform::writeErrorText(status.why, status.path));
+            statusListed = true;
+        }
         g_context.outputsListed = true;
         box += "\n\n次のファイルも作成できませんでした。\n" + outputsNotWrittenLines() + "計算結果は不完全です。";
     }
     showBox(caption, box, icon);
-    endWithStatus(kStatusFatal);
+    if (!status.ok() && !statusListed) tellStatusFileMissing(status);
+    throw EngineExit{kStatusFatal, 1};
 }
 
 namespace {
@@ -229,11 +267,7 @@ void endIfOutputsMissing() {
     std::vector<std::string>& told = g_context.outputsNotWritten;
     if (told.empty()) return;
     // The status goes to its file first, so that the list can name it too when it fails.
-    const platform::ReplaceResult status =
-        platform::replaceFile(programFile("mode.flg"), [](platform::TextWriter& w) {
-            w.line(std::to_string(kStatusFatal));
-            return true;
-        });
+    const platform::ReplaceResult status = putStatusFile(kStatusFatal);
     if (!status.ok()) {
         told.push_back("mode.flg");
         g_context.whyNotWritten.push_back(platform::writeErrorText(status.why, status.path));

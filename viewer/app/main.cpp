@@ -16,6 +16,7 @@
 
 #include "platform/desktop/owner_window.h"
 #include "platform/desktop/qt_translations.h"
+#include "platform/leftovers.h"
 #include "platform/notifier.h"
 #include "viewer/app/paint.h"
 #include "viewer/app/window.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
+    // Pages that a killed trial was putting in place are made whole before they are read.
+    platform::recoverInterruptedCommits(folder);
     // The installation's page forms lie beside the viewer: a report in another folder
     // (one written by hand, or copied away) is still printed with its forms.
     std::vector<std::filesystem::path> formFolders;
