@@ -61,7 +61,7 @@ const std::vector<ImpossibleField>& impossibleFields() {
          "水の単位体積重量 (kN/m3)"},
         {"design_seismic_coefficient",
          [](design::DataSet& ds, double v) { ds.conditions.designSeismicCoefficients[0] = v; }, "設計震度"},
-        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "周期   T"},
+        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "周期 T"},
     };
     return fields;
 }
@@ -184,8 +184,13 @@ TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
         const char* page;
         const char* quantity;
     };
-    for (const Case& c : {Case{7, 1e14, "10DOSUI.PDT", "[港外 Pdw (kN/m)]"}, Case{5, 1e14, "06HAATSU.PDT", "[p1 =]"},
-                          Case{8, 1e12, "08JIJYU.PDT", "[B 上部工 PF (kN/m)]"}, Case{9, 1e12, "06HAATSU.PDT", "[L =]"}}) {
+    // The page's headings over the value name its tide level, case and table ("$M1 H.W.L. +1.800m
+    // 波圧作用時－波の山が作用する場合", "$M2 波  長"); a value after "=" is named by the text before it.
+    const char* const waveCase = "H.W.L. +1.800m 波圧作用時－波の山が作用する場合";
+    for (const Case& c : {Case{7, 1e14, "10DOSUI.PDT", "[H.W.L. +1.800m 港外 Pdw (kN/m)]"},
+                          Case{5, 1e14, "06HAATSU.PDT", "波圧強度 p1]"},
+                          Case{8, 1e12, "08JIJYU.PDT", "[検討点毎の慣性力 B 上部工 PF (kN/m)]"},
+                          Case{9, 1e12, "06HAATSU.PDT", "波 長 L]"}}) {
         const ImpossibleField& field = impossibleFields()[c.field];
         SCOPED_TRACE(field.name);
         design::DataSet ds;
@@ -197,7 +202,8 @@ TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
         test::EngineRun run;
         EXPECT_EQ(run.run(folder), 1) << describeBoxes(run);
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"}) << describeBoxes(run);
-        EXPECT_TRUE(run.boxWith("error", std::string("ファイル (") + c.page + ") に書き出す値 " + c.quantity + " が "))
+        const std::string quantity = c.quantity[0] == '[' ? std::string(c.quantity) : "[" + std::string(waveCase) + " " + c.quantity;
+        EXPECT_TRUE(run.boxWith("error", std::string("ファイル (") + c.page + ") に書き出す値 " + quantity + " が "))
             << describeBoxes(run);
         EXPECT_FALSE(platform::findFileNoCase(folder.path(), "VEXRES.DAT"));
         const auto bad = filesWithImpossibleNumbers(folder.path(), before);
@@ -269,7 +275,7 @@ TEST(ImpossibleValueRun, TheBoxNamesTheFileTheQuantityAndTheValue) {
         // heading "PF" of the form above.
         {"design seismic coefficient", "caisson_breakwater", "",
          [](design::DataSet& ds) { ds.conditions.designSeismicCoefficients[0] = 1e12; },
-         "ファイル (08JIJYU.PDT) に書き出す値 [B 上部工 PF (kN/m)] が 1.2656e+15 となりました。"},
+         "ファイル (08JIJYU.PDT) に書き出す値 [検討点毎の慣性力 B 上部工 PF (kN/m)] が 1.2656e+15 となりました。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

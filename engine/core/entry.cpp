@@ -189,9 +189,7 @@ void failUnprintableValue(double value, std::string_view quantity) {
     failing = true;
     const std::string valueText = platform::shortValueText(value);
     const std::string output = currentOutputName();
-    std::string named = quantity.empty() ? currentQuantityName() : std::string(quantity);
-    if (const std::string heading = currentQuantityHeading(); !heading.empty())
-        named = named.empty() ? heading : heading + " " + named;
+    const std::string named(quantity);
     std::string text;
     if (currentOutputIsMessage()) text = "メッセージ (" + output + ") に表示する値";
     else text = (output.empty() ? std::string("帳票・計算結果ファイル") : "ファイル (" + output + ")") + " に書き出す値";
