@@ -31,7 +31,9 @@ const fs::path kExample = fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakw
 
 // One input of the data set, set the way its box on the design program's page stores it, and
 // its caption on the check list (00CHKLST.PDT), the first page to print it, as the box names it
-// exactly.
+// exactly: after the ground section and its kind, or the tide level (the column's heading; the
+// first tide level in use, H.W.L., fails first), where the page lists the input per section or
+// per tide level.
 struct ImpossibleField {
     const char* name;
     std::function<void(design::DataSet&, double)> set;
@@ -44,24 +46,27 @@ void setEveryTide(std::array<double, design::kTideCapacity>& values, double v) {
 const std::vector<ImpossibleField>& impossibleFields() {
     static const std::vector<ImpossibleField> fields = {
         {"DS1", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[0] = v; },
-         "基礎の根入れ深さ DS1"},
-        {"DS2", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[1] = v; }, "DS2"},
+         "A断面 砂質土地盤 基礎の根入れ深さ DS1"},
+        {"DS2", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[1] = v; },
+         "A断面 砂質土地盤 DS2"},
         {"beta", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.shapeFactor = v; },
-         "基礎の形状係数 β"},
+         "A断面 砂質土地盤 基礎の形状係数 β"},
         {"gammaA_under_water",
-         [](design::DataSet& ds, double v) { ds.groundSections.sections[0].unitWeights[0][1] = v; }, "γa'"},
-        {"phi", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.frictionAngle = v; }, "φ"},
-        {"H13", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.significantWaveHeight, v); }, "波高 H1/3"},
+         [](design::DataSet& ds, double v) { ds.groundSections.sections[0].unitWeights[0][1] = v; },
+         "A断面 砂質土地盤 γa'"},
+        {"phi", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.frictionAngle = v; },
+         "A断面 砂質土地盤 φ"},
+        {"H13", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.significantWaveHeight, v); }, "H.W.L. 波高 H1/3"},
         {"lambda1",
          [](design::DataSet& ds, double v) {
              for (auto& f : ds.waves.lambdaFactors) f[0] = v;
          },
-         "補正係数λ1"},
+         "H.W.L. 補正係数λ1"},
         {"water_unit_weight", [](design::DataSet& ds, double v) { ds.conditions.SeawaterUnitWeight = v; },
          "水の単位体積重量 (kN/m3)"},
         {"design_seismic_coefficient",
          [](design::DataSet& ds, double v) { ds.conditions.designSeismicCoefficients[0] = v; }, "設計震度"},
-        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "周期 T"},
+        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "H.W.L. 周期 T"},
     };
     return fields;
 }

@@ -877,8 +877,9 @@ std::string refusedValueName(std::string_view formatted, std::string_view quanti
     if (!quantity.empty()) named = soundName(quantity);
     else if (headingLevel >= 0 && openQuantities().empty()) named = soundName(quantityBefore(own.substr(std::min<std::size_t>(4, own.size()))));
     else named = soundName(quantityOf(formatted));
-    // The places the output gives: the writer's headings, then the page's or the table's.
-    std::vector<std::string> places = openHeadings();
+    // The places the output gives (the page's headings, the table's titles), then the writer's
+    // (a block, an element, a section of the rows it writes).
+    std::vector<std::string> places;
     if (!list.empty()) {
         const bool csv = list.back().kind == OutputScope::Kind::Csv;
         std::vector<std::string> outer = csv ? list.back().titles : pageHeadings(list.back());
@@ -886,6 +887,7 @@ std::string refusedValueName(std::string_view formatted, std::string_view quanti
             outer.resize(static_cast<std::size_t>(headingLevel - 1));
         for (const std::string& t : outer) places.push_back(csv ? plainWords(t) : t);
     }
+    for (const std::string& h : openHeadings()) places.push_back(h);
     std::string context;
     for (const std::string& raw : places) {
         const std::string place = soundName(raw);

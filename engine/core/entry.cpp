@@ -29,6 +29,12 @@ struct EngineContext {
     std::vector<std::string> outputsNotWritten;   // in the order they were told
     std::vector<std::string> whyNotWritten;       // the reason of each ("" when unknown)
     bool outputsListed = false;                    // the closing list was shown
+    struct ClosingBox {
+        std::string caption, text;
+        platform::Icon icon;
+        bool success;
+    };
+    std::vector<ClosingBox> closingBoxes;          // shown once the run's files are in place
 };
 
 EngineContext g_context;
@@ -117,6 +123,23 @@ void endWithStatus(int status) {
 
 void endWithoutStatusFile() { throw EngineExit{-1, 1}; }
 
+void showAtRunEnd(const std::string& caption, const std::string& text, platform::Icon icon, bool success) {
+    g_context.closingBoxes.push_back({caption, text, icon, success});
+}
+
+namespace {
+
+// The boxes kept for the end of the run, in their order; those that tell a success only when
+// `success` (the run's files and its status are in place).
+void showClosingBoxes(bool success) {
+    const std::vector<EngineContext::ClosingBox> boxes = std::move(g_context.closingBoxes);
+    g_context.closingBoxes.clear();
+    for (const EngineContext::ClosingBox& b : boxes)
+        if (success || !b.success) showBox(b.caption, b.text, b.icon);
+}
+
+}  // namespace
+
 namespace {
 
 // The list of the outputs told so far, a line each: "  name (reason)".
@@ -151,6 +174,8 @@ std::string writeFailureReason(std::string_view name) {
 }
 
 void fatalError(const std::string& text, const std::string& caption, platform::Icon icon) {
+    // The warnings the run kept for its end come first; no success is told.
+    showClosingBoxes(false);
     // A run that stops names the outputs it could not write (only the first had a box).
     std::string box = text;
     if (!g_context.outputsNotWritten.empty() && !g_context.outputsListed) {
@@ -240,6 +265,7 @@ void endIfOutputsMissing() {
         g_context.whyNotWritten.push_back(platform::writeErrorText(status.why, status.path));
     }
     g_context.outputsListed = true;
+    showClosingBoxes(false);
     const std::string text =
         std::string(runName()) + " 次のファイルが作成できませんでした。\n" + outputsNotWrittenLines() + "計算結果は不完全です。";
     showBox("error", text, platform::Icon::Error);
@@ -349,8 +375,12 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
                 progressRef.setCancelVisible(true);
             runCalculation();
             endIfOutputsMissing();
+            // Every file of the run is in place, its status last: only now may a box tell its
+            // success.
+            const bool statusWritten = writeStatusFile(kStatusDone);
+            showClosingBoxes(statusWritten);
             progressRef.close();
-            endWithStatus(kStatusDone);
+            throw EngineExit{kStatusDone, statusWritten ? 0 : 1};
         } catch (const std::bad_alloc&) {
             fatalError("メモリーが確保できません。");
         } catch (const std::exception& e) {
