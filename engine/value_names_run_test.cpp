@@ -101,3 +101,114 @@ TEST(RefusedValueNames, TheBoxesOfTheIssueNameTheirQuantityAndPlace) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// One number that a run wrote, as the probe saw it.
+struct Written {
+    ValueNameSeen seen;
+    std::string example;
+};
+
+bool endsWithNoCase(const std::string& s, const std::string& tail) {
+    if (s.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(s[s.size() - tail.size() + i])) !=
+            std::toupper(static_cast<unsigned char>(tail[i])))
+            return false;
+    return true;
+}
+
+std::vector<std::string> cellsOf(const std::string& row) {
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = row.find(',', from)) != std::string::npos; from = comma + 1)
+        cells.push_back(row.substr(from, comma - from));
+    cells.push_back(row.substr(from));
+    return cells;
+}
+
+// The data sets of the sweep: every example as it stands and under each calculation method
+// (the partial-factor pages and tables, the H30 case forces).
+std::vector<std::pair<std::string, design::DataSet>> sweptDataSets() {
+    std::vector<std::pair<std::string, design::DataSet>> sets;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "examples")) {
+        if (e.path().extension() != ".QJ3") continue;
+        design::DataSet ds;
+        EXPECT_TRUE(design::loadProjectData(ds, e.path()).ok()) << e.path();
+        const int own = ds.conditions.CalculationMethod;
+        sets.emplace_back(e.path().stem().string(), ds);
+        for (int method : {0, 1, 2}) {
+            if (method == own) continue;
+            design::DataSet other = ds;
+            other.conditions.CalculationMethod = static_cast<int16_t>(method);
+            sets.emplace_back(e.path().stem().string() + " (method " + std::to_string(method) + ")", other);
+        }
+    }
+    return sets;
+}
+
+// Every number that a run of the sweep writes to a page or a CSV table gets a name by the rule,
+// the box's own (the probe asks the box's naming for every number, not only for one refused):
+// never empty, without "=", not a unit alone. A number of a CSV table is named by its row and
+// column, not by its place in the file, and it stands in the file at the column whose heading
+// names it.
+TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
+    // A unit in parentheses, or one of several parts ("kN/m2"); a letter alone ("m", "N") may
+    // be a name (the adjustment factor m).
+    static const std::regex unitAlone(R"(\((kN|N|m|s|kg|deg|%|度)([/・･]?(kN|N|m|s|kg)?[0-9]?)*\)|)"
+                                      R"((kN|N|m|s|kg)[0-9]?([/・･](kN|N|m|s|kg)[0-9]?)+)");
+    std::set<std::string> outputs;
+    std::map<std::string, int> unnamed;   // page -> numbers named by their place only
+    std::set<std::string> csvFilesNotTables;
+    for (auto& [name, ds] : sweptDataSets()) {
+        SCOPED_TRACE(name);
+        test::ScratchFolder folder;
+        test::installProgramFolder(folder);
+        test::writeConditionFiles(folder, ds, name.substr(0, name.find(' ')));
+        std::vector<ValueNameSeen> seen;
+        setValueNameProbe([&](const ValueNameSeen& s) {
+            if (endsWithNoCase(s.output, ".PDT") || endsWithNoCase(s.output, ".CSV")) seen.push_back(s);
+        });
+        test::EngineRun run;
+        const int code = run.run(folder);
+        setValueNameProbe({});
+        EXPECT_EQ(code, 0) << describeBoxes(run);
+        std::map<std::string, std::vector<std::string>> files;
+        int faults = 0;
+        for (const ValueNameSeen& s : seen) {
+            outputs.insert(s.output);
+            const bool fault = s.name.empty() || s.name.find('=') != std::string::npos || std::regex_match(s.name, unitAlone);
+            EXPECT_FALSE(fault) << s.output << ": [" << s.name << "] for " << s.line;
+            const bool byPlace = s.name.find(" 行目の数値") != std::string::npos || s.name.find(" 欄") != std::string::npos;
+            // Every CSV file is written as a table whose writer passes its headings.
+            if (endsWithNoCase(s.output, ".CSV") && s.kind != OutputScope::Kind::Csv && !csvFilesNotTables.count(s.output)) {
+                csvFilesNotTables.insert(s.output);
+                ADD_FAILURE() << s.output << " is not written as a table with its headings";
+            }
+            if (s.kind != OutputScope::Kind::Csv) {
+                if (byPlace) ++unnamed[s.output];
+                continue;
+            }
+            EXPECT_FALSE(byPlace) << s.output << ": [" << s.name << "] for " << s.line;
+            // The number stands in its file at the column it was named by.
+            if (!files.count(s.output)) files[s.output] = folder.read(s.output);
+            const std::vector<std::string>& lines = files[s.output];
+            const std::size_t column = static_cast<std::size_t>(std::count(s.line.begin(), s.line.end() - static_cast<std::ptrdiff_t>(s.number.size()), ','));
+            bool found = false;
+            if (s.lineNumber >= 0 && static_cast<std::size_t>(s.lineNumber) < lines.size()) {
+                const std::vector<std::string> cells = cellsOf(lines[static_cast<std::size_t>(s.lineNumber)]);
+                found = column < cells.size() && cells[column].find(platform::trimAscii(s.number)) != std::string::npos;
+            }
+            if (!found && ++faults < 5)
+                ADD_FAILURE() << s.output << " line " << s.lineNumber + 1 << ": " << s.number << " named [" << s.name
+                              << "] is not at column " << column + 1 << " of " << s.line;
+        }
+    }
+
+    for (const auto& [page, count] : unnamed) std::printf("named by their place only: %s %d\n", page.c_str(), count);
+}
+
+}  // namespace
+}  // namespace engine

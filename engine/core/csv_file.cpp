@@ -19,6 +19,11 @@ void CsvTable::line(std::string_view text) {
     put(text);
 }
 
+void CsvTable::line(CsvRow& row) {
+    line(row.text());
+    row.finish();
+}
+
 CsvFile::CsvFile(std::string name) : CsvTable(std::move(name)) {
     if (!out_.openReplacing(programFile(this->name())))
         tellOutputNotWritten(this->name(), "CSVファイル (" + this->name() + ") が作成できません。");

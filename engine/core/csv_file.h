@@ -3,6 +3,7 @@
 // over its rows (a case, a tide level, a table of them), its row's label and its column's
 // heading.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,6 +13,8 @@
 #include "platform/textfile.h"
 
 namespace engine {
+
+class CsvRow;
 
 class CsvTable {
 public:
@@ -36,6 +39,8 @@ public:
     void heading(std::string_view line);
     // A row, or any other line.
     void line(std::string_view text = {});
+    // A row built in pieces, which ends its building.
+    void line(CsvRow& row);
 
 protected:
     virtual void put(std::string_view line) = 0;
@@ -79,7 +84,7 @@ private:
 // of pieces joined after they were formatted.
 class CsvRow {
 public:
-    explicit CsvRow(std::string start = {}) : text_(std::move(start)), building_(text_) {}
+    explicit CsvRow(std::string start = {}) : text_(std::move(start)) { building_.emplace(text_); }
     CsvRow(const CsvRow&) = delete;
     CsvRow& operator=(const CsvRow&) = delete;
     CsvRow& operator+=(std::string_view piece) {
@@ -87,10 +92,12 @@ public:
         return *this;
     }
     const std::string& text() const { return text_; }
+    // The row is written: the numbers formatted after it belong to the next line.
+    void finish() { building_.reset(); }
 
 private:
     std::string text_;
-    TextInProgress building_;
+    std::optional<TextInProgress> building_;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ struct Table {
             s += ",";
             s += dash && dash(r) ? "------" : fixedText(field(r), 3);
         }
-        out.line(s.text());
+        out.line(s);
     }
 };
 

@@ -77,7 +77,7 @@ bool designValueRows(CsvFile& out, int t, int a, int d, int group, const char* o
         CsvRow row;
         row += pointLabel(k, d);
         designValueRow(row, f, m, group + 1, a);
-        out.line(row.text());
+        out.line(row);
     }
     return true;
 }
@@ -114,12 +114,12 @@ int writeCheckPointPressureCsv() {
                 row += p.pieceKind == 3 ? "0.5," : "1.0,";
                 row += cformat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f",
                                {p.piecePressure, p.pieceHeight, p.pieceForce, p.pieceLever, p.pieceMoment});
-                out.line(row.text());
+                out.line(row);
             }
             CsvRow total;
             total += pointLabel(k, d);
             total += cformat(",,,,%1.3f,,%1.3f", {f.totalForce, f.totalMoment});
-            out.line(total.text());
+            out.line(total);
             if (k < n - 1) out.line(cformat(",,,,,,%1.3f,%1.3f", {f.leverToNext, f.transferMoment}));
         }
         if (designValueRows(out, t, a, d, 0, ",,PHk,PHk・y,γPH,PHd,PHd・y,γPH,PHd,PHd・y,μPH/PHk,PH,PH・y,γPH,PHd,PHd・y") &&
@@ -145,7 +145,7 @@ int writeCheckPointUpliftCsv() {
             row += ",";
             row += cformat("1/2 × %1.3f × %1.3f,%1.3f,%1.3f,%1.3f",
                            {u.partIntensity[0], u.partWidth[0], u.partForce[0], u.partLever[0], u.partMoment[0]});
-            out.line(row.text());
+            out.line(row);
         }
         designValueRows(out, t, a, d, 2, ",,PUk,PUk・x,γPU,PUd,PUd・x,γPU,PUd,PUd・x,μPU/PUk,PU,PU・x,γPU,PUd,PUd・x");
         out.line("");
