@@ -355,7 +355,7 @@ TEST(ImpossibleValueRun, EveryBoxNamesThePageTheQuantityAndTheValue) {
          "メッセージ (アンカー工法による検討) に表示する値 [1本あたりの必要張力 波圧時] が 1.998e+15 となりました。"},
         {"cohesion 9.99e14", "caisson_clay",
          [](design::DataSet& ds) { ds.groundSections.sections[0].cohesion[1] = 9.99e14; },
-         "ファイル (各ケースの支持力.CSV) に書き出す値 [H.W.L. 波圧時－波の山 A断面 qa] が * となりました。"},
+         "ファイル (各ケースの支持力.CSV) に書き出す値 [H.W.L. +1.800m 波圧時－波の山 A断面 qa] が * となりました。"},
         {"caisson width 1e16", "caisson_breakwater", [&](design::DataSet& ds) { caissonWidth(ds, 1e16); },
          "ファイル (00CHKLST.PDT) に書き出す値 [Aブロック 《ケーソン》 横断方向 幅 (m)] が 1e+16 となりました。"},
     };

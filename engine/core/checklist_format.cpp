@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,12 @@ struct OpenOutput {
     std::vector<std::string> titles;
     std::vector<std::string> headings;
     std::string rows;                   // the rows written under the headings, each ended by "\n"
+    // What the names read of `lines`, kept as far as read (the lines only grow): the forms
+    // written, the headings of the page by level.
+    int lineCount = 0;                  // the lines of `lines`
+    mutable std::size_t formsRead = 0, headingsRead = 0;
+    mutable std::vector<WrittenForm> forms;
+    mutable std::vector<std::string> headingLevels;
 };
 std::vector<OpenOutput>& openOutputs() {
     static std::vector<OpenOutput> list;
@@ -206,6 +213,18 @@ std::string joinCaption(const std::vector<std::string>& words, std::size_t from,
     return q;
 }
 
+// The words of a text as the names read it (page marks left out), every "=" and "＝" a word of
+// its own ("H=" is "H" and "=").
+std::vector<std::string> wordsWithEquals(std::string_view text) {
+    std::string spaced;
+    for (const char ch : page_forms::withoutPageMarks(text)) {
+        if (ch == '=') spaced += " = ";
+        else spaced += ch;
+    }
+    for (std::size_t at; (at = spaced.find("＝")) != std::string::npos;) spaced.replace(at, 3, " = ");
+    return captionWords(spaced);
+}
+
 // The words after the last number of words[from, to), when they name something and hold no
 // piece of a formula.
 std::string nameAfterLastNumber(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
@@ -226,13 +245,7 @@ std::string nameAfterLastNumber(const std::vector<std::string>& words, std::size
 // formula).
 std::string quantityBefore(std::string_view lineSoFar) {
     if (const std::size_t nl = lineSoFar.rfind('\n'); nl != std::string_view::npos) lineSoFar.remove_prefix(nl + 1);
-    std::string spaced;
-    for (const char ch : page_forms::withoutPageMarks(lineSoFar)) {
-        if (ch == '=') spaced += " = ";
-        else spaced += ch;
-    }
-    for (std::size_t at; (at = spaced.find("＝")) != std::string::npos;) spaced.replace(at, 3, " = ");
-    const std::vector<std::string> words = captionWords(spaced);
+    const std::vector<std::string> words = wordsWithEquals(lineSoFar);
     // The places of the "=" signs: the pieces of the line between them.
     std::vector<std::size_t> equals;
     for (std::size_t i = 0; i < words.size(); ++i)
@@ -303,7 +316,7 @@ void probeValue(const std::string& name, std::string_view formatted, std::size_t
     seen.number = std::string(formatted.substr(std::min(numberAt, formatted.size())));
     if (const std::size_t nl = seen.line.rfind('\n'); nl != std::string::npos) seen.line.erase(0, nl + 1);
     if (!list.empty()) {
-        seen.lineNumber = static_cast<int>(std::count(list.back().lines.begin(), list.back().lines.end(), '\n'));
+        seen.lineNumber = list.back().lineCount;
         if (list.back().text)
             seen.lineNumber += static_cast<int>(std::count(list.back().text->begin(), list.back().text->end(), '\n'));
     }
@@ -568,12 +581,17 @@ void appendLine(std::string& to, std::string_view line) {
     to += '\n';
 }
 
+void appendOutputLine(OpenOutput& o, std::string_view line) {
+    appendLine(o.lines, line);
+    ++o.lineCount;
+}
+
 }  // namespace
 
 void OutputScope::noteLine(std::string_view line) {
     OpenOutput* o = openOutput(id_);
     if (!o) return;
-    appendLine(o->lines, line);
+    appendOutputLine(*o, line);
     if (o->kind == Kind::Csv) appendLine(o->rows, line);
 }
 
@@ -589,7 +607,7 @@ void OutputScope::noteTitle(int level, std::string_view line) {
     beginTitle(level);
     OpenOutput* o = openOutput(id_);
     if (!o) return;
-    appendLine(o->lines, line);
+    appendOutputLine(*o, line);
     o->titles.resize(static_cast<std::size_t>(std::max(level, 0)));
     o->titles.emplace_back(line);
 }
@@ -597,7 +615,7 @@ void OutputScope::noteTitle(int level, std::string_view line) {
 void OutputScope::noteHeading(std::string_view line) {
     OpenOutput* o = openOutput(id_);
     if (!o) return;
-    appendLine(o->lines, line);
+    appendOutputLine(*o, line);
     // A heading after rows begins the headings of the rows after it.
     if (!o->rows.empty()) {
         o->headings.clear();
@@ -653,8 +671,9 @@ void noteFormLines(std::vector<WrittenForm>& forms, std::string_view text) {
 
 
 std::vector<WrittenForm> writtenFormsOf(const OpenOutput& o) {
-    std::vector<WrittenForm> forms;
-    noteFormLines(forms, o.lines);
+    noteFormLines(o.forms, std::string_view(o.lines).substr(o.formsRead));
+    o.formsRead = o.lines.size();
+    std::vector<WrittenForm> forms = o.forms;
     if (o.text) noteFormLines(forms, *o.text);
     return forms;
 }
@@ -675,12 +694,27 @@ std::vector<WrittenForm> writtenForms() {
 
 std::string lineInProgress() { return lineInProgressOf(openOutputs()); }
 
+namespace {
+
+// The page forms of the run's program folder, read once each in a run.
+std::unique_ptr<page_forms::FormLibrary>& runForms() {
+    static std::unique_ptr<page_forms::FormLibrary> library;
+    return library;
+}
+
+page_forms::FormLibrary& pageForms() {
+    std::unique_ptr<page_forms::FormLibrary>& library = runForms();
+    if (!library) library = std::make_unique<page_forms::FormLibrary>(programFolder());
+    return *library;
+}
+
+}  // namespace
+
 std::string formFieldCaption(const std::vector<WrittenForm>& forms, int slot) {
     if (forms.empty()) return {};
-    page_forms::FormLibrary library(programFolder());
     std::vector<std::string> notes;
     std::vector<page_forms::FormInstance> instances;
-    for (const WrittenForm& w : forms) instances.push_back({library.find(w.name, notes), w.contents});
+    for (const WrittenForm& w : forms) instances.push_back({pageForms().find(w.name, notes), w.contents});
     const page_forms::FormInstance current = instances.back();
     instances.pop_back();
     return page_forms::fieldCaption(current, slot, {instances.rbegin(), instances.rend()});
@@ -689,9 +723,8 @@ std::string formFieldCaption(const std::vector<WrittenForm>& forms, int slot) {
 namespace {
 
 std::string formTextBeforeField(const std::vector<WrittenForm>& forms, int slot) {
-    page_forms::FormLibrary library(programFolder());
     std::vector<std::string> notes;
-    return page_forms::textBeforeField({library.find(forms.back().name, notes), forms.back().contents}, slot);
+    return page_forms::textBeforeField({pageForms().find(forms.back().name, notes), forms.back().contents}, slot);
 }
 
 }  // namespace
@@ -700,17 +733,23 @@ QuantityScope::QuantityScope(std::string name) { openQuantities().push_back(std:
 
 QuantityScope::~QuantityScope() { openQuantities().pop_back(); }
 
+namespace {
+
+// The cells of a CSV row (its commas part them).
+std::vector<std::string_view> csvCells(std::string_view row) {
+    std::vector<std::string_view> cells;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = row.find(',', from);
+        cells.push_back(row.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        if (comma == std::string_view::npos) return cells;
+        from = comma + 1;
+    }
+}
+
+}  // namespace
+
 std::string csvColumnHeading(std::string_view groupRow, std::string_view headRow, int column) {
-    const auto cellsOf = [](std::string_view row) {
-        std::vector<std::string_view> cells;
-        for (std::size_t from = 0;;) {
-            const std::size_t comma = row.find(',', from);
-            cells.push_back(row.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-            if (comma == std::string_view::npos) return cells;
-            from = comma + 1;
-        }
-    };
-    const std::vector<std::string_view> groups = cellsOf(groupRow), heads = cellsOf(headRow);
+    const std::vector<std::string_view> groups = csvCells(groupRow), heads = csvCells(headRow);
     std::string heading;
     for (int c = std::min(column, static_cast<int>(groups.size()) - 1); c >= 0; --c)
         if (!groups[static_cast<std::size_t>(c)].empty()) {
@@ -738,16 +777,6 @@ std::string currentQuantityName() {
 }
 
 namespace {
-
-std::vector<std::string_view> csvCells(std::string_view row) {
-    std::vector<std::string_view> cells;
-    for (std::size_t from = 0;;) {
-        const std::size_t comma = row.find(',', from);
-        cells.push_back(row.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-        if (comma == std::string_view::npos) return cells;
-        from = comma + 1;
-    }
-}
 
 // The words of the cells before `column` that name something: a row's label.
 std::string rowLabel(std::string_view row, std::size_t column) {
@@ -786,23 +815,13 @@ std::string tableHeading(const std::vector<std::string>& rows, std::size_t colum
 namespace {
 
 // The quantity of a number in a row of a CSV table: the text of its cell before it when that
-// names something (a line of a formula), else its row's label (of the nearest row above under
-// the same headings when its own has none) and its column's heading.
+// names something (a line of a formula), else its row's label and its column's heading. (A row
+// whose label stands on the row above is named so by its writer: QuantityHeading.)
 std::string csvQuantity(const OpenOutput& o, std::string_view row) {
     const std::size_t column = static_cast<std::size_t>(std::count(row.begin(), row.end(), ','));
     const std::size_t cellStart = row.rfind(',') == std::string_view::npos ? 0 : row.rfind(',') + 1;
     if (std::string q = quantityBefore(row.substr(cellStart)); !q.empty()) return q;
-    std::string label = rowLabel(row, column);
-    if (label.empty()) {
-        std::string_view rows = o.rows;
-        while (label.empty() && !rows.empty()) {
-            rows.remove_suffix(1);
-            const std::size_t nl = rows.rfind('\n');
-            const std::string_view above = nl == std::string_view::npos ? rows : rows.substr(nl + 1);
-            label = rowLabel(above, csvCells(above).size());
-            rows = nl == std::string_view::npos ? std::string_view() : rows.substr(0, nl + 1);
-        }
-    }
+    const std::string label = rowLabel(row, column);
     const std::string heading = tableHeading(o.headings, column);
     if (label.empty()) return heading;
     return heading.empty() ? label : label + " " + heading;
@@ -818,8 +837,7 @@ std::string plainWords(std::string_view text) {
 // The headings of a page over the line being written: the latest of each level from 1 on (a
 // case, a tide level, a section, a table of them), the outermost first.
 std::vector<std::string> pageHeadings(const OpenOutput& o) {
-    std::vector<std::string> levels;
-    const auto note = [&](std::string_view text) {
+    const auto note = [](std::vector<std::string>& levels, std::string_view text) {
         std::size_t from = 0;
         for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', from)) {
             std::string_view line = text.substr(from, end - from);
@@ -831,21 +849,17 @@ std::vector<std::string> pageHeadings(const OpenOutput& o) {
             levels.push_back(plainWords(p.text));
         }
     };
-    note(o.lines);
-    if (o.text) note(*o.text);
+    note(o.headingLevels, std::string_view(o.lines).substr(o.headingsRead));
+    o.headingsRead = o.lines.size();
+    std::vector<std::string> levels = o.headingLevels;
+    if (o.text) note(levels, *o.text);
     return levels;
 }
 
 // A name that names nothing, holds "=" or is a unit alone, made one that does not: the text
 // before its first "=", or nothing.
 std::string soundName(std::string_view name) {
-    std::string spaced;
-    for (const char ch : page_forms::withoutPageMarks(name)) {
-        if (ch == '=') spaced += " = ";
-        else spaced += ch;
-    }
-    for (std::size_t at; (at = spaced.find("＝")) != std::string::npos;) spaced.replace(at, 3, " = ");
-    const std::vector<std::string> words = captionWords(spaced);
+    const std::vector<std::string> words = wordsWithEquals(name);
     std::size_t to = 0;
     while (to < words.size() && words[to] != "=") ++to;
     if (joinCaption(words, 0, to).empty()) return {};
@@ -856,7 +870,7 @@ std::string soundName(std::string_view name) {
 
 // The line of the output that the number goes on, counted from 1.
 int lineNumberInProgress(const OpenOutput& o) {
-    int n = static_cast<int>(std::count(o.lines.begin(), o.lines.end(), '\n'));
+    int n = o.lineCount;
     if (o.text) n += static_cast<int>(std::count(o.text->begin(), o.text->end(), '\n'));
     return n + 1;
 }
@@ -902,6 +916,8 @@ std::string refusedValueName(std::string_view formatted, std::string_view quanti
 }
 
 void setValueNameProbe(ValueNameProbe probe) { g_valueProbe = std::move(probe); }
+
+void forgetPageForms() { runForms().reset(); }
 
 bool currentOutputIsMessage() {
     const std::vector<OpenOutput>& list = openOutputs();

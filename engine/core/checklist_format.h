@@ -171,6 +171,9 @@ struct ValueNameSeen {
 using ValueNameProbe = std::function<void(const ValueNameSeen&)>;
 void setValueNameProbe(ValueNameProbe probe);
 
+// The page forms read for the names of a run are read again (a run begins).
+void forgetPageForms();
+
 // A value that cannot be printed: the fatal box (the output, the value's name as
 // refusedValueName gives it, the value in short form), VEXRES.DAT and VEXHSK.DAT of the run removed, status -1. Defined by the
 // engine's entry; it formats nothing through cformat, so it never comes back here.

@@ -347,6 +347,7 @@ void processPendingMessages() {
 void openEngineContext(const std::filesystem::path& folder, platform::Notifier& notifierRef,
                        platform::Progress& progressRef, platform::Clock& clockRef) {
     g_context = EngineContext{};
+    forgetPageForms();
     g_context.folder = folder;
     g_context.notifier = &notifierRef;
     g_context.progress = &progressRef;
@@ -399,6 +400,7 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
 void installEngineServices(const std::filesystem::path& folder, platform::Notifier& notifierRef,
                            platform::Progress& progressRef, platform::Clock& clockRef) {
     g_context = EngineContext{};
+    forgetPageForms();
     g_context.folder = folder;
     g_context.notifier = &notifierRef;
     g_context.progress = &progressRef;

@@ -15,7 +15,6 @@
 #include "engine/stability/bearing.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
-#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -229,9 +228,7 @@ int writeCaseBearingCsv() {
                 return cformat(" %s %+7.3fm %s",
                                {TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t], kSheetCaseTitles[j]});
             });
-            // The box of a value of the case names the case (and the ground section) before it.
-            const QuantityHeading caseHeading(platform::trimAscii(TideLabel[static_cast<std::size_t>(t)]) + " " +
-                                              kSheetCaseTitles[j]);
+            // The case's title names its values; the ground section's heading those of the section.
             s.put(",【底面反力】");
             reactionLines(s, r);
             s.put("");

@@ -67,6 +67,8 @@ void forceLines(CsvText& lines, int i, int j, int k) {
         lines.line(l);
     }
     if (k != kSliding) {
+        // The moments under the forces of the check point's row above.
+        const QuantityHeading moments(k == kOverturning ? std::string() : std::string(1, static_cast<char>('a' + j)) + "点 モーメント");
         CsvRow l(",,");
         if (k == kOverturning) l += pointLabel(j, level);
         l += cformat(",%f,%f,%f,%f,%f,%f,%f,,%f,%f,%f,%f,%f,%f,%f,%f,",
