@@ -31,7 +31,9 @@ const fs::path kExample = fs::path(KZ_SOURCE_DIR) / "examples" / "caisson_breakw
 
 // One input of the data set, set the way its box on the design program's page stores it, and
 // its caption on the check list (00CHKLST.PDT), the first page to print it, as the box names it
-// exactly.
+// exactly: after the ground section and its kind, or the tide level (the column's heading; the
+// first tide level in use, H.W.L., fails first), where the page lists the input per section or
+// per tide level.
 struct ImpossibleField {
     const char* name;
     std::function<void(design::DataSet&, double)> set;
@@ -44,24 +46,27 @@ void setEveryTide(std::array<double, design::kTideCapacity>& values, double v) {
 const std::vector<ImpossibleField>& impossibleFields() {
     static const std::vector<ImpossibleField> fields = {
         {"DS1", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[0] = v; },
-         "基礎の根入れ深さ DS1"},
-        {"DS2", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[1] = v; }, "DS2"},
+         "A断面 砂質土地盤 基礎の根入れ深さ DS1"},
+        {"DS2", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].embedment[1] = v; },
+         "A断面 砂質土地盤 DS2"},
         {"beta", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.shapeFactor = v; },
-         "基礎の形状係数 β"},
+         "A断面 砂質土地盤 基礎の形状係数 β"},
         {"gammaA_under_water",
-         [](design::DataSet& ds, double v) { ds.groundSections.sections[0].unitWeights[0][1] = v; }, "γa'"},
-        {"phi", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.frictionAngle = v; }, "φ"},
-        {"H13", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.significantWaveHeight, v); }, "波高 H1/3"},
+         [](design::DataSet& ds, double v) { ds.groundSections.sections[0].unitWeights[0][1] = v; },
+         "A断面 砂質土地盤 γa'"},
+        {"phi", [](design::DataSet& ds, double v) { ds.groundSections.sections[0].bearing.frictionAngle = v; },
+         "A断面 砂質土地盤 φ"},
+        {"H13", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.significantWaveHeight, v); }, "H.W.L. 波高 H1/3"},
         {"lambda1",
          [](design::DataSet& ds, double v) {
              for (auto& f : ds.waves.lambdaFactors) f[0] = v;
          },
-         "補正係数λ1"},
+         "H.W.L. 補正係数λ1"},
         {"water_unit_weight", [](design::DataSet& ds, double v) { ds.conditions.SeawaterUnitWeight = v; },
          "水の単位体積重量 (kN/m3)"},
         {"design_seismic_coefficient",
          [](design::DataSet& ds, double v) { ds.conditions.designSeismicCoefficients[0] = v; }, "設計震度"},
-        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "周期   T"},
+        {"wave_period", [](design::DataSet& ds, double v) { setEveryTide(ds.waves.wavePeriod, v); }, "H.W.L. 周期 T"},
     };
     return fields;
 }
@@ -184,8 +189,13 @@ TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
         const char* page;
         const char* quantity;
     };
-    for (const Case& c : {Case{7, 1e14, "10DOSUI.PDT", "[港外 Pdw (kN/m)]"}, Case{5, 1e14, "06HAATSU.PDT", "[p1 =]"},
-                          Case{8, 1e12, "08JIJYU.PDT", "[B 上部工 PF (kN/m)]"}, Case{9, 1e12, "06HAATSU.PDT", "[L =]"}}) {
+    // The page's headings over the value name its tide level, case and table ("$M1 H.W.L. +1.800m
+    // 波圧作用時－波の山が作用する場合", "$M2 波  長"); a value after "=" is named by the text before it.
+    const char* const waveCase = "H.W.L. +1.800m 波圧作用時－波の山が作用する場合";
+    for (const Case& c : {Case{7, 1e14, "10DOSUI.PDT", "[H.W.L. +1.800m 港外 Pdw (kN/m)]"},
+                          Case{5, 1e14, "06HAATSU.PDT", "波圧強度 p1]"},
+                          Case{8, 1e12, "08JIJYU.PDT", "[検討点毎の慣性力 B 上部工 PF (kN/m)]"},
+                          Case{9, 1e12, "06HAATSU.PDT", "波 長 L]"}}) {
         const ImpossibleField& field = impossibleFields()[c.field];
         SCOPED_TRACE(field.name);
         design::DataSet ds;
@@ -197,7 +207,8 @@ TEST(ImpossibleValueRun, AResultBeyondAnySizeEndsTheRun) {
         test::EngineRun run;
         EXPECT_EQ(run.run(folder), 1) << describeBoxes(run);
         EXPECT_EQ(folder.read("mode.flg"), std::vector<std::string>{"-1"}) << describeBoxes(run);
-        EXPECT_TRUE(run.boxWith("error", std::string("ファイル (") + c.page + ") に書き出す値 " + c.quantity + " が "))
+        const std::string quantity = c.quantity[0] == '[' ? std::string(c.quantity) : "[" + std::string(waveCase) + " " + c.quantity;
+        EXPECT_TRUE(run.boxWith("error", std::string("ファイル (") + c.page + ") に書き出す値 " + quantity + " が "))
             << describeBoxes(run);
         EXPECT_FALSE(platform::findFileNoCase(folder.path(), "VEXRES.DAT"));
         const auto bad = filesWithImpossibleNumbers(folder.path(), before);
@@ -269,7 +280,7 @@ TEST(ImpossibleValueRun, TheBoxNamesTheFileTheQuantityAndTheValue) {
         // heading "PF" of the form above.
         {"design seismic coefficient", "caisson_breakwater", "",
          [](design::DataSet& ds) { ds.conditions.designSeismicCoefficients[0] = 1e12; },
-         "ファイル (08JIJYU.PDT) に書き出す値 [B 上部工 PF (kN/m)] が 1.2656e+15 となりました。"},
+         "ファイル (08JIJYU.PDT) に書き出す値 [検討点毎の慣性力 B 上部工 PF (kN/m)] が 1.2656e+15 となりました。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,7 +355,7 @@ TEST(ImpossibleValueRun, EveryBoxNamesThePageTheQuantityAndTheValue) {
          "メッセージ (アンカー工法による検討) に表示する値 [1本あたりの必要張力 波圧時] が 1.998e+15 となりました。"},
         {"cohesion 9.99e14", "caisson_clay",
          [](design::DataSet& ds) { ds.groundSections.sections[0].cohesion[1] = 9.99e14; },
-         "ファイル (各ケースの支持力.CSV) に書き出す値 [H.W.L. 波圧時－波の山 A断面 qa] が * となりました。"},
+         "ファイル (各ケースの支持力.CSV) に書き出す値 [H.W.L. +1.800m 波圧時－波の山 A断面 qa] が * となりました。"},
         {"caisson width 1e16", "caisson_breakwater", [&](design::DataSet& ds) { caissonWidth(ds, 1e16); },
          "ファイル (00CHKLST.PDT) に書き出す値 [Aブロック 《ケーソン》 横断方向 幅 (m)] が 1e+16 となりました。"},
     };

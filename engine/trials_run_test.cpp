@@ -660,6 +660,12 @@ TEST(TideTrialRun, SettingsItCannotRunWithAreInputErrors) {
         {[](design::DataSet& ds) { ds.waveForceTrial.tideStep = 0; }, "潮位ピッチ (0.000m) が 0 以下です。", true},
         {[](design::DataSet& ds) { ds.waveForceTrial.depthStep = 0.00005; }, "水深の刻み Δz (0.000050m) が小さすぎる",
          false},
+        // h/H0' of the first level, 8.5 m / 9.99e14 m = 8.50851e-15, is positive but rounds to 0
+        // at the example's three decimals: the box names H0', its value and h/H0'.
+        {[](design::DataSet& ds) { ds.waveForceTrial.deepWaterHeight = 999000000000000.0; },
+         "h/H0' (水深 h / 換算沖波波高 H0')\n  = 8.5m / 999000000000000m = 8.50851e-15 は正ですが、\n"
+         "小数 3 桁に丸めると 0 になるため、設計波を計算できません。\n(換算沖波波高 H0' が水深に比べて大きすぎます。)",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.told);
@@ -881,7 +887,7 @@ TEST(TideTrialRun, ADiskThatFillsDuringTheWritingIsToldWithTheReason) {
 
 // The levels of a fine pitch stop at the count of levels the trial computes: +1.5 m down in
 // steps of 0.0005 m, 1001 levels, reach 1.5 - 1000 x 0.0005 = +1.000 m, short of 0.0 m; the end
-// box says so.
+// box says so: the number of levels, not a level, reached the limit.
 TEST(TideTrialRun, ARangeCutByTheCountOfLevelsIsTold) {
     TrialRun run("fishing_port_goda", [](design::DataSet& ds) {
         ds.waveForceTrial.tideStep = 0.0005;
@@ -894,8 +900,8 @@ TEST(TideTrialRun, ARangeCutByTheCountOfLevelsIsTold) {
     ASSERT_EQ(run.notifier.shown.size(), 1u);
     EXPECT_EQ(run.notifier.shown[0].caption, "潮位トライアル計算");
     EXPECT_EQ(run.notifier.shown[0].text,
-              "正常終了しました。\nただし、計算する潮位が 1001 を超えるため、計算範囲を打ち切りました。\n"
-              "最後に計算した潮位は +1.000m です (終了潮位 +0.000m までは計算していません)。");
+              "正常終了しました。\nただし、計算する潮位の数が上限の 1001 を超えるため、\n計算範囲を打ち切りました。\n"
+              "最後に計算した潮位は +1.000m です。\n(終了潮位 +0.000m までは計算していません。)");
 }
 
 TEST(TideTrialRun, ASecondRunWritesTheSameBytes) {

@@ -188,6 +188,18 @@ std::string fieldCaption(const FormInstance& instance, int number, const std::ve
     return heading.empty() ? joinedWords(label) : joinedWords(label) + " " + heading;
 }
 
+std::string textBeforeField(const FormInstance& instance, int number) {
+    if (!instance.form || !instance.form->withFields) return {};
+    for (const FormField& f : instance.form->fields) {
+        if (f.number != number || f.silent) continue;
+        const std::vector<std::string> cells = printedCells(*instance.form, f.line, &instance.contents);
+        std::string text;
+        for (int c = 0; c < f.column && c < static_cast<int>(cells.size()); ++c) text += cells[static_cast<std::size_t>(c)];
+        return text;
+    }
+    return {};
+}
+
 std::vector<const FormField*> Form::fieldsOf(int number) const {
     std::vector<const FormField*> out;
     for (const FormField& f : fields)

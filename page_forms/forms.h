@@ -96,6 +96,11 @@ struct FormInstance {
 // Empty when the form has no field for the number or nothing names it.
 std::string fieldCaption(const FormInstance& instance, int number, const std::vector<FormInstance>& before = {});
 
+// The text that the field's line prints before the field of content line `number` (the
+// instance's contents included), as a reader sees it before the value: "Fs = f・ΣV / ΣH = 0.50×".
+// Empty when the form has no field for the number.
+std::string textBeforeField(const FormInstance& instance, int number);
+
 // The forms of one program folder, read once each. A form file is looked up in the folder,
 // then in each further folder (the viewer's own folder, which holds the installation's
 // forms when the report lies elsewhere).

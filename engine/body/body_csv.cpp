@@ -5,6 +5,7 @@
 #include "engine/body/weight_step.h"
 #include "engine/body/checkpoint_tables.h"
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/steps.h"
@@ -32,48 +33,27 @@ int pointsInUse() {
     return checkPointCount < 0 ? 0 : (checkPointCount > kCheckPoints ? kCheckPoints : checkPointCount);
 }
 
-// A CSV file of the program folder, written whole; one that cannot be created is told to
-// the user and left out, and the run goes on.
-class CsvFile {
-public:
-    explicit CsvFile(const char* name) : name_(name), scope_(name_) {
-        if (!out_.openReplacing(programFile(name_)))
-            tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が作成できません。");
-    }
-    ~CsvFile() {
-        // A run that stops while the file is written leaves it out (the writer discards it).
-        if (out_.unwinding()) return;
-        if (out_.isOpen() && !out_.close())
-            tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が書き込めません。");
-    }
-    bool isOpen() const { return out_.isOpen(); }
-    platform::TextWriter& out() { return out_; }
-
-private:
-    std::string name_;
-    OutputScope scope_;
-    platform::TextWriter out_;
-};
-
 std::string pointTitle(int i) {
     const double level = checkPoints[static_cast<std::size_t>(i)].checkLevel;
-    return "," + checkPointLabel(i) + cformat(" < %+7.3fm 面 >", {level});
+    CsvRow title("," + checkPointLabel(i));
+    title += cformat(" < %+7.3fm 面 >", {level});
+    return title.text();
 }
 
 // The element line of both layouts from its fourth field on.
-std::string entryValues(const CheckPointLoadEntry& e) {
-    return cformat("%1.3f,%1.3f,", {e.weightChar, e.unitFactor}) +
-           cformat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f",
+void entryValues(CsvRow& row, const CheckPointLoadEntry& e) {
+    row += cformat("%1.3f,%1.3f,", {e.weightChar, e.unitFactor});
+    row += cformat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f",
                    {e.weightBase, e.factor, e.weightDesign, e.armX1, e.momentX1, e.armX2, e.momentX2, e.inertia,
                     e.armY1, e.momentY1, e.armY2, e.momentY2});
 }
 
-std::string sumValues(const CheckPointLoadRecord& r) {
-    return cformat("%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f",
+void sumValues(CsvRow& row, const CheckPointLoadRecord& r) {
+    row += cformat("%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f,,%1.3f",
                    {r.sumWeight, r.sumMomentX1, r.sumMomentX2, r.sumInertia, r.sumMomentY1, r.sumMomentY2});
 }
 
-void writeGroup(platform::TextWriter& out, const CheckPointLoadGroup& g) {
+void writeGroup(CsvTable& out, const CheckPointLoadGroup& g) {
     if (RelatedBlockCheckResult == 1)
         writeCheckPointCsvChained(out, g);
     else
@@ -82,15 +62,14 @@ void writeGroup(platform::TextWriter& out, const CheckPointLoadGroup& g) {
 
 // "検討点毎の自重.CSV" and its fill-deducted twin.
 void writeWeightSums(const char* name, bool fillDeducted) {
-    CsvFile f(name);
-    if (!f.isOpen()) return;
-    auto& out = f.out();
+    CsvFile out(name);
+    if (!out.isOpen()) return;
     const auto& tables = checkPointLoadTables();
     for (int k = 0; k < kFactorColumns; ++k) {
-        out.line(cformat("【%s】", {kColumnLabels[k]}));
+        out.title(0, cformat("【%s】", {kColumnLabels[k]}));
         for (int t = 0; t < kTideCount; ++t) {
             if (WeightSingleListFlag == 1 ? t != 0 : !tideInUse(t)) continue;
-            out.line(WeightSingleListFlag == 1 ? std::string("潮位に関係なく自重は一定") : tideLine(t));
+            out.title(1, [&] { return WeightSingleListFlag == 1 ? std::string("潮位に関係なく自重は一定") : tideLine(t); });
             const auto& tab = tables[static_cast<std::size_t>(t)];
             writeGroup(out, fillDeducted ? tab.fillDeductedWeightGroups[static_cast<std::size_t>(k)]
                                          : tab.weightGroups[static_cast<std::size_t>(k)]);
@@ -112,22 +91,23 @@ std::string csvField(const std::string& text) {
     return q + "\"";
 }
 
-void writeElementListCsv(platform::TextWriter& out, const ElementList& list, int mode) {
-    out.line(mode == 1 ? ",【壁体浮力】" : ",【壁体重量】");
+void writeElementListCsv(CsvTable& out, const ElementList& list, int mode) {
+    out.title(2, mode == 1 ? ",【壁体浮力】" : ",【壁体重量】");
     const int count = list.count < 0 ? 0 : (list.count > kMaxElements ? kMaxElements : list.count);
     for (int i = 0; i < count; ++i) {
         const ElementRecord& e = list.elements[static_cast<std::size_t>(i)];
         const int rows = e.rowCount < 0 ? 0 : (e.rowCount > kMaxElementRows ? kMaxElementRows : e.rowCount);
         if (rows == 0) continue;
-        out.line(",," + csvField(cformat("〈%s〉 caltype=%d  部分係数No=%d   中詰め材控除SW=%d",
-                                         {e.name, e.caltype, e.materialClass, e.deductFlag})));
-        out.line(",,,名称,B,L,H,係数,個数,V,γ,W,x,y,Wx,Wy");
+        out.title(3, ",," + csvField(cformat("〈%s〉 caltype=%d  部分係数No=%d   中詰め材控除SW=%d",
+                                             {e.name, e.caltype, e.materialClass, e.deductFlag})));
+        out.heading(",,,名称,B,L,H,係数,個数,V,γ,W,x,y,Wx,Wy");
         for (int m = 0; m < rows; ++m) {
             const ElementRow& r = e.rows[static_cast<std::size_t>(m)];
-            out.line(",,," + csvField(r.name) +
-                     cformat(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f",
-                             {r.base, r.length, r.height, r.divisor, r.pieces, r.volume, r.unitWeight, r.weight, r.x,
-                              r.y, r.momentX, r.momentY}));
+            CsvRow row(",,," + csvField(r.name));
+            row += cformat(",%f,%f,%f,%d,%d,%f,%f,%f,%f,%f,%f,%f",
+                           {r.base, r.length, r.height, r.divisor, r.pieces, r.volume, r.unitWeight, r.weight, r.x, r.y,
+                            r.momentX, r.momentY});
+            out.line(row);
         }
         out.line(cformat(",,,計,,,,,,%f,,%f,%f,%f,%f,%f",
                          {e.sumVolume, e.sumWeight, e.centreX, e.centreY, e.sumMomentX, e.sumMomentY}));
@@ -139,9 +119,9 @@ void writeElementListCsv(platform::TextWriter& out, const ElementList& list, int
         const ElementRecord& e = list.elements[static_cast<std::size_t>(i)];
         const int lines = e.lineCount < 0 ? 0 : (e.lineCount > kMaxDivisionLines ? kMaxDivisionLines : e.lineCount);
         if (lines == 0) continue;
-        if (first) out.line(",【分割線】");
+        if (first) out.title(2, ",【分割線】");
         first = false;
-        out.line(",," + csvField(e.name) + ",,xs,ys,xe,ye");
+        out.heading(",," + csvField(e.name) + ",,xs,ys,xe,ye");
         for (int k = 0; k < lines; ++k) {
             const DivisionLine& l = e.lines[static_cast<std::size_t>(k)];
             out.line(cformat(",,,,%f,%f,%f,%f", {l.x1, l.y1, l.x2, l.y2}));
@@ -149,32 +129,46 @@ void writeElementListCsv(platform::TextWriter& out, const ElementList& list, int
     }
 }
 
-void writeCheckPointCsvSeparate(platform::TextWriter& out, const CheckPointLoadGroup& g) {
+void writeCheckPointCsvSeparate(CsvTable& out, const CheckPointLoadGroup& g) {
     for (int i = 0; i < pointsInUse(); ++i) {
         const CheckPointLoadRecord& r = g[static_cast<std::size_t>(i)];
-        out.line(pointTitle(i));
-        out.line(",,,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,");
-        out.line(",,要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y");
+        out.title(2, [&] { return pointTitle(i); });
+        out.heading(",,,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,");
+        out.heading(",,要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y");
         const int n = r.count < 0 ? 0 : (r.count > kMaxLoadEntries ? kMaxLoadEntries : r.count);
         for (int j = 0; j < n; ++j) {
             const CheckPointLoadEntry& e = r.entries[static_cast<std::size_t>(j)];
-            out.line(cformat(",,%d,%s,", {j + 1, e.letter}) + csvField(e.name) + "," + entryValues(e));
+            CsvRow row(cformat(",,%d,%s,", {j + 1, e.letter}));
+            row += csvField(e.name) + ",";
+            entryValues(row, e);
+            out.line(row);
         }
-        out.line(",,,,,,,,," + sumValues(r));
+        CsvRow sum(",,,,,,,,,");
+        sumValues(sum, r);
+        out.line(sum);
     }
 }
 
-void writeCheckPointCsvChained(platform::TextWriter& out, const CheckPointLoadGroup& g) {
-    out.line(",,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,");
-    out.line(",要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y");
+void writeCheckPointCsvChained(CsvTable& out, const CheckPointLoadGroup& g) {
+    out.heading(",,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,");
+    out.heading(",要素No,BLKNo,名称,重量,縦断長さ,ｍ単位重量,γw,Wd,X,W･X,X,W･X,,慣性力,Y,W･Y,Y,W･Y");
     for (int i = 0; i < pointsInUse(); ++i) {
         const CheckPointLoadRecord& r = g[static_cast<std::size_t>(i)];
         const int n = r.count < 0 ? 0 : (r.count > kMaxLoadEntries ? kMaxLoadEntries : r.count);
         for (int j = 0; j < n; ++j) {
             const CheckPointLoadEntry& e = r.entries[static_cast<std::size_t>(j)];
-            out.line(cformat(",%d,%s,", {j + 1, e.letter}) + csvField(e.name) + "," + entryValues(e));
+            CsvRow row(cformat(",%d,%s,", {j + 1, e.letter}));
+            row += csvField(e.name) + ",";
+            entryValues(row, e);
+            out.line(row);
         }
-        out.line(pointTitle(i) + ",,,,,,," + sumValues(r));
+        {
+            CsvRow sum;
+            sum += pointTitle(i);
+            sum += ",,,,,,,";
+            sumValues(sum, r);
+            out.line(sum);
+        }
         out.line(cformat(",,,,,,,,,%1.3f,%1.3f,%1.3f,%1.3f,,,%1.3f,%1.3f,%1.3f,%1.3f",
                          {r.carryArmX1, r.carryMomentX1, r.carryArmX2, r.carryMomentX2, r.carryArmY1,
                           r.carryMomentY1, r.carryArmY2, r.carryMomentY2}));
@@ -184,13 +178,12 @@ void writeCheckPointCsvChained(platform::TextWriter& out, const CheckPointLoadGr
 int writeWeightBuoyancyCsv() {
     const ElementListFamilies& fam = elementListFamilies();
     {
-        CsvFile f("壁体重量.CSV");
-        if (f.isOpen()) {
-            auto& out = f.out();
+        CsvFile out("壁体重量.CSV");
+        if (out.isOpen()) {
             out.line();
             for (int t = 0; t < kTideCount; ++t) {
                 if (WeightSingleListFlag == 1 ? t != 0 : !tideInUse(t)) continue;
-                out.line(tideLine(t));
+                out.title(0, [&] { return tideLine(t); });
                 writeElementListCsv(out, fam.WeightLists[static_cast<std::size_t>(t)], 0);
                 out.line();
                 out.line();
@@ -198,9 +191,8 @@ int writeWeightBuoyancyCsv() {
         }
     }
     {
-        CsvFile f("壁体浮力.CSV");
-        if (f.isOpen()) {
-            auto& out = f.out();
+        CsvFile out("壁体浮力.CSV");
+        if (out.isOpen()) {
             out.line();
             for (int t = 0; t < kTideCount; ++t) {
                 if (!tideInUse(t)) continue;
@@ -208,9 +200,11 @@ int writeWeightBuoyancyCsv() {
                     if (k >= 1 && ActiveActions.byTide[static_cast<std::size_t>((k - 1) / 4)][static_cast<std::size_t>(t)] == 0)
                         continue;
                     const ElementList& list = fam.BuoyancyLists[static_cast<std::size_t>(k)][static_cast<std::size_t>(t)];
-                    out.line(cformat("【%s】 %s%+7.3fm  kntwtl=%1.2f×%1.3f=%+7.3fm",
-                                     {kColumnLabels[k], TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t],
-                                      list.levelFactor, list.baseLevel, list.designLevel}));
+                    out.title(0, [&] {
+                        return cformat("【%s】 %s%+7.3fm  kntwtl=%1.2f×%1.3f=%+7.3fm",
+                                       {kColumnLabels[k], TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t],
+                                        list.levelFactor, list.baseLevel, list.designLevel});
+                    });
                     writeElementListCsv(out, list, 1);
                     out.line();
                     out.line();
@@ -219,13 +213,12 @@ int writeWeightBuoyancyCsv() {
         }
     }
     {
-        CsvFile f("壁体浮力岩着時.CSV");
-        if (f.isOpen()) {
-            auto& out = f.out();
+        CsvFile out("壁体浮力岩着時.CSV");
+        if (out.isOpen()) {
             out.line();
             for (int t = 0; t < kTideCount; ++t) {
                 if (!tideInUse(t) || condition.activeCases[t][0] == 2) continue;
-                out.line(tideLine(t));
+                out.title(0, [&] { return tideLine(t); });
                 writeElementListCsv(out, fam.RockSeatedLists[static_cast<std::size_t>(t)], 1);
                 out.line();
                 out.line();
@@ -233,13 +226,12 @@ int writeWeightBuoyancyCsv() {
         }
     }
     {
-        CsvFile f("壁体浮力岩着時-津波.CSV");
-        if (f.isOpen()) {
-            auto& out = f.out();
+        CsvFile out("壁体浮力岩着時-津波.CSV");
+        if (out.isOpen()) {
             out.line();
             for (int t = 0; t < kTideCount; ++t) {
                 if (!tideInUse(t) || condition.activeCases[t][4] == 2) continue;
-                out.line(tideLine(t));
+                out.title(0, [&] { return tideLine(t); });
                 writeElementListCsv(out, fam.RockSeatedTsunamiLists[static_cast<std::size_t>(t)], 1);
                 out.line();
                 out.line();
@@ -247,9 +239,8 @@ int writeWeightBuoyancyCsv() {
         }
     }
     {
-        CsvFile f("壁体浮力全断面.CSV");
-        if (f.isOpen()) {
-            auto& out = f.out();
+        CsvFile out("壁体浮力全断面.CSV");
+        if (out.isOpen()) {
             out.line();
             writeElementListCsv(out, fam.WholeSectionList, 1);
             out.line();
@@ -268,9 +259,9 @@ int writeCheckPointWeightCsv() {
             for (int t = 0; t < kTideCount; ++t) {
                 if (!tideInUse(t)) continue;
                 for (int k = 0; k < kFactorColumns; ++k) {
-                    f.out().line(columnTideLine(k, t));
-                    writeGroup(f.out(), tables[static_cast<std::size_t>(t)].buoyancyGroups[static_cast<std::size_t>(k)]);
-                    f.out().line();
+                    f.title(0, [&] { return columnTideLine(k, t); });
+                    writeGroup(f, tables[static_cast<std::size_t>(t)].buoyancyGroups[static_cast<std::size_t>(k)]);
+                    f.line();
                 }
             }
         }
@@ -280,9 +271,9 @@ int writeCheckPointWeightCsv() {
         if (f.isOpen()) {
             for (int t = 0; t < kTideCount; ++t) {
                 if (!tideInUse(t)) continue;
-                f.out().line(tideLine(t));
-                writeGroup(f.out(), tables[static_cast<std::size_t>(t)].rockSeatedGroup);
-                f.out().line();
+                f.title(0, [&] { return tideLine(t); });
+                writeGroup(f, tables[static_cast<std::size_t>(t)].rockSeatedGroup);
+                f.line();
             }
         }
     }
@@ -293,10 +284,9 @@ int writeCheckPointWeightCsv() {
             for (int k = 0; k < kFactorColumns; ++k) {
                 for (int t = 0; t < kTideCount; ++t) {
                     if (!tideInUse(t)) continue;
-                    f.out().line(columnTideLine(k, t));
-                    writeGroup(f.out(),
-                               tables[static_cast<std::size_t>(t)].fillDeductedBuoyancyGroups[static_cast<std::size_t>(k)]);
-                    f.out().line();
+                    f.title(0, [&] { return columnTideLine(k, t); });
+                    writeGroup(f, tables[static_cast<std::size_t>(t)].fillDeductedBuoyancyGroups[static_cast<std::size_t>(k)]);
+                    f.line();
                 }
             }
         }

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/body/checkpoint_loads.h"
 #include "engine/body/elements.h"
-#include "platform/textfile.h"
+#include "engine/core/csv_file.h"
 
 namespace engine {
 
@@ -18,12 +18,12 @@ int writeCheckPointWeightCsv();
 
 // One list block: every element with rows (its row table, totals and weight per metre),
 // then the division lines of every element. mode 0 weight, 1 buoyancy.
-void writeElementListCsv(platform::TextWriter& out, const ElementList& list, int mode);
+void writeElementListCsv(CsvTable& out, const ElementList& list, int mode);
 
 // One group of per-check-point sums: each check point with its own elements (separate) or
 // with the elements new at it and the sums carried down (chained).
-void writeCheckPointCsvSeparate(platform::TextWriter& out, const CheckPointLoadGroup& group);
-void writeCheckPointCsvChained(platform::TextWriter& out, const CheckPointLoadGroup& group);
+void writeCheckPointCsvSeparate(CsvTable& out, const CheckPointLoadGroup& group);
+void writeCheckPointCsvChained(CsvTable& out, const CheckPointLoadGroup& group);
 
 // A name as one CSV field: quoted (with inner quotes doubled) when it holds a comma or a
 // double quote, so that a user's name cannot shift the columns; otherwise as it is.

@@ -42,14 +42,9 @@ class BodyCsvTest : public test::BodyTest {
 protected:
     template <class F>
     std::vector<std::string> writeWith(F f) {
-        const auto path = folder_ / "t.CSV";
-        {
-            platform::TextWriter out(path);
-            f(out);
-            out.close();
-        }
-        const auto lines = platform::readTextLines(path);
-        return lines ? *lines : std::vector<std::string>{};
+        CsvText out("t.CSV");
+        f(out);
+        return out.lines();
     }
 };
 
@@ -73,7 +68,7 @@ TEST_F(BodyCsvTest, ListBlockRowsTotalsAndDivisionLines) {
     b.lineCount = 1;
     b.lines[0] = DivisionLine{0.5, 1.0, 2.5, 1.0};
 
-    const auto lines = writeWith([&](platform::TextWriter& out) { writeElementListCsv(out, *list, 1); });
+    const auto lines = writeWith([&](CsvTable& out) { writeElementListCsv(out, *list, 1); });
     const std::vector<std::string> expected = {
         ",【壁体浮力】",
         ",,\"〈本体,上〉 caltype=0  部分係数No=1   中詰め材控除SW=0\"",
@@ -122,7 +117,7 @@ protected:
 };
 
 TEST_F(CheckPointCsvTest, SeparateLayout) {
-    const auto lines = writeWith([&](platform::TextWriter& out) { writeCheckPointCsvSeparate(out, *group_); });
+    const auto lines = writeWith([&](CsvTable& out) { writeCheckPointCsvSeparate(out, *group_); });
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], ",a点 <  +2.000m 面 >");
     EXPECT_EQ(lines[1], ",,,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,");
@@ -141,7 +136,7 @@ TEST_F(CheckPointCsvTest, SeparateLayout) {
 }
 
 TEST_F(CheckPointCsvTest, ChainedLayoutHeadsOnceAndCarriesEveryCheckPoint) {
-    const auto lines = writeWith([&](platform::TextWriter& out) { writeCheckPointCsvChained(out, *group_); });
+    const auto lines = writeWith([&](CsvTable& out) { writeCheckPointCsvChained(out, *group_); });
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], ",,,,,,,,,山と港外,,谷と港内,,,,山と港外,,谷と港内,");
     const auto header = cells(lines[1]);

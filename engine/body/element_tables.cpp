@@ -6,6 +6,7 @@
 
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
+#include "platform/numtext.h"
 
 namespace engine {
 
@@ -327,6 +328,8 @@ int writeElementTables(PageWriter& w, const ElementList& list, int mode) {
         if (size >= 0) w.blockSize(size);
         w.form(0, first ? "1行Z.PFM" : "2行Z.PFM");
         const char letter = elementLetter(e);
+        // The box of a value of the element's table names the element first.
+        const QuantityHeading heading(cformat("《%c:%s》", {letter, platform::trimAscii(e.name)}));
         if (layout == ElementLayout::M1)
             w.line(cformat("00  《%c:%s》  γ=%7.3f(kN/m$U3$Z)", {letter, e.name, row(e, 0).unitWeight}));
         else if (layout == ElementLayout::M2)

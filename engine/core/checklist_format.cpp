@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "engine/core/entry.h"
 #include "page_forms/forms.h"
 #include "page_forms/page_file.h"
+#include "page_forms/page_text.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
@@ -44,14 +46,24 @@ double argReal(const FmtArg* a) {
 }
 
 // The open output scopes, innermost last. What a scope's output holds is kept as written and
-// read only when a box needs a caption: a run that prints every number pays for a copy of
-// its page lines, not for reading them.
+// read only when a box needs a name: a run that prints every number pays for a copy of its
+// lines, not for reading them.
 struct OpenOutput {
-    unsigned long id;
+    unsigned long id = 0;
     std::string name;
-    bool message = false;
-    std::string lines;                  // the page lines written so far, each ended by "\n"
+    OutputScope::Kind kind = OutputScope::Kind::File;
+    std::string lines;                  // the lines written so far, each ended by "\n"
     const std::string* text = nullptr;  // the text being built (TextInProgress)
+    // A table of a CSV file: its titles by level, its heading rows and the rows under them.
+    std::vector<std::string> titles;
+    std::vector<std::string> headings;
+    std::string rows;                   // the rows written under the headings, each ended by "\n"
+    // What the names read of `lines`, kept as far as read (the lines only grow): the forms
+    // written, the headings of the page by level.
+    int lineCount = 0;                  // the lines of `lines`
+    mutable std::size_t formsRead = 0, headingsRead = 0;
+    mutable std::vector<WrittenForm> forms;
+    mutable std::vector<std::string> headingLevels;
 };
 std::vector<OpenOutput>& openOutputs() {
     static std::vector<OpenOutput> list;
@@ -105,6 +117,48 @@ WordKind kindOfWord(std::string_view w) {
     return digit ? WordKind::Number : WordKind::Sign;
 }
 
+// A word that holds a letter and a sign of arithmetic between its terms is a piece of a formula
+// ("1.8・H1/3", "b/b1*p1", "2(∑V・x", "Rm)/∑V"), not a name.
+bool formulaWord(std::string_view w) {
+    if (kindOfWord(w) != WordKind::Label) return false;
+    for (std::string_view op : {"*", "+", "・", "×", "÷"})
+        if (w.find(op) != std::string_view::npos) return true;
+    const std::size_t open = w.find('('), close = w.find(')');
+    return (open != std::string_view::npos && open > 0 && open + 1 < w.size()) ||
+           (close != std::string_view::npos && close > 0 && close + 1 < w.size());
+}
+
+// A unit alone: in parentheses ("(m)", "(kN/m)", "(kN・m/m)"), or a compound one ("kN/m2",
+// "kN"); a single letter without parentheses ("N", "m", "t") is a name as often as a unit.
+bool unitWord(std::string_view w) {
+    const bool enclosed = w.size() >= 2 && w.front() == '(' && w.back() == ')';
+    if (enclosed) w = w.substr(1, w.size() - 2);
+    if (w.empty() || (!enclosed && w.size() == 1)) return false;
+    static const std::string_view units[] = {"kN", "N", "m", "s", "t", "kg", "cm", "mm", "sec", "deg", "rad", "%", "°", "度"};
+    static const std::string_view joins[] = {"/", "・", "･", "·", "^"};
+    bool unit = false;
+    while (!w.empty()) {
+        bool matched = false;
+        for (std::string_view u : units)
+            if (w.substr(0, u.size()) == u) {
+                w.remove_prefix(u.size());
+                unit = matched = true;
+                while (!w.empty() && std::isdigit(static_cast<unsigned char>(w.front()))) w.remove_prefix(1);
+                break;
+            }
+        if (!matched) {
+            for (std::string_view j : joins)
+                if (w.substr(0, j.size()) == j) {
+                    w.remove_prefix(j.size());
+                    matched = true;
+                    break;
+                }
+        }
+        if (!matched) return false;
+    }
+    return unit;
+}
+
 // The words of a line: blanks, tabs and the commas of a CSV row part them; brackets around
 // a word ("[H.W.L." "]") and the marks that head a line ("◎") are left out.
 std::vector<std::string> captionWords(std::string_view line) {
@@ -134,17 +188,22 @@ std::vector<std::string> captionWords(std::string_view line) {
     return words;
 }
 
-// The words from..to joined by one blank, signs at either end left out, cut from the front
-// to 40 CP932 bytes (never half a character).
+// The words from..to joined by one blank: signs and a call's opening ("min(") at either end and
+// units in front left out, cut from the front to 40 CP932 bytes (never half a character). Empty when no
+// word names anything.
 std::string joinCaption(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
-    while (from < to && kindOfWord(words[from]) == WordKind::Sign) ++from;
-    std::size_t end = to;
-    while (end > from && kindOfWord(words[end - 1]) == WordKind::Sign && words[end - 1] != "=") --end;
-    bool named = false;
-    for (std::size_t i = from; i < end; ++i) named = named || kindOfWord(words[i]) == WordKind::Label;
-    if (!named) return {};
+    const auto nameless = [](const std::string& w) {
+        // A call's opening: "min(", "cos(".
+        const bool call = w.size() > 1 && w.back() == '(' &&
+                          std::all_of(w.begin(), w.end() - 1, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        return kindOfWord(w) != WordKind::Label || call;
+    };
+    // A unit in front belongs to the number before; a unit at the end stays with its name.
+    while (from < to && (nameless(words[from]) || unitWord(words[from]))) ++from;
+    while (to > from && nameless(words[to - 1])) --to;
+    if (from == to) return {};
     std::string q;
-    for (std::size_t i = from; i < end; ++i) q += (q.empty() ? "" : " ") + words[i];
+    for (std::size_t i = from; i < to; ++i) q += (q.empty() ? "" : " ") + words[i];
     constexpr int kQuantityBytes = 40;
     while (platform::cp932Width(q) > kQuantityBytes) {
         std::size_t n = 1;
@@ -154,58 +213,114 @@ std::string joinCaption(const std::vector<std::string>& words, std::size_t from,
     return q;
 }
 
+// The words of a text as the names read it (page marks left out), every "=" and "＝" a word of
+// its own ("H=" is "H" and "=").
+std::vector<std::string> wordsWithEquals(std::string_view text) {
+    std::string spaced;
+    for (const char ch : page_forms::withoutPageMarks(text)) {
+        if (ch == '=') spaced += " = ";
+        else spaced += ch;
+    }
+    for (std::size_t at; (at = spaced.find("＝")) != std::string::npos;) spaced.replace(at, 3, " = ");
+    return captionWords(spaced);
+}
+
+// The words after the last number of words[from, to), when they name something and hold no
+// piece of a formula.
+std::string nameAfterLastNumber(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::size_t first = to;
+    while (first > from && kindOfWord(words[first - 1]) != WordKind::Number) --first;
+    for (std::size_t i = first; i < to; ++i)
+        if (formulaWord(words[i])) return {};
+    return joinCaption(words, first, to);
+}
+
 // The quantity of a number as the text of its line before it names it:
-// - the words right before it back to a number ("DS1   4.000    DS2 " names DS2, "L = " L =);
-// - in a formula ("p1' = b/b1*p1 = 1.0/2.0*3.0 = "), whose last terms are numbers, the name
-//   before its first "=" (p1');
+// - the words right before it back to a number ("DS1   4.000    DS2 " names DS2);
+// - a value after "=" is named by the text before that "=" ("L = " names L); in a formula
+//   ("p1' = b/b1*p1 = 1.0/2.0*3.0 = ", "設計波高 H = 1.8・H1/3 = ") the nearest text before an
+//   "=" that is a name and no piece of the formula (p1', 設計波高 H);
 // - else the row's label, the words in front of the first number of the line.
-// Empty when the words name nothing (signs, numbers, pieces of a formula).
+// Never holds "="; empty when the words name nothing (signs, numbers, units, pieces of a
+// formula).
 std::string quantityBefore(std::string_view lineSoFar) {
     if (const std::size_t nl = lineSoFar.rfind('\n'); nl != std::string_view::npos) lineSoFar.remove_prefix(nl + 1);
-    const std::vector<std::string> words = captionWords(lineSoFar);
-    std::size_t from = words.size();
-    while (from > 0 && kindOfWord(words[from - 1]) != WordKind::Number) --from;
-    if (std::string q = joinCaption(words, from, words.size()); !q.empty()) return q;
+    const std::vector<std::string> words = wordsWithEquals(lineSoFar);
+    // The places of the "=" signs: the pieces of the line between them.
+    std::vector<std::size_t> equals;
     for (std::size_t i = 0; i < words.size(); ++i)
-        if (words[i] == "=") {
-            if (std::string q = joinCaption(words, 0, i); !q.empty()) return q;
-            break;
-        }
+        if (words[i] == "=") equals.push_back(i);
+    const std::size_t lastPiece = equals.empty() ? 0 : equals.back() + 1;
+    if (std::string q = nameAfterLastNumber(words, lastPiece, words.size()); !q.empty()) return q;
+    for (std::size_t k = equals.size(); k > 0; --k) {
+        const std::size_t from = k == 1 ? 0 : equals[k - 2] + 1;
+        if (std::string q = nameAfterLastNumber(words, from, equals[k - 1]); !q.empty()) return q;
+    }
     std::size_t to = 0;
-    while (to < words.size() && kindOfWord(words[to]) != WordKind::Number) ++to;
+    while (to < words.size() && kindOfWord(words[to]) != WordKind::Number && words[to] != "=") ++to;
     return joinCaption(words, 0, to);
 }
 
-// The quantity of a number on a numbered line of a page form ("03  " before it): the caption of
-// the field in the form, else the form and the field's number.
-std::string slotQuantity(std::string_view lineSoFar) {
-    if (lineSoFar.size() < 3 || !std::isdigit(static_cast<unsigned char>(lineSoFar[0])) ||
-        !std::isdigit(static_cast<unsigned char>(lineSoFar[1])) ||
-        lineSoFar.find_first_not_of(' ', 2) != std::string_view::npos)
-        return {};
-    const std::vector<OpenOutput>& list = openOutputs();
-    if (list.empty()) return {};
-    const std::vector<WrittenForm> forms = writtenFormsOf(list.back());
-    if (forms.empty()) return {};
+std::string lineInProgressOf(const std::vector<OpenOutput>& list);
+std::string csvQuantity(const OpenOutput& o, std::string_view row);
+std::string soundName(std::string_view name);
+std::string formTextBeforeField(const std::vector<WrittenForm>& forms, int slot);
+
+// The quantity of a number on a content line of a page form ("03  " and the line's text before
+// it): the caption of the line's field in the form, with what the line itself writes before the
+// number when that names something more; else the form and the line's number.
+std::string contentQuantity(const OpenOutput& o, std::string_view lineSoFar) {
+    const std::string own = soundName(quantityBefore(lineSoFar.substr(4)));
+    const std::vector<WrittenForm> forms = writtenFormsOf(o);
     const int slot = (lineSoFar[0] - '0') * 10 + (lineSoFar[1] - '0');
-    const std::string caption = formFieldCaption(forms, slot);
-    if (!caption.empty()) return caption;
-    return forms.back().name + " の " + std::string(lineSoFar.substr(0, 2)) + " 欄";
+    std::string caption = forms.empty() ? std::string() : soundName(formFieldCaption(forms, slot));
+    // A field inside a formula ("Fs = f・ΣV / ΣH = {02_}×{00______}"): the text before "=".
+    if (caption.empty() && !forms.empty()) caption = soundName(quantityBefore(formTextBeforeField(forms, slot)));
+    if (caption.empty()) caption = own;
+    else if (!own.empty() && caption.find(own) == std::string::npos) caption += " " + own;
+    if (caption.empty() && !forms.empty()) caption = forms.back().name + " の " + std::string(lineSoFar.substr(0, 2)) + " 欄";
+    return caption;
 }
 
-std::string lineInProgressOf(const std::vector<OpenOutput>& list);
+bool contentLine(std::string_view line) {
+    return line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+           std::isdigit(static_cast<unsigned char>(line[1])) && line[2] == ' ' && line[3] == ' ';
+}
 
 // The quantity the box names for a number formatted after `formatted` (the call's text so
-// far): the quantity its writer names (QuantityScope), else the text of its line before it,
-// else the caption of its field in the page form.
+// far), before the headings of its place: the quantity its writer names (QuantityScope); in a
+// CSV table, its row's label and its column's heading; on a page, the caption of its field in
+// the page form or the text of its line before it.
 std::string quantityOf(std::string_view formatted) {
     if (!openQuantities().empty()) return openQuantities().back();
-    std::string line = lineInProgressOf(openOutputs());
+    const std::vector<OpenOutput>& list = openOutputs();
+    std::string line = lineInProgressOf(list);
     line.append(formatted);
     std::string_view own = line;
     if (const std::size_t nl = own.rfind('\n'); nl != std::string_view::npos) own.remove_prefix(nl + 1);
-    std::string q = quantityBefore(own);
-    return q.empty() ? slotQuantity(own) : q;
+    if (!list.empty() && list.back().kind == OutputScope::Kind::Csv) return csvQuantity(list.back(), own);
+    if (!list.empty() && contentLine(own)) return contentQuantity(list.back(), own);
+    return quantityBefore(own);
+}
+
+ValueNameProbe g_valueProbe;
+
+// The probe of a number formatted into the call's text `formatted` from `numberAt` on.
+void probeValue(const std::string& name, std::string_view formatted, std::size_t numberAt) {
+    ValueNameSeen seen;
+    const std::vector<OpenOutput>& list = openOutputs();
+    seen.output = list.empty() ? std::string() : list.back().name;
+    seen.kind = list.empty() ? OutputScope::Kind::File : list.back().kind;
+    seen.name = name;
+    seen.line = lineInProgressOf(list) + std::string(formatted);
+    seen.number = std::string(formatted.substr(std::min(numberAt, formatted.size())));
+    if (const std::size_t nl = seen.line.rfind('\n'); nl != std::string::npos) seen.line.erase(0, nl + 1);
+    if (!list.empty()) {
+        seen.lineNumber = list.back().lineCount;
+        if (list.back().text)
+            seen.lineNumber += static_cast<int>(std::count(list.back().text->begin(), list.back().text->end(), '\n'));
+    }
+    g_valueProbe(seen);
 }
 
 // The text of one call as it is built: in a buffer on the stack while it is short, as nearly
@@ -326,9 +441,11 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'i':
         case 'u': {
             const FmtArg* a = take();
-            if (a && a->kind == FmtArg::Real && !printableValue(a->d)) failUnprintableValue(a->d, quantityOf(out.view()));
+            if (a && a->kind == FmtArg::Real && !printableValue(a->d)) failUnprintableValue(a->d, refusedValueName(out.view()));
+            const std::size_t numberAt = out.view().size();
+            const std::string probed = a && a->kind == FmtArg::Real && g_valueProbe ? refusedValueName(out.view()) : std::string();
             if (a && a->kind == FmtArg::Int && !printableValue(static_cast<double>(a->i)))
-                failUnprintableValue(static_cast<double>(a->i), quantityOf(out.view()));
+                failUnprintableValue(static_cast<double>(a->i), refusedValueName(out.view()));
             const long long v = argInt(a);
             const char* sign = v < 0 ? "-" : (sp.plus ? "+" : (sp.space ? " " : ""));
             const unsigned long long mag =
@@ -336,6 +453,7 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
             char digits[24];
             const auto res = std::to_chars(digits, digits + sizeof digits, mag);
             appendNumber(out, sign, std::string_view(digits, static_cast<std::size_t>(res.ptr - digits)), sp);
+            if (!probed.empty()) probeValue(probed, out.view(), numberAt);
             break;
         }
         case 'x':
@@ -380,7 +498,9 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'f':
         case 'F': {
             const double v = argReal(take());
-            if (!printableValue(v)) failUnprintableValue(v, quantityOf(out.view()));
+            if (!printableValue(v)) failUnprintableValue(v, refusedValueName(out.view()));
+            const std::size_t numberAt = out.view().size();
+            const std::string probed = g_valueProbe ? refusedValueName(out.view()) : std::string();
             const int decimals = sp.precision < 0 ? 6 : sp.precision;
             char number[64];
             std::string longer;   // a text of more decimals than `number` holds
@@ -396,6 +516,7 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
             }
             if (sign.empty()) sign = sp.plus ? "+" : (sp.space ? " " : "");
             appendNumber(out, sign, body, sp);
+            if (!probed.empty()) probeValue(probed, out.view(), numberAt);
             break;
         }
         default:
@@ -411,7 +532,10 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
 bool printableValue(double value) { return platform::ordinarySize(value); }
 
 void checkPrintable(double value, std::string_view quantity) {
-    if (!printableValue(value)) failUnprintableValue(value, quantity);
+    if (printableValue(value) && !g_valueProbe) return;
+    const std::string named = refusedValueName({}, quantity);
+    if (!printableValue(value)) failUnprintableValue(value, named);
+    probeValue(named, {}, 0);
 }
 
 std::string fixedText(double value, int decimals, std::string_view quantity) {
@@ -425,7 +549,11 @@ std::string fixedTextWidth(double value, int width, int decimals, std::string_vi
 }
 
 OutputScope::OutputScope(std::string name, Kind kind) : id_(g_nextOutputId++) {
-    openOutputs().push_back({id_, std::move(name), kind == Kind::Message, {}, nullptr});
+    OpenOutput o;
+    o.id = id_;
+    o.name = std::move(name);
+    o.kind = kind;
+    openOutputs().push_back(std::move(o));
 }
 
 OutputScope::~OutputScope() {
@@ -439,14 +567,61 @@ OutputScope::~OutputScope() {
     }
 }
 
-void OutputScope::noteLine(std::string_view line) {
+namespace {
+
+OpenOutput* openOutput(unsigned long id) {
     std::vector<OpenOutput>& list = openOutputs();
     for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (it->id == id_) {
-            it->lines.append(line);
-            it->lines += '\n';
-            return;
-        }
+        if (it->id == id) return &*it;
+    return nullptr;
+}
+
+void appendLine(std::string& to, std::string_view line) {
+    to.append(line);
+    to += '\n';
+}
+
+void appendOutputLine(OpenOutput& o, std::string_view line) {
+    appendLine(o.lines, line);
+    ++o.lineCount;
+}
+
+}  // namespace
+
+void OutputScope::noteLine(std::string_view line) {
+    OpenOutput* o = openOutput(id_);
+    if (!o) return;
+    appendOutputLine(*o, line);
+    if (o->kind == Kind::Csv) appendLine(o->rows, line);
+}
+
+void OutputScope::beginTitle(int level) {
+    OpenOutput* o = openOutput(id_);
+    if (!o) return;
+    o->titles.resize(std::min(o->titles.size(), static_cast<std::size_t>(std::max(level, 0))));
+    o->headings.clear();
+    o->rows.clear();
+}
+
+void OutputScope::noteTitle(int level, std::string_view line) {
+    beginTitle(level);
+    OpenOutput* o = openOutput(id_);
+    if (!o) return;
+    appendOutputLine(*o, line);
+    o->titles.resize(static_cast<std::size_t>(std::max(level, 0)));
+    o->titles.emplace_back(line);
+}
+
+void OutputScope::noteHeading(std::string_view line) {
+    OpenOutput* o = openOutput(id_);
+    if (!o) return;
+    appendOutputLine(*o, line);
+    // A heading after rows begins the headings of the rows after it.
+    if (!o->rows.empty()) {
+        o->headings.clear();
+        o->rows.clear();
+    }
+    o->headings.emplace_back(line);
 }
 
 TextInProgress::TextInProgress(const std::string& text) {
@@ -496,8 +671,9 @@ void noteFormLines(std::vector<WrittenForm>& forms, std::string_view text) {
 
 
 std::vector<WrittenForm> writtenFormsOf(const OpenOutput& o) {
-    std::vector<WrittenForm> forms;
-    noteFormLines(forms, o.lines);
+    noteFormLines(o.forms, std::string_view(o.lines).substr(o.formsRead));
+    o.formsRead = o.lines.size();
+    std::vector<WrittenForm> forms = o.forms;
     if (o.text) noteFormLines(forms, *o.text);
     return forms;
 }
@@ -518,32 +694,62 @@ std::vector<WrittenForm> writtenForms() {
 
 std::string lineInProgress() { return lineInProgressOf(openOutputs()); }
 
+namespace {
+
+// The page forms of the run's program folder, read once each in a run.
+std::unique_ptr<page_forms::FormLibrary>& runForms() {
+    static std::unique_ptr<page_forms::FormLibrary> library;
+    return library;
+}
+
+page_forms::FormLibrary& pageForms() {
+    std::unique_ptr<page_forms::FormLibrary>& library = runForms();
+    if (!library) library = std::make_unique<page_forms::FormLibrary>(programFolder());
+    return *library;
+}
+
+}  // namespace
+
 std::string formFieldCaption(const std::vector<WrittenForm>& forms, int slot) {
     if (forms.empty()) return {};
-    page_forms::FormLibrary library(programFolder());
     std::vector<std::string> notes;
     std::vector<page_forms::FormInstance> instances;
-    for (const WrittenForm& w : forms) instances.push_back({library.find(w.name, notes), w.contents});
+    for (const WrittenForm& w : forms) instances.push_back({pageForms().find(w.name, notes), w.contents});
     const page_forms::FormInstance current = instances.back();
     instances.pop_back();
     return page_forms::fieldCaption(current, slot, {instances.rbegin(), instances.rend()});
 }
 
+namespace {
+
+std::string formTextBeforeField(const std::vector<WrittenForm>& forms, int slot) {
+    std::vector<std::string> notes;
+    return page_forms::textBeforeField({pageForms().find(forms.back().name, notes), forms.back().contents}, slot);
+}
+
+}  // namespace
+
 QuantityScope::QuantityScope(std::string name) { openQuantities().push_back(std::move(name)); }
 
 QuantityScope::~QuantityScope() { openQuantities().pop_back(); }
 
+namespace {
+
+// The cells of a CSV row (its commas part them).
+std::vector<std::string_view> csvCells(std::string_view row) {
+    std::vector<std::string_view> cells;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = row.find(',', from);
+        cells.push_back(row.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        if (comma == std::string_view::npos) return cells;
+        from = comma + 1;
+    }
+}
+
+}  // namespace
+
 std::string csvColumnHeading(std::string_view groupRow, std::string_view headRow, int column) {
-    const auto cellsOf = [](std::string_view row) {
-        std::vector<std::string_view> cells;
-        for (std::size_t from = 0;;) {
-            const std::size_t comma = row.find(',', from);
-            cells.push_back(row.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-            if (comma == std::string_view::npos) return cells;
-            from = comma + 1;
-        }
-    };
-    const std::vector<std::string_view> groups = cellsOf(groupRow), heads = cellsOf(headRow);
+    const std::vector<std::string_view> groups = csvCells(groupRow), heads = csvCells(headRow);
     std::string heading;
     for (int c = std::min(column, static_cast<int>(groups.size()) - 1); c >= 0; --c)
         if (!groups[static_cast<std::size_t>(c)].empty()) {
@@ -570,9 +776,152 @@ std::string currentQuantityName() {
     return list.empty() ? std::string() : list.back();
 }
 
+namespace {
+
+// The words of the cells before `column` that name something: a row's label.
+std::string rowLabel(std::string_view row, std::size_t column) {
+    const std::vector<std::string_view> cells = csvCells(row);
+    std::string label;
+    for (std::size_t c = 0; c < column && c < cells.size(); ++c) {
+        const std::vector<std::string> words = captionWords(cells[c]);
+        const std::string named = joinCaption(words, 0, words.size());
+        if (!named.empty()) label += (label.empty() ? "" : " ") + named;
+    }
+    return label;
+}
+
+// The heading of `column` under the heading rows: of each row but the last the nearest cell at
+// or before the column that is not empty (a group over the columns after it), then the column's
+// own cell of the last row.
+std::string tableHeading(const std::vector<std::string>& rows, std::size_t column) {
+    std::string heading;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<std::string_view> cells = csvCells(rows[r]);
+        std::string_view cell;
+        if (r + 1 < rows.size()) {
+            for (std::size_t c = std::min(column + 1, cells.size()); c > 0 && cell.empty(); --c) cell = cells[c - 1];
+        } else if (column < cells.size()) {
+            cell = cells[column];
+        }
+        const std::vector<std::string> words = captionWords(cell);
+        const std::string named = joinCaption(words, 0, words.size());
+        if (!named.empty()) heading += (heading.empty() ? "" : " ") + named;
+    }
+    return heading;
+}
+
+}  // namespace
+
+namespace {
+
+// The quantity of a number in a row of a CSV table: the text of its cell before it when that
+// names something (a line of a formula), else its row's label and its column's heading. (A row
+// whose label stands on the row above is named so by its writer: QuantityHeading.)
+std::string csvQuantity(const OpenOutput& o, std::string_view row) {
+    const std::size_t column = static_cast<std::size_t>(std::count(row.begin(), row.end(), ','));
+    const std::size_t cellStart = row.rfind(',') == std::string_view::npos ? 0 : row.rfind(',') + 1;
+    if (std::string q = quantityBefore(row.substr(cellStart)); !q.empty()) return q;
+    const std::string label = rowLabel(row, column);
+    const std::string heading = tableHeading(o.headings, column);
+    if (label.empty()) return heading;
+    return heading.empty() ? label : label + " " + heading;
+}
+
+// The text of a heading or title as the box shows it: marks left out, blanks made one.
+std::string plainWords(std::string_view text) {
+    std::string out;
+    for (const std::string& w : captionWords(page_forms::withoutPageMarks(text))) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+// The headings of a page over the line being written: the latest of each level from 1 on (a
+// case, a tide level, a section, a table of them), the outermost first.
+std::vector<std::string> pageHeadings(const OpenOutput& o) {
+    const auto note = [](std::vector<std::string>& levels, std::string_view text) {
+        std::size_t from = 0;
+        for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', from)) {
+            std::string_view line = text.substr(from, end - from);
+            from = end + 1;
+            if (line.size() < 3 || line[0] != '$' || (line[1] != 'M' && line[1] != 'N')) continue;
+            const page_forms::PageLine p = page_forms::parsePageLine(line);
+            if (p.kind != page_forms::LineKind::Heading || p.digit < 1) continue;
+            levels.resize(static_cast<std::size_t>(p.digit - 1));
+            levels.push_back(plainWords(p.text));
+        }
+    };
+    note(o.headingLevels, std::string_view(o.lines).substr(o.headingsRead));
+    o.headingsRead = o.lines.size();
+    std::vector<std::string> levels = o.headingLevels;
+    if (o.text) note(levels, *o.text);
+    return levels;
+}
+
+// A name that names nothing, holds "=" or is a unit alone, made one that does not: the text
+// before its first "=", or nothing.
+std::string soundName(std::string_view name) {
+    const std::vector<std::string> words = wordsWithEquals(name);
+    std::size_t to = 0;
+    while (to < words.size() && words[to] != "=") ++to;
+    if (joinCaption(words, 0, to).empty()) return {};
+    std::string out;
+    for (std::size_t i = 0; i < to; ++i) out += (out.empty() ? "" : " ") + words[i];
+    return out;
+}
+
+// The line of the output that the number goes on, counted from 1.
+int lineNumberInProgress(const OpenOutput& o) {
+    int n = o.lineCount;
+    if (o.text) n += static_cast<int>(std::count(o.text->begin(), o.text->end(), '\n'));
+    return n + 1;
+}
+
+}  // namespace
+
+std::string refusedValueName(std::string_view formatted, std::string_view quantity) {
+    const std::vector<OpenOutput>& list = openOutputs();
+    // A number of a page's heading line ("$M1 H.W.L. +1.800m"): named by the heading's text before
+    // it, under the headings above that heading.
+    std::string own = lineInProgressOf(list);
+    own.append(formatted);
+    if (const std::size_t nl = own.rfind('\n'); nl != std::string::npos) own.erase(0, nl + 1);
+    int headingLevel = -1;
+    if (own.size() >= 3 && own[0] == '$' && (own[1] == 'M' || own[1] == 'N') && std::isdigit(static_cast<unsigned char>(own[2])))
+        headingLevel = own[2] - '0';
+    std::string named;
+    if (!quantity.empty()) named = soundName(quantity);
+    else if (headingLevel >= 0 && openQuantities().empty()) named = soundName(quantityBefore(own.substr(std::min<std::size_t>(4, own.size()))));
+    else named = soundName(quantityOf(formatted));
+    // The places the output gives (the page's headings, the table's titles), then the writer's
+    // (a block, an element, a section of the rows it writes).
+    std::vector<std::string> places;
+    if (!list.empty()) {
+        const bool csv = list.back().kind == OutputScope::Kind::Csv;
+        std::vector<std::string> outer = csv ? list.back().titles : pageHeadings(list.back());
+        if (headingLevel >= 1 && outer.size() > static_cast<std::size_t>(headingLevel - 1))
+            outer.resize(static_cast<std::size_t>(headingLevel - 1));
+        for (const std::string& t : outer) places.push_back(csv ? plainWords(t) : t);
+    }
+    for (const std::string& h : openHeadings()) places.push_back(h);
+    std::string context;
+    for (const std::string& raw : places) {
+        const std::string place = soundName(raw);
+        if (place.empty() || named.find(place) != std::string::npos || context.find(place) != std::string::npos) continue;
+        context += (context.empty() ? "" : " ") + place;
+    }
+    if (named.empty()) {
+        // Nothing on the line names it: its place in the output.
+        named = list.empty() ? std::string("計算値") : std::to_string(lineNumberInProgress(list.back())) + " 行目の数値";
+    }
+    return context.empty() ? named : context + " " + named;
+}
+
+void setValueNameProbe(ValueNameProbe probe) { g_valueProbe = std::move(probe); }
+
+void forgetPageForms() { runForms().reset(); }
+
 bool currentOutputIsMessage() {
     const std::vector<OpenOutput>& list = openOutputs();
-    return !list.empty() && list.back().message;
+    return !list.empty() && list.back().kind == OutputScope::Kind::Message;
 }
 
 std::string currentOutputName() {

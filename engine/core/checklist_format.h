@@ -6,6 +6,7 @@
 // its UTF-8 length), and "%f" rounds an exact tie away from zero. Everything else follows
 // printf: flags "-", "+", " ", "0", a width and a precision (either may be "*").
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -65,8 +66,9 @@ struct WrittenForm {
 // in the box of a value that cannot be printed. PageWriter opens one for its page.
 class OutputScope {
 public:
-    // A file, or a message box whose text shows the numbers (named by its caption).
-    enum class Kind { File, Message };
+    // A file (a page, a figure, a result file), a CSV table (its writer notes its titles and
+    // headings), or a message box whose text shows the numbers (named by its caption).
+    enum class Kind { File, Csv, Message };
     explicit OutputScope(std::string name, Kind kind = Kind::File);
     ~OutputScope();
     OutputScope(const OutputScope&) = delete;
@@ -75,6 +77,14 @@ public:
     // form line "$0  VEZ_DS06.PFM" names the page form whose numbered lines "03  %7.3f"
     // follow, and a number on such a line has its caption in the form).
     void noteLine(std::string_view line);
+    // A line of a CSV table that names the rows under it (level 0 the outermost: a case, a tide
+    // level, a table of them); it ends the deeper titles and the headings above it.
+    void noteTitle(int level, std::string_view line);
+    // The titles of `level` and deeper and the headings end: a title of the level follows.
+    void beginTitle(int level);
+    // A line of a CSV table's column headings; a run of them heads the rows under it (a row of
+    // groups over the columns' own headings), a heading after rows begins new headings.
+    void noteHeading(std::string_view line);
 private:
     unsigned long id_;
 };
@@ -139,8 +149,33 @@ public:
 // The open headings, outermost first, joined by one blank.
 std::string currentQuantityHeading();
 
-// A value that cannot be printed: the fatal box (the output, the quantity, the value in
-// short form), VEXRES.DAT and VEXHSK.DAT of the run removed, status -1. Defined by the
+// The name that the box of a refused value gives it: `quantity` (what its writer names it, else
+// its place: the caption of its field, the text before it on its line, its column's heading),
+// made one that names something and holds no "=" (the text before the first "="), after the
+// places that the writer and the output give (the headings of the page, the titles of the CSV
+// table: a block, a section, a case, a tide level); when nothing names it, its line in the
+// output. Never empty.
+// `formatted` is the text of the formatting call before the number.
+std::string refusedValueName(std::string_view formatted, std::string_view quantity = {});
+
+// Tests: while set, the probe sees every number formatted for an output with the name the box
+// would give it were it refused.
+struct ValueNameSeen {
+    std::string output;
+    OutputScope::Kind kind = OutputScope::Kind::File;
+    std::string name;     // as the box would name it
+    std::string line;     // the line of the output up to the number and the number
+    std::string number;   // the number's text (empty for a value checked before it is written)
+    int lineNumber = 0;   // the lines of the output written before the number's
+};
+using ValueNameProbe = std::function<void(const ValueNameSeen&)>;
+void setValueNameProbe(ValueNameProbe probe);
+
+// The page forms read for the names of a run are read again (a run begins).
+void forgetPageForms();
+
+// A value that cannot be printed: the fatal box (the output, the value's name as
+// refusedValueName gives it, the value in short form), VEXRES.DAT and VEXHSK.DAT of the run removed, status -1. Defined by the
 // engine's entry; it formats nothing through cformat, so it never comes back here.
 [[noreturn]] void failUnprintableValue(double value, std::string_view quantity);
 

@@ -33,17 +33,23 @@ void bearingMethodLines(std::string& out, const GroundSection& g) {
     }
 }
 
-void groundSection(std::string& out, const GroundSection& g) {
-    const int kind = g.groundKind;
+const char* groundKindName(int kind) {
     switch (kind) {
-    case 1: out += "\n ◎ 砂質土地盤\n"; break;
-    case 2: out += "\n ◎ 砂質土地盤＋粘性土地盤\n"; break;
-    case 3: out += "\n ◎ 粘性土地盤\n"; break;
-    case 4: out += "\n ◎ 砂質土＋ＳＣＰ改良地盤\n"; break;
-    case 5: out += "\n ◎ ＳＣＰ改良地盤\n"; break;
-    case 6: out += "\n ◎ 岩盤\n"; break;
-    default: break;
+    case 1: return "砂質土地盤";
+    case 2: return "砂質土地盤＋粘性土地盤";
+    case 3: return "粘性土地盤";
+    case 4: return "砂質土＋ＳＣＰ改良地盤";
+    case 5: return "ＳＣＰ改良地盤";
+    case 6: return "岩盤";
+    default: return "";
     }
+}
+
+// The section of `index` (0 for section A): the box of a value of it names the section first.
+void groundSection(std::string& out, const GroundSection& g, int index) {
+    const int kind = g.groundKind;
+    const QuantityHeading section(std::string(1, static_cast<char>('A' + index)) + "断面 " + groundKindName(kind));
+    if (*groundKindName(kind)) out += std::string("\n ◎ ") + groundKindName(kind) + "\n";
     const double* e = g.embedmentDepths;   // DS1, DS2, DN1, DN2
     const char* ds = "  ◇ 基礎の根入れ深さ                           DS1  %6.3f    DS2  %6.3f\n";
     const char* dnBelow = "  ◇ 基礎下の根入れ深さ                         DN1  %6.3f    DN2  %6.3f\n";
@@ -193,7 +199,7 @@ void listGroundConditions(std::string& out) {
     const int n = std::clamp(groundSectionCount, 0, kGroundSections);
     for (int s = 0; s < n; ++s) {
         if (s > 0) out += "@-1\n";
-        groundSection(out, groundSections[static_cast<std::size_t>(s)]);
+        groundSection(out, groundSections[static_cast<std::size_t>(s)], s);
     }
     out += "\n";
 }

@@ -157,10 +157,13 @@ TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
         std::string quantity, shown;
     };
     const std::vector<Case> cases = {
-        {"動水圧 %10.3f", 1e308, "[動水圧]", "1e+308"}, {"L = %1.3f (m)", std::nan(""), "[L =]", "nan"},
-        {"Fs = %5.3f", -HUGE_VAL, "[Fs =]", "-inf"},    {"N = %1.2f", 1e15, "[N =]", "1e+15"},
-        {"N = %1.2f", -1e15, "[N =]", "-1e+15"},        {"%d", 1e20, "", "1e+20"},
-        {"%4d", 1000000000000000LL, "", "1e+15"},
+        // A value after "=" is named by the text before it, never with the "=".
+        {"動水圧 %10.3f", 1e308, "[動水圧]", "1e+308"}, {"L = %1.3f (m)", std::nan(""), "[L]", "nan"},
+        {"Fs = %5.3f", -HUGE_VAL, "[Fs]", "-inf"},      {"N = %1.2f", 1e15, "[N]", "1e+15"},
+        {"N = %1.2f", -1e15, "[N]", "-1e+15"},
+        // Nothing names it: the line of the page it goes on (the first, as none is written).
+        {"%d", 1e20, "[1 行目の数値]", "1e+20"},
+        {"%4d", 1000000000000000LL, "[1 行目の数値]", "1e+15"},
         // Punctuation, a line break, brackets and the pieces of a formula name nothing: the
         // row's label, the line's own text or the formula's name does.
         {"  X   100.000    50.000   5.000,%7.3f", 1e200, "[X]", "1e+200"},

@@ -19,11 +19,14 @@ std::string realCell(double v) { return cformat("  %12.3f", {v}); }
 
 // One row of the per-tide table: the label, then per tide level the dash cell when the
 // level is not in use, otherwise the cell the function gives.
+// The box of a value names its tide level (the column's heading) and the row's label.
 void tideRow(std::string& out, const char* label, const std::function<std::string(const WaveSet&)>& cell) {
     out += label;
-    const QuantityScope quantity(platform::trimAscii(label));
-    for (int k = 0; k < kTideCount; ++k)
+    for (int k = 0; k < kTideCount; ++k) {
+        const QuantityScope quantity(platform::trimAscii(condition.tideNames[static_cast<std::size_t>(k)]) + " " +
+                                     platform::trimAscii(label));
         out += tideUsed(k) ? cell(waveConditions.perTide[static_cast<std::size_t>(k)]) : std::string(kDash);
+    }
     out += "\n";
 }
 

@@ -76,9 +76,8 @@ void runTrial(bool tsunami) {
     if (result != 0) endWithStatus(kStatusCancelled);
     // The outputs of the last run go once the trial has put its own files in place.
     removeOldOutputs();
-    // A trial whose files could not all be written ends with their list instead.
     const std::string note = tsunami ? std::string() : tideTrialEndNote();
-    if (outputsNotWritten().empty()) showBox(caption, note.empty() ? "正常終了しました。" : "正常終了しました。\n" + note);
+    showAtRunEnd(caption, note.empty() ? "正常終了しました。" : "正常終了しました。\n" + note, platform::Icon::None, true);
 }
 
 void runCalculationChain() {
@@ -153,38 +152,39 @@ void runWriters() {
     writeFormworkPages();
 }
 
-void showClosingBoxes() {
+// The closing boxes of the normal run, kept for the run's end: the limit-state pass, which
+// overwrites the data they are told from, and its files come before them.
+void keepClosingBoxes() {
     using platform::Icon;
     if (LambdaZeroFound == 1)
-        showBox("波圧計算[谷本・小島の式]",
+        showAtRunEnd("波圧計算[谷本・小島の式]",
                 "谷本・小島の式における波圧低減係数λ計算が0.0となりました。\n"
                 "波圧・揚圧力は作用しないものとして計算しています。\n",
                 Icon::Warning);
     if (condition.anchorCheck == 1 && anchorNeededFlag() == 1 && anchorBodyLength() > 10)
-        showBox("Warning", "アンカー体長が10mを超えました。\n削孔径を変更するなどの対策が必要となります。",
+        showAtRunEnd("Warning", "アンカー体長が10mを超えました。\n削孔径を変更するなどの対策が必要となります。",
                 Icon::Warning);
     if (RunMode == kModeDimensionTrial) return;
     const char* caption = "支持力・偏心傾斜荷重";
     if (EccentricPosition == 1 && condition.negativeEccentricityReaction == 0)
-        showBox(caption,
+        showAtRunEnd(caption,
                 "偏心位置が底面幅より後(逆偏心方向)に位置する結果となりました。\n"
                 "等分布として底面反力、偏心傾斜の載荷重を計算していますが値を確認して下さい。\n",
                 Icon::Warning);
     else if (EccentricPosition == 1)
-        showBox(caption,
+        showAtRunEnd(caption,
                 "偏心位置が堤体幅より後(逆偏心方向)に位置する結果となりました。\n"
                 "底面反力、偏心傾斜荷重(載荷重、載荷幅)の値がマイナスとなっています。\n"
                 "データを確認して下さい。\n",
                 Icon::Error);
     else if (EccentricPosition == 2)
-        showBox(caption,
+        showAtRunEnd(caption,
                 "偏心位置が堤体幅より前(偏心方向)に位置する結果となりました。\n"
                 "底面反力、偏心傾斜荷重(載荷重、載荷幅)の値がマイナスとなっています。\n"
                 "データを確認して下さい。\n",
                 Icon::Error);
-    // A run whose outputs could not all be written ends with their list instead.
-    if (NegativeReactionFound == 0 && EccentricPosition == 0 && outputsNotWritten().empty())
-        showBox("END", "安定計算 正常終了しました。");
+    if (NegativeReactionFound == 0 && EccentricPosition == 0)
+        showAtRunEnd("END", "安定計算 正常終了しました。", Icon::None, true);
 }
 
 }  // namespace
@@ -226,7 +226,7 @@ int runCalculation() {
     resetRunState();
     runCalculationChain();
     runWriters();
-    showClosingBoxes();
+    keepClosingBoxes();
     if (condition.limitStateMode != 0 && CaissonInUse == 1) runLimitStatePass();
     return 0;
 }

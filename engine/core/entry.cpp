@@ -30,6 +30,12 @@ struct EngineContext {
     std::vector<std::string> outputsNotWritten;   // in the order they were told
     std::vector<std::string> whyNotWritten;       // the reason of each ("" when unknown)
     bool outputsListed = false;                    // the closing list was shown
+    struct ClosingBox {
+        std::string caption, text;
+        platform::Icon icon;
+        bool success;
+    };
+    std::vector<ClosingBox> closingBoxes;          // shown once the run's files are in place
 };
 
 EngineContext g_context;
@@ -147,6 +153,23 @@ void endWithStatus(int status) {
 
 void endWithoutStatusFile() { throw EngineExit{-1, 1}; }
 
+void showAtRunEnd(const std::string& caption, const std::string& text, platform::Icon icon, bool success) {
+    g_context.closingBoxes.push_back({caption, text, icon, success});
+}
+
+namespace {
+
+// The boxes kept for the end of the run, in their order; those that tell a success only when
+// `success` (the run's files and its status are in place).
+void showClosingBoxes(bool success) {
+    const std::vector<EngineContext::ClosingBox> boxes = std::move(g_context.closingBoxes);
+    g_context.closingBoxes.clear();
+    for (const EngineContext::ClosingBox& b : boxes)
+        if (success || !b.success) showBox(b.caption, b.text, b.icon);
+}
+
+}  // namespace
+
 namespace {
 
 // The list of the outputs told so far, a line each: "  name (reason)".
@@ -176,6 +199,8 @@ std::string writeFailureReason(std::string_view name) {
 }
 
 void fatalError(const std::string& text, const std::string& caption, platform::Icon icon) {
+    // The warnings the run kept for its end come first; no success is told.
+    showClosingBoxes(false);
     // The status goes to its file first, so that the box can name that file too when it fails.
     const platform::ReplaceResult status = putStatusFile(kStatusFatal);
     // A run that stops names the outputs it could not write (only the first had a box).
@@ -223,9 +248,7 @@ void failUnprintableValue(double value, std::string_view quantity) {
     failing = true;
     const std::string valueText = platform::shortValueText(value);
     const std::string output = currentOutputName();
-    std::string named = quantity.empty() ? currentQuantityName() : std::string(quantity);
-    if (const std::string heading = currentQuantityHeading(); !heading.empty())
-        named = named.empty() ? heading : heading + " " + named;
+    const std::string named(quantity);
     std::string text;
     if (currentOutputIsMessage()) text = "メッセージ (" + output + ") に表示する値";
     else text = (output.empty() ? std::string("帳票・計算結果ファイル") : "ファイル (" + output + ")") + " に書き出す値";
@@ -273,6 +296,7 @@ void endIfOutputsMissing() {
         g_context.whyNotWritten.push_back(platform::writeErrorText(status.why, status.path));
     }
     g_context.outputsListed = true;
+    showClosingBoxes(false);
     const std::string text =
         std::string(runName()) + " 次のファイルが作成できませんでした。\n" + outputsNotWrittenLines() + "計算結果は不完全です。";
     showBox("error", text, platform::Icon::Error);
@@ -354,6 +378,7 @@ void processPendingMessages() {
 void openEngineContext(const std::filesystem::path& folder, platform::Notifier& notifierRef,
                        platform::Progress& progressRef, platform::Clock& clockRef) {
     g_context = EngineContext{};
+    forgetPageForms();
     g_context.folder = folder;
     g_context.notifier = &notifierRef;
     g_context.progress = &progressRef;
@@ -382,8 +407,12 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
                 progressRef.setCancelVisible(true);
             runCalculation();
             endIfOutputsMissing();
+            // Every file of the run is in place, its status last: only now may a box tell its
+            // success.
+            const bool statusWritten = writeStatusFile(kStatusDone);
+            showClosingBoxes(statusWritten);
             progressRef.close();
-            endWithStatus(kStatusDone);
+            throw EngineExit{kStatusDone, statusWritten ? 0 : 1};
         } catch (const std::bad_alloc&) {
             fatalError("メモリーが確保できません。");
         } catch (const std::exception& e) {
@@ -402,6 +431,7 @@ int runEngine(const std::vector<std::string>& args, const std::filesystem::path&
 void installEngineServices(const std::filesystem::path& folder, platform::Notifier& notifierRef,
                            platform::Progress& progressRef, platform::Clock& clockRef) {
     g_context = EngineContext{};
+    forgetPageForms();
     g_context.folder = folder;
     g_context.notifier = &notifierRef;
     g_context.progress = &progressRef;

@@ -54,6 +54,12 @@ platform::Clock& clock();
 platform::Answer showBox(const std::string& caption, const std::string& text,
                          platform::Icon icon = platform::Icon::None,
                          platform::Buttons buttons = platform::Buttons::Ok);
+// A box of the run's end (a warning on the results, the end of a normal run): kept until every
+// file of the run and its status are in place, then shown in the order given. A box that tells
+// the run's success (`success`) is shown only when the run ends normally; the others come
+// before the box of a run that stops (a fatal error, files that could not be written).
+void showAtRunEnd(const std::string& caption, const std::string& text, platform::Icon icon = platform::Icon::None,
+                  bool success = false);
 // A fatal error: the box (caption "error" unless given, OK button; the outputs that could
 // not be written so far listed below the text), then status -1.
 [[noreturn]] void fatalError(const std::string& text, const std::string& caption = "error",

@@ -186,7 +186,8 @@ TEST(CancelButton, AsksAndEndsWithStatusOne) {
 }
 
 // A run that cannot write its status file: the user is told, and the exit code is 1 for a
-// finished run as for a fatal one (the caller cannot tell a finished run by the file).
+// finished run as for a fatal one (the caller cannot tell a finished run by the file). The
+// status file is one of the run's files: no box tells a success before it is in place.
 TEST(EngineRun, StatusFileThatCannotBeWritten) {
     for (bool complete : {true, false}) {
         ScratchFolder folder;
@@ -197,7 +198,7 @@ TEST(EngineRun, StatusFileThatCannotBeWritten) {
         EngineRun run;
         EXPECT_EQ(run.run(folder), 1);
         EXPECT_TRUE(run.boxWith("error", "ファイル (mode.flg) が作成できません。")) << complete;
-        EXPECT_EQ(run.boxWith("END", "正常終了しました。"), complete);
+        EXPECT_FALSE(run.boxWith("END", "正常終了")) << complete;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/steps.h"
@@ -22,18 +23,20 @@ using Dash = std::function<bool(const LimitStateCase&)>;
 
 bool h30Words() { return condition.designStandard == 1 && condition.calculationMethod == 2; }
 
+// The rows under the record columns' headings (the state, the tide level, the crest or trough).
 struct Table {
     const LimitStateCase* records;
     int count;
-    std::vector<std::string> lines;
+    CsvText& out;
 
     void row(const std::string& label, const Field& field, const Dash& dash = {}) {
-        std::string s = label;
+        CsvRow s(label);
         for (int i = 0; i < count; ++i) {
             const LimitStateCase& r = records[i];
-            s += dash && dash(r) ? ",------" : "," + fixedText(field(r), 3);
+            s += ",";
+            s += dash && dash(r) ? "------" : fixedText(field(r), 3);
         }
-        lines.push_back(s);
+        out.line(s);
     }
 };
 
@@ -82,7 +85,7 @@ void body(Table& t, bool fatigue) {
         t.row("波圧強度(波の谷),ｐ',(kN/m2)", F(pn), form0);
     }
     t.row("揚圧力強度,ｐu,(kN/m2)", F(pu));
-    t.lines.emplace_back();
+    t.out.line();
     t.row("波圧,ｐh,(kN/m)", F(waveForceH));
     t.row("波圧モーメント,Ｍph,(kN･m/m)", F(waveMomentH));
     t.row("波圧,ｐv,(kN/m)", F(waveForceV));
@@ -97,12 +100,12 @@ void body(Table& t, bool fatigue) {
     t.row("他外力モーメント,ＭV,(kN･m/m)", F(otherForceVMoment));
     t.row("他外力,H,(kN/m)", F(otherForceH));
     t.row("他外力モーメント,ＭH,(kN･m/m)", F(otherForceHMoment));
-    t.lines.emplace_back();
+    t.out.line();
     t.row("全鉛直力,ΣＶ,(kN/m)", F(totalVertical));
     t.row("全水平力,ΣＨ,(kN/m)", F(totalHorizontal));
     t.row("全鉛直力モーメント,ΣＭV,(kN･m/m)", F(totalVerticalMoment));
     t.row("全水平力モーメント,ΣＭH,(kN･m/m)", F(totalHorizontalMoment));
-    t.lines.emplace_back();
+    t.out.line();
     t.row("偏心量,ｅ,(m)", F(eccentricity));
     t.row("底面反力(港外側),Ｑ1,(kN/m2)", F(reactionSea));
     t.row("底面反力(港内側),Ｑ2,(kN/m2)", F(reactionHarbour));
@@ -128,7 +131,8 @@ const char* const kFatigueCsvName = "限界状態外力-疲労.CSV";
 
 std::vector<std::string> ultimateServiceabilityCsvLines() {
     const LimitStateCaseSet& s = ultimateServiceabilityCaseSet;
-    Table t{s.records.data(), recordsShown(s), {}};
+    CsvText out(kUltimateServiceabilityCsvName);
+    Table t{s.records.data(), recordsShown(s), out};
     std::string row1 = ",,", row2 = ",,", row3 = ",,";
     for (int i = 0; i < t.count; ++i) {
         const LimitStateCase& r = t.records[i];
@@ -141,32 +145,32 @@ std::vector<std::string> ultimateServiceabilityCsvLines() {
         row2 += r.secondaryCode == 0 ? ",H.W.L." : ",L.W.L.";
         row3 += r.primaryCode == 2 ? ",静穏時" : r.direction == 0 ? ",波の山" : ",波の谷";
     }
-    t.lines = {row1, row2, row3};
+    for (const std::string& heading : {row1, row2, row3}) out.heading(heading);
     body(t, false);
-    return t.lines;
+    return out.lines();
 }
 
 std::vector<std::string> fatigueCsvLines() {
     const LimitStateCaseSet& s = fatigueCaseSet;
-    Table t{s.records.data(), recordsShown(s), {}};
+    CsvText out(kFatigueCsvName);
+    Table t{s.records.data(), recordsShown(s), out};
     std::string row2 = ",,";
     for (int i = 0; i < t.count; ++i) {
         const LimitStateCase& r = t.records[i];
         row2 += r.primaryCode == 3 ? (r.direction == 0 ? ",波の山" : ",波の谷") : ",静穏時";
     }
-    t.lines = {h30Words() ? "安全性(疲労破壊)" : "疲労限界状態", row2};
+    out.title(0, h30Words() ? "安全性(疲労破壊)" : "疲労限界状態");
+    out.heading(row2);
     body(t, true);
-    return t.lines;
+    return out.lines();
 }
 
 int writeUltimateServiceabilityCsv() {
-    const OutputScope scope(kUltimateServiceabilityCsvName);
     save(kUltimateServiceabilityCsvName, ultimateServiceabilityCsvLines());
     return 0;
 }
 
 int writeFatigueCsv() {
-    const OutputScope scope(kFatigueCsvName);
     save(kFatigueCsvName, fatigueCsvLines());
     return 0;
 }

@@ -176,9 +176,9 @@ int runLimitStatePass() {
     writeLimitStatePages();
     writeLimitStateDesignFile();
     if (NegativeReactionFound == 1)
-        showBox("error", "《限界状態時外力計算》\n\n底面反力値がマイナスとなるケースがありました。    \nデータを確認して下さい。");
-    else if (outputsNotWritten().empty())
-        showBox("END", "《限界状態用外力計算》  \n正常終了しました。");
+        showAtRunEnd("error", "《限界状態時外力計算》\n\n底面反力値がマイナスとなるケースがありました。    \nデータを確認して下さい。");
+    else
+        showAtRunEnd("END", "《限界状態用外力計算》  \n正常終了しました。", platform::Icon::None, true);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/run_values.h"
@@ -14,7 +15,6 @@
 #include "engine/stability/bearing.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
-#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -24,9 +24,10 @@ namespace {
 constexpr const char* kSheetCaseTitles[6] = {"波圧時－波の山", "波圧時－波の谷", "地震時－港外側",
                                              "地震時－港内側", "津波時－押し波", "津波時－引き波"};
 
+// The table's lines: a line of a formula names its values by the text before their "=".
 struct Sheet {
-    std::vector<std::string> lines;
-    void put(std::string_view format, std::initializer_list<FmtArg> args = {}) { lines.push_back(cformat(format, args)); }
+    CsvText table{"各ケースの支持力.CSV"};
+    void put(std::string_view format, std::initializer_list<FmtArg> args = {}) { table.line(cformat(format, args)); }
 };
 
 // The first two terms of an overburden (zeros for a missing one).
@@ -215,7 +216,6 @@ void sectionLines(Sheet& s, const BottomReaction& r, const GroundSection& gs, co
 }  // namespace
 
 int writeCaseBearingCsv() {
-    const OutputScope scope("各ケースの支持力.CSV");
     Sheet s;
     const int sections = std::clamp(groundSectionCount, 0, kGroundSections);
     for (int t = 0; t < kTideCount; ++t) {
@@ -224,10 +224,11 @@ int writeCaseBearingCsv() {
             if (!caseActive(c)) continue;
             const BearingResult& br = bearingCase(c);
             const BottomReaction& r = br.reaction;
-            s.put(" %s %+7.3fm %s", {TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t], kSheetCaseTitles[j]});
-            // The box of a value of the case names the case (and the ground section) before it.
-            const QuantityHeading caseHeading(platform::trimAscii(TideLabel[static_cast<std::size_t>(t)]) + " " +
-                                              kSheetCaseTitles[j]);
+            s.table.title(0, [&] {
+                return cformat(" %s %+7.3fm %s",
+                               {TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t], kSheetCaseTitles[j]});
+            });
+            // The case's title names its values; the ground section's heading those of the section.
             s.put(",【底面反力】");
             reactionLines(s, r);
             s.put("");
@@ -249,7 +250,7 @@ int writeCaseBearingCsv() {
     platform::TextWriter out;
     bool ok = out.openReplacing(path);
     if (ok) {
-        for (const std::string& l : s.lines) out.line(l);
+        for (const std::string& l : s.table.lines()) out.line(l);
         ok = out.close();
     }
     outputWritten(ok, path.filename().string());

@@ -313,12 +313,17 @@ int closeTideTrialFiles() {
     return 0;
 }
 
+std::string tideLevelsCutNote(double lastLevel, double endLevel) {
+    // Short lines: a desktop box wraps a longer one wherever its width ends, in mid-word.
+    return "ただし、計算する潮位の数が上限の " + std::to_string(kTideTrialMaxLevels) + " を超えるため、\n" +
+           "計算範囲を打ち切りました。\n最後に計算した潮位は " + signed3(lastLevel) + "m です。\n(終了潮位 " +
+           signed3(endLevel) + "m までは計算していません。)";
+}
+
 std::string tideTrialEndNote() {
     const TideLevelsCut& c = tideLevelsCut();
     if (!c.cut) return {};
-    return "ただし、計算する潮位が " + std::to_string(kTideTrialMaxLevels) +
-           " を超えるため、計算範囲を打ち切りました。\n最後に計算した潮位は " + signed3(c.lastLevel) +
-           "m です (終了潮位 " + signed3(c.endLevel) + "m までは計算していません)。";
+    return tideLevelsCutNote(c.lastLevel, c.endLevel);
 }
 
 int runTideLevelTrial() {

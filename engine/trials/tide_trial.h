@@ -22,6 +22,10 @@ struct TideRankEntry {
     double hbLevel = 0;           // level of the hb point (m)
 };
 
+// The note of the end box of a trial whose levels the count of levels cut short (the last level
+// computed, the end level not reached), in lines that a desktop box shows unbroken.
+std::string tideLevelsCutNote(double lastLevel, double endLevel);
+
 // The ranking sections of one stability file. `lists[kind][checkPoint]`, kind 0 sliding,
 // 1 overturning.
 std::vector<std::string> tideRankingSections(int side, const std::vector<RankList<TideRankEntry>> lists[2],

@@ -84,12 +84,31 @@ const RandomBreakingResult& breakingModel(double relativeDepth, double steepness
 
 const char* breakingStateText(int state) { return state == kBreaking ? "砕波" : "非砕波"; }
 
+namespace {
+
+// A ratio of the depth to a deep-water value, rounded to the trial's decimals, that is not
+// positive: the box names the depth, the value it is divided by, the ratio and why it is unusable.
+void requireRatio(const char* ratio, const char* divisor, double depth, double by, int decimals, double roundedRatio) {
+    if (roundedRatio > 0) return;
+    const double exact = depth / by;
+    // Short lines: a desktop box wraps a longer one wherever its width ends.
+    const std::string head = std::string(ratio) + " (水深 h / " + divisor + ")\n  = " + platform::formatRealShortest(depth) +
+                             "m / " + platform::formatRealShortest(by) + "m = " + platform::shortValueText(exact);
+    if (exact > 0)
+        throw RandomWaveError(head + " は正ですが、\n小数 " + std::to_string(decimals) +
+                              " 桁に丸めると 0 になるため、設計波を計算できません。\n(" + divisor +
+                              " が水深に比べて大きすぎます。)");
+    throw RandomWaveError(head + " が 0 以下のため、\n設計波を計算できません。");
+}
+
+}  // namespace
+
 int computeDesignWavePoint(DesignWavePoint& point, double deepWaterHeight, double deepWaterWaveLength,
                            double steepness, int slope, const DesignWaveDecimals& dec, int smallAmplitudeSwitch) {
     point.relativeDepth = rounded(point.depth / deepWaterHeight, dec.relativeDepth);
     point.depthToWavelength = rounded(point.depth / deepWaterWaveLength, dec.depthToWavelength);
-    requirePositive("水深 h (" + f6(point.depth) + "m) の h/L0", point.depthToWavelength);
-    requirePositive("水深 h (" + f6(point.depth) + "m) の h/H0'", point.relativeDepth);
+    requireRatio("h/L0", "沖波波長 L0", point.depth, deepWaterWaveLength, dec.depthToWavelength, point.depthToWavelength);
+    requireRatio("h/H0'", "換算沖波波高 H0'", point.depth, deepWaterHeight, dec.relativeDepth, point.relativeDepth);
     int kind = 0;
     point.shoalingCoefficient =
         rounded(shoalingOf(point.depthToWavelength, steepness, smallAmplitudeSwitch, kind), dec.shoaling);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/page_file.h"
@@ -11,6 +12,7 @@
 #include "engine/water/dynamic_pressure.h"
 #include "engine/water/dynamic_pressure_figures.h"
 #include "engine/water/wave_page.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -100,7 +102,7 @@ void writeRecordSection(PageWriter& w, const DynamicPressureResult& r, int direc
     }
 }
 
-void writeCsvRecord(platform::TextWriter& out, const DynamicPressureResult& r, int direction) {
+void writeCsvRecord(CsvTable& out, const DynamicPressureResult& r, int direction) {
     for (int f = 0; f < kFaces; ++f)
         out.line(cformat(f == 0 ? ",,（港外）,地盤高,%f,,水深Ｈ,%f,%s" : ",,（港内）,地盤高,%f,,水深Ｈ,%f,%s",
                          {r.groundLevel[f], r.depth[f], r.depthPositive[f] == 1 ? "作用する" : "作用しない"}));
@@ -110,28 +112,45 @@ void writeCsvRecord(platform::TextWriter& out, const DynamicPressureResult& r, i
     if (submerged) {
         out.line("");
         out.line(",静水面～天端面までの控除部分");
-        out.line(",Lv,,y,pdw,Pdw,Hdw,DL");
-        for (int f = 0; f < kFaces; ++f)
-            out.line((f == 0 ? cformat(",%f,控除（港外）", {r.crestLevel}) : std::string(",,控除（港内）")) +
-                     cformat(",%f,%f,%f,%f,%f", {r.deductionDepth[f], r.deductionPressure[f], r.deductionForce[f],
-                                                 r.deductionArm[f], r.deductionActionLevel[f]}));
+        out.heading(",Lv,,y,pdw,Pdw,Hdw,DL");
+        for (int f = 0; f < kFaces; ++f) {
+            CsvRow row(f == 0 ? std::string() : std::string(",,控除（港内）"));
+            if (f == 0) row += cformat(",%f,控除（港外）", {r.crestLevel});
+            row += cformat(",%f,%f,%f,%f,%f", {r.deductionDepth[f], r.deductionPressure[f], r.deductionForce[f],
+                                                r.deductionArm[f], r.deductionActionLevel[f]});
+            out.line(row);
+        }
     }
     out.line("");
-    out.line(",,,y,pdw,Pdw,Hdw,DL,Y,Pdw・Y");
+    out.heading(",,,y,pdw,Pdw,Hdw,DL,Y,Pdw・Y");
     for (int i = 0; i < pointsOf(r); ++i) {
         const DynamicPressurePoint& p = r.points[static_cast<std::size_t>(i)];
-        const std::string label = rotationLabel(i, direction, ",%s%d %+7.3fm", ",%c点 %+7.3fm");
+        // The rows of the check point after its first name it too.
+        const QuantityHeading point(condition.checkPointNotation != 0
+                                        ? platform::trimAscii(CheckPointLabelPrefix) + std::to_string(i + 1)
+                                        : std::string(1, static_cast<char>('a' + i)) + "点");
+        const auto labelled = [&](CsvRow& row) { row += rotationLabel(i, direction, ",%s%d %+7.3fm", ",%c点 %+7.3fm"); };
         if (p.totalForce >= 0.0001) {
             for (int f = 0; f < kFaces; ++f) {
-                out.line((f == 0 ? label + ",港外" : std::string(",,港内")) +
-                         cformat(",%f,%f,%f,%f,%f,%f,%f", {p.loadedDepth[f], p.pressure[f], p.force[f], p.arm[f],
-                                                           p.actionLevel[f], p.lever[f], p.moment[f]}));
+                CsvRow row;
+                if (f == 0) {
+                    labelled(row);
+                    row += ",港外";
+                } else {
+                    row += ",,港内";
+                }
+                row += cformat(",%f,%f,%f,%f,%f,%f,%f", {p.loadedDepth[f], p.pressure[f], p.force[f], p.arm[f],
+                                                          p.actionLevel[f], p.lever[f], p.moment[f]});
+                out.line(row);
                 if (submerged)
                     out.line(cformat(",,,,,%f,,,%f,%f", {r.deductionForce[f], p.deductionLever[f], p.deductionMoment[f]}));
             }
             out.line(cformat(",,合計,,,%f,,,,%f", {p.totalForce, p.totalMoment}));
         } else {
-            out.line(label + ",作用せず");
+            CsvRow row;
+            labelled(row);
+            row += ",作用せず";
+            out.line(row);
         }
     }
 }
@@ -229,24 +248,19 @@ int writeDynamicWaterPressurePage() {
 }
 
 int writeCheckPointDynamicPressureCsv() {
-    const std::string name = "検討点毎の動水圧.CSV";
-    const OutputScope scope(name);
-    platform::TextWriter out;
-    if (!out.openReplacing(programFile(name))) {
-        tellOutputNotWritten(name, "CSVファイル (" + name + ") が作成できません。");
-        return 0;
-    }
+    CsvFile out("検討点毎の動水圧.CSV");
+    if (!out.isOpen()) return 0;
     for (int t = 0; t < kTideCount; ++t) {
         const DynamicPressureTideSet& set = dynamicPressureTable[static_cast<std::size_t>(t)];
         if (set.tideStatus == 0) continue;
-        out.line(cformat(" %s %+7.3fm ", {TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t]}));
+        out.title(0, [&] { return cformat(" %s %+7.3fm ", {TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t]}); });
         for (int v = 0; v < kSeismicVariants; ++v) {
             const DynamicPressureCoefficient& c = set.coefficient[v];
             if (set.status[v] == 0 || (v != 0 && c.differsFromCharacteristic == 0)) continue;
-            if (v == 0)
-                out.line(cformat(",【%s】Khk = %1.3f", {kVariantName[0], set.coefficient[0].khd}));
-            else
-                out.line(cformat(",【%s】Khd = %1.2f×%1.3f = %1.3f", {kVariantName[v], c.gamma, c.kh, c.khd}));
+            out.title(1, [&] {
+                if (v == 0) return cformat(",【%s】Khk = %1.3f", {kVariantName[0], set.coefficient[0].khd});
+                return cformat(",【%s】Khd = %1.2f×%1.3f = %1.3f", {kVariantName[v], c.gamma, c.kh, c.khd});
+            });
             const int status = set.status[v];
             if (status == 2) {
                 writeCsvRecord(out, set.records[v][1], 1);
@@ -257,7 +271,6 @@ int writeCheckPointDynamicPressureCsv() {
             out.line("");
         }
     }
-    if (!out.close()) tellOutputNotWritten(name, "CSVファイル (" + name + ") が書き込めません。");
     return 0;
 }
 

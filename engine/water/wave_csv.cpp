@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/run_values.h"
@@ -16,29 +17,6 @@
 namespace engine {
 
 namespace {
-
-// A CSV file of the program folder, written whole; one that cannot be created is told to
-// the user and left out, and the run goes on.
-class CsvFile {
-public:
-    explicit CsvFile(std::string name) : name_(std::move(name)) {
-        if (!out_.openReplacing(programFile(name_)))
-            tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が作成できません。");
-    }
-    ~CsvFile() {
-        // A run that stops while the file is written leaves it out (the writer discards it).
-        if (out_.unwinding()) return;
-        if (out_.isOpen() && !out_.close())
-            tellOutputNotWritten(name_, "CSVファイル (" + name_ + ") が書き込めません。");
-    }
-    bool isOpen() const { return out_.isOpen(); }
-    void line(const std::string& text) { out_.line(text); }
-
-private:
-    std::string name_;
-    OutputScope scope_{name_};
-    platform::TextWriter out_;
-};
 
 int pointCount() { return checkPointCount < 0 ? 0 : (checkPointCount > kResultCheckPoints ? kResultCheckPoints : checkPointCount); }
 
@@ -54,16 +32,18 @@ const char* caption(int action, int direction) {
     return direction == 0 ? "津波時－押し波作用" : "津波時－引き波作用";
 }
 
-// Every active wave and tsunami case in the tables' order.
+// Every active wave and tsunami case in the tables' order, each under its title.
 template <typename F>
-void forEachCase(F&& f) {
+void forEachCase(CsvFile& out, F&& f) {
     for (int t = 0; t < 4; ++t)
         for (int a : {0, 2})
             for (int d = 0; d < 2; ++d) {
                 if (condition.activeCases[t][a * 2 + d] != 1) continue;
-                const std::string title = cformat("%s %+7.3fm %s", {TideLabel[static_cast<std::size_t>(t)],
-                                                                      condition.tideLevels[t], caption(a, d)});
-                f(t, a, d, title, wavePressureResult(a == 0 ? 0 : 1, t, d));
+                out.title(0, [&] {
+                    return cformat("%s %+7.3fm %s",
+                                   {TideLabel[static_cast<std::size_t>(t)], condition.tideLevels[t], caption(a, d)});
+                });
+                f(t, a, d, wavePressureResult(a == 0 ? 0 : 1, t, d));
             }
 }
 
@@ -72,26 +52,32 @@ const char* const kDesignGroupLine = ",,特性値,,滑動,,,転倒,,,平均値,,
 // The fourteen values of a design-value row: the characteristic force and moment, then per
 // column (sliding, overturning, mean value, bearing capacity) the factor of the factor-table
 // row `factorRow` under the case's action with the force and moment of that column.
-std::string designValueRow(const std::array<double, 5>& force, const std::array<double, 5>& moment,
-                           int factorRow, int action) {
-    std::string s = cformat(",%1.3f,%1.3f", {force[0], moment[0]});
-    for (int k = 1; k <= 4; ++k)
-        s += cformat(",%1.3f,%1.3f,%1.3f", {waveFactor(factorRow, action, k), force[k], moment[k]});
-    return s;
+void designValueRow(CsvRow& s, const std::array<double, 5>& force, const std::array<double, 5>& moment, int factorRow,
+                    int action) {
+    s += cformat(",%1.3f,%1.3f", {force[0], moment[0]});
+    for (int k = 1; k <= 4; ++k) s += cformat(",%1.3f,%1.3f,%1.3f", {waveFactor(factorRow, action, k), force[k], moment[k]});
 }
 
-// The design-value rows of a case for one force group (0 PH, 1 PV, 2 PU); false when the
-// stability forces are not there.
-bool designValueRows(std::vector<std::string>& rows, int t, int a, int d, int group) {
-    rows.clear();
+// The design values of a case for one force group (0 PH, 1 PV, 2 PU) under their headings
+// (`ownHeading` the columns' own) after a blank line; nothing (false) when the stability
+// forces are not there.
+bool designValueRows(CsvFile& out, int t, int a, int d, int group, const char* ownHeading) {
     const int n = pointCount();
+    std::vector<WaveDesignValues> values(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        if (!waveDesignValues(caseIndex(t, a, d), k, values[static_cast<std::size_t>(k)])) return false;
+    out.line("");
+    out.heading(kDesignGroupLine);
+    out.heading(ownHeading);
     for (int k = 0; k < n; ++k) {
-        WaveDesignValues v;
-        if (!waveDesignValues(caseIndex(t, a, d), k, v)) return false;
+        const WaveDesignValues& v = values[static_cast<std::size_t>(k)];
         const std::array<double, 5>& f = group == 0 ? v.horizontal : group == 1 ? v.vertical : v.uplift;
         const std::array<double, 5>& m =
             group == 0 ? v.horizontalMoment : group == 1 ? v.verticalMoment : v.upliftMoment;
-        rows.push_back(pointLabel(k, d) + designValueRow(f, m, group + 1, a));
+        CsvRow row;
+        row += pointLabel(k, d);
+        designValueRow(row, f, m, group + 1, a);
+        out.line(row);
     }
     return true;
 }
@@ -110,40 +96,35 @@ int writeCheckPointPressureCsv() {
     CsvFile out("検討点毎の波圧.CSV");
     if (!out.isOpen()) return 0;
     const int n = pointCount();
-    forEachCase([&](int t, int a, int d, const std::string& title, const WavePressureResult& r) {
-        out.line(title);
-        out.line(",【波圧強度 - 前面】");
-        out.line(",,3or4,KntNo,Lv,p");
+    forEachCase(out, [&](int t, int a, int d, const WavePressureResult& r) {
+        out.title(1, ",【波圧強度 - 前面】");
+        out.heading(",,3or4,KntNo,Lv,p");
         profileRows(out, r.front);
         out.line("");
-        out.line(",【波圧強度 - 背面】");
-        out.line(",,3or4,KntNo,Lv,p");
+        out.title(1, ",【波圧強度 - 背面】");
+        out.heading(",,3or4,KntNo,Lv,p");
         profileRows(out, r.back);
         out.line("");
-        out.line(",【波圧合力およびモーメント】");
-        out.line(",no,,p,h,P,y,M");
+        out.title(1, ",【波圧合力およびモーメント】");
+        out.heading(",no,,p,h,P,y,M");
         for (int k = 0; k < n; ++k) {
             const CheckPointForceTable& f = r.forces[static_cast<std::size_t>(k)];
-            for (const ForcePiece& p : f.pieces)
-                out.line(cformat(",%d,", {p.pieceNumber}) + (p.pieceKind == 3 ? "0.5," : "1.0,") +
-                         cformat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f",
-                                 {p.piecePressure, p.pieceHeight, p.pieceForce, p.pieceLever, p.pieceMoment}));
-            out.line(pointLabel(k, d) + cformat(",,,,%1.3f,,%1.3f", {f.totalForce, f.totalMoment}));
+            for (const ForcePiece& p : f.pieces) {
+                CsvRow row(cformat(",%d,", {p.pieceNumber}));
+                row += p.pieceKind == 3 ? "0.5," : "1.0,";
+                row += cformat("%1.3f,%1.3f,%1.3f,%1.3f,%1.3f",
+                               {p.piecePressure, p.pieceHeight, p.pieceForce, p.pieceLever, p.pieceMoment});
+                out.line(row);
+            }
+            CsvRow total;
+            total += pointLabel(k, d);
+            total += cformat(",,,,%1.3f,,%1.3f", {f.totalForce, f.totalMoment});
+            out.line(total);
             if (k < n - 1) out.line(cformat(",,,,,,%1.3f,%1.3f", {f.leverToNext, f.transferMoment}));
         }
-        std::vector<std::string> rows;
-        if (designValueRows(rows, t, a, d, 0)) {
-            out.line("");
-            out.line(kDesignGroupLine);
-            out.line(",,PHk,PHk・y,γPH,PHd,PHd・y,γPH,PHd,PHd・y,μPH/PHk,PH,PH・y,γPH,PHd,PHd・y");
-            for (const std::string& row : rows) out.line(row);
-            if (waveConditions.slopingTopFormula >= 1 && d == 0 && designValueRows(rows, t, a, d, 1)) {
-                out.line("");
-                out.line(kDesignGroupLine);
-                out.line(",,PVk,PVk・x,γPV,PVd,PVd・x,γPV,PVd,PVd・x,μPV/PVk,PV,PV・x,γPV,PVd,PVd・x");
-                for (const std::string& row : rows) out.line(row);
-            }
-        }
+        if (designValueRows(out, t, a, d, 0, ",,PHk,PHk・y,γPH,PHd,PHd・y,γPH,PHd,PHd・y,μPH/PHk,PH,PH・y,γPH,PHd,PHd・y") &&
+            waveConditions.slopingTopFormula >= 1 && d == 0)
+            designValueRows(out, t, a, d, 1, ",,PVk,PVk・x,γPV,PVd,PVd・x,γPV,PVd,PVd・x,μPV/PVk,PV,PV・x,γPV,PVd,PVd・x");
         out.line("");
         out.line("");
     });
@@ -154,23 +135,19 @@ int writeCheckPointUpliftCsv() {
     CsvFile out("検討点毎の揚圧力.CSV");
     if (!out.isOpen()) return 0;
     const int n = pointCount();
-    forEachCase([&](int t, int a, int d, const std::string& title, const WavePressureResult& r) {
-        out.line(title);
+    forEachCase(out, [&](int t, int a, int d, const WavePressureResult& r) {
         out.line("");
-        out.line(",検討点,式,pu,x,pu・x");
+        out.heading(",検討点,式,pu,x,pu・x");
         for (int k = 0; k < n; ++k) {
             const CheckPointUplift& u = r.uplift[static_cast<std::size_t>(k)];
-            out.line(pointLabel(k, d) + "," +
-                     cformat("1/2 × %1.3f × %1.3f,%1.3f,%1.3f,%1.3f",
-                             {u.partIntensity[0], u.partWidth[0], u.partForce[0], u.partLever[0], u.partMoment[0]}));
+            CsvRow row;
+            row += pointLabel(k, d);
+            row += ",";
+            row += cformat("1/2 × %1.3f × %1.3f,%1.3f,%1.3f,%1.3f",
+                           {u.partIntensity[0], u.partWidth[0], u.partForce[0], u.partLever[0], u.partMoment[0]});
+            out.line(row);
         }
-        std::vector<std::string> rows;
-        if (designValueRows(rows, t, a, d, 2)) {
-            out.line("");
-            out.line(kDesignGroupLine);
-            out.line(",,PUk,PUk・x,γPU,PUd,PUd・x,γPU,PUd,PUd・x,μPU/PUk,PU,PU・x,γPU,PUd,PUd・x");
-            for (const std::string& row : rows) out.line(row);
-        }
+        designValueRows(out, t, a, d, 2, ",,PUk,PUk・x,γPU,PUd,PUd・x,γPU,PUd,PUd・x,μPU/PUk,PU,PU・x,γPU,PUd,PUd・x");
         out.line("");
         out.line("");
     });
