@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/geometry.h"
@@ -275,32 +276,55 @@ void buildSlopingTopCaissonMembers(const BlockRecord& blk, const SlopingTopGeome
 
 bool writeSlopingTopCaissonCsv(const CaissonMemberTable& members,
                                const std::vector<MergedPieceTable>& tables) {
-    const OutputScope scope(kSlopingTopCaissonCsv);
     platform::TextWriter out;
     if (!out.openReplacing(programFile(kSlopingTopCaissonCsv))) return false;
-    auto f = [](double v) { return fixedText(v, 6); };
-    auto i = [](int v) { return std::to_string(v); };
-    out.line();
-    out.line("上部斜面ケーソン");
-    out.line(",名称,,B,L,H,係数,個数,V,x,y,z");
-    for (int r = 0; r < members.count; ++r) {
-        const CaissonMember& m = members.rows[static_cast<std::size_t>(r)];
-        out.line("," + m.name + ",," + f(m.B) + "," + f(m.L) + "," + f(m.H) + "," + i(m.divisor) + "," +
-                 i(m.count) + ",," + f(m.centroidX) + "," + f(m.centroidY) + "," + f(m.centroidZ));
-    }
-    out.line();
-    out.line();
-    out.line("中詰材");
-    out.line("中詰材No,名称,sw,B,L,H,係数,個数,V,x,y,z");
-    for (std::size_t layer = 0; layer < tables.size(); ++layer) {
-        const MergedPieceTable& t = tables[layer];
-        for (int code = 0; code <= 12; ++code) {
-            for (int r = 0; r < t.count; ++r) {
-                const MergedPiece& p = t.rows[static_cast<std::size_t>(r)];
-                if (p.pieceCode != code) continue;
-                out.line(i(static_cast<int>(layer)) + "," + p.name + "," + i(p.pieceCode) + "," + f(p.B) + "," +
-                         f(p.L) + "," + f(p.H) + "," + i(p.divisor) + "," + i(p.count) + ",," +
-                         f(p.centroidX) + "," + f(p.centroidY) + "," + f(p.centroidZ));
+    {
+        CsvOnWriter table(kSlopingTopCaissonCsv, out);
+        auto f = [](double v) { return fixedText(v, 6); };
+        auto i = [](int v) { return std::to_string(v); };
+        table.line();
+        table.title(0, "上部斜面ケーソン");
+        table.heading(",名称,,B,L,H,係数,個数,V,x,y,z");
+        for (int r = 0; r < members.count; ++r) {
+            const CaissonMember& m = members.rows[static_cast<std::size_t>(r)];
+            CsvRow row("," + m.name + ",,");
+            row += f(m.B);
+            row += ",";
+            row += f(m.L);
+            row += ",";
+            row += f(m.H);
+            row += "," + i(m.divisor) + "," + i(m.count) + ",,";
+            row += f(m.centroidX);
+            row += ",";
+            row += f(m.centroidY);
+            row += ",";
+            row += f(m.centroidZ);
+            table.line(row);
+        }
+        table.line();
+        table.line();
+        table.title(0, "中詰材");
+        table.heading("中詰材No,名称,sw,B,L,H,係数,個数,V,x,y,z");
+        for (std::size_t layer = 0; layer < tables.size(); ++layer) {
+            const MergedPieceTable& t = tables[layer];
+            for (int code = 0; code <= 12; ++code) {
+                for (int r = 0; r < t.count; ++r) {
+                    const MergedPiece& p = t.rows[static_cast<std::size_t>(r)];
+                    if (p.pieceCode != code) continue;
+                    CsvRow row(i(static_cast<int>(layer)) + "," + p.name + "," + i(p.pieceCode) + ",");
+                    row += f(p.B);
+                    row += ",";
+                    row += f(p.L);
+                    row += ",";
+                    row += f(p.H);
+                    row += "," + i(p.divisor) + "," + i(p.count) + ",,";
+                    row += f(p.centroidX);
+                    row += ",";
+                    row += f(p.centroidY);
+                    row += ",";
+                    row += f(p.centroidZ);
+                    table.line(row);
+                }
             }
         }
     }

@@ -108,7 +108,8 @@ private:
 };
 
 // The page forms named by the lines of the innermost scope so far, each with the content
-// lines of its latest instance (the last four forms, the one in use last).
+// lines of its latest instance: the last eight forms since the page's last heading, the one in
+// use last.
 std::vector<WrittenForm> writtenForms();
 // The last, unfinished line of the innermost scope's text in progress (empty when none).
 std::string lineInProgress();

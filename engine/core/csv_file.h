@@ -66,6 +66,19 @@ private:
     platform::TextWriter out_;
 };
 
+// A CSV table written through a writer that its owner opens and closes (a trial's file, which
+// goes in place with the others of its set).
+class CsvOnWriter : public CsvTable {
+public:
+    CsvOnWriter(std::string name, platform::TextWriter& out) : CsvTable(std::move(name)), out_(out) {}
+
+protected:
+    void put(std::string_view line) override { out_.line(line); }
+
+private:
+    platform::TextWriter& out_;
+};
+
 // A CSV table kept in memory; its writer saves the lines.
 class CsvText : public CsvTable {
 public:
