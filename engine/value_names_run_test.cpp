@@ -249,9 +249,7 @@ void sweepOne(const SweepRun& r, const test::ScratchFolder& folder) {
         const bool unsound = s.name.empty() || s.name.find('=') != std::string::npos || std::regex_match(s.name, unitAlone);
         if (unsound) out << "fault\t" << tab(s.output + ": [" + s.name + "] for " + s.line) << "\n";
         const bool byPlace = s.name.find("行目の数値") != std::string::npos || s.name.find(" 欄") != std::string::npos;
-        if (const char* all = std::getenv("KZ_SWEEP_ALL"); all && s.output.find(all) != std::string::npos)
-            out << "place\t" << tab(s.output) << "\t" << tab(s.name) << "\t" << tab(s.line) << "\n";
-        else if (byPlace) out << "place\t" << tab(s.output) << "\t" << tab(s.name) << "\t" << tab(s.line) << "\n";
+        if (byPlace) out << "place\t" << tab(s.output) << "\t" << tab(s.name) << "\t" << tab(s.line) << "\n";
         // Every CSV file is written as a table whose writer passes its headings.
         if (csv && s.kind != OutputScope::Kind::Csv && notTables.insert(s.output).second)
             out << "notTable\t" << tab(s.output) << "\n";
@@ -338,14 +336,12 @@ std::set<std::string> formsTheEngineWrites() {
 // - outputs some of whose numbers are named by their place only;
 const std::set<std::string> kOutputsStillNamedByPlace = {
     "00CHKLST.PDT", "00HAKOU.PDT", "01SKJKN.PDT", "06HAATSU.PDT", "08JIJYU.PDT",
-    "15HENSIN.PDT", "17SNAKA.PDT", "18SHIJI.PDT", "21GENKAI.PDT", "25KEKA.PDT", "26KEKB.PDT",
-    "caisson_tsunami_TUBSP.CSV", "caisson_tsunami_TURES.CSV", "caisson_tsunami_TUTRL.CSV",
+    "15HENSIN.PDT", "17SNAKA.PDT", "18SHIJI.PDT", "26KEKB.PDT",
     "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
     "fishing_port_goda_HtTrl_ShosaY.CSV", "型枠の算定.CSV, 23KTWAKU.PDT",
 };
 // - CSV files whose writer does not yet write them as tables;
 const std::set<std::string> kCsvFilesNotYetTables = {
-    "caisson_tsunami_TUBSP.CSV", "caisson_tsunami_TURES.CSV", "caisson_tsunami_TUTRL.CSV",
     "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
     "fishing_port_goda_HtTrl_ShosaY.CSV",
 };
@@ -408,7 +404,6 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
                 EXPECT_TRUE(kCsvFilesNotYetTables.count(f[1])) << r.label << ": " << f[1] << " is not written as a table with its headings";
             }
             if (f[0] == "place" && f.size() == 4) {
-                if (const char* dump = std::getenv("KZ_SWEEP_DUMP")) std::ofstream(dump, std::ios::app) << line << "\t" << r.label << "\n";
                 PlaceNames& n = byPlace[f[1]];
                 if (++n.count <= 3) n.samples.push_back("[" + f[2] + "] for " + f[3] + " (" + r.label + ")");
             }
@@ -444,15 +439,6 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
         if (r.change) r.change(ds);
         test::writeConditionFiles(*folder, ds, r.example);
         if (HasFatalFailure()) return;
-        if (const char* keep = std::getenv("KZ_SWEEP_KEEP")) {
-            const fs::path k = fs::path(keep) / std::to_string(i);
-            fs::create_directories(k);
-            fs::copy_file(folder->path() / "VEXJKN.CAL", k / "VEXJKN.CAL", fs::copy_options::overwrite_existing);
-            std::ofstream(k / "mode") << r.mode;
-            std::ofstream(k / "example") << r.example;
-            for (const std::string& f : r.fixtures)
-                fs::copy_file(fs::path(KZ_SOURCE_DIR) / "testdata" / f, k / fs::path(f).filename(), fs::copy_options::overwrite_existing);
-        }
         while (pending.size() >= workers) {
             waitOne();
             if (HasFatalFailure()) return;

@@ -669,25 +669,29 @@ void OutputScope::beginTitle(int level) {
     o->rows.clear();
 }
 
-void OutputScope::noteTitle(int level, std::string_view line) {
+void OutputScope::noteTitle(int level, std::string_view line, bool written) {
     beginTitle(level);
     OpenOutput* o = openOutput(id_);
     if (!o) return;
-    appendOutputLine(*o, line);
+    if (written) appendOutputLine(*o, line);
     o->titles.resize(static_cast<std::size_t>(std::max(level, 0)));
     o->titles.emplace_back(line);
 }
 
-void OutputScope::noteHeading(std::string_view line) {
+void OutputScope::noteHeading(std::string_view line, bool written) {
     OpenOutput* o = openOutput(id_);
     if (!o) return;
-    appendOutputLine(*o, line);
+    if (written) appendOutputLine(*o, line);
     // A heading after rows begins the headings of the rows after it.
     if (!o->rows.empty()) {
         o->headings.clear();
         o->rows.clear();
     }
     o->headings.emplace_back(line);
+}
+
+void OutputScope::continueAfter(int lines) {
+    if (OpenOutput* o = openOutput(id_)) o->lineCount = lines;
 }
 
 TextInProgress::TextInProgress(const std::string& text) {
