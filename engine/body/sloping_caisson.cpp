@@ -3,6 +3,7 @@
 #include "engine/body/sloping_caisson.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <new>
 #include <string>
 
@@ -274,13 +275,33 @@ void buildSlopingTopCaissonMembers(const BlockRecord& blk, const SlopingTopGeome
     for (int r = 0; r < table.count; ++r) table.rows[static_cast<std::size_t>(r)].unitWeight = blk.aboveWaterUnitWeight;
 }
 
+namespace {
+
+// B, L, H, the divisor and count, the empty V and the centroid of a row of the check file, each
+// number formatted in the row so far (named by its column).
+void appendMeasures(CsvRow& row, std::initializer_list<double> sizes, int divisor, int count,
+                    std::initializer_list<double> centroid) {
+    const char* between = "";
+    for (double v : sizes) {
+        row += between;
+        row += fixedText(v, 6);
+        between = ",";
+    }
+    row += "," + std::to_string(divisor) + "," + std::to_string(count) + ",";
+    for (double v : centroid) {
+        row += ",";
+        row += fixedText(v, 6);
+    }
+}
+
+}  // namespace
+
 bool writeSlopingTopCaissonCsv(const CaissonMemberTable& members,
                                const std::vector<MergedPieceTable>& tables) {
     platform::TextWriter out;
     if (!out.openReplacing(programFile(kSlopingTopCaissonCsv))) return false;
     {
         CsvOnWriter table(kSlopingTopCaissonCsv, out);
-        auto f = [](double v) { return fixedText(v, 6); };
         auto i = [](int v) { return std::to_string(v); };
         table.line();
         table.title(0, "上部斜面ケーソン");
@@ -288,17 +309,7 @@ bool writeSlopingTopCaissonCsv(const CaissonMemberTable& members,
         for (int r = 0; r < members.count; ++r) {
             const CaissonMember& m = members.rows[static_cast<std::size_t>(r)];
             CsvRow row("," + m.name + ",,");
-            row += f(m.B);
-            row += ",";
-            row += f(m.L);
-            row += ",";
-            row += f(m.H);
-            row += "," + i(m.divisor) + "," + i(m.count) + ",,";
-            row += f(m.centroidX);
-            row += ",";
-            row += f(m.centroidY);
-            row += ",";
-            row += f(m.centroidZ);
+            appendMeasures(row, {m.B, m.L, m.H}, m.divisor, m.count, {m.centroidX, m.centroidY, m.centroidZ});
             table.line(row);
         }
         table.line();
@@ -312,17 +323,7 @@ bool writeSlopingTopCaissonCsv(const CaissonMemberTable& members,
                     const MergedPiece& p = t.rows[static_cast<std::size_t>(r)];
                     if (p.pieceCode != code) continue;
                     CsvRow row(i(static_cast<int>(layer)) + "," + p.name + "," + i(p.pieceCode) + ",");
-                    row += f(p.B);
-                    row += ",";
-                    row += f(p.L);
-                    row += ",";
-                    row += f(p.H);
-                    row += "," + i(p.divisor) + "," + i(p.count) + ",,";
-                    row += f(p.centroidX);
-                    row += ",";
-                    row += f(p.centroidY);
-                    row += ",";
-                    row += f(p.centroidZ);
+                    appendMeasures(row, {p.B, p.L, p.H}, p.divisor, p.count, {p.centroidX, p.centroidY, p.centroidZ});
                     table.line(row);
                 }
             }
