@@ -339,7 +339,7 @@ TEST(ImpossibleValueRun, EveryBoxNamesThePageTheQuantityAndTheValue) {
         {"other force y 1e200", "caisson_breakwater", [&](design::DataSet& ds) { otherForce(ds, 1e200); },
          "ファイル (00CHKLST.PDT) に書き出す値 [H.W.L. 波圧時－波の山 X 位置Y] が 1e+200 となりました。"},
         {"other force y 9.99e14", "caisson_breakwater", [&](design::DataSet& ds) { otherForce(ds, 9.99e14); },
-         "ファイル (検討点毎の他外力.CSV) に書き出す値 [H.W.L. 波圧時-波の山 a点 X 水平力 Hk・y] が 4.995e+16 "
+         "ファイル (検討点毎の他外力.CSV) に書き出す値 [H.W.L. +1.800m 波圧時-波の山 a点 X 水平力 Hk・y] が 4.995e+16 "
          "となりました。"},
         {"H.W.L. 999000000000000", "caisson_breakwater",
          [](design::DataSet& ds) { ds.tideLevels.levels[0] = 999000000000000.0; },

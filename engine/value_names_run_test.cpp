@@ -4,20 +4,31 @@
 // level that the page or table gives; never empty, never with "=", never a unit alone.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "design/model/block_outline.h"
 #include "design/model/dataset.h"
 #include "design/model/projectfile.h"
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/example_run_test_support.h"
+#include "engine/example_variants_test_support.h"
+#include "page_forms/page_file.h"
+#include "platform/files.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -105,12 +116,6 @@ TEST(RefusedValueNames, TheBoxesOfTheIssueNameTheirQuantityAndPlace) {
 namespace engine {
 namespace {
 
-// One number that a run wrote, as the probe saw it.
-struct Written {
-    ValueNameSeen seen;
-    std::string example;
-};
-
 bool endsWithNoCase(const std::string& s, const std::string& tail) {
     if (s.size() < tail.size()) return false;
     for (std::size_t i = 0; i < tail.size(); ++i)
@@ -118,6 +123,11 @@ bool endsWithNoCase(const std::string& s, const std::string& tail) {
             std::toupper(static_cast<unsigned char>(tail[i])))
             return false;
     return true;
+}
+
+std::string upperCase(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 std::vector<std::string> cellsOf(const std::string& row) {
@@ -129,85 +139,349 @@ std::vector<std::string> cellsOf(const std::string& row) {
     return cells;
 }
 
-// The data sets of the sweep: every example as it stands and under each calculation method
-// (the partial-factor pages and tables, the H30 case forces).
-std::vector<std::pair<std::string, design::DataSet>> sweptDataSets() {
-    std::vector<std::pair<std::string, design::DataSet>> sets;
+// The example's caisson made a sloping-top caisson of the same body, rooms and filling: its
+// members and filling pieces go to a check file of their own.
+void slopeTheCaissonTop(design::DataSet& ds) {
+    for (int s = 0; s < design::kBlockSlotsUsed; ++s) {
+        design::BlockRecord& b = ds.blocks.slots[static_cast<std::size_t>(s)];
+        if (b.blockType != design::kBlockCaisson) continue;
+        const design::CaissonBlockPart& c = b.caisson;
+        design::SlopingTopCaissonPart& k = b.slopingTop;
+        static_cast<design::BlockPartHeader&>(k) = static_cast<const design::BlockPartHeader&>(c);
+        static_cast<design::RoomedBlockFields&>(k) = static_cast<const design::RoomedBlockFields&>(c);
+        k.footingType = c.footingType;
+        k.height = c.height;
+        k.bottomSlabThickness = c.bottomSlabThickness;
+        k.width = c.width;
+        k.length = c.length;
+        k.frontWallThickness = k.rearWallThickness = k.slopingWallThickness = c.sideWallThicknessTransverse;
+        k.partitionThicknessTransverse = c.partitionThicknessTransverse;
+        k.sideWallThicknessLongitudinal = c.sideWallThicknessLongitudinal;
+        k.partitionThicknessLongitudinal = c.partitionThicknessLongitudinal;
+        k.haunchWidth = k.slopingHaunchWidth = c.haunchWidth;
+        k.footingLength = c.footingLength;
+        k.footingHeight = c.footingHeight;
+        k.footingHaunch = c.footingHaunch;
+        k.slopeHeight = c.height / 3;
+        k.slopeAngle = 60.0;
+        b.blockType = design::kBlockSlopingTopCaisson;
+        design::buildBlockOutline(ds, s);
+        design::computeBlockLabelPoint(ds, s);
+        return;
+    }
+}
+
+// One run of the sweep: an example, changed, in a mode of the engine.
+struct SweepRun {
+    std::string label;
+    std::string example;
+    test::DataSetChange change;
+    std::vector<std::string> fixtures;   // files of testdata/ laid into the folder
+    std::string mode;                    // empty: the calculation; "TRIAL", "TRIAL_HAT": a trial
+};
+
+// The runs of the sweep: every example under each calculation method (the partial-factor pages
+// and tables, the H30 case forces), the changes of the examples that reach the pages and forms
+// the examples leave out (other wave and tsunami formulas, other forces, other grounds, back
+// fill, anchors, formwork), a sloping-top caisson, the tsunami trial under each method and the
+// tide-level trial.
+std::vector<SweepRun> sweepRuns() {
+    std::vector<SweepRun> runs;
     for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "examples")) {
         if (e.path().extension() != ".QJ3") continue;
+        const std::string example = e.path().stem().string();
         design::DataSet ds;
         EXPECT_TRUE(design::loadProjectData(ds, e.path()).ok()) << e.path();
         const int own = ds.conditions.CalculationMethod;
-        sets.emplace_back(e.path().stem().string(), ds);
+        runs.push_back({example, example, {}, {}, ""});
         for (int method : {0, 1, 2}) {
             if (method == own) continue;
-            design::DataSet other = ds;
-            other.conditions.CalculationMethod = static_cast<int16_t>(method);
-            sets.emplace_back(e.path().stem().string() + " (method " + std::to_string(method) + ")", other);
+            runs.push_back({example + " (method " + std::to_string(method) + ")", example,
+                            [method](design::DataSet& d) { d.conditions.CalculationMethod = static_cast<int16_t>(method); },
+                            {}, ""});
         }
     }
-    return sets;
+    std::sort(runs.begin(), runs.end(), [](const SweepRun& a, const SweepRun& b) { return a.label < b.label; });
+    for (const test::Variant& v : test::exampleVariants())
+        runs.push_back({v.example + " (" + v.label + ")", v.example, v.change, v.fixtures, ""});
+    runs.push_back({"caisson_breakwater (sloping-top caisson)", "caisson_breakwater", slopeTheCaissonTop, {}, ""});
+    runs.push_back({"caisson_breakwater (sloping-top caisson, 2018 method)", "caisson_breakwater",
+                    [](design::DataSet& ds) {
+                        slopeTheCaissonTop(ds);
+                        ds.conditions.CalculationMethod = 2;
+                    },
+                    {}, ""});
+    for (int method : {0, 1, 2})
+        runs.push_back({"caisson_tsunami (tsunami trial, method " + std::to_string(method) + ")", "caisson_tsunami",
+                        [method](design::DataSet& d) { d.conditions.CalculationMethod = static_cast<int16_t>(method); },
+                        {}, "TRIAL"});
+    runs.push_back({"fishing_port_goda (tide-level trial)", "fishing_port_goda", {}, {}, "TRIAL_HAT"});
+    return runs;
 }
 
-// Every number that a run of the sweep writes to a page or a CSV table gets a name by the rule,
-// the box's own (the probe asks the box's naming for every number, not only for one refused):
-// never empty, without "=", not a unit alone. A number of a CSV table is named by its row and
-// column, not by its place in the file, and it stands in the file at the column whose heading
-// names it.
-TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
+// What one run of the sweep found, as its process writes it: one line each, a kind and its
+// fields parted by tabs.
+//   fault <text>                   a number without a sound name, or not where its name says
+//   place <output> <name> <line>   a number named by its place only
+//   form <name>                    a page form that a page of the run names
+//   end <exit code> <boxes>
+constexpr const char* kFindings = "sweep_findings.txt";
+
+// The names of the numbers that a run writes to its pages and tables, checked as the probe
+// sees them (the box's own naming, asked for every number); the page forms its pages name.
+// Runs in the process of the run, which writes what it found into the folder.
+void sweepOne(const SweepRun& r, const test::ScratchFolder& folder) {
     // A unit in parentheses, or one of several parts ("kN/m2"); a letter alone ("m", "N") may
     // be a name (the adjustment factor m).
     static const std::regex unitAlone(R"(\((kN|N|m|s|kg|deg|%|度)([/・･]?(kN|N|m|s|kg)?[0-9]?)*\)|)"
                                       R"((kN|N|m|s|kg)[0-9]?([/・･](kN|N|m|s|kg)[0-9]?)+)");
-    std::set<std::string> outputs;
-    std::map<std::string, int> unnamed;   // page -> numbers named by their place only
-    std::set<std::string> csvFilesNotTables;
-    for (auto& [name, ds] : sweptDataSets()) {
-        SCOPED_TRACE(name);
-        test::ScratchFolder folder;
-        test::installProgramFolder(folder);
-        test::writeConditionFiles(folder, ds, name.substr(0, name.find(' ')));
-        std::vector<ValueNameSeen> seen;
-        setValueNameProbe([&](const ValueNameSeen& s) {
-            if (endsWithNoCase(s.output, ".PDT") || endsWithNoCase(s.output, ".CSV")) seen.push_back(s);
-        });
-        test::EngineRun run;
-        const int code = run.run(folder);
-        setValueNameProbe({});
-        EXPECT_EQ(code, 0) << describeBoxes(run);
-        std::map<std::string, std::vector<std::string>> files;
-        int faults = 0;
-        for (const ValueNameSeen& s : seen) {
-            outputs.insert(s.output);
-            const bool fault = s.name.empty() || s.name.find('=') != std::string::npos || std::regex_match(s.name, unitAlone);
-            EXPECT_FALSE(fault) << s.output << ": [" << s.name << "] for " << s.line;
-            const bool byPlace = s.name.find(" 行目の数値") != std::string::npos || s.name.find(" 欄") != std::string::npos;
-            // Every CSV file is written as a table whose writer passes its headings.
-            if (endsWithNoCase(s.output, ".CSV") && s.kind != OutputScope::Kind::Csv && !csvFilesNotTables.count(s.output)) {
-                csvFilesNotTables.insert(s.output);
-                ADD_FAILURE() << s.output << " is not written as a table with its headings";
-            }
-            if (s.kind != OutputScope::Kind::Csv) {
-                if (byPlace) ++unnamed[s.output];
+    std::ofstream out(folder.path() / kFindings, std::ios::binary);
+    const auto tab = [](std::string s) {
+        std::replace(s.begin(), s.end(), '\t', ' ');
+        std::replace(s.begin(), s.end(), '\n', ' ');
+        return s;
+    };
+    std::map<std::string, std::vector<ValueNameSeen>> tables;
+    std::set<std::string> notTables;
+    setValueNameProbe([&](const ValueNameSeen& s) {
+        const bool page = endsWithNoCase(s.output, ".PDT"), csv = endsWithNoCase(s.output, ".CSV");
+        if (!page && !csv) return;
+        const bool unsound = s.name.empty() || s.name.find('=') != std::string::npos || std::regex_match(s.name, unitAlone);
+        if (unsound) out << "fault\t" << tab(s.output + ": [" + s.name + "] for " + s.line) << "\n";
+        const bool byPlace = s.name.find("行目の数値") != std::string::npos || s.name.find(" 欄") != std::string::npos;
+        if (byPlace) out << "place\t" << tab(s.output) << "\t" << tab(s.name) << "\t" << tab(s.line) << "\n";
+        // Every CSV file is written as a table whose writer passes its headings.
+        if (csv && s.kind != OutputScope::Kind::Csv && notTables.insert(s.output).second)
+            out << "notTable\t" << tab(s.output) << "\n";
+        if (csv && s.kind == OutputScope::Kind::Csv) {
+            // A table written again (a trial's step) is checked as it stands at the end.
+            auto& written = tables[s.output];
+            if (!written.empty() && s.lineNumber < written.back().lineNumber) written.clear();
+            written.push_back(s);
+        }
+    });
+    test::EngineRun run;
+    const int code = r.mode.empty() ? run.run(folder) : run.run(folder, {r.mode});
+    setValueNameProbe({});
+    // A number of a table stands in its file at the column it was named by.
+    std::map<std::string, std::vector<std::string>> files;
+    int misplaced = 0;
+    for (const auto& [output, written] : tables)
+    for (const ValueNameSeen& s : written) {
+        // A table written beside the data file is named by its file name there.
+        fs::path file = folder.path() / s.output;
+        if (!fs::exists(file)) file = folder.path() / (r.example + s.output);
+        if (!files.count(s.output)) files[s.output] = platform::readTextLines(file).value_or(std::vector<std::string>{});
+        const std::vector<std::string>& lines = files[s.output];
+        const std::size_t column = static_cast<std::size_t>(
+            std::count(s.line.begin(), s.line.end() - static_cast<std::ptrdiff_t>(s.number.size()), ','));
+        bool found = false;
+        if (s.lineNumber >= 0 && static_cast<std::size_t>(s.lineNumber) < lines.size()) {
+            const std::vector<std::string> cells = cellsOf(lines[static_cast<std::size_t>(s.lineNumber)]);
+            found = column < cells.size() && cells[column].find(platform::trimAscii(s.number)) != std::string::npos;
+        }
+        if (!found && ++misplaced <= 4)
+            out << "fault\t"
+                << tab(s.output + " line " + std::to_string(s.lineNumber + 1) + ": " + s.number + " named [" + s.name +
+                       "] is not at column " + std::to_string(column + 1) + " of " + s.line)
+                << "\n";
+    }
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+        if (!endsWithNoCase(e.path().filename().string(), ".PDT")) continue;
+        const auto page = page_forms::readPage(e.path());
+        if (!page) continue;
+        for (const page_forms::PageLine& line : page->lines)
+            if ((line.kind == page_forms::LineKind::Form || line.kind == page_forms::LineKind::RunningHeader) &&
+                !line.name.empty())
+                out << "form\t" << upperCase(fs::path(line.name).stem().string()) << "\n";
+    }
+    out << "end\t" << code << "\t" << tab(describeBoxes(run)) << "\n";
+}
+
+// The page forms of the installation that the engine's writers name: a form's name in the
+// engine's sources ("VEZ_BK05", "VEZ_BK05.PFM"), or a name made by "%02d" ("VEZ_SJ%02d.PFM"),
+// which names every form of that stem and two digits.
+std::set<std::string> formsTheEngineWrites() {
+    std::set<std::string> installed;
+    for (const auto& e : fs::directory_iterator(fs::path(KZ_SOURCE_DIR) / "program" / "forms"))
+        if (e.path().extension() == ".PFM") installed.insert(upperCase(e.path().stem().string()));
+    static const std::regex token(R"((VE[XYZ]_[A-Z]+[0-9]*)(%02d)?)");
+    std::set<std::string> named;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(KZ_SOURCE_DIR) / "engine")) {
+        const std::string file = e.path().filename().string();
+        if (!e.is_regular_file() || file.find("_test") != std::string::npos ||
+            (e.path().extension() != ".cpp" && e.path().extension() != ".h"))
+            continue;
+        const auto bytes = platform::readFileBytes(e.path());
+        if (!bytes) continue;
+        const std::string text(bytes->begin(), bytes->end());
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it) {
+            const std::string stem = (*it)[1];
+            if (!(*it)[2].matched) {
+                if (installed.count(stem)) named.insert(stem);
                 continue;
             }
-            EXPECT_FALSE(byPlace) << s.output << ": [" << s.name << "] for " << s.line;
-            // The number stands in its file at the column it was named by.
-            if (!files.count(s.output)) files[s.output] = folder.read(s.output);
-            const std::vector<std::string>& lines = files[s.output];
-            const std::size_t column = static_cast<std::size_t>(std::count(s.line.begin(), s.line.end() - static_cast<std::ptrdiff_t>(s.number.size()), ','));
-            bool found = false;
-            if (s.lineNumber >= 0 && static_cast<std::size_t>(s.lineNumber) < lines.size()) {
-                const std::vector<std::string> cells = cellsOf(lines[static_cast<std::size_t>(s.lineNumber)]);
-                found = column < cells.size() && cells[column].find(platform::trimAscii(s.number)) != std::string::npos;
-            }
-            if (!found && ++faults < 5)
-                ADD_FAILURE() << s.output << " line " << s.lineNumber + 1 << ": " << s.number << " named [" << s.name
-                              << "] is not at column " << column + 1 << " of " << s.line;
+            for (const std::string& f : installed)
+                if (f.size() == stem.size() + 2 && f.compare(0, stem.size(), stem) == 0 &&
+                    std::isdigit(static_cast<unsigned char>(f[stem.size()])) &&
+                    std::isdigit(static_cast<unsigned char>(f[stem.size() + 1])))
+                    named.insert(f);
         }
     }
+    return named;
+}
 
-    for (const auto& [page, count] : unnamed) std::printf("named by their place only: %s %d\n", page.c_str(), count);
+// What the sweep still finds and lets pass, to be mended: an entry that the sweep no longer
+// finds fails it (take it off the list), so the lists only ever shrink.
+// - outputs some of whose numbers are named by their place only;
+const std::set<std::string> kOutputsStillNamedByPlace = {
+    "00CHKLST.PDT", "00HAKOU.PDT", "01SKJKN.PDT", "06HAATSU.PDT", "08JIJYU.PDT",
+    "15HENSIN.PDT", "17SNAKA.PDT", "18SHIJI.PDT", "26KEKB.PDT",
+    "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
+    "fishing_port_goda_HtTrl_ShosaY.CSV", "型枠の算定.CSV, 23KTWAKU.PDT",
+};
+// - CSV files whose writer does not yet write them as tables;
+const std::set<std::string> kCsvFilesNotYetTables = {
+    "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
+    "fishing_port_goda_HtTrl_ShosaY.CSV",
+};
+// - page forms of the engine that no run reaches yet.
+const std::set<std::string> kFormsNotYetReached = {
+    "VEX_CHK08", "VEX_CHK09", "VEX_ZN71", "VEY_IB00", "VEY_IB01", "VEY_IB04", "VEY_IB07", "VEY_IB08",
+    "VEY_IB11", "VEY_IB12", "VEY_IB13", "VEY_IB14", "VEY_IB15", "VEY_IB16", "VEY_IB17", "VEY_IB18",
+    "VEY_IB22", "VEY_IB23", "VEY_IB24", "VEY_IB25", "VEY_IB26", "VEY_IB27", "VEY_IB28", "VEY_IB29",
+    "VEY_JG30", "VEY_JG33", "VEZ_BH04", "VEZ_BH06", "VEZ_BH07", "VEZ_BH08", "VEZ_BH09", "VEZ_BK00",
+    "VEZ_BK01", "VEZ_BK02", "VEZ_BK11", "VEZ_BK12", "VEZ_BK13", "VEZ_BK18", "VEZ_BK22", "VEZ_BK23",
+    "VEZ_BK24", "VEZ_BK25", "VEZ_BK26", "VEZ_BK27", "VEZ_BK28", "VEZ_BK29", "VEZ_BK30", "VEZ_BK31",
+    "VEZ_BK36", "VEZ_BK37", "VEZ_BK38", "VEZ_BK39", "VEZ_BK51", "VEZ_BK52", "VEZ_BK53", "VEZ_BK54",
+    "VEZ_BK55", "VEZ_BV04", "VEZ_BV08", "VEZ_BV12", "VEZ_BV16", "VEZ_BV21", "VEZ_SJ63", "VEZ_SJ65",
+    "VEZ_SJ67",
+};
+
+// Every number that a run of the sweep writes to a page or a CSV table gets a name by the rule,
+// the box's own: never empty, without "=", not a unit alone, and never its place alone (its line
+// or its form's field by number). A number of a CSV table is named by its row and column, and it
+// stands in the file at the column whose heading names it. Every page form of the installation
+// that the engine's writers name is met by some run: a form no run reaches is a fault of the
+// sweep, to be reached by a further change of an example. The runs go in processes of their own,
+// a few at a time.
+TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
+    const std::vector<SweepRun> runs = sweepRuns();
+    struct Pending {
+        std::size_t index;
+        std::unique_ptr<test::ScratchFolder> folder;
+    };
+    std::map<pid_t, Pending> pending;
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::set<std::string> formsMet;
+    struct PlaceNames {
+        int count = 0;
+        std::vector<std::string> samples;
+    };
+    std::map<std::string, PlaceNames> byPlace;   // output -> numbers named by their place only
+    std::set<std::string> notTables;
+    const auto collect = [&](pid_t pid, int status) {
+        Pending p = std::move(pending.at(pid));
+        pending.erase(pid);
+        const SweepRun& r = runs[p.index];
+        SCOPED_TRACE(r.label);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run's process ended with " << status;
+        std::ifstream in(p.folder->path() / kFindings, std::ios::binary);
+        int faults = 0;
+        bool ended = false;
+        for (std::string line; std::getline(in, line);) {
+            std::vector<std::string> f;
+            for (std::size_t from = 0;;) {
+                const std::size_t t = line.find('\t', from);
+                f.push_back(line.substr(from, t == std::string::npos ? t : t - from));
+                if (t == std::string::npos) break;
+                from = t + 1;
+            }
+            if (f[0] == "fault" && ++faults <= 8) ADD_FAILURE() << r.label << ": " << f[1];
+            if (f[0] == "form") formsMet.insert(f[1]);
+            if (f[0] == "notTable" && f.size() == 2) {
+                notTables.insert(f[1]);
+                EXPECT_TRUE(kCsvFilesNotYetTables.count(f[1])) << r.label << ": " << f[1] << " is not written as a table with its headings";
+            }
+            if (f[0] == "place" && f.size() == 4) {
+                PlaceNames& n = byPlace[f[1]];
+                if (++n.count <= 3) n.samples.push_back("[" + f[2] + "] for " + f[3] + " (" + r.label + ")");
+            }
+            if (f[0] == "end" && f.size() == 3) {
+                ended = true;
+                EXPECT_EQ(f[1], "0") << r.label << f[2];
+            }
+        }
+        if (faults > 8) ADD_FAILURE() << r.label << ": " << faults - 8 << " faults more";
+        EXPECT_TRUE(ended) << r.label << ": the run's process wrote no end";
+    };
+    const auto waitOne = [&] {
+        int status = 0;
+        const pid_t pid = ::waitpid(-1, &status, 0);
+        ASSERT_GT(pid, 0);
+        collect(pid, status);
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const SweepRun& r = runs[i];
+        auto folder = std::make_unique<test::ScratchFolder>();
+        test::installProgramFolder(*folder);
+        for (const std::string& f : r.fixtures)
+            fs::copy_file(fs::path(KZ_SOURCE_DIR) / "testdata" / f, folder->path() / fs::path(f).filename(),
+                          fs::copy_options::overwrite_existing);
+        // The tables of the wave-height trials that the build writes.
+        if (!r.mode.empty())
+            for (const char* table : {"Ramuda0.csv", "Ks_Saiha.csv", "Ks_Saiha_2P.csv", "Ks_A.csv", "Ks_B.csv",
+                                      "Ks_2PB.csv", "Ks_Bisho.csv"})
+                fs::copy_file(fs::path(KZ_PROGRAM_DIR) / table, folder->path() / table,
+                              fs::copy_options::overwrite_existing);
+        design::DataSet ds;
+        ASSERT_TRUE(design::loadProjectData(ds, examplePath(r.example)).ok()) << r.example;
+        if (r.change) r.change(ds);
+        test::writeConditionFiles(*folder, ds, r.example);
+        if (HasFatalFailure()) return;
+        while (pending.size() >= workers) {
+            waitOne();
+            if (HasFatalFailure()) return;
+        }
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            sweepOne(r, *folder);
+            ::_exit(0);
+        }
+        pending.emplace(pid, Pending{i, std::move(folder)});
+    }
+    while (!pending.empty()) {
+        waitOne();
+        if (HasFatalFailure()) return;
+    }
+
+    for (const auto& [output, n] : byPlace) {
+        std::string samples;
+        for (const std::string& s : n.samples) samples += "\n  " + s;
+        if (kOutputsStillNamedByPlace.count(output))
+            std::printf("still named by their place only: %s %d\n", output.c_str(), n.count);
+        else
+            ADD_FAILURE() << output << ": " << n.count << " numbers named by their place only, among them" << samples;
+    }
+    for (const std::string& output : kOutputsStillNamedByPlace)
+        EXPECT_TRUE(byPlace.count(output)) << output << " names every number now: take it off kOutputsStillNamedByPlace";
+    for (const std::string& output : kCsvFilesNotYetTables)
+        EXPECT_TRUE(notTables.count(output)) << output << " is written as a table now: take it off kCsvFilesNotYetTables";
+    std::string unmet;
+    int count = 0;
+    for (const std::string& form : formsTheEngineWrites()) {
+        ++count;
+        if (formsMet.count(form)) {
+            EXPECT_FALSE(kFormsNotYetReached.count(form)) << form << " is reached now: take it off kFormsNotYetReached";
+        } else if (!kFormsNotYetReached.count(form)) {
+            unmet += " " + form;
+        }
+    }
+    EXPECT_GT(count, 300);
+    EXPECT_TRUE(unmet.empty()) << "page forms that the engine writes and no run of the sweep reaches:" << unmet;
+    std::printf("%zu runs; %d page forms of the engine, %zu forms met\n", runs.size(), count, formsMet.size());
 }
 
 }  // namespace

@@ -200,6 +200,21 @@ std::string textBeforeField(const FormInstance& instance, int number) {
     return {};
 }
 
+std::vector<std::string> linesAboveField(const FormInstance& instance, int number) {
+    std::vector<std::string> lines;
+    if (!instance.form || !instance.form->withFields) return lines;
+    for (const FormField& f : instance.form->fields) {
+        if (f.number != number || f.silent) continue;
+        for (int l = f.line - 1; l >= 0; --l) {
+            std::string text;
+            for (const std::string& cell : printedCells(*instance.form, l, &instance.contents)) text += cell;
+            lines.push_back(std::move(text));
+        }
+        break;
+    }
+    return lines;
+}
+
 std::vector<const FormField*> Form::fieldsOf(int number) const {
     std::vector<const FormField*> out;
     for (const FormField& f : fields)

@@ -101,6 +101,11 @@ std::string fieldCaption(const FormInstance& instance, int number, const std::ve
 // Empty when the form has no field for the number.
 std::string textBeforeField(const FormInstance& instance, int number);
 
+// The printed text of the form's lines above the line of the field of content line `number`
+// (the instance's contents included), the nearest first: where a formula that the field's line
+// goes on with begins. Empty when the form has no field for the number.
+std::vector<std::string> linesAboveField(const FormInstance& instance, int number);
+
 // The forms of one program folder, read once each. A form file is looked up in the folder,
 // then in each further folder (the viewer's own folder, which holds the installation's
 // forms when the report lies elsewhere).

@@ -27,7 +27,7 @@ bool chained() { return RelatedBlockCheckResult == 1; }
 
 // The label line of a check point's totals, with a level.
 std::string labelLine(int i, double level) {
-    return "01   " + checkPointLabel(i) + cformat("(%+7.3fm)", {level});
+    return cformat("01   %s(%+7.3fm)", {checkPointLabel(i), level});
 }
 
 std::string secondTitle(int action) {

@@ -3,10 +3,12 @@
 #include "engine/body/sloping_caisson.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <new>
 #include <string>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/geometry.h"
@@ -273,34 +275,57 @@ void buildSlopingTopCaissonMembers(const BlockRecord& blk, const SlopingTopGeome
     for (int r = 0; r < table.count; ++r) table.rows[static_cast<std::size_t>(r)].unitWeight = blk.aboveWaterUnitWeight;
 }
 
+namespace {
+
+// B, L, H, the divisor and count, the empty V and the centroid of a row of the check file, each
+// number formatted in the row so far (named by its column).
+void appendMeasures(CsvRow& row, std::initializer_list<double> sizes, int divisor, int count,
+                    std::initializer_list<double> centroid) {
+    const char* between = "";
+    for (double v : sizes) {
+        row += between;
+        row += fixedText(v, 6);
+        between = ",";
+    }
+    row += "," + std::to_string(divisor) + "," + std::to_string(count) + ",";
+    for (double v : centroid) {
+        row += ",";
+        row += fixedText(v, 6);
+    }
+}
+
+}  // namespace
+
 bool writeSlopingTopCaissonCsv(const CaissonMemberTable& members,
                                const std::vector<MergedPieceTable>& tables) {
-    const OutputScope scope(kSlopingTopCaissonCsv);
     platform::TextWriter out;
     if (!out.openReplacing(programFile(kSlopingTopCaissonCsv))) return false;
-    auto f = [](double v) { return fixedText(v, 6); };
-    auto i = [](int v) { return std::to_string(v); };
-    out.line();
-    out.line("上部斜面ケーソン");
-    out.line(",名称,,B,L,H,係数,個数,V,x,y,z");
-    for (int r = 0; r < members.count; ++r) {
-        const CaissonMember& m = members.rows[static_cast<std::size_t>(r)];
-        out.line("," + m.name + ",," + f(m.B) + "," + f(m.L) + "," + f(m.H) + "," + i(m.divisor) + "," +
-                 i(m.count) + ",," + f(m.centroidX) + "," + f(m.centroidY) + "," + f(m.centroidZ));
-    }
-    out.line();
-    out.line();
-    out.line("中詰材");
-    out.line("中詰材No,名称,sw,B,L,H,係数,個数,V,x,y,z");
-    for (std::size_t layer = 0; layer < tables.size(); ++layer) {
-        const MergedPieceTable& t = tables[layer];
-        for (int code = 0; code <= 12; ++code) {
-            for (int r = 0; r < t.count; ++r) {
-                const MergedPiece& p = t.rows[static_cast<std::size_t>(r)];
-                if (p.pieceCode != code) continue;
-                out.line(i(static_cast<int>(layer)) + "," + p.name + "," + i(p.pieceCode) + "," + f(p.B) + "," +
-                         f(p.L) + "," + f(p.H) + "," + i(p.divisor) + "," + i(p.count) + ",," +
-                         f(p.centroidX) + "," + f(p.centroidY) + "," + f(p.centroidZ));
+    {
+        CsvOnWriter table(kSlopingTopCaissonCsv, out);
+        auto i = [](int v) { return std::to_string(v); };
+        table.line();
+        table.title(0, "上部斜面ケーソン");
+        table.heading(",名称,,B,L,H,係数,個数,V,x,y,z");
+        for (int r = 0; r < members.count; ++r) {
+            const CaissonMember& m = members.rows[static_cast<std::size_t>(r)];
+            CsvRow row("," + m.name + ",,");
+            appendMeasures(row, {m.B, m.L, m.H}, m.divisor, m.count, {m.centroidX, m.centroidY, m.centroidZ});
+            table.line(row);
+        }
+        table.line();
+        table.line();
+        table.title(0, "中詰材");
+        table.heading("中詰材No,名称,sw,B,L,H,係数,個数,V,x,y,z");
+        for (std::size_t layer = 0; layer < tables.size(); ++layer) {
+            const MergedPieceTable& t = tables[layer];
+            for (int code = 0; code <= 12; ++code) {
+                for (int r = 0; r < t.count; ++r) {
+                    const MergedPiece& p = t.rows[static_cast<std::size_t>(r)];
+                    if (p.pieceCode != code) continue;
+                    CsvRow row(i(static_cast<int>(layer)) + "," + p.name + "," + i(p.pieceCode) + ",");
+                    appendMeasures(row, {p.B, p.L, p.H}, p.divisor, p.count, {p.centroidX, p.centroidY, p.centroidZ});
+                    table.line(row);
+                }
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/body/polygon_block.h"
 #include "engine/body/sloping_caisson.h"
 #include "engine/body/upright_block.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/run_values.h"
@@ -165,22 +166,26 @@ int writeRelatedBlockCheck() {
                              platform::Icon::None);
         return result;
     }
-    std::string line;
-    for (int k = 0; k < kBlockSlots; ++k) {
-        line += ',';
-        line += static_cast<char>('A' + k);
-    }
-    out.line(line);
-    for (int i = 0; i < n; ++i) {
-        line = std::string(1, static_cast<char>('a' + i)) + "点,";
+    {
+        // The blocks head the columns, the check points the rows.
+        CsvOnWriter table(kRelatedBlockFile, out);
+        std::string line;
         for (int k = 0; k < kBlockSlots; ++k) {
-            const int v = RelatedBlockTable[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
-            if (v != -1) line += std::to_string(v);
             line += ',';
+            line += static_cast<char>('A' + k);
         }
-        out.line(line);
+        table.heading(line);
+        for (int i = 0; i < n; ++i) {
+            line = std::string(1, static_cast<char>('a' + i)) + "点,";
+            for (int k = 0; k < kBlockSlots; ++k) {
+                const int v = RelatedBlockTable[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+                if (v != -1) line += std::to_string(v);
+                line += ',';
+            }
+            table.line(line);
+        }
+        table.line(result == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
     }
-    out.line(result == 1 ? "ブロックチェック  ＯＫ" : "ブロックチェック  ＯＵＴ");
     if (!out.close())
         tellOutputNotWritten(kRelatedBlockFile, std::string("関連ブロックチェックファイル (") + kRelatedBlockFile +
                                                     ") に書き込めません。",

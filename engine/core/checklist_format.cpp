@@ -265,6 +265,57 @@ std::string lineInProgressOf(const std::vector<OpenOutput>& list);
 std::string csvQuantity(const OpenOutput& o, std::string_view row);
 std::string soundName(std::string_view name);
 std::string formTextBeforeField(const std::vector<WrittenForm>& forms, int slot);
+std::vector<std::string> formLinesAboveField(const std::vector<WrittenForm>& forms, int slot);
+
+// True when the text before a number goes on with a formula begun on a line above: after its
+// blanks it begins with "=" or a sign of arithmetic ("         = 1/2.5×", "  + (0.000*").
+bool goesOnWithFormula(std::string_view before) {
+    for (;;) {
+        if (!before.empty() && before.front() == ' ') before.remove_prefix(1);
+        else if (before.substr(0, 3) == "　") before.remove_prefix(3);
+        else break;
+    }
+    for (std::string_view sign : {"=", "＝", "+", "＋", "-", "－", "×", "÷", "*", "/"})
+        if (before.substr(0, sign.size()) == sign) return true;
+    return false;
+}
+
+// The name of the formula that a number's line goes on with: the text before the first "=" of
+// the nearest line above that names something there (`above`, the nearest first, at most a few);
+// nothing once a line above neither goes on with a formula itself nor begins one.
+std::string formulaNameAbove(const std::vector<std::string>& above) {
+    constexpr std::size_t kLinesLookedAt = 8;
+    for (std::size_t i = 0; i < above.size() && i < kLinesLookedAt; ++i) {
+        const std::string& line = above[i];
+        if (line.find('=') != std::string::npos || line.find("＝") != std::string::npos)
+            if (std::string q = soundName(line); !q.empty()) return q;
+        if (!goesOnWithFormula(line)) return {};
+    }
+    return {};
+}
+
+// The last whole lines of an output, the nearest first (at most `count`).
+std::vector<std::string> linesAbove(const OpenOutput& o, std::size_t count) {
+    std::vector<std::string> lines;
+    // The lines of `text`, each ended by "\n", from its end back.
+    const auto take = [&](std::string_view text) {
+        while (!text.empty() && lines.size() < count) {
+            text.remove_suffix(1);
+            const std::size_t nl = text.rfind('\n');
+            std::string_view line = nl == std::string_view::npos ? text : text.substr(nl + 1);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            lines.emplace_back(line);
+            text = nl == std::string_view::npos ? std::string_view() : text.substr(0, nl + 1);
+        }
+    };
+    if (o.text) {
+        const std::string_view text = *o.text;
+        const std::size_t nl = text.rfind('\n');
+        if (nl != std::string_view::npos) take(text.substr(0, nl + 1));
+    }
+    take(o.lines);
+    return lines;
+}
 
 // The quantity of a number on a content line of a page form ("03  " and the line's text before
 // it): the caption of the line's field in the form, with what the line itself writes before the
@@ -278,6 +329,19 @@ std::string contentQuantity(const OpenOutput& o, std::string_view lineSoFar) {
     if (caption.empty() && !forms.empty()) caption = soundName(quantityBefore(formTextBeforeField(forms, slot)));
     if (caption.empty()) caption = own;
     else if (!own.empty() && caption.find(own) == std::string::npos) caption += " " + own;
+    // A term of a formula begun on a line above: in a form with fields the form's lines above the
+    // field, in a form of blank lines the content lines above.
+    if (caption.empty() && !forms.empty()) {
+        const std::string before = formTextBeforeField(forms, slot);
+        if (!before.empty()) {
+            if (goesOnWithFormula(before)) caption = formulaNameAbove(formLinesAboveField(forms, slot));
+        } else if (goesOnWithFormula(lineSoFar.substr(4))) {
+            std::vector<std::string> above;
+            const std::map<int, std::string>& contents = forms.back().contents;
+            for (auto it = contents.lower_bound(slot); it != contents.begin();) above.push_back((--it)->second);
+            caption = formulaNameAbove(above);
+        }
+    }
     if (caption.empty() && !forms.empty()) caption = forms.back().name + " の " + std::string(lineSoFar.substr(0, 2)) + " 欄";
     return caption;
 }
@@ -300,7 +364,9 @@ std::string quantityOf(std::string_view formatted) {
     if (const std::size_t nl = own.rfind('\n'); nl != std::string_view::npos) own.remove_prefix(nl + 1);
     if (!list.empty() && list.back().kind == OutputScope::Kind::Csv) return csvQuantity(list.back(), own);
     if (!list.empty() && contentLine(own)) return contentQuantity(list.back(), own);
-    return quantityBefore(own);
+    std::string q = quantityBefore(own);
+    if (q.empty() && !list.empty() && goesOnWithFormula(own)) q = formulaNameAbove(linesAbove(list.back(), 8));
+    return q;
 }
 
 ValueNameProbe g_valueProbe;
@@ -603,25 +669,29 @@ void OutputScope::beginTitle(int level) {
     o->rows.clear();
 }
 
-void OutputScope::noteTitle(int level, std::string_view line) {
+void OutputScope::noteTitle(int level, std::string_view line, bool written) {
     beginTitle(level);
     OpenOutput* o = openOutput(id_);
     if (!o) return;
-    appendOutputLine(*o, line);
+    if (written) appendOutputLine(*o, line);
     o->titles.resize(static_cast<std::size_t>(std::max(level, 0)));
     o->titles.emplace_back(line);
 }
 
-void OutputScope::noteHeading(std::string_view line) {
+void OutputScope::noteHeading(std::string_view line, bool written) {
     OpenOutput* o = openOutput(id_);
     if (!o) return;
-    appendOutputLine(*o, line);
+    if (written) appendOutputLine(*o, line);
     // A heading after rows begins the headings of the rows after it.
     if (!o->rows.empty()) {
         o->headings.clear();
         o->rows.clear();
     }
     o->headings.emplace_back(line);
+}
+
+void OutputScope::continueAfter(int lines) {
+    if (OpenOutput* o = openOutput(id_)) o->lineCount = lines;
 }
 
 TextInProgress::TextInProgress(const std::string& text) {
@@ -641,15 +711,20 @@ TextInProgress::~TextInProgress() {
 namespace {
 
 // Notes one line written to an output: a form line ("$0  VEZ_DS06.PFM ...") begins an
-// instance of its form, a numbered line ("03  text") fills line 03 of it.
+// instance of its form, a numbered line ("03  text") fills line 03 of it. The latest instance
+// of each form is kept, of the forms since the page's last heading (a table's head stays over
+// its rows and the sums between them; a heading begins another part of the page, whose tables
+// have their own heads).
 void noteFormLine(std::vector<WrittenForm>& forms, std::string_view text) {
-    constexpr std::size_t kFormsKept = 4;
+    constexpr std::size_t kFormsKept = 8;
     page_forms::PageLine p = page_forms::parsePageLine(text);
+    if (p.kind == page_forms::LineKind::Heading) {
+        forms.clear();
+        return;
+    }
     if (p.kind == page_forms::LineKind::Form) {
-        if (!forms.empty() && forms.back().name == p.name) {
-            forms.back().contents.clear();
-            return;
-        }
+        forms.erase(std::remove_if(forms.begin(), forms.end(), [&](const WrittenForm& w) { return w.name == p.name; }),
+                    forms.end());
         if (forms.size() == kFormsKept) forms.erase(forms.begin());
         forms.push_back({std::move(p.name), {}});
         return;
@@ -725,6 +800,11 @@ namespace {
 std::string formTextBeforeField(const std::vector<WrittenForm>& forms, int slot) {
     std::vector<std::string> notes;
     return page_forms::textBeforeField({pageForms().find(forms.back().name, notes), forms.back().contents}, slot);
+}
+
+std::vector<std::string> formLinesAboveField(const std::vector<WrittenForm>& forms, int slot) {
+    std::vector<std::string> notes;
+    return page_forms::linesAboveField({pageForms().find(forms.back().name, notes), forms.back().contents}, slot);
 }
 
 }  // namespace
@@ -821,6 +901,20 @@ std::string csvQuantity(const OpenOutput& o, std::string_view row) {
     const std::size_t column = static_cast<std::size_t>(std::count(row.begin(), row.end(), ','));
     const std::size_t cellStart = row.rfind(',') == std::string_view::npos ? 0 : row.rfind(',') + 1;
     if (std::string q = quantityBefore(row.substr(cellStart)); !q.empty()) return q;
+    // A cell that goes on with a formula begun in the cell above.
+    if (goesOnWithFormula(row.substr(cellStart))) {
+        std::vector<std::string> above;
+        std::string_view rows = o.rows;
+        while (!rows.empty() && above.size() < 8) {
+            rows.remove_suffix(1);   // its "\n"
+            const std::size_t nl = rows.rfind('\n');
+            const std::string_view last = nl == std::string_view::npos ? rows : rows.substr(nl + 1);
+            const std::vector<std::string_view> cells = csvCells(last);
+            above.emplace_back(column < cells.size() ? cells[column] : std::string_view());
+            rows = nl == std::string_view::npos ? std::string_view() : rows.substr(0, nl + 1);
+        }
+        if (std::string q = formulaNameAbove(above); !q.empty()) return q;
+    }
     const std::string label = rowLabel(row, column);
     const std::string heading = tableHeading(o.headings, column);
     if (label.empty()) return heading;

@@ -79,12 +79,16 @@ public:
     void noteLine(std::string_view line);
     // A line of a CSV table that names the rows under it (level 0 the outermost: a case, a tide
     // level, a table of them); it ends the deeper titles and the headings above it.
-    void noteTitle(int level, std::string_view line);
+    void noteTitle(int level, std::string_view line, bool written = true);
     // The titles of `level` and deeper and the headings end: a title of the level follows.
     void beginTitle(int level);
     // A line of a CSV table's column headings; a run of them heads the rows under it (a row of
-    // groups over the columns' own headings), a heading after rows begins new headings.
-    void noteHeading(std::string_view line);
+    // groups over the columns' own headings), a heading after rows begins new headings. One not
+    // `written` heads the rows without standing in this part of the file (it stands above, or
+    // the file, read by a program, has none).
+    void noteHeading(std::string_view line, bool written = true);
+    // The output is a part of a file below `lines` lines written before it.
+    void continueAfter(int lines);
 private:
     unsigned long id_;
 };
@@ -108,7 +112,8 @@ private:
 };
 
 // The page forms named by the lines of the innermost scope so far, each with the content
-// lines of its latest instance (the last four forms, the one in use last).
+// lines of its latest instance: the last eight forms since the page's last heading, the one in
+// use last.
 std::vector<WrittenForm> writtenForms();
 // The last, unfinished line of the innermost scope's text in progress (empty when none).
 std::string lineInProgress();

@@ -281,6 +281,16 @@ TEST(CheckListFormat, ImpossibleNumberOfAFormFieldIsNamedByItsCaption) {
         {{"$0  LABELS.PFM", "01  P$SF$Z", "$0  ROW.PFM", "01     2.5"}, "02  %10.3f", "[PF (kN/m)]"},
         {{"$0  SHORT.PFM"}, "02  %6.2f", "[SHORT.PFM の 02 欄]"},
         {{"$0  NONE.PFM"}, "04  %7.3f", "[NONE.PFM の 04 欄]"},
+        // A table's head stays over its rows, also past the sums and other forms between them,
+        // until the page's next heading.
+        {{"$0  HEAD.PFM", "$0  ROW.PFM", "$0  1行.PFM", "$0  2行.PFM", "$0  3行.PFM", "$0  ROW.PFM"}, "02  %10.3f",
+         "[pdw (kN/m2)]"},
+        {{"$0  HEAD.PFM", "$M2 次の表", "$0  ROW.PFM"}, "02  %10.3f", "[次の表 ROW.PFM の 02 欄]"},
+        // A term of a formula begun on a line above is named by the formula: in a form with
+        // fields, in a form of blank lines, on a line of the page.
+        {{"$0  FORMULA.PFM"}, "11  %10.3f", "[qa]"},
+        {{"$0  3行.PFM", "00      λ = -10Hmax/(3h)+19/6"}, "01           = -10×%1.3f", "[λ]"},
+        {{"    qa = 1/F・(β・B・Nγ)", "         = 1/2.5×(0.5×10.0×22.6"}, "         + %7.3f", "[qa]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line + " after " + c.lines.back());
@@ -293,6 +303,8 @@ TEST(CheckListFormat, ImpossibleNumberOfAFormFieldIsNamedByItsCaption) {
         folder.write("LABELS.PFM", {"LABELS.PFM", "2 {NN}", "                 {01___}", "                 (kN/m)"});
         // One line announced: the second, with field 02, is not part of the form.
         folder.write("SHORT.PFM", {"SHORT.PFM", "1 {NN}", "   地盤高 {01___}", "   水深 {02___}"});
+        folder.write("FORMULA.PFM", {"FORMULA.PFM", "2 {NN}", "    q$Sa$Z = 1/F・(β・B) + Σγh",
+                                     "         = 1/{08}×({07}×{09__}) + {11______}"});
         test::EngineContextScope context(folder.path());
         try {
             PageWriter page(folder.path() / "99TEST.PDT");

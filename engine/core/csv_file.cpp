@@ -14,6 +14,10 @@ void CsvTable::heading(std::string_view line) {
     put(line);
 }
 
+void CsvTable::headingsNotWritten(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) scope_.noteHeading(line, false);
+}
+
 void CsvTable::line(std::string_view text) {
     scope_.noteLine(text);
     put(text);

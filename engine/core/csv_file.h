@@ -3,6 +3,7 @@
 // over its rows (a case, a tide level, a table of them), its row's label and its column's
 // heading.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ public:
     // A line of column headings; a run of them heads the rows under it (the last one the
     // columns' own headings, those above it groups over the columns from theirs on).
     void heading(std::string_view line);
+    // Headings that head the rows written next without being written here: a file read by a
+    // program holds none, or they stand above the rows written before (a table written in parts).
+    void headingsNotWritten(std::initializer_list<std::string_view> lines);
+    // A title that names the rows written next without being written (a file read by a program).
+    void titleNotWritten(int level, std::string_view line) { scope_.noteTitle(level, line, false); }
+    // This part of the table stands below `lines` lines of its file written before it.
+    void continueAfter(int lines) { scope_.continueAfter(lines); }
     // A row, or any other line.
     void line(std::string_view text = {});
     // A row built in pieces, which ends its building.
@@ -64,6 +72,19 @@ protected:
 
 private:
     platform::TextWriter out_;
+};
+
+// A CSV table written through a writer that its owner opens and closes (a trial's file, which
+// goes in place with the others of its set).
+class CsvOnWriter : public CsvTable {
+public:
+    CsvOnWriter(std::string name, platform::TextWriter& out) : CsvTable(std::move(name)), out_(out) {}
+
+protected:
+    void put(std::string_view line) override { out_.line(line); }
+
+private:
+    platform::TextWriter& out_;
 };
 
 // A CSV table kept in memory; its writer saves the lines.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/rounding.h"
@@ -166,27 +167,29 @@ void checkSearchFinite(int caseIdx, int k, const TrialWedgeSearch& s) {
 
 void writeTrialTable(int caseIdx, int k, const TrialWedgeInputs& in, const TrialWedgeSearch& s, bool split) {
     const std::string name = cformat("裏込抵抗計算結果%02d%c.CSV", {caseIdx, static_cast<char>('A' + k)});
-    const OutputScope scope(name);
     platform::TextWriter out;
     if (!outputWritten(out.openReplacing(programFile(name)), name)) return;
-    out.line(cformat("裏込め高さ h1,%1.8f", {in.fillHeight}));
-    out.line(cformat("底面幅 d1,%1.8f", {in.bottomWidth}));
-    out.line(cformat("天端幅 d2,%1.8f", {in.crestWidth}));
-    out.line(cformat("マウンド厚 h2,%1.8f", {in.moundThickness}));
-    out.line(cformat("マウンド底面幅 d3,%1.8f", {in.moundWidth}));
-    out.line(cformat("γ',%1.8f", {in.submergedWeight}));
-    out.line();
-    if (split) {
-        out.line("θ,R,SW,A1,A2,Ws,d4,d5,d6,d7,h5");
-        for (const WedgeTrial& w : s.trials)
-            out.line(cformat("%1.8f,%1.8f,%d,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f",
-                             {w.angle, w.resistance, w.code, w.areaAbove, w.areaBelow, w.weight, w.exitDistance,
-                              w.crestExit, s.waterLevelWidth, w.waterExit, w.exitHeight}));
-    } else {
-        out.line("θ,A,R,d4,背面or天端,Rδ");
-        for (const WedgeTrial& w : s.trials)
-            out.line(cformat("%1.8f,%1.8f,%1.8f,%1.8f,%d,%1.8f",
-                             {w.angle, w.areaAbove, w.resistance, w.exitDistance, w.code, w.resistanceWall}));
+    {
+        CsvOnWriter table(name, out);
+        table.line(cformat("裏込め高さ h1,%1.8f", {in.fillHeight}));
+        table.line(cformat("底面幅 d1,%1.8f", {in.bottomWidth}));
+        table.line(cformat("天端幅 d2,%1.8f", {in.crestWidth}));
+        table.line(cformat("マウンド厚 h2,%1.8f", {in.moundThickness}));
+        table.line(cformat("マウンド底面幅 d3,%1.8f", {in.moundWidth}));
+        table.line(cformat("γ',%1.8f", {in.submergedWeight}));
+        table.line();
+        if (split) {
+            table.heading("θ,R,SW,A1,A2,Ws,d4,d5,d6,d7,h5");
+            for (const WedgeTrial& w : s.trials)
+                table.line(cformat("%1.8f,%1.8f,%d,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f",
+                                   {w.angle, w.resistance, w.code, w.areaAbove, w.areaBelow, w.weight, w.exitDistance,
+                                    w.crestExit, s.waterLevelWidth, w.waterExit, w.exitHeight}));
+        } else {
+            table.heading("θ,A,R,d4,背面or天端,Rδ");
+            for (const WedgeTrial& w : s.trials)
+                table.line(cformat("%1.8f,%1.8f,%1.8f,%1.8f,%d,%1.8f",
+                                   {w.angle, w.areaAbove, w.resistance, w.exitDistance, w.code, w.resistanceWall}));
+        }
     }
     outputWritten(out.close(), name);
 }

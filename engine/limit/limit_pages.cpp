@@ -38,9 +38,20 @@ const char* const kMomentUnit = "(kN･m/m)";
 
 bool h30Words() { return condition.designStandard == 1 && condition.calculationMethod == 2; }
 
+// A row's name as a box names its values: its label and symbol, the marks of sub- and
+// superscripts ("\\D", "\\U") left out.
+std::string rowQuantity(const Row& row) {
+    std::string symbol;
+    for (std::size_t i = 0; i < row.symbol.size(); ++i) {
+        if (row.symbol[i] == '\\' && i + 1 < row.symbol.size()) ++i;
+        else symbol += row.symbol[i];
+    }
+    return row.name.empty() ? symbol : symbol.empty() ? row.name : row.name + " " + symbol;
+}
+
 std::string cell(const Row& row, const LimitStateCase& r) {
     if (row.dash && row.dash(r)) return kDashCell;
-    return fixedTextWidth(row.field(r), 13, 3);
+    return fixedTextWidth(row.field(r), 13, 3, rowQuantity(row));
 }
 
 std::vector<Row> weightBlock(bool troughSymbol) {

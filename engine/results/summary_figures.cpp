@@ -317,7 +317,8 @@ SummaryFigurePages summaryFigureLines(int method) {
 }
 
 int writeResultSummary(int calculationMethod) {
-    const OutputScope scope(pageFileName(kPageSummaryFigure, "KEKA"));
+    // Every number of the summary stands in its figures: a box names their list.
+    const OutputScope scope(pageFileName(kPageSummaryFigure, "KEKA", ".PZA"));
     const SummaryFigurePages p = summaryFigureLines(calculationMethod);
     // A page or figure list that cannot be created is told in a box naming it.
     const std::string listName = pageFileName(kPageSummaryFigure, "KEKA", ".PZA");

@@ -7,6 +7,7 @@
 
 #include "engine/core/anchor_tables.h"
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/page_file.h"
@@ -16,6 +17,7 @@
 #include "engine/stability/anchors.h"
 #include "engine/stability/stability_records.h"
 #include "platform/cp932.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -324,59 +326,64 @@ int writeAnchorPage() {
 }
 
 int writeAnchorCsv() {
-    const OutputScope scope("アンカー検討.CSV");
     const AnchorDesignResult& r = anchorDesign;
-    std::vector<std::string> lines;
-    lines.push_back("");
-    lines.push_back("アンカー諸元");
-    lines.push_back(cformat(",取付位置,x,(m),%1.3f", {condition.anchorX}));
-    lines.push_back(cformat(",,y,(m),%1.3f", {condition.anchorY}));
-    lines.push_back(cformat(",傾角,α,(度),%1.3f", {condition.anchorAngle}));
-    lines.push_back(cformat(",間隔,L,(m),%1.4f", {condition.anchorSpacing}));
-    lines.push_back("");
-    lines.push_back("必要アンカー引張力");
-    lines.push_back(",,Tmax,TV,TH,Tmax");
-    lines.push_back(",,(kN/m),(kN/m),(kN/m),(kN/本)");
+    CsvText table("アンカー検討.CSV");
+    table.line("");
+    table.title(0, "アンカー諸元");
+    table.line(cformat(",取付位置,x,(m),%1.3f", {condition.anchorX}));
+    {
+        const QuantityHeading place("取付位置");
+        table.line(cformat(",,y,(m),%1.3f", {condition.anchorY}));
+    }
+    table.line(cformat(",傾角,α,(度),%1.3f", {condition.anchorAngle}));
+    table.line(cformat(",間隔,L,(m),%1.4f", {condition.anchorSpacing}));
+    table.line("");
+    table.title(0, "必要アンカー引張力");
+    table.heading(",,Tmax,TV,TH,Tmax");
+    table.heading(",,(kN/m),(kN/m),(kN/m),(kN/本)");
     const char* const actionNames[kActionCount] = {"波圧時", "地震時", "津波時"};
     for (int a = 0; a < kActionCount; ++a) {
         const auto ai = static_cast<std::size_t>(a);
-        lines.push_back(cformat(",%s,%1.3f,%1.3f,%1.3f,%1.3f",
-                                {actionNames[a], r.tension[ai], r.tensionV[ai], r.tensionH[ai], r.perAnchor[ai]}));
+        table.line(cformat(",%s,%1.3f,%1.3f,%1.3f,%1.3f",
+                           {actionNames[a], r.tension[ai], r.tensionV[ai], r.tensionH[ai], r.perAnchor[ai]}));
     }
-    lines.push_back("");
-    lines.push_back("対応アンカー");
+    table.line("");
+    table.title(0, "対応アンカー");
     if (const AnchorProduct* p = chosenProduct()) {
-        lines.push_back(cformat(",種別,,%s", {p->productName}));
-        lines.push_back(cformat(",常時許容荷重,,%f", {p->allowableLoads[0]}));
-        lines.push_back(cformat(",地震時許容荷重,,%f", {p->allowableLoads[1]}));
-        lines.push_back(cformat(",津波時許容荷重,,%f", {p->allowableLoads[2]}));
+        table.line(cformat(",種別,,%s", {p->productName}));
+        table.line(cformat(",常時許容荷重,,%f", {p->allowableLoads[0]}));
+        table.line(cformat(",地震時許容荷重,,%f", {p->allowableLoads[1]}));
+        table.line(cformat(",津波時許容荷重,,%f", {p->allowableLoads[2]}));
     } else {
-        lines.push_back(",必要張力を満足するアンカーなし");
+        table.line(",必要張力を満足するアンカーなし");
     }
-    lines.push_back("");
+    table.line("");
     // Under the 2018 method the factor columns hold that method's ratios m·Sd/Rd (before
     // and after the anchor) and its adjustment factors m in place of Fsa and Foa.
     const bool h30 = condition.calculationMethod == 2;
-    lines.push_back("各ケース結果");
-    lines.push_back(",,,,,アンカー考慮前外力集計,,,,,アンカー考慮前結果,,,,,,必要アンカー張力,,,設計アンカー張力,,,,,アンカー考慮後結果,");
-    lines.push_back(h30 ? ",,,,,V,H,MV,MH,,滑動 m・Sd/Rd,転倒 m・Sd/Rd,μ,滑動 m,転倒 m,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,,滑動 m・Sd/Rd,転倒 m・Sd/Rd"
-                        : ",,,,,V,H,MV,MH,,Fs,Fo,μ,Fsa,Foa,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,,Fs,Fo");
-    lines.push_back(",,,,,(kN/m),(kN/m),(kN・m/m),(kN・m/m),,,,,,,,(kN/m),(kN/m),,(kN/m),(kN/m),(kN・m/m),(kN・m/m)");
+    table.title(0, "各ケース結果");
+    table.heading(",,,,,アンカー考慮前外力集計,,,,,アンカー考慮前結果,,,,,,必要アンカー張力,,,設計アンカー張力,,,,,アンカー考慮後結果,");
+    table.heading(h30 ? ",,,,,V,H,MV,MH,,滑動 m・Sd/Rd,転倒 m・Sd/Rd,μ,滑動 m,転倒 m,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,,滑動 m・Sd/Rd,転倒 m・Sd/Rd"
+                      : ",,,,,V,H,MV,MH,,Fs,Fo,μ,Fsa,Foa,,Ｔ滑動,Ｔ転倒,,TV,TH,MTV,MTH,,Fs,Fo");
+    table.heading(",,,,,(kN/m),(kN/m),(kN・m/m),(kN・m/m),,,,,,,,(kN/m),(kN/m),,(kN/m),(kN/m),(kN・m/m),(kN・m/m)");
     const int points = usedCheckPoints();
     for (int c = 0; c < kCaseCount; ++c) {
         if (!caseActive(c)) continue;
         const int t = c / 6, a = (c % 6) / 2, d = c % 2;
-        std::string line = cformat("%s,%s,%s", {TideLabel[static_cast<std::size_t>(t)], actionNames[a], directionTitle(a, d)});
+        // The rows of the further check points name their case on the first row only.
+        const QuantityHeading caseName(platform::trimAscii(TideLabel[static_cast<std::size_t>(t)]) + " " + actionNames[a] +
+                                       " " + directionTitle(a, d));
         const StabilityForces& rec = stabilityCase(c);
         for (int j = 0; j < points && j < static_cast<int>(rec.checkPoints.size()); ++j) {
             const auto ji = static_cast<std::size_t>(j);
             const CheckPointForces& f = rec.checkPoints[ji];
             const SafetyFactorResult& s = rec.safety[ji];
             const CheckPointRecord& cp = checkPoints[ji];
-            if (j > 0) line += ",,";
-            line += cformat(",%c点(%+7.3fm 面),",
-                            {static_cast<char>('a' + j), d == 0 ? cp.checkLevel : cp.negativePressureLevel});
-            line += cformat(",%1.3f,%1.3f,%1.3f,%1.3f,", {f.sumV[0], f.sumH[0], f.sumVMoment[0], f.sumHMoment[0]});
+            CsvRow row(j > 0 ? std::string(",,")
+                             : cformat("%s,%s,%s", {TideLabel[static_cast<std::size_t>(t)], actionNames[a], directionTitle(a, d)}));
+            row += cformat(",%c点(%+7.3fm 面),",
+                           {static_cast<char>('a' + j), d == 0 ? cp.checkLevel : cp.negativePressureLevel});
+            row += cformat(",%1.3f,%1.3f,%1.3f,%1.3f,", {f.sumV[0], f.sumH[0], f.sumVMoment[0], f.sumHMoment[0]});
             double before[2] = {s.slidingFactorNoAnchor[0], s.overturningFactorNoAnchor[0]};
             double required[2] = {s.requiredSliding[0], s.requiredOverturning[0]};
             double after[2] = {s.slidingFactor[0], s.overturningFactor[0]};
@@ -389,23 +396,22 @@ int writeAnchorCsv() {
                 after[0] = h.ratioS;
                 after[1] = h.ratioO;
             }
-            line += cformat(",%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,",
-                            {before[0], before[1], s.frictionDesign[0], required[0], required[1]});
-            line += cformat(",%1.3f,%1.3f,", {tensionAt(r.slidingTension, c, j), tensionAt(r.overturningTension, c, j)});
-            line += cformat(",%1.3f,%1.3f,%1.3f,%1.3f,", {f.anchorV[0], f.anchorH[0], f.anchorVMoment[0], f.anchorHMoment[0]});
-            line += cformat(",%1.3f,%1.3f", {after[0], after[1]});
-            lines.push_back(line);
-            line.clear();
+            row += cformat(",%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,",
+                           {before[0], before[1], s.frictionDesign[0], required[0], required[1]});
+            row += cformat(",%1.3f,%1.3f,", {tensionAt(r.slidingTension, c, j), tensionAt(r.overturningTension, c, j)});
+            row += cformat(",%1.3f,%1.3f,%1.3f,%1.3f,", {f.anchorV[0], f.anchorH[0], f.anchorVMoment[0], f.anchorHMoment[0]});
+            row += cformat(",%1.3f,%1.3f", {after[0], after[1]});
+            table.line(row);
         }
-        lines.push_back("");
+        table.line("");
     }
     platform::TextWriter out;
-    bool ok = out.openReplacing(programFile("アンカー検討.CSV"));
+    bool ok = out.openReplacing(programFile(table.name()));
     if (ok) {
-        for (const std::string& l : lines) out.line(l);
+        for (const std::string& l : table.lines()) out.line(l);
         ok = out.close();
     }
-    outputWritten(ok, "アンカー検討.CSV");
+    outputWritten(ok, table.name());
     return 0;
 }
 

@@ -307,8 +307,13 @@ void writeSupportingGroundSection(PageWriter& w, FigureList& figures, int caseIn
             if (kind == 2) writeClayBearingSection(w, g, g.layer2);
             else writeImprovedGroundBearingSection(w, g, g.layer2);
         }
-        writeGroundReactionFigure(figures, caseIndex, direction, i, br.reaction, g);
-        w.figure(cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + i)}));
+        const std::string figure = cformat("JIB%02d%c.PZK", {caseIndex, static_cast<char>('A' + i)});
+        {
+            // The figure's texts are named by the figure, not by the page.
+            const OutputScope drawn(figure);
+            writeGroundReactionFigure(figures, caseIndex, direction, i, br.reaction, g);
+        }
+        w.figure(figure);
     }
 }
 
@@ -371,6 +376,8 @@ void sandOverburden(PageWriter& w, const SandShown& a, double nq, bool formula) 
     std::string line12;
     if (s.waterCase == 1) line12 = cformat(formula ? "12  ×(%6.2f-1.0) } " : "12  ×%6.2f) ", {nq});
     else line12 = formula ? "12           " : "12   ";
+    // The line is built in pieces: the numbers of the pieces after its start are named on it.
+    const TextInProgress building(line12);
     const WaterSplit& b = a.plain;
     if (b.waterCase == 0) line12 += cformat("+ %6.3f×%6.3f", {b.unitWeightBelow, b.heightBelow});
     else if (b.waterCase == 1)
@@ -595,8 +602,12 @@ int writeBearingPage() {
             writeBearingCaseSection(w, c, br, groupChanged, firstCase);
             if (br.reaction.negativeReaction == 1) continue;
             if (sectionCount() == 0) {
-                writeGroundReactionFigure(figures, ci, c.direction, 0, br.reaction, GroundSectionBearing{});
-                w.figure(cformat("JIB%02d%c.PZK", {ci, 'A'}));
+                const std::string figure = cformat("JIB%02d%c.PZK", {ci, 'A'});
+                {
+                    const OutputScope drawn(figure);
+                    writeGroundReactionFigure(figures, ci, c.direction, 0, br.reaction, GroundSectionBearing{});
+                }
+                w.figure(figure);
             } else {
                 writeSupportingGroundSection(w, figures, ci, c.direction, firstSupport, br);
             }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/page_file.h"
@@ -72,43 +73,31 @@ std::string stateTitle(int action) {
     return condition.caseTitles[static_cast<std::size_t>(action)][static_cast<std::size_t>(m)];
 }
 
-void writeCaseCsv(platform::TextWriter& out, const OtherForceResult& r, int tide, int action, int direction) {
-    out.line(cformat(" %s %+7.3fm %s", {TideLabel[static_cast<std::size_t>(tide)], condition.tideLevels[tide],
-                                        kCaseNames[action * 2 + direction]}));
+// The table of a case: a title with the tide and the case, then per kind of force its two
+// heading rows and per check point a row of each force and the row of their sums, which names
+// the check point (the rows of the forces are named by it too).
+void writeCaseCsv(CsvTable& out, const OtherForceResult& r, int tide, int action, int direction) {
+    out.title(0, [&] {
+        return cformat(" %s %+7.3fm %s", {TideLabel[static_cast<std::size_t>(tide)], condition.tideLevels[tide],
+                                          kCaseNames[action * 2 + direction]});
+    });
     for (int kind : {kHorizontal, kVertical, kPassive}) {
-        out.line(kKinds[kind].csvHead1);
-        out.line(kKinds[kind].csvHead2);
+        out.heading(kKinds[kind].csvHead1);
+        out.heading(kKinds[kind].csvHead2);
         for (int k = 0; k < pointCount(r); ++k) {
             const OtherForceList& list = listOf(r.points[static_cast<std::size_t>(k)], kind);
+            const QuantityHeading point(platform::trimAscii(label(k, direction, "%s%d", "%c点")));
             for (const OtherForceEntry& e : list.entries) {
-                // Each value is named by its case, check point, force and column.
-                const std::string rowName = platform::trimAscii(TideLabel[static_cast<std::size_t>(tide)]) + " " +
-                                            kCaseNames[action * 2 + direction] + " " +
-                                            platform::trimAscii(label(k, direction, "%s%d", "%c点")) + " " +
-                                            platform::trimAscii(e.name) + " ";
-                const auto cell = [&](int column, double v) {
-                    const QuantityScope quantity(
-                        rowName + csvColumnHeading(kKinds[kind].csvHead1, kKinds[kind].csvHead2, column));
-                    return cformat(",%f", {v});
-                };
-                std::string row = cformat(",%s", {e.name}) + cell(2, e.force);
-                row += e.momentGiven == 1 ? std::string(",――") : cell(3, e.arm);
-                row += cell(4, e.moment);
+                CsvRow row(cformat(",%s", {e.name}));
+                row += cformat(",%f", {e.force});
+                row += e.momentGiven == 1 ? std::string(",――") : cformat(",%f", {e.arm});
+                row += cformat(",%f", {e.moment});
                 for (int q = 0; q < kFactorColumnCount; ++q)
-                    row += "," + cell(6 + 4 * q, e.factor[q]) + cell(7 + 4 * q, e.designForce[q]) +
-                           cell(8 + 4 * q, e.designMoment[q]);
+                    row += cformat(",,%f,%f,%f", {e.factor[q], e.designForce[q], e.designMoment[q]});
                 out.line(row);
             }
-            std::string sum = label(k, direction, ",%s%d %+7.3fm", ",%c点 %+7.3fm") + ",,,";
-            const std::string sumName = platform::trimAscii(TideLabel[static_cast<std::size_t>(tide)]) + " " +
-                                        kCaseNames[action * 2 + direction] + " " +
-                                        platform::trimAscii(label(k, direction, "%s%d", "%c点")) + " 合計 ";
-            const auto sumCell = [&](int column, double v) {
-                const QuantityScope quantity(sumName + csvColumnHeading(kKinds[kind].csvHead1, kKinds[kind].csvHead2, column));
-                return cformat(",%f", {v});
-            };
-            for (int q = 0; q < kFactorColumnCount; ++q)
-                sum += ",," + sumCell(7 + 4 * q, list.sumForce[q]) + sumCell(8 + 4 * q, list.sumMoment[q]);
+            CsvRow sum(label(k, direction, ",%s%d %+7.3fm", ",%c点 %+7.3fm") + ",,,");
+            for (int q = 0; q < kFactorColumnCount; ++q) sum += cformat(",,,%f,%f", {list.sumForce[q], list.sumMoment[q]});
             out.line(sum);
         }
         out.line("");
@@ -219,13 +208,8 @@ void writeCasePage(PageWriter& w, const OtherForceResult& r, int tide, int actio
 int otherForceTableRows(int entries) { return entries <= 0 ? 0 : entries == 1 ? 1 : entries + 1; }
 
 int writeCheckPointOtherForcesCsv() {
-    const std::string name = "検討点毎の他外力.CSV";
-    const OutputScope scope(name);
-    platform::TextWriter out;
-    if (!out.openReplacing(programFile(name))) {
-        tellOutputNotWritten(name, "CSVファイル (" + name + ") が作成できません。");
-        return 0;
-    }
+    CsvFile out("検討点毎の他外力.CSV");
+    if (!out.isOpen()) return 0;
     for (int t = 0; t < kTideCount; ++t) {
         if (condition.tideInUse[t] == 2) continue;
         for (int a = 0; a < 3; ++a)
@@ -235,7 +219,6 @@ int writeCheckPointOtherForcesCsv() {
             }
         out.line("");
     }
-    if (!out.close()) tellOutputNotWritten(name, "CSVファイル (" + name + ") が書き込めません。");
     return 0;
 }
 

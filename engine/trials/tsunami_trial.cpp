@@ -5,6 +5,7 @@
 
 #include "engine/body/weight_step.h"
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/dt_path.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
@@ -134,14 +135,29 @@ std::string layerCells(const GroundSectionBearing& s, const SpreadReaction& laye
 const char* const kStepColumns[17] = {"ΣV", "ΣH", "ΣMV", "ΣMH", "μ",   "ph",  "th",  "pu", "wv",
                                       "wf", "tv", "mph", "mth", "mpu", "mwv", "mwf", "mtv"};
 
-std::string stepRow(const TsunamiStepKind& kind, double t, double front, double back, double swl, int code, int n) {
+// The columns of the slope file's rows (the file, read by the slip check, holds no headings).
+constexpr const char* kSlopeColumns = "時刻,前面水位,背面水位,押し波0・引き波1,Bishop用の有無,H,q,X,B,i";
+
+// The row of a step in the step file; its numbers are named by their columns under the step's
+// time.
+void writeStepRow(CsvTable& table, const TsunamiStepKind& kind, double t, double front, double back, double swl,
+                  int code, int n) {
     const int caseIndex = 4 + kind.side;
     const int method = condition.calculationMethod;
     const auto sc = static_cast<std::size_t>(slidingColumn(method));
     const auto oc = static_cast<std::size_t>(overturningColumn(method));
     const std::string row = "時刻 " + fixedText(t, 1) + " ";
-    std::string s = fixedText(t, 1);
-    s += "," + f6(front) + "," + f6(back) + "," + fixedText(front - back, 6, row + "水位差") + "," + f6(swl) + ",";
+    const QuantityHeading at(row.substr(0, row.size() - 1));
+    CsvRow s(fixedText(t, 1));
+    for (double v : {front, back}) {
+        s += ",";
+        s += f6(v);
+    }
+    s += ",";
+    s += fixedText(front - back, 6, row + "水位差");
+    s += ",";
+    s += f6(swl);
+    s += ",";
     s += kind.side == 0 ? ",押し波" : ",引き波";
     s += kind.overflow ? ",越流" : ",非越流";
     s += std::string(",") + tsunamiFormulaName(code) + ",";
@@ -203,32 +219,46 @@ std::string stepRow(const TsunamiStepKind& kind, double t, double front, double 
              cell3(lv.b, row, "Bishop用 B") + cell3(lv.i, row, "Bishop用 i");
     else
         s += ",,,,,";
-    return s;
+    table.line(s);
 }
 
-std::string slopeRow(const TsunamiStepKind& kind, double t, double front, double back) {
-    std::string s = fixedText(t, 1) + "," + f3(front) + "," + f3(back) + "," + std::to_string(kind.side);
-    LoadValues lv;
+// The row of a step in the slope file.
+void writeSlopeRow(CsvTable& table, const TsunamiStepKind& kind, double t, double front, double back) {
     const std::string row = "時刻 " + fixedText(t, 1) + " ";
+    const QuantityHeading at(row.substr(0, row.size() - 1));
+    CsvRow s(fixedText(t, 1));
+    for (double v : {front, back}) {
+        s += ",";
+        s += f3(v);
+    }
+    s += "," + std::to_string(kind.side);
+    LoadValues lv;
     if (eccentricLoadValues(4 + kind.side, lv))
         s += ",1" + cell3(lv.h, row, "H") + cell3(lv.q, row, "q") + cell3(lv.x, row, "X") + cell3(lv.b, row, "B") +
              cell3(lv.i, row, "i");
     else
         s += ",0,0.000,0.000,0.000,0.000,0.000";
-    return s;
+    table.line(s);
 }
 
-std::string entryTail(const TsunamiRankEntry& e) {
-    std::string s = e.overflow ? ",越流" : ",非越流";
-    s += std::string(",") + tsunamiFormulaName(e.formulaCode);
-    for (double v : {e.amplitude, e.etaFront, e.etaRear, e.alphaFront, e.alphaRear, e.alpha, e.lambda}) s += "," + f6(v);
-    return s;
+// The values of a row of the lists, each after its comma: "," and the number, so that the
+// number is named by its column.
+void appendValues(CsvRow& row, std::initializer_list<double> values) {
+    for (double v : values) {
+        row += ",";
+        row += f6(v);
+    }
 }
 
-std::string summaryTail(const TsunamiRankEntry& e) {
-    std::string s = "," + std::to_string(e.overflow) + "," + std::to_string(e.formulaCode);
-    for (double v : {e.amplitude, e.etaFront, e.etaRear, e.alphaFront, e.alphaRear, e.alpha, e.lambda}) s += "," + f6(v);
-    return s;
+void appendEntryTail(CsvRow& row, const TsunamiRankEntry& e) {
+    row += e.overflow ? ",越流" : ",非越流";
+    row += std::string(",") + tsunamiFormulaName(e.formulaCode);
+    appendValues(row, {e.amplitude, e.etaFront, e.etaRear, e.alphaFront, e.alphaRear, e.alpha, e.lambda});
+}
+
+void appendSummaryTail(CsvRow& row, const TsunamiRankEntry& e) {
+    row += "," + std::to_string(e.overflow) + "," + std::to_string(e.formulaCode);
+    appendValues(row, {e.amplitude, e.etaFront, e.etaRear, e.alphaFront, e.alphaRear, e.alpha, e.lambda});
 }
 
 // The condition data the trial rewrites, kept for the restore at its normal end.
@@ -284,68 +314,87 @@ const char* tsunamiFormulaName(int code) {
     }
 }
 
-std::vector<std::string> tsunamiRankingSections(const TsunamiRanking& ranking, int n) {
-    std::vector<std::string> out;
+void writeTsunamiRankingSections(CsvTable& table, const TsunamiRanking& ranking, int n) {
     for (int side = 0; side < 2; ++side) {
         for (int kind = 0; kind < 2; ++kind) {
-            if (kind == 0) out.push_back(side == 0 ? "押し波時" : "引き波時");
-            out.push_back(kind == 0 ? "滑動 最小Fs" : "転倒 最小Fo");
-            out.push_back(std::string("検討点,") + (kind == 0 ? "Fs" : "Fo") +
+            if (kind == 0) table.title(0, side == 0 ? "押し波時" : "引き波時");
+            table.title(1, kind == 0 ? "滑動 最小Fs" : "転倒 最小Fo");
+            table.heading(std::string("検討点,") + (kind == 0 ? "Fs" : "Fo") +
                           ",時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ");
             for (int c = 0; c < n; ++c) {
+                // The check point stands on its first row only.
+                const QuantityHeading point(trialCheckPointLabel(c));
                 const RankList<TsunamiRankEntry>& list = ranking.lists[side][kind][static_cast<std::size_t>(c)];
                 for (int i = 0; i < list.count(); ++i) {
                     const TsunamiRankEntry& e = list.slots[static_cast<std::size_t>(i)];
-                    out.push_back((i == 0 ? trialCheckPointLabel(c) : std::string()) + "," + f6(e.value) + "," +
-                                  f6(e.time) + "," + f6(e.front) + "," + f6(e.back) + "," + entryTail(e));
+                    CsvRow row(i == 0 ? trialCheckPointLabel(c) : std::string());
+                    appendValues(row, {e.value, e.time, e.front, e.back});
+                    row += ",";
+                    appendEntryTail(row, e);
+                    table.line(row);
                 }
             }
-            out.emplace_back();
+            table.line();
         }
     }
-    out.emplace_back();
+    table.line();
     for (int side = 0; side < 2; ++side) {
-        out.push_back(side == 0 ? "押し波時" : "引き波時");
-        out.push_back("地盤反力 最大");
-        out.push_back("p1,p2,b,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ");
+        table.title(0, side == 0 ? "押し波時" : "引き波時");
+        table.title(1, "地盤反力 最大");
+        table.heading("p1,p2,b,時刻,前面水位,背面水位,,越流,津波式,ai,ηf,ηr,αf,αr,α,λ");
         const RankList<TsunamiRankEntry>& list = ranking.reactions[side];
         for (int i = 0; i < list.count(); ++i) {
             const TsunamiRankEntry& e = list.slots[static_cast<std::size_t>(i)];
-            out.push_back(f6(e.value) + "," + f6(e.second) + "," + f6(e.third) + "," + f6(e.time) + "," +
-                          f6(e.front) + "," + f6(e.back) + "," + entryTail(e));
+            CsvRow row(f6(e.value));
+            appendValues(row, {e.second, e.third, e.time, e.front, e.back});
+            row += ",";
+            appendEntryTail(row, e);
+            table.line(row);
         }
-        out.emplace_back();
+        table.line();
     }
-    return out;
 }
 
-std::vector<std::string> tsunamiSummaryLines(const TsunamiRanking& ranking, int n) {
-    std::vector<std::string> out{"#0004"};
+std::vector<std::string> tsunamiSummaryLines(const TsunamiRanking& ranking, int n, const std::string& fileName) {
+    // The file is read by the design program and holds no headings: its rows are named by the
+    // columns of the step file's lists, under their list.
+    CsvText table(fileName);
+    table.line("#0004");
     const RunStampValues& s = RunStamp;
-    out.push_back(std::to_string(s.year) + "," + std::to_string(s.month) + "," + std::to_string(s.day) + "," +
-                  std::to_string(s.hour) + "," + std::to_string(s.minute) + "," + std::to_string(s.second));
-    out.push_back(std::to_string(n));
+    table.line(std::to_string(s.year) + "," + std::to_string(s.month) + "," + std::to_string(s.day) + "," +
+               std::to_string(s.hour) + "," + std::to_string(s.minute) + "," + std::to_string(s.second));
+    table.line(std::to_string(n));
     for (int side = 0; side < 2; ++side)
         for (int kind = 0; kind < 2; ++kind)
             for (int c = 0; c < n; ++c) {
                 const RankList<TsunamiRankEntry>& list = ranking.lists[side][kind][static_cast<std::size_t>(c)];
-                out.push_back(std::to_string(list.count()));
+                table.line(std::to_string(list.count()));
+                table.titleNotWritten(0, std::string(side == 0 ? "押し波時 " : "引き波時 ") +
+                                             (kind == 0 ? "滑動 最小Fs " : "転倒 最小Fo ") + trialCheckPointLabel(c));
+                table.headingsNotWritten({kind == 0 ? "Fs,Fs 裏込考慮,時刻,前面水位,背面水位,越流,津波式,ai,ηf,ηr,αf,αr,α,λ"
+                                                    : "Fo,Fo 裏込考慮,時刻,前面水位,背面水位,越流,津波式,ai,ηf,ηr,αf,αr,α,λ"});
                 for (int i = 0; i < list.count(); ++i) {
                     const TsunamiRankEntry& e = list.slots[static_cast<std::size_t>(i)];
-                    out.push_back(f6(e.value) + "," + f6(0) + "," + f6(e.time) + "," + f6(e.front) + "," +
-                                  f6(e.back) + summaryTail(e));
+                    CsvRow row(f6(e.value));
+                    appendValues(row, {0, e.time, e.front, e.back});
+                    appendSummaryTail(row, e);
+                    table.line(row);
                 }
             }
     for (int side = 0; side < 2; ++side) {
         const RankList<TsunamiRankEntry>& list = ranking.reactions[side];
-        out.push_back(std::to_string(list.count()));
+        table.line(std::to_string(list.count()));
+        table.titleNotWritten(0, std::string(side == 0 ? "押し波時" : "引き波時") + " 地盤反力 最大");
+        table.headingsNotWritten({"p1,p2,b,時刻,前面水位,背面水位,越流,津波式,ai,ηf,ηr,αf,αr,α,λ"});
         for (int i = 0; i < list.count(); ++i) {
             const TsunamiRankEntry& e = list.slots[static_cast<std::size_t>(i)];
-            out.push_back(f6(e.value) + "," + f6(e.second) + "," + f6(e.third) + "," + f6(e.time) + "," +
-                          f6(e.front) + "," + f6(e.back) + summaryTail(e));
+            CsvRow row(f6(e.value));
+            appendValues(row, {e.second, e.third, e.time, e.front, e.back});
+            appendSummaryTail(row, e);
+            table.line(row);
         }
     }
-    return out;
+    return table.lines();
 }
 
 int runTsunamiTrial() {
@@ -415,8 +464,15 @@ int runTsunamiTrialSteps() {
     tsunamiSet().targets = {stem + "_TUTRL.CSV", stem + "_TUBSP.CSV", summaryName};
     setTsunamiTrialCancelHook(&cancelTsunamiTrialFiles);
     openOrEnd(files.steps, stem + "_TUTRL.CSV");
-    files.steps.line(headerLine1(n));
-    files.steps.line(headerLine2(n));
+    // The step files are tables written in parts, a row at each step, between which the
+    // trial computes.
+    const std::string head1 = headerLine1(n), head2 = headerLine2(n);
+    int stepLines = 2, slopeLines = 0;
+    {
+        CsvOnWriter table(fileNameOf(files.steps), files.steps);
+        table.heading(head1);
+        table.heading(head2);
+    }
     showTsunamiTrialProgress(trial.trialStartTime, trial.trialEndTime, 0, 0, 0, 0);
     openOrEnd(files.slope, stem + "_TUBSP.CSV");
 
@@ -507,28 +563,30 @@ int runTsunamiTrialSteps() {
         ranking.reactions[side].insert(entry.value, entry, false);
 
         {
-            const OutputScope scope(fileNameOf(files.steps));
-            files.steps.line(stepRow(kind, t, front, back, swl, code, n));
+            CsvOnWriter table(fileNameOf(files.steps), files.steps);
+            table.continueAfter(stepLines++);
+            table.headingsNotWritten({head1, head2});
+            writeStepRow(table, kind, t, front, back, swl, code, n);
         }
         {
-            const OutputScope scope(fileNameOf(files.slope));
-            files.slope.line(slopeRow(kind, t, front, back));
+            CsvOnWriter table(fileNameOf(files.slope), files.slope);
+            table.continueAfter(slopeLines++);
+            table.headingsNotWritten({kSlopeColumns});
+            writeSlopeRow(table, kind, t, front, back);
         }
         checkTrialFilesWritable(tsunamiSet(), {&files.steps, &files.slope});
     }
 
     // End of the run.
     {
-        const OutputScope scope(fileNameOf(files.steps));
-        files.steps.line();
-        for (const std::string& l : tsunamiRankingSections(ranking, n)) files.steps.line(l);
+        CsvOnWriter table(fileNameOf(files.steps), files.steps);
+        table.continueAfter(stepLines);
+        table.line();
+        writeTsunamiRankingSections(table, ranking, n);
     }
     setTsunamiTrialCancelHook(nullptr);
-    std::vector<std::string> summary;
-    {
-        const OutputScope scope(std::filesystem::path(summaryName).filename().string());
-        summary = tsunamiSummaryLines(ranking, n);
-    }
+    const std::vector<std::string> summary =
+        tsunamiSummaryLines(ranking, n, std::filesystem::path(summaryName).filename().string());
     closeTrialSet(tsunamiSet(), {&files.steps, &files.slope}, [&] {
         return platform::replaceFile(std::filesystem::path(summaryName), [&](platform::TextWriter& w) {
             for (const std::string& l : summary) w.line(l);

@@ -28,7 +28,10 @@ struct TsunamiRanking {
     std::vector<RankList<TsunamiRankEntry>> lists[2][2];
     RankList<TsunamiRankEntry> reactions[2];
 };
-std::vector<std::string> tsunamiRankingSections(const TsunamiRanking& ranking, int checkPoints);
-std::vector<std::string> tsunamiSummaryLines(const TsunamiRanking& ranking, int checkPoints);
+class CsvTable;
+// The ranked lists at the end of the step file, as a part of its table.
+void writeTsunamiRankingSections(CsvTable& table, const TsunamiRanking& ranking, int checkPoints);
+// The lines of the summary file `fileName`.
+std::vector<std::string> tsunamiSummaryLines(const TsunamiRanking& ranking, int checkPoints, const std::string& fileName);
 
 }  // namespace engine

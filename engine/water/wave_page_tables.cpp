@@ -77,10 +77,7 @@ void hydrostaticList(PageWriter& w, int direction, const WavePressureResult& r, 
 }
 
 void pieceLine(PageWriter& w, bool triangle, double pressure, double height, bool trailingBlank) {
-    std::string text = triangle ? "02  1/2 ×" : "02        ";
-    text += cformat("%8.3f ×%7.3f", {pressure, height});
-    if (trailingBlank) text += " ";
-    w.line(text);
+    put(w, triangle ? "02  1/2 ×%8.3f ×%7.3f%s" : "02        %8.3f ×%7.3f%s", {pressure, height, trailingBlank ? " " : ""});
 }
 
 void writeSlopingBlocks(PageWriter& w, const WavePressureResult& r) {

@@ -15,6 +15,7 @@
 
 #include "design/model/dataset.h"
 #include "design/model/projectfile.h"
+#include "engine/example_variants_test_support.h"
 #include "platform/process.h"
 #include "platform/textfile.h"
 #include "tools/fixed_figures/fixed_figures.h"
@@ -51,7 +52,7 @@ inline std::vector<std::string> exampleNames() {
 }
 
 // A change to an example's data set, to reach pages that the example itself does not write.
-using DataSetChange = std::function<void(design::DataSet&)>;
+using engine::test::DataSetChange;
 
 // `method` >= 0 runs the example under another design method (line 5 of the data file:
 // 0 safety factors, 1 and 2 the partial factors of the 2007 and 2018 standards); `change`,
@@ -106,60 +107,9 @@ inline void runExample(const std::string& example, const std::filesystem::path& 
     ASSERT_EQ(platform::runAndWait(programDir / "qmscal", {}, dir), 0) << example << " " << method;
 }
 
-// An other force of a load case at the check points whose flags are given.
-inline void addOtherForce(design::DataSet& ds, int loadCase, const std::string& name, double v, double h, double x,
-                          double y, std::initializer_list<int> points, int passive = 0, int momentEntered = 0,
-                          double mv = 0, double mh = 0) {
-    auto& count = ds.otherForces.rowCounts[static_cast<std::size_t>(loadCase)];
-    design::OtherForceRow& r =
-        ds.otherForces.rows[static_cast<std::size_t>(loadCase)][static_cast<std::size_t>(count++)];
-    r = design::OtherForceRow{};
-    r.name = name;
-    r.verticalForce = v;
-    r.horizontalForce = h;
-    r.positionX = x;
-    r.positionY = y;
-    r.passiveResistance = static_cast<int16_t>(passive);
-    r.momentEntered = static_cast<int16_t>(momentEntered);
-    r.verticalMoment = mv;
-    r.horizontalMoment = mh;
-    r.partialFactors = {1.0, 1.0, 1.0, 1.0, 1.0, 0};
-    for (int k : points) r.checkPointFlags[static_cast<std::size_t>(k)] = 1;
-}
-
-// The caisson held by anchors of the fictitious products of the engine tests' fixture
-// tables (head at x = 9.0 m, +5.5 m, one every 0.5 m, taken at the crown joint only), of
-// the kind and with the horizontal force and moment modes given; the earthquake asks a
-// sliding factor that the crown joint reaches only with the anchor.
-inline void anchorTheCaisson(design::DataSet& ds, int kind, int forceMode, int momentMode, double angle) {
-    design::AnchorConditions& a = ds.anchor;
-    a.anchorCheck = 1;
-    a.anchorKind = static_cast<int16_t>(kind);
-    a.anchorAngle = angle;
-    a.anchorX = 9.0;
-    a.anchorY = 5.5;
-    a.anchorSpacing = 0.5;
-    for (std::size_t k = 0; k < 3; ++k) {
-        a.allowableBondStress[k] = 1.0;
-        a.safetyFactor[k] = 2.5;
-        a.allowableLoadFactor[k] = 2.0;
-    }
-    a.peripheralFriction = 0.5;
-    a.lengthRoundingUnit = 0.5;
-    a.minimumLength = 3.0;
-    a.horizontalForceMode = static_cast<int16_t>(forceMode);
-    a.horizontalMomentMode = static_cast<int16_t>(momentMode);
-    a.tensionPerCheckPoint = 1;
-    a.checkPointTension = {};
-    a.checkPointTension[0] = 1;
-    ds.safetyFactors.sliding[1] = 4.3;
-    // A passive resistance at the crown joint under the earthquake from the sea side and,
-    // at H.W.L., under the wave crest.
-    for (int c : {0, 2}) addOtherForce(ds, c, "受働抵抗", 0, 100.0, 17.0, 3.0, {0}, 1);
-}
-
-// The anchor product tables of the fixture, as files of testdata/.
-inline const std::vector<std::string> kAnchorProducts = {"engine/anchor_products/TIBULANK.DAT",
-                                                         "engine/anchor_products/EHDANK.DAT"};
+// The changes of the examples that the report tests share with the engine's.
+using engine::test::addOtherForce;
+using engine::test::anchorTheCaisson;
+using engine::test::kAnchorProducts;
 
 }  // namespace viewer::test

@@ -1,0 +1,419 @@
+// Changes to the example data sets that make the engine write what the examples themselves do
+// not (pages, forms, tables): the wave and tsunami formulas the examples leave unused, other
+// forces, eccentric loads, the bearing on other grounds, back fill, anchors of the fixture's
+// fictitious products, formwork and the check list's factor tables. The report tests check
+// the forms of their pages and the engine's sweep the names of their numbers.
+#pragma once
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "design/model/dataset.h"
+
+namespace engine::test {
+
+// A change to an example's data set.
+using DataSetChange = std::function<void(design::DataSet&)>;
+
+// An other force of a load case at the check points whose flags are given.
+inline void addOtherForce(design::DataSet& ds, int loadCase, const std::string& name, double v, double h, double x,
+                          double y, std::initializer_list<int> points, int passive = 0, int momentEntered = 0,
+                          double mv = 0, double mh = 0) {
+    auto& count = ds.otherForces.rowCounts[static_cast<std::size_t>(loadCase)];
+    design::OtherForceRow& r =
+        ds.otherForces.rows[static_cast<std::size_t>(loadCase)][static_cast<std::size_t>(count++)];
+    r = design::OtherForceRow{};
+    r.name = name;
+    r.verticalForce = v;
+    r.horizontalForce = h;
+    r.positionX = x;
+    r.positionY = y;
+    r.passiveResistance = static_cast<int16_t>(passive);
+    r.momentEntered = static_cast<int16_t>(momentEntered);
+    r.verticalMoment = mv;
+    r.horizontalMoment = mh;
+    r.partialFactors = {1.0, 1.0, 1.0, 1.0, 1.0, 0};
+    for (int k : points) r.checkPointFlags[static_cast<std::size_t>(k)] = 1;
+}
+
+// The caisson held by anchors of the fictitious products of the engine tests' fixture
+// tables (head at x = 9.0 m, +5.5 m, one every 0.5 m, taken at the crown joint only), of
+// the kind and with the horizontal force and moment modes given; the earthquake asks a
+// sliding factor that the crown joint reaches only with the anchor.
+inline void anchorTheCaisson(design::DataSet& ds, int kind, int forceMode, int momentMode, double angle) {
+    design::AnchorConditions& a = ds.anchor;
+    a.anchorCheck = 1;
+    a.anchorKind = static_cast<int16_t>(kind);
+    a.anchorAngle = angle;
+    a.anchorX = 9.0;
+    a.anchorY = 5.5;
+    a.anchorSpacing = 0.5;
+    for (std::size_t k = 0; k < 3; ++k) {
+        a.allowableBondStress[k] = 1.0;
+        a.safetyFactor[k] = 2.5;
+        a.allowableLoadFactor[k] = 2.0;
+    }
+    a.peripheralFriction = 0.5;
+    a.lengthRoundingUnit = 0.5;
+    a.minimumLength = 3.0;
+    a.horizontalForceMode = static_cast<int16_t>(forceMode);
+    a.horizontalMomentMode = static_cast<int16_t>(momentMode);
+    a.tensionPerCheckPoint = 1;
+    a.checkPointTension = {};
+    a.checkPointTension[0] = 1;
+    ds.safetyFactors.sliding[1] = 4.3;
+    // A passive resistance at the crown joint under the earthquake from the sea side and,
+    // at H.W.L., under the wave crest.
+    for (int c : {0, 2}) addOtherForce(ds, c, "受働抵抗", 0, 100.0, 17.0, 3.0, {0}, 1);
+}
+
+// The anchor product tables of the fixture, as files of testdata/.
+inline const std::vector<std::string> kAnchorProducts = {"engine/anchor_products/TIBULANK.DAT",
+                                                         "engine/anchor_products/EHDANK.DAT"};
+
+// A change of an example that reaches what the example itself does not write.
+struct Variant {
+    std::string example;
+    std::string label;   // what the change reaches, for the messages
+    DataSetChange change;
+    std::vector<std::string> fixtures = {};   // files of testdata/ laid into the run folder
+};
+
+// --- Engine pages outside the wave pages: result table, other forces, eccentric load,
+// bearing, back fill, anchors, formwork and the check list's factor tables. ---
+
+// The caisson breakwater with other forces: under the wave crest a moment that moves the
+// resultant on the caisson bottom behind its middle (with a passive resistance at H.W.L.);
+// under the earthquake at H.W.L. a few loads at both check points.
+inline void caissonWithOtherForces(design::DataSet& ds) {
+    ds.report.resultListTable = 1;
+    ds.conditions.smallInclinationReport = 1;
+    for (int c : {0, 6}) addOtherForce(ds, c, "偏心荷重", 0, 0, 0, -16.0, {1}, 0, 1, 30000.0, 0);
+    addOtherForce(ds, 0, "受働抵抗", 0, 300.0, 18.0, -15.0, {1}, 1);
+    addOtherForce(ds, 2, "係留力", 0, 50.0, 8.0, 3.0, {0, 1});
+    addOtherForce(ds, 2, "防舷材反力", 0, 30.0, 8.0, 4.0, {1}, 0, 1, 0, 600.0);
+    addOtherForce(ds, 2, "受働抵抗", 0, 100.0, 18.0, -15.0, {1}, 1);
+    addOtherForce(ds, 2, "上載荷重", 100.0, 0, 8.0, 5.5, {1});
+}
+
+inline void setBackFill(design::DataSet& ds, int point, int method, std::array<double, 7> values) {
+    design::CheckPointRecord& c = ds.checkPoints.records[static_cast<std::size_t>(point)];
+    c.provisionalBackfillMethod = static_cast<int16_t>(method);
+    c.provisionalBackfillValues = values;
+}
+
+// Only the cases of the actions given stay examined, under the method given.
+inline void onlyActions(design::DataSet& ds, std::initializer_list<int> actions, int method) {
+    ds.conditions.CalculationMethod = static_cast<int16_t>(method);
+    for (std::size_t a = 0; a < 3; ++a) {
+        bool kept = false;
+        for (int k : actions) kept = kept || static_cast<std::size_t>(k) == a;
+        if (kept) continue;
+        for (auto& tide : ds.activeCases.caseSwitch)
+            for (auto& direction : tide[a]) direction = direction == 1 ? 2 : direction;
+    }
+}
+
+// Ground sections for the bearing page's other kinds: clay, SCP-improved ground and sand
+// whose friction angle comes from the mean N value.
+inline design::GroundSection clayGround(int judged) {
+    design::GroundSection g;
+    g.groundKind = 3;
+    g.unitWeights = {{{18.0, 10.0}, {16.0, 6.0}, {18.0, 10.0}}};
+    g.embedment = {2.0, 2.0, 2.0, 2.0};
+    g.cohesion = {1.0, 40.0, -7.0};
+    g.moundGeometry = {1.0, 1.0, 1.0, 1.0, 0, 0, 0, 0};
+    g.bearingMethod = {static_cast<int16_t>(judged), 0};
+    return g;
+}
+
+inline design::GroundSection improvedGround(double mound) {
+    design::GroundSection g;
+    g.groundKind = 5;
+    g.unitWeights = {{{18.0, 10.0}, {16.0, 6.0}, {18.0, 10.0}}};
+    g.embedment = {mound, mound, mound, mound};
+    g.scp = {0.7, 30.0, 10.0, 15.0, 18.0, 1.0, 30.0, -7.0};
+    g.moundGeometry = {10.0, 8.0, 5.0, 6.0, 0, 0, 0, 0};
+    return g;
+}
+
+inline void sandWithEnteredFactors(design::GroundSection& g) {
+    g.bearing.nGamma = 20.0;
+    g.bearing.nQ = 18.0;
+    g.bearing.factorSource = 0;
+}
+
+// The block wall on clay and on sand, both judged by the limit shoulder width, and on sand
+// over SCP-improved ground; with `finite` the mound is thicker than its cut (the upper
+// layer is finite). Under the earthquake from the sea at H.W.L. an uplift at the
+// harbour-side toe moves the resultant behind the middle of the base.
+inline void blockWallJudgedGround(design::DataSet& ds, int reverseEccentricity, bool finite) {
+    const double cut = finite ? 1.5 : 2.0;
+    design::GroundSection sand = ds.groundSections.sections[0];
+    sand.embedment = {2.0, cut, 2.0, 2.0};
+    ds.groundSections.sections[0] = clayGround(1);
+    ds.groundSections.sections[0].embedment = {2.0, 2.0, 2.0, cut};
+    ds.groundSections.sections[0].cohesion[0] = 0;
+    ds.groundSections.sections[1] = sand;
+    ds.groundSections.sections[2] = improvedGround(2.0);
+    ds.groundSections.sections[2].groundKind = 4;
+    ds.groundSections.sections[2].bearing = sand.bearing;
+    ds.groundSections.sections[2].scp[5] = 0;
+    ds.groundSections.GroundSectionCount = 3;
+    ds.conditions.negativeEccentricityReaction = static_cast<int16_t>(reverseEccentricity);
+    addOtherForce(ds, 2, "揚力", -400.0, 0, 6.9, -5.0, {2});
+}
+
+// The changes, each with the example it changes.
+inline const std::vector<Variant>& exampleVariants() {
+    static const std::vector<Variant> all = {
+        // The wave and tsunami force pages and the dynamic water pressure page: the
+        // pressure formulas, wave kinds and uplift rules that the examples do not use.
+        {"caisson_breakwater", "Goda: entered L, H = Hmax, impulsive pressure, lambda by Hmax/h, wave trough, d·w uplift",
+         [](design::DataSet& ds) {
+             auto& w = ds.waves;
+             w.waveLengthMode[0] = 1;
+             w.waveLength[0] = 140.0;
+             w.breakingEffect[1] = 0;
+             w.impulsivePressure[0] = 1;
+             w.lambdaMode[0] = w.lambdaMode[1] = 1;
+             w.maximumWaveHeight[1] = 12.5;
+             for (int t = 0; t < 2; ++t) ds.activeCases.caseSwitch[t][0][1] = 1;
+             ds.conditions.upliftAboveTideMode = 1;
+             ds.conditions.upliftAboveTideHeight = 0.1;
+         }},
+        {"caisson_breakwater", "Tanimoto-Kojima, upright bottom above L.W.L.",
+         [](design::DataSet& ds) {
+             ds.waves.portPressureFormula = 1;
+             ds.waves.lambdaMode[0] = ds.waves.lambdaMode[1] = 1;
+             ds.waves.depthHPrimeLevel = 1.0;
+         }},
+        {"block_wall", "crest below H.W.L. (dynamic water pressure)",
+         [](design::DataSet& ds) { ds.conditions.waveUpperLimitLevel = 1.0; }},
+        {"caisson_breakwater", "sloping top by Sato, lambda 1.0 by Hmax/h, uplift by the face, partial factors 2007",
+         [](design::DataSet& ds) {
+             ds.waves.slopingTopFormula = 3;
+             ds.waves.satoLambdaBySection = 1;
+             ds.waves.slopeLowerEnd = {1.0, 0.5};
+             ds.waves.slopeUpperEnd = {4.0, 5.5};
+             ds.waves.lambdaMode[0] = 1;
+             ds.waves.maximumWaveHeight[0] = 6.0;
+             ds.conditions.upliftMode = 2;
+             ds.conditions.CalculationMethod = 1;
+         }},
+        {"caisson_breakwater", "sloping top by Hosoyamada: lambda V raised to its lower bound, and 1.0",
+         [](design::DataSet& ds) {
+             ds.waves.slopingTopFormula = 1;
+             ds.waves.slopeLowerEnd = {1.0, 4.0};
+             ds.waves.slopeUpperEnd = {4.0, 5.5};
+             ds.waves.significantWaveHeight[0] = 8.5;
+         }},
+        {"caisson_breakwater", "sloping top by Morihira, impulsive pressure with a deep d (alpha I1 < 0)",
+         [](design::DataSet& ds) {
+             ds.waves.slopingTopFormula = 2;
+             ds.waves.slopeLowerEnd = {1.0, 0.5};
+             ds.waves.slopeUpperEnd = {4.0, 5.5};
+             ds.waves.impulsivePressure[1] = 1;
+             ds.waves.impulsiveDepthDLevel = -16.0;
+         }},
+        {"caisson_breakwater", "incomplete cover of the wave-absorbing work",
+         [](design::DataSet& ds) { ds.waves.portPressureFormula = 2; }},
+        {"block_wall", "fishing port: standing and breaking waves, wave trough, d·w uplift",
+         [](design::DataSet& ds) {
+             ds.waves.fishingPortOptions[0] = 2;
+             ds.waves.significantWaveHeight[0] = 2.0;
+             ds.waves.significantWaveHeight[1] = 2.0;
+             for (int t = 0; t < 2; ++t) ds.activeCases.caseSwitch[t][0][1] = 1;
+             ds.conditions.upliftAboveTideMode = 1;
+             ds.conditions.upliftAboveTideHeight = 0.5;
+             ds.conditions.upliftFishingPortRule = 0;
+         }},
+        {"block_wall", "fishing port: standing wave without partial breaking, upright block",
+         [](design::DataSet& ds) {
+             ds.waves.fishingPortOptions[0] = 2;
+             ds.waves.fishingPortOptions[3] = 1;
+             ds.waves.fishingPortOptions[4] = 1;
+             ds.waves.significantWaveHeight[0] = 2.0;
+             ds.conditions.upliftMode = 2;
+         }},
+        {"block_wall", "fishing port: along-wall wave",
+         [](design::DataSet& ds) {
+             ds.waves.fishingPortOptions[0] = 2;
+             ds.waves.fishingPortOptions[1] = 1;
+         }},
+        {"block_wall", "fishing port: absorbing works with a water chamber",
+         [](design::DataSet& ds) {
+             ds.waves.fishingPortOptions[0] = 2;
+             ds.waves.fishingPortOptions[5] = 1;
+         }},
+        {"block_wall", "fishing port: submerged breakwater",
+         [](design::DataSet& ds) {
+             ds.waves.fishingPortOptions[0] = 2;
+             ds.waves.fishingPortOptions[6] = 1;
+         }},
+        {"fishing_port_goda", "Goda 2015: wave trough, lambda under a wave-absorbing cover, impulsive pressure",
+         [](design::DataSet& ds) {
+             for (int t = 0; t < 2; ++t) ds.activeCases.caseSwitch[t][0][1] = 1;
+             ds.waves.lambdaCalculation[0] = ds.waves.lambdaCalculation[1] = 2;
+             ds.waves.impulsivePressure[0] = 1;
+         }},
+        {"caisson_tsunami", "tsunami: covered Tanimoto (computed and entered), drop behind the wall, NRIFE formula",
+         [](design::DataSet& ds) {
+             auto& ts = ds.tsunami;
+             ts.formula[0][0] = 5;
+             ts.coveredTanimotoComputed[0] = 1;
+             ts.coveredTanimotoLambdaFormula[0] = 0;
+             ts.coveredTanimotoGroundLevel[0] = -20.0;
+             ts.backRise[0][0] = -1.0;
+             ts.formula[0][1] = 3;
+             ds.activeCases.caseSwitch[1][2][0] = 1;
+             ts.formula[1][0] = 5;
+             ts.amplitude[1] = 3.0;
+             ts.coveredTanimotoComputed[1] = 0;
+             ts.coveredTanimotoAlpha[1] = 2.5;
+             ts.coveredTanimotoLambda[1] = 0.9;
+             ts.coveredTanimotoLambdaFormula[1] = 1;
+             ts.coveredTanimotoGroundLevel[1] = -20.0;
+         }},
+        // Engine pages outside the wave pages: the result summary table, other forces,
+        // eccentric load, bearing, back fill, anchors, formwork and the check list's factor
+        // tables.
+        {"caisson_breakwater", "result summary table, other forces, reverse eccentricity",
+         [](design::DataSet& ds) {
+             caissonWithOtherForces(ds);
+             ds.conditions.negativeEccentricityReaction = 1;
+             // Two tide levels more, with no case of their own, for the table's tide lines.
+             ds.tideLevels.names[2] = "M.W.L.";
+             ds.tideLevels.inUse[2] = 1;
+             ds.tideLevels.levels[2] = 0.9;
+             ds.tideLevels.names[3] = "L.L.W.L.";
+             ds.tideLevels.inUse[3] = 1;
+             ds.tideLevels.levels[3] = -0.5;
+             // The caisson built in three lifts, for the formwork's table of lifts.
+             ds.blocks.slots[0].caisson.constructionPitchCount = 3;
+             ds.blocks.slots[0].caisson.constructionPitches = {6.0, 6.0, 6.0, 0, 0, 0, 0, 0, 0};
+         }},
+        {"caisson_breakwater", "2007 method, other forces, reverse eccentricity",
+         [](design::DataSet& ds) {
+             caissonWithOtherForces(ds);
+             ds.conditions.CalculationMethod = 1;
+             ds.conditions.negativeEccentricityReaction = 1;
+             sandWithEnteredFactors(ds.groundSections.sections[0]);
+         }},
+        {"caisson_breakwater", "2007 method, other forces, reverse eccentricity as uniform",
+         [](design::DataSet& ds) {
+             caissonWithOtherForces(ds);
+             ds.conditions.CalculationMethod = 1;
+             ds.conditions.negativeEccentricityReaction = 0;
+         }},
+        {"caisson_tsunami", "2018 method, result summary table, entered bearing factors",
+         [](design::DataSet& ds) {
+             ds.report.resultListTable = 1;
+             ds.conditions.CalculationMethod = 2;
+             sandWithEnteredFactors(ds.groundSections.sections[0]);
+         }},
+        {"caisson_breakwater", "SCP-improved ground, sand with phi from N, reverse eccentricity as uniform, back fill by coefficient",
+         [](design::DataSet& ds) {
+             caissonWithOtherForces(ds);
+             ds.conditions.negativeEccentricityReaction = 0;
+             setBackFill(ds, 1, 5, {-10.0, 12.0, 4.0, 18.0, 10.0, 40.0, 15.0});
+             design::GroundSection& sand = ds.groundSections.sections[0];
+             sand.bearing.phiFormula = 3;   // phi = sqrt(12 N) + 25
+             sand.bearing.meanN = 20.0;
+             sand.bearing.frictionAngle = 40.5;
+             ds.groundSections.sections[1] = improvedGround(4.0);
+             ds.groundSections.GroundSectionCount = 2;
+         }},
+        {"caisson_berm", "high berm that takes the whole wave force",
+         [](design::DataSet& ds) {
+             ds.berm.loadSharingRatio = 0.0;
+             ds.berm.crestLevel = -4.0;
+             for (auto& tide : ds.berm.maxResistance) tide[1] = 2000.0;
+         }},
+        {"block_wall", "finite upper layer over clay and sand, SCP-improved ground, reverse eccentricity as uniform",
+         [](design::DataSet& ds) { blockWallJudgedGround(ds, 0, true); }},
+        {"block_wall", "limit shoulder width under reverse eccentricity",
+         [](design::DataSet& ds) { blockWallJudgedGround(ds, 1, false); }},
+        {"block_wall", "2007 method, clay",
+         [](design::DataSet& ds) {
+             ds.conditions.CalculationMethod = 1;
+             ds.groundSections.sections[0] = clayGround(0);
+             ds.groundSections.sections[0].cohesion[0] = 0;
+         }},
+        {"block_wall", "2018 method, clay",
+         [](design::DataSet& ds) {
+             ds.conditions.CalculationMethod = 2;
+             ds.groundSections.sections[0] = clayGround(0);
+             ds.groundSections.sections[0].cohesion[0] = 0;
+         }},
+        {"caisson_breakwater", "tie-bar anchor, its horizontal force and moment as loads, passive resistance",
+         [](design::DataSet& ds) { anchorTheCaisson(ds, 0, 0, 0, 85); }, kAnchorProducts},
+        {"caisson_breakwater", "EHD anchor, its horizontal force and moment as resistances, passive resistance",
+         [](design::DataSet& ds) { anchorTheCaisson(ds, 1, 1, 1, 85); }, kAnchorProducts},
+        {"caisson_breakwater", "anchor whose horizontal force is left out, passive resistance",
+         [](design::DataSet& ds) { anchorTheCaisson(ds, 0, 2, 1, 85); }, kAnchorProducts},
+        {"caisson_breakwater", "vertical anchor, passive resistance",
+         [](design::DataSet& ds) { anchorTheCaisson(ds, 0, 0, 0, 90); }, kAnchorProducts},
+        {"caisson_tsunami", "2018 method, tie-bar anchor, uplift, passive resistance",
+         [](design::DataSet& ds) {
+             anchorTheCaisson(ds, 0, 0, 0, 85);
+             ds.anchor.upliftConsidered = 1;
+             ds.conditions.CalculationMethod = 2;
+         }, kAnchorProducts},
+        {"caisson_tsunami", "2018 method, EHD anchor",
+         [](design::DataSet& ds) {
+             anchorTheCaisson(ds, 1, 1, 1, 85);
+             ds.conditions.CalculationMethod = 2;
+         }, kAnchorProducts},
+        {"caisson_tsunami", "2018 method, anchor whose horizontal force is left out",
+         [](design::DataSet& ds) {
+             anchorTheCaisson(ds, 0, 2, 1, 85);
+             ds.conditions.CalculationMethod = 2;
+         }, kAnchorProducts},
+        {"caisson_breakwater", "2007 method, wave only (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {0}, 1); }},
+        {"caisson_breakwater", "2007 method, earthquake only (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {1}, 1); }},
+        {"caisson_tsunami", "2007 method, tsunami only (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {2}, 1); }},
+        {"caisson_tsunami", "2007 method, wave and tsunami (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {0, 2}, 1); }},
+        {"caisson_tsunami", "2007 method, earthquake and tsunami (check list factors)",
+         [](design::DataSet& ds) { onlyActions(ds, {1, 2}, 1); }},
+        {"block_wall_back_fill", "back fill by trial wedges under water and by blocks",
+         [](design::DataSet& ds) {
+             setBackFill(ds, 0, 3, {2.5, 3.0, 1.0, 18.0, 10.0, 0.8, 15.0});
+             setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
+             setBackFill(ds, 2, 4, {2.0, 1.5, 3.0, 18.0, 10.0, 0.6, 15.0});
+         }},
+        {"block_wall_back_fill", "2007 method, trial wedges split at the tide level",
+         [](design::DataSet& ds) {
+             ds.conditions.CalculationMethod = 1;
+             ds.conditions.backFillWaterSplitH19 = 1;
+             setBackFill(ds, 0, 3, {2.5, 8.0, 6.0, 18.0, 10.0, 0.8, 15.0});
+             setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
+             setBackFill(ds, 2, 3, {-1.0, 12.0, 4.0, 18.0, 10.0, 0.8, 15.0});
+         }},
+        {"block_wall_back_fill", "trial wedge into the mound",
+         [](design::DataSet& ds) {
+             ds.conditions.backFillWaterSplitH19 = 1;
+             setBackFill(ds, 0, 3, {2.5, 4.0, 1.0, 18.0, 10.0, 0.8, 15.0});
+             ds.checkPoints.records[0].moundWidthAtPosition = 20.0;
+             ds.checkPoints.records[0].moundThickness = 3.0;
+         }},
+        {"block_wall_back_fill", "trial wedge through the back slope, fishing-port earth pressure of wide and narrow fills",
+         [](design::DataSet& ds) {
+             ds.conditions.backFillWaterSplitH19 = 1;
+             ds.conditions.backFillVerticalComponent = 1;
+             setBackFill(ds, 0, 3, {4.0, 12.0, 1.0, 18.0, 16.0, 0.8, 15.0});
+             setBackFill(ds, 1, 2, {2.0, 30.0, 25.0, 18.0, 10.0, 40.0, 15.0});
+             setBackFill(ds, 2, 2, {-1.0, 2.0, 1.0, 18.0, 10.0, 40.0, 15.0});
+         }},
+    };
+    return all;
+}
+
+}  // namespace engine::test
