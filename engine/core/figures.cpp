@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/checklist_format.h"
+#include "figure_geometry/placing.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -63,7 +64,137 @@ void appendHex2(std::string& out, int component) {
     out.append(body, res.ptr);
 }
 
+namespace fg = figure_geometry;
+
+// The numbers of a record line after its letter, as many as stand there (a colour "0x..." ends
+// them); false when a field is no number.
+int readRecordInts(std::string_view line, int* out, int most, std::string_view* rest = nullptr) {
+    int n = 0;
+    std::size_t at = 1;
+    while (n < most) {
+        while (at < line.size() && line[at] == ' ') ++at;
+        if (at >= line.size() || (line[at] == '0' && at + 1 < line.size() && (line[at + 1] == 'x' || line[at + 1] == 'X'))) break;
+        const auto res = std::from_chars(line.data() + at, line.data() + line.size(), out[n]);
+        if (res.ec != std::errc()) break;
+        at = static_cast<std::size_t>(res.ptr - line.data());
+        ++n;
+    }
+    if (rest) *rest = line.substr(std::min(at, line.size()));
+    return n;
+}
+
+// One record of a figure as this list wrote it: where its first line begins and its lines end
+// in the list's text, and its geometry.
+struct WrittenRecord {
+    std::size_t begin = 0, end = 0;
+    fg::FigureRecord record;
+};
+
+// The records of the lines from `from` to `to` of a list's text: lines, texts (their text on
+// the next line), circles, arrows, angle marks, polygons (their vertex lines after them) and
+// images (their file's name after them); comments and anything else carry no drawing.
+std::vector<WrittenRecord> writtenRecords(const std::string& text, std::size_t from, std::size_t to) {
+    std::vector<WrittenRecord> out;
+    std::size_t at = from;
+    auto nextLine = [&](std::string_view& line) {
+        if (at >= to) return false;
+        const std::size_t end = text.find("\r\n", at);
+        const std::size_t stop = end == std::string::npos ? to : end;
+        line = std::string_view(text).substr(at, stop - at);
+        at = end == std::string::npos ? to : end + 2;
+        return true;
+    };
+    std::string_view line;
+    while (true) {
+        const std::size_t begin = at;
+        if (!nextLine(line)) break;
+        if (line.empty()) continue;
+        int v[8] = {};
+        WrittenRecord r;
+        r.begin = begin;
+        switch (line[0]) {
+        case 'L': {
+            std::string_view rest;
+            if (readRecordInts(line, v, 6, &rest) < 6) continue;
+            fg::LineRecord l{{v[0], v[1]}, {v[2], v[3]}, v[4], v[5], {}};
+            const std::size_t hex = rest.find("0x");
+            if (hex != std::string_view::npos && rest.size() >= hex + 8) {
+                unsigned bgr = 0;
+                std::from_chars(rest.data() + hex + 2, rest.data() + hex + 8, bgr, 16);
+                l.colour = {static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>(bgr >> 16)};
+            }
+            r.record = l;
+            break;
+        }
+        case 'K': {
+            if (readRecordInts(line, v, 6) < 5) continue;
+            std::string_view body;
+            if (!nextLine(body)) continue;
+            r.record = fg::TextRecord{{v[0], v[1]}, v[2], v[3], v[4], v[5], std::string(body)};
+            break;
+        }
+        case 'A':
+            if (readRecordInts(line, v, 4) < 4) continue;
+            r.record = fg::CircleRecord{{v[0], v[1]}, v[2], v[3]};
+            break;
+        case 'Y':
+            if (readRecordInts(line, v, 7) < 7) continue;
+            r.record = fg::ArrowRecord{{v[0], v[1]}, {v[2], v[3]}, v[4], v[5], v[6]};
+            break;
+        case 'P':
+            if (readRecordInts(line, v, 7) < 7) continue;
+            r.record = fg::AngleRecord{{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, v[6]};
+            break;
+        case 'D': {
+            if (readRecordInts(line, v, 3) < 3) continue;
+            fg::PolygonRecord d;
+            d.lineType = v[1], d.lineWidth = v[2];
+            for (int i = 0; i < v[0]; ++i) {
+                std::string_view vertex;
+                if (!nextLine(vertex)) break;
+                int xy[2];
+                std::string padded = " ";
+                padded += vertex;
+                if (readRecordInts(padded, xy, 2) == 2) d.points.push_back({xy[0], xy[1]});
+            }
+            r.record = std::move(d);
+            break;
+        }
+        case 'B': {
+            if (readRecordInts(line, v, 6) < 6) continue;
+            std::string_view name;
+            if (!nextLine(name)) continue;
+            r.record = fg::ImageRecord{{v[0], v[1]}, v[2], v[3], {v[4], v[5]}, std::string(name)};
+            break;
+        }
+        default: continue;
+        }
+        r.end = at;
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
 }  // namespace
+
+// The free texts and groups of the figure being drawn.
+struct FigureList::Placing {
+    bool placed = false;   // whether the figure places its free texts
+    fg::Bounds bounds;
+    struct Free {
+        std::size_t at;    // where its record begins
+        fg::FreeText text;
+        TextForm form;
+    };
+    std::vector<Free> free;
+    struct Group {
+        std::size_t from, to;
+        int group;
+    };
+    std::vector<Group> groups;
+    int open = 0, count = 0;
+    std::size_t openAt = 0;
+};
 
 int drawingUnits(double v) {
     constexpr double kLimit = 1e9;
@@ -99,13 +230,154 @@ FigureList& FigureList::operator=(FigureList&&) noexcept = default;
 void FigureList::beginFigure(std::string_view name, int heightHundreds) {
     figure_.reset();
     figure_ = std::make_unique<OutputScope>(std::string(name));
+    placing_.reset();
+    figureName_ = std::string(name);
     add(name);
     add(cformat("46  %d", {heightHundreds}));
+    figureBody_ = text_.size();
 }
 
 void FigureList::endFigure() {
+    finishFigure();
     add("$E");
     figure_.reset();
+    placing_.reset();
+    figureName_.clear();
+}
+
+void FigureList::placeFreeTexts(fg::Bounds bounds) {
+    if (!placing_) placing_ = std::make_unique<Placing>();
+    placing_->placed = true;
+    placing_->bounds = bounds;
+}
+
+int FigureList::beginGroup() {
+    if (!placing_) placing_ = std::make_unique<Placing>();
+    endGroup();
+    placing_->open = ++placing_->count;
+    placing_->openAt = text_.size();
+    return placing_->open;
+}
+
+void FigureList::endGroup() {
+    if (!placing_ || placing_->open == 0) return;
+    placing_->groups.push_back({placing_->openAt, text_.size(), placing_->open});
+    placing_->open = 0;
+}
+
+void FigureList::freeText(fg::FreeText free, TextForm form) {
+    if (!placing_) placing_ = std::make_unique<Placing>();
+    if (free.group == 0) free.group = placing_->open;
+    const fg::TextRecord& t = free.text;
+    const std::size_t at = text_.size();
+    if (form == TextForm::Standard) {
+        text(t.at.x, t.at.y, t.w, t.h, t.text, t.angle, t.style);
+    } else {
+        appendIntRecord(text_, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}, {t.angle, 3}}, "  " + std::to_string(t.style));
+        add(t.text);
+    }
+    placing_->free.push_back({at, std::move(free), form});
+}
+
+void FigureList::finishFigure() {
+    const bool noting = fg::figureRoles != nullptr && !figureName_.empty();
+    const bool placing = placing_ && placing_->placed && !placing_->free.empty();
+    if (!noting && !placing) return;
+    endGroup();
+    std::vector<WrittenRecord> written = writtenRecords(text_, figureBody_, text_.size());
+    std::vector<fg::FigureRecord> records;
+    std::vector<int> groups(written.size(), 0);
+    records.reserve(written.size());
+    for (const WrittenRecord& w : written) records.push_back(w.record);
+    if (placing_)
+        for (const Placing::Group& g : placing_->groups) {
+            auto first = std::lower_bound(written.begin(), written.end(), g.from,
+                                          [](const WrittenRecord& w, std::size_t at) { return w.begin < at; });
+            for (auto it = first; it != written.end() && it->begin < g.to; ++it)
+                groups[static_cast<std::size_t>(it - written.begin())] = g.group;
+        }
+    // The free texts among the records.
+    std::vector<fg::FreeTextOf> texts;
+    std::vector<std::size_t> freeOf;   // the entry of each free text in placing_->free
+    if (placing_)
+        for (std::size_t k = 0; k < placing_->free.size(); ++k) {
+            const auto& f = placing_->free[k];
+            auto it = std::lower_bound(written.begin(), written.end(), f.at,
+                                       [](const WrittenRecord& w, std::size_t at) { return w.begin < at; });
+            if (it == written.end() || it->begin != f.at) continue;
+            texts.push_back({static_cast<int>(it - written.begin()), f.text});
+            freeOf.push_back(k);
+        }
+    std::vector<fg::Placement> placed;
+    if (placing) placed = fg::placeTexts(records, groups, texts, placing_->bounds);
+    // The records' roles, as the viewer will read them (a leader right after its text).
+    std::vector<fg::RecordRole> roles;
+    if (noting) {
+        roles.resize(records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            roles[i].group = groups[i];
+            roles[i].kind = std::holds_alternative<fg::TextRecord>(records[i]) ? fg::RecordRole::Text
+                            : groups[i] != 0                                   ? fg::RecordRole::Own
+                                                                               : fg::RecordRole::Drawing;
+        }
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            fg::RecordRole& r = roles[static_cast<std::size_t>(texts[k].record)];
+            r.kind = fg::RecordRole::Free;
+            r.group = texts[k].text.group;
+            r.names = texts[k].text.names;
+            r.family = texts[k].text.family;
+            if (!placed.empty()) r.way = placed[k].way, r.clear = placed[k].clear;
+        }
+    }
+    // The lines again, the moved texts in their new places.
+    std::vector<std::size_t> leaderAfter;   // the records followed by a leader
+    if (!placed.empty()) {
+        std::string body;
+        body.reserve(text_.size() - figureBody_ + 64 * placed.size());
+        std::size_t copied = figureBody_;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const fg::Placement& p = placed[k];
+            const fg::TextRecord& wish = texts[k].text.text;
+            if (p.text.at == wish.at && p.text.angle == wish.angle && !p.leader) continue;
+            const WrittenRecord& w = written[static_cast<std::size_t>(texts[k].record)];
+            body.append(text_, copied, w.begin - copied);
+            const TextForm form = placing_->free[freeOf[k]].form;
+            const fg::TextRecord& t = p.text;
+            if (form == TextForm::Standard)
+                appendIntRecord(body, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}, {t.angle, 4}, {t.style, 0}});
+            else
+                appendIntRecord(body, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}, {t.angle, 3}}, "  " + std::to_string(t.style));
+            body.append(t.text);
+            body += "\r\n";
+            if (p.leader) {
+                const fg::LineRecord& l = *p.leader;
+                appendIntRecord(body, "L ", {{l.a.x, 4}, {l.a.y, 4}, {l.b.x, 4}, {l.b.y, 4}, {l.type, 1}, {l.width, 1}});
+                leaderAfter.push_back(static_cast<std::size_t>(texts[k].record));
+            }
+            copied = w.end;
+        }
+        body.append(text_, copied, std::string::npos);
+        text_.resize(figureBody_);
+        text_ += body;
+    }
+    if (!noting) return;
+    std::sort(leaderAfter.begin(), leaderAfter.end());
+    fg::FigureRoles entry;
+    entry.name = figureName_;
+    entry.roles.reserve(roles.size() + leaderAfter.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        entry.roles.push_back(roles[i]);
+        if (next < leaderAfter.size() && leaderAfter[next] == i) {
+            fg::RecordRole leader;
+            leader.kind = fg::RecordRole::Leader;
+            leader.text = static_cast<int>(entry.roles.size() - 1);
+            entry.roles.push_back(leader);
+            ++next;
+        }
+    }
+    roleEntries_.push_back(fg::figureRoles->size());
+    fg::figureRoles->push_back(std::move(entry));
 }
 
 void FigureList::line(int x1, int y1, int x2, int y2, int type, int width) {
@@ -170,6 +442,9 @@ std::vector<std::string> FigureList::lines() const {
 }
 
 bool FigureList::save(const std::filesystem::path& path) const {
+    if (fg::figureRoles)
+        for (const std::size_t e : roleEntries_)
+            if (e < fg::figureRoles->size()) (*fg::figureRoles)[e].list = path.filename().string();
     platform::TextWriter out;
     if (!out.openReplacing(path)) return false;
     out.write(text_);

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "figure_geometry/placing.h"
+
 namespace engine {
 
 // The mapping of a section figure: origin (x0, y0) in drawing units, scale s in units per
@@ -50,8 +52,25 @@ public:
     FigureList& operator=(FigureList&&) noexcept;
     // Name line and height line of the next figure.
     void beginFigure(std::string_view name, int heightHundreds);
-    // "$E" after a figure's records.
+    // "$E" after a figure's records; a figure with free texts places them first (see
+    // placeFreeTexts).
     void endFigure();
+
+    // From here to its end, the figure places its free texts (figure_geometry::placeTexts)
+    // inside `bounds` when it ends: each stays where its rule put it when that is clear,
+    // else moves (its "K" line written again with its new place, in the form it was written)
+    // and takes its leader, written right after its text.
+    void placeFreeTexts(figure_geometry::Bounds bounds);
+    // The records written from beginGroup() to endGroup() form a group: its lines are the own
+    // lines of its free texts (a dimension row's line and ticks, a level's leader). Returns
+    // the group's number.
+    int beginGroup();
+    void endGroup();
+    // How a text record is written: "K %4d %4d %4d %4d %4d %d", or "K %4d %4d %4d %4d %3d  %d".
+    enum class TextForm { Standard, Narrow };
+    // A free text where its rule puts it (`free.text`), of the open group unless it names
+    // its own, placed as the figure ends (without placeFreeTexts: written where it stands).
+    void freeText(figure_geometry::FreeText free, TextForm form = TextForm::Standard);
 
     // "L %4d %4d %4d %4d %1d %1d"
     void line(int x1, int y1, int x2, int y2, int type, int width);
@@ -86,10 +105,27 @@ public:
     bool save(const std::filesystem::path& path) const;
 
 private:
+    struct Placing;
     void add(std::string_view line);
+    // Places the figure's free texts and writes their lines again; notes the roles of its
+    // records for the tests.
+    void finishFigure();
     std::string text_;
     std::unique_ptr<OutputScope> figure_;   // the figure being drawn
+    std::string figureName_;
+    std::size_t figureBody_ = 0;            // where the figure's records begin in text_
+    std::unique_ptr<Placing> placing_;      // its free texts and groups
+    std::vector<std::size_t> roleEntries_;  // the figures of this list among figureRoles
 };
+
+// The families of the free texts of the engine's figures: a text that leaves its place stands
+// nearer its own part than any other of its family's (figure_geometry::FreeText::family).
+inline constexpr int kDimensionValues = 1;   // values of dimensions
+inline constexpr int kLevelLabels = 2;       // texts of levels on their leaders
+inline constexpr int kAreaNumbers = 3;       // numbers of the areas of a pressure diagram
+inline constexpr int kPressureValues = 4;    // pressures on the leaders of a diagram
+inline constexpr int kPointLabels = 5;       // letters of check points at their marks
+inline constexpr int kBlockNames = 6;        // letters of blocks at their label points
 
 // "0x" and the three components blue, green, red, each "%2x".
 std::string colourText(FigureColour c);

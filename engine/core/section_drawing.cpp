@@ -351,7 +351,14 @@ int drawWallSection(FigureList& fig, int x0, int y0, double s, double minX, doub
         int x, y;
         if (blockLetterAt(slot, d.map(), x, y)) {
             const char letter = static_cast<char>('A' + blockTable.drawingOrder[static_cast<std::size_t>(slot)] % 26);
-            fig.text(x, y, kBlockLetterSize, kBlockLetterSize, std::string(1, letter));
+            // The block's name: off the block's inner lines where they pass its label point,
+            // near that point.
+            figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, kBlockLetterSize, std::string(1, letter));
+            const double px = d.map().X(b.labelX), py = d.map().Y(b.labelY);
+            t.names = {{px, py, px, py}};
+            t.family = kBlockNames;
+            t.lineRoom = 1;
+            fig.freeText(std::move(t));
         }
     }
     return 0;
