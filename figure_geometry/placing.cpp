@@ -99,11 +99,33 @@ TextRecord movedText(const TextRecord& t, int x, int y, int angle) {
     return out;
 }
 
+// Whether the part's segments run round a closed ring (an area: a triangle of a diagram).
+bool ringOf(const Part& part) {
+    if (part.size() < 3) return false;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const Segment& a = part[i];
+        const Segment& b = part[(i + 1) % part.size()];
+        if (a.bx != b.ax || a.by != b.ay) return false;
+    }
+    return true;
+}
+
+bool insideRing(const Part& ring, double x, double y) {
+    bool in = false;
+    for (const Segment& s : ring)
+        if ((s.ay > y) != (s.by > y) && x < (s.bx - s.ax) * (y - s.ay) / (s.by - s.ay) + s.ax) in = !in;
+    return in;
+}
+
 }  // namespace
 
 double gapToPart(const LabelArea& area, const Part& part) {
     double l, t, r, b;
     area.bounds(l, t, r, b);
+    // A text over an area touches it.
+    if (ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
+                         insideRing(part, l, b) || insideRing(part, r, b)))
+        return 0;
     double best = 1e300;
     Corner at;
     for (const Segment& s : part) best = std::min(best, segmentToBox(s, l, t, r, b, at));
@@ -111,6 +133,12 @@ double gapToPart(const LabelArea& area, const Part& part) {
 }
 
 Corner nearestOnPart(const LabelArea& area, const Part& part) {
+    // A leader to an area starts inside it, at the middle of its corners.
+    if (ringOf(part)) {
+        double x = 0, y = 0;
+        for (const Segment& s : part) x += s.ax, y += s.ay;
+        return {x / part.size(), y / part.size()};
+    }
     double l, t, r, b;
     area.bounds(l, t, r, b);
     double best = 1e300;
@@ -160,6 +188,13 @@ void Placer::stand(const FigureRecord& record, int owner, int group) {
         groups_[static_cast<std::size_t>(owner)] = group;
     }
     scene_->addRecord(record, owner);
+    // A filled polygon covers what was drawn before it: its inside, as a filled outline.
+    if (const auto* d = std::get_if<PolygonRecord>(&record); d && d->fill != 0 && d->points.size() >= 3) {
+        Stroke cover{Stroke::Outline, {}, true, true, 0};
+        cover.points.reserve(d->points.size());
+        for (const Point p : d->points) cover.points.push_back({double(p.x), double(p.y)});
+        scene_->addStroke(std::move(cover), owner);
+    }
 }
 
 void Placer::declare(const FreeText& text, int owner) {
@@ -169,6 +204,8 @@ void Placer::declare(const FreeText& text, int owner) {
 bool Placer::ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader) const {
     if (item.owner == owner) return true;
     if (item.text) return false;
+    // The inside of a filled polygon drawn before the text lies under it; a leader crosses it.
+    if (item.stroke.kind == Stroke::Outline && item.stroke.filled) return leader || item.owner < owner;
     if (t.group != 0 && groupOf(item.owner) == t.group && (leader || t.mayTouchOwnLines)) return true;
     if (std::find(t.own.begin(), t.own.end(), item.owner) != t.own.end()) return true;
     return atWish && std::find(t.ownAtWish.begin(), t.ownAtWish.end(), item.owner) != t.ownAtWish.end();

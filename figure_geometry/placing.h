@@ -4,7 +4,8 @@
 // what it names, else further off with a leader to it, and at the last a place outside the
 // drawing on a leader. A place is clear when no other text stands over the text (nor a
 // title, which is a text too), no line passes through it but its own (its dimension line, a
-// level's leader, its own leader), and it stands inside the figure's bounds; a leader is
+// level's leader, its own leader), no filled polygon drawn after it covers it, and it
+// stands inside the figure's bounds; a leader is
 // clear when it passes no other text and none of the strokes its text names as barriers. The
 // last resort always finds a place: along every direction from what the text names, past the
 // extent of everything drawn, nothing stands. Lines, arrows and every text of fixed place stay
@@ -38,13 +39,15 @@ struct Segment {
     double ax = 0, ay = 0, bx = 0, by = 0;
 };
 // The part of a figure that a text names: a dimension (its stretch of the dimension line), a
-// diagram's corner, a triangle of a pressure diagram, an arc. Empty: the text names nothing
-// but its own place.
+// diagram's corner, an arc; segments that run round a closed ring name the area inside (a
+// triangle of a pressure diagram). Empty: the text names nothing but its own place.
 using Part = std::vector<Segment>;
 
-// The gap between an area's upright box and a part (0 where they meet; 1e300 for no part).
+// The gap between an area's upright box and a part (0 where they meet, or where the box
+// reaches into a ring's area; 1e300 for no part).
 double gapToPart(const LabelArea& area, const Part& part);
-// The point of the part nearest to the area's upright box (where a leader from it starts).
+// The point of the part nearest to the area's upright box, where a leader from it starts (of a
+// ring, the middle of its corners).
 Corner nearestOnPart(const LabelArea& area, const Part& part);
 
 // How far a leader may run, in drawing units: eight characters of a figure's usual size (50),
