@@ -275,11 +275,14 @@ inline std::vector<std::string> textsOverTexts(const viewer::Figure& f) {
 }
 
 // The kind of a figure: its list's name without the page number and the letters of the
-// figure's name ("SHIJI JIB", "SKJKNS BLKSNP").
+// figure's name ("SHIJI JIB", "SKJKNS BLKSNP", "SHIJI JIBF", "B_SH B_SH").
 inline std::string figureKind(const std::string& list, const std::string& figure) {
     std::string a = fs::path(list).stem().string(), b = fs::path(figure).stem().string();
     a.erase(0, a.find_first_not_of("0123456789"));
     if (startsWith(b, "JIB") && b.size() > 3 && std::isdigit(static_cast<unsigned char>(b[3]))) b = "JIB";
+    if (startsWith(b, "JIBF")) b = "JIBF";
+    // A figure file that is its own list ("B_SH00.PZK") is named without its number.
+    while (!a.empty() && std::isdigit(static_cast<unsigned char>(a.back()))) a.pop_back();
     while (!b.empty() && std::isdigit(static_cast<unsigned char>(b.back()))) b.pop_back();
     return a + " " + b;
 }
