@@ -409,17 +409,18 @@ void drawSlopingCaisson(Drawing& g) {
     const double a = slopeWall / std::sin(r);
     const double first = typedValue(std::ceil((slopeHeight / std::tan(r) + a + haunch / std::sin(r) - front + haunch) * 10) / 10 +
                                     dice.value(0.2, 2.0, 0.1));
+    // Two rooms across at least: the engine builds the members and the fill on the first
+    // partition and the room behind it.
     const double free = design::slopingFreeWidth(width, front, rear, partition, 1);
-    const int most = std::clamp(static_cast<int>((free - first + partition) / (1.5 + partition)) + 1, 1, 10);
-    in.roomsAcross = dice.whole(1, most);
-    const double rest = design::slopingFreeWidth(width, front, rear, partition, in.roomsAcross) - first;
-    if (in.roomsAcross > 1 && rest < 1.0 * (in.roomsAcross - 1)) in.roomsAcross = 1;
+    const int most = std::clamp(static_cast<int>((free - first + partition) / (1.5 + partition)) + 1, 2, 10);
+    in.roomsAcross = dice.whole(2, most);
+    if (design::slopingFreeWidth(width, front, rear, partition, in.roomsAcross) - first < 1.0 * (in.roomsAcross - 1))
+        return g.refuse("sloping-top caisson: no room behind the slope");
     bool even = true;
-    std::vector<double> across{in.roomsAcross == 1 ? typedValue(free) : first};
-    if (in.roomsAcross > 1)
-        for (double w : roomWidths(dice, design::slopingFreeWidth(width, front, rear, partition, in.roomsAcross) - first,
-                                   in.roomsAcross - 1, 1.0, even))
-            across.push_back(w);
+    std::vector<double> across{first};
+    for (double w : roomWidths(dice, design::slopingFreeWidth(width, front, rear, partition, in.roomsAcross) - first,
+                               in.roomsAcross - 1, 1.0, even))
+        across.push_back(w);
     for (std::size_t i = 0; i < across.size(); ++i) dim[static_cast<std::size_t>(design::kFirstRoomWidthBox) + i] = across[i];
     const double length = dice.value(10, 25, 0.5), side = dice.value(0.4, 0.6, 0.05), partitionAlong = 0.2;
     in.roomsAlong = dice.whole(1, 5);
@@ -799,7 +800,11 @@ void drawGround(Drawing& g, const std::string& exampleName) {
     const double slope = dice.of({10.0, 20.0, 30.0, 50.0, 100.0});
     w.seaBedSlope = fishing ? w.seaBedSlope : slope;
     w.depthHPrimeLevel = g.bottom;
-    w.depthDLevel = typedValue(g.bottom + dice.value(0, std::min(2.0, ds1), 0.5));
+    // The foot protection's crest stays under water at every tide level examined.
+    double lowest = 1e9;
+    for (std::size_t t = 0; t < 4; ++t)
+        if (d.tideLevels.inUse[t] == 1) lowest = std::min(lowest, d.tideLevels.levels[t]);
+    w.depthDLevel = typedValue(std::max(g.bottom, std::min(g.bottom + dice.value(0, std::min(2.0, ds1), 0.5), lowest - 0.5)));
     // The incompletely covered wall: d is the absorber's crest, above the tide levels.
     if (!fishing && w.portPressureFormula == 2)
         w.depthDLevel = typedValue(std::min(g.crest, g.hwl + dice.value(0.5, 2.0, 0.5)));
