@@ -175,11 +175,98 @@ std::vector<WrittenRecord> writtenRecords(const std::string& text, std::size_t f
     return out;
 }
 
+// The "K" line `line` with the place and size of `t` instead of its own: its first four
+// numbers written again as "%4d", the rest of the line (angle and kind, in the form it was
+// written) as it stands.
+void appendMovedTextHead(std::string& out, std::string_view line, const fg::TextRecord& t) {
+    int v[4];
+    std::string_view rest;
+    readRecordInts(line, v, 4, &rest);
+    appendIntRecord(out, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}}, rest);
+}
+
+bool blankCellText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
 }  // namespace
+
+fg::TextRecord fitInCell(fg::TextRecord t, const TableCell& c) {
+    if (blankCellText(t.text) || (t.angle != 0 && t.angle != 90)) return t;
+    const double iL = c.left.at + c.left.pen + kCellAir, iR = c.right.at - c.right.pen - kCellAir;
+    const double iT = c.top.at + c.top.pen + kCellAir, iB = c.bottom.at - c.bottom.pen - kCellAir;
+    // The shift by whole units that brings [lo, hi] inside [in0, in1], if one does.
+    const auto shift = [](double lo, double hi, double in0, double in1, int& by) {
+        by = 0;
+        if (hi - lo > in1 - in0) return false;
+        if (lo < in0) by = static_cast<int>(std::ceil(in0 - lo));
+        else if (hi > in1) by = static_cast<int>(std::floor(in1 - hi));
+        return lo + by >= in0 && hi + by <= in1;
+    };
+    const bool level = t.angle == 0;
+    // Each round either places it or makes it smaller; at a size of one unit it stays as it is.
+    while (true) {
+        double l, tp, r, b;
+        fg::labelArea(t).bounds(l, tp, r, b);
+        int dx, dy;
+        const bool inX = shift(l, r, iL, iR, dx), inY = shift(tp, b, iT, iB, dy);
+        if (inX && inY) {
+            t.at.x += dx, t.at.y += dy;
+            return t;
+        }
+        const bool tooLong = level ? !inX : !inY, tooHigh = level ? !inY : !inX;
+        const double along = level ? r - l : b - tp, across = level ? b - tp : r - l;
+        // Along its line it keeps its start where it stands inside the cell (a level text its
+        // left end, a turned one its lower end).
+        const double roomAlong = level ? iR - std::max(l, iL) : std::min(b, iB) - iT, roomAcross = level ? iB - iT : iR - iL;
+        fg::TextRecord smaller = t;
+        if (tooHigh && t.h > 1) {
+            const double perUnit = across / t.h;
+            smaller.h = std::clamp(static_cast<int>(std::floor(roomAcross / perUnit)), 1, t.h - 1);
+            smaller.w = std::max(1, t.w * smaller.h / t.h);
+        } else if (tooLong && t.w > 1) {
+            const double perUnit = along / t.w;
+            smaller.w = std::clamp(static_cast<int>(std::floor(roomAlong / perUnit)), 1, t.w - 1);
+        } else {
+            return t;
+        }
+        t = smaller;
+    }
+}
+
+TableCell cellOf(const std::vector<fg::FigureRecord>& records, const fg::TextRecord& text, double unitsPerMm) {
+    double l, tp, r, b;
+    fg::labelArea(text).bounds(l, tp, r, b);
+    const double mx = (l + r) / 2, my = (tp + b) / 2;
+    TableCell c;
+    for (const fg::FigureRecord& record : records) {
+        const auto* line = std::get_if<fg::LineRecord>(&record);
+        if (!line) continue;
+        const CellSide side{0, fg::halfPen(line->width, unitsPerMm)};
+        if (line->a.y == line->b.y && line->a.x != line->b.x) {
+            if (mx < std::min(line->a.x, line->b.x) || mx > std::max(line->a.x, line->b.x)) continue;
+            const double y = line->a.y;
+            if (y <= my && y > c.top.at) c.top = {y, side.pen};
+            if (y >= my && y < c.bottom.at) c.bottom = {y, side.pen};
+        } else if (line->a.x == line->b.x && line->a.y != line->b.y) {
+            if (my < std::min(line->a.y, line->b.y) || my > std::max(line->a.y, line->b.y)) continue;
+            const double x = line->a.x;
+            if (x <= mx && x > c.left.at) c.left = {x, side.pen};
+            if (x >= mx && x < c.right.at) c.right = {x, side.pen};
+        }
+    }
+    return c;
+}
+
+std::vector<std::optional<fg::TextRecord>> fitTableTexts(const std::vector<fg::FigureRecord>& records, double unitsPerMm) {
+    std::vector<std::optional<fg::TextRecord>> out(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (const auto* t = std::get_if<fg::TextRecord>(&records[i])) out[i] = fitInCell(*t, cellOf(records, *t, unitsPerMm));
+    return out;
+}
 
 // The free texts and groups of the figure being drawn.
 struct FigureList::Placing {
     bool placed = false;   // whether the figure places its free texts
+    double tableUnitsPerMm = 0;   // a table's pens (0: no table)
     fg::Bounds bounds;
     struct Free {
         std::size_t at;    // where its record begins
@@ -251,6 +338,11 @@ void FigureList::placeFreeTexts(fg::Bounds bounds) {
     placing_->bounds = bounds;
 }
 
+void FigureList::fitTableCells(double unitsPerMm) {
+    if (!placing_) placing_ = std::make_unique<Placing>();
+    placing_->tableUnitsPerMm = unitsPerMm;
+}
+
 int FigureList::beginGroup() {
     if (!placing_) placing_ = std::make_unique<Placing>();
     endGroup();
@@ -282,7 +374,8 @@ void FigureList::freeText(fg::FreeText free, TextForm form) {
 void FigureList::finishFigure() {
     const bool noting = fg::figureRoles != nullptr && !figureName_.empty();
     const bool placing = placing_ && placing_->placed && !placing_->free.empty();
-    if (!noting && !placing) return;
+    const bool table = placing_ && placing_->tableUnitsPerMm > 0;
+    if (!noting && !placing && !table) return;
     endGroup();
     std::vector<WrittenRecord> written = writtenRecords(text_, figureBody_, text_.size());
     std::vector<fg::FigureRecord> records;
@@ -329,17 +422,41 @@ void FigureList::finishFigure() {
             if (!placed.empty()) r.way = placed[k].way, r.clear = placed[k].clear;
         }
     }
+    // A table's texts in their cells.
+    std::vector<std::optional<fg::TextRecord>> fitted;
+    if (table) {
+        fitted = fitTableTexts(records, placing_->tableUnitsPerMm);
+        for (const fg::FreeTextOf& t : texts) fitted[static_cast<std::size_t>(t.record)].reset();
+        for (std::size_t i = 0; i < fitted.size(); ++i) {
+            const auto* t = std::get_if<fg::TextRecord>(&records[i]);
+            if (fitted[i] && t && fitted[i]->at == t->at && fitted[i]->w == t->w && fitted[i]->h == t->h) fitted[i].reset();
+        }
+    }
     // The lines again, the moved texts in their new places.
     std::vector<std::size_t> leaderAfter;   // the records followed by a leader
-    if (!placed.empty()) {
+    const bool anyFitted = std::any_of(fitted.begin(), fitted.end(), [](const auto& f) { return f.has_value(); });
+    if (!placed.empty() || anyFitted) {
         std::string body;
         body.reserve(text_.size() - figureBody_ + 64 * placed.size());
         std::size_t copied = figureBody_;
-        for (std::size_t k = 0; k < texts.size(); ++k) {
+        // The texts to write again, in the order of their records.
+        std::vector<std::pair<std::size_t, std::size_t>> moved;   // (record, free text or npos)
+        for (std::size_t k = 0; k < placed.size(); ++k) moved.push_back({static_cast<std::size_t>(texts[k].record), k});
+        for (std::size_t i = 0; i < fitted.size(); ++i)
+            if (fitted[i]) moved.push_back({i, std::string::npos});
+        std::sort(moved.begin(), moved.end());
+        for (const auto& [record, k] : moved) {
+            const WrittenRecord& w = written[record];
+            if (k == std::string::npos) {
+                body.append(text_, copied, w.begin - copied);
+                const std::size_t end = text_.find("\r\n", w.begin);
+                appendMovedTextHead(body, std::string_view(text_).substr(w.begin, end - w.begin), *fitted[record]);
+                copied = end + 2;
+                continue;
+            }
             const fg::Placement& p = placed[k];
             const fg::TextRecord& wish = texts[k].text.text;
             if (p.text.at == wish.at && p.text.angle == wish.angle && !p.leader) continue;
-            const WrittenRecord& w = written[static_cast<std::size_t>(texts[k].record)];
             body.append(text_, copied, w.begin - copied);
             const TextForm form = placing_->free[freeOf[k]].form;
             const fg::TextRecord& t = p.text;

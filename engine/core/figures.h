@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,6 +67,12 @@ public:
     // the group's number.
     int beginGroup();
     void endGroup();
+    // From here to its end, the figure is a table whose lines are drawn at `unitsPerMm`
+    // (1 / figure_geometry::figureMmPerUnit of its extent and height): as it ends, each of its
+    // texts is set to read whole inside its cell (fitTableTexts), and the "K" line of a text
+    // that moves or narrows is written again with its new place and size, the rest of the
+    // line as it was written.
+    void fitTableCells(double unitsPerMm);
     // How a text record is written: "K %4d %4d %4d %4d %4d %d", or "K %4d %4d %4d %4d %3d  %d".
     enum class TextForm { Standard, Narrow };
     // A free text where its rule puts it (`free.text`), of the open group unless it names
@@ -117,6 +124,34 @@ private:
     std::unique_ptr<Placing> placing_;      // its free texts and groups
     std::vector<std::size_t> roleEntries_;  // the figures of this list among figureRoles
 };
+
+// A side of a table's cell: where its line runs across (a level line's y, an upright's x) and
+// half its pen, in drawing units; a side without a line lies at +-1e9 with no pen.
+struct CellSide {
+    double at = 0, pen = 0;
+};
+struct TableCell {
+    CellSide left{-1e9, 0}, top{-1e9, 0}, right{1e9, 0}, bottom{1e9, 0};
+};
+// How far a cell's text keeps off the pens of its cell's lines, in drawing units.
+inline constexpr double kCellAir = 1;
+// A table's text as it reads whole inside its cell, its lowered and raised characters too, kept
+// kCellAir off the pens of the cell's lines: where its table puts it when it stands so; else
+// moved by the fewest whole units along and across its line that make it stand so; where it
+// is longer than its cell, set narrower (the largest character width at which it fits from
+// where it starts); where
+// it is higher, set smaller (its height the largest that fits, its width in proportion). A
+// value is never cut: the text stays whole, only its place and size change. A blank text,
+// and a text neither level nor turned a quarter turn, stay as they are.
+figure_geometry::TextRecord fitInCell(figure_geometry::TextRecord text, const TableCell& cell);
+// The cell of a text among a table's records: on each side the nearest level or upright line
+// that passes the middle of the text's area on that side, its pen at `unitsPerMm`.
+TableCell cellOf(const std::vector<figure_geometry::FigureRecord>& records, const figure_geometry::TextRecord& text,
+                 double unitsPerMm);
+// Every text of a table's records fitted into its cell (fitInCell, cellOf), in order: one
+// entry per record, a text's fitted record, nothing for every other record.
+std::vector<std::optional<figure_geometry::TextRecord>> fitTableTexts(const std::vector<figure_geometry::FigureRecord>& records,
+                                                                     double unitsPerMm);
 
 // The families of the free texts of the engine's figures: a text that leaves its place stands
 // nearer its own part than any other of its family's (figure_geometry::FreeText::family).
