@@ -133,6 +133,9 @@ public:
     // A record that stands where it is (a line, a fixed text, a placed text), as `owner` (its
     // number among the figure's records, 0 or more) of `group` (0: none).
     void stand(const FigureRecord& record, int owner, int group = 0);
+    // Only filled polygons of owners after `owner` may cover a text (the first free text's):
+    // those drawn before every text cover none, and the scene leaves their insides out.
+    void coversFrom(int owner) { coversFrom_ = owner; }
     // Notes a free text before the placing of its family begins, as `owner`.
     void declare(const FreeText& text, int owner);
     // Places the text (as `owner`) and stands it there with its leader (as `leaderOwner`,
@@ -157,11 +160,12 @@ private:
     bool ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader = false) const;
     bool nearerOwn(const FreeText& t, int owner, const LabelArea& area) const;
     bool leaderClear(const FreeText& t, int owner, const LineRecord& leader) const;
-    int leaderTexts(const FreeText& t, int owner, const LineRecord& leader) const;
+    int leaderTexts(int owner, const LineRecord& leader) const;
     std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
     void settle(Placement& p, int owner, int leaderOwner);
 
     Bounds bounds_;
+    int coversFrom_ = -1;
     LentScene scene_;
     std::vector<int> groups_;
     std::vector<Family> families_;
