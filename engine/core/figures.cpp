@@ -371,13 +371,13 @@ FigureList::~FigureList() = default;
 FigureList::FigureList(FigureList&&) noexcept = default;
 FigureList& FigureList::operator=(FigureList&&) noexcept = default;
 
-void FigureList::beginFigure(std::string_view name, int heightHundreds) {
+void FigureList::beginFigure(std::string_view name, int heightHundreds, int kind) {
     figure_.reset();
     figure_ = std::make_unique<OutputScope>(std::string(name));
     placing_.reset();
     figureName_ = std::string(name);
     add(name);
-    add(cformat("46  %d", {heightHundreds}));
+    add(cformat("%d  %d", {kind, heightHundreds}));
     figureBody_ = text_.size();
     if (fg::figureRoles) {
         placing_ = std::make_unique<Placing>();

@@ -51,8 +51,8 @@ public:
     ~FigureList();
     FigureList(FigureList&&) noexcept;
     FigureList& operator=(FigureList&&) noexcept;
-    // Name line and height line of the next figure.
-    void beginFigure(std::string_view name, int heightHundreds);
+    // Name line and height line ("<kind>  <hundreds>") of the next figure.
+    void beginFigure(std::string_view name, int heightHundreds, int kind = 46);
     // "$E" after a figure's records; a figure with free texts places them first (see
     // placeFreeTexts).
     void endFigure();
