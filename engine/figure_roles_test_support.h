@@ -33,17 +33,16 @@ private:
     std::vector<figure_geometry::FigureRoles> roles_;
 };
 
-// The faults of the figures of a list as the placing leaves them: a text over another, a line
-// through a text but its own (its row's or level's lines, its leader), a free text the placing
-// could only put off the drawing, or on a leader that passes a text.
-inline std::vector<std::string> placingFaults(const std::filesystem::path& folder, const char* pattern, const FigureRolesOfARun& roles) {
+// The faults of the figures of a list's lines (`list` its file name, empty for a list that was
+// not saved) as the placing leaves them: a text over another, a line through a text but its own
+// (its row's or level's lines, its leader), a free text the placing could only put off the
+// drawing, or on a leader that passes a text.
+inline std::vector<std::string> placingFaultsOf(const std::vector<std::string>& lines, const std::string& list,
+                                                const FigureRolesOfARun& roles) {
     std::vector<std::string> out;
-    for (const std::filesystem::path& list : platform::globNoCase(folder, pattern)) {
-        const auto lines = platform::readTextLines(list);
-        EXPECT_TRUE(lines) << list;
-        if (!lines) continue;
-        for (const viewer::Figure& f : viewer::parseFigures(*lines, list.filename().string())) {
-            const auto* r = roles.of(list.filename().string(), f);
+    {
+        for (const viewer::Figure& f : viewer::parseFigures(lines, list)) {
+            const auto* r = roles.of(list, f);
             EXPECT_TRUE(r) << f.name << ": no roles";
             if (!r) continue;
             for (const auto& c : figure_geometry::labelClashes(
@@ -58,6 +57,18 @@ inline std::vector<std::string> placingFaults(const std::filesystem::path& folde
                     out.push_back(f.name + ": \"" + std::get<viewer::TextRecord>(f.records[i]).text + "\" " +
                                   figure_geometry::wayName(r->roles[i].way) + ", not clear");
         }
+    }
+    return out;
+}
+
+// The same of the figure lists of the folder that match the pattern.
+inline std::vector<std::string> placingFaults(const std::filesystem::path& folder, const char* pattern, const FigureRolesOfARun& roles) {
+    std::vector<std::string> out;
+    for (const std::filesystem::path& list : platform::globNoCase(folder, pattern)) {
+        const auto lines = platform::readTextLines(list);
+        EXPECT_TRUE(lines) << list;
+        if (!lines) continue;
+        for (std::string& fault : placingFaultsOf(*lines, list.filename().string(), roles)) out.push_back(std::move(fault));
     }
     return out;
 }

@@ -324,6 +324,7 @@ struct FigureList::Placing {
         std::size_t at;    // where its record begins
         fg::FreeText text;
         TextForm form;
+        std::string tail;  // its line after the size, where its figure writes its own form
     };
     std::vector<Free> free;
     struct Group {
@@ -438,7 +439,19 @@ void FigureList::freeText(fg::FreeText free, TextForm form) {
         text_ += "\r\n";
         if (placing_->capturing) placing_->reader.record(t, at, text_.size());
     }
-    placing_->free.push_back({at, std::move(free), form});
+    placing_->free.push_back({at, std::move(free), form, {}});
+}
+
+void FigureList::freeText(fg::FreeText free, std::string_view tail) {
+    if (!placing_) placing_ = std::make_unique<Placing>();
+    if (free.group == 0) free.group = placing_->open;
+    const fg::TextRecord& t = free.text;
+    const std::size_t at = text_.size();
+    appendIntRecord(text_, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}}, tail);
+    text_.append(t.text);
+    text_ += "\r\n";
+    if (placing_->capturing) placing_->reader.record(t, at, text_.size());
+    placing_->free.push_back({at, std::move(free), TextForm::Standard, std::string(tail)});
 }
 
 void FigureList::finishFigure() {
@@ -533,8 +546,11 @@ void FigureList::finishFigure() {
             if (p.text.at == wish.at && p.text.angle == wish.angle && !p.leader) continue;
             body.append(text_, copied, w.begin - copied);
             const TextForm form = placing_->free[freeOf[k]].form;
+            const std::string& tail = placing_->free[freeOf[k]].tail;
             const fg::TextRecord& t = p.text;
-            if (form == TextForm::Standard)
+            if (!tail.empty() && t.angle == wish.angle)
+                appendIntRecord(body, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}}, tail);
+            else if (form == TextForm::Standard)
                 appendIntRecord(body, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}, {t.angle, 4}, {t.style, 0}});
             else
                 appendIntRecord(body, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}, {t.angle, 3}}, "  " + std::to_string(t.style));

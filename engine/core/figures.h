@@ -78,6 +78,9 @@ public:
     // A free text where its rule puts it (`free.text`), of the open group unless it names
     // its own, placed as the figure ends (without placeFreeTexts: written where it stands).
     void freeText(figure_geometry::FreeText free, TextForm form = TextForm::Standard);
+    // The same, its "K" line written "K %4d %4d %4d %4d" and then `tail` as it stands (its
+    // angle and kind in the form its figure writes them), and so again where it moves.
+    void freeText(figure_geometry::FreeText free, std::string_view tail);
 
     // "L %4d %4d %4d %4d %1d %1d"
     void line(int x1, int y1, int x2, int y2, int type, int width);
