@@ -394,6 +394,13 @@ void FigureList::endFigure() {
     figureName_.clear();
 }
 
+void FigureList::endFigureFile() {
+    finishFigure();
+    figure_.reset();
+    placing_.reset();
+    figureName_.clear();
+}
+
 void FigureList::placeFreeTexts(fg::Bounds bounds) {
     if (!placing_) {
         placing_ = std::make_unique<Placing>();

@@ -56,6 +56,9 @@ public:
     // "$E" after a figure's records; a figure with free texts places them first (see
     // placeFreeTexts).
     void endFigure();
+    // The end of a figure that is a file of its own, which ends without "$E": its free texts
+    // placed as at endFigure.
+    void endFigureFile();
 
     // From here to its end, the figure places its free texts (figure_geometry::placeTexts)
     // inside `bounds` when it ends: each stays where its rule put it when that is clear,
