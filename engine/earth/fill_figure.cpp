@@ -163,9 +163,9 @@ int drawFillPressureDiagram(FigureList& f, const FillFigureFrame& m, int xa, con
             f.line(xa + 455, Y, xa + 480, g, 0, 2);
             f.line(xa + 480, g, xa + 680, g, 0, 2);
         }
-        // The pressure's value on its leader, naming the profile's point.
-        freeFigureText(f, xa + 492, g - 5, 50, cformat("%7.3f", {p.pointPressure[j]}), 0, nullptr, {stretch(X, Y, X, Y)},
-                       kPressureValues);
+        // The pressure's value on its leader's last stretch, which joins it to its point.
+        freeFigureText(f, xa + 492, g - 5, 50, cformat("%7.3f", {p.pointPressure[j]}), 0, nullptr,
+                       {g == Y ? stretch(X + 30, Y, xa + 680, g) : stretch(xa + 480, g, xa + 680, g)}, kPressureValues);
         f.endGroup();
     }
     f.line(xa, m.Y(p.pointLevel[n - 1]), xa, yTop, 0, 1);

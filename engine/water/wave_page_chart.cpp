@@ -133,11 +133,15 @@ bool writeImpulsiveCoefficientChart(int tide, const WavePressureResult& r) {
     f.beginGroup();
     f.line(px, py, px, 2300, 0, 2);
     f.line(px, py, 2500, py, 0, 2);
-    // The case's value names its point, off its lines and the curves.
+    // The case's value names its point with the two lines that mark it on the axes: it stands
+    // by them, off them and the curves.
     figure_geometry::FreeText value = figure_geometry::freeTextAt(px + 35, py + 35, 70, cformat("α\\dI\\d1=%6.4f", {r.alphaI1}));
-    value.names = {{double(px), double(py), double(px), double(py)}};
+    value.names = {{double(px), double(py), double(px), 2300}, {double(px), double(py), 2500, double(py)}};
     value.mayTouchOwnLines = false;
     value.lineRoom = 2;
+    // A leader to it no longer than five heights of the figure's usual texts (11 mm on the
+    // sheet), short enough to read at a glance as joining the value to its point.
+    value.leaderReach = 250;
     f.freeText(std::move(value));
     f.endGroup();
     static constexpr int braces[5][2] = {{450, 300}, {1450, 300}, {2050, 700}, {2650, 300}, {3050, 300}};
