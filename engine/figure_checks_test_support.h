@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/figure_faults_test_support.h"
+#include "engine/figure_roles_test_support.h"
 #include "figure_geometry/clashes/label_clashes.h"
 #include "viewer/figure.h"
 #include "viewer/layout.h"
@@ -278,6 +279,72 @@ private:
     const std::vector<DrawnRecord>& d_;
 };
 
+// The figures whose list tells the tests what each record is (figure_geometry::figureRoles:
+// the tables of the result summary and the limit states, the impulsive-coefficient chart, the
+// fill and the back-fill figures): a free text's own records are its leader and the lines of its
+// group (a dimension's arrow and ticks, a level's leader), which may only touch it where its
+// placing lets them; a table's cell owns nothing. Each free text that names a part of the figure
+// stands within kLabelReach of it (by the gap to its box), no nearer to another part of its
+// family, or on a leader of at most kLeaderReach measured from the leader's far end.
+class RolesOwnership : public FigureOwnership {
+public:
+    RolesOwnership(const viewer::Figure& f, const figure_geometry::FigureRoles& roles) : FigureOwnership(f), r_(roles.roles) {}
+
+    const char* exemption(std::size_t i, std::size_t k) const override {
+        if (!figure_geometry::ownRecord(r_, i, k)) return nullptr;
+        if (r_[k].kind == figure_geometry::RecordRole::Leader) return leaderEndingAt(i, k) ? "a free text's own leader ending at it" : nullptr;
+        return "a line of the text's own group";
+    }
+
+    std::vector<std::string> farLabels() const override {
+        std::vector<std::string> out;
+        using figure_geometry::RecordRole;
+        for (std::size_t i = 0; i < r_.size(); ++i) {
+            const RecordRole& role = r_[i];
+            const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
+            if (role.kind != RecordRole::Free || role.names.empty() || !t) continue;
+            const std::string name = "\"" + t->text + "\"";
+            figure_geometry::LabelArea area = figure_geometry::labelArea(*t);
+            for (std::size_t k = 0; k < r_.size(); ++k) {
+                const auto* leader = std::get_if<viewer::LineRecord>(&f_.records[k]);
+                if (r_[k].kind != RecordRole::Leader || r_[k].text != static_cast<int>(i) || !leader) continue;
+                const double length = std::hypot(leader->b.x - leader->a.x, leader->b.y - leader->a.y);
+                if (length > kLeaderReach)
+                    out.push_back(name + " stands on a leader " + std::to_string(static_cast<int>(length)) + " units long");
+                // Measured from the leader's far end.
+                double l, tp, r, b;
+                area.bounds(l, tp, r, b);
+                const viewer::Point foot = boxGap(l, tp, r, b, leader->a.x, leader->a.y) >= boxGap(l, tp, r, b, leader->b.x, leader->b.y)
+                                               ? leader->a
+                                               : leader->b;
+                area = {double(foot.x), double(foot.y), 0, 0, 0, 0, 0};
+            }
+            const double own = figure_geometry::gapToPart(area, role.names);
+            if (own > figure_geometry::kLabelReach) {
+                out.push_back(name + " stands " + std::to_string(static_cast<int>(own)) + " units from what it names");
+                continue;
+            }
+            for (std::size_t k = 0; k < r_.size(); ++k) {
+                const RecordRole& other = r_[k];
+                if (k == i || other.kind != RecordRole::Free || role.family == 0 || other.family != role.family || other.names.empty())
+                    continue;
+                const double gap = figure_geometry::gapToPart(area, other.names);
+                if (gap < own - 0.5) {
+                    const auto* u = std::get_if<viewer::TextRecord>(&f_.records[k]);
+                    out.push_back(name + " stands nearer to what \"" + (u ? u->text : std::string()) + "\" names (" +
+                                  std::to_string(static_cast<int>(gap)) + " units) than to what it names (" +
+                                  std::to_string(static_cast<int>(own)) + ")");
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+private:
+    const std::vector<figure_geometry::RecordRole>& r_;
+};
+
 // ---- The check of a figure ------------------------------------------------------------------------
 
 struct FigureFaults {
@@ -331,15 +398,22 @@ inline FigureFaults figureFaults(const viewer::Figure& f, const FigureOwnership&
     return out;
 }
 
-// The ownership of a figure of `kind` ("SHIJI JIB", figureKind's): the engine's account where
-// it gives one (`drawn`, the ground-reaction figures it wrote), else the default. Null where
-// the engine's account of a figure it should have is missing.
+// The ownership of a figure of `kind` ("SHIJI JIB", figureKind's) of the list `list`: the
+// engine's account where it gives one (`drawn`, the ground-reaction figures it wrote; `roles`,
+// the figures whose lists tell what each record is), else the default. Null where the engine's
+// account of a figure it should have is missing.
 inline std::unique_ptr<FigureOwnership> ownershipOf(const std::string& kind, const viewer::Figure& f,
-                                                    DrawnReactionFigures& drawn) {
+                                                    DrawnReactionFigures& drawn, const FigureRolesOfARun& roles,
+                                                    const std::string& list) {
     if (kind == "SHIJI JIB") {
         const auto* parts = drawn.take(f);
         if (!parts) return nullptr;
         return std::make_unique<ReactionOwnership>(f, *parts);
+    }
+    if (kind == "KEKA KEKKA" || kind == "GENKAI VEX_CHK" || kind == "B_SH B_SH" || kind == "SNAKA SNAKA" || kind == "URAGOME ZAN") {
+        const auto* r = roles.of(list, f);
+        if (!r) return nullptr;
+        return std::make_unique<RolesOwnership>(f, *r);
     }
     return std::make_unique<FigureOwnership>(f);
 }

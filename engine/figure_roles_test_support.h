@@ -23,11 +23,15 @@ public:
     ~FigureRolesOfARun() { figure_geometry::figureRoles = nullptr; }
     FigureRolesOfARun(const FigureRolesOfARun&) = delete;
     FigureRolesOfARun& operator=(const FigureRolesOfARun&) = delete;
+    // The roles of the figure of the list as it was last written (a figure file written again
+    // by a later case holds the later roles).
     const figure_geometry::FigureRoles* of(const std::string& list, const viewer::Figure& f) const {
-        for (const auto& r : roles_)
-            if (r.list == list && r.name == f.name && r.roles.size() == f.records.size()) return &r;
+        for (auto r = roles_.rbegin(); r != roles_.rend(); ++r)
+            if (r->list == list && r->name == f.name && r->roles.size() == f.records.size()) return &*r;
         return nullptr;
     }
+    // Forgets the roles noted so far (a sweep's next run).
+    void clear() { roles_.clear(); }
 
 private:
     std::vector<figure_geometry::FigureRoles> roles_;

@@ -422,7 +422,7 @@ struct StrictResult {
 
 // Checks every figure of the run in `folder` under its kind's ownership.
 void checkRun(const std::string& name, const std::string& described, const fs::path& folder, test::DrawnReactionFigures& drawn,
-              StrictResult& out, int shown) {
+              const test::FigureRolesOfARun& roles, StrictResult& out, int shown) {
     ++out.designs;
     for (const auto& [file, figures] : test::figureFiles(folder)) {
         for (const viewer::Figure& f : figures) {
@@ -430,7 +430,7 @@ void checkRun(const std::string& name, const std::string& described, const fs::p
             ++out.figures;
             StrictKind& count = out.kinds[kind];
             ++count.figures;
-            const auto own = test::ownershipOf(kind, f, drawn);
+            const auto own = test::ownershipOf(kind, f, drawn, roles, file);
             EXPECT_TRUE(own) << name << ": " << file << " " << f.name << ": not among the figures the engine drew";
             if (!own) continue;
             figure_geometry::Excused excused;
@@ -534,6 +534,46 @@ TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
     EXPECT_EQ(test::figureFaults(f, test::FigureOwnership(f), excused).crossings, 3);
 }
 
+// The check of the figures whose lists tell what each record is, on a figure drawn by hand:
+// a free text's own leader ending at it is excused; a text beyond reach of what it names, or
+// nearer to what another of its family names, or on a leader longer than kLeaderReach, is a
+// fault. Text areas: 25 units a character, 50 high above the anchor.
+TEST(FigureSweep, TheRolesChecksFindLabelsAwayFromWhatTheyName) {
+    using figure_geometry::RecordRole;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}; };
+    auto text = [](int x, int y, const char* t) { return viewer::TextRecord{{x, y}, 50, 50, 0, 0, t}; };
+    viewer::Figure f;
+    f.name = "SNAKA000.PZK";
+    f.records = {
+        line(1000, 1000, 1200, 1000),   // 0: the first dimension's line
+        line(1000, 1150, 1200, 1150),   // 1: the second's, 150 below
+        text(1050, 1130, "1.000"),      // 2: x 1050..1175, y 1080..1130: 20 above the second line, 80 below the first
+        text(1050, 1400, "2.000"),      // 3: 200 below its own line (the second)
+        text(2000, 1000, "3.000"),      // 4: on a leader
+        line(1200, 1000, 2003, 990),    // 5: its leader from the first line, 803 long, ending just inside its box
+    };
+    figure_geometry::FigureRoles roles;
+    roles.roles.resize(f.records.size());
+    const figure_geometry::Part first = {{1000, 1000, 1200, 1000}}, second = {{1000, 1150, 1200, 1150}};
+    for (const auto& [i, part] : {std::pair{2, first}, std::pair{3, second}, std::pair{4, first}}) {
+        roles.roles[i].kind = RecordRole::Free;
+        roles.roles[i].names = part;
+        roles.roles[i].family = 1;
+    }
+    roles.roles[5].kind = RecordRole::Leader;
+    roles.roles[5].text = 4;
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::RolesOwnership(f, roles), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    EXPECT_EQ(faults.textPairs + faults.crossings, 0) << all;
+    EXPECT_EQ(excused, (figure_geometry::Excused{{"a free text's own leader ending at it", 1}}));
+    EXPECT_EQ(faults.far, 3) << all;
+    EXPECT_NE(all.find("\"1.000\" stands nearer to what \"2.000\" names (20 units) than to what it names (80)"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"2.000\" stands 200 units from what it names"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"3.000\" stands on a leader 803 units long"), std::string::npos) << all;
+}
+
 // Designs drawn from the seed KZ_SWEEP_SEED (117), KZ_SWEEP_DESIGNS of them (200), each that the
 // design program or the engine refuses drawn again (counted, with why), and the designs named in
 // the issue of the placing: every figure of every kind stands clear and each label near what it
@@ -551,6 +591,7 @@ TEST(FigureSweep, EveryFigureOfRandomAndNamedDesignsStandsClear) {
     std::cout << "[ sweep    ] seed " << seed << ", designs " << first << " to " << first + count - 1 << "\n";
     StrictResult r;
     test::DrawnReactionFigures drawn;
+    test::FigureRolesOfARun roles;   // of each run, cleared before the next
     for (const Design& v : namedDesigns()) {
         if (only && v.name.find(only) == std::string::npos) continue;
         SCOPED_TRACE(v.name);
@@ -559,10 +600,11 @@ TEST(FigureSweep, EveryFigureOfRandomAndNamedDesignsStandsClear) {
         v.change(ds);
         test::ScratchFolder folder;
         test::EngineRun run;
+        roles.clear();
         EXPECT_EQ(runDesign(ds, folder, drawn, run), 0) << v.name;
         if (run.exitCode != 0) continue;
         if (keep) fs::copy(folder.path(), fs::path(keep) / v.name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        checkRun(v.name, v.example, folder.path(), drawn, r, shown);
+        checkRun(v.name, v.example, folder.path(), drawn, roles, r, shown);
     }
     const test::RandomDesigns designs(seed);
     for (int i = first; i < first + count; ++i) {
@@ -574,6 +616,7 @@ TEST(FigureSweep, EveryFigureOfRandomAndNamedDesignsStandsClear) {
             test::installProgramFolder(folder);
             std::string why = d.refusal.empty() ? test::designProgramRefusal(*d.data, folder.path()) : "editor: " + d.refusal;
             test::EngineRun run;
+            roles.clear();
             if (why.empty() && runDesign(*d.data, folder, drawn, run) != 0) {
                 why = "engine";
                 for (const auto& b : run.notifier.shown) why += ": " + b.caption + ": " + b.text;
@@ -585,7 +628,7 @@ TEST(FigureSweep, EveryFigureOfRandomAndNamedDesignsStandsClear) {
                 continue;
             }
             if (keep) fs::copy(folder.path(), fs::path(keep) / d.name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-            checkRun(d.name, d.described(), folder.path(), drawn, r, shown);
+            checkRun(d.name, d.described(), folder.path(), drawn, roles, r, shown);
             break;
         }
     }

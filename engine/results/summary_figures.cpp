@@ -310,7 +310,7 @@ SummaryFigurePages summaryFigureLines(int method) {
     p.page.push_back(std::string("結果一覧(") + kMethodTitles[m] + ")");
     p.page.push_back(pageStampLine());
     p.page.push_back(std::string("$N0 結果一覧表(") + kMethodTitles[m] + ")");
-    FigureList figures;
+    FigureList& figures = p.list;
     for (int n = 0; n < kCaseCount; ++n) {
         const CasePosition c = reportCasePosition(condition.headingOrder, n);
         if (!caseActive(caseIndex(c.tide, c.action, c.direction))) continue;
@@ -327,7 +327,7 @@ int writeResultSummary(int calculationMethod) {
     const SummaryFigurePages p = summaryFigureLines(calculationMethod);
     // A page or figure list that cannot be created is told in a box naming it.
     const std::string listName = pageFileName(kPageSummaryFigure, "KEKA", ".PZA");
-    if (!platform::writeTextLines(programFile(listName), p.figures))
+    if (!p.list.save(programFile(listName)))
         tellOutputNotWritten(listName, "図ファイル (" + listName + ") が作成できません。");
     const std::string pageName = pageFileName(kPageSummaryFigure, "KEKA");
     if (!platform::writeTextLines(programFile(pageName), p.page))
