@@ -100,7 +100,9 @@ TEST_F(BackFillFigureTest, ReinforcementOnBothSides) {
 }
 
 // A trial wedge through the back slope: the plane from the toe to d4 and the angle mark.
-TEST_F(BackFillFigureTest, TrialWedgePlaneAndAngle) {
+// A trial wedge 3.0 m high, 5.0 m wide at the bottom and 2.0 m at the crest, its plane through
+// the back slope at the tangent, 4.0 m from the wall.
+BackFillResult trialWedge(double tangent) {
     BackFillResult r;
     r.resultKind = kBackFillTrialWedge;
     r.fillHeight = 3.0;
@@ -108,8 +110,13 @@ TEST_F(BackFillFigureTest, TrialWedgePlaneAndAngle) {
     r.crestWidth = 2.0;
     r.moundWidth = 6.0;
     r.exitDistance = 4.0;
-    r.planeTangent = 0.5;
+    r.planeTangent = tangent;
     r.wedgeCase = 0;
+    return r;
+}
+
+TEST_F(BackFillFigureTest, TrialWedgePlaneAndAngle) {
+    const BackFillResult r = trialWedge(0.5);
     FigureList f;
     drawBackFillWedge(f, 1400, 1200, 100.0, -10.0, 2.0, -8.0, 0, 0, r, 1);
     const auto& l = f.lines();
@@ -130,14 +137,7 @@ TEST_F(BackFillFigureTest, TrialWedgePlaneAndAngle) {
 // + 20). Placed, no line runs through any text of the figure but its own, and θ stands by its
 // mark, within reach of the chord between its rays' ends.
 TEST_F(BackFillFigureTest, TheAngleOfAFlatPlaneStandsClearOfTheBackFillsLines) {
-    BackFillResult r;
-    r.resultKind = kBackFillTrialWedge;
-    r.fillHeight = 3.0;
-    r.bottomWidth = 5.0;
-    r.crestWidth = 2.0;
-    r.exitDistance = 4.0;
-    r.planeTangent = std::tan(16.541 * 3.14159265358979323846 / 180);
-    r.wedgeCase = 0;
+    const BackFillResult r = trialWedge(std::tan(16.541 * 3.14159265358979323846 / 180));
     const test::FigureRolesOfARun roles;
     FigureList f;
     f.beginFigure("ZAN000.PZK", 15);
