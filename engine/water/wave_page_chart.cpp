@@ -24,6 +24,16 @@ int chartY(double a) { return kY0 + static_cast<int>(std::trunc(kScale * (100 - 
 
 void text(FigureList& f, int x, int y, int size, const std::string& s) { f.text(x, y, size, size, s); }
 
+// An axis's value by its place on the axis (x, y): where the drawing rule puts it, unless the
+// case's lines, drawn beyond the chart for a case outside it, pass there.
+void axisText(FigureList& f, int x, int y, const std::string& s, int axisX, int axisY) {
+    figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 70, s);
+    t.names = {{double(axisX), double(axisY), double(axisX), double(axisY)}};
+    t.mayTouchOwnLines = false;
+    t.lineRoom = 2;
+    f.freeText(std::move(t));
+}
+
 // The family of the contour labels: each stands nearer its own curve than any other labelled one.
 constexpr int kContourLabels = 1;
 
@@ -82,15 +92,15 @@ bool writeImpulsiveCoefficientChart(int tide, const WavePressureResult& r) {
     for (int i = 0; i <= 4; ++i) {
         const std::string s = i == 0 ? "0" : cformat("%3.1f", {0.1 * i});
         const int len = static_cast<int>(s.size());
-        text(f, kX0 + static_cast<int>(std::trunc(0.1 * i * 200 * 18)) - static_cast<int>(std::trunc(70 * len * 0.25)),
-             2405, 70, s);
+        const int x = kX0 + static_cast<int>(std::trunc(0.1 * i * 200 * 18));
+        axisText(f, x - static_cast<int>(std::trunc(70 * len * 0.25)), 2405, s, x, 2300);
     }
     for (int i = 0; i <= 5; ++i) {
         const int y = kY0 + static_cast<int>(std::trunc((100 - 20 * i) * 18.0)) + 35;
         const std::string left = i == 0 ? "0" : cformat("%3.1f", {0.2 * i});
-        text(f, 2500 - (70 * (static_cast<int>(left.size()) + 1)) / 2, y, 70, left);
+        axisText(f, 2500 - (70 * (static_cast<int>(left.size()) + 1)) / 2, y, left, 2500, y - 35);
         const std::string right = i == 5 ? "0" : cformat("%3.1f", {1 - 0.2 * i});
-        text(f, 3975, y, 70, right);
+        axisText(f, 3975, y, right, 3940, y - 35);
     }
     text(f, 3365, numeratorY(70), 70, "B\\dM");
     text(f, 3383, 2489, 70, "L");
