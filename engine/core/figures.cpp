@@ -284,34 +284,43 @@ fg::TextRecord fitInCell(fg::TextRecord t, const TableCell& c) {
     }
 }
 
-TableCell cellOf(const std::vector<fg::FigureRecord>& records, const fg::TextRecord& text, double unitsPerMm) {
+std::vector<TableLine> tableLines(const std::vector<fg::FigureRecord>& records, double unitsPerMm) {
+    std::vector<TableLine> out;
+    for (const fg::FigureRecord& record : records) {
+        const auto* line = std::get_if<fg::LineRecord>(&record);
+        if (!line) continue;
+        const double pen = fg::halfPen(line->width, unitsPerMm);
+        if (line->a.y == line->b.y && line->a.x != line->b.x)
+            out.push_back({true, double(line->a.y), double(std::min(line->a.x, line->b.x)), double(std::max(line->a.x, line->b.x)), pen});
+        else if (line->a.x == line->b.x && line->a.y != line->b.y)
+            out.push_back({false, double(line->a.x), double(std::min(line->a.y, line->b.y)), double(std::max(line->a.y, line->b.y)), pen});
+    }
+    return out;
+}
+
+TableCell cellOf(const std::vector<TableLine>& lines, const fg::TextRecord& text) {
     double l, tp, r, b;
     fg::labelArea(text).bounds(l, tp, r, b);
     const double mx = (l + r) / 2, my = (tp + b) / 2;
     TableCell c;
-    for (const fg::FigureRecord& record : records) {
-        const auto* line = std::get_if<fg::LineRecord>(&record);
-        if (!line) continue;
-        const CellSide side{0, fg::halfPen(line->width, unitsPerMm)};
-        if (line->a.y == line->b.y && line->a.x != line->b.x) {
-            if (mx < std::min(line->a.x, line->b.x) || mx > std::max(line->a.x, line->b.x)) continue;
-            const double y = line->a.y;
-            if (y <= my && y > c.top.at) c.top = {y, side.pen};
-            if (y >= my && y < c.bottom.at) c.bottom = {y, side.pen};
-        } else if (line->a.x == line->b.x && line->a.y != line->b.y) {
-            if (my < std::min(line->a.y, line->b.y) || my > std::max(line->a.y, line->b.y)) continue;
-            const double x = line->a.x;
-            if (x <= mx && x > c.left.at) c.left = {x, side.pen};
-            if (x >= mx && x < c.right.at) c.right = {x, side.pen};
-        }
+    for (const TableLine& line : lines) {
+        // A level line bounds the cell above or below where it passes the middle's x, an
+        // upright one left or right where it passes its y.
+        const double along = line.level ? mx : my, across = line.level ? my : mx;
+        if (along < line.from || along > line.to) continue;
+        CellSide& before = line.level ? c.top : c.left;
+        CellSide& after = line.level ? c.bottom : c.right;
+        if (line.at <= across && line.at > before.at) before = {line.at, line.pen};
+        if (line.at >= across && line.at < after.at) after = {line.at, line.pen};
     }
     return c;
 }
 
 std::vector<std::optional<fg::TextRecord>> fitTableTexts(const std::vector<fg::FigureRecord>& records, double unitsPerMm) {
     std::vector<std::optional<fg::TextRecord>> out(records.size());
+    const std::vector<TableLine> lines = tableLines(records, unitsPerMm);
     for (std::size_t i = 0; i < records.size(); ++i)
-        if (const auto* t = std::get_if<fg::TextRecord>(&records[i])) out[i] = fitInCell(*t, cellOf(records, *t, unitsPerMm));
+        if (const auto* t = std::get_if<fg::TextRecord>(&records[i])) out[i] = fitInCell(*t, cellOf(lines, *t));
     return out;
 }
 

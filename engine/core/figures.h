@@ -150,10 +150,15 @@ inline constexpr double kCellAir = 1;
 // value is never cut: the text stays whole, only its place and size change. A blank text,
 // and a text neither level nor turned a quarter turn, stay as they are.
 figure_geometry::TextRecord fitInCell(figure_geometry::TextRecord text, const TableCell& cell);
-// The cell of a text among a table's records: on each side the nearest level or upright line
-// that passes the middle of the text's area on that side, its pen at `unitsPerMm`.
-TableCell cellOf(const std::vector<figure_geometry::FigureRecord>& records, const figure_geometry::TextRecord& text,
-                 double unitsPerMm);
+// The lines that bound a table's cells: its level and upright lines, with their pens' halves.
+struct TableLine {
+    bool level = false;
+    double at = 0, from = 0, to = 0, pen = 0;   // where it runs across, and the stretch it spans
+};
+std::vector<TableLine> tableLines(const std::vector<figure_geometry::FigureRecord>& records, double unitsPerMm);
+// The cell of a text among a table's lines: on each side the nearest line that passes the
+// middle of the text's area on that side.
+TableCell cellOf(const std::vector<TableLine>& lines, const figure_geometry::TextRecord& text);
 // Every text of a table's records fitted into its cell (fitInCell, cellOf), in order: one
 // entry per record, a text's fitted record, nothing for every other record.
 std::vector<std::optional<figure_geometry::TextRecord>> fitTableTexts(const std::vector<figure_geometry::FigureRecord>& records,
