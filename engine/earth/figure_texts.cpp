@@ -13,6 +13,9 @@ void freeFigureText(FigureList& f, int x, int y, int size, const std::string& te
     // a little air.
     t.mayTouchOwnLines = false;
     t.lineRoom = 2;
+    // A leader to it no longer than five heights of the figure's texts (11 mm on the sheet),
+    // short enough to read at a glance as joining the text to what it names.
+    t.leaderReach = 250;
     for (const figure_geometry::Point p : spots) t.spots.push_back({p, angle, false});
     if (tail) f.freeText(std::move(t), tail);
     else f.freeText(std::move(t));

@@ -14,8 +14,9 @@ namespace engine {
 inline constexpr int kPlaneAngles = 101;
 
 // A free text of `size` at (x, y), turned by `angle`, naming `names`, of `family` (0: none),
-// with the places of its form after its own (`spots`, at its angle). The lines of its group
-// are its own, but it keeps off them as off every other line. Its "K" line is written with
+// with the places of its form after its own (`spots`, at its angle), on a leader of at most
+// 250 units where it must leave them. The lines of its group are its own, but it keeps off them
+// as off every other line. Its "K" line is written with
 // `tail` after its size (its angle and kind in its figure's form), or, null, in the list's
 // standard form.
 void freeFigureText(FigureList& f, int x, int y, int size, const std::string& text, int angle, const char* tail,
