@@ -1,25 +1,30 @@
 // A block figure drawn as records before it is written: its lines and texts in the order the
 // figure's rules write them, each dimension value with its row and the dimension it gives.
-// A value stays where the chain rule puts it unless it would stand over another text (or
-// within a blank's quarter of one) or a line other than its own row's would run through it;
-// then it goes to the nearest clear spot: first the rule's other forms (over its dimension,
-// beside either end, on either side of the line), then a further row on either side of the
-// line or a spot along its row off its dimension, with a leader from the middle of its
-// dimension to it. Lines stay where they are; a value stays within kValueReach of the middle
-// of its dimension.
+// Written into a figure that places its free texts (FigureList::placeFreeTexts), each value
+// is a free text of its row's group (the row's dimension line and ticks are its own) that
+// names its dimension: it stays where the chain rule puts it unless another text stands
+// over it (or within a blank's quarter) or a line other than its own row's runs through
+// it; then it goes to the first clear place of its form (the rule's other forms: over its
+// dimension, beside either end, on either side of the line), else a further row on either
+// side of the line or a spot along its row off its dimension, with a leader from its
+// dimension, else the placing's nearest clear place, and at the last one off the drawing on
+// a leader. Lines stay where they are; a moved value's leader crosses no line but its
+// row's.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "engine/core/figures.h"
+#include "figure_geometry/placing.h"
 
 namespace engine {
 
-// How far a moved value may stand from the middle of its dimension (drawing units, the
-// nearest point of its text): eight characters of the chains' size, the reach of about three
-// further rows and a slide of a text's width, so that the value is still read with its
-// dimension and not with the next view's.
-inline constexpr int kValueReach = 400;
+// How far a moved value may stand from its dimension on its leader (drawing units): the
+// placing's reach of leaders, eight characters of the chains' size.
+inline constexpr int kValueReach = static_cast<int>(figure_geometry::kLeaderReach);
+
+// The box the free texts of a block figure stand in: inside the frame, below the title band.
+inline constexpr figure_geometry::Bounds kBlockFigureBounds{100, 300, 4000, 6000};
 
 class BlockFigureDraft {
 public:
@@ -29,9 +34,11 @@ public:
     void line(int x1, int y1, int x2, int y2, int type, int width);
     // A text of fixed place ("K %4d %4d %4d %4d %4d 2" and the text).
     void text(int x, int y, int w, int h, std::string text, int angle = 0);
+    // A free text (the slope's angle and thickness), placed like the values.
+    void freeText(figure_geometry::FreeText text);
 
-    // The lines drawn from beginRow() to endRow() are the row's own (its dimension line,
-    // end ticks and inner ticks): its values may touch them.
+    // The lines drawn from beginRow() to endRow() are the row's own (its dimension line, end
+    // ticks and inner ticks): its values may touch them.
     void beginRow();
     void endRow();
     // A value of the open row at the place the rule gives it: (x, y), `size` by `size`, level
@@ -40,17 +47,12 @@ public:
     // left to right, or y from the top down to the bottom when upright).
     void value(int x, int y, int size, std::string text, bool upright, int line, int from, int to);
 
-    // Moves the values that stand over a text or under a line to clear spots (see above).
-    void place();
-    // The records in their order, a moved value's leader right after its text.
+    // The records in their order, each row in a group of its own and each value a free text
+    // of it; the figure places them as it ends.
     void write(FigureList& fig) const;
 
-    // How many values place() moved, and how many of them took a leader.
-    int movedValues() const { return moved_; }
-    int leaders() const { return leaders_; }
-
 private:
-    enum class Kind { Raw, Line, Text, Value };
+    enum class Kind { Raw, Line, Text, Value, Free };
     struct Record {
         Kind kind = Kind::Raw;
         std::string text;                                         // raw line or text
@@ -59,12 +61,11 @@ private:
         int row = -1;  // the row a line or a value belongs to
         // A value: its row's line and dimension.
         int line = 0, from = 0, to = 0;
-        bool hasLeader = false;
-        int lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+        figure_geometry::FreeText free;   // a free text
     };
+    figure_geometry::FreeText freeValue(const Record& v) const;
     std::vector<Record> records_;
     int openRow_ = -1, rows_ = 0;
-    int moved_ = 0, leaders_ = 0;
 };
 
 }  // namespace engine

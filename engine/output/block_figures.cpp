@@ -93,6 +93,7 @@ void writeBlockViews(BlockFigureDraft& fig, const BlockRecord& b, const BlockVie
 
 void writeBlockFigure(FigureList& list, const BlockRecord& b, int slot) {
     list.beginFigure(cformat("BLKSNP%02d.PZK", {slot}), 65);
+    list.placeFreeTexts(kBlockFigureBounds);
     BlockFigureDraft fig;
     fig.line(100, 100, 4000, 100, 0, 3);
     fig.line(4000, 100, 4000, 6000, 0, 3);
@@ -108,7 +109,6 @@ void writeBlockFigure(FigureList& list, const BlockRecord& b, int slot) {
         writeSlopingTopCaissonDimensions(fig, b, extents, layout);
     else
         writeCaissonDimensions(fig, b, extents, layout);
-    fig.place();
     fig.write(list);
     list.endFigure();
 }

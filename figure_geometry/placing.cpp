@@ -1,0 +1,494 @@
+#include "figure_geometry/placing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace figure_geometry {
+
+thread_local std::vector<FigureRoles>* figureRoles = nullptr;
+
+namespace {
+
+constexpr double kPlacingPi = 3.141592653589793;
+// What a leader keeps off the texts it passes besides its pen: a unit, for the pens of a
+// figure drawn smaller than the usual scale (a whole-sheet figure fitted into a page).
+constexpr double kLeaderAir = 1;
+
+// The offsets from a text's wish that the search tries, nearest first (of equal distance, by
+// x and then y): every 25 units out to 250, every 50 units beyond, out to 1500.
+const std::vector<std::pair<int, int>>& searchOffsets() {
+    static const std::vector<std::pair<int, int>> offsets = [] {
+        std::vector<std::pair<int, int>> out;
+        constexpr int kFine = 25, kCoarse = 50, kFineOut = 250, kOut = 1500;
+        for (int dx = -kOut; dx <= kOut; dx += kFine)
+            for (int dy = -kOut; dy <= kOut; dy += kFine) {
+                const long long d2 = 1LL * dx * dx + 1LL * dy * dy;
+                if (d2 > 1LL * kOut * kOut) continue;
+                const bool fine = d2 <= 1LL * kFineOut * kFineOut;
+                if (!fine && (dx % kCoarse != 0 || dy % kCoarse != 0)) continue;
+                out.push_back({dx, dy});
+            }
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            const long long da = 1LL * a.first * a.first + 1LL * a.second * a.second;
+            const long long db = 1LL * b.first * b.first + 1LL * b.second * b.second;
+            return da < db;
+        });
+        return out;
+    }();
+    return offsets;
+}
+
+double squaredToBox(double x, double y, double l, double t, double r, double b) {
+    const double dx = std::max({0.0, l - x, x - r}), dy = std::max({0.0, t - y, y - b});
+    return dx * dx + dy * dy;
+}
+
+// The point of the segment nearest to the box, and its distance: the least of the ends, the
+// feet of the box's corners on the segment and, where the segment enters the box, the point
+// where it does.
+double segmentToBox(const Segment& s, double l, double t, double r, double b, Corner& at) {
+    std::array<Corner, 9> candidates;
+    std::size_t n = 0;
+    const double dx = s.bx - s.ax, dy = s.by - s.ay, len2 = dx * dx + dy * dy;
+    // Of points equally near, the one facing the box's middle first (a leader from there runs
+    // straight to the text), then the ends.
+    if (len2 > 0) {
+        const double u = std::clamp((((l + r) / 2 - s.ax) * dx + ((t + b) / 2 - s.ay) * dy) / len2, 0.0, 1.0);
+        candidates[n++] = {s.ax + u * dx, s.ay + u * dy};
+    }
+    candidates[n++] = {s.ax, s.ay};
+    candidates[n++] = {s.bx, s.by};
+    if (len2 > 0) {
+        for (const Corner& c : {Corner{l, t}, Corner{r, t}, Corner{r, b}, Corner{l, b}}) {
+            const double u = std::clamp(((c.first - s.ax) * dx + (c.second - s.ay) * dy) / len2, 0.0, 1.0);
+            candidates[n++] = {s.ax + u * dx, s.ay + u * dy};
+        }
+        double t0, t1;
+        if (clipToBox(s.ax, s.ay, s.bx, s.by, l, t, r, b, t0, t1)) candidates[n++] = {s.ax + t0 * dx, s.ay + t0 * dy};
+    }
+    double best = 1e300;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = squaredToBox(candidates[i].first, candidates[i].second, l, t, r, b);
+        if (d < best - 1e-9) best = d, at = candidates[i];
+    }
+    return std::sqrt(best);
+}
+
+// The farthest a point of the part lies from (x, y).
+double farthestOfPart(const Part& part, double x, double y) {
+    double far = 0;
+    for (const Segment& s : part)
+        far = std::max({far, std::hypot(s.ax - x, s.ay - y), std::hypot(s.bx - x, s.by - y)});
+    return far;
+}
+
+// Whether two segments meet.
+bool segmentsMeet(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+    auto cross = [](const Corner& o, const Corner& p, const Corner& q) {
+        return (p.first - o.first) * (q.second - o.second) - (p.second - o.second) * (q.first - o.first);
+    };
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    auto on = [](const Corner& p, const Corner& q, const Corner& r) {
+        return std::min(p.first, q.first) <= r.first && r.first <= std::max(p.first, q.first) &&
+               std::min(p.second, q.second) <= r.second && r.second <= std::max(p.second, q.second);
+    };
+    return (d1 == 0 && on(c, d, a)) || (d2 == 0 && on(c, d, b)) || (d3 == 0 && on(a, b, c)) || (d4 == 0 && on(a, b, d));
+}
+
+// The leader's stroke, as the scene keeps a line of its width.
+Stroke leaderStroke(const LineRecord& l) {
+    return Stroke{Stroke::Line, {{double(l.a.x), double(l.a.y)}, {double(l.b.x), double(l.b.y)}}, false, false,
+                  halfPen(l.width)};
+}
+
+TextRecord movedText(const TextRecord& t, int x, int y, int angle) {
+    TextRecord out = t;
+    out.at = {x, y};
+    out.angle = angle;
+    return out;
+}
+
+// Whether the part's segments run round a closed ring (an area: a triangle of a diagram).
+bool ringOf(const Part& part) {
+    if (part.size() < 3) return false;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const Segment& a = part[i];
+        const Segment& b = part[(i + 1) % part.size()];
+        if (a.bx != b.ax || a.by != b.ay) return false;
+    }
+    return true;
+}
+
+bool insideRing(const Part& ring, double x, double y) {
+    bool in = false;
+    for (const Segment& s : ring)
+        if ((s.ay > y) != (s.by > y) && x < (s.bx - s.ax) * (y - s.ay) / (s.by - s.ay) + s.ax) in = !in;
+    return in;
+}
+
+}  // namespace
+
+double gapToPart(const LabelArea& area, const Part& part) {
+    double l, t, r, b;
+    area.bounds(l, t, r, b);
+    // A text over an area touches it.
+    if (ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
+                         insideRing(part, l, b) || insideRing(part, r, b)))
+        return 0;
+    double best = 1e300;
+    Corner at;
+    for (const Segment& s : part) best = std::min(best, segmentToBox(s, l, t, r, b, at));
+    return best;
+}
+
+Corner nearestOnPart(const LabelArea& area, const Part& part) {
+    // A leader to an area starts inside it, at the middle of its corners.
+    if (ringOf(part)) {
+        double x = 0, y = 0;
+        for (const Segment& s : part) x += s.ax, y += s.ay;
+        return {x / part.size(), y / part.size()};
+    }
+    double l, t, r, b;
+    area.bounds(l, t, r, b);
+    double best = 1e300;
+    Corner nearest{(l + r) / 2, (t + b) / 2};
+    for (const Segment& s : part) {
+        Corner at;
+        const double d = segmentToBox(s, l, t, r, b, at);
+        if (d < best) best = d, nearest = at;
+    }
+    return nearest;
+}
+
+FreeText freeTextAt(int x, int y, int size, std::string text, int angle) {
+    FreeText t;
+    t.text.at = {x, y};
+    t.text.w = t.text.h = size;
+    t.text.angle = angle;
+    t.text.style = 2;
+    t.text.text = std::move(text);
+    return t;
+}
+
+const char* wayName(Placement::Way way) {
+    switch (way) {
+    case Placement::AtWish: return "where its rule puts it";
+    case Placement::AtSpot: return "on a place of its form";
+    case Placement::Near: return "near what it names";
+    case Placement::Leadered: return "on a leader";
+    case Placement::Outside: return "off the drawing on a leader";
+    }
+    return "";
+}
+
+bool ownRecord(const std::vector<RecordRole>& roles, std::size_t i, std::size_t k) {
+    if (i >= roles.size() || k >= roles.size()) return false;
+    const RecordRole& o = roles[k];
+    if (o.kind == RecordRole::Leader) return o.text == static_cast<int>(i);
+    return o.kind == RecordRole::Own && o.group != 0 && o.group == roles[i].group;
+}
+
+Placer::Placer(Bounds bounds) : bounds_(bounds) {}
+Placer::~Placer() = default;
+
+void Placer::stand(const FigureRecord& record, int owner, int group) {
+    if (owner >= 0) {
+        if (groups_.size() <= static_cast<std::size_t>(owner)) groups_.resize(static_cast<std::size_t>(owner) + 1, 0);
+        groups_[static_cast<std::size_t>(owner)] = group;
+    }
+    scene_->addRecord(record, owner);
+    // A filled polygon covers what was drawn before it: its inside, as a filled outline.
+    if (const auto* d = std::get_if<PolygonRecord>(&record); d && owner > coversFrom_ && d->fill != 0 && d->points.size() >= 3) {
+        Stroke cover{Stroke::Outline, {}, true, true, 0};
+        cover.points.reserve(d->points.size());
+        for (const Point p : d->points) cover.points.push_back({double(p.x), double(p.y)});
+        scene_->addStroke(std::move(cover), owner);
+    }
+}
+
+void Placer::declare(const FreeText& text, int owner) {
+    if (text.family != 0 && !text.names.empty()) families_.push_back({text.family, owner, text.names});
+}
+
+bool Placer::ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader) const {
+    if (item.owner == owner) return true;
+    if (item.text) return false;
+    // The inside of a filled polygon drawn before the text lies under it; a leader crosses it.
+    if (item.stroke.kind == Stroke::Outline && item.stroke.filled) return leader || item.owner < owner;
+    if (t.group != 0 && groupOf(item.owner) == t.group && (leader || t.mayTouchOwnLines)) return true;
+    if (std::find(t.own.begin(), t.own.end(), item.owner) != t.own.end()) return true;
+    return atWish && std::find(t.ownAtWish.begin(), t.ownAtWish.end(), item.owner) != t.ownAtWish.end();
+}
+
+bool Placer::clearAt(const FreeText& t, int owner, const TextRecord& at, bool atWish) const {
+    const LabelArea area = labelArea(at);
+    double l, tp, r, b;
+    area.bounds(l, tp, r, b);
+    if (l < bounds_.l || tp < bounds_.t || r > bounds_.r || b > bounds_.b) return false;
+    const double room = std::max(t.textRoom, t.lineRoom);
+    bool clear = true;
+    scene_->eachInBox(l - room, tp - room, r + room, b + room, [&](const Scene::Item& item) {
+        if (ownItem(t, owner, item, atWish)) return true;
+        clear = !Scene::itemMeets(item, area, item.text ? t.textRoom : t.lineRoom);
+        return clear;
+    });
+    return clear;
+}
+
+bool Placer::nearerOwn(const FreeText& t, int owner, const LabelArea& area) const {
+    if (t.family == 0 || t.names.empty()) return true;
+    const double own = gapToPart(area, t.names);
+    double l, tp, r, b;
+    area.bounds(l, tp, r, b);
+    const LabelArea middle{(l + r) / 2, (tp + b) / 2, 0, 0, 0, 0, 0};
+    double ownMiddle = -1;
+    for (const Family& f : families_) {
+        if (f.family != t.family || f.owner == owner) continue;
+        const double other = gapToPart(area, f.part);
+        if (other < own - 0.5) return false;
+        if (other > own + 0.5) continue;
+        // Of equal gaps, the part nearer its middle.
+        if (ownMiddle < 0) ownMiddle = gapToPart(middle, t.names);
+        if (gapToPart(middle, f.part) <= ownMiddle) return false;
+    }
+    return true;
+}
+
+std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& area) const {
+    double l, tp, r, b;
+    area.bounds(l, tp, r, b);
+    Corner from;
+    if (t.names.empty()) {
+        const LabelArea wish = labelArea(t.text);
+        double wl, wt, wr, wb;
+        wish.bounds(wl, wt, wr, wb);
+        from = {(wl + wr) / 2, (wt + wb) / 2};
+    } else {
+        from = nearestOnPart(area, t.names);
+    }
+    const double ex = std::clamp(from.first, l, r), ey = std::clamp(from.second, tp, b);
+    const double dx = ex - from.first, dy = ey - from.second, d = std::hypot(dx, dy);
+    // A leader stops short of its text by its pen and a little air.
+    const double gap = halfPen(t.leaderWidth) + 2;
+    if (d <= gap + 1) return std::nullopt;
+    LineRecord leader;
+    leader.a = {static_cast<int>(std::lround(from.first)), static_cast<int>(std::lround(from.second))};
+    leader.b = {static_cast<int>(std::lround(ex - dx / d * gap)), static_cast<int>(std::lround(ey - dy / d * gap))};
+    leader.width = t.leaderWidth;
+    return leader;
+}
+
+int Placer::leaderTexts(int owner, const LineRecord& leader) const {
+    const Stroke s = leaderStroke(leader);
+    const double pen = s.halfPen + 1 + kLeaderAir;
+    int crossed = 0;
+    scene_->eachInBox(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
+                      std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen,
+                      [&](const Scene::Item& item) {
+                          if (item.owner == owner || !item.text) return true;
+                          if (strokeCrosses(s, item.area.grown(kLeaderAir))) ++crossed;
+                          return true;
+                      });
+    return crossed;
+}
+
+bool Placer::leaderClear(const FreeText& t, int owner, const LineRecord& leader) const {
+    const Stroke s = leaderStroke(leader);
+    const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
+    const double pen = s.halfPen + 1 + kLeaderAir;
+    bool clear = true;
+    scene_->eachInBox(std::min(a.first, b.first) - pen, std::min(a.second, b.second) - pen,
+                      std::max(a.first, b.first) + pen, std::max(a.second, b.second) + pen, [&](const Scene::Item& item) {
+                          if (item.owner == owner) return true;
+                          if (item.text) {
+                              clear = !strokeCrosses(s, item.area.grown(kLeaderAir));
+                          } else if ((t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true)) ||
+                                     (t.barrier && t.barrier(item))) {
+                              const auto& p = item.stroke.points;
+                              const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
+                              for (std::size_t i = 0; i < sides && clear && p.size() > 1; ++i)
+                                  clear = !segmentsMeet(a, b, p[i], p[(i + 1) % p.size()]);
+                          }
+                          return clear;
+                      });
+    return clear;
+}
+
+void Placer::settle(Placement& p, int owner, int leaderOwner) {
+    scene_->addText(labelArea(p.text), owner);
+    if (p.leader) {
+        if (leaderOwner >= 0 && groups_.size() > static_cast<std::size_t>(leaderOwner))
+            groups_[static_cast<std::size_t>(leaderOwner)] = 0;
+        scene_->addStroke(leaderStroke(*p.leader), leaderOwner);
+    }
+}
+
+Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
+    Placement p;
+    p.text = t.text;
+    const LabelArea wish = labelArea(t.text);
+    if (clearAt(t, owner, t.text, true)) {
+        settle(p, owner, leaderOwner);
+        return p;
+    }
+    // The places of its form.
+    for (const Spot& s : t.spots) {
+        const TextRecord at = movedText(t.text, s.at.x, s.at.y, s.angle);
+        if (!clearAt(t, owner, at, false)) continue;
+        std::optional<LineRecord> leader;
+        if (s.leader) {
+                leader = leaderTo(t, labelArea(at));
+            if (leader && (!leaderClear(t, owner, *leader) ||
+                           !withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach)))
+                continue;
+        }
+        p.text = at, p.leader = leader, p.way = Placement::AtSpot;
+        settle(p, owner, leaderOwner);
+        return p;
+    }
+    if (t.search) {
+        // Near what it names, then further off on a leader: the offsets from its wish, nearest first.
+        // Moved by d, its box is no nearer the part than |d| less the farthest point of the part
+        // from the box's middle and the box's half diagonal: offsets beyond that cannot be near.
+        const auto& offsets = searchOffsets();
+        double wl, wt, wr, wb;
+        wish.bounds(wl, wt, wr, wb);
+        const double spread = t.names.empty() ? 0 : farthestOfPart(t.names, (wl + wr) / 2, (wt + wb) / 2) + std::hypot(wr - wl, wb - wt) / 2;
+        // The part's upright box: a box farther than the reach from it is farther from the part.
+        double pl = 1e300, pt = 1e300, pr = -1e300, pb = -1e300;
+        for (const Segment& sg : t.names)
+            pl = std::min({pl, sg.ax, sg.bx}), pr = std::max({pr, sg.ax, sg.bx}), pt = std::min({pt, sg.ay, sg.by}), pb = std::max({pb, sg.ay, sg.by});
+        auto nearPart = [&](double dx, double dy) {
+            const double gx = std::max({0.0, pl - (wr + dx), (wl + dx) - pr}), gy = std::max({0.0, pt - (wb + dy), (wt + dy) - pb});
+            return gx * gx + gy * gy <= t.reach * t.reach;
+        };
+        for (const bool leadered : {false, true}) {
+            const double limit = (leadered ? t.leaderReach + std::hypot(wr - wl, wb - wt) : t.reach) + spread;
+            for (const auto& [dx, dy] : offsets) {
+                if (dx == 0 && dy == 0) continue;
+                if (!t.names.empty() && double(dx) * dx + double(dy) * dy > limit * limit) break;
+                const TextRecord at = movedText(t.text, t.text.at.x + dx, t.text.at.y + dy, t.text.angle);
+                const LabelArea area = wish.movedTo(at.at.x, at.at.y);
+                const bool near = t.names.empty() ? withinLength(dx, dy, t.reach)
+                                                  : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
+                if (near == leadered) continue;
+                if (leadered && !withinLength(dx, dy, t.leaderReach + textLength(t.text.text, t.text.w))) continue;
+                if (!clearAt(t, owner, at, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
+                std::optional<LineRecord> leader;
+                if (leadered) {
+                    leader = leaderTo(t, area);
+                    if (leader && (!withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach) ||
+                                   !leaderClear(t, owner, *leader)))
+                        continue;
+                }
+                p.text = at, p.leader = leader, p.way = leadered ? Placement::Leadered : Placement::Near;
+                settle(p, owner, leaderOwner);
+                return p;
+            }
+        }
+    }
+    // The last resort: along each of many directions from what it names, the first place that
+    // stands clear (past the extent of everything drawn every place does), of those the
+    // nearest whose leader passes no text, inside the bounds before outside them.
+    double l, tp, r, b;
+    wish.bounds(l, tp, r, b);
+    const double cx = (l + r) / 2 - wish.x, cy = (tp + b) / 2 - wish.y;   // the box's centre from the anchor
+    const Corner from = t.names.empty() ? Corner{(l + r) / 2, (tp + b) / 2} : nearestOnPart(wish, t.names);
+    double el = std::min(bounds_.l, l), et = std::min(bounds_.t, tp), er = std::max(bounds_.r, r), eb = std::max(bounds_.b, b);
+    for (const Scene::Item& item : scene_->items())
+        el = std::min(el, item.l), et = std::min(et, item.t), er = std::max(er, item.r), eb = std::max(eb, item.b);
+    const double far = std::max({std::hypot(from.first - el, from.second - et), std::hypot(from.first - er, from.second - et),
+                                 std::hypot(from.first - el, from.second - eb), std::hypot(from.first - er, from.second - eb)}) +
+                       std::hypot(r - l, b - tp) + 100;
+    struct Best {
+        bool found = false;
+        int crossed = 0;
+        bool outside = false;
+        double radius = 0;
+        TextRecord text;
+        std::optional<LineRecord> leader;
+        bool better(int c, bool o, double rad) const {
+            if (!found) return true;
+            if ((c > 0) != (crossed > 0)) return c == 0;
+            if (o != outside) return !o;
+            if (c != crossed) return c < crossed;
+            return rad < radius;
+        }
+    } best;
+    constexpr int kDirections = 72;
+    constexpr double kStep = 50;
+    for (int k = 0; k < kDirections; ++k) {
+        const double ux = std::cos(2 * kPlacingPi * k / kDirections), uy = std::sin(2 * kPlacingPi * k / kDirections);
+        for (double rad = kStep; rad <= far; rad += kStep) {
+            if (best.found && best.crossed == 0 && !best.outside && rad >= best.radius) break;
+            const int ax = static_cast<int>(std::lround(from.first + ux * rad - cx));
+            const int ay = static_cast<int>(std::lround(from.second + uy * rad - cy));
+            const TextRecord at = movedText(t.text, ax, ay, t.text.angle);
+            const LabelArea area = wish.movedTo(ax, ay);
+            double al, at2, ar, ab;
+            area.bounds(al, at2, ar, ab);
+            const bool outside = al < bounds_.l || at2 < bounds_.t || ar > bounds_.r || ab > bounds_.b;
+            bool clear;
+            if (!outside) {
+                clear = clearAt(t, owner, at, false);
+            } else {
+                // Outside the bounds only what is drawn counts.
+                Bounds all{-1e300, -1e300, 1e300, 1e300};
+                std::swap(all, bounds_);
+                clear = clearAt(t, owner, at, false);
+                std::swap(all, bounds_);
+            }
+            if (!clear) continue;
+            const std::optional<LineRecord> leader = leaderTo(t, area);
+            const int crossed = leader ? leaderTexts(owner, *leader) : 0;
+            if (best.better(crossed, outside, rad)) {
+                best.found = true, best.crossed = crossed, best.outside = outside, best.radius = rad;
+                best.text = at, best.leader = leader;
+            }
+            if (crossed == 0 && !outside) break;
+        }
+    }
+    p.text = best.found ? best.text : t.text;
+    p.leader = best.leader;
+    p.way = Placement::Outside;
+    p.clear = best.found && best.crossed == 0;
+    settle(p, owner, leaderOwner);
+    return p;
+}
+
+std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
+                                  const std::vector<FreeTextOf>& texts, Bounds bounds) {
+    std::vector<Placement> out(texts.size());
+    if (texts.empty()) return out;
+    std::vector<char> free(records.size(), 0);
+    for (const FreeTextOf& t : texts)
+        if (t.record >= 0 && static_cast<std::size_t>(t.record) < records.size()) free[static_cast<std::size_t>(t.record)] = 1;
+    for (std::size_t k = 0; k < texts.size(); ++k) out[k].text = texts[k].text.text;
+    Placer placer(bounds);
+    // A filled polygon drawn before every free text covers none.
+    int first = static_cast<int>(records.size());
+    for (const FreeTextOf& t : texts) first = std::min(first, t.record);
+    placer.coversFrom(first);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (!free[i]) placer.stand(records[i], static_cast<int>(i), i < groups.size() ? groups[i] : 0);
+    const std::size_t fixedItems = placer.scene().items().size();
+    for (const FreeTextOf& t : texts) {
+        placer.declare(t.text, t.record);
+        placer.stand(t.text.text, t.record, t.text.group);
+    }
+    // The texts that stand clear where their rule puts them, with every other there too, stay.
+    std::vector<char> stays(texts.size(), 0);
+    for (std::size_t k = 0; k < texts.size(); ++k) stays[k] = placer.clearAt(texts[k].text, texts[k].record, texts[k].text.text, true);
+    placer.scene().truncate(fixedItems);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (stays[k]) placer.stand(texts[k].text.text, texts[k].record, texts[k].text.group);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        if (!stays[k])
+            out[k] = placer.place(texts[k].text, texts[k].record, static_cast<int>(records.size() + k));
+    return out;
+}
+
+}  // namespace figure_geometry

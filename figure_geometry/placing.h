@@ -1,0 +1,210 @@
+// The one rule by which every figure of the engine places its free texts (dimension values,
+// block names, level marks, pressure and area labels, θ, p, b, b′, e, x): where its figure's
+// drawing rule puts a text, else the places its form gives, else the nearest clear place near
+// what it names, else further off with a leader to it, and at the last a place outside the
+// drawing on a leader. A place is clear when no other text stands over the text (nor a
+// title, which is a text too), no line passes through it but its own (its dimension line, a
+// level's leader, its own leader), no filled polygon drawn after it covers it, and it
+// stands inside the figure's bounds; a leader is
+// clear when it passes no other text and none of the strokes its text names as barriers. The
+// last resort always finds a place: along every direction from what the text names, past the
+// extent of everything drawn, nothing stands. Lines, arrows and every text of fixed place stay
+// where they are; only free texts move, and a leader joins a text that leaves its part.
+//
+// Two ways to use it:
+//  - placeTexts(): the records of a whole figure, the group of each, and its free texts; the
+//    free texts that stand clear where their rule puts them, with every other free text
+//    there too, stay; the others are placed after them, in their order.
+//  - Placer: a scene to which a figure's writer adds what stands (stand()), declares its free
+//    texts (declare(), so that each knows the parts its family names) and places them one
+//    by one (place()).
+//
+// The tests of the figures learn through figureRoles which records of a written figure are a
+// text's own (RecordRole).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "figure_geometry/geometry.h"
+#include "figure_geometry/records.h"
+#include "figure_geometry/scene.h"
+
+namespace figure_geometry {
+
+// A stretch of a figure that a text names; a point is a segment of no length.
+struct Segment {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+};
+// The part of a figure that a text names: a dimension (its stretch of the dimension line), a
+// diagram's corner, an arc; segments that run round a closed ring name the area inside (a
+// triangle of a pressure diagram). Empty: the text names nothing but its own place.
+using Part = std::vector<Segment>;
+
+// The gap between an area's upright box and a part (0 where they meet, or where the box
+// reaches into a ring's area; 1e300 for no part).
+double gapToPart(const LabelArea& area, const Part& part);
+// The point of the part nearest to the area's upright box, where a leader from it starts (of a
+// ring, the middle of its corners).
+Corner nearestOnPart(const LabelArea& area, const Part& part);
+
+// How far a leader may run, in drawing units: eight characters of a figure's usual size (50),
+// the reach of about three further rows of a dimension chain and a slide of a value's width.
+// Further off, a text is read with the next view's or the next diagram's parts rather than
+// with its own, however its leader runs.
+inline constexpr double kLeaderReach = 400;
+// How far a text may stand from what it names without a leader (the gap between its box and
+// the part): two heights of a usual text, where it still reads at a glance as that part's.
+inline constexpr double kLabelReach = 100;
+
+// A place the form of a text gives: its anchor and angle, and whether it stands off its part
+// (a leader then joins them).
+struct Spot {
+    Point at;
+    int angle = 0;
+    bool leader = false;
+};
+
+// A text whose place the placing chooses.
+struct FreeText {
+    TextRecord text;            // where its figure's drawing rule puts it (its wish)
+    std::vector<Spot> spots;    // the further places its form gives, in order
+    int group = 0;              // the records of this group that are no text are its own (0: none)
+    // Whether its own lines may pass through it where it stands (else they are its own only
+    // for its leader, which may cross them, and for the tests: a dimension value that keeps
+    // off its dimension line).
+    bool mayTouchOwnLines = true;
+    std::vector<int> own;       // further records of its own, wherever it stands
+    std::vector<int> ownAtWish; // records of its own only where its rule puts it
+    Part names;                 // what it names; a leader starts there
+    // Texts of one family name parts of one kind (the values of one figure's dimensions, the
+    // area numbers of a pressure diagram): a text that leaves its rule's and its form's places
+    // without a leader stands nearer its own part than any other text's of the family (by the
+    // gap to its box, of equal gaps by the distance from its middle; 0: no family). A leader
+    // tells what a text names wherever it stands.
+    int family = 0;
+    double textRoom = 10;       // kept off other texts
+    double lineRoom = 3;        // kept off lines
+    double reach = kLabelReach; // the gap to what it names within which it needs no leader
+    double leaderReach = kLeaderReach;
+    int leaderWidth = 1;
+    // Beyond its wish and its form's spots, the nearest clear places near what it names and
+    // on a leader (else its spots, then the last resort only).
+    bool search = true;
+    // Strokes a leader to it may not cross (besides texts, which none may): null, none; with
+    // `leaderOwnLinesOnly`, none but its own.
+    std::function<bool(const Scene::Item&)> barrier;
+    bool leaderOwnLinesOnly = false;
+};
+
+// A free text of `size` by `size` cells with its anchor at (x, y), turned by `angle`, of style
+// 2 (the engine's texts), with the placing's defaults.
+FreeText freeTextAt(int x, int y, int size, std::string text, int angle = 0);
+
+// Where a free text stands once placed.
+struct Placement {
+    TextRecord text;
+    std::optional<LineRecord> leader;
+    enum Way : std::uint8_t {
+        AtWish,     // where its rule puts it
+        AtSpot,     // on a place of its form
+        Near,       // the nearest clear place near what it names
+        Leadered,   // further off, with a leader of at most its leader reach
+        Outside,    // the last resort: off the drawing on a leader
+    } way = AtWish;
+    bool clear = true;   // false only for the last resort's leader that passes a text
+};
+const char* wayName(Placement::Way way);
+
+// The box the free texts of a figure stand in: inside its frame, below its title band.
+struct Bounds {
+    double l = 0, t = 0, r = 0, b = 0;
+};
+
+class Placer {
+public:
+    explicit Placer(Bounds bounds);
+    ~Placer();
+    Placer(const Placer&) = delete;
+    Placer& operator=(const Placer&) = delete;
+
+    // A record that stands where it is (a line, a fixed text, a placed text), as `owner` (its
+    // number among the figure's records, 0 or more) of `group` (0: none).
+    void stand(const FigureRecord& record, int owner, int group = 0);
+    // Only filled polygons of owners after `owner` may cover a text (the first free text's):
+    // those drawn before every text cover none, and the scene leaves their insides out.
+    void coversFrom(int owner) { coversFrom_ = owner; }
+    // Notes a free text before the placing of its family begins, as `owner`.
+    void declare(const FreeText& text, int owner);
+    // Places the text (as `owner`) and stands it there with its leader (as `leaderOwner`,
+    // also 0 or more and of no group).
+    Placement place(const FreeText& text, int owner, int leaderOwner);
+    // Whether the text stands clear with its anchor and angle as `at` gives them (`atWish`:
+    // its `ownAtWish` records count as its own).
+    bool clearAt(const FreeText& text, int owner, const TextRecord& at, bool atWish) const;
+
+    Scene& scene() { return *scene_; }
+    const Scene& scene() const { return *scene_; }
+
+private:
+    struct Family {
+        int family;
+        int owner;
+        Part part;
+    };
+    int groupOf(int owner) const {
+        return owner >= 0 && owner < static_cast<int>(groups_.size()) ? groups_[static_cast<std::size_t>(owner)] : 0;
+    }
+    bool ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader = false) const;
+    bool nearerOwn(const FreeText& t, int owner, const LabelArea& area) const;
+    bool leaderClear(const FreeText& t, int owner, const LineRecord& leader) const;
+    int leaderTexts(int owner, const LineRecord& leader) const;
+    std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
+    void settle(Placement& p, int owner, int leaderOwner);
+
+    Bounds bounds_;
+    int coversFrom_ = -1;
+    LentScene scene_;
+    std::vector<int> groups_;
+    std::vector<Family> families_;
+};
+
+// What a record of a written figure is to its texts, for the tests of the figures.
+struct RecordRole {
+    enum Kind : std::uint8_t {
+        Drawing,    // a record of fixed place that is no text's own
+        Text,       // a text of fixed place (a title, a table's cell)
+        Free,       // a text that the placing placed
+        Own,        // a line of the texts of its group (a dimension line, a level's leader)
+        Leader,     // the leader of the free text `text`
+    } kind = Drawing;
+    int group = 0;
+    int text = -1;          // a leader's text (its record's number in the figure)
+    Part names;             // what a free text names
+    int family = 0;         // a free text's family
+    Placement::Way way = Placement::AtWish;   // how the placing placed it
+    bool clear = true;                        // and whether there it stands clear
+};
+struct FigureRoles {
+    std::string list, name;   // the figure list's file name and the figure's name
+    std::vector<RecordRole> roles;   // one per record as the report viewer reads them, in order
+};
+// Whether the record k is the text i's own: a line of its group or its leader.
+bool ownRecord(const std::vector<RecordRole>& roles, std::size_t i, std::size_t k);
+// Where the tests of the figures collect the roles of the records of every figure written on
+// this thread (null in a run).
+extern thread_local std::vector<FigureRoles>* figureRoles;
+
+// The placing of a whole figure: `records` as drawn, `groups` the group of each (0: none;
+// empty: none at all), and the free texts, each with the number of its record (whose text
+// record is its wish). Returns their placements, in the order given.
+struct FreeTextOf {
+    int record = 0;
+    FreeText text;
+};
+std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
+                                  const std::vector<FreeTextOf>& texts, Bounds bounds);
+
+}  // namespace figure_geometry

@@ -1,0 +1,239 @@
+// The placing of free texts, on small figures worked out by hand: texts of 50 units (a
+// character 25 wide), kept 10 off other texts and 3 off lines; the search steps by 25 units.
+#include "figure_geometry/placing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "figure_geometry/clashes/label_clashes.h"
+
+namespace figure_geometry {
+namespace {
+
+TextRecord textAt(int x, int y, const std::string& text, int angle = 0) { return freeTextAt(x, y, 50, text, angle).text; }
+
+LineRecord lineFrom(int x1, int y1, int x2, int y2, int width = 2) {
+    LineRecord l;
+    l.a = {x1, y1};
+    l.b = {x2, y2};
+    l.width = width;
+    return l;
+}
+
+FreeText freeAt(int x, int y, const std::string& text) { return freeTextAt(x, y, 50, text); }
+
+const Bounds kSheet{0, 0, 4000, 4000};
+
+// Every text of the records with the placements in place, as the tests of the figures see
+// them: no text over another, no line through a text but its own.
+std::vector<LabelClash> clashesWith(std::vector<FigureRecord> records, const std::vector<FreeTextOf>& texts,
+                                    const std::vector<Placement>& placed, const std::vector<int>& groups) {
+    std::vector<RecordRole> roles(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        roles[i].kind = std::holds_alternative<TextRecord>(records[i]) ? RecordRole::Text : RecordRole::Own;
+        roles[i].group = i < groups.size() ? groups[i] : 0;
+    }
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const auto at = static_cast<std::size_t>(texts[k].record);
+        records[at] = placed[k].text;
+        roles[at].kind = RecordRole::Free;
+        if (placed[k].leader) {
+            records.push_back(*placed[k].leader);
+            RecordRole leader;
+            leader.kind = RecordRole::Leader;
+            leader.text = texts[k].record;
+            roles.push_back(leader);
+        }
+    }
+    for (RecordRole& r : roles)
+        if (r.kind == RecordRole::Own && r.group == 0) r.kind = RecordRole::Drawing;
+    auto out = labelClashes(records, [&](std::size_t i, std::size_t k) { return ownRecord(roles, i, k); });
+    std::erase_if(out, [&](const LabelClash& c) { return roles[c.label].kind != RecordRole::Free; });
+    for (const LabelClash& c : out) {
+        const auto& t = std::get<TextRecord>(records[c.label]);
+        ADD_FAILURE() << "\"" << t.text << "\" at (" << t.at.x << ", " << t.at.y << ") meets " << c.what << " (record "
+                      << c.other << ")";
+    }
+    return out;
+}
+
+TEST(Placing, ATextClearWhereItsRuleDrawsItStaysThere) {
+    // "1.000" is 125 wide: from (1000, 950) to (1125, 1000); the line 10 below it is 3 + a
+    // pen's half off it.
+    const std::vector<FigureRecord> records = {lineFrom(900, 1010, 1300, 1010), textAt(1000, 1000, "1.000")};
+    const std::vector<FreeTextOf> texts = {{1, freeAt(1000, 1000, "1.000")}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::AtWish);
+    EXPECT_EQ(placed[0].text.at, (Point{1000, 1000}));
+    EXPECT_FALSE(placed[0].leader);
+}
+
+TEST(Placing, ATextOverAnotherTakesTheNearestClearPlace) {
+    struct Case {
+        const char* what;
+        std::vector<Spot> spots;
+        Point expected;
+        Placement::Way way;
+    } cases[] = {
+        // The fixed text covers (1000, 950)-(1125, 1000); 10 off it the free one stands 60 above
+        // or below, 135 to the left or right: the search's first of those, 75 up (of (0, -75)
+        // and (0, 75) the one with the smaller y comes first).
+        {"no form", {}, {1000, 925}, Placement::Near},
+        // Its form's first clear place wins, however far (the first overlaps the fixed text).
+        {"a form", {{{1050, 1000}, 0, false}, {{1000, 1400}, 0, false}}, {1000, 1400}, Placement::AtSpot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<FigureRecord> records = {textAt(1000, 1000, "2.500"), textAt(1000, 1000, "1.000")};
+        FreeText t = freeAt(1000, 1000, "1.000");
+        t.spots = c.spots;
+        const std::vector<FreeTextOf> texts = {{1, t}};
+        const auto placed = placeTexts(records, {}, texts, kSheet);
+        EXPECT_EQ(placed[0].text.at, c.expected);
+        EXPECT_EQ(placed[0].way, c.way);
+        EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+    }
+}
+
+TEST(Placing, OnlyItsOwnLinesMayPassThroughAText) {
+    // A line through the middle of "1.000" (y 975): of its own group it stays; of another group
+    // it moves off by 3 and a pen's half: the line's pen reaches 975 +- 2.33, the text 50 high
+    // clears it 25 + 3 + 2.33 above its middle, the search's first such place 50 up or down.
+    for (const int lineGroup : {1, 2}) {
+        SCOPED_TRACE(lineGroup);
+        const std::vector<FigureRecord> records = {lineFrom(800, 975, 1400, 975), textAt(1000, 1000, "1.000")};
+        FreeText t = freeAt(1000, 1000, "1.000");
+        t.group = 1;
+        const std::vector<FreeTextOf> texts = {{1, t}};
+        const std::vector<int> groups = {lineGroup, 1};
+        const auto placed = placeTexts(records, groups, texts, kSheet);
+        if (lineGroup == 1) {
+            EXPECT_EQ(placed[0].way, Placement::AtWish);
+        } else {
+            EXPECT_EQ(placed[0].text.at, (Point{1000, 950}));
+            EXPECT_EQ(placed[0].way, Placement::Near);
+        }
+        EXPECT_TRUE(clashesWith(records, texts, placed, groups).empty());
+    }
+}
+
+TEST(Placing, OfTwoTextsOverEachOtherTheLaterMoves) {
+    const std::vector<FigureRecord> records = {textAt(1000, 1000, "0.300"), textAt(1010, 1000, "2.625")};
+    const std::vector<FreeTextOf> texts = {{0, freeAt(1000, 1000, "0.300")}, {1, freeAt(1010, 1000, "2.625")}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].text.at, (Point{1000, 1000}));
+    EXPECT_EQ(placed[0].way, Placement::AtWish);
+    EXPECT_NE(placed[1].text.at, (Point{1010, 1000}));
+    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
+TEST(Placing, ATextWithNoRoomNearWhatItNamesTakesALeader) {
+    // A dimension from (1000, 1000) to (1100, 1000) whose value "1.000" may stand 100 off it
+    // at the most without a leader; lines every 40 units fill (600, 700)-(1500, 1300), over
+    // the value's wish too. Of the places clear of the lines (3 and a pen's
+    // half off them) the search's first is 300 up from the wish, (990, 690), its box from
+    // (990, 640) to (1115, 690); the leader runs up from the dimension's point under the
+    // box's middle (1052.5) and stops a pen's half and 2 short of the box.
+    std::vector<FigureRecord> records = {lineFrom(1000, 1000, 1100, 1000)};
+    for (int y = 700; y <= 1300; y += 40) records.push_back(lineFrom(600, y, 1500, y, 1));
+    records.push_back(textAt(990, 990, "1.000"));
+    FreeText t = freeAt(990, 990, "1.000");
+    t.names = {{1000, 1000, 1100, 1000}};
+    const std::vector<FreeTextOf> texts = {{static_cast<int>(records.size() - 1), t}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Leadered);
+    EXPECT_EQ(placed[0].text.at, (Point{990, 690}));
+    ASSERT_TRUE(placed[0].leader);
+    EXPECT_EQ(placed[0].leader->a, (Point{1053, 1000}));
+    EXPECT_EQ(placed[0].leader->b, (Point{1053, 694}));
+    EXPECT_LE(std::hypot(placed[0].leader->b.x - placed[0].leader->a.x, placed[0].leader->b.y - placed[0].leader->a.y),
+              kLeaderReach);
+    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
+TEST(Placing, TheLastResortStandsOffTheDrawingOnALeaderThatPassesNoText) {
+    // Texts every 60 down (rows at 80, 140, ... 2000 ...) and 135 across over the whole sheet, but in the row of the named
+    // point (2100, 1975) right of 2000, where upright lines every 40 from 2100 to 3980 leave
+    // no room for a text; the value's wish is covered. The only place whose leader passes no
+    // text is beyond the sheet's right edge along that row: on the ray to the right, 1950 from
+    // the point (the first step of 50 whose box clears the last line by 3 and a pen's half),
+    // its box centred at (4050, 1975): anchor (3988, 2000).
+    std::vector<FigureRecord> records;
+    for (int y = 80; y <= 3990; y += 60)
+        for (int x = 0; x + 125 <= 4000; x += 135)
+            if (!(y == 2000 && x > 2000)) records.push_back(textAt(x, y, "9.999"));
+    for (int x = 2100; x <= 4000; x += 40) records.push_back(lineFrom(x, 1945, x, 2005));
+    records.push_back(textAt(2000, 2000, "1.000"));
+    FreeText t = freeAt(2000, 2000, "1.000");
+    t.names = {{2100, 1975, 2100, 1975}};
+    const std::vector<FreeTextOf> texts = {{static_cast<int>(records.size() - 1), t}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Outside);
+    EXPECT_TRUE(placed[0].clear);
+    EXPECT_EQ(placed[0].text.at, (Point{3988, 2000}));
+    ASSERT_TRUE(placed[0].leader);
+    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
+TEST(Placing, ALabelThatLeavesItsPlaceStandsNearerItsOwnPartThanAnyOther) {
+    // Two dimensions on one line, (1000, 1000)-(1150, 1000) and on to (1300, 1000); the first
+    // value's wish is covered by a fixed text, upright lines every 20 from 960 to 1140 fill
+    // the room over and under its dimension, the second value stands over its own. The
+    // nearest clear place, (1150, 915) above the second dimension (150 across, 75 up), lies
+    // as near the second dimension as the first (85 from both) and its middle nearer the
+    // second (110 against 126.5): it goes 175 to the left instead, (825, 990), 51 from its own
+    // dimension and 200 from the other.
+    std::vector<FigureRecord> records = {lineFrom(1000, 1000, 1300, 1000), textAt(1000, 990, "8.888")};
+    for (int x = 960; x <= 1140; x += 20) records.push_back(lineFrom(x, 800, x, 1200));
+    records.push_back(textAt(1000, 990, "1.500"));
+    records.push_back(textAt(1175, 990, "1.500"));
+    FreeText a = freeAt(1000, 990, "1.500"), b = freeAt(1175, 990, "1.500");
+    a.names = {{1000, 1000, 1150, 1000}};
+    b.names = {{1150, 1000, 1300, 1000}};
+    a.family = b.family = 1;
+    const int n = static_cast<int>(records.size());
+    const std::vector<FreeTextOf> texts = {{n - 2, a}, {n - 1, b}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].text.at, (Point{825, 990}));
+    EXPECT_EQ(placed[1].way, Placement::AtWish);
+    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
+TEST(Placing, GapsToAPartAndItsNearestPoint) {
+    // "1.000" from (1000, 950) to (1125, 1000).
+    const LabelArea a = labelArea(textAt(1000, 1000, "1.000"));
+    EXPECT_DOUBLE_EQ(gapToPart(a, {{1050, 1040, 1200, 1040}}), 40);
+    EXPECT_DOUBLE_EQ(gapToPart(a, {{1128, 1004, 1128, 1004}}), 5);   // a point 3 across and 4 down
+    EXPECT_DOUBLE_EQ(gapToPart(a, {{900, 900, 1300, 1100}}), 0);     // through it
+    EXPECT_GT(gapToPart(a, {}), 1e299);
+    // A triangle round the text's middle (1062.5, 975) holds it; one beside it, 5 off its side.
+    const Part around = {{900, 1100, 1200, 1100}, {1200, 1100, 1050, 800}, {1050, 800, 900, 1100}};
+    EXPECT_DOUBLE_EQ(gapToPart(a, around), 0);
+    const Part beside = {{1130, 900, 1300, 900}, {1300, 900, 1130, 1100}, {1130, 1100, 1130, 900}};
+    EXPECT_DOUBLE_EQ(gapToPart(a, beside), 5);
+    // A leader to a ring starts at the middle of its corners.
+    const Corner m = nearestOnPart(a, beside);
+    EXPECT_NEAR(m.first, (1130 + 1300 + 1130) / 3.0, 1e-9);
+    EXPECT_NEAR(m.second, (900 + 900 + 1100) / 3.0, 1e-9);
+    const Corner n = nearestOnPart(a, {{1050, 1040, 1200, 1040}, {1300, 900, 1300, 1100}});
+    EXPECT_DOUBLE_EQ(n.second, 1040);
+    EXPECT_GE(n.first, 1050);
+    EXPECT_LE(n.first, 1125);
+}
+
+TEST(Placing, TheRecordsOfATextsOwn) {
+    std::vector<RecordRole> roles(5);
+    const std::pair<RecordRole::Kind, int> kinds[] = {
+        {RecordRole::Free, 3}, {RecordRole::Own, 3}, {RecordRole::Own, 4}, {RecordRole::Leader, 0}, {RecordRole::Free, 3}};
+    for (std::size_t i = 0; i < roles.size(); ++i) roles[i].kind = kinds[i].first, roles[i].group = kinds[i].second;
+    roles[3].text = 0;
+    EXPECT_TRUE(ownRecord(roles, 0, 1));    // its group's line
+    EXPECT_FALSE(ownRecord(roles, 0, 2));   // another group's
+    EXPECT_TRUE(ownRecord(roles, 0, 3));    // its leader
+    EXPECT_FALSE(ownRecord(roles, 4, 3));   // another text's leader, of the same group
+    EXPECT_FALSE(ownRecord(roles, 4, 0));   // a text is no text's own
+}
+
+}  // namespace
+}  // namespace figure_geometry
