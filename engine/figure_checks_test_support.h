@@ -1,0 +1,347 @@
+// The check of every figure of a run, of every kind, for the sweeps: no text over another
+// text, no line through a text but the one record kind of its own that an exemption names,
+// and each label near what it names. Whose each record is comes from the kind's ownership:
+// the engine's own account of what drew each record where it gives one (the ground-reaction
+// figures, through DrawnRecord), else the conservative default, which lets nothing touch a
+// text but a leader that ends at it.
+//
+// Where a figure kind gets an account of its own (its writer telling the tests what drew each
+// record, as the ground-reaction figures do), ownershipOf() gives it that kind's ownership.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/figure_faults_test_support.h"
+#include "figure_geometry/clashes/label_clashes.h"
+#include "viewer/figure.h"
+#include "viewer/layout.h"
+
+namespace engine::test {
+
+// How long a label's leader may be: five text heights of the figures (250 units, about 11 mm
+// on the sheet). A leader as long as that still reads at a glance as joining its label to
+// the point it ends at; a longer one runs across the neighbouring parts of a figure (a
+// layer's diagram stands some 300 units from the next), where a reader follows the wrong one.
+inline constexpr double kLeaderReach = 250;
+
+// ---- Geometry of nearness -----------------------------------------------------------------
+
+using Corner = figure_geometry::Corner;
+
+inline double pointToSegment(double px, double py, Corner a, Corner b) {
+    const double dx = b.first - a.first, dy = b.second - a.second, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((px - a.first) * dx + (py - a.second) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(px - (a.first + t * dx), py - (a.second + t * dy));
+}
+
+// The gap between the upright box (left, top, right, bottom) and the segment: 0 where it
+// enters the box.
+inline double boxToSegment(double l, double t, double r, double b, Corner a, Corner c) {
+    double t0, t1;
+    if (figure_geometry::clipToBox(a.first, a.second, c.first, c.second, l, t, r, b, t0, t1)) return 0;
+    double best = std::min(boxGap(l, t, r, b, a.first, a.second), boxGap(l, t, r, b, c.first, c.second));
+    for (const Corner& k : {Corner{l, t}, Corner{r, t}, Corner{l, b}, Corner{r, b}})
+        best = std::min(best, pointToSegment(k.first, k.second, a, c));
+    return best;
+}
+
+// What a label is measured from: its box, or, with a leader, the leader's far end.
+struct LabelSpot {
+    double l = 0, t = 0, r = 0, b = 0;
+    double gapTo(Corner a, Corner c) const { return boxToSegment(l, t, r, b, a, c); }
+    double gapTo(Corner p) const { return boxGap(l, t, r, b, p.first, p.second); }
+    double centreTo(Corner a, Corner c) const { return pointToSegment((l + r) / 2, (t + b) / 2, a, c); }
+};
+
+// The gap from a spot to the strokes of a record (and from its centre, for ties); the ends of
+// its pieces alone with `endsOnly`.
+struct Gap {
+    double edge = 1e300, centre = 1e300;
+    void take(const LabelSpot& s, const viewer::FigureRecord& record, bool endsOnly) {
+        for (const auto& stroke : figure_geometry::strokesOf(record)) {
+            const auto& p = stroke.points;
+            for (std::size_t k = 0; k < p.size(); ++k) {
+                const Corner a = p[k], c = k + 1 < p.size() ? p[k + 1] : p[k];
+                if (endsOnly) {
+                    edge = std::min(edge, s.gapTo(a));
+                    centre = std::min(centre, s.centreTo(a, a));
+                } else {
+                    edge = std::min(edge, s.gapTo(a, c));
+                    centre = std::min(centre, s.centreTo(a, c));
+                }
+            }
+        }
+    }
+    // Nearer than `other`: a smaller gap, or the same gap (within a unit) from a nearer centre.
+    bool nearerThan(const Gap& other) const {
+        if (edge < other.edge - 1) return true;
+        if (edge > other.edge + 1) return false;
+        return centre <= other.centre;
+    }
+};
+
+// ---- Ownership ---------------------------------------------------------------------------------
+
+// Whose the records of one figure are.
+class FigureOwnership {
+public:
+    explicit FigureOwnership(const viewer::Figure& f) : f_(f) {}
+    virtual ~FigureOwnership() = default;
+    // The exemption under which the text `text` may meet the record `record` (the name of the
+    // one kind of record it lets stand there), nullptr where none does.
+    virtual const char* exemption(std::size_t text, std::size_t record) const { return leaderEndingAt(text, record); }
+    // What kind of record `record` is, for the count of the lines through texts; `what` is
+    // what of it crosses (crossing()'s words).
+    virtual std::string recordKind(std::size_t, const std::string& what) const { return what; }
+    // The labels that stand away from what they name, one line each.
+    virtual std::vector<std::string> farLabels() const { return {}; }
+
+protected:
+    // A line one of whose ends lies at the text's area (within 10 units of its border) and that
+    // from there on leaves it: a leader to it.
+    const char* leaderEndingAt(std::size_t text, std::size_t record) const {
+        const auto* l = std::get_if<viewer::LineRecord>(&f_.records[record]);
+        const auto* t = std::get_if<viewer::TextRecord>(&f_.records[text]);
+        if (!l || !t) return nullptr;
+        const figure_geometry::LabelArea area = figure_geometry::labelArea(*t);
+        double al, at, ar, ab;
+        area.bounds(al, at, ar, ab);
+        constexpr double kAt = 10;
+        for (const auto& [from, to] : {std::pair{l->a, l->b}, std::pair{l->b, l->a}}) {
+            const double gap = boxGap(al, at, ar, ab, from.x, from.y);
+            const bool inside = from.x > al + kAt && from.x < ar - kAt && from.y > at + kAt && from.y < ab - kAt;
+            if (gap > kAt || inside) continue;
+            // The rest of the line, from kAt + its pen beyond that end, does not enter the text.
+            const double len = std::hypot(to.x - from.x, to.y - from.y);
+            const double cut = kAt + figure_geometry::halfPen(l->width, 1.0 / viewer::figureScale(f_));
+            if (len <= cut) return "a leader ending at its text";
+            const double u = cut / len;
+            const double sx = from.x + u * (to.x - from.x), sy = from.y + u * (to.y - from.y);
+            if (!figure_geometry::segmentCrosses(sx, sy, to.x, to.y, area)) return "a leader ending at its text";
+        }
+        return nullptr;
+    }
+    const viewer::Figure& f_;
+};
+
+// The ground-reaction figures: the engine tells what drew each record. A text's own records are
+// those drawn with it: a dimension text's arrow and extension lines, a leader to its label, a
+// level text's leader, the centre-line mark's line and its other letter, the anchor's name's
+// anchor, and a pressure label's own diagram edges from the corner it stands beside. θ owns
+// nothing it may stand on: not its line nor its arc; a label's own leader (θ's too) may only end
+// at it, as any leader may. Each label stands nearer to
+// what it names than to any other part of its kind, within reach of it or on a leader of at
+// most kLeaderReach that crosses no other diagram.
+class ReactionOwnership : public FigureOwnership {
+public:
+    ReactionOwnership(const viewer::Figure& f, const std::vector<DrawnRecord>& drawn) : FigureOwnership(f), d_(drawn) {}
+
+    const char* exemption(std::size_t i, std::size_t k) const override {
+        using P = FigurePart;
+        const DrawnRecord& t = d_[i];
+        const DrawnRecord& o = d_[k];
+        const bool group = t.group != 0 && t.group == o.group;
+        if (std::holds_alternative<viewer::TextRecord>(f_.records[k]))
+            return t.part == P::MarkLetter && o.part == P::MarkLetter && group ? "the centre-line mark's other letter" : nullptr;
+        if (!group && !(t.part == P::PressureLabel && o.part == P::Diagram)) return nullptr;
+        // A label's own leader only where it ends at the label and does not run on through it.
+        if (o.part == P::Leader) return leaderEndingAt(i, k) ? "a label's own leader ending at it" : nullptr;
+        switch (t.part) {
+        case P::DimensionText:
+            if (o.part == P::DimensionArrow) return "a dimension text on its own arrow";
+            if (o.part == P::ExtensionLine) return "a dimension text on its own extension line";
+            return nullptr;
+        case P::LevelText: return o.part == P::LevelLeader ? "a level text on its own leader" : nullptr;
+        case P::MarkLetter: return o.part == P::CentreLine ? "the centre-line mark on its own line" : nullptr;
+        case P::AnchorName: return o.part == P::Anchor ? "the anchor's name on its own anchor" : nullptr;
+        case P::PressureLabel:
+            if (o.part == P::Diagram && o.layer == t.layer && fromItsCorner(i, k)) return "a pressure label on its own diagram's edge from its corner";
+            return nullptr;
+        default: return nullptr;
+        }
+    }
+
+    std::string recordKind(std::size_t k, const std::string&) const override { return figurePartName(d_[k].part); }
+
+    std::vector<std::string> farLabels() const override {
+        std::vector<std::string> out;
+        using P = FigurePart;
+        for (std::size_t i = 0; i < f_.records.size(); ++i) {
+            const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
+            const P part = d_[i].part;
+            if (!t || (part != P::PressureLabel && part != P::InclinationText && part != P::DimensionText)) continue;
+            LabelSpot spot;
+            figure_geometry::labelArea(*t).bounds(spot.l, spot.t, spot.r, spot.b);
+            const std::string name = "\"" + t->text + "\" (" + figurePartName(part) + " of layer " + std::to_string(d_[i].layer) + ")";
+            // On a leader: measured from its far end; the leader itself not too long and across no diagram.
+            if (const auto* leader = leaderOf(i)) {
+                const double length = std::hypot(leader->b.x - leader->a.x, leader->b.y - leader->a.y);
+                const bool aNear = spot.gapTo({leader->a.x, leader->a.y}) <= spot.gapTo({leader->b.x, leader->b.y});
+                const viewer::Point foot = aNear ? leader->b : leader->a;
+                if (length > kLeaderReach)
+                    out.push_back(name + " stands on a leader " + std::to_string(static_cast<int>(length)) + " units long");
+                for (std::size_t k = 0; k < f_.records.size(); ++k)
+                    if (d_[k].part == P::Diagram && !(part == P::PressureLabel && d_[k].layer == d_[i].layer) &&
+                        segmentMeets(*leader, k)) {
+                        out.push_back(name + "'s leader crosses the diagram of layer " + std::to_string(d_[k].layer));
+                        break;
+                    }
+                spot = {double(foot.x), double(foot.y), double(foot.x), double(foot.y)};
+            }
+            Gap own, other;
+            std::string otherName;
+            for (std::size_t k = 0; k < f_.records.size(); ++k) {
+                if (k == i) continue;
+                const DrawnRecord& o = d_[k];
+                if (ownTarget(i, k)) {
+                    own.take(spot, f_.records[k], part == P::PressureLabel && !band(*t));
+                } else if (sameKind(i, k)) {
+                    Gap g;
+                    g.take(spot, f_.records[k], false);
+                    if (g.nearerThan(other)) other = g, otherName = std::string(figurePartName(o.part)) + " of layer " + std::to_string(o.layer);
+                }
+            }
+            if (own.edge > 1e299) continue;   // nothing it names is drawn
+            if (own.edge > kLabelReach)
+                out.push_back(name + " stands " + std::to_string(static_cast<int>(own.edge)) + " units from what it names");
+            else if (other.nearerThan(own) && other.edge < kLabelReach)
+                out.push_back(name + " stands nearer to " + otherName + " (" + std::to_string(static_cast<int>(other.edge)) +
+                              " units) than to what it names (" + std::to_string(static_cast<int>(own.edge)) + ")");
+        }
+        return out;
+    }
+
+private:
+    static bool band(const viewer::TextRecord& t) { return startsWith(t.text, "ｑ"); }
+    // What the label i names: a pressure label its diagram's corners (a band's label its band's
+    // edges), θ its line and arc, a dimension text its arrow.
+    bool ownTarget(std::size_t i, std::size_t k) const {
+        using P = FigurePart;
+        const DrawnRecord& t = d_[i];
+        const DrawnRecord& o = d_[k];
+        if (t.part == P::PressureLabel) return o.part == P::Diagram && o.layer == t.layer;
+        const bool group = t.group != 0 && o.group == t.group;
+        if (t.part == P::InclinationText) return group && (o.part == P::InclinationLine || o.part == P::InclinationArc);
+        return group && o.part == P::DimensionArrow;
+    }
+    // The parts of the same kind that are not its own: another layer's diagram, another
+    // dimension's arrow.
+    bool sameKind(std::size_t i, std::size_t k) const {
+        using P = FigurePart;
+        const DrawnRecord& t = d_[i];
+        const DrawnRecord& o = d_[k];
+        if (t.part == P::PressureLabel) return o.part == P::Diagram && o.layer != t.layer;
+        if (t.part == P::DimensionText) return o.part == P::DimensionArrow && (t.group == 0 || o.group != t.group);
+        return false;
+    }
+    const viewer::LineRecord* leaderOf(std::size_t i) const {
+        if (d_[i].group == 0) return nullptr;
+        for (std::size_t k = 0; k < d_.size(); ++k)
+            if (d_[k].part == FigurePart::Leader && d_[k].group == d_[i].group)
+                if (const auto* l = std::get_if<viewer::LineRecord>(&f_.records[k])) return l;
+        return nullptr;
+    }
+    // Whether the leader meets the record k's strokes.
+    bool segmentMeets(const viewer::LineRecord& leader, std::size_t k) const {
+        for (const auto& s : figure_geometry::strokesOf(f_.records[k]))
+            for (std::size_t p = 0; p + 1 < s.points.size(); ++p)
+                if (segmentsMeet({double(leader.a.x), double(leader.a.y)}, {double(leader.b.x), double(leader.b.y)}, s.points[p], s.points[p + 1]))
+                    return true;
+        return false;
+    }
+    static bool segmentsMeet(Corner a, Corner b, Corner c, Corner d) {
+        const auto cross = [](Corner o, Corner p, Corner q) {
+            return (p.first - o.first) * (q.second - o.second) - (p.second - o.second) * (q.first - o.first);
+        };
+        const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+        return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+    }
+    // Whether the diagram edge k runs from the corner beside which the turned label i stands
+    // where the drawing rules put it (5 units left of the corner or 55 right of it, its foot
+    // 25 units below it).
+    bool fromItsCorner(std::size_t i, std::size_t k) const {
+        const auto& t = std::get<viewer::TextRecord>(f_.records[i]);
+        const auto* l = std::get_if<viewer::LineRecord>(&f_.records[k]);
+        if (!l || t.angle != 90) return false;
+        for (const int x : {t.at.x + 5, t.at.x - 55})
+            for (const viewer::Point q : {l->a, l->b})
+                if (q.x == x && q.y == t.at.y - 25) return true;
+        return false;
+    }
+    const std::vector<DrawnRecord>& d_;
+};
+
+// ---- The check of a figure ------------------------------------------------------------------------
+
+struct FigureFaults {
+    std::vector<std::string> lines;      // one per fault
+    int textPairs = 0, crossings = 0, far = 0;
+    // By fault: "texts over texts", "lines through texts: <record kind>", "far labels: <kind>".
+    std::map<std::string, int> byFault;
+};
+
+inline std::string recordText(const viewer::FigureRecord& r) {
+    auto pt = [](viewer::Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); };
+    if (const auto* t = std::get_if<viewer::TextRecord>(&r)) return "K " + pt(t->at) + " \"" + t->text + "\"";
+    if (const auto* l = std::get_if<viewer::LineRecord>(&r)) return "L " + pt(l->a) + " " + pt(l->b);
+    if (const auto* a = std::get_if<viewer::ArrowRecord>(&r)) return "Y " + pt(a->a) + " " + pt(a->b);
+    if (const auto* g = std::get_if<viewer::AngleRecord>(&r)) return "P " + pt(g->a) + " " + pt(g->vertex) + " " + pt(g->b);
+    if (const auto* p = std::get_if<viewer::PolygonRecord>(&r))
+        return "D " + std::to_string(p->points.size()) + (p->points.empty() ? "" : " from " + pt(p->points.front()));
+    if (const auto* c = std::get_if<viewer::CircleRecord>(&r)) return "A " + pt(c->centre);
+    return "?";
+}
+
+// The faults of one figure under its ownership; what the exemptions excused is counted in
+// `excused` by their names.
+inline FigureFaults figureFaults(const viewer::Figure& f, const FigureOwnership& own, figure_geometry::Excused& excused) {
+    FigureFaults out;
+    const auto exempt = [&](std::size_t i, std::size_t k) { return own.exemption(i, k); };
+    for (const auto& c : figure_geometry::labelClashes(f.records, exempt, &excused, 1.0 / viewer::figureScale(f))) {
+        const std::string text = recordText(f.records[c.label]);
+        if (std::holds_alternative<viewer::TextRecord>(f.records[c.other])) {
+            ++out.textPairs;
+            ++out.byFault["texts over texts"];
+            out.lines.push_back(text + " and " + recordText(f.records[c.other]) + " overlap");
+        } else {
+            ++out.crossings;
+            const std::string kind = own.recordKind(c.other, c.what);
+            ++out.byFault["lines through texts: " + kind];
+            out.lines.push_back(text + " is crossed by " + kind + " " + recordText(f.records[c.other]));
+        }
+    }
+    for (const std::string& far : own.farLabels()) {
+        ++out.far;
+        std::string kind = far.find(" leader ") != std::string::npos   ? "a label's leader too long"
+                           : far.find("'s leader crosses") != std::string::npos ? "a label's leader across another diagram"
+                           : far.find(" nearer to ") != std::string::npos        ? "a label nearer to another part"
+                                                                                 : "a label beyond reach";
+        const std::size_t open = far.find("\" (");
+        if (open != std::string::npos) kind += " (" + far.substr(open + 3, far.find(" of layer", open) - open - 3) + ")";
+        ++out.byFault["far labels: " + kind];
+        out.lines.push_back(far);
+    }
+    return out;
+}
+
+// The ownership of a figure of `kind` ("SHIJI JIB", figureKind's): the engine's account where
+// it gives one (`drawn`, the ground-reaction figures it wrote), else the default. Null where
+// the engine's account of a figure it should have is missing.
+inline std::unique_ptr<FigureOwnership> ownershipOf(const std::string& kind, const viewer::Figure& f,
+                                                    DrawnReactionFigures& drawn) {
+    if (kind == "SHIJI JIB") {
+        const auto* parts = drawn.take(f);
+        if (!parts) return nullptr;
+        return std::make_unique<ReactionOwnership>(f, *parts);
+    }
+    return std::make_unique<FigureOwnership>(f);
+}
+
+}  // namespace engine::test
