@@ -313,6 +313,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 if (near == leadered) continue;
                 if (leadered && !withinLength(dx, dy, t.leaderReach + textLength(t.text.text, t.text.w))) continue;
                 if (!clearAt(t, owner, at, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
+                if (!leadered && t.nearEnough && !t.nearEnough(area)) continue;
                 std::optional<LineRecord> leader;
                 if (leadered) {
                     leader = leaderTo(t, area);

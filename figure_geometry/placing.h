@@ -82,6 +82,10 @@ struct FreeText {
     // gap to its box, of equal gaps by the distance from its middle; 0: no family). A leader
     // tells what a text names wherever it stands.
     int family = 0;
+    // A further test of a place off its rule's and its form's places without a leader, where
+    // its figure knows parts of its kind that no text names (another diagram's outline): null,
+    // none.
+    std::function<bool(const LabelArea&)> nearEnough;
     double textRoom = 10;       // kept off other texts
     double lineRoom = 3;        // kept off lines
     double reach = kLabelReach; // the gap to what it names within which it needs no leader

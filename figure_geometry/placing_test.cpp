@@ -200,6 +200,28 @@ TEST(Placing, ALabelThatLeavesItsPlaceStandsNearerItsOwnPartThanAnyOther) {
     EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
 }
 
+TEST(Placing, ALabelThatLeavesItsPlaceMeetsItsFiguresFurtherTest) {
+    // "1.500" over (1000, 1000)-(1150, 1000), its wish covered by a fixed text "8.888" (box
+    // 1000..1125 by 940..990). Its figure takes only places whose box starts at x = 1100 or
+    // further right (say, away from a diagram of its kind at the left): 100 to the right the
+    // fixed text is within 10 of it from 75 down to 50 up, and below it the dimension line
+    // passes through it, so the nearest is 100 right and 75 up, (1100, 915), its box 25 above
+    // the fixed text and 85 from its dimension (of equal distance, 125, before 125 right).
+    std::vector<FigureRecord> records = {lineFrom(1000, 1000, 1150, 1000), textAt(1000, 990, "8.888"), textAt(1000, 990, "1.500")};
+    FreeText a = freeAt(1000, 990, "1.500");
+    a.names = {{1000, 1000, 1150, 1000}};
+    a.nearEnough = [](const LabelArea& area) {
+        double l, t, r, b;
+        area.bounds(l, t, r, b);
+        return l >= 1100;
+    };
+    const std::vector<FreeTextOf> texts = {{2, a}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Near);
+    EXPECT_EQ(placed[0].text.at, (Point{1100, 915}));
+    EXPECT_FALSE(placed[0].leader);
+}
+
 TEST(Placing, GapsToAPartAndItsNearestPoint) {
     // "1.000" from (1000, 950) to (1125, 1000).
     const LabelArea a = labelArea(textAt(1000, 1000, "1.000"));
