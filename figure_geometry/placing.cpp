@@ -302,13 +302,17 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
         return p;
     }
     if (t.search) {
-        // Near what it names, then further off on a leader: the offsets from its wish, nearest first.
+        // Near what it names, then further off on a leader: the offsets from its wish (and
+        // from each further place of its search), nearest first.
         const auto& offsets = searchOffsets();
-        for (const bool leadered : {false, true}) {
+        std::vector<Spot> origins{{t.text.at, t.text.angle, false}};
+        origins.insert(origins.end(), t.searchFrom.begin(), t.searchFrom.end());
+        auto found = [&](const Spot& origin, bool first, bool leadered) {
+            const LabelArea from = labelArea(movedText(t.text, origin.at.x, origin.at.y, origin.angle));
             for (const auto& [dx, dy] : offsets) {
-                if (dx == 0 && dy == 0) continue;
-                const TextRecord at = movedText(t.text, t.text.at.x + dx, t.text.at.y + dy, t.text.angle);
-                const LabelArea area = wish.movedTo(at.at.x, at.at.y);
+                if (first && dx == 0 && dy == 0) continue;
+                const TextRecord at = movedText(t.text, origin.at.x + dx, origin.at.y + dy, origin.angle);
+                const LabelArea area = from.movedTo(at.at.x, at.at.y);
                 const bool near = t.names.empty() ? withinLength(dx, dy, t.reach) : gapToPart(area, t.names) <= t.reach;
                 if (near == leadered) continue;
                 if (leadered && !withinLength(dx, dy, t.leaderReach + textLength(t.text.text, t.text.w))) continue;
@@ -322,10 +326,16 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                         continue;
                 }
                 p.text = at, p.leader = leader, p.way = leadered ? Placement::Leadered : Placement::Near;
-                settle(p, owner, leaderOwner);
-                return p;
+                return true;
             }
-        }
+            return false;
+        };
+        for (const bool leadered : {false, true})
+            for (std::size_t o = 0; o < origins.size(); ++o)
+                if (found(origins[o], o == 0, leadered)) {
+                    settle(p, owner, leaderOwner);
+                    return p;
+                }
     }
     // The last resort: along each of many directions from what it names, the first place that
     // stands clear (past the extent of everything drawn every place does), of those the

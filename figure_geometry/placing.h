@@ -94,6 +94,10 @@ struct FreeText {
     // Beyond its wish and its form's spots, the nearest clear places near what it names and
     // on a leader (else its spots, then the last resort only).
     bool search = true;
+    // Further places (anchor and angle: another form of it, such as level where its wish is
+    // upright) about which the search looks as well, after its wish, both for a place near
+    // what it names and for one on a leader (their `leader` unused).
+    std::vector<Spot> searchFrom;
     // Strokes a leader to it may not cross (besides texts, which none may): null, none; with
     // `leaderOwnLinesOnly`, none but its own.
     std::function<bool(const Scene::Item&)> barrier;

@@ -222,6 +222,24 @@ TEST(Placing, ALabelThatLeavesItsPlaceMeetsItsFiguresFurtherTest) {
     EXPECT_FALSE(placed[0].leader);
 }
 
+TEST(Placing, TheSearchLooksAboutAFurtherFormOfAText) {
+    // "p=123.456 kN" names (1000, 1000) between two long lines at y = 900 and 1100. Upright it
+    // is 300 units tall: within 100 of the point it would cross a line wherever it stood. Its
+    // further form, level at (1020, 1025), stands between the lines 20 from the point: the
+    // search finds it there, level.
+    const std::vector<FigureRecord> records = {lineFrom(0, 900, 4000, 900), lineFrom(0, 1100, 4000, 1100),
+                                               textAt(995, 1025, "p=123.456 kN", 90)};
+    FreeText a = freeTextAt(995, 1025, 50, "p=123.456 kN", 90);
+    a.names = {{1000, 1000, 1000, 1000}};
+    a.searchFrom = {{{1020, 1025}, 0, false}};
+    const auto placed = placeTexts(records, {}, {{2, a}}, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Near);
+    EXPECT_EQ(placed[0].text.angle, 0);
+    EXPECT_FALSE(placed[0].leader);
+    EXPECT_LE(gapToPart(labelArea(placed[0].text), a.names), 100);
+    EXPECT_TRUE(clashesWith(records, {{2, a}}, placed, {}).empty());
+}
+
 TEST(Placing, GapsToAPartAndItsNearestPoint) {
     // "1.000" from (1000, 950) to (1125, 1000).
     const LabelArea a = labelArea(textAt(1000, 1000, "1.000"));
