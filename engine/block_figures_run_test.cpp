@@ -21,6 +21,7 @@
 #include "design/model/projectfile.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/example_run_test_support.h"
+#include "engine/figure_roles_test_support.h"
 #include "engine/output/block_figure_draft.h"
 #include "figure_geometry/clashes/label_clashes.h"
 #include "figure_geometry/placing.h"
@@ -156,58 +157,6 @@ void caisson(design::DataSet& d, double width, int roomsAcross, double length, i
     bottom.rearToeX = bottom.pointX[0] = whole;
 }
 
-// The roles of the records of the figures a run writes on this thread, while alive.
-class FigureRolesOfARun {
-public:
-    FigureRolesOfARun() { figure_geometry::figureRoles = &roles_; }
-    ~FigureRolesOfARun() { figure_geometry::figureRoles = nullptr; }
-    FigureRolesOfARun(const FigureRolesOfARun&) = delete;
-    FigureRolesOfARun& operator=(const FigureRolesOfARun&) = delete;
-    const figure_geometry::FigureRoles* of(const std::string& list, const viewer::Figure& f) const {
-        for (const auto& r : roles_)
-            if (r.list == list && r.name == f.name && r.roles.size() == f.records.size()) return &r;
-        return nullptr;
-    }
-
-private:
-    std::vector<figure_geometry::FigureRoles> roles_;
-};
-
-// The faults of the figures of a list as the placing leaves them: a text over another, a line
-// through a text but its own (its row's or level's lines, its leader), a free text the placing
-// could only put off the drawing, or on a leader that passes a text.
-std::vector<std::string> placingFaults(const fs::path& folder, const char* pattern, const FigureRolesOfARun& roles) {
-    std::vector<std::string> out;
-    for (const fs::path& list : platform::globNoCase(folder, pattern)) {
-        const auto lines = platform::readTextLines(list);
-        EXPECT_TRUE(lines) << list;
-        if (!lines) continue;
-        for (const viewer::Figure& f : viewer::parseFigures(*lines, list.filename().string())) {
-            const auto* r = roles.of(list.filename().string(), f);
-            EXPECT_TRUE(r) << f.name << ": no roles";
-            if (!r) continue;
-            for (const auto& c : figure_geometry::labelClashes(
-                     f.records, [&](std::size_t i, std::size_t k) { return figure_geometry::ownRecord(r->roles, i, k); })) {
-                const auto& t = std::get<viewer::TextRecord>(f.records[c.label]);
-                std::string what = c.what;
-                if (const auto* u = std::get_if<viewer::TextRecord>(&f.records[c.other])) what += " \"" + u->text + "\"";
-                out.push_back(f.name + ": \"" + t.text + "\" at " + pointText(t.at) + " meets " + what);
-            }
-            for (std::size_t i = 0; i < r->roles.size(); ++i)
-                if (r->roles[i].kind == figure_geometry::RecordRole::Free && !r->roles[i].clear)
-                    out.push_back(f.name + ": \"" + std::get<viewer::TextRecord>(f.records[i]).text + "\" " +
-                                  figure_geometry::wayName(r->roles[i].way) + ", not clear");
-        }
-    }
-    return out;
-}
-
-std::string listed(const std::vector<std::string>& faults) {
-    std::string s;
-    for (std::size_t i = 0; i < faults.size() && i < 40; ++i) s += faults[i] + "\n";
-    return s;
-}
-
 // The caisson made `width` wide of `rooms` equal rooms across between its side walls and
 // partitions of `wall` and `partition`, on footings of `footingType` (2 on both sides, 4
 // on the sea side only) `footing` long; the upper block and the wall's bottom follow.
@@ -242,11 +191,11 @@ TEST(BlockFiguresRun, CaissonsWhoseValuesCrowdEachOtherPlaceEveryTextClear) {
     for (const Design& design : designs) {
         SCOPED_TRACE(design.name);
         test::ScratchFolder folder;
-        const FigureRolesOfARun roles;
+        const test::FigureRolesOfARun roles;
         runFigures("caisson_breakwater", design.change, folder);
         for (const char* pattern : {"*SKJKNS.PZA", "*SKJKN.PZA"}) {
-            const auto faults = placingFaults(folder.path(), pattern, roles);
-            EXPECT_TRUE(faults.empty()) << pattern << "\n" << listed(faults);
+            const auto faults = test::placingFaults(folder.path(), pattern, roles);
+            EXPECT_TRUE(faults.empty()) << pattern << "\n" << test::listed(faults);
         }
     }
 }
@@ -256,7 +205,7 @@ TEST(BlockFiguresRun, CaissonsWhoseValuesCrowdEachOtherPlaceEveryTextClear) {
 // marks reach 4.3 m above the blocks. Each level's records stand below the title band (y 400).
 TEST(BlockFiguresRun, ALowWallKeepsItsLevelMarksOutOfTheTitleBand) {
     test::ScratchFolder folder;
-    const FigureRolesOfARun roles;
+    const test::FigureRolesOfARun roles;
     runFigures(
         "caisson_breakwater",
         [](design::DataSet& d) {
@@ -276,8 +225,8 @@ TEST(BlockFiguresRun, ALowWallKeepsItsLevelMarksOutOfTheTitleBand) {
             d.conditions.waveUpperLimitLevel = -2.5;
         },
         folder);
-    const auto faults = placingFaults(folder.path(), "*SKJKN.PZA", roles);
-    EXPECT_TRUE(faults.empty()) << listed(faults);
+    const auto faults = test::placingFaults(folder.path(), "*SKJKN.PZA", roles);
+    EXPECT_TRUE(faults.empty()) << test::listed(faults);
     const auto lines = platform::readTextLines(platform::resolveNoCase(folder.path(), "01SKJKN.PZA"));
     ASSERT_TRUE(lines);
     const auto figures = viewer::parseFigures(*lines, "01SKJKN.PZA");

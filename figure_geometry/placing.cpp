@@ -12,6 +12,9 @@ thread_local std::vector<FigureRoles>* figureRoles = nullptr;
 namespace {
 
 constexpr double kPlacingPi = 3.141592653589793;
+// What a leader keeps off the texts it passes besides its pen: a unit, for the pens of a
+// figure drawn smaller than the usual scale (a whole-sheet figure fitted into a page).
+constexpr double kLeaderAir = 1;
 
 // The offsets from a text's wish that the search tries, nearest first (of equal distance, by
 // x and then y): every 25 units out to 250, every 50 units beyond, out to 1500.
@@ -37,8 +40,9 @@ const std::vector<std::pair<int, int>>& searchOffsets() {
     return offsets;
 }
 
-double pointToBox(double x, double y, double l, double t, double r, double b) {
-    return std::hypot(std::max({0.0, l - x, x - r}), std::max({0.0, t - y, y - b}));
+double squaredToBox(double x, double y, double l, double t, double r, double b) {
+    const double dx = std::max({0.0, l - x, x - r}), dy = std::max({0.0, t - y, y - b});
+    return dx * dx + dy * dy;
 }
 
 // The point of the segment nearest to the box, and its distance: the least of the ends, the
@@ -66,10 +70,18 @@ double segmentToBox(const Segment& s, double l, double t, double r, double b, Co
     }
     double best = 1e300;
     for (std::size_t i = 0; i < n; ++i) {
-        const double d = pointToBox(candidates[i].first, candidates[i].second, l, t, r, b);
+        const double d = squaredToBox(candidates[i].first, candidates[i].second, l, t, r, b);
         if (d < best - 1e-9) best = d, at = candidates[i];
     }
-    return best;
+    return std::sqrt(best);
+}
+
+// The farthest a point of the part lies from (x, y).
+double farthestOfPart(const Part& part, double x, double y) {
+    double far = 0;
+    for (const Segment& s : part)
+        far = std::max({far, std::hypot(s.ax - x, s.ay - y), std::hypot(s.bx - x, s.by - y)});
+    return far;
 }
 
 // Whether two segments meet.
@@ -99,11 +111,33 @@ TextRecord movedText(const TextRecord& t, int x, int y, int angle) {
     return out;
 }
 
+// Whether the part's segments run round a closed ring (an area: a triangle of a diagram).
+bool ringOf(const Part& part) {
+    if (part.size() < 3) return false;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const Segment& a = part[i];
+        const Segment& b = part[(i + 1) % part.size()];
+        if (a.bx != b.ax || a.by != b.ay) return false;
+    }
+    return true;
+}
+
+bool insideRing(const Part& ring, double x, double y) {
+    bool in = false;
+    for (const Segment& s : ring)
+        if ((s.ay > y) != (s.by > y) && x < (s.bx - s.ax) * (y - s.ay) / (s.by - s.ay) + s.ax) in = !in;
+    return in;
+}
+
 }  // namespace
 
 double gapToPart(const LabelArea& area, const Part& part) {
     double l, t, r, b;
     area.bounds(l, t, r, b);
+    // A text over an area touches it.
+    if (ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
+                         insideRing(part, l, b) || insideRing(part, r, b)))
+        return 0;
     double best = 1e300;
     Corner at;
     for (const Segment& s : part) best = std::min(best, segmentToBox(s, l, t, r, b, at));
@@ -111,6 +145,12 @@ double gapToPart(const LabelArea& area, const Part& part) {
 }
 
 Corner nearestOnPart(const LabelArea& area, const Part& part) {
+    // A leader to an area starts inside it, at the middle of its corners.
+    if (ringOf(part)) {
+        double x = 0, y = 0;
+        for (const Segment& s : part) x += s.ax, y += s.ay;
+        return {x / part.size(), y / part.size()};
+    }
     double l, t, r, b;
     area.bounds(l, t, r, b);
     double best = 1e300;
@@ -160,6 +200,13 @@ void Placer::stand(const FigureRecord& record, int owner, int group) {
         groups_[static_cast<std::size_t>(owner)] = group;
     }
     scene_->addRecord(record, owner);
+    // A filled polygon covers what was drawn before it: its inside, as a filled outline.
+    if (const auto* d = std::get_if<PolygonRecord>(&record); d && owner > coversFrom_ && d->fill != 0 && d->points.size() >= 3) {
+        Stroke cover{Stroke::Outline, {}, true, true, 0};
+        cover.points.reserve(d->points.size());
+        for (const Point p : d->points) cover.points.push_back({double(p.x), double(p.y)});
+        scene_->addStroke(std::move(cover), owner);
+    }
 }
 
 void Placer::declare(const FreeText& text, int owner) {
@@ -169,6 +216,8 @@ void Placer::declare(const FreeText& text, int owner) {
 bool Placer::ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader) const {
     if (item.owner == owner) return true;
     if (item.text) return false;
+    // The inside of a filled polygon drawn before the text lies under it; a leader crosses it.
+    if (item.stroke.kind == Stroke::Outline && item.stroke.filled) return leader || item.owner < owner;
     if (t.group != 0 && groupOf(item.owner) == t.group && (leader || t.mayTouchOwnLines)) return true;
     if (std::find(t.own.begin(), t.own.end(), item.owner) != t.own.end()) return true;
     return atWish && std::find(t.ownAtWish.begin(), t.ownAtWish.end(), item.owner) != t.ownAtWish.end();
@@ -232,31 +281,30 @@ std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& a
     return leader;
 }
 
-int Placer::leaderTexts(const FreeText& t, int owner, const LineRecord& leader) const {
+int Placer::leaderTexts(int owner, const LineRecord& leader) const {
     const Stroke s = leaderStroke(leader);
-    const double pen = s.halfPen + 1;
+    const double pen = s.halfPen + 1 + kLeaderAir;
     int crossed = 0;
     scene_->eachInBox(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
                       std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen,
                       [&](const Scene::Item& item) {
                           if (item.owner == owner || !item.text) return true;
-                          if (strokeCrosses(s, item.area)) ++crossed;
+                          if (strokeCrosses(s, item.area.grown(kLeaderAir))) ++crossed;
                           return true;
                       });
-    (void)t;
     return crossed;
 }
 
 bool Placer::leaderClear(const FreeText& t, int owner, const LineRecord& leader) const {
     const Stroke s = leaderStroke(leader);
     const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
-    const double pen = s.halfPen + 1;
+    const double pen = s.halfPen + 1 + kLeaderAir;
     bool clear = true;
     scene_->eachInBox(std::min(a.first, b.first) - pen, std::min(a.second, b.second) - pen,
                       std::max(a.first, b.first) + pen, std::max(a.second, b.second) + pen, [&](const Scene::Item& item) {
                           if (item.owner == owner) return true;
                           if (item.text) {
-                              clear = !strokeCrosses(s, item.area);
+                              clear = !strokeCrosses(s, item.area.grown(kLeaderAir));
                           } else if ((t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true)) ||
                                      (t.barrier && t.barrier(item))) {
                               const auto& p = item.stroke.points;
@@ -303,17 +351,33 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     }
     if (t.search) {
         // Near what it names, then further off on a leader: the offsets from its wish (and
-        // from each further place of its search), nearest first.
+        // from each further place of its search), nearest first. Moved by d, its box is no
+        // nearer the part than |d| less the farthest point of the part from the box's middle
+        // and the box's half diagonal: offsets beyond that cannot be near.
         const auto& offsets = searchOffsets();
         std::vector<Spot> origins{{t.text.at, t.text.angle, false}};
         origins.insert(origins.end(), t.searchFrom.begin(), t.searchFrom.end());
+        // The part's upright box: a box farther than the reach from it is farther from the part.
+        double pl = 1e300, pt = 1e300, pr = -1e300, pb = -1e300;
+        for (const Segment& sg : t.names)
+            pl = std::min({pl, sg.ax, sg.bx}), pr = std::max({pr, sg.ax, sg.bx}), pt = std::min({pt, sg.ay, sg.by}), pb = std::max({pb, sg.ay, sg.by});
         auto found = [&](const Spot& origin, bool first, bool leadered) {
             const LabelArea from = labelArea(movedText(t.text, origin.at.x, origin.at.y, origin.angle));
+            double wl, wt, wr, wb;
+            from.bounds(wl, wt, wr, wb);
+            const double spread = t.names.empty() ? 0 : farthestOfPart(t.names, (wl + wr) / 2, (wt + wb) / 2) + std::hypot(wr - wl, wb - wt) / 2;
+            auto nearPart = [&](double dx, double dy) {
+                const double gx = std::max({0.0, pl - (wr + dx), (wl + dx) - pr}), gy = std::max({0.0, pt - (wb + dy), (wt + dy) - pb});
+                return gx * gx + gy * gy <= t.reach * t.reach;
+            };
+            const double limit = (leadered ? t.leaderReach + std::hypot(wr - wl, wb - wt) : t.reach) + spread;
             for (const auto& [dx, dy] : offsets) {
                 if (first && dx == 0 && dy == 0) continue;
+                if (!t.names.empty() && double(dx) * dx + double(dy) * dy > limit * limit) break;
                 const TextRecord at = movedText(t.text, origin.at.x + dx, origin.at.y + dy, origin.angle);
                 const LabelArea area = from.movedTo(at.at.x, at.at.y);
-                const bool near = t.names.empty() ? withinLength(dx, dy, t.reach) : gapToPart(area, t.names) <= t.reach;
+                const bool near = t.names.empty() ? withinLength(dx, dy, t.reach)
+                                                  : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
                 if (near == leadered) continue;
                 if (leadered && !withinLength(dx, dy, t.leaderReach + textLength(t.text.text, t.text.w))) continue;
                 if (!clearAt(t, owner, at, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
@@ -390,7 +454,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
             }
             if (!clear) continue;
             const std::optional<LineRecord> leader = leaderTo(t, area);
-            const int crossed = leader ? leaderTexts(t, owner, *leader) : 0;
+            const int crossed = leader ? leaderTexts(owner, *leader) : 0;
             if (best.better(crossed, outside, rad)) {
                 best.found = true, best.crossed = crossed, best.outside = outside, best.radius = rad;
                 best.text = at, best.leader = leader;
@@ -413,7 +477,12 @@ std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, cons
     std::vector<char> free(records.size(), 0);
     for (const FreeTextOf& t : texts)
         if (t.record >= 0 && static_cast<std::size_t>(t.record) < records.size()) free[static_cast<std::size_t>(t.record)] = 1;
+    for (std::size_t k = 0; k < texts.size(); ++k) out[k].text = texts[k].text.text;
     Placer placer(bounds);
+    // A filled polygon drawn before every free text covers none.
+    int first = static_cast<int>(records.size());
+    for (const FreeTextOf& t : texts) first = std::min(first, t.record);
+    placer.coversFrom(first);
     for (std::size_t i = 0; i < records.size(); ++i)
         if (!free[i]) placer.stand(records[i], static_cast<int>(i), i < groups.size() ? groups[i] : 0);
     const std::size_t fixedItems = placer.scene().items().size();
@@ -423,13 +492,7 @@ std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, cons
     }
     // The texts that stand clear where their rule puts them, with every other there too, stay.
     std::vector<char> stays(texts.size(), 0);
-    bool all = true;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        stays[k] = placer.clearAt(texts[k].text, texts[k].record, texts[k].text.text, true);
-        all = all && stays[k];
-        out[k].text = texts[k].text.text;
-    }
-    if (all) return out;
+    for (std::size_t k = 0; k < texts.size(); ++k) stays[k] = placer.clearAt(texts[k].text, texts[k].record, texts[k].text.text, true);
     placer.scene().truncate(fixedItems);
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (stays[k]) placer.stand(texts[k].text.text, texts[k].record, texts[k].text.group);

@@ -4,7 +4,8 @@
 // what it names, else further off with a leader to it, and at the last a place outside the
 // drawing on a leader. A place is clear when no other text stands over the text (nor a
 // title, which is a text too), no line passes through it but its own (its dimension line, a
-// level's leader, its own leader), and it stands inside the figure's bounds; a leader is
+// level's leader, its own leader), no filled polygon drawn after it covers it, and it
+// stands inside the figure's bounds; a leader is
 // clear when it passes no other text and none of the strokes its text names as barriers. The
 // last resort always finds a place: along every direction from what the text names, past the
 // extent of everything drawn, nothing stands. Lines, arrows and every text of fixed place stay
@@ -38,13 +39,15 @@ struct Segment {
     double ax = 0, ay = 0, bx = 0, by = 0;
 };
 // The part of a figure that a text names: a dimension (its stretch of the dimension line), a
-// diagram's corner, a triangle of a pressure diagram, an arc. Empty: the text names nothing
-// but its own place.
+// diagram's corner, an arc; segments that run round a closed ring name the area inside (a
+// triangle of a pressure diagram). Empty: the text names nothing but its own place.
 using Part = std::vector<Segment>;
 
-// The gap between an area's upright box and a part (0 where they meet; 1e300 for no part).
+// The gap between an area's upright box and a part (0 where they meet, or where the box
+// reaches into a ring's area; 1e300 for no part).
 double gapToPart(const LabelArea& area, const Part& part);
-// The point of the part nearest to the area's upright box (where a leader from it starts).
+// The point of the part nearest to the area's upright box, where a leader from it starts (of a
+// ring, the middle of its corners).
 Corner nearestOnPart(const LabelArea& area, const Part& part);
 
 // How far a leader may run, in drawing units: eight characters of a figure's usual size (50),
@@ -138,6 +141,9 @@ public:
     // A record that stands where it is (a line, a fixed text, a placed text), as `owner` (its
     // number among the figure's records, 0 or more) of `group` (0: none).
     void stand(const FigureRecord& record, int owner, int group = 0);
+    // Only filled polygons of owners after `owner` may cover a text (the first free text's):
+    // those drawn before every text cover none, and the scene leaves their insides out.
+    void coversFrom(int owner) { coversFrom_ = owner; }
     // Notes a free text before the placing of its family begins, as `owner`.
     void declare(const FreeText& text, int owner);
     // Places the text (as `owner`) and stands it there with its leader (as `leaderOwner`,
@@ -162,11 +168,12 @@ private:
     bool ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader = false) const;
     bool nearerOwn(const FreeText& t, int owner, const LabelArea& area) const;
     bool leaderClear(const FreeText& t, int owner, const LineRecord& leader) const;
-    int leaderTexts(const FreeText& t, int owner, const LineRecord& leader) const;
+    int leaderTexts(int owner, const LineRecord& leader) const;
     std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
     void settle(Placement& p, int owner, int leaderOwner);
 
     Bounds bounds_;
+    int coversFrom_ = -1;
     LentScene scene_;
     std::vector<int> groups_;
     std::vector<Family> families_;

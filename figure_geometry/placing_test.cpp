@@ -247,6 +247,15 @@ TEST(Placing, GapsToAPartAndItsNearestPoint) {
     EXPECT_DOUBLE_EQ(gapToPart(a, {{1128, 1004, 1128, 1004}}), 5);   // a point 3 across and 4 down
     EXPECT_DOUBLE_EQ(gapToPart(a, {{900, 900, 1300, 1100}}), 0);     // through it
     EXPECT_GT(gapToPart(a, {}), 1e299);
+    // A triangle round the text's middle (1062.5, 975) holds it; one beside it, 5 off its side.
+    const Part around = {{900, 1100, 1200, 1100}, {1200, 1100, 1050, 800}, {1050, 800, 900, 1100}};
+    EXPECT_DOUBLE_EQ(gapToPart(a, around), 0);
+    const Part beside = {{1130, 900, 1300, 900}, {1300, 900, 1130, 1100}, {1130, 1100, 1130, 900}};
+    EXPECT_DOUBLE_EQ(gapToPart(a, beside), 5);
+    // A leader to a ring starts at the middle of its corners.
+    const Corner m = nearestOnPart(a, beside);
+    EXPECT_NEAR(m.first, (1130 + 1300 + 1130) / 3.0, 1e-9);
+    EXPECT_NEAR(m.second, (900 + 900 + 1100) / 3.0, 1e-9);
     const Corner n = nearestOnPart(a, {{1050, 1040, 1200, 1040}, {1300, 900, 1300, 1100}});
     EXPECT_DOUBLE_EQ(n.second, 1040);
     EXPECT_GE(n.first, 1050);

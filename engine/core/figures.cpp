@@ -83,6 +83,12 @@ int readRecordInts(std::string_view line, int* out, int most, std::string_view* 
     return n;
 }
 
+}  // namespace
+
+// The records of a figure as the list writes them (of external linkage, as the list's
+// placing state holds them).
+namespace written_figure {
+
 // One record of a figure as this list wrote it: where its first line begins and its lines end
 // in the list's text, and its geometry.
 struct WrittenRecord {
@@ -90,32 +96,44 @@ struct WrittenRecord {
     fg::FigureRecord record;
 };
 
-// The records of the lines from `from` to `to` of a list's text: lines, texts (their text on
-// the next line), circles, arrows, angle marks, polygons (their vertex lines after them) and
-// images (their file's name after them); comments and anything else carry no drawing.
-std::vector<WrittenRecord> writtenRecords(const std::string& text, std::size_t from, std::size_t to) {
-    std::vector<WrittenRecord> out;
-    std::size_t at = from;
-    auto nextLine = [&](std::string_view& line) {
-        if (at >= to) return false;
-        const std::size_t end = text.find("\r\n", at);
-        const std::size_t stop = end == std::string::npos ? to : end;
-        line = std::string_view(text).substr(at, stop - at);
-        at = end == std::string::npos ? to : end + 2;
-        return true;
-    };
-    std::string_view line;
-    while (true) {
-        const std::size_t begin = at;
-        if (!nextLine(line)) break;
-        if (line.empty()) continue;
+// Reads the records of a figure's lines one line at a time, as they are written: lines, texts
+// (their text on the next line), circles, arrows, angle marks, polygons (their vertex lines
+// after them) and images (their file's name after them); comments and anything else carry no
+// drawing.
+class RecordReader {
+public:
+    explicit RecordReader(std::vector<WrittenRecord>& out) : out_(out) {}
+    // The line that begins at `begin` and ends (with its line end) at `end`.
+    void take(std::string_view line, std::size_t begin, std::size_t end) {
+        if (pendingText_) {
+            pendingText_ = false;
+            std::get<fg::TextRecord>(out_.back().record).text = std::string(line);
+            out_.back().end = end;
+            return;
+        }
+        if (pendingImage_) {
+            pendingImage_ = false;
+            std::get<fg::ImageRecord>(out_.back().record).fileName = std::string(line);
+            out_.back().end = end;
+            return;
+        }
+        if (vertices_ > 0) {
+            --vertices_;
+            std::string padded = " ";
+            padded += line;
+            int xy[2];
+            if (readRecordInts(padded, xy, 2) != 2 || !vertex(xy[0], xy[1], end)) out_.back().end = end;
+            return;
+        }
+        if (line.empty()) return;
         int v[8] = {};
         WrittenRecord r;
         r.begin = begin;
+        r.end = end;
         switch (line[0]) {
         case 'L': {
             std::string_view rest;
-            if (readRecordInts(line, v, 6, &rest) < 6) continue;
+            if (readRecordInts(line, v, 6, &rest) < 6) return;
             fg::LineRecord l{{v[0], v[1]}, {v[2], v[3]}, v[4], v[5], {}};
             const std::size_t hex = rest.find("0x");
             if (hex != std::string_view::npos && rest.size() >= hex + 8) {
@@ -126,56 +144,86 @@ std::vector<WrittenRecord> writtenRecords(const std::string& text, std::size_t f
             r.record = l;
             break;
         }
-        case 'K': {
-            if (readRecordInts(line, v, 6) < 5) continue;
-            std::string_view body;
-            if (!nextLine(body)) continue;
-            r.record = fg::TextRecord{{v[0], v[1]}, v[2], v[3], v[4], v[5], std::string(body)};
+        case 'K':
+            if (readRecordInts(line, v, 6) < 5) return;
+            r.record = fg::TextRecord{{v[0], v[1]}, v[2], v[3], v[4], v[5], {}};
+            pendingText_ = true;
             break;
-        }
         case 'A':
-            if (readRecordInts(line, v, 4) < 4) continue;
+            if (readRecordInts(line, v, 4) < 4) return;
             r.record = fg::CircleRecord{{v[0], v[1]}, v[2], v[3]};
             break;
         case 'Y':
-            if (readRecordInts(line, v, 7) < 7) continue;
+            if (readRecordInts(line, v, 7) < 7) return;
             r.record = fg::ArrowRecord{{v[0], v[1]}, {v[2], v[3]}, v[4], v[5], v[6]};
             break;
         case 'P':
-            if (readRecordInts(line, v, 7) < 7) continue;
+            if (readRecordInts(line, v, 7) < 7) return;
             r.record = fg::AngleRecord{{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, v[6]};
             break;
         case 'D': {
-            if (readRecordInts(line, v, 3) < 3) continue;
+            if (readRecordInts(line, v, 3) < 3) return;
             fg::PolygonRecord d;
             d.lineType = v[1], d.lineWidth = v[2];
-            for (int i = 0; i < v[0]; ++i) {
-                std::string_view vertex;
-                if (!nextLine(vertex)) break;
-                int xy[2];
-                std::string padded = " ";
-                padded += vertex;
-                if (readRecordInts(padded, xy, 2) == 2) d.points.push_back({xy[0], xy[1]});
-            }
+            d.points.reserve(static_cast<std::size_t>(std::max(0, v[0])));
             r.record = std::move(d);
+            vertices_ = std::max(0, v[0]);
             break;
         }
-        case 'B': {
-            if (readRecordInts(line, v, 6) < 6) continue;
-            std::string_view name;
-            if (!nextLine(name)) continue;
-            r.record = fg::ImageRecord{{v[0], v[1]}, v[2], v[3], {v[4], v[5]}, std::string(name)};
+        case 'B':
+            if (readRecordInts(line, v, 6) < 6) return;
+            r.record = fg::ImageRecord{{v[0], v[1]}, v[2], v[3], {v[4], v[5]}, {}};
+            pendingImage_ = true;
             break;
+        default: return;
         }
-        default: continue;
-        }
-        r.end = at;
-        out.push_back(std::move(r));
+        out_.push_back(std::move(r));
+    }
+    // A record written whole, as the list's own writers know it.
+    void record(fg::FigureRecord record, std::size_t begin, std::size_t end) {
+        out_.push_back({begin, end, std::move(record)});
+        vertices_ = 0;
+        pendingText_ = pendingImage_ = false;
+    }
+    // A polygon whose `count` vertices follow.
+    void polygon(fg::PolygonRecord polygon, int count, std::size_t begin, std::size_t end) {
+        record(std::move(polygon), begin, end);
+        vertices_ = count;
+    }
+    // Takes the next vertex of the open polygon, as its writer gives it.
+    bool takeVertex(int x, int y, std::size_t end) {
+        if (vertices_ <= 0) return false;
+        --vertices_;
+        return vertex(x, y, end);
+    }
+    // A vertex line of the open polygon; false when no polygon waits for one.
+    bool vertex(int x, int y, std::size_t end) {
+        if (out_.empty() || !std::holds_alternative<fg::PolygonRecord>(out_.back().record)) return false;
+        std::get<fg::PolygonRecord>(out_.back().record).points.push_back({x, y});
+        out_.back().end = end;
+        return true;
+    }
+
+private:
+    std::vector<WrittenRecord>& out_;
+    int vertices_ = 0;
+    bool pendingText_ = false, pendingImage_ = false;
+};
+
+// The records of the lines of a list's text from `from` to `to`.
+std::vector<WrittenRecord> writtenRecords(const std::string& text, std::size_t from, std::size_t to) {
+    std::vector<WrittenRecord> out;
+    RecordReader reader(out);
+    for (std::size_t at = from; at < to;) {
+        const std::size_t stop = std::min(text.find("\r\n", at), to);
+        const std::size_t end = std::min(stop + 2, to);
+        reader.take(std::string_view(text).substr(at, stop - at), at, end);
+        at = end;
     }
     return out;
 }
 
-}  // namespace
+}  // namespace written_figure
 
 // The free texts and groups of the figure being drawn.
 struct FigureList::Placing {
@@ -194,6 +242,11 @@ struct FigureList::Placing {
     std::vector<Group> groups;
     int open = 0, count = 0;
     std::size_t openAt = 0;
+    // The figure's records as they are written (while it places its texts or the tests note
+    // its roles).
+    std::vector<written_figure::WrittenRecord> written;
+    written_figure::RecordReader reader{written};
+    bool capturing = false;   // whether `written` holds every record from the figure's start
 };
 
 int drawingUnits(double v) {
@@ -235,6 +288,10 @@ void FigureList::beginFigure(std::string_view name, int heightHundreds) {
     add(name);
     add(cformat("46  %d", {heightHundreds}));
     figureBody_ = text_.size();
+    if (fg::figureRoles) {
+        placing_ = std::make_unique<Placing>();
+        placing_->capturing = true;
+    }
 }
 
 void FigureList::endFigure() {
@@ -246,7 +303,11 @@ void FigureList::endFigure() {
 }
 
 void FigureList::placeFreeTexts(fg::Bounds bounds) {
-    if (!placing_) placing_ = std::make_unique<Placing>();
+    if (!placing_) {
+        placing_ = std::make_unique<Placing>();
+        // The records are taken as they are written from the figure's start on.
+        placing_->capturing = text_.size() == figureBody_;
+    }
     placing_->placed = true;
     placing_->bounds = bounds;
 }
@@ -274,7 +335,9 @@ void FigureList::freeText(fg::FreeText free, TextForm form) {
         text(t.at.x, t.at.y, t.w, t.h, t.text, t.angle, t.style);
     } else {
         appendIntRecord(text_, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}, {t.angle, 3}}, "  " + std::to_string(t.style));
-        add(t.text);
+        text_.append(t.text);
+        text_ += "\r\n";
+        if (placing_->capturing) placing_->reader.record(t, at, text_.size());
     }
     placing_->free.push_back({at, std::move(free), form});
 }
@@ -284,15 +347,19 @@ void FigureList::finishFigure() {
     const bool placing = placing_ && placing_->placed && !placing_->free.empty();
     if (!noting && !placing) return;
     endGroup();
-    std::vector<WrittenRecord> written = writtenRecords(text_, figureBody_, text_.size());
+    // The records as written; a figure begun without its records taken (its free texts or
+    // groups began later) is read again.
+    std::vector<written_figure::WrittenRecord> written;
+    if (placing_ && placing_->capturing) written = std::move(placing_->written);
+    else written = written_figure::writtenRecords(text_, figureBody_, text_.size());
     std::vector<fg::FigureRecord> records;
     std::vector<int> groups(written.size(), 0);
     records.reserve(written.size());
-    for (const WrittenRecord& w : written) records.push_back(w.record);
+    for (const written_figure::WrittenRecord& w : written) records.push_back(w.record);
     if (placing_)
         for (const Placing::Group& g : placing_->groups) {
             auto first = std::lower_bound(written.begin(), written.end(), g.from,
-                                          [](const WrittenRecord& w, std::size_t at) { return w.begin < at; });
+                                          [](const written_figure::WrittenRecord& w, std::size_t at) { return w.begin < at; });
             for (auto it = first; it != written.end() && it->begin < g.to; ++it)
                 groups[static_cast<std::size_t>(it - written.begin())] = g.group;
         }
@@ -303,7 +370,7 @@ void FigureList::finishFigure() {
         for (std::size_t k = 0; k < placing_->free.size(); ++k) {
             const auto& f = placing_->free[k];
             auto it = std::lower_bound(written.begin(), written.end(), f.at,
-                                       [](const WrittenRecord& w, std::size_t at) { return w.begin < at; });
+                                       [](const written_figure::WrittenRecord& w, std::size_t at) { return w.begin < at; });
             if (it == written.end() || it->begin != f.at) continue;
             texts.push_back({static_cast<int>(it - written.begin()), f.text});
             freeOf.push_back(k);
@@ -339,7 +406,7 @@ void FigureList::finishFigure() {
             const fg::Placement& p = placed[k];
             const fg::TextRecord& wish = texts[k].text.text;
             if (p.text.at == wish.at && p.text.angle == wish.angle && !p.leader) continue;
-            const WrittenRecord& w = written[static_cast<std::size_t>(texts[k].record)];
+            const written_figure::WrittenRecord& w = written[static_cast<std::size_t>(texts[k].record)];
             body.append(text_, copied, w.begin - copied);
             const TextForm form = placing_->free[freeOf[k]].form;
             const fg::TextRecord& t = p.text;
@@ -381,38 +448,56 @@ void FigureList::finishFigure() {
 }
 
 void FigureList::line(int x1, int y1, int x2, int y2, int type, int width) {
+    const std::size_t begin = text_.size();
     appendIntRecord(text_, "L ", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {type, 1}, {width, 1}});
+    if (placing_ && placing_->capturing) placing_->reader.record(fg::LineRecord{{x1, y1}, {x2, y2}, type, width, {}}, begin, text_.size());
 }
 
 void FigureList::text(int x, int y, int w, int h, std::string_view text, int angle, int style) {
+    const std::size_t begin = text_.size();
     appendIntRecord(text_, "K ", {{x, 4}, {y, 4}, {w, 4}, {h, 4}, {angle, 4}, {style, 0}});
-    add(text);
+    text_.append(text);
+    text_ += "\r\n";
+    if (placing_ && placing_->capturing) placing_->reader.record(fg::TextRecord{{x, y}, w, h, angle, style, std::string(text)}, begin, text_.size());
 }
 
 void FigureList::circle(int x, int y, int radius, int style) {
+    const std::size_t begin = text_.size();
     appendIntRecord(text_, "A ", {{x, 4}, {y, 4}, {radius, 4}, {style, 1}});
+    if (placing_ && placing_->capturing) placing_->reader.record(fg::CircleRecord{{x, y}, radius, style}, begin, text_.size());
 }
 
 void FigureList::arrow(int x1, int y1, int x2, int y2, int headLength, int headWidth, int style) {
+    const std::size_t begin = text_.size();
     appendIntRecord(text_, "Y ", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {headLength, 4}, {headWidth, 4}, {style, 1}});
+    if (placing_ && placing_->capturing) placing_->reader.record(fg::ArrowRecord{{x1, y1}, {x2, y2}, headLength, headWidth, style}, begin, text_.size());
 }
 
 void FigureList::triangle(int x1, int y1, int x2, int y2, int x3, int y3, int style) {
+    const std::size_t begin = text_.size();
     appendIntRecord(text_, "P ", {{x1, 4}, {y1, 4}, {x2, 4}, {y2, 4}, {x3, 4}, {y3, 4}, {style, 2}});
+    if (placing_ && placing_->capturing) placing_->reader.record(fg::AngleRecord{{x1, y1}, {x2, y2}, {x3, y3}, style}, begin, text_.size());
 }
 
 void FigureList::outlinePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill) {
+    const std::size_t begin = text_.size();
     appendIntRecord(text_, "D ", {{static_cast<int>(xs.size()), 2}}, "  1  1  0xFFFFFF 1  " + colourText(fill) + " 1");
+    if (placing_ && placing_->capturing) placing_->reader.polygon(fg::PolygonRecord{{}, 1, 1, {255, 255, 255}, 1, {}}, static_cast<int>(xs.size()), begin, text_.size());
     for (std::size_t i = 0; i < xs.size(); ++i) vertex(xs[i], ys[i]);
 }
 
 void FigureList::piecePolygon(const std::vector<int>& xs, const std::vector<int>& ys, FigureColour fill) {
+    const std::size_t begin = text_.size();
     const std::string colour = colourText(fill);
     appendIntRecord(text_, "D ", {{static_cast<int>(xs.size()), 2}}, "  1  0  " + colour + " 1  " + colour + " 1");
+    if (placing_ && placing_->capturing) placing_->reader.polygon(fg::PolygonRecord{{}, 1, 0, {}, 1, {}}, static_cast<int>(xs.size()), begin, text_.size());
     for (std::size_t i = 0; i < xs.size(); ++i) vertex(xs[i], ys[i]);
 }
 
-void FigureList::vertex(int x, int y) { appendIntRecord(text_, "", {{x, 4}, {y, 4}}); }
+void FigureList::vertex(int x, int y) {
+    appendIntRecord(text_, "", {{x, 4}, {y, 4}});
+    if (placing_ && placing_->capturing) placing_->reader.takeVertex(x, y, text_.size());
+}
 
 void FigureList::comment(std::string_view text) {
     text_ += '#';
@@ -423,12 +508,16 @@ void FigureList::raw(std::string_view line) { add(line); }
 
 void FigureList::intRecord(std::string_view head, std::initializer_list<std::pair<int, int>> fields,
                            std::string_view tail) {
+    const std::size_t begin = text_.size();
     appendIntRecord(text_, head, fields, tail);
+    if (placing_ && placing_->capturing) placing_->reader.take(std::string_view(text_).substr(begin, text_.size() - begin - 2), begin, text_.size());
 }
 
 void FigureList::add(std::string_view line) {
+    const std::size_t begin = text_.size();
     text_.append(line);
     text_ += "\r\n";
+    if (placing_ && placing_->capturing) placing_->reader.take(line, begin, text_.size());
 }
 
 std::vector<std::string> FigureList::lines() const {

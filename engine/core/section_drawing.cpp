@@ -358,6 +358,9 @@ int drawWallSection(FigureList& fig, int x0, int y0, double s, double minX, doub
             t.names = {{px, py, px, py}};
             t.family = kBlockNames;
             t.lineRoom = 1;
+            // Mostly a partition runs through the label point: beside it first, either way.
+            for (const int d : {30, 50, 75})
+                for (const int side : {-1, 1}) t.spots.push_back({{x + side * d, y}, 0, false});
             fig.freeText(std::move(t));
         }
     }

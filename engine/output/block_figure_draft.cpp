@@ -14,15 +14,59 @@ namespace {
 // "0.500" and "3.200" never read as "0.5003.200"), lines by a little more than their pens.
 constexpr int kValueRoom = 10;
 constexpr int kValueLineRoom = 3;
+constexpr int kLeaderWidth = 2;
+// The values of a figure name its dimensions: one family.
+constexpr int kValueFamily = 1;
 // A further row lies one text height and a gap beyond the last; along a row a value slides
 // by half a character.
 constexpr int kRowStep = 60;
 constexpr int kSlideStep = 25;
 constexpr int kFurtherRows = 6;
 constexpr int kSlides = 16;
-constexpr int kLeaderWidth = 2;
-// The values of a figure name its dimensions: one family.
-constexpr int kValueFamily = 1;
+
+// A further place of a value: its row (0 the rule's), its slide along the row, whether on the
+// rule's side of the line.
+struct FurtherPlace {
+    int level, slide;
+    bool ruleSide;
+};
+
+// The further places of a value `tw` wide whose rows begin `nearOff` off its line, in order:
+// within the reach of a leader, a leader slanting by at most a text's width and a slant
+// counting double; on the rule's row only over its dimension (`span` long). The same for
+// every value of a width and span class: worked out once.
+const std::vector<FurtherPlace>& furtherPlaces(int tw, int nearOff, int span) {
+    struct Key {
+        int tw, nearOff, span;
+        bool operator==(const Key&) const = default;
+    };
+    thread_local std::vector<std::pair<Key, std::vector<FurtherPlace>>> cache;
+    // Over its dimension on the rule's row: the slides whose text meets [mid - span/2, mid + span/2].
+    const Key key{tw, nearOff, std::min(span, 2 * tw + 2 * kSlides * kSlideStep)};
+    for (const auto& [k, places] : cache)
+        if (k == key) return places;
+    struct Costed {
+        FurtherPlace place;
+        double cost;
+    };
+    std::vector<Costed> all;
+    for (const bool rule : {true, false})
+        for (int level = 0; level <= kFurtherRows; ++level)
+            for (int j = -kSlides; j <= kSlides; ++j) {
+                const int u0 = -tw / 2 + j * kSlideStep;   // from the dimension's middle
+                if (level == 0 && (u0 + tw <= -key.span / 2 || u0 >= key.span - key.span / 2)) continue;
+                const double du = std::max({0, u0, -(u0 + tw)});
+                const double dv = nearOff + level * kRowStep;
+                if (du > tw || !figure_geometry::withinLength(du, dv, kValueReach)) continue;
+                all.push_back({{level, j, rule}, std::hypot(2 * du, dv) + (rule ? 0 : 0.5)});
+            }
+    std::stable_sort(all.begin(), all.end(), [](const Costed& a, const Costed& b) { return a.cost < b.cost; });
+    std::vector<FurtherPlace> places;
+    places.reserve(all.size());
+    for (const Costed& c : all) places.push_back(c.place);
+    cache.emplace_back(key, std::move(places));
+    return cache.back().second;
+}
 
 }  // namespace
 
@@ -46,6 +90,15 @@ void BlockFigureDraft::text(int x, int y, int w, int h, std::string text, int an
     r.kind = Kind::Text;
     r.text = std::move(text);
     r.x1 = x, r.y1 = y, r.size = w, r.type = h, r.angle = angle;
+    records_.push_back(std::move(r));
+}
+
+void BlockFigureDraft::freeText(figure_geometry::FreeText text) {
+    Record r;
+    r.kind = Kind::Free;
+    r.free = std::move(text);
+    r.free.textRoom = kValueRoom;
+    r.free.lineRoom = kValueLineRoom;
     records_.push_back(std::move(r));
 }
 
@@ -83,42 +136,29 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v) const {
     const int nearOff = static_cast<int>(std::trunc(0.4 * v.size)), farOff = static_cast<int>(std::trunc(1.4 * v.size));
     const int ruleSide = (up ? v.x1 : v.y1) < v.line ? -1 : 1;
     const int ruleU0 = up ? v.y1 - tw : v.x1;
-    const int mid = (v.from + v.to) / 2;
-    auto spotAt = [&](int side, int level, int u0, bool leader) {
+    auto spotAt = [&](int side, int u0, int level = 0) {
         const int off = side < 0 ? -nearOff - level * kRowStep : farOff + level * kRowStep;
-        return up ? fg::Spot{{v.line + off, u0 + tw}, v.angle, leader} : fg::Spot{{u0, v.line + off}, v.angle, leader};
+        return up ? fg::Spot{{v.line + off, u0 + tw}, v.angle, level > 0} : fg::Spot{{u0, v.line + off}, v.angle, level > 0};
     };
     // The rule's other forms: over its dimension (centred, from its start, to its end), beside
     // either end, on either side of the line.
     const int centre = up ? (v.from + v.to) / 2 + tw / 2 - tw : (v.from + v.to) / 2 - tw / 2;
     for (const int side : {ruleSide, -ruleSide})
-        for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) t.spots.push_back(spotAt(side, 0, u0, false));
-    // Further rows on either side, or a spot along its row off its dimension, with a leader: a
-    // leader slants by at most a text's width, a slant counts double.
-    struct Further {
-        fg::Spot spot;
-        double cost;
-    };
-    std::vector<Further> further;
-    for (const int side : {ruleSide, -ruleSide})
-        for (int level = 0; level <= kFurtherRows; ++level)
-            for (int j = -kSlides; j <= kSlides; ++j) {
-                const int u0 = mid - tw / 2 + j * kSlideStep;
-                if (level == 0 && (u0 + tw <= v.from || u0 >= v.to)) continue;
-                const double du = std::max({0, u0 - mid, mid - (u0 + tw)});
-                const double dv = nearOff + level * kRowStep;
-                if (du > tw || !fg::withinLength(du, dv, kValueReach)) continue;
-                further.push_back({spotAt(side, level, u0, level > 0), std::hypot(2 * du, dv) + (side == ruleSide ? 0 : 0.5)});
-            }
-    std::stable_sort(further.begin(), further.end(), [](const Further& a, const Further& b) { return a.cost < b.cost; });
-    for (const Further& f : further) t.spots.push_back(f.spot);
+        for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) t.spots.push_back(spotAt(side, u0));
+    // Then further rows on either side, or a spot along its row off its dimension, with a
+    // leader from the dimension.
+    const int mid = (v.from + v.to) / 2;
+    const auto& further = furtherPlaces(tw, nearOff, v.to - v.from);
+    t.spots.reserve(t.spots.size() + further.size());
+    for (const FurtherPlace& f : further)
+        t.spots.push_back(spotAt(f.ruleSide ? ruleSide : -ruleSide, mid - tw / 2 + f.slide * kSlideStep, f.level));
     return t;
 }
 
 void BlockFigureDraft::write(FigureList& fig) const {
     int open = -1;
     for (const Record& r : records_) {
-        if (r.row != open && r.kind != Kind::Raw && r.kind != Kind::Text) {
+        if (r.row != open && r.kind != Kind::Raw && r.kind != Kind::Text && r.kind != Kind::Free) {
             if (open >= 0) fig.endGroup();
             if (r.row >= 0) fig.beginGroup();
             open = r.row;
@@ -128,6 +168,7 @@ void BlockFigureDraft::write(FigureList& fig) const {
         case Kind::Line: fig.line(r.x1, r.y1, r.x2, r.y2, r.type, r.width); break;
         case Kind::Text: fig.text(r.x1, r.y1, r.size, r.type, r.text, r.angle); break;
         case Kind::Value: fig.freeText(freeValue(r)); break;
+        case Kind::Free: fig.freeText(r.free); break;
         }
     }
     if (open >= 0) fig.endGroup();

@@ -7,8 +7,8 @@
 // it; then it goes to the first clear place of its form (the rule's other forms: over its
 // dimension, beside either end, on either side of the line), else a further row on either
 // side of the line or a spot along its row off its dimension, with a leader from its
-// dimension, else the placing's nearest clear place, and at the last one off the drawing
-// on a leader. Lines stay where they are; a moved value's leader crosses no line but its
+// dimension, else the placing's nearest clear place, and at the last one off the drawing on
+// a leader. Lines stay where they are; a moved value's leader crosses no line but its
 // row's.
 #pragma once
 #include <string>
@@ -34,6 +34,8 @@ public:
     void line(int x1, int y1, int x2, int y2, int type, int width);
     // A text of fixed place ("K %4d %4d %4d %4d %4d 2" and the text).
     void text(int x, int y, int w, int h, std::string text, int angle = 0);
+    // A free text (the slope's angle and thickness), placed like the values.
+    void freeText(figure_geometry::FreeText text);
 
     // The lines drawn from beginRow() to endRow() are the row's own (its dimension line, end
     // ticks and inner ticks): its values may touch them.
@@ -50,7 +52,7 @@ public:
     void write(FigureList& fig) const;
 
 private:
-    enum class Kind { Raw, Line, Text, Value };
+    enum class Kind { Raw, Line, Text, Value, Free };
     struct Record {
         Kind kind = Kind::Raw;
         std::string text;                                         // raw line or text
@@ -59,6 +61,7 @@ private:
         int row = -1;  // the row a line or a value belongs to
         // A value: its row's line and dimension.
         int line = 0, from = 0, to = 0;
+        figure_geometry::FreeText free;   // a free text
     };
     figure_geometry::FreeText freeValue(const Record& v) const;
     std::vector<Record> records_;

@@ -190,8 +190,8 @@ int writeDynamicPressureFigures() {
                 if (set.status[v] == 0 || (v > 0 && set.coefficient[v].differsFromCharacteristic == 0)) continue;
                 for (int d : directionsOf(set.status[v])) {
                     const DynamicPressureResult& r = set.records[v][d];
-                    f.raw(cformat("DSU%1d%1d%1d.PZK", {t, v, d}));
-                    f.raw(cformat("46  %d", {(fh + 400) / 100}));
+                    f.beginFigure(cformat("DSU%1d%1d%1d.PZK", {t, v, d}), (fh + 400) / 100);
+                    f.placeFreeTexts({0, 0, double(figure_geometry::kFigureWidthUnits), (fh + 400) / 100 * 100.0});
                     if (condition.HatchingSwitch == 1) drawHatchedBlocks(f, 1000, fr.y0, fr.s, e.minX, e.minY);
                     drawWallSection(f, 1000, fr.y0, fr.s, e.minX, e.minY);
                     for (int face = 0; face < kFaces; ++face) {
