@@ -686,7 +686,8 @@ void drawFiniteLayerFigure(FigureDraft& f, int direction, const BottomReaction& 
         reactionArrows(left, right, y, y + depth, y + depth, 100, f);
         using S = FigureDraft::Segment;
         const double l = left, r = right, t = y, b = y + depth;
-        const int outline = f.part(FigureDraft::PartKind::Diagram, {S{l, t, r, t}, S{r, t, r, b}, S{r, b, l, b}, S{l, b, l, t}});
+        // Its edges, named as edges (a leader to its label starts on one of them).
+        const int outline = f.part(FigureDraft::PartKind::Diagram, {S{l, t, r, t}, S{l, b, r, b}, S{l, t, l, b}, S{r, t, r, b}});
         f.drawing(FigurePart::PressureLabel);
         f.beginGroup();
         f.names(f.bandLabel(right + 55, y + depth + 25, text, left, y, right, y + depth), outline);
