@@ -224,7 +224,10 @@ bool Placer::ownItem(const FreeText& t, int owner, const Scene::Item& item, bool
 }
 
 bool Placer::clearAt(const FreeText& t, int owner, const TextRecord& at, bool atWish) const {
-    const LabelArea area = labelArea(at);
+    return clearIn(t, owner, labelArea(at), atWish);
+}
+
+bool Placer::clearIn(const FreeText& t, int owner, const LabelArea& area, bool atWish) const {
     double l, tp, r, b;
     area.bounds(l, tp, r, b);
     if (l < bounds_.l || tp < bounds_.t || r > bounds_.r || b > bounds_.b) return false;
@@ -371,16 +374,16 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 return gx * gx + gy * gy <= t.reach * t.reach;
             };
             const double limit = (leadered ? t.leaderReach + std::hypot(wr - wl, wb - wt) : t.reach) + spread;
+            const double length = textLength(t.text.text, t.text.w);
             for (const auto& [dx, dy] : offsets) {
                 if (first && dx == 0 && dy == 0) continue;
                 if (!t.names.empty() && double(dx) * dx + double(dy) * dy > limit * limit) break;
-                const TextRecord at = movedText(t.text, origin.at.x + dx, origin.at.y + dy, origin.angle);
-                const LabelArea area = from.movedTo(at.at.x, at.at.y);
+                const LabelArea area = from.movedTo(origin.at.x + dx, origin.at.y + dy);
                 const bool near = t.names.empty() ? withinLength(dx, dy, t.reach)
                                                   : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
                 if (near == leadered) continue;
-                if (leadered && !withinLength(dx, dy, t.leaderReach + textLength(t.text.text, t.text.w))) continue;
-                if (!clearAt(t, owner, at, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
+                if (leadered && !withinLength(dx, dy, t.leaderReach + length)) continue;
+                if (!clearIn(t, owner, area, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
                 if (!leadered && t.nearEnough && !t.nearEnough(area)) continue;
                 std::optional<LineRecord> leader;
                 if (leadered) {
@@ -389,7 +392,8 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                                    !leaderClear(t, owner, *leader)))
                         continue;
                 }
-                p.text = at, p.leader = leader, p.way = leadered ? Placement::Leadered : Placement::Near;
+                p.text = movedText(t.text, origin.at.x + dx, origin.at.y + dy, origin.angle), p.leader = leader;
+                p.way = leadered ? Placement::Leadered : Placement::Near;
                 return true;
             }
             return false;

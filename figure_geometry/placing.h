@@ -166,6 +166,8 @@ private:
         return owner >= 0 && owner < static_cast<int>(groups_.size()) ? groups_[static_cast<std::size_t>(owner)] : 0;
     }
     bool ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader = false) const;
+    // Whether the text stands clear with the area (clearAt's, the area worked out once).
+    bool clearIn(const FreeText& t, int owner, const LabelArea& area, bool atWish) const;
     bool nearerOwn(const FreeText& t, int owner, const LabelArea& area) const;
     bool leaderClear(const FreeText& t, int owner, const LineRecord& leader) const;
     int leaderTexts(int owner, const LineRecord& leader) const;
