@@ -199,7 +199,12 @@ void inclination(FigureDraft& f, double s, double theta, int x5, int y5) {
     std::vector<S> parts{{double(x5), double(y5), double(ex), double(ey)}};
     if (std::hypot(ax - vx, ay - vy) >= 25) {
         const figure_geometry::Arc arc = figure_geometry::arcOf({{x5, y5}, {vx, vy}, {ax, ay}, 2});
-        for (const auto& c : figure_geometry::arcChords(arc)) parts.push_back({c[0], c[1], c[2], c[3]});
+        // The arc by its chords of every eighth piece (near enough for a reach of 100).
+        const auto chords = figure_geometry::arcChords(arc);
+        for (std::size_t c = 0; c < chords.size(); c += 8) {
+            const std::size_t last = std::min(c + 7, chords.size() - 1);
+            parts.push_back({chords[c][0], chords[c][1], chords[last][2], chords[last][3]});
+        }
     } else {
         parts.push_back({double(vx), double(vy), double(ax), double(ay)});
     }
@@ -690,7 +695,7 @@ void drawFiniteLayerFigure(FigureDraft& f, int direction, const BottomReaction& 
         const int outline = f.part(FigureDraft::PartKind::Diagram, {S{l, t, r, t}, S{l, b, r, b}, S{l, t, l, b}, S{r, t, r, b}});
         f.drawing(FigurePart::PressureLabel);
         f.beginGroup();
-        f.names(f.bandLabel(right + 55, y + depth + 25, text, left, y, right, y + depth), outline);
+        f.names(f.bandLabel(text, left, y, right, y + depth), outline);
         f.endGroup();
         f.drawing(FigurePart::Mound);
         return y + depth;

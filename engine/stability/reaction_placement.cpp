@@ -235,11 +235,12 @@ void FigureDraft::names(int text, int part, const Point* corner) {
     if (corner) e.hasCorner = true, e.corner = *corner;
 }
 
-int FigureDraft::bandLabel(int x, int y, const std::string& text, int left, int top, int right, int bottom) {
+int FigureDraft::bandLabel(const std::string& text, int left, int top, int right, int bottom) {
     Entry e;
     e.kind = Kind::Band;
     e.band[0] = left, e.band[1] = top, e.band[2] = right, e.band[3] = bottom;
-    const int at = add(textRecord(x, y, text, 90), e);
+    // Level beside its right end first.
+    const int at = add(textRecord(right + 20, (top + bottom) / 2 + 25, text, 0), e);
     entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::PressureLabel;
     return at;
 }
@@ -632,8 +633,8 @@ enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level,
 
 }  // namespace
 
-figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std::size_t i,
-                                                const std::vector<int>& extensions) const {
+figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
+                                                bool forms) const {
     const Entry& e = entries_[i];
     const Part& part = parts_[static_cast<std::size_t>(e.names)];
     figure_geometry::FreeText f;
@@ -655,6 +656,7 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
         return (by.part == FigurePart::Diagram || by.part == FigurePart::DiagramArrow) && !(pressure && by.layer == layer);
     };
     auto spot = [&](int x, int y, int angle) {
+        if (!forms) return;
         figure_geometry::TextRecord at = f.text;
         at.at = {x, y};
         at.angle = angle;
@@ -662,17 +664,19 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
         if (placer.standsWith(named, areaOf(at))) f.spots.push_back({{x, y}, angle, false});
     };
     // Another form of it about which the search looks too.
-    auto form = [&](int x, int y, int angle) { f.searchFrom.push_back({{x, y}, angle, false}); };
+    auto form = [&](int x, int y, int angle) {
+        if (forms) f.searchFrom.push_back({{x, y}, angle, false});
+    };
     const int length = figure_geometry::textLength(f.text.text, kReactionTextSize);
     const bool dimension = e.onArrow || e.beside;
     if (dimension) {
         // On its row: along its arrow where it is centred on it (by the least first), else
         // by the least that clears it; off the row, a leader from its arrow.
         f.reach = 6;
-        if (!e.beside)
+        if (!e.beside && forms)
             for (int d = 5; d <= e.right - e.left; d += 5)
                 for (const int x : {f.text.at.x - d, f.text.at.x + d})
-                    if (x >= e.left && x + length <= e.right) spot(x, f.text.at.y, 0);
+                    if (x >= e.left && x + length <= e.right) f.spots.push_back({{x, f.text.at.y}, 0, false});
     } else if (e.drawn.part == FigurePart::PressureLabel && e.kind != Kind::Band) {
         // Level beside the corner it names (a thin layer leaves room beside a corner along
         // the layer, not across it).
@@ -685,10 +689,10 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
             form(left ? e.corner.x - 15 - length : e.corner.x + 15, e.corner.y + 25, 0);
         }
     } else if (e.kind == Kind::Band) {
-        // Upright beside its right end (where it wishes to stand), level beside it, upright
+        // Level beside its right end (where it wishes to stand), upright beside it, upright
         // beside its left end, level beside that.
         const int mid = (e.band[1] + e.band[3]) / 2 + 25;
-        form(e.band[2] + 20, mid, 0);
+        form(e.band[2] + 55, e.band[3] + 25, 90);
         form(e.band[0] - 5, e.band[3] + 25, 90);
         form(e.band[0] - 20 - length, mid, 0);
     } else if (e.drawn.part == FigurePart::LevelText) {
@@ -735,7 +739,7 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
     std::vector<figure_geometry::FreeText> texts;
     texts.reserve(order.size());
     for (const auto& [o, i] : order) {
-        texts.push_back(ruleText(placer, static_cast<std::size_t>(i), extensions));
+        texts.push_back(ruleText(placer, static_cast<std::size_t>(i), extensions, false));
         rule.declare(texts.back(), i);
         rule.stand(texts.back().text, i, texts.back().group);
     }
@@ -757,7 +761,9 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (stays[k]) continue;
         const std::size_t i = static_cast<std::size_t>(order[k].second);
-        const figure_geometry::Placement p = rule.place(texts[k], static_cast<int>(i), static_cast<int>(records_.size()));
+        // With the other places of its form.
+        const figure_geometry::FreeText text = ruleText(placer, i, extensions, true);
+        const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
         auto& t = std::get<TextRecord>(records_[i]);
         t.at = p.text.at;
         t.angle = p.text.angle;

@@ -106,9 +106,9 @@ public:
     // The label `text` names the part; a label beside the diagram corner `corner` (when
     // given) may touch the diagram's edges from it where it stands at its wish.
     void names(int text, int part, const figure_geometry::Point* corner = nullptr);
-    // A band's label at (x, y), upright beside the right end of the band (left, top, right,
-    // bottom), or level beside it, or upright or level beside its left end.
-    int bandLabel(int x, int y, const std::string& text, int left, int top, int right, int bottom);
+    // A band's label, level beside the right end of the band (left, top, right, bottom), or
+    // upright beside it, or upright or level beside its left end.
+    int bandLabel(const std::string& text, int left, int top, int right, int bottom);
     // A dimension: the double arrow from x1 to x2 on `row` and its text 5 units above it,
     // centred on the arrow, or beside one of its ends when the text is wider than the arrow:
     // the end that meets nothing of the figure, the left one first when `leftFirst`; where a
@@ -178,8 +178,9 @@ private:
     // the placing rule puts them: the places their forms give, the nearest clear place with
     // their part, else on a leader from it, at the last off the drawing.
     void placeTexts(const FigurePlacer& placer, int height);
-    // The text `i` as the placing rule takes it.
-    figure_geometry::FreeText ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions) const;
+    // The text `i` as the placing rule takes it; with `forms`, with the other places of its form.
+    figure_geometry::FreeText ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
+                                       bool forms) const;
     // Appends a leader to the label drawn as `label`.
     void addLeader(const figure_geometry::LineRecord& leader, const DrawnRecord& label);
 
