@@ -8,7 +8,7 @@
 // its leader, the anchor's name the anchor): within reach of it and nearer to it than to any
 // other part of the same kind (another corner of a diagram, another diagram or band, another
 // dimension, another level's leader), or joined to it by a leader no longer than
-// kReactionLeaderLength that crosses no other diagram (θ's own: the base reaction's). The engine tells what drew each
+// kReactionLeaderLength that crosses no other diagram (θ's none). The engine tells what drew each
 // record; what a label names is found in the figure itself.
 #pragma once
 #include <algorithm>
@@ -32,7 +32,7 @@ namespace engine::test {
 inline constexpr double kReactionLabelReach = 100;
 // The longest leader from a part to its label: eight text heights (the placing rule's), as
 // long as it crosses no other diagram.
-inline constexpr double kReactionLeaderLength = 400;
+inline constexpr double kReactionLeaderLength = figure_geometry::kLeaderReach;
 
 class ReactionLabelRules {
 public:
@@ -284,9 +284,8 @@ private:
         if (fromOwn > 3) out.push_back("has a leader from " + units(fromOwn) + " units off what it names");
         // A leader stops short of its text by its pen and a little air.
         if (pointGap(box, ls.bx, ls.by) > 5) out.push_back("has a leader that does not reach it");
-        // Across no diagram but its own: a pressure label's those of its layer, θ's the base
-        // reaction's, whose inclination it gives.
-        const bool pressure = d_[i].part == FigurePart::PressureLabel || d_[i].part == FigurePart::InclinationText;
+        // Across no diagram but its own: a pressure label's those of its layer; θ's none.
+        const bool pressure = d_[i].part == FigurePart::PressureLabel;
         for (const Outline& o : outlines_) {
             if (pressure && o.layer == d_[i].layer) continue;
             for (const Segment& s : edgesOf(o))

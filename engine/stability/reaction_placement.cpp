@@ -631,6 +631,35 @@ namespace {
 // and θ, the bands' loads, the levels and the anchor's name.
 enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level, Anchor };
 
+// The pieces of an upright or level segment that no segment of `others` on the same line
+// covers (of a slanting one, the whole).
+std::vector<FigureDraft::Segment> uncoveredPieces(const FigureDraft::Segment& s, const std::vector<FigureDraft::Segment>& others) {
+    const bool level = s.ay == s.by, upright = s.ax == s.bx;
+    if (level == upright) return {s};
+    const double from = level ? std::min(s.ax, s.bx) : std::min(s.ay, s.by);
+    const double to = level ? std::max(s.ax, s.bx) : std::max(s.ay, s.by);
+    std::vector<std::pair<double, double>> covered;
+    for (const FigureDraft::Segment& o : others) {
+        if (level && o.ay == o.by && o.ay == s.ay) covered.push_back({std::min(o.ax, o.bx), std::max(o.ax, o.bx)});
+        if (upright && o.ax == o.bx && o.ax == s.ax) covered.push_back({std::min(o.ay, o.by), std::max(o.ay, o.by)});
+    }
+    std::sort(covered.begin(), covered.end());
+    std::vector<FigureDraft::Segment> out;
+    auto piece = [&](double a, double b) {
+        if (b - a <= 1) return;
+        out.push_back(level ? FigureDraft::Segment{a, s.ay, b, s.ay} : FigureDraft::Segment{s.ax, a, s.ax, b});
+    };
+    double at = from;
+    for (const auto& [a, b] : covered) {
+        if (b <= at) continue;
+        if (a > at) piece(at, std::min(a, to));
+        at = std::max(at, b);
+        if (at >= to) break;
+    }
+    piece(at, to);
+    return out;
+}
+
 }  // namespace
 
 figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
@@ -642,13 +671,54 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
     f.group = e.drawn.group;
     f.own = extensions;   // left out where they pass a text
     f.names = part.segments;
+    if (e.kind == Kind::Band) {
+        // A band's edges that another diagram's edges run on (the base reaction's, under the
+        // band of the equivalent load) name that diagram as well: a leader starts on the others.
+        std::vector<Segment> others, own;
+        for (const Part& q : parts_)
+            if (&q != &part && q.kind == PartKind::Diagram) others.insert(others.end(), q.segments.begin(), q.segments.end());
+        // Nor at an end that meets one of those edges.
+        auto meetsOther = [&](double x, double y) {
+            for (const Segment& o : others) {
+                const double dx = o.bx - o.ax, dy = o.by - o.ay, len2 = dx * dx + dy * dy;
+                const double u = len2 > 0 ? std::clamp(((x - o.ax) * dx + (y - o.ay) * dy) / len2, 0.0, 1.0) : 0.0;
+                if (std::hypot(o.ax + u * dx - x, o.ay + u * dy - y) <= 1) return true;
+            }
+            return false;
+        };
+        for (const Segment& sg : part.segments)
+            for (Segment piece : uncoveredPieces(sg, others)) {
+                const double len = std::hypot(piece.bx - piece.ax, piece.by - piece.ay);
+                const double off = std::min(10.0, len / 3) / len;
+                const Segment whole = piece;
+                if (meetsOther(whole.ax, whole.ay)) piece.ax += (whole.bx - whole.ax) * off, piece.ay += (whole.by - whole.ay) * off;
+                if (meetsOther(whole.bx, whole.by)) piece.bx -= (whole.bx - whole.ax) * off, piece.by -= (whole.by - whole.ay) * off;
+                own.push_back(piece);
+            }
+        if (!own.empty()) f.names = std::move(own);
+    } else if (e.onArrow || e.beside) {
+        // A leader to a dimension text starts on its arrow off an end that another dimension's
+        // arrow on its row shares (from there it names either).
+        for (std::size_t k = 0; k < records_.size(); ++k) {
+            const auto* a = std::get_if<ArrowRecord>(&records_[k]);
+            if (!a || static_cast<int>(k) == e.arrow || entries_[k].drawn.part != FigurePart::DimensionArrow || a->a.y != e.row ||
+                a->b.y != e.row)
+                continue;
+            const double off = std::min(25.0, (e.right - e.left) / 3.0);
+            for (Segment& sg : f.names)
+                for (const int end : {a->a.x, a->b.x}) {
+                    if (std::abs(end - e.left) <= 1 && sg.ax <= e.left + 1) sg.ax = e.left + off;
+                    if (std::abs(end - e.right) <= 1 && sg.bx >= e.right - 1) sg.bx = e.right - off;
+                }
+        }
+    }
     f.leaderReach = kLeaderLength;
     // Within reach of its part and nearer to it than to any other part of its kind.
     const int named = e.names;
     f.nearEnough = [&placer, named](const LabelArea& a) { return placer.standsWith(named, a); };
-    // A leader crosses no diagram but its own: a pressure label's those of its layer, θ's the
-    // base reaction's, whose inclination it gives.
-    const bool pressure = e.drawn.part == FigurePart::PressureLabel || e.drawn.part == FigurePart::InclinationText;
+    // A leader crosses no diagram but its own: a pressure label's those of its layer; θ's none
+    // (it stands clear of every diagram, the base reaction's too).
+    const bool pressure = e.drawn.part == FigurePart::PressureLabel;
     const int layer = e.drawn.layer;
     f.barrier = [this, pressure, layer](const Scene::Item& item) {
         if (item.owner < 0 || static_cast<std::size_t>(item.owner) >= entries_.size()) return false;
@@ -751,7 +821,7 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
         const int i = order[k].second;
         const Entry& e = entries_[static_cast<std::size_t>(i)];
         stays[k] = rule.clearAt(texts[k], i, texts[k].text, true) && !(e.beside && e.leadered) &&
-                   (e.kind == Kind::Band || placer.standsWith(e.names, areaOf(texts[k].text)));
+                   placer.standsWith(e.names, areaOf(texts[k].text));
         all = all && stays[k];
     }
     if (all) return;
@@ -772,6 +842,12 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
 }
 
 void FigureDraft::place(int height) {
+    // Its texts stand inside its height, or as low as its drawing reaches where that runs past
+    // it (the finite layer's lowest panel can reach below the figure's height).
+    for (const auto& r : records_) {
+        if (const auto* l = std::get_if<LineRecord>(&r)) height = std::max({height, l->a.y, l->b.y});
+        else if (const auto* a = std::get_if<ArrowRecord>(&r)) height = std::max({height, a->a.y, a->b.y});
+    }
     FigurePlacer placer(*this, height);
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const Kind k = entries_[i].kind;
