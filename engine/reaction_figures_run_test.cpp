@@ -291,8 +291,7 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
 }
 
 // Designs whose figures could once not be read, each with the figure and the text that showed
-// it: in each, that text keeps every rule, and every other text of every figure stands clear
-// (no text over it, no line through it but its own).
+// it: in each, every text of every figure keeps every rule (the text that showed it among them).
 TEST(ReactionFiguresRun, TheDesignsOnceUnreadableDrawEveryTextClear) {
     using D = design::DataSet;
     const struct {
@@ -307,6 +306,12 @@ TEST(ReactionFiguresRun, TheDesignsOnceUnreadableDrawEveryTextClear) {
         // θ's own leader struck θ.
         {"H 9 m, mound 0.5 m over 0.5 m of sand", "caisson_breakwater", [](D& d) { waves(d, 9.0, 16.2), ground(d, 2, 0.5, 0.5); },
          "JIB00A", "θ="},
+        // Layer 1's p1' stood off the figure on a leader too long, and on one across layer 2's
+        // diagram.
+        {"H 9 m, mound 0.5 m over 0.5 m of sand", "caisson_breakwater", [](D& d) { waves(d, 9.0, 16.2), ground(d, 2, 0.5, 0.5); },
+         "JIB00A", "p\\D1'="},
+        {"H 9 m, mound 0.5 m over 0.5 m of sand", "caisson_breakwater", [](D& d) { waves(d, 9.0, 16.2), ground(d, 2, 0.5, 0.5); },
+         "JIB06A", "p\\D1'="},
         // Layer 2's p2' stood far beyond the level column, with no leader. (p2 = 0 at the base:
         // at the top of layer 2 only the overburden, 10 kN/m3 over 0.5 + 0.2 m: 7.000.)
         {"H 9 m, mound 0.5 m over 0.2 m of sand", "caisson_breakwater", [](D& d) { waves(d, 9.0, 16.2), ground(d, 2, 0.5, 0.2); },
@@ -333,14 +338,8 @@ TEST(ReactionFiguresRun, TheDesignsOnceUnreadableDrawEveryTextClear) {
             const std::vector<std::string> faults = faultsOf(run, n);
             if (f.name == std::string(design.figure) + ".PZK")
                 for (const auto& r : f.records)
-                    if (const auto* t = std::get_if<TextRecord>(&r); t && startsWith(t->text, design.text)) {
-                        found = true;
-                        for (const std::string& fault : faults)
-                            EXPECT_EQ(fault.find("\"" + t->text + "\""), std::string::npos) << f.source << ": " << fault;
-                    }
-            for (const std::string& fault : faults)
-                if (fault.find(" overlap") != std::string::npos || fault.find(" is crossed by ") != std::string::npos)
-                    ADD_FAILURE() << design.name << ", " << f.source << ": " << fault;
+                    if (const auto* t = std::get_if<TextRecord>(&r); t && startsWith(t->text, design.text)) found = true;
+            for (const std::string& fault : faults) ADD_FAILURE() << design.name << ", " << f.source << ": " << fault;
         }
         EXPECT_TRUE(found) << design.figure << " holds no text \"" << design.text << "...\"";
     }

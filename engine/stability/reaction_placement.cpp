@@ -825,10 +825,27 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
         all = all && stays[k];
     }
     if (all) return;
+    // θ, which has the fewest places (by its line and arc, clear of both, its leader across no
+    // diagram), goes first where it must leave its place, before the values of the base's
+    // dimension rows about its line (b's, above them, with the centre-line mark, aside): each of
+    // those then stays where it stands unless θ now stands in its way.
+    std::vector<std::size_t> sequence;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        if (order[k].first == PlacingOrder::Inclination && !stays[k]) sequence.push_back(k);
+    std::vector<int> marked;
+    for (const Entry& e : entries_)
+        if (e.kind == Kind::Mark) marked.push_back(e.bText);
+    if (!sequence.empty())
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (order[k].first == PlacingOrder::Dimension && entries_[static_cast<std::size_t>(order[k].second)].drawn.layer == 0 &&
+                std::find(marked.begin(), marked.end(), order[k].second) == marked.end())
+                stays[k] = 0;
+    for (std::size_t k = 0; k < order.size(); ++k)
+        if (order[k].first != PlacingOrder::Inclination || stays[k]) sequence.push_back(k);
     rule.scene().truncate(fixed);
     for (std::size_t k = 0; k < order.size(); ++k)
         if (stays[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
-    for (std::size_t k = 0; k < order.size(); ++k) {
+    for (const std::size_t k : sequence) {
         if (stays[k]) continue;
         const std::size_t i = static_cast<std::size_t>(order[k].second);
         // With the other places of its form.
