@@ -835,10 +835,21 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
     std::vector<int> marked;
     for (const Entry& e : entries_)
         if (e.kind == Kind::Mark) marked.push_back(e.bText);
+    // (Those within a leader's reach of where θ wishes to stand.)
+    auto nearTheta = [&](std::size_t k) {
+        double l, t, r, b;
+        areaOf(texts[k].text).bounds(l, t, r, b);
+        for (const std::size_t q : sequence) {
+            double ql, qt, qr, qb;
+            areaOf(texts[q].text).bounds(ql, qt, qr, qb);
+            if (std::max({ql - r, l - qr, qt - b, t - qb}) <= kLeaderLength) return true;
+        }
+        return false;
+    };
     if (!sequence.empty())
         for (std::size_t k = 0; k < order.size(); ++k)
             if (order[k].first == PlacingOrder::Dimension && entries_[static_cast<std::size_t>(order[k].second)].drawn.layer == 0 &&
-                std::find(marked.begin(), marked.end(), order[k].second) == marked.end())
+                std::find(marked.begin(), marked.end(), order[k].second) == marked.end() && nearTheta(k))
                 stays[k] = 0;
     for (std::size_t k = 0; k < order.size(); ++k)
         if (order[k].first != PlacingOrder::Inclination || stays[k]) sequence.push_back(k);
@@ -848,8 +859,13 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
     for (const std::size_t k : sequence) {
         if (stays[k]) continue;
         const std::size_t i = static_cast<std::size_t>(order[k].second);
-        // With the other places of its form.
-        const figure_geometry::FreeText text = ruleText(placer, i, extensions, true);
+        // Where it now stands clear where the drawing rules put it (a dimension value that θ
+        // did not take the place of), it stays, with no need of its form's other places;
+        // else with them.
+        const Entry& e = entries_[i];
+        const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
+                            placer.standsWith(e.names, areaOf(texts[k].text));
+        const figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
         const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
         auto& t = std::get<TextRecord>(records_[i]);
         t.at = p.text.at;
