@@ -514,7 +514,10 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
                 return false;
             };
             t.at.x = meetsChain(e.right + 5) && !meetsChain(e.left - 5 - w) ? e.left - 5 - w : e.right + 5;
+            // For the choice of the row; on its row the placing of the figure's dimension values
+            // takes it up again.
             e.kind = Kind::Fixed;
+            e.chainEnd = true;
         }
     }
     // Where each chain may stand: the rows its texts or arrows cannot take, and per row the
@@ -604,10 +607,17 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
     const std::size_t k = static_cast<std::size_t>(std::find(shifts.begin(), shifts.end(), best.shift) - shifts.begin());
     const FigureDraft& d = drafts[k];
     const int first = static_cast<int>(records_.size()), dy = best.row - kReference;
+    // The parts its texts name, on its row.
+    const int firstPart = static_cast<int>(parts_.size());
+    for (Part p : d.parts_) {
+        for (Segment& sg : p.segments) sg.ay += dy, sg.by += dy;
+        parts_.push_back(std::move(p));
+    }
     for (std::size_t i = 0; i < d.records_.size(); ++i) {
         Entry e = d.entries_[i];
         auto rec = d.records_[i];
         if (e.arrow >= 0) e.arrow += first;
+        if (e.names >= 0) e.names += firstPart;
         e.drawn.part = e.kind == Kind::Extension ? FigurePart::ExtensionLine : e.drawn.part;
         if (e.drawn.group > 0) e.drawn.group += groups_;
         if (auto* t = std::get_if<TextRecord>(&rec)) t->at.y += dy;
@@ -616,12 +626,16 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
             e.to += dy;
             std::get<LineRecord>(rec).b.y = e.to;
         }
+        if (e.chainEnd || e.onArrow) e.row += dy;
+        if (e.chainEnd) e.kind = Kind::Dimension;
         records_.push_back(std::move(rec));
         entries_.push_back(std::move(e));
-        placer.stand(static_cast<int>(records_.size() - 1));
+        if (!entries_.back().chainEnd) placer.stand(static_cast<int>(records_.size() - 1));
     }
     groups_ += d.groups_;
     chain_ = nullptr;
+    // Its values wider than their arrows beside an end, as the figure's other dimension values.
+    placeDimensions(placer, static_cast<std::size_t>(first), records_.size());
 }
 
 namespace {

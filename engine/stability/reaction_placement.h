@@ -167,6 +167,7 @@ private:
         bool leadered = false;               // a dimension text beside its arrow that must leave its row
         bool onArrow = false;                // a dimension text that slides along its arrow
         bool beside = false;                 // a dimension text beside its arrow's end
+        bool chainEnd = false;               // the excavation chain's, beside an end where it takes its row
         int names = -1;                      // the part a label names
         DrawnRecord drawn;                   // what drew it
     };
