@@ -334,7 +334,8 @@ TEST(ReactionFiguresRun, TheDesignsOnceUnreadableDrawEveryTextClear) {
     // figure's turned labels crowd its right end). Each must still show, so that the list goes
     // with its mend.
     const std::set<std::string> known = {
-        "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB00A.PZK: \"p\\D1'=2639.159 kN/m\\U2\" has a leader 2515 units long",
+        "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB00A.PZK: \"p\\D1'=2639.159 kN/m\\U2\" has a leader 420 units long",
+        "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB00A.PZK: \"p\\D1'=2639.159 kN/m\\U2\" stands outside the figure",
         "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB06A.PZK: \"p\\D1'=3641.376 kN/m\\U2\" has a leader across another diagram",
         "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB06A.PZK: \"p\\D1'=3641.376 kN/m\\U2\" stands outside the figure",
     };

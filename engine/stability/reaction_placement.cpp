@@ -839,53 +839,70 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
         all = all && stays[k];
     }
     if (all) return;
-    // θ, which has the fewest places (by its line and arc, clear of both, its leader across no
-    // diagram), goes first where it must leave its place, before the values of the base's
-    // dimension rows about its line (b's, above them, with the centre-line mark, aside): each of
-    // those then stays where it stands unless θ now stands in its way.
-    std::vector<std::size_t> sequence;
-    for (std::size_t k = 0; k < order.size(); ++k)
-        if (order[k].first == PlacingOrder::Inclination && !stays[k]) sequence.push_back(k);
+    // The texts in their order; where θ then finds no place but off the drawing, again with θ
+    // first, before the values of the base's dimension rows about its line (b's, above them,
+    // with the centre-line mark, aside; those within a leader's reach of where θ wishes to
+    // stand): each of those then stays where it stands unless θ now stands in its way.
     std::vector<int> marked;
     for (const Entry& e : entries_)
         if (e.kind == Kind::Mark) marked.push_back(e.bText);
-    // (Those within a leader's reach of where θ wishes to stand.)
-    auto nearTheta = [&](std::size_t k) {
-        double l, t, r, b;
+    auto nearTheta = [&](std::size_t k, std::size_t q) {
+        double l, t, r, b, ql, qt, qr, qb;
         areaOf(texts[k].text).bounds(l, t, r, b);
-        for (const std::size_t q : sequence) {
-            double ql, qt, qr, qb;
-            areaOf(texts[q].text).bounds(ql, qt, qr, qb);
-            if (std::max({ql - r, l - qr, qt - b, t - qb}) <= kLeaderLength) return true;
-        }
-        return false;
+        areaOf(texts[q].text).bounds(ql, qt, qr, qb);
+        return std::max({ql - r, l - qr, qt - b, t - qb}) <= kLeaderLength;
     };
-    if (!sequence.empty())
-        for (std::size_t k = 0; k < order.size(); ++k)
-            if (order[k].first == PlacingOrder::Dimension && entries_[static_cast<std::size_t>(order[k].second)].drawn.layer == 0 &&
-                std::find(marked.begin(), marked.end(), order[k].second) == marked.end() && nearTheta(k))
-                stays[k] = 0;
-    for (std::size_t k = 0; k < order.size(); ++k)
-        if (order[k].first != PlacingOrder::Inclination || stays[k]) sequence.push_back(k);
-    rule.scene().truncate(fixed);
-    for (std::size_t k = 0; k < order.size(); ++k)
-        if (stays[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
-    for (const std::size_t k : sequence) {
-        if (stays[k]) continue;
-        const std::size_t i = static_cast<std::size_t>(order[k].second);
-        // Where it now stands clear where the drawing rules put it (a dimension value that θ
-        // did not take the place of), it stays, with no need of its form's other places;
-        // else with them.
-        const Entry& e = entries_[i];
-        const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
-                            placer.standsWith(e.names, areaOf(texts[k].text));
-        const figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
-        const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
-        auto& t = std::get<TextRecord>(records_[i]);
-        t.at = p.text.at;
-        t.angle = p.text.angle;
-        if (p.leader) addLeader(*p.leader, entries_[i].drawn);
+    const std::size_t drawn = records_.size();
+    std::vector<std::pair<Point, int>> before;
+    for (const auto& [o, i] : order) {
+        const auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(i)]);
+        before.push_back({t.at, t.angle});
     }
+    auto run = [&](bool thetaFirst) {
+        std::vector<char> keeps = stays;
+        std::vector<std::size_t> sequence;
+        for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
+            if (order[k].first == PlacingOrder::Inclination && !stays[k]) sequence.push_back(k);
+        for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
+            for (const std::size_t q : std::vector<std::size_t>(sequence))
+                if (order[k].first == PlacingOrder::Dimension &&
+                    entries_[static_cast<std::size_t>(order[k].second)].drawn.layer == 0 &&
+                    std::find(marked.begin(), marked.end(), order[k].second) == marked.end() && nearTheta(k, q))
+                    keeps[k] = 0;
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) sequence.push_back(k);
+        rule.scene().truncate(fixed);
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (keeps[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
+        bool thetaOff = false;
+        for (const std::size_t k : sequence) {
+            if (keeps[k]) continue;
+            const std::size_t i = static_cast<std::size_t>(order[k].second);
+            // Where it now stands clear where the drawing rules put it (a dimension value that
+            // θ did not take the place of), it stays, with no need of its form's other places;
+            // else with them.
+            const Entry& e = entries_[i];
+            const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
+                                placer.standsWith(e.names, areaOf(texts[k].text));
+            const figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
+            const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+            auto& t = std::get<TextRecord>(records_[i]);
+            t.at = p.text.at;
+            t.angle = p.text.angle;
+            if (p.leader) addLeader(*p.leader, entries_[i].drawn);
+            thetaOff = thetaOff || (order[k].first == PlacingOrder::Inclination && p.way == figure_geometry::Placement::Outside);
+        }
+        return thetaOff;
+    };
+    if (!run(false)) return;
+    // Back to where the texts stood before.
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(order[k].second)]);
+        t.at = before[k].first, t.angle = before[k].second;
+    }
+    records_.resize(drawn);
+    entries_.resize(drawn);
+    run(true);
 }
 
 void FigureDraft::place(int height) {
