@@ -19,6 +19,7 @@ using figure_geometry::LabelArea;
 using figure_geometry::LineRecord;
 using figure_geometry::Point;
 using figure_geometry::Scene;
+using figure_geometry::Spot;
 using figure_geometry::TextRecord;
 
 // Room kept between a text and an extension line left out where it passes the text.
@@ -779,6 +780,22 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
         form(e.band[2] + 55, e.band[3] + 25, 90);
         form(e.band[0] - 5, e.band[3] + 25, 90);
         form(e.band[0] - 20 - length, mid, 0);
+        // Before the search, the cheap places: each of those, a little above and below it and,
+        // level, further out beside its end, on a leader from its band (one that stands beside
+        // an edge it shares with another diagram reads as the band's only so).
+        if (forms) {
+            const struct {
+                Spot at;
+                int out;   // the way out from the band's end, for a level form
+            } places[] = {{Spot{f.text.at, f.text.angle, true}, 1},
+                          {Spot{{e.band[2] + 55, e.band[3] + 25}, 90, true}, 0},
+                          {Spot{{e.band[0] - 5, e.band[3] + 25}, 90, true}, 0},
+                          {Spot{{e.band[0] - 20 - length, mid}, 0, true}, -1}};
+            for (const auto& [sp, out] : places)
+                for (const int dx : {0, 50, 100, 150})
+                    for (const int dy : {0, 25, -25, 50, -50})
+                        if (dx == 0 || out != 0) f.spots.push_back({{sp.at.x + out * dx, sp.at.y + dy}, sp.angle, true});
+        }
     } else if (e.drawn.part == FigurePart::LevelText) {
         // On its leader's line beyond its right end, or under the leader.
         const auto& leader = std::get<LineRecord>(records_[static_cast<std::size_t>(e.ownLine)]);
