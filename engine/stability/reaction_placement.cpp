@@ -89,6 +89,7 @@ public:
 
     FigureDraft& draft;
     int height;
+    mutable std::vector<std::array<double, 4>> partBoxes_;   // each part's upright box
     figure_geometry::LentScene lent;
     Scene& scene = *lent;
 
@@ -123,10 +124,20 @@ public:
     // a unit (what lies within a unit of both reads as either's).
     bool nearestPart(int part, double l, double t, double r, double b) const {
         const double g = partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b);
-        for (std::size_t q = 0; q < draft.parts_.size(); ++q)
-            if (static_cast<int>(q) != part && sameKind(part, static_cast<int>(q)) &&
-                partGap(draft.parts_[q], l, t, r, b) <= g + 1)
-                return false;
+        // A part whose upright box lies further off than that is no nearer.
+        while (partBoxes_.size() < draft.parts_.size()) {
+            std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
+            for (const FigureDraft::Segment& sg : draft.parts_[partBoxes_.size()].segments)
+                box = {std::min({box[0], sg.ax, sg.bx}), std::min({box[1], sg.ay, sg.by}), std::max({box[2], sg.ax, sg.bx}),
+                       std::max({box[3], sg.ay, sg.by})};
+            partBoxes_.push_back(box);
+        }
+        for (std::size_t q = 0; q < draft.parts_.size(); ++q) {
+            if (static_cast<int>(q) == part || !sameKind(part, static_cast<int>(q))) continue;
+            const auto& box = partBoxes_[q];
+            if (std::hypot(std::max({0.0, box[0] - r, l - box[2]}), std::max({0.0, box[1] - b, t - box[3]})) > g + 1) continue;
+            if (partGap(draft.parts_[q], l, t, r, b) <= g + 1) return false;
+        }
         return true;
     }
     bool standsWith(int part, const LabelArea& a) const {
@@ -792,9 +803,9 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
                           {Spot{{e.band[0] - 5, e.band[3] + 25}, 90, true}, 0},
                           {Spot{{e.band[0] - 20 - length, mid}, 0, true}, -1}};
             for (const auto& [sp, out] : places)
-                for (const int dx : {0, 50, 100, 150})
-                    for (const int dy : {0, 25, -25, 50, -50})
-                        if (dx == 0 || out != 0) f.spots.push_back({{sp.at.x + out * dx, sp.at.y + dy}, sp.angle, true});
+                for (int dx = 0; dx <= (out != 0 ? 200 : 0); dx += 25)
+                    for (const int dy : {0, 25, -25, 50, -50, 75, -75})
+                        f.spots.push_back({{sp.at.x + out * dx, sp.at.y + dy}, sp.angle, true});
         }
     } else if (e.drawn.part == FigurePart::LevelText) {
         // On its leader's line beyond its right end, or under the leader.
@@ -810,7 +821,7 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
     return f;
 }
 
-void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
+void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer& rule) {
     // The texts the rule places, in its order.
     std::vector<std::pair<PlacingOrder, int>> order;
     std::vector<int> extensions;
@@ -833,7 +844,6 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, int height) {
     std::vector<char> placed(records_.size(), 0);
     for (const auto& [o, i] : order) placed[static_cast<std::size_t>(i)] = 1;
 
-    figure_geometry::Placer rule({0, 0, double(figure_geometry::kFigureWidthUnits - 50), double(height)});
     for (std::size_t k = 0; k < records_.size(); ++k)
         if (!placed[k]) rule.stand(records_[k], static_cast<int>(k), entries_[k].drawn.group);
     const std::size_t fixed = rule.scene().items().size();
@@ -941,11 +951,11 @@ void FigureDraft::place(int height) {
     if (chain_) placeChain(placer);
 
     // The texts that leave their places, by the placing rule.
-    placeTexts(placer, height);
+    figure_geometry::Placer rule({0, 0, double(figure_geometry::kFigureWidthUnits - 50), double(height)});
+    placeTexts(placer, rule);
 
-    // The centre-line mark, with everything where it now stands.
-    placer.scene.clear();
-    for (std::size_t k = 0; k < records_.size(); ++k) placer.stand(static_cast<int>(k));
+    // The centre-line mark, with everything where it now stands (the rule's scene holds it).
+    const Scene& scene = rule.scene();
     for (std::size_t i = 0; i < records_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.kind != Kind::Mark || e.partner < static_cast<int>(i)) continue;
@@ -954,7 +964,7 @@ void FigureDraft::place(int height) {
         const std::vector<int> pair = {static_cast<int>(i), e.partner};
         // Clear of every text and line but its own line and its other letter.
         auto meetsLetter = [&](const LabelArea& a) {
-            return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+            return scene.meets(a, 0, [&](const Scene::Item& item) {
                 return item.owner == pair[0] || item.owner == pair[1] || item.owner == e.centreLine;
             });
         };
@@ -968,7 +978,7 @@ void FigureDraft::place(int height) {
             if (d <= 0) return false;
             const double pen = figure_geometry::halfPen(line.width);
             bool found = false;
-            placer.scene.eachInBox(lineX - pen, lineTop - d, lineX + pen, lineTop, [&](const Scene::Item& item) {
+            scene.eachInBox(lineX - pen, lineTop - d, lineX + pen, lineTop, [&](const Scene::Item& item) {
                 if (!item.text || item.owner == pair[0] || item.owner == pair[1] || item.owner == also) return true;
                 found = figure_geometry::segmentCrosses(lineX, lineTop - d, lineX, lineTop, item.area.grown(pen));
                 return !found;
@@ -989,7 +999,7 @@ void FigureDraft::place(int height) {
             const auto& arrowOfB = std::get<ArrowRecord>(records_[static_cast<std::size_t>(e.bArrow)]);
             const std::vector<int> besides = {pair[0], pair[1], e.centreLine, e.bText};
             auto meetsButB = [&](const LabelArea& a) {
-                return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+                return scene.meets(a, 0, [&](const Scene::Item& item) {
                     return std::find(besides.begin(), besides.end(), item.owner) != besides.end();
                 });
             };
@@ -1003,7 +1013,7 @@ void FigureDraft::place(int height) {
             // measured against above, where they now go).
             const std::vector<int> passed = {pair[0], pair[1], e.bText, e.bArrow};
             auto meetsRest = [&](const LabelArea& a) {
-                return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+                return scene.meets(a, 0, [&](const Scene::Item& item) {
                     return std::find(passed.begin(), passed.end(), item.owner) != passed.end();
                 });
             };

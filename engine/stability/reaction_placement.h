@@ -178,7 +178,7 @@ private:
     // own, outside the figure, or nearer another part of their kind than their own) go where
     // the placing rule puts them: the places their forms give, the nearest clear place with
     // their part, else on a leader from it, at the last off the drawing.
-    void placeTexts(const FigurePlacer& placer, int height);
+    void placeTexts(const FigurePlacer& placer, figure_geometry::Placer& rule);
     // The text `i` as the placing rule takes it; with `forms`, with the other places of its form.
     figure_geometry::FreeText ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
                                        bool forms) const;
