@@ -333,7 +333,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     Placement p;
     p.text = t.text;
     const LabelArea wish = labelArea(t.text);
-    if (clearAt(t, owner, t.text, true)) {
+    if (t.mayStayAtWish && clearAt(t, owner, t.text, true)) {
         settle(p, owner, leaderOwner);
         return p;
     }

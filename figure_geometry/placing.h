@@ -94,6 +94,9 @@ struct FreeText {
     double reach = kLabelReach; // the gap to what it names within which it needs no leader
     double leaderReach = kLeaderReach;
     int leaderWidth = 1;
+    // Whether it may stay where its rule puts it when that place is clear (not where it stands
+    // there too far from what it names, which its figure knows).
+    bool mayStayAtWish = true;
     // Beyond its wish and its form's spots, the nearest clear places near what it names and
     // on a leader (else its spots, then the last resort only).
     bool search = true;

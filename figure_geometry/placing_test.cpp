@@ -69,6 +69,18 @@ TEST(Placing, ATextClearWhereItsRuleDrawsItStaysThere) {
     EXPECT_FALSE(placed[0].leader);
 }
 
+TEST(Placing, ATextThatMayNotStayWhereItsRuleDrawsItLeavesThatPlaceClearAsItIs) {
+    // Nothing stands near "1.000" at (1000, 1000); its figure knows it stands there too far from
+    // what it names: it takes its form's place.
+    Placer placer(kSheet);
+    placer.stand(lineFrom(900, 2000, 1300, 2000), 0);
+    FreeText t = freeAt(1000, 1000, "1.000");
+    t.spots = {{{1000, 1200}, 0, false}};
+    t.mayStayAtWish = false;
+    const Placement p = placer.place(t, 1, 2);
+    EXPECT_EQ(p.way, Placement::AtSpot);
+    EXPECT_EQ(p.text.at, (Point{1000, 1200}));
+}
 TEST(Placing, ATextOverAnotherTakesTheNearestClearPlace) {
     struct Case {
         const char* what;
