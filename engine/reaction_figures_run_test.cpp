@@ -329,17 +329,6 @@ TEST(ReactionFiguresRun, TheDesignsOnceUnreadableDrawEveryTextClear) {
          [](D& d) { waves(d, 1.0, 1.8), reactionWidth(d, 9.2), d.conditions.negativeEccentricityReaction = 1, trough(d); },
          "JIB00A", "p\\D2=0.000"},
     };
-    // The faults still drawn, each by its design, figure and words: layer 1's p1' of H 9 m over a
-    // 0.5 m layer finds no place within reach whose leader crosses no other diagram (the flat
-    // figure's turned labels crowd its right end). Each must still show, so that the list goes
-    // with its mend.
-    const std::set<std::string> known = {
-        "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB00A.PZK: \"p\\D1'=2639.159 kN/m\\U2\" has a leader 420 units long",
-        "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB00A.PZK: \"p\\D1'=2639.159 kN/m\\U2\" stands outside the figure",
-        "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB06A.PZK: \"p\\D1'=3641.376 kN/m\\U2\" has a leader across another diagram",
-        "H 9 m, mound 0.5 m over 0.5 m of sand, 18SHIJI.PDT JIB06A.PZK: \"p\\D1'=3641.376 kN/m\\U2\" stands outside the figure",
-    };
-    std::set<std::string> shown;
     for (const auto& design : designs) {
         SCOPED_TRACE(design.name);
         const DesignFigures run = runDesign(design.example, design.change, design.name);
@@ -350,15 +339,10 @@ TEST(ReactionFiguresRun, TheDesignsOnceUnreadableDrawEveryTextClear) {
             if (f.name == std::string(design.figure) + ".PZK")
                 for (const auto& r : f.records)
                     if (const auto* t = std::get_if<TextRecord>(&r); t && startsWith(t->text, design.text)) found = true;
-            for (const std::string& fault : faults) {
-                const std::string line = std::string(design.name) + ", " + f.source + ": " + fault;
-                if (known.count(line)) shown.insert(line);
-                else ADD_FAILURE() << line;
-            }
+            for (const std::string& fault : faults) ADD_FAILURE() << design.name << ", " << f.source << ": " << fault;
         }
         EXPECT_TRUE(found) << design.figure << " holds no text \"" << design.text << "...\"";
     }
-    for (const std::string& k : known) EXPECT_TRUE(shown.count(k)) << "no longer drawn (take it off the list): " << k;
 }
 
 }  // namespace

@@ -911,7 +911,10 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             const Entry& e = entries_[i];
             const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
                                 placer.standsWith(e.names, areaOf(texts[k].text));
-            const figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
+            figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
+            // A value beside its arrow's end that stands there too far from its arrow, or
+            // nearer another, leaves that place however clear it is.
+            text.mayStayAtWish = !(e.beside && e.leadered);
             const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
             auto& t = std::get<TextRecord>(records_[i]);
             t.at = p.text.at;
