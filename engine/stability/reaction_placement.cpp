@@ -959,6 +959,9 @@ void FigureDraft::place(int height) {
 
     // The centre-line mark, with everything where it now stands (the rule's scene holds it).
     const Scene& scene = rule.scene();
+    std::vector<int> extensions;
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        if (entries_[k].kind == Kind::Extension) extensions.push_back(static_cast<int>(k));
     for (std::size_t i = 0; i < records_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.kind != Kind::Mark || e.partner < static_cast<int>(i)) continue;
@@ -1048,6 +1051,35 @@ void FigureDraft::place(int height) {
         l.at.y -= up;
         auto& centre = std::get<LineRecord>(records_[static_cast<std::size_t>(e.centreLine)]);
         (centre.a.y < centre.b.y ? centre.a.y : centre.b.y) -= up;
+        // A text the placing placed that the mark, risen, still meets (b's where its row holds no
+        // place clear of the mark, or a value that took the room above that row) leaves for
+        // the placing rule's place, clear of the mark where it now stands.
+        const LabelArea mc = areaOf(c), ml = areaOf(l);
+        const double pen = figure_geometry::halfPen(centre.width);
+        std::vector<std::size_t> leaving;
+        for (std::size_t k = 0; k < records_.size(); ++k) {
+            const auto* t = std::get_if<TextRecord>(&records_[k]);
+            const Entry& o = entries_[k];
+            if (!t || o.names < 0 || (o.kind != Kind::Settled && o.kind != Kind::Free && o.kind != Kind::Band)) continue;
+            const LabelArea a = areaOf(*t);
+            if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml) ||
+                figure_geometry::segmentCrosses(lineX, lineTop - up, lineX, lineTop, a.grown(pen)))
+                leaving.push_back(k);
+        }
+        if (leaving.empty()) continue;
+        rule.stand(c, pair[0]);
+        rule.stand(l, pair[1]);
+        rule.stand(centre, e.centreLine);
+        for (const std::size_t k : leaving) {
+            figure_geometry::FreeText text = ruleText(placer, k, extensions, true);
+            text.mayStayAtWish = false;
+            const figure_geometry::Placement p = rule.place(text, static_cast<int>(k), static_cast<int>(records_.size()));
+            auto& t = std::get<TextRecord>(records_[k]);
+            t.at = p.text.at;
+            t.angle = p.text.angle;
+            // (A leader joins the records: what `e` and the letters refer to moves.)
+            if (p.leader) addLeader(*p.leader, entries_[k].drawn);
+        }
     }
 }
 
