@@ -1046,6 +1046,28 @@ void FigureDraft::place(int height) {
             }
             up = lift;
         }
+        // Where it still meets a line, an arrow or a text of fixed place there: the least rise
+        // clear of those (the texts the placing placed then leave it room, below).
+        auto movable = [&](int owner) {
+            if (owner < 0 || owner >= static_cast<int>(records_.size())) return false;
+            const Entry& o = entries_[static_cast<std::size_t>(owner)];
+            return std::holds_alternative<TextRecord>(records_[static_cast<std::size_t>(owner)]) && o.names >= 0 &&
+                   (o.kind == Kind::Settled || o.kind == Kind::Free || o.kind == Kind::Band);
+        };
+        auto meetsFixed = [&](const LabelArea& a) {
+            return scene.meets(a, 0, [&](const Scene::Item& item) {
+                return item.owner == pair[0] || item.owner == pair[1] || item.owner == e.centreLine || (item.text && movable(item.owner));
+            });
+        };
+        auto fixedAt = [&](int d) {
+            return meetsFixed(areaC.movedTo(c.at.x, c.at.y - d)) || meetsFixed(areaL.movedTo(l.at.x, l.at.y - d));
+        };
+        if (fixedAt(up))
+            for (int d = 0; d <= highest; d += 5)
+                if (!fixedAt(d)) {
+                    up = d;
+                    break;
+                }
         if (up == 0) continue;
         c.at.y -= up;
         l.at.y -= up;
