@@ -224,7 +224,10 @@ bool Placer::ownItem(const FreeText& t, int owner, const Scene::Item& item, bool
 }
 
 bool Placer::clearAt(const FreeText& t, int owner, const TextRecord& at, bool atWish) const {
-    const LabelArea area = labelArea(at);
+    return clearIn(t, owner, labelArea(at), atWish);
+}
+
+bool Placer::clearIn(const FreeText& t, int owner, const LabelArea& area, bool atWish) const {
     double l, tp, r, b;
     area.bounds(l, tp, r, b);
     if (l < bounds_.l || tp < bounds_.t || r > bounds_.r || b > bounds_.b) return false;
@@ -330,7 +333,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     Placement p;
     p.text = t.text;
     const LabelArea wish = labelArea(t.text);
-    if (clearAt(t, owner, t.text, true)) {
+    if (t.mayStayAtWish && clearAt(t, owner, t.text, true)) {
         settle(p, owner, leaderOwner);
         return p;
     }
@@ -350,33 +353,38 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
         return p;
     }
     if (t.search) {
-        // Near what it names, then further off on a leader: the offsets from its wish, nearest first.
-        // Moved by d, its box is no nearer the part than |d| less the farthest point of the part
-        // from the box's middle and the box's half diagonal: offsets beyond that cannot be near.
+        // Near what it names, then further off on a leader: the offsets from its wish (and
+        // from each further place of its search), nearest first. Moved by d, its box is no
+        // nearer the part than |d| less the farthest point of the part from the box's middle
+        // and the box's half diagonal: offsets beyond that cannot be near.
         const auto& offsets = searchOffsets();
-        double wl, wt, wr, wb;
-        wish.bounds(wl, wt, wr, wb);
-        const double spread = t.names.empty() ? 0 : farthestOfPart(t.names, (wl + wr) / 2, (wt + wb) / 2) + std::hypot(wr - wl, wb - wt) / 2;
+        std::vector<Spot> origins{{t.text.at, t.text.angle, false}};
+        origins.insert(origins.end(), t.searchFrom.begin(), t.searchFrom.end());
         // The part's upright box: a box farther than the reach from it is farther from the part.
         double pl = 1e300, pt = 1e300, pr = -1e300, pb = -1e300;
         for (const Segment& sg : t.names)
             pl = std::min({pl, sg.ax, sg.bx}), pr = std::max({pr, sg.ax, sg.bx}), pt = std::min({pt, sg.ay, sg.by}), pb = std::max({pb, sg.ay, sg.by});
-        auto nearPart = [&](double dx, double dy) {
-            const double gx = std::max({0.0, pl - (wr + dx), (wl + dx) - pr}), gy = std::max({0.0, pt - (wb + dy), (wt + dy) - pb});
-            return gx * gx + gy * gy <= t.reach * t.reach;
-        };
-        for (const bool leadered : {false, true}) {
+        auto found = [&](const Spot& origin, bool first, bool leadered) {
+            const LabelArea from = labelArea(movedText(t.text, origin.at.x, origin.at.y, origin.angle));
+            double wl, wt, wr, wb;
+            from.bounds(wl, wt, wr, wb);
+            const double spread = t.names.empty() ? 0 : farthestOfPart(t.names, (wl + wr) / 2, (wt + wb) / 2) + std::hypot(wr - wl, wb - wt) / 2;
+            auto nearPart = [&](double dx, double dy) {
+                const double gx = std::max({0.0, pl - (wr + dx), (wl + dx) - pr}), gy = std::max({0.0, pt - (wb + dy), (wt + dy) - pb});
+                return gx * gx + gy * gy <= t.reach * t.reach;
+            };
             const double limit = (leadered ? t.leaderReach + std::hypot(wr - wl, wb - wt) : t.reach) + spread;
+            const double length = textLength(t.text.text, t.text.w);
             for (const auto& [dx, dy] : offsets) {
-                if (dx == 0 && dy == 0) continue;
+                if (first && dx == 0 && dy == 0) continue;
                 if (!t.names.empty() && double(dx) * dx + double(dy) * dy > limit * limit) break;
-                const TextRecord at = movedText(t.text, t.text.at.x + dx, t.text.at.y + dy, t.text.angle);
-                const LabelArea area = wish.movedTo(at.at.x, at.at.y);
+                const LabelArea area = from.movedTo(origin.at.x + dx, origin.at.y + dy);
                 const bool near = t.names.empty() ? withinLength(dx, dy, t.reach)
                                                   : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
                 if (near == leadered) continue;
-                if (leadered && !withinLength(dx, dy, t.leaderReach + textLength(t.text.text, t.text.w))) continue;
-                if (!clearAt(t, owner, at, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
+                if (leadered && !withinLength(dx, dy, t.leaderReach + length)) continue;
+                if (!clearIn(t, owner, area, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
+                if (!leadered && t.nearEnough && !t.nearEnough(area)) continue;
                 std::optional<LineRecord> leader;
                 if (leadered) {
                     leader = leaderTo(t, area);
@@ -384,11 +392,18 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                                    !leaderClear(t, owner, *leader)))
                         continue;
                 }
-                p.text = at, p.leader = leader, p.way = leadered ? Placement::Leadered : Placement::Near;
-                settle(p, owner, leaderOwner);
-                return p;
+                p.text = movedText(t.text, origin.at.x + dx, origin.at.y + dy, origin.angle), p.leader = leader;
+                p.way = leadered ? Placement::Leadered : Placement::Near;
+                return true;
             }
-        }
+            return false;
+        };
+        for (const bool leadered : {false, true})
+            for (std::size_t o = 0; o < origins.size(); ++o)
+                if (found(origins[o], o == 0, leadered)) {
+                    settle(p, owner, leaderOwner);
+                    return p;
+                }
     }
     // The last resort: along each of many directions from what it names, the first place that
     // stands clear (past the extent of everything drawn every place does), of those the

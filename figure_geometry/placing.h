@@ -85,14 +85,25 @@ struct FreeText {
     // gap to its box, of equal gaps by the distance from its middle; 0: no family). A leader
     // tells what a text names wherever it stands.
     int family = 0;
+    // A further test of a place off its rule's and its form's places without a leader, where
+    // its figure knows parts of its kind that no text names (another diagram's outline): null,
+    // none.
+    std::function<bool(const LabelArea&)> nearEnough;
     double textRoom = 10;       // kept off other texts
     double lineRoom = 3;        // kept off lines
     double reach = kLabelReach; // the gap to what it names within which it needs no leader
     double leaderReach = kLeaderReach;
     int leaderWidth = 1;
+    // Whether it may stay where its rule puts it when that place is clear (not where it stands
+    // there too far from what it names, which its figure knows).
+    bool mayStayAtWish = true;
     // Beyond its wish and its form's spots, the nearest clear places near what it names and
     // on a leader (else its spots, then the last resort only).
     bool search = true;
+    // Further places (anchor and angle: another form of it, such as level where its wish is
+    // upright) about which the search looks as well, after its wish, both for a place near
+    // what it names and for one on a leader (their `leader` unused).
+    std::vector<Spot> searchFrom;
     // Strokes a leader to it may not cross (besides texts, which none may): null, none; with
     // `leaderOwnLinesOnly`, none but its own.
     std::function<bool(const Scene::Item&)> barrier;
@@ -158,6 +169,8 @@ private:
         return owner >= 0 && owner < static_cast<int>(groups_.size()) ? groups_[static_cast<std::size_t>(owner)] : 0;
     }
     bool ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader = false) const;
+    // Whether the text stands clear with the area (clearAt's, the area worked out once).
+    bool clearIn(const FreeText& t, int owner, const LabelArea& area, bool atWish) const;
     bool nearerOwn(const FreeText& t, int owner, const LabelArea& area) const;
     bool leaderClear(const FreeText& t, int owner, const LineRecord& leader) const;
     int leaderTexts(int owner, const LineRecord& leader) const;

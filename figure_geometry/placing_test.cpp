@@ -69,6 +69,18 @@ TEST(Placing, ATextClearWhereItsRuleDrawsItStaysThere) {
     EXPECT_FALSE(placed[0].leader);
 }
 
+TEST(Placing, ATextThatMayNotStayWhereItsRuleDrawsItLeavesThatPlaceClearAsItIs) {
+    // Nothing stands near "1.000" at (1000, 1000); its figure knows it stands there too far from
+    // what it names: it takes its form's place.
+    Placer placer(kSheet);
+    placer.stand(lineFrom(900, 2000, 1300, 2000), 0);
+    FreeText t = freeAt(1000, 1000, "1.000");
+    t.spots = {{{1000, 1200}, 0, false}};
+    t.mayStayAtWish = false;
+    const Placement p = placer.place(t, 1, 2);
+    EXPECT_EQ(p.way, Placement::AtSpot);
+    EXPECT_EQ(p.text.at, (Point{1000, 1200}));
+}
 TEST(Placing, ATextOverAnotherTakesTheNearestClearPlace) {
     struct Case {
         const char* what;
@@ -198,6 +210,46 @@ TEST(Placing, ALabelThatLeavesItsPlaceStandsNearerItsOwnPartThanAnyOther) {
     EXPECT_EQ(placed[0].text.at, (Point{825, 990}));
     EXPECT_EQ(placed[1].way, Placement::AtWish);
     EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
+TEST(Placing, ALabelThatLeavesItsPlaceMeetsItsFiguresFurtherTest) {
+    // "1.500" over (1000, 1000)-(1150, 1000), its wish covered by a fixed text "8.888" (box
+    // 1000..1125 by 940..990). Its figure takes only places whose box starts at x = 1100 or
+    // further right (say, away from a diagram of its kind at the left): 100 to the right the
+    // fixed text is within 10 of it from 75 down to 50 up, and below it the dimension line
+    // passes through it, so the nearest is 100 right and 75 up, (1100, 915), its box 25 above
+    // the fixed text and 85 from its dimension (of equal distance, 125, before 125 right).
+    std::vector<FigureRecord> records = {lineFrom(1000, 1000, 1150, 1000), textAt(1000, 990, "8.888"), textAt(1000, 990, "1.500")};
+    FreeText a = freeAt(1000, 990, "1.500");
+    a.names = {{1000, 1000, 1150, 1000}};
+    a.nearEnough = [](const LabelArea& area) {
+        double l, t, r, b;
+        area.bounds(l, t, r, b);
+        return l >= 1100;
+    };
+    const std::vector<FreeTextOf> texts = {{2, a}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Near);
+    EXPECT_EQ(placed[0].text.at, (Point{1100, 915}));
+    EXPECT_FALSE(placed[0].leader);
+}
+
+TEST(Placing, TheSearchLooksAboutAFurtherFormOfAText) {
+    // "p=123.456 kN" names (1000, 1000) between two long lines at y = 900 and 1100. Upright it
+    // is 300 units tall: within 100 of the point it would cross a line wherever it stood. Its
+    // further form, level at (1020, 1025), stands between the lines 20 from the point: the
+    // search finds it there, level.
+    const std::vector<FigureRecord> records = {lineFrom(0, 900, 4000, 900), lineFrom(0, 1100, 4000, 1100),
+                                               textAt(995, 1025, "p=123.456 kN", 90)};
+    FreeText a = freeTextAt(995, 1025, 50, "p=123.456 kN", 90);
+    a.names = {{1000, 1000, 1000, 1000}};
+    a.searchFrom = {{{1020, 1025}, 0, false}};
+    const auto placed = placeTexts(records, {}, {{2, a}}, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Near);
+    EXPECT_EQ(placed[0].text.angle, 0);
+    EXPECT_FALSE(placed[0].leader);
+    EXPECT_LE(gapToPart(labelArea(placed[0].text), a.names), 100);
+    EXPECT_TRUE(clashesWith(records, {{2, a}}, placed, {}).empty());
 }
 
 TEST(Placing, GapsToAPartAndItsNearestPoint) {
