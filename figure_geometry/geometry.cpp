@@ -167,11 +167,17 @@ std::vector<Stroke> strokesOf(const FigureRecord& rec, double unitsPerMm) {
     return out;
 }
 
+void setLineStroke(const LineRecord& l, double unitsPerMm, Stroke& out) {
+    out.kind = l.colour == Colour{0x70, 0x70, 0x70} ? Stroke::Hatch : Stroke::Line;
+    out.points.assign({{double(l.a.x), double(l.a.y)}, {double(l.b.x), double(l.b.y)}});
+    out.closed = out.filled = false;
+    out.halfPen = halfPen(l.width, unitsPerMm);
+}
+
 void appendStrokes(const FigureRecord& rec, double unitsPerMm, std::vector<Stroke>& out) {
     auto pt = [](Point p) { return Corner{double(p.x), double(p.y)}; };
     if (auto l = std::get_if<LineRecord>(&rec)) {
-        const Stroke::Kind kind = l->colour == Colour{0x70, 0x70, 0x70} ? Stroke::Hatch : Stroke::Line;
-        out.push_back({kind, {pt(l->a), pt(l->b)}, false, false, halfPen(l->width, unitsPerMm)});
+        setLineStroke(*l, unitsPerMm, out.emplace_back());
     } else if (auto d = std::get_if<PolygonRecord>(&rec)) {
         Stroke s{Stroke::Outline, {}, true, false, halfPen(d->lineWidth, unitsPerMm)};
         s.points.reserve(d->points.size());

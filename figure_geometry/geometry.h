@@ -115,6 +115,8 @@ struct Stroke {
 std::vector<Stroke> strokesOf(const FigureRecord& record, double unitsPerMm = kFigureUnitsPerMm);
 // The same, appended to `out`.
 void appendStrokes(const FigureRecord& record, double unitsPerMm, std::vector<Stroke>& out);
+// The stroke of a line record, set into `out` (the storage of its points kept).
+void setLineStroke(const LineRecord& line, double unitsPerMm, Stroke& out);
 
 // Whether the stroke passes through the area (or, filled, holds its centre).
 bool strokeCrosses(const Stroke& stroke, const LabelArea& area);

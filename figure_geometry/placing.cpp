@@ -30,12 +30,17 @@ const std::vector<std::pair<int, int>>& searchOffsets() {
                 if (!fine && (dx % kCoarse != 0 || dy % kCoarse != 0)) continue;
                 out.push_back({dx, dy});
             }
-        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-            const long long da = 1LL * a.first * a.first + 1LL * a.second * a.second;
-            const long long db = 1LL * b.first * b.first + 1LL * b.second * b.second;
-            return da < db;
-        });
-        return out;
+        // By the squared distance, and of equal ones in the order made (a key of both: no
+        // stable sort needed).
+        std::vector<unsigned long long> keys(out.size());
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const long long d2 = 1LL * out[i].first * out[i].first + 1LL * out[i].second * out[i].second;
+            keys[i] = static_cast<unsigned long long>(d2) << 24 | i;
+        }
+        std::sort(keys.begin(), keys.end());
+        std::vector<std::pair<int, int>> sorted(out.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = out[static_cast<std::size_t>(keys[i] & 0xFFFFFF)];
+        return sorted;
     }();
     return offsets;
 }
@@ -199,6 +204,10 @@ void Placer::stand(const FigureRecord& record, int owner, int group) {
         if (groups_.size() <= static_cast<std::size_t>(owner)) groups_.resize(static_cast<std::size_t>(owner) + 1, 0);
         groups_[static_cast<std::size_t>(owner)] = group;
     }
+    addToScene(record, owner);
+}
+
+void Placer::addToScene(const FigureRecord& record, int owner) const {
     scene_->addRecord(record, owner);
     // A filled polygon covers what was drawn before it: its inside, as a filled outline.
     if (const auto* d = std::get_if<PolygonRecord>(&record); d && owner > coversFrom_ && d->fill != 0 && d->points.size() >= 3) {
@@ -207,6 +216,123 @@ void Placer::stand(const FigureRecord& record, int owner, int group) {
         for (const Point p : d->points) cover.points.push_back({double(p.x), double(p.y)});
         scene_->addStroke(std::move(cover), owner);
     }
+}
+
+namespace {
+
+// An upright box holding every stroke of a record (and the inside of a filled one), as a
+// scene keeps it: false for a record that draws none.
+bool strokeBox(const FigureRecord& record, double& l, double& t, double& r, double& b) {
+    l = t = 1e300;
+    r = b = -1e300;
+    auto take = [&](Point p, double by) {
+        l = std::min(l, p.x - by), r = std::max(r, p.x + by), t = std::min(t, p.y - by), b = std::max(b, p.y + by);
+    };
+    // A unit beyond the pens, for the rounding of the strokes' points.
+    constexpr double kSlack = 1;
+    if (const auto* line = std::get_if<LineRecord>(&record)) {
+        const double by = halfPen(line->width) + kSlack;
+        take(line->a, by), take(line->b, by);
+    } else if (const auto* d = std::get_if<PolygonRecord>(&record)) {
+        const double by = halfPen(d->lineWidth) + kSlack;
+        for (const Point p : d->points) take(p, by);
+    } else if (const auto* a = std::get_if<ArrowRecord>(&record)) {
+        // A head reaches back along the shaft by its length (beyond the other end, where the
+        // shaft is shorter) and across it by half its width.
+        const double by = halfPen(2) + std::abs(a->headLength) + std::abs(a->headWidth) / 2.0 + kSlack;
+        take(a->a, by), take(a->b, by);
+    } else if (const auto* g = std::get_if<AngleRecord>(&record)) {
+        take(g->vertex, std::hypot(g->a.x - g->vertex.x, g->a.y - g->vertex.y) + halfPen(2) + kSlack);
+    } else if (const auto* c = std::get_if<CircleRecord>(&record)) {
+        take(c->centre, std::abs(c->radius) + halfPen(2) + kSlack);
+    }
+    return l <= r;
+}
+
+}  // namespace
+
+struct Placer::Deferred {
+    const std::vector<FigureRecord>* records = nullptr;
+    // A grid of cells over the boxes of the deferred records, and of each cell the records whose
+    // box meets it: cell k's are order[start[k]] to order[start[k + 1]].
+    double x0 = 0, y0 = 0, cell = 1;
+    int columns = 0, rows = 0;
+    std::vector<int> start, order;
+    std::vector<char> cellTaken, taken;   // a cell's records in the scene; a record's
+    std::size_t left = 0;                 // the records not yet taken
+    int column(double x) const { return std::clamp(static_cast<int>(std::floor((x - x0) / cell)), 0, columns - 1); }
+    int row(double y) const { return std::clamp(static_cast<int>(std::floor((y - y0) / cell)), 0, rows - 1); }
+};
+
+void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<int>& groups, const std::vector<char>& skip) {
+    // Cells of 256 units, or larger where the records spread far (at most 64 by 64).
+    constexpr double kDeferCell = 256;
+    constexpr int kMostCells = 64;
+    auto d = std::make_unique<Deferred>();
+    d->records = &records;
+    d->taken.assign(records.size(), 1);
+    std::vector<std::array<double, 4>> boxes(records.size());
+    double el = 1e300, et = 1e300, er = -1e300, eb = -1e300;
+    if (groups_.size() < records.size()) groups_.resize(records.size(), 0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i < skip.size() && skip[i]) continue;
+        groups_[i] = i < groups.size() ? groups[i] : 0;
+        auto& [l, t, r, b] = boxes[i];
+        // Texts stand at once; a record that draws nothing never.
+        if (std::holds_alternative<TextRecord>(records[i])) {
+            addToScene(records[i], static_cast<int>(i));
+            continue;
+        }
+        if (!strokeBox(records[i], l, t, r, b)) continue;
+        d->taken[i] = 0;
+        ++d->left;
+        el = std::min(el, l), et = std::min(et, t), er = std::max(er, r), eb = std::max(eb, b);
+    }
+    if (d->left == 0) return;
+    d->x0 = el, d->y0 = et;
+    d->cell = std::max({kDeferCell, (er - el) / kMostCells, (eb - et) / kMostCells});
+    d->columns = std::max(1, static_cast<int>(std::ceil((er - el) / d->cell)));
+    d->rows = std::max(1, static_cast<int>(std::ceil((eb - et) / d->cell)));
+    const std::size_t cells = static_cast<std::size_t>(d->columns) * static_cast<std::size_t>(d->rows);
+    d->start.assign(cells + 1, 0);
+    d->cellTaken.assign(cells, 0);
+    auto eachCell = [&](std::size_t i, auto visit) {
+        const auto& [l, t, r, b] = boxes[i];
+        const int c0 = d->column(l), c1 = d->column(r), r0 = d->row(t), r1 = d->row(b);
+        for (int cy = r0; cy <= r1; ++cy)
+            for (int cx = c0; cx <= c1; ++cx) visit(static_cast<std::size_t>(cy) * d->columns + cx);
+    };
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (!d->taken[i]) eachCell(i, [&](std::size_t k) { ++d->start[k + 1]; });
+    for (std::size_t k = 0; k < cells; ++k) d->start[k + 1] += d->start[k];
+    d->order.resize(static_cast<std::size_t>(d->start[cells]));
+    std::vector<int> fill(d->start.begin(), d->start.end() - 1);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (!d->taken[i]) eachCell(i, [&](std::size_t k) { d->order[static_cast<std::size_t>(fill[k]++)] = static_cast<int>(i); });
+    deferred_ = std::move(d);
+}
+
+void Placer::need(double l, double t, double r, double b) const {
+    Deferred* d = deferred_.get();
+    if (!d || d->left == 0) return;
+    const int c0 = d->column(l), c1 = d->column(r), r0 = d->row(t), r1 = d->row(b);
+    for (int cy = r0; cy <= r1; ++cy)
+        for (int cx = c0; cx <= c1; ++cx) {
+            const std::size_t k = static_cast<std::size_t>(cy) * d->columns + cx;
+            if (d->cellTaken[k]) continue;
+            d->cellTaken[k] = 1;
+            for (int at = d->start[k]; at < d->start[k + 1]; ++at) {
+                const auto i = static_cast<std::size_t>(d->order[static_cast<std::size_t>(at)]);
+                if (d->taken[i]) continue;
+                d->taken[i] = 1;
+                --d->left;
+                addToScene((*d->records)[i], static_cast<int>(i));
+            }
+        }
+}
+
+void Placer::standDeferred() const {
+    if (deferred_ && deferred_->left > 0) need(-1e300, -1e300, 1e300, 1e300);
 }
 
 void Placer::declare(const FreeText& text, int owner) {
@@ -223,14 +349,31 @@ bool Placer::ownItem(const FreeText& t, int owner, const Scene::Item& item, bool
     return atWish && std::find(t.ownAtWish.begin(), t.ownAtWish.end(), item.owner) != t.ownAtWish.end();
 }
 
+void Placer::clearBox(const FreeText& t, const LabelArea& area, double& l, double& tp, double& r, double& b) {
+    area.bounds(l, tp, r, b);
+    const double room = std::max(t.textRoom, t.lineRoom);
+    l -= room, tp -= room, r += room, b += room;
+}
+
+LabelArea Placer::areaOf(const TextRecord& at) const {
+    // The texts asked about come one after another, each at many places: its extent is
+    // measured once.
+    if (at.w != areaW_ || at.h != areaH_ || at.text != areaText_) {
+        areaText_ = at.text, areaW_ = at.w, areaH_ = at.h;
+        area_ = labelArea(at);
+    }
+    return {double(at.at.x), double(at.at.y), double(at.angle), area_.l, area_.t, area_.r, area_.b};
+}
+
 bool Placer::clearAt(const FreeText& t, int owner, const TextRecord& at, bool atWish) const {
-    const LabelArea area = labelArea(at);
+    const LabelArea area = areaOf(at);
     double l, tp, r, b;
     area.bounds(l, tp, r, b);
     if (l < bounds_.l || tp < bounds_.t || r > bounds_.r || b > bounds_.b) return false;
-    const double room = std::max(t.textRoom, t.lineRoom);
+    clearBox(t, area, l, tp, r, b);
+    need(l, tp, r, b);
     bool clear = true;
-    scene_->eachInBox(l - room, tp - room, r + room, b + room, [&](const Scene::Item& item) {
+    scene_->eachInBox(l, tp, r, b, [&](const Scene::Item& item) {
         if (ownItem(t, owner, item, atWish)) return true;
         clear = !Scene::itemMeets(item, area, item.text ? t.textRoom : t.lineRoom);
         return clear;
@@ -285,6 +428,8 @@ int Placer::leaderTexts(int owner, const LineRecord& leader) const {
     const Stroke s = leaderStroke(leader);
     const double pen = s.halfPen + 1 + kLeaderAir;
     int crossed = 0;
+    need(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
+         std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen);
     scene_->eachInBox(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
                       std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen,
                       [&](const Scene::Item& item) {
@@ -300,6 +445,8 @@ bool Placer::leaderClear(const FreeText& t, int owner, const LineRecord& leader)
     const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
     const double pen = s.halfPen + 1 + kLeaderAir;
     bool clear = true;
+    need(std::min(a.first, b.first) - pen, std::min(a.second, b.second) - pen, std::max(a.first, b.first) + pen,
+         std::max(a.second, b.second) + pen);
     scene_->eachInBox(std::min(a.first, b.first) - pen, std::min(a.second, b.second) - pen,
                       std::max(a.first, b.first) + pen, std::max(a.second, b.second) + pen, [&](const Scene::Item& item) {
                           if (item.owner == owner) return true;
@@ -335,17 +482,26 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
         return p;
     }
     // The places of its form.
-    for (const Spot& s : t.spots) {
+    auto atSpot = [&](const Spot& s) {
         const TextRecord at = movedText(t.text, s.at.x, s.at.y, s.angle);
-        if (!clearAt(t, owner, at, false)) continue;
+        if (!clearAt(t, owner, at, false)) return false;
         std::optional<LineRecord> leader;
         if (s.leader) {
-                leader = leaderTo(t, labelArea(at));
+            leader = leaderTo(t, areaOf(at));
             if (leader && (!leaderClear(t, owner, *leader) ||
                            !withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach)))
-                continue;
+                return false;
         }
         p.text = at, p.leader = leader, p.way = Placement::AtSpot;
+        return true;
+    };
+    bool spot = std::any_of(t.spots.begin(), t.spots.end(), atSpot);
+    if (!spot && t.moreSpots) {
+        std::vector<Spot> more;
+        t.moreSpots(more);
+        spot = std::any_of(more.begin(), more.end(), atSpot);
+    }
+    if (spot) {
         settle(p, owner, leaderOwner);
         return p;
     }
@@ -398,6 +554,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     const double cx = (l + r) / 2 - wish.x, cy = (tp + b) / 2 - wish.y;   // the box's centre from the anchor
     const Corner from = t.names.empty() ? Corner{(l + r) / 2, (tp + b) / 2} : nearestOnPart(wish, t.names);
     double el = std::min(bounds_.l, l), et = std::min(bounds_.t, tp), er = std::max(bounds_.r, r), eb = std::max(bounds_.b, b);
+    standDeferred();
     for (const Scene::Item& item : scene_->items())
         el = std::min(el, item.l), et = std::min(et, item.t), er = std::max(er, item.r), eb = std::max(eb, item.b);
     const double far = std::max({std::hypot(from.first - el, from.second - et), std::hypot(from.first - er, from.second - et),
@@ -472,9 +629,15 @@ std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, cons
     int first = static_cast<int>(records.size());
     for (const FreeTextOf& t : texts) first = std::min(first, t.record);
     placer.coversFrom(first);
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (!free[i]) placer.stand(records[i], static_cast<int>(i), i < groups.size() ? groups[i] : 0);
-    const std::size_t fixedItems = placer.scene().items().size();
+    placer.defer(records, groups, free);
+    // What stands about the texts' wishes is in the scene before they stand there: asking
+    // about them takes no record in, and they go again as they came.
+    for (const FreeTextOf& t : texts) {
+        double l, tp, r, b;
+        Placer::clearBox(t.text, labelArea(t.text.text), l, tp, r, b);
+        placer.need(l, tp, r, b);
+    }
+    const std::size_t fixedItems = placer.scene_->items().size();
     for (const FreeTextOf& t : texts) {
         placer.declare(t.text, t.record);
         placer.stand(t.text.text, t.record, t.text.group);
@@ -482,7 +645,7 @@ std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, cons
     // The texts that stand clear where their rule puts them, with every other there too, stay.
     std::vector<char> stays(texts.size(), 0);
     for (std::size_t k = 0; k < texts.size(); ++k) stays[k] = placer.clearAt(texts[k].text, texts[k].record, texts[k].text.text, true);
-    placer.scene().truncate(fixedItems);
+    placer.scene_->truncate(fixedItems);
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (stays[k]) placer.stand(texts[k].text.text, texts[k].record, texts[k].text.group);
     for (std::size_t k = 0; k < texts.size(); ++k)

@@ -24,6 +24,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,9 @@ struct Spot {
 struct FreeText {
     TextRecord text;            // where its figure's drawing rule puts it (its wish)
     std::vector<Spot> spots;    // the further places its form gives, in order
+    // Places of its form after `spots`, appended to the vector given, made only where no place
+    // before them stands clear (a dimension value's further rows: hundreds): null, none.
+    std::function<void(std::vector<Spot>&)> moreSpots;
     int group = 0;              // the records of this group that are no text are its own (0: none)
     // Whether its own lines may pass through it where it stands (else they are its own only
     // for its leader, which may cross them, and for the tests: a dimension value that keeps
@@ -123,6 +127,8 @@ struct Bounds {
     double l = 0, t = 0, r = 0, b = 0;
 };
 
+struct FreeTextOf;
+
 class Placer {
 public:
     explicit Placer(Bounds bounds);
@@ -145,8 +151,14 @@ public:
     // its `ownAtWish` records count as its own).
     bool clearAt(const FreeText& text, int owner, const TextRecord& at, bool atWish) const;
 
-    Scene& scene() { return *scene_; }
-    const Scene& scene() const { return *scene_; }
+    Scene& scene() {
+        standDeferred();
+        return *scene_;
+    }
+    const Scene& scene() const {
+        standDeferred();
+        return *scene_;
+    }
 
 private:
     struct Family {
@@ -163,12 +175,36 @@ private:
     int leaderTexts(int owner, const LineRecord& leader) const;
     std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
     void settle(Placement& p, int owner, int leaderOwner);
+    // The area of a text (as labelArea()).
+    LabelArea areaOf(const TextRecord& at) const;
+    // The box about a text at `at` within which clearAt looks.
+    static void clearBox(const FreeText& t, const LabelArea& area, double& l, double& tp, double& r, double& b);
+    // The strokes and areas of a record, as stand() adds them.
+    void addToScene(const FigureRecord& record, int owner) const;
+
+    // A whole figure's records of fixed place (placeTexts) stand as stand() would stand each,
+    // but the scene takes a record in only once a question about a place comes near it (its
+    // texts at once): most of a large figure's lines stand far from every text that moves.
+    // The records outlive the placing.
+    struct Deferred;
+    void defer(const std::vector<FigureRecord>& records, const std::vector<int>& groups, const std::vector<char>& skip);
+    // Takes into the scene every deferred record that may meet the box (left, top, right,
+    // bottom); all of them.
+    void need(double l, double t, double r, double b) const;
+    void standDeferred() const;
+    friend std::vector<Placement> placeTexts(const std::vector<FigureRecord>&, const std::vector<int>&,
+                                             const std::vector<FreeTextOf>&, Bounds);
 
     Bounds bounds_;
     int coversFrom_ = -1;
     LentScene scene_;
     std::vector<int> groups_;
     std::vector<Family> families_;
+    std::unique_ptr<Deferred> deferred_;
+    // The extent of the text last asked about.
+    mutable std::string areaText_;
+    mutable int areaW_ = -1, areaH_ = -1;
+    mutable LabelArea area_;
 };
 
 // What a record of a written figure is to its texts, for the tests of the figures.

@@ -118,6 +118,34 @@ TEST(Placing, OnlyItsOwnLinesMayPassThroughAText) {
     }
 }
 
+TEST(Placing, ALineFromFarAcrossATextMovesItAsOneNearWould) {
+    // "1.000" at (2000, 1000), its box from (2000, 950) to (2125, 1000), under a line that comes
+    // from the sheet's edge (two short lines at opposite corners spread the figure over the
+    // whole sheet). The line's pen reaches 2.33 about it and a text keeps 3 off it.
+    struct Case {
+        const char* what;
+        LineRecord line;
+        Point expected;
+    } cases[] = {
+        // Level along y 975 from x 0 to 4000: the text clears it 50 up (the search's first
+        // offset whose box ends above 969.67).
+        {"level, its ends 2000 units off", lineFrom(0, 975, 4000, 975), {2000, 950}},
+        // Upright along x 2060 from y 0 to 4000: 75 to the left, its box ending at 2050, left of
+        // 2054.67 (of (-75, 0) and (75, 0), the first made).
+        {"upright, its ends 1000 and 3000 units off", lineFrom(2060, 0, 2060, 4000), {1925, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<FigureRecord> records = {lineFrom(0, 3990, 10, 4000), c.line, lineFrom(3990, 0, 4000, 10),
+                                                   textAt(2000, 1000, "1.000")};
+        const std::vector<FreeTextOf> texts = {{3, freeAt(2000, 1000, "1.000")}};
+        const auto placed = placeTexts(records, {}, texts, kSheet);
+        EXPECT_EQ(placed[0].way, Placement::Near);
+        EXPECT_EQ(placed[0].text.at, c.expected);
+        EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+    }
+}
+
 TEST(Placing, OfTwoTextsOverEachOtherTheLaterMoves) {
     const std::vector<FigureRecord> records = {textAt(1000, 1000, "0.300"), textAt(1010, 1000, "2.625")};
     const std::vector<FreeTextOf> texts = {{0, freeAt(1000, 1000, "0.300")}, {1, freeAt(1010, 1000, "2.625")}};

@@ -355,7 +355,7 @@ void FigureList::finishFigure() {
     std::vector<fg::FigureRecord> records;
     std::vector<int> groups(written.size(), 0);
     records.reserve(written.size());
-    for (const written_figure::WrittenRecord& w : written) records.push_back(w.record);
+    for (written_figure::WrittenRecord& w : written) records.push_back(std::move(w.record));
     if (placing_)
         for (const Placing::Group& g : placing_->groups) {
             auto first = std::lower_bound(written.begin(), written.end(), g.from,
@@ -368,11 +368,11 @@ void FigureList::finishFigure() {
     std::vector<std::size_t> freeOf;   // the entry of each free text in placing_->free
     if (placing_)
         for (std::size_t k = 0; k < placing_->free.size(); ++k) {
-            const auto& f = placing_->free[k];
+            auto& f = placing_->free[k];
             auto it = std::lower_bound(written.begin(), written.end(), f.at,
                                        [](const written_figure::WrittenRecord& w, std::size_t at) { return w.begin < at; });
             if (it == written.end() || it->begin != f.at) continue;
-            texts.push_back({static_cast<int>(it - written.begin()), f.text});
+            texts.push_back({static_cast<int>(it - written.begin()), std::move(f.text)});
             freeOf.push_back(k);
         }
     std::vector<fg::Placement> placed;

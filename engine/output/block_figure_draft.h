@@ -61,10 +61,11 @@ private:
         int row = -1;  // the row a line or a value belongs to
         // A value: its row's line and dimension.
         int line = 0, from = 0, to = 0;
-        figure_geometry::FreeText free;   // a free text
+        int free = -1;   // a free text: its number in frees_
     };
     figure_geometry::FreeText freeValue(const Record& v) const;
     std::vector<Record> records_;
+    std::vector<figure_geometry::FreeText> frees_;
     int openRow_ = -1, rows_ = 0;
 };
 
