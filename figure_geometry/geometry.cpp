@@ -52,6 +52,13 @@ double penMm(int code) {
     }
 }
 
+double figureMmPerUnit(int extentX, int heightUnits) {
+    const int width = std::max(kFigureWidthUnits, extentX + 100);
+    double s = kFigureWidthMm / width;
+    if (heightUnits > 0 && heightUnits * s > kFigureHeightMm) s = kFigureHeightMm / heightUnits;
+    return s;
+}
+
 double halfPen(int code, double unitsPerMm) { return penMm(code) * unitsPerMm / 2; }
 
 std::array<Corner, 4> LabelArea::corners() const {

@@ -19,6 +19,15 @@ namespace figure_geometry {
 inline constexpr int kFigureWidthUnits = 4200;
 inline constexpr double kFigureWidthMm = 180;
 inline constexpr double kFigureUnitsPerMm = kFigureWidthUnits / kFigureWidthMm;
+// The most height a figure takes on a sheet: the body of an A4 sheet (297 mm less its margins
+// of 10 mm, a header of two rows of 4.6 mm and a rule, a footer of one row) less three rows for
+// a heading above the figure.
+inline constexpr double kFigureHeightMm = 297.0 - 10.0 - 10.0 - (2 * 4.6 + 2) - (4.6 + 1) - 3 * 4.6;
+// The millimetres of the sheet per drawing unit at which a figure is drawn whose records reach
+// `extentX` to the right and which is `heightUnits` high: its width (at least
+// kFigureWidthUnits, else its extent and a margin of 100) fills kFigureWidthMm, unless its
+// height would then take more than kFigureHeightMm.
+double figureMmPerUnit(int extentX, int heightUnits);
 
 // The pen of a line width code, in millimetres, and half of it in drawing units.
 double penMm(int widthCode);
