@@ -17,31 +17,40 @@ constexpr double kPlacingPi = 3.141592653589793;
 constexpr double kLeaderAir = 1;
 
 // The offsets from a text's wish that the search tries, nearest first (of equal distance, by
-// x and then y): every 25 units out to 250, every 50 units beyond, out to 1500.
-const std::vector<std::pair<int, int>>& searchOffsets() {
-    static const std::vector<std::pair<int, int>> offsets = [] {
-        std::vector<std::pair<int, int>> out;
-        constexpr int kFine = 25, kCoarse = 50, kFineOut = 250, kOut = 1500;
-        for (int dx = -kOut; dx <= kOut; dx += kFine)
-            for (int dy = -kOut; dy <= kOut; dy += kFine) {
-                const long long d2 = 1LL * dx * dx + 1LL * dy * dy;
-                if (d2 > 1LL * kOut * kOut) continue;
-                const bool fine = d2 <= 1LL * kFineOut * kFineOut;
-                if (!fine && (dx % kCoarse != 0 || dy % kCoarse != 0)) continue;
-                out.push_back({dx, dy});
-            }
-        // By the squared distance, and of equal ones in the order made (a key of both: no
-        // stable sort needed).
-        std::vector<unsigned long long> keys(out.size());
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const long long d2 = 1LL * out[i].first * out[i].first + 1LL * out[i].second * out[i].second;
-            keys[i] = static_cast<unsigned long long>(d2) << 24 | i;
-        }
-        std::sort(keys.begin(), keys.end());
-        std::vector<std::pair<int, int>> sorted(out.size());
-        for (std::size_t i = 0; i < keys.size(); ++i) sorted[i] = out[static_cast<std::size_t>(keys[i] & 0xFFFFFF)];
-        return sorted;
-    }();
+// x and then y): every 25 units out to 250, every 50 units beyond, out to 1500. Worked out by
+// the compiler: in steps of 25, (i, j) within 60 steps, every one within 10, beyond only those
+// of even i and j.
+namespace search_offsets {
+constexpr int kStep = 25, kOut = 60, kFine = 10;
+constexpr bool tried(int i, int j) {
+    const int d2 = i * i + j * j;
+    return d2 <= kOut * kOut && (d2 <= kFine * kFine || (i % 2 == 0 && j % 2 == 0));
+}
+constexpr std::size_t count() {
+    std::size_t n = 0;
+    for (int i = -kOut; i <= kOut; ++i)
+        for (int j = -kOut; j <= kOut; ++j) n += tried(i, j) ? 1 : 0;
+    return n;
+}
+using Offsets = std::array<std::pair<int, int>, count()>;
+constexpr Offsets sorted() {
+    // Of each squared distance, how many come before it; then each offset in its place, those
+    // of one distance in the order made.
+    std::array<int, kOut * kOut + 1> before{};
+    for (int i = -kOut; i <= kOut; ++i)
+        for (int j = -kOut; j <= kOut; ++j)
+            if (tried(i, j) && i * i + j * j < kOut * kOut) ++before[static_cast<std::size_t>(i * i + j * j + 1)];
+    for (std::size_t d = 1; d < before.size(); ++d) before[d] += before[d - 1];
+    Offsets out{};
+    for (int i = -kOut; i <= kOut; ++i)
+        for (int j = -kOut; j <= kOut; ++j)
+            if (tried(i, j)) out[static_cast<std::size_t>(before[static_cast<std::size_t>(i * i + j * j)]++)] = {i * kStep, j * kStep};
+    return out;
+}
+}  // namespace search_offsets
+
+const search_offsets::Offsets& searchOffsets() {
+    static constexpr search_offsets::Offsets offsets = search_offsets::sorted();
     return offsets;
 }
 
