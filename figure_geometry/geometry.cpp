@@ -59,6 +59,30 @@ double figureMmPerUnit(int extentX, int heightUnits) {
     return s;
 }
 
+double figureUnitsPerMm(int extentX, int heightUnits) {
+    const double mm = figureMmPerUnit(extentX, heightUnits);
+    return mm == kFigureWidthMm / kFigureWidthUnits ? kFigureUnitsPerMm : 1 / mm;
+}
+
+void extendBy(Point& e, const FigureRecord& record) {
+    auto take = [&](Point p) { e.x = std::max(e.x, p.x), e.y = std::max(e.y, p.y); };
+    if (const auto* l = std::get_if<LineRecord>(&record)) {
+        take(l->a), take(l->b);
+    } else if (const auto* d = std::get_if<PolygonRecord>(&record)) {
+        for (const Point q : d->points) take(q);
+    } else if (const auto* t = std::get_if<TextRecord>(&record)) {
+        take(t->at);
+    } else if (const auto* a = std::get_if<ArrowRecord>(&record)) {
+        take(a->a), take(a->b);
+    } else if (const auto* g = std::get_if<AngleRecord>(&record)) {
+        take(g->a), take(g->vertex), take(g->b);
+    } else if (const auto* c = std::get_if<CircleRecord>(&record)) {
+        take({c->centre.x + c->radius, c->centre.y + c->radius});
+    } else if (const auto* m = std::get_if<ImageRecord>(&record)) {
+        take(m->at), take({m->at.x + m->w, m->at.y + m->h});
+    }
+}
+
 double halfPen(int code, double unitsPerMm) { return penMm(code) * unitsPerMm / 2; }
 
 std::array<Corner, 4> LabelArea::corners() const {

@@ -28,6 +28,9 @@ inline constexpr double kFigureHeightMm = 297.0 - 10.0 - 10.0 - (2 * 4.6 + 2) - 
 // kFigureWidthUnits, else its extent and a margin of 100) fills kFigureWidthMm, unless its
 // height would then take more than kFigureHeightMm.
 double figureMmPerUnit(int extentX, int heightUnits);
+// The drawing units per millimetre of the same figure: kFigureUnitsPerMm itself where the figure
+// is drawn at the usual scale.
+double figureUnitsPerMm(int extentX, int heightUnits);
 
 // The pen of a line width code, in millimetres, and half of it in drawing units.
 double penMm(int widthCode);
@@ -110,6 +113,11 @@ Arc arcOf(const AngleRecord& mark);
 // The chords that stand for an arc where it is measured against texts.
 inline constexpr int kArcPieces = 32;
 std::vector<std::array<double, 4>> arcChords(const Arc& arc);
+
+// Extends `extent` to the farthest right and down that the record reaches, as a figure's extent
+// is measured: its points (a text its anchor, a circle its centre and radius, an image its
+// rectangle's corners).
+void extendBy(Point& extent, const FigureRecord& record);
 
 // The segments a record draws, with the half pen of each: a line or an arrow's shaft, the
 // sides of arrow heads, the chords of an arc or a circle, a polygon's outline. `text` and

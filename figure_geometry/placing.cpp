@@ -113,9 +113,9 @@ bool segmentsMeet(const Corner& a, const Corner& b, const Corner& c, const Corne
 }
 
 // The leader's stroke, as the scene keeps a line of its width.
-Stroke leaderStroke(const LineRecord& l) {
+Stroke leaderStroke(const LineRecord& l, double unitsPerMm) {
     return Stroke{Stroke::Line, {{double(l.a.x), double(l.a.y)}, {double(l.b.x), double(l.b.y)}}, false, false,
-                  halfPen(l.width)};
+                  halfPen(l.width, unitsPerMm)};
 }
 
 TextRecord movedText(const TextRecord& t, int x, int y, int angle) {
@@ -206,6 +206,7 @@ bool ownRecord(const std::vector<RecordRole>& roles, std::size_t i, std::size_t 
 }
 
 Placer::Placer(Bounds bounds) : bounds_(bounds) {}
+Placer::Placer(Bounds bounds, double unitsPerMm) : bounds_(bounds), unitsPerMm_(unitsPerMm) {}
 Placer::~Placer() = default;
 
 void Placer::stand(const FigureRecord& record, int owner, int group) {
@@ -217,7 +218,7 @@ void Placer::stand(const FigureRecord& record, int owner, int group) {
 }
 
 void Placer::addToScene(const FigureRecord& record, int owner) const {
-    scene_->addRecord(record, owner);
+    scene_->addRecord(record, owner, unitsPerMm_);
     // A filled polygon covers what was drawn before it: its inside, as a filled outline.
     if (const auto* d = std::get_if<PolygonRecord>(&record); d && owner > coversFrom_ && d->fill != 0 && d->points.size() >= 3) {
         Stroke cover{Stroke::Outline, {}, true, true, 0};
@@ -231,7 +232,8 @@ namespace {
 
 // An upright box holding every stroke of a record (and the inside of a filled one), as a
 // scene keeps it: false for a record that draws none.
-bool strokeBox(const FigureRecord& record, double& l, double& t, double& r, double& b) {
+bool strokeBox(const FigureRecord& record, double unitsPerMm, double& l, double& t, double& r, double& b) {
+    auto halfPen = [&](int code) { return figure_geometry::halfPen(code, unitsPerMm); };
     l = t = 1e300;
     r = b = -1e300;
     auto take = [&](Point p, double by) {
@@ -292,7 +294,7 @@ void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<i
             addToScene(records[i], static_cast<int>(i));
             continue;
         }
-        if (!strokeBox(records[i], l, t, r, b)) continue;
+        if (!strokeBox(records[i], unitsPerMm_, l, t, r, b)) continue;
         d->taken[i] = 0;
         ++d->left;
         el = std::min(el, l), et = std::min(et, t), er = std::max(er, r), eb = std::max(eb, b);
@@ -424,7 +426,7 @@ std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& a
     const double ex = std::clamp(from.first, l, r), ey = std::clamp(from.second, tp, b);
     const double dx = ex - from.first, dy = ey - from.second, d = std::hypot(dx, dy);
     // A leader stops short of its text by its pen and a little air.
-    const double gap = halfPen(t.leaderWidth) + 2;
+    const double gap = halfPen(t.leaderWidth, unitsPerMm_) + 2;
     if (d <= gap + 1) return std::nullopt;
     LineRecord leader;
     leader.a = {static_cast<int>(std::lround(from.first)), static_cast<int>(std::lround(from.second))};
@@ -434,7 +436,7 @@ std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& a
 }
 
 int Placer::leaderTexts(int owner, const LineRecord& leader) const {
-    const Stroke s = leaderStroke(leader);
+    const Stroke s = leaderStroke(leader, unitsPerMm_);
     const double pen = s.halfPen + 1 + kLeaderAir;
     int crossed = 0;
     need(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
@@ -449,8 +451,32 @@ int Placer::leaderTexts(int owner, const LineRecord& leader) const {
     return crossed;
 }
 
+bool Placer::barrierMet(const FreeText& t, int owner, const Scene::Item& item, const LineRecord& leader) const {
+    if (item.text || !((t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true)) || (t.barrier && t.barrier(item))))
+        return false;
+    const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
+    const auto& p = item.stroke.points;
+    const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
+    for (std::size_t i = 0; i < sides && p.size() > 1; ++i)
+        if (segmentsMeet(a, b, p[i], p[(i + 1) % p.size()])) return true;
+    return false;
+}
+
+int Placer::leaderBarriers(const FreeText& t, int owner, const LineRecord& leader) const {
+    const double pen = halfPen(leader.width, unitsPerMm_) + 1 + kLeaderAir;
+    int met = 0;
+    scene_->eachInBox(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
+                      std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen,
+                      [&](const Scene::Item& item) {
+                          const int group = groupOf(item.owner);
+                          if (group != 0 && group != t.group && item.owner != owner && barrierMet(t, owner, item, leader)) ++met;
+                          return true;
+                      });
+    return met;
+}
+
 bool Placer::leaderClear(const FreeText& t, int owner, const LineRecord& leader) const {
-    const Stroke s = leaderStroke(leader);
+    const Stroke s = leaderStroke(leader, unitsPerMm_);
     const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
     const double pen = s.halfPen + 1 + kLeaderAir;
     bool clear = true;
@@ -459,15 +485,7 @@ bool Placer::leaderClear(const FreeText& t, int owner, const LineRecord& leader)
     scene_->eachInBox(std::min(a.first, b.first) - pen, std::min(a.second, b.second) - pen,
                       std::max(a.first, b.first) + pen, std::max(a.second, b.second) + pen, [&](const Scene::Item& item) {
                           if (item.owner == owner) return true;
-                          if (item.text) {
-                              clear = !strokeCrosses(s, item.area.grown(kLeaderAir));
-                          } else if ((t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true)) ||
-                                     (t.barrier && t.barrier(item))) {
-                              const auto& p = item.stroke.points;
-                              const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
-                              for (std::size_t i = 0; i < sides && clear && p.size() > 1; ++i)
-                                  clear = !segmentsMeet(a, b, p[i], p[(i + 1) % p.size()]);
-                          }
+                          clear = item.text ? !strokeCrosses(s, item.area.grown(kLeaderAir)) : !barrierMet(t, owner, item, leader);
                           return clear;
                       });
     return clear;
@@ -478,7 +496,7 @@ void Placer::settle(Placement& p, int owner, int leaderOwner) {
     if (p.leader) {
         if (leaderOwner >= 0 && groups_.size() > static_cast<std::size_t>(leaderOwner))
             groups_[static_cast<std::size_t>(leaderOwner)] = 0;
-        scene_->addStroke(leaderStroke(*p.leader), leaderOwner);
+        scene_->addStroke(leaderStroke(*p.leader, unitsPerMm_), leaderOwner);
     }
 }
 
@@ -557,7 +575,8 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     }
     // The last resort: along each of many directions from what it names, the first place that
     // stands clear (past the extent of everything drawn every place does), of those the
-    // nearest whose leader passes no text, inside the bounds before outside them.
+    // nearest whose leader passes no text (and crosses no other dimension's row), inside the
+    // bounds before outside them.
     double l, tp, r, b;
     wish.bounds(l, tp, r, b);
     const double cx = (l + r) / 2 - wish.x, cy = (tp + b) / 2 - wish.y;   // the box's centre from the anchor
@@ -569,27 +588,34 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     const double far = std::max({std::hypot(from.first - el, from.second - et), std::hypot(from.first - er, from.second - et),
                                  std::hypot(from.first - el, from.second - eb), std::hypot(from.first - er, from.second - eb)}) +
                        std::hypot(r - l, b - tp) + 100;
+    // Of the places whose leader passes no text, those whose leader crosses no line of another
+    // group (another dimension's row) that the text may not cross first.
     struct Best {
         bool found = false;
-        int crossed = 0;
+        int crossed = 0, met = 0;
         bool outside = false;
         double radius = 0;
         TextRecord text;
         std::optional<LineRecord> leader;
-        bool better(int c, bool o, double rad) const {
+        bool better(int c, int m, bool o, double rad) const {
             if (!found) return true;
             if ((c > 0) != (crossed > 0)) return c == 0;
+            if ((m > 0) != (met > 0)) return m == 0;
             if (o != outside) return !o;
             if (c != crossed) return c < crossed;
+            if (m != met) return m < met;
             return rad < radius;
         }
+        bool final(double rad) const { return found && crossed == 0 && met == 0 && !outside && rad >= radius; }
     } best;
-    constexpr int kDirections = 72;
-    constexpr double kStep = 50;
+    // Every 1.25 degrees and 25 units: in a crowded row of dimensions the ways out between the
+    // texts about a value's dimension are narrow.
+    constexpr int kDirections = 288;
+    constexpr double kStep = 25;
     for (int k = 0; k < kDirections; ++k) {
         const double ux = std::cos(2 * kPlacingPi * k / kDirections), uy = std::sin(2 * kPlacingPi * k / kDirections);
         for (double rad = kStep; rad <= far; rad += kStep) {
-            if (best.found && best.crossed == 0 && !best.outside && rad >= best.radius) break;
+            if (best.final(rad)) break;
             const int ax = static_cast<int>(std::lround(from.first + ux * rad - cx));
             const int ay = static_cast<int>(std::lround(from.second + uy * rad - cy));
             const TextRecord at = movedText(t.text, ax, ay, t.text.angle);
@@ -610,11 +636,12 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
             if (!clear) continue;
             const std::optional<LineRecord> leader = leaderTo(t, area);
             const int crossed = leader ? leaderTexts(owner, *leader) : 0;
-            if (best.better(crossed, outside, rad)) {
-                best.found = true, best.crossed = crossed, best.outside = outside, best.radius = rad;
+            const int met = leader && crossed == 0 ? leaderBarriers(t, owner, *leader) : 0;
+            if (best.better(crossed, met, outside, rad)) {
+                best.found = true, best.crossed = crossed, best.met = met, best.outside = outside, best.radius = rad;
                 best.text = at, best.leader = leader;
             }
-            if (crossed == 0 && !outside) break;
+            if (crossed == 0 && met == 0 && !outside) break;
         }
     }
     p.text = best.found ? best.text : t.text;
@@ -627,13 +654,18 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
 
 std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
                                   const std::vector<FreeTextOf>& texts, Bounds bounds) {
+    return placeTexts(records, groups, texts, bounds, kFigureUnitsPerMm);
+}
+
+std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
+                                  const std::vector<FreeTextOf>& texts, Bounds bounds, double unitsPerMm) {
     std::vector<Placement> out(texts.size());
     if (texts.empty()) return out;
     std::vector<char> free(records.size(), 0);
     for (const FreeTextOf& t : texts)
         if (t.record >= 0 && static_cast<std::size_t>(t.record) < records.size()) free[static_cast<std::size_t>(t.record)] = 1;
     for (std::size_t k = 0; k < texts.size(); ++k) out[k].text = texts[k].text.text;
-    Placer placer(bounds);
+    Placer placer(bounds, unitsPerMm);
     // A filled polygon drawn before every free text covers none.
     int first = static_cast<int>(records.size());
     for (const FreeTextOf& t : texts) first = std::min(first, t.record);

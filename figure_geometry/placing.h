@@ -132,6 +132,9 @@ struct FreeTextOf;
 class Placer {
 public:
     explicit Placer(Bounds bounds);
+    // The same for a figure drawn at `unitsPerMm` (figureUnitsPerMm()): the pens of its lines,
+    // and of the leaders it draws, as wide as the sheet shows them.
+    Placer(Bounds bounds, double unitsPerMm);
     ~Placer();
     Placer(const Placer&) = delete;
     Placer& operator=(const Placer&) = delete;
@@ -172,6 +175,10 @@ private:
     bool ownItem(const FreeText& t, int owner, const Scene::Item& item, bool atWish, bool leader = false) const;
     bool nearerOwn(const FreeText& t, int owner, const LabelArea& area) const;
     bool leaderClear(const FreeText& t, int owner, const LineRecord& leader) const;
+    // Whether the leader meets the stroke `item`, one of those the text names as barriers.
+    bool barrierMet(const FreeText& t, int owner, const Scene::Item& item, const LineRecord& leader) const;
+    // How many of those strokes of another group than the text's the leader meets.
+    int leaderBarriers(const FreeText& t, int owner, const LineRecord& leader) const;
     int leaderTexts(int owner, const LineRecord& leader) const;
     std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
     void settle(Placement& p, int owner, int leaderOwner);
@@ -193,9 +200,10 @@ private:
     void need(double l, double t, double r, double b) const;
     void standDeferred() const;
     friend std::vector<Placement> placeTexts(const std::vector<FigureRecord>&, const std::vector<int>&,
-                                             const std::vector<FreeTextOf>&, Bounds);
+                                             const std::vector<FreeTextOf>&, Bounds, double);
 
     Bounds bounds_;
+    double unitsPerMm_ = kFigureUnitsPerMm;
     int coversFrom_ = -1;
     LentScene scene_;
     std::vector<int> groups_;
@@ -242,5 +250,8 @@ struct FreeTextOf {
 };
 std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
                                   const std::vector<FreeTextOf>& texts, Bounds bounds);
+// The same for a figure drawn at `unitsPerMm` (figureUnitsPerMm()).
+std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
+                                  const std::vector<FreeTextOf>& texts, Bounds bounds, double unitsPerMm);
 
 }  // namespace figure_geometry

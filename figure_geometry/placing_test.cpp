@@ -146,6 +146,23 @@ TEST(Placing, ALineFromFarAcrossATextMovesItAsOneNearWould) {
     }
 }
 
+TEST(Placing, ATextKeepsOffAPenAsWideAsTheSheetDrawsIt) {
+    // A line of width 8 (0.96 mm) along y 1000: half its pen is 11.2 units at the usual 23.333 a
+    // millimetre, 12.663 in a figure 6500 high, which the sheet's 246.4 mm draw at 26.380 a
+    // millimetre. "1.000" 15 above it (its box 935 to 985) clears it by 3 at the usual scale
+    // (15 >= 11.2 + 3) but not at the smaller (15 < 15.663): there it takes the search's first
+    // clear place, 25 up.
+    EXPECT_EQ(figureUnitsPerMm(4000, 4000), kFigureUnitsPerMm);
+    EXPECT_NEAR(figureUnitsPerMm(4000, 6500), 6500 / 246.4, 1e-9);
+    const std::vector<FigureRecord> records = {lineFrom(0, 1000, 4000, 1000, 8), textAt(1000, 985, "1.000")};
+    const std::vector<FreeTextOf> texts = {{1, freeAt(1000, 985, "1.000")}};
+    const auto usual = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(usual[0].way, Placement::AtWish);
+    const auto smaller = placeTexts(records, {}, texts, kSheet, figureUnitsPerMm(4000, 6500));
+    EXPECT_EQ(smaller[0].way, Placement::Near);
+    EXPECT_EQ(smaller[0].text.at, (Point{1000, 960}));
+}
+
 TEST(Placing, OfTwoTextsOverEachOtherTheLaterMoves) {
     const std::vector<FigureRecord> records = {textAt(1000, 1000, "0.300"), textAt(1010, 1000, "2.625")};
     const std::vector<FreeTextOf> texts = {{0, freeAt(1000, 1000, "0.300")}, {1, freeAt(1010, 1000, "2.625")}};

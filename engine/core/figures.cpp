@@ -285,6 +285,7 @@ void FigureList::beginFigure(std::string_view name, int heightHundreds) {
     figure_ = std::make_unique<OutputScope>(std::string(name));
     placing_.reset();
     figureName_ = std::string(name);
+    heightHundreds_ = heightHundreds;
     add(name);
     add(cformat("46  %d", {heightHundreds}));
     figureBody_ = text_.size();
@@ -376,7 +377,13 @@ void FigureList::finishFigure() {
             freeOf.push_back(k);
         }
     std::vector<fg::Placement> placed;
-    if (placing) placed = fg::placeTexts(records, groups, texts, placing_->bounds);
+    if (placing) {
+        // At the scale the figure is drawn at: a figure too high for the sheet is drawn smaller,
+        // its pens wider in its units.
+        fg::Point extent;
+        for (const fg::FigureRecord& r : records) fg::extendBy(extent, r);
+        placed = fg::placeTexts(records, groups, texts, placing_->bounds, fg::figureUnitsPerMm(extent.x, 100 * heightHundreds_));
+    }
     // The records' roles, as the viewer will read them (a leader right after its text).
     std::vector<fg::RecordRole> roles;
     if (noting) {
