@@ -491,6 +491,14 @@ bool Placer::leaderClear(const FreeText& t, int owner, const LineRecord& leader)
     return clear;
 }
 
+bool Placer::keptOff(const FreeText& t, const LabelArea& area) {
+    if (t.keepOff.empty()) return false;
+    double l, tp, r, b;
+    area.bounds(l, tp, r, b);
+    return std::any_of(t.keepOff.begin(), t.keepOff.end(),
+                       [&](const std::array<double, 4>& k) { return l < k[2] && k[0] < r && tp < k[3] && k[1] < b; });
+}
+
 void Placer::settle(Placement& p, int owner, int leaderOwner) {
     scene_->addText(labelArea(p.text), owner);
     if (p.leader) {
@@ -559,6 +567,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                                                   : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
                 if (near == leadered) continue;
                 if (leadered && !withinLength(dx, dy, t.leaderReach + textLength(t.text.text, t.text.w))) continue;
+                if (leadered && keptOff(t, area)) continue;
                 if (!clearAt(t, owner, at, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
                 std::optional<LineRecord> leader;
                 if (leadered) {

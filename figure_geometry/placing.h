@@ -22,6 +22,7 @@
 // The tests of the figures learn through figureRoles which records of a written figure are a
 // text's own (RecordRole).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,6 +95,10 @@ struct FreeText {
     double reach = kLabelReach; // the gap to what it names within which it needs no leader
     double leaderReach = kLeaderReach;
     int leaderWidth = 1;
+    // Areas the search keeps it off where it would stand on a leader (the views of a block
+    // figure, for a dimension value that leaves its row; its last resort may yet stand there):
+    // empty, none.
+    std::vector<std::array<double, 4>> keepOff;   // left, top, right, bottom
     // Beyond its wish and its form's spots, the nearest clear places near what it names and
     // on a leader (else its spots, then the last resort only).
     bool search = true;
@@ -182,6 +187,8 @@ private:
     int leaderTexts(int owner, const LineRecord& leader) const;
     std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
     void settle(Placement& p, int owner, int leaderOwner);
+    // Whether the area meets one of the areas the text keeps off.
+    static bool keptOff(const FreeText& t, const LabelArea& area);
     // The area of a text (as labelArea()).
     LabelArea areaOf(const TextRecord& at) const;
     // The box about a text at `at` within which clearAt looks.

@@ -197,6 +197,25 @@ TEST(Placing, ATextWithNoRoomNearWhatItNamesTakesALeader) {
     EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
 }
 
+TEST(Placing, ATextOnALeaderKeepsOffTheAreasItIsGiven) {
+    // The figure of the test before, with an area the text keeps off over its place there,
+    // (900, 600)-(1200, 695). Of the places on a leader clear of it and of the lines the search's
+    // first are 300 up and 250 to either side (390.5 from the wish; 200 to either side the box
+    // meets the area; further up or down they lie further): the one to the left, made first.
+    std::vector<FigureRecord> records = {lineFrom(1000, 1000, 1100, 1000)};
+    for (int y = 700; y <= 1300; y += 40) records.push_back(lineFrom(600, y, 1500, y, 1));
+    records.push_back(textAt(990, 990, "1.000"));
+    FreeText t = freeAt(990, 990, "1.000");
+    t.names = {{1000, 1000, 1100, 1000}};
+    t.keepOff = {{900, 600, 1200, 695}};
+    const std::vector<FreeTextOf> texts = {{static_cast<int>(records.size() - 1), t}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Leadered);
+    EXPECT_EQ(placed[0].text.at, (Point{740, 690}));
+    ASSERT_TRUE(placed[0].leader);
+    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
 TEST(Placing, TheLastResortStandsOffTheDrawingOnALeaderThatPassesNoText) {
     // Texts every 60 down (rows at 80, 140, ... 2000 ...) and 135 across over the whole sheet, but in the row of the named
     // point (2100, 1975) right of 2000, where upright lines every 40 from 2100 to 3980 leave

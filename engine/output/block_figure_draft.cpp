@@ -142,6 +142,7 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v) const {
     t.leaderReach = kValueReach;
     t.leaderOwnLinesOnly = true;
     t.mayTouchOwnLines = false;
+    t.keepOff = views_;
     const bool up = v.angle == 90;
     t.names = {up ? fg::Segment{double(v.line), double(v.from), double(v.line), double(v.to)}
                   : fg::Segment{double(v.from), double(v.line), double(v.to), double(v.line)}};

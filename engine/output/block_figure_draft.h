@@ -11,6 +11,7 @@
 // a leader. Lines stay where they are; a moved value's leader crosses no line but its
 // row's.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     // left to right, or y from the top down to the bottom when upright).
     void value(int x, int y, int size, std::string text, bool upright, int line, int from, int to);
 
+    // The box of a view (left, top, right, bottom): a value that leaves its row for a place on
+    // a leader stands outside every view where it can.
+    void view(std::array<double, 4> box) { views_.push_back(box); }
+
     // The records in their order, each row in a group of its own and each value a free text
     // of it; the figure places them as it ends.
     void write(FigureList& fig) const;
@@ -66,6 +71,7 @@ private:
     figure_geometry::FreeText freeValue(const Record& v) const;
     std::vector<Record> records_;
     std::vector<figure_geometry::FreeText> frees_;
+    std::vector<std::array<double, 4>> views_;
     int openRow_ = -1, rows_ = 0;
 };
 
