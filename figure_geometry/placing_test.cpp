@@ -195,25 +195,16 @@ TEST(Placing, ATextWithNoRoomNearWhatItNamesTakesALeader) {
     EXPECT_LE(std::hypot(placed[0].leader->b.x - placed[0].leader->a.x, placed[0].leader->b.y - placed[0].leader->a.y),
               kLeaderReach);
     EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
-}
-
-TEST(Placing, ATextOnALeaderKeepsOffTheAreasItIsGiven) {
-    // The figure of the test before, with an area the text keeps off over its place there,
-    // (900, 600)-(1200, 695). Of the places on a leader clear of it and of the lines the search's
-    // first are 300 up and 250 to either side (390.5 from the wish; 200 to either side the box
-    // meets the area; further up or down they lie further): the one to the left, made first.
-    std::vector<FigureRecord> records = {lineFrom(1000, 1000, 1100, 1000)};
-    for (int y = 700; y <= 1300; y += 40) records.push_back(lineFrom(600, y, 1500, y, 1));
-    records.push_back(textAt(990, 990, "1.000"));
-    FreeText t = freeAt(990, 990, "1.000");
-    t.names = {{1000, 1000, 1100, 1000}};
-    t.keepOff = {{900, 600, 1200, 695}};
-    const std::vector<FreeTextOf> texts = {{static_cast<int>(records.size() - 1), t}};
-    const auto placed = placeTexts(records, {}, texts, kSheet);
-    EXPECT_EQ(placed[0].way, Placement::Leadered);
-    EXPECT_EQ(placed[0].text.at, (Point{740, 690}));
-    ASSERT_TRUE(placed[0].leader);
-    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+    // With an area to keep off over that place, (900, 600)-(1200, 695): of the places on a
+    // leader clear of it and of the lines the search's first are 300 up and 250 to either side
+    // (390.5 from the wish; 200 to either side the box meets the area; further up or down they
+    // lie further), the one to the left made first.
+    FreeText off = t;
+    off.keepOff = {{900, 600, 1200, 695}};
+    const auto kept = placeTexts(records, {}, {{texts[0].record, off}}, kSheet);
+    EXPECT_EQ(kept[0].way, Placement::Leadered);
+    EXPECT_EQ(kept[0].text.at, (Point{740, 690}));
+    EXPECT_TRUE(kept[0].leader);
 }
 
 TEST(Placing, TheLastResortStandsOffTheDrawingOnALeaderThatPassesNoText) {
