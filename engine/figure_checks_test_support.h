@@ -19,16 +19,14 @@
 
 #include "engine/figure_faults_test_support.h"
 #include "figure_geometry/clashes/label_clashes.h"
+#include "figure_geometry/placing.h"
 #include "viewer/figure.h"
 #include "viewer/layout.h"
 
 namespace engine::test {
 
-// How long a label's leader may be: five text heights of the figures (250 units, about 11 mm
-// on the sheet). A leader as long as that still reads at a glance as joining its label to
-// the point it ends at; a longer one runs across the neighbouring parts of a figure (a
-// layer's diagram stands some 300 units from the next), where a reader follows the wrong one.
-inline constexpr double kLeaderReach = 250;
+// How long a ground-reaction figure's label's leader may be: the placing rule's own length.
+inline constexpr double kLeaderReach = figure_geometry::kReactionLabelReach;
 
 // ---- Geometry of nearness -----------------------------------------------------------------
 

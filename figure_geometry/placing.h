@@ -52,13 +52,26 @@ double gapToPart(const LabelArea& area, const Part& part);
 // ring, the middle of its corners).
 Corner nearestOnPart(const LabelArea& area, const Part& part);
 
-// How far a leader may run, in drawing units: eight characters of a figure's usual size (50),
-// the reach of about three further rows of a dimension chain and a slide of a value's width.
-// Further off, a text is read with the next view's or the next diagram's parts rather than
-// with its own, however its leader runs.
-inline constexpr double kLeaderReach = 400;
+// How far a leader may run, by family of labels, in drawing units; the tests of the figures
+// hold every figure to the same lengths.
+// The values of a dimension chain (a block figure's): eight characters of a figure's usual size
+// (50), the reach of about three further rows of a chain and a slide of a value's width.
+// Further off, a value is read with the next view's parts rather than with its own, however
+// its leader runs.
+inline constexpr double kChainValueReach = 400;
+// The labels of a ground-reaction figure (its pressures, θ and its dimensions): five text
+// heights (about 11 mm on the sheet). A leader as long as that still reads at a glance as
+// joining its label to the point it ends at; a longer one runs across the neighbouring parts
+// of the figure (a layer's diagram stands some 300 units from the next), where a reader
+// follows the wrong one.
+inline constexpr double kReactionLabelReach = 250;
+// Every other family (level marks, area numbers, pressure values, check-point and block
+// letters): as far as a chain's values, the parts they name standing as far apart as a
+// figure's views and rows.
+inline constexpr double kLeaderReach = kChainValueReach;
 // How far a text may stand from what it names without a leader (the gap between its box and
-// the part): two heights of a usual text, where it still reads at a glance as that part's.
+// the part), every family: two heights of a usual text, where it still reads at a glance as
+// that part's and not a neighbour's.
 inline constexpr double kLabelReach = 100;
 
 // A place the form of a text gives: its anchor and angle, and whether it stands off its part

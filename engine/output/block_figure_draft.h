@@ -21,8 +21,8 @@
 namespace engine {
 
 // How far a moved value may stand from its dimension on its leader (drawing units): the
-// placing's reach of leaders, eight characters of the chains' size.
-inline constexpr int kValueReach = static_cast<int>(figure_geometry::kLeaderReach);
+// placing's reach of a chain's values.
+inline constexpr int kValueReach = static_cast<int>(figure_geometry::kChainValueReach);
 
 // The box the free texts of a block figure stand in: inside the frame, below the title band.
 inline constexpr figure_geometry::Bounds kBlockFigureBounds{100, 300, 4000, 6000};
