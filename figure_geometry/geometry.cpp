@@ -205,15 +205,21 @@ void setLineStroke(const LineRecord& l, double unitsPerMm, Stroke& out) {
     out.halfPen = halfPen(l.width, unitsPerMm);
 }
 
+void setPolygonStroke(const PolygonRecord& d, double unitsPerMm, Stroke& out) {
+    out.kind = Stroke::Outline;
+    out.points.clear();
+    for (const Point p : d.points) out.points.push_back({double(p.x), double(p.y)});
+    out.closed = true;
+    out.filled = false;
+    out.halfPen = halfPen(d.lineWidth, unitsPerMm);
+}
+
 void appendStrokes(const FigureRecord& rec, double unitsPerMm, std::vector<Stroke>& out) {
     auto pt = [](Point p) { return Corner{double(p.x), double(p.y)}; };
     if (auto l = std::get_if<LineRecord>(&rec)) {
         setLineStroke(*l, unitsPerMm, out.emplace_back());
     } else if (auto d = std::get_if<PolygonRecord>(&rec)) {
-        Stroke s{Stroke::Outline, {}, true, false, halfPen(d->lineWidth, unitsPerMm)};
-        s.points.reserve(d->points.size());
-        for (Point p : d->points) s.points.push_back(pt(p));
-        if (!s.points.empty()) out.push_back(std::move(s));
+        if (!d->points.empty()) setPolygonStroke(*d, unitsPerMm, out.emplace_back());
     } else if (auto a = std::get_if<ArrowRecord>(&rec)) {
         out.push_back({Stroke::Arrow, {pt(a->a), pt(a->b)}, false, false, halfPen(2, unitsPerMm)});
         auto head = [&](Point tip, Point from) {

@@ -134,6 +134,8 @@ std::vector<Stroke> strokesOf(const FigureRecord& record, double unitsPerMm = kF
 void appendStrokes(const FigureRecord& record, double unitsPerMm, std::vector<Stroke>& out);
 // The stroke of a line record, set into `out` (the storage of its points kept).
 void setLineStroke(const LineRecord& line, double unitsPerMm, Stroke& out);
+// The outline of a polygon record, the same way.
+void setPolygonStroke(const PolygonRecord& polygon, double unitsPerMm, Stroke& out);
 
 // Whether the stroke passes through the area (or, filled, holds its centre).
 bool strokeCrosses(const Stroke& stroke, const LabelArea& area);

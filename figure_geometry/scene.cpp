@@ -31,9 +31,15 @@ void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) 
         if (t->text.find_first_not_of(' ') != std::string::npos) addText(labelArea(*t), owner);
         return;
     }
-    // Lines, most of a figure's records, without a stroke of their own.
+    // Lines, most of a figure's records, and polygons without a stroke of their own.
     if (const auto* l = std::get_if<LineRecord>(&record)) {
         setLineStroke(*l, unitsPerMm, line_);
+        addPieces(line_, owner, false);
+        return;
+    }
+    if (const auto* d = std::get_if<PolygonRecord>(&record)) {
+        if (d->points.empty()) return;
+        setPolygonStroke(*d, unitsPerMm, line_);
         addPieces(line_, owner, false);
         return;
     }

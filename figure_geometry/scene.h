@@ -147,7 +147,7 @@ private:
     std::vector<int> heads_;
     std::vector<Entry> entries_;
     std::vector<Stroke> strokes_;   // a record's strokes while it is added
-    Stroke line_;                   // a line record's stroke while it is added
+    Stroke line_;                   // a line or polygon record's stroke while it is added
     // The storage of the points of items given up, for the items to come: the figures of a
     // run, one after another in a lent scene, do not each allocate theirs afresh.
     std::vector<std::vector<Corner>> sparePoints_;
