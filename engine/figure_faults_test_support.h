@@ -15,6 +15,7 @@
 
 #include "engine/stability/reaction_placement.h"
 #include "figure_geometry/clashes/label_clashes.h"
+#include "figure_geometry/placing.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 #include "viewer/figure.h"
@@ -29,9 +30,8 @@ using Allowances = figure_geometry::Excused;
 
 // How far a label may stand from what it names (the gap between its box and the nearest
 // point of it): θ from its line or arc, a pressure label from its diagram's corner (a layer's)
-// or band: two text heights, where it still reads at a glance as that one's and not a
-// neighbour's.
-inline constexpr double kLabelReach = 100;
+// or band: the placing rule's own reach.
+inline constexpr double kLabelReach = figure_geometry::kLabelReach;
 
 // Collects, while alive, the ground-reaction figures the engine writes on this thread.
 class DrawnReactionFigures {

@@ -476,6 +476,38 @@ int strictFaultCount(const StrictResult& r) {
     return n;
 }
 
+// Designs of the sweep's seed whose dynamic-pressure figures had levels closer than a value is
+// high (block walls of 0.5 m blocks: values over each other and on the next level's shelf):
+// every figure of that kind stands clear.
+TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
+    const test::RandomDesigns designs(117);
+    StrictResult r;
+    test::DrawnReactionFigures drawn;
+    test::FigureRolesOfARun roles;
+    for (const int i : {34, 64, 182}) {
+        for (int attempt = 0;; ++attempt) {
+            ASSERT_LT(attempt, 50) << "design " << i;
+            test::RandomDesign d = designs.draw(i, attempt);
+            test::ScratchFolder folder;
+            test::installProgramFolder(folder);
+            test::EngineRun run;
+            roles.clear();
+            if (!d.refusal.empty() || !test::designProgramRefusal(*d.data, folder.path()).empty() ||
+                runDesign(*d.data, folder, drawn, run) != 0)
+                continue;
+            checkRun(d.name, d.described(), folder.path(), drawn, roles, r, 12);
+            break;
+        }
+    }
+    const StrictKind& dsu = r.kinds["DOSUI DSU"];
+    EXPECT_GT(dsu.figures, 0);
+    EXPECT_EQ(dsu.textPairs + dsu.crossings, 0) << [&] {
+        std::string s;
+        for (const std::string& f : r.faults) s += f + "\n";
+        return s;
+    }();
+}
+
 // The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high
 // above the anchor; a 90° text runs upwards with its box left of the anchor).
 TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {

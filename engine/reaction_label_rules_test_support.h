@@ -32,7 +32,7 @@ namespace engine::test {
 inline constexpr double kReactionLabelReach = 100;
 // The longest leader from a part to its label: eight text heights (the placing rule's), as
 // long as it crosses no other diagram.
-inline constexpr double kReactionLeaderLength = figure_geometry::kLeaderReach;
+inline constexpr double kReactionLeaderLength = figure_geometry::kReactionLabelReach;
 
 class ReactionLabelRules {
 public:

@@ -17,26 +17,40 @@ constexpr double kPlacingPi = 3.141592653589793;
 constexpr double kLeaderAir = 1;
 
 // The offsets from a text's wish that the search tries, nearest first (of equal distance, by
-// x and then y): every 25 units out to 250, every 50 units beyond, out to 1500.
-const std::vector<std::pair<int, int>>& searchOffsets() {
-    static const std::vector<std::pair<int, int>> offsets = [] {
-        std::vector<std::pair<int, int>> out;
-        constexpr int kFine = 25, kCoarse = 50, kFineOut = 250, kOut = 1500;
-        for (int dx = -kOut; dx <= kOut; dx += kFine)
-            for (int dy = -kOut; dy <= kOut; dy += kFine) {
-                const long long d2 = 1LL * dx * dx + 1LL * dy * dy;
-                if (d2 > 1LL * kOut * kOut) continue;
-                const bool fine = d2 <= 1LL * kFineOut * kFineOut;
-                if (!fine && (dx % kCoarse != 0 || dy % kCoarse != 0)) continue;
-                out.push_back({dx, dy});
-            }
-        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-            const long long da = 1LL * a.first * a.first + 1LL * a.second * a.second;
-            const long long db = 1LL * b.first * b.first + 1LL * b.second * b.second;
-            return da < db;
-        });
-        return out;
-    }();
+// x and then y): every 25 units out to 250, every 50 units beyond, out to 1500. Worked out by
+// the compiler: in steps of 25, (i, j) within 60 steps, every one within 10, beyond only those
+// of even i and j.
+namespace search_offsets {
+constexpr int kStep = 25, kOut = 60, kFine = 10;
+constexpr bool tried(int i, int j) {
+    const int d2 = i * i + j * j;
+    return d2 <= kOut * kOut && (d2 <= kFine * kFine || (i % 2 == 0 && j % 2 == 0));
+}
+constexpr std::size_t count() {
+    std::size_t n = 0;
+    for (int i = -kOut; i <= kOut; ++i)
+        for (int j = -kOut; j <= kOut; ++j) n += tried(i, j) ? 1 : 0;
+    return n;
+}
+using Offsets = std::array<std::pair<int, int>, count()>;
+constexpr Offsets sorted() {
+    // Of each squared distance, how many come before it; then each offset in its place, those
+    // of one distance in the order made.
+    std::array<int, kOut * kOut + 1> before{};
+    for (int i = -kOut; i <= kOut; ++i)
+        for (int j = -kOut; j <= kOut; ++j)
+            if (tried(i, j) && i * i + j * j < kOut * kOut) ++before[static_cast<std::size_t>(i * i + j * j + 1)];
+    for (std::size_t d = 1; d < before.size(); ++d) before[d] += before[d - 1];
+    Offsets out{};
+    for (int i = -kOut; i <= kOut; ++i)
+        for (int j = -kOut; j <= kOut; ++j)
+            if (tried(i, j)) out[static_cast<std::size_t>(before[static_cast<std::size_t>(i * i + j * j)]++)] = {i * kStep, j * kStep};
+    return out;
+}
+}  // namespace search_offsets
+
+const search_offsets::Offsets& searchOffsets() {
+    static constexpr search_offsets::Offsets offsets = search_offsets::sorted();
     return offsets;
 }
 
@@ -99,9 +113,9 @@ bool segmentsMeet(const Corner& a, const Corner& b, const Corner& c, const Corne
 }
 
 // The leader's stroke, as the scene keeps a line of its width.
-Stroke leaderStroke(const LineRecord& l) {
+Stroke leaderStroke(const LineRecord& l, double unitsPerMm) {
     return Stroke{Stroke::Line, {{double(l.a.x), double(l.a.y)}, {double(l.b.x), double(l.b.y)}}, false, false,
-                  halfPen(l.width)};
+                  halfPen(l.width, unitsPerMm)};
 }
 
 TextRecord movedText(const TextRecord& t, int x, int y, int angle) {
@@ -192,6 +206,7 @@ bool ownRecord(const std::vector<RecordRole>& roles, std::size_t i, std::size_t 
 }
 
 Placer::Placer(Bounds bounds) : bounds_(bounds) {}
+Placer::Placer(Bounds bounds, double unitsPerMm) : bounds_(bounds), unitsPerMm_(unitsPerMm) {}
 Placer::~Placer() = default;
 
 void Placer::stand(const FigureRecord& record, int owner, int group) {
@@ -199,7 +214,11 @@ void Placer::stand(const FigureRecord& record, int owner, int group) {
         if (groups_.size() <= static_cast<std::size_t>(owner)) groups_.resize(static_cast<std::size_t>(owner) + 1, 0);
         groups_[static_cast<std::size_t>(owner)] = group;
     }
-    scene_->addRecord(record, owner);
+    addToScene(record, owner);
+}
+
+void Placer::addToScene(const FigureRecord& record, int owner) const {
+    scene_->addRecord(record, owner, unitsPerMm_);
     // A filled polygon covers what was drawn before it: its inside, as a filled outline.
     if (const auto* d = std::get_if<PolygonRecord>(&record); d && owner > coversFrom_ && d->fill != 0 && d->points.size() >= 3) {
         Stroke cover{Stroke::Outline, {}, true, true, 0};
@@ -207,6 +226,124 @@ void Placer::stand(const FigureRecord& record, int owner, int group) {
         for (const Point p : d->points) cover.points.push_back({double(p.x), double(p.y)});
         scene_->addStroke(std::move(cover), owner);
     }
+}
+
+namespace {
+
+// An upright box holding every stroke of a record (and the inside of a filled one), as a
+// scene keeps it: false for a record that draws none.
+bool strokeBox(const FigureRecord& record, double unitsPerMm, double& l, double& t, double& r, double& b) {
+    auto halfPen = [&](int code) { return figure_geometry::halfPen(code, unitsPerMm); };
+    l = t = 1e300;
+    r = b = -1e300;
+    auto take = [&](Point p, double by) {
+        l = std::min(l, p.x - by), r = std::max(r, p.x + by), t = std::min(t, p.y - by), b = std::max(b, p.y + by);
+    };
+    // A unit beyond the pens, for the rounding of the strokes' points.
+    constexpr double kSlack = 1;
+    if (const auto* line = std::get_if<LineRecord>(&record)) {
+        const double by = halfPen(line->width) + kSlack;
+        take(line->a, by), take(line->b, by);
+    } else if (const auto* d = std::get_if<PolygonRecord>(&record)) {
+        const double by = halfPen(d->lineWidth) + kSlack;
+        for (const Point p : d->points) take(p, by);
+    } else if (const auto* a = std::get_if<ArrowRecord>(&record)) {
+        // A head reaches back along the shaft by its length (beyond the other end, where the
+        // shaft is shorter) and across it by half its width.
+        const double by = halfPen(2) + std::abs(a->headLength) + std::abs(a->headWidth) / 2.0 + kSlack;
+        take(a->a, by), take(a->b, by);
+    } else if (const auto* g = std::get_if<AngleRecord>(&record)) {
+        take(g->vertex, std::hypot(g->a.x - g->vertex.x, g->a.y - g->vertex.y) + halfPen(2) + kSlack);
+    } else if (const auto* c = std::get_if<CircleRecord>(&record)) {
+        take(c->centre, std::abs(c->radius) + halfPen(2) + kSlack);
+    }
+    return l <= r;
+}
+
+}  // namespace
+
+struct Placer::Deferred {
+    const std::vector<FigureRecord>* records = nullptr;
+    // A grid of cells over the boxes of the deferred records, and of each cell the records whose
+    // box meets it: cell k's are order[start[k]] to order[start[k + 1]].
+    double x0 = 0, y0 = 0, cell = 1;
+    int columns = 0, rows = 0;
+    std::vector<int> start, order;
+    std::vector<char> cellTaken, taken;   // a cell's records in the scene; a record's
+    std::size_t left = 0;                 // the records not yet taken
+    int column(double x) const { return std::clamp(static_cast<int>(std::floor((x - x0) / cell)), 0, columns - 1); }
+    int row(double y) const { return std::clamp(static_cast<int>(std::floor((y - y0) / cell)), 0, rows - 1); }
+};
+
+void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<int>& groups, const std::vector<char>& skip) {
+    // Cells of 256 units, or larger where the records spread far (at most 64 by 64).
+    constexpr double kDeferCell = 256;
+    constexpr int kMostCells = 64;
+    auto d = std::make_unique<Deferred>();
+    d->records = &records;
+    d->taken.assign(records.size(), 1);
+    std::vector<std::array<double, 4>> boxes(records.size());
+    double el = 1e300, et = 1e300, er = -1e300, eb = -1e300;
+    if (groups_.size() < records.size()) groups_.resize(records.size(), 0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i < skip.size() && skip[i]) continue;
+        groups_[i] = i < groups.size() ? groups[i] : 0;
+        auto& [l, t, r, b] = boxes[i];
+        // Texts stand at once; a record that draws nothing never.
+        if (std::holds_alternative<TextRecord>(records[i])) {
+            addToScene(records[i], static_cast<int>(i));
+            continue;
+        }
+        if (!strokeBox(records[i], unitsPerMm_, l, t, r, b)) continue;
+        d->taken[i] = 0;
+        ++d->left;
+        el = std::min(el, l), et = std::min(et, t), er = std::max(er, r), eb = std::max(eb, b);
+    }
+    if (d->left == 0) return;
+    d->x0 = el, d->y0 = et;
+    d->cell = std::max({kDeferCell, (er - el) / kMostCells, (eb - et) / kMostCells});
+    d->columns = std::max(1, static_cast<int>(std::ceil((er - el) / d->cell)));
+    d->rows = std::max(1, static_cast<int>(std::ceil((eb - et) / d->cell)));
+    const std::size_t cells = static_cast<std::size_t>(d->columns) * static_cast<std::size_t>(d->rows);
+    d->start.assign(cells + 1, 0);
+    d->cellTaken.assign(cells, 0);
+    auto eachCell = [&](std::size_t i, auto visit) {
+        const auto& [l, t, r, b] = boxes[i];
+        const int c0 = d->column(l), c1 = d->column(r), r0 = d->row(t), r1 = d->row(b);
+        for (int cy = r0; cy <= r1; ++cy)
+            for (int cx = c0; cx <= c1; ++cx) visit(static_cast<std::size_t>(cy) * d->columns + cx);
+    };
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (!d->taken[i]) eachCell(i, [&](std::size_t k) { ++d->start[k + 1]; });
+    for (std::size_t k = 0; k < cells; ++k) d->start[k + 1] += d->start[k];
+    d->order.resize(static_cast<std::size_t>(d->start[cells]));
+    std::vector<int> fill(d->start.begin(), d->start.end() - 1);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (!d->taken[i]) eachCell(i, [&](std::size_t k) { d->order[static_cast<std::size_t>(fill[k]++)] = static_cast<int>(i); });
+    deferred_ = std::move(d);
+}
+
+void Placer::need(double l, double t, double r, double b) const {
+    Deferred* d = deferred_.get();
+    if (!d || d->left == 0) return;
+    const int c0 = d->column(l), c1 = d->column(r), r0 = d->row(t), r1 = d->row(b);
+    for (int cy = r0; cy <= r1; ++cy)
+        for (int cx = c0; cx <= c1; ++cx) {
+            const std::size_t k = static_cast<std::size_t>(cy) * d->columns + cx;
+            if (d->cellTaken[k]) continue;
+            d->cellTaken[k] = 1;
+            for (int at = d->start[k]; at < d->start[k + 1]; ++at) {
+                const auto i = static_cast<std::size_t>(d->order[static_cast<std::size_t>(at)]);
+                if (d->taken[i]) continue;
+                d->taken[i] = 1;
+                --d->left;
+                addToScene((*d->records)[i], static_cast<int>(i));
+            }
+        }
+}
+
+void Placer::standDeferred() const {
+    if (deferred_ && deferred_->left > 0) need(-1e300, -1e300, 1e300, 1e300);
 }
 
 void Placer::declare(const FreeText& text, int owner) {
@@ -223,17 +360,34 @@ bool Placer::ownItem(const FreeText& t, int owner, const Scene::Item& item, bool
     return atWish && std::find(t.ownAtWish.begin(), t.ownAtWish.end(), item.owner) != t.ownAtWish.end();
 }
 
+void Placer::clearBox(const FreeText& t, const LabelArea& area, double& l, double& tp, double& r, double& b) {
+    area.bounds(l, tp, r, b);
+    const double room = std::max(t.textRoom, t.lineRoom);
+    l -= room, tp -= room, r += room, b += room;
+}
+
+LabelArea Placer::areaOf(const TextRecord& at) const {
+    // The texts asked about come one after another, each at many places: its extent is
+    // measured once.
+    if (at.w != areaW_ || at.h != areaH_ || at.text != areaText_) {
+        areaText_ = at.text, areaW_ = at.w, areaH_ = at.h;
+        area_ = labelArea(at);
+    }
+    return {double(at.at.x), double(at.at.y), double(at.angle), area_.l, area_.t, area_.r, area_.b};
+}
+
 bool Placer::clearAt(const FreeText& t, int owner, const TextRecord& at, bool atWish) const {
-    return clearIn(t, owner, labelArea(at), atWish);
+    return clearIn(t, owner, areaOf(at), atWish);
 }
 
 bool Placer::clearIn(const FreeText& t, int owner, const LabelArea& area, bool atWish) const {
     double l, tp, r, b;
     area.bounds(l, tp, r, b);
     if (l < bounds_.l || tp < bounds_.t || r > bounds_.r || b > bounds_.b) return false;
-    const double room = std::max(t.textRoom, t.lineRoom);
+    clearBox(t, area, l, tp, r, b);
+    need(l, tp, r, b);
     bool clear = true;
-    scene_->eachInBox(l - room, tp - room, r + room, b + room, [&](const Scene::Item& item) {
+    scene_->eachInBox(l, tp, r, b, [&](const Scene::Item& item) {
         if (ownItem(t, owner, item, atWish)) return true;
         clear = !Scene::itemMeets(item, area, item.text ? t.textRoom : t.lineRoom);
         return clear;
@@ -275,7 +429,7 @@ std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& a
     const double ex = std::clamp(from.first, l, r), ey = std::clamp(from.second, tp, b);
     const double dx = ex - from.first, dy = ey - from.second, d = std::hypot(dx, dy);
     // A leader stops short of its text by its pen and a little air.
-    const double gap = halfPen(t.leaderWidth) + 2;
+    const double gap = halfPen(t.leaderWidth, unitsPerMm_) + 2;
     if (d <= gap + 1) return std::nullopt;
     LineRecord leader;
     leader.a = {static_cast<int>(std::lround(from.first)), static_cast<int>(std::lround(from.second))};
@@ -285,9 +439,11 @@ std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& a
 }
 
 int Placer::leaderTexts(int owner, const LineRecord& leader) const {
-    const Stroke s = leaderStroke(leader);
+    const Stroke s = leaderStroke(leader, unitsPerMm_);
     const double pen = s.halfPen + 1 + kLeaderAir;
     int crossed = 0;
+    need(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
+         std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen);
     scene_->eachInBox(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
                       std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen,
                       [&](const Scene::Item& item) {
@@ -298,26 +454,52 @@ int Placer::leaderTexts(int owner, const LineRecord& leader) const {
     return crossed;
 }
 
+bool Placer::barrierMet(const FreeText& t, int owner, const Scene::Item& item, const LineRecord& leader) const {
+    if (item.text || !((t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true)) || (t.barrier && t.barrier(item))))
+        return false;
+    const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
+    const auto& p = item.stroke.points;
+    const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
+    for (std::size_t i = 0; i < sides && p.size() > 1; ++i)
+        if (segmentsMeet(a, b, p[i], p[(i + 1) % p.size()])) return true;
+    return false;
+}
+
+int Placer::leaderBarriers(const FreeText& t, int owner, const LineRecord& leader) const {
+    const double pen = halfPen(leader.width, unitsPerMm_) + 1 + kLeaderAir;
+    int met = 0;
+    scene_->eachInBox(std::min(leader.a.x, leader.b.x) - pen, std::min(leader.a.y, leader.b.y) - pen,
+                      std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen,
+                      [&](const Scene::Item& item) {
+                          const int group = groupOf(item.owner);
+                          if (group != 0 && group != t.group && item.owner != owner && barrierMet(t, owner, item, leader)) ++met;
+                          return true;
+                      });
+    return met;
+}
+
 bool Placer::leaderClear(const FreeText& t, int owner, const LineRecord& leader) const {
-    const Stroke s = leaderStroke(leader);
+    const Stroke s = leaderStroke(leader, unitsPerMm_);
     const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
     const double pen = s.halfPen + 1 + kLeaderAir;
     bool clear = true;
+    need(std::min(a.first, b.first) - pen, std::min(a.second, b.second) - pen, std::max(a.first, b.first) + pen,
+         std::max(a.second, b.second) + pen);
     scene_->eachInBox(std::min(a.first, b.first) - pen, std::min(a.second, b.second) - pen,
                       std::max(a.first, b.first) + pen, std::max(a.second, b.second) + pen, [&](const Scene::Item& item) {
                           if (item.owner == owner) return true;
-                          if (item.text) {
-                              clear = !strokeCrosses(s, item.area.grown(kLeaderAir));
-                          } else if ((t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true)) ||
-                                     (t.barrier && t.barrier(item))) {
-                              const auto& p = item.stroke.points;
-                              const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
-                              for (std::size_t i = 0; i < sides && clear && p.size() > 1; ++i)
-                                  clear = !segmentsMeet(a, b, p[i], p[(i + 1) % p.size()]);
-                          }
+                          clear = item.text ? !strokeCrosses(s, item.area.grown(kLeaderAir)) : !barrierMet(t, owner, item, leader);
                           return clear;
                       });
     return clear;
+}
+
+bool Placer::keptOff(const FreeText& t, const LabelArea& area) {
+    if (t.keepOff.empty()) return false;
+    double l, tp, r, b;
+    area.bounds(l, tp, r, b);
+    return std::any_of(t.keepOff.begin(), t.keepOff.end(),
+                       [&](const std::array<double, 4>& k) { return l < k[2] && k[0] < r && tp < k[3] && k[1] < b; });
 }
 
 void Placer::settle(Placement& p, int owner, int leaderOwner) {
@@ -325,7 +507,7 @@ void Placer::settle(Placement& p, int owner, int leaderOwner) {
     if (p.leader) {
         if (leaderOwner >= 0 && groups_.size() > static_cast<std::size_t>(leaderOwner))
             groups_[static_cast<std::size_t>(leaderOwner)] = 0;
-        scene_->addStroke(leaderStroke(*p.leader), leaderOwner);
+        scene_->addStroke(leaderStroke(*p.leader, unitsPerMm_), leaderOwner);
     }
 }
 
@@ -338,17 +520,26 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
         return p;
     }
     // The places of its form.
-    for (const Spot& s : t.spots) {
+    auto atSpot = [&](const Spot& s) {
         const TextRecord at = movedText(t.text, s.at.x, s.at.y, s.angle);
-        if (!clearAt(t, owner, at, false)) continue;
+        if (!clearAt(t, owner, at, false)) return false;
         std::optional<LineRecord> leader;
         if (s.leader) {
-                leader = leaderTo(t, labelArea(at));
+            leader = leaderTo(t, areaOf(at));
             if (leader && (!leaderClear(t, owner, *leader) ||
                            !withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach)))
-                continue;
+                return false;
         }
         p.text = at, p.leader = leader, p.way = Placement::AtSpot;
+        return true;
+    };
+    bool spot = std::any_of(t.spots.begin(), t.spots.end(), atSpot);
+    if (!spot && t.moreSpots) {
+        std::vector<Spot> more;
+        t.moreSpots(more);
+        spot = std::any_of(more.begin(), more.end(), atSpot);
+    }
+    if (spot) {
         settle(p, owner, leaderOwner);
         return p;
     }
@@ -383,6 +574,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                                                   : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
                 if (near == leadered) continue;
                 if (leadered && !withinLength(dx, dy, t.leaderReach + length)) continue;
+                if (leadered && keptOff(t, area)) continue;
                 if (!clearIn(t, owner, area, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
                 if (!leadered && t.nearEnough && !t.nearEnough(area)) continue;
                 std::optional<LineRecord> leader;
@@ -407,38 +599,47 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     }
     // The last resort: along each of many directions from what it names, the first place that
     // stands clear (past the extent of everything drawn every place does), of those the
-    // nearest whose leader passes no text, inside the bounds before outside them.
+    // nearest whose leader passes no text (and crosses no other dimension's row), inside the
+    // bounds before outside them.
     double l, tp, r, b;
     wish.bounds(l, tp, r, b);
     const double cx = (l + r) / 2 - wish.x, cy = (tp + b) / 2 - wish.y;   // the box's centre from the anchor
     const Corner from = t.names.empty() ? Corner{(l + r) / 2, (tp + b) / 2} : nearestOnPart(wish, t.names);
     double el = std::min(bounds_.l, l), et = std::min(bounds_.t, tp), er = std::max(bounds_.r, r), eb = std::max(bounds_.b, b);
+    standDeferred();
     for (const Scene::Item& item : scene_->items())
         el = std::min(el, item.l), et = std::min(et, item.t), er = std::max(er, item.r), eb = std::max(eb, item.b);
     const double far = std::max({std::hypot(from.first - el, from.second - et), std::hypot(from.first - er, from.second - et),
                                  std::hypot(from.first - el, from.second - eb), std::hypot(from.first - er, from.second - eb)}) +
                        std::hypot(r - l, b - tp) + 100;
+    // Of the places whose leader passes no text, those whose leader crosses no line of another
+    // group (another dimension's row) that the text may not cross first.
     struct Best {
         bool found = false;
-        int crossed = 0;
+        int crossed = 0, met = 0;
         bool outside = false;
         double radius = 0;
         TextRecord text;
         std::optional<LineRecord> leader;
-        bool better(int c, bool o, double rad) const {
+        bool better(int c, int m, bool o, double rad) const {
             if (!found) return true;
             if ((c > 0) != (crossed > 0)) return c == 0;
+            if ((m > 0) != (met > 0)) return m == 0;
             if (o != outside) return !o;
             if (c != crossed) return c < crossed;
+            if (m != met) return m < met;
             return rad < radius;
         }
+        bool final(double rad) const { return found && crossed == 0 && met == 0 && !outside && rad >= radius; }
     } best;
-    constexpr int kDirections = 72;
-    constexpr double kStep = 50;
+    // Every 1.25 degrees and 25 units: in a crowded row of dimensions the ways out between the
+    // texts about a value's dimension are narrow.
+    constexpr int kDirections = 288;
+    constexpr double kStep = 25;
     for (int k = 0; k < kDirections; ++k) {
         const double ux = std::cos(2 * kPlacingPi * k / kDirections), uy = std::sin(2 * kPlacingPi * k / kDirections);
         for (double rad = kStep; rad <= far; rad += kStep) {
-            if (best.found && best.crossed == 0 && !best.outside && rad >= best.radius) break;
+            if (best.final(rad)) break;
             const int ax = static_cast<int>(std::lround(from.first + ux * rad - cx));
             const int ay = static_cast<int>(std::lround(from.second + uy * rad - cy));
             const TextRecord at = movedText(t.text, ax, ay, t.text.angle);
@@ -459,11 +660,12 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
             if (!clear) continue;
             const std::optional<LineRecord> leader = leaderTo(t, area);
             const int crossed = leader ? leaderTexts(owner, *leader) : 0;
-            if (best.better(crossed, outside, rad)) {
-                best.found = true, best.crossed = crossed, best.outside = outside, best.radius = rad;
+            const int met = leader && crossed == 0 ? leaderBarriers(t, owner, *leader) : 0;
+            if (best.better(crossed, met, outside, rad)) {
+                best.found = true, best.crossed = crossed, best.met = met, best.outside = outside, best.radius = rad;
                 best.text = at, best.leader = leader;
             }
-            if (crossed == 0 && !outside) break;
+            if (crossed == 0 && met == 0 && !outside) break;
         }
     }
     p.text = best.found ? best.text : t.text;
@@ -476,20 +678,31 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
 
 std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
                                   const std::vector<FreeTextOf>& texts, Bounds bounds) {
+    return placeTexts(records, groups, texts, bounds, kFigureUnitsPerMm);
+}
+
+std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
+                                  const std::vector<FreeTextOf>& texts, Bounds bounds, double unitsPerMm) {
     std::vector<Placement> out(texts.size());
     if (texts.empty()) return out;
     std::vector<char> free(records.size(), 0);
     for (const FreeTextOf& t : texts)
         if (t.record >= 0 && static_cast<std::size_t>(t.record) < records.size()) free[static_cast<std::size_t>(t.record)] = 1;
     for (std::size_t k = 0; k < texts.size(); ++k) out[k].text = texts[k].text.text;
-    Placer placer(bounds);
+    Placer placer(bounds, unitsPerMm);
     // A filled polygon drawn before every free text covers none.
     int first = static_cast<int>(records.size());
     for (const FreeTextOf& t : texts) first = std::min(first, t.record);
     placer.coversFrom(first);
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (!free[i]) placer.stand(records[i], static_cast<int>(i), i < groups.size() ? groups[i] : 0);
-    const std::size_t fixedItems = placer.scene().items().size();
+    placer.defer(records, groups, free);
+    // What stands about the texts' wishes is in the scene before they stand there: asking
+    // about them takes no record in, and they go again as they came.
+    for (const FreeTextOf& t : texts) {
+        double l, tp, r, b;
+        Placer::clearBox(t.text, labelArea(t.text.text), l, tp, r, b);
+        placer.need(l, tp, r, b);
+    }
+    const std::size_t fixedItems = placer.scene_->items().size();
     for (const FreeTextOf& t : texts) {
         placer.declare(t.text, t.record);
         placer.stand(t.text.text, t.record, t.text.group);
@@ -497,7 +710,7 @@ std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, cons
     // The texts that stand clear where their rule puts them, with every other there too, stay.
     std::vector<char> stays(texts.size(), 0);
     for (std::size_t k = 0; k < texts.size(); ++k) stays[k] = placer.clearAt(texts[k].text, texts[k].record, texts[k].text.text, true);
-    placer.scene().truncate(fixedItems);
+    placer.scene_->truncate(fixedItems);
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (stays[k]) placer.stand(texts[k].text.text, texts[k].record, texts[k].text.group);
     for (std::size_t k = 0; k < texts.size(); ++k)

@@ -22,8 +22,10 @@
 // The tests of the figures learn through figureRoles which records of a written figure are a
 // text's own (RecordRole).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,13 +52,26 @@ double gapToPart(const LabelArea& area, const Part& part);
 // ring, the middle of its corners).
 Corner nearestOnPart(const LabelArea& area, const Part& part);
 
-// How far a leader may run, in drawing units: eight characters of a figure's usual size (50),
-// the reach of about three further rows of a dimension chain and a slide of a value's width.
-// Further off, a text is read with the next view's or the next diagram's parts rather than
-// with its own, however its leader runs.
-inline constexpr double kLeaderReach = 400;
+// How far a leader may run, by family of labels, in drawing units; the tests of the figures
+// hold every figure to the same lengths.
+// The values of a dimension chain (a block figure's): eight characters of a figure's usual size
+// (50), the reach of about three further rows of a chain and a slide of a value's width.
+// Further off, a value is read with the next view's parts rather than with its own, however
+// its leader runs.
+inline constexpr double kChainValueReach = 400;
+// The labels of a ground-reaction figure (its pressures, θ and its dimensions): as far as a
+// chain's values. A thin layer's diagram leaves no clear room nearer than that among its
+// neighbours' texts; what a long leader could mislead is guarded by the rules beside it: it
+// crosses no other diagram, and its label, measured from the leader's end, stands nearer its
+// own part than any other of its kind.
+inline constexpr double kReactionLabelReach = kChainValueReach;
+// Every other family (level marks, area numbers, pressure values, check-point and block
+// letters): as far as a chain's values, the parts they name standing as far apart as a
+// figure's views and rows.
+inline constexpr double kLeaderReach = kChainValueReach;
 // How far a text may stand from what it names without a leader (the gap between its box and
-// the part): two heights of a usual text, where it still reads at a glance as that part's.
+// the part), every family: two heights of a usual text, where it still reads at a glance as
+// that part's and not a neighbour's.
 inline constexpr double kLabelReach = 100;
 
 // A place the form of a text gives: its anchor and angle, and whether it stands off its part
@@ -71,6 +86,9 @@ struct Spot {
 struct FreeText {
     TextRecord text;            // where its figure's drawing rule puts it (its wish)
     std::vector<Spot> spots;    // the further places its form gives, in order
+    // Places of its form after `spots`, appended to the vector given, made only where no place
+    // before them stands clear (a dimension value's further rows: hundreds): null, none.
+    std::function<void(std::vector<Spot>&)> moreSpots;
     int group = 0;              // the records of this group that are no text are its own (0: none)
     // Whether its own lines may pass through it where it stands (else they are its own only
     // for its leader, which may cross them, and for the tests: a dimension value that keeps
@@ -97,6 +115,10 @@ struct FreeText {
     // Whether it may stay where its rule puts it when that place is clear (not where it stands
     // there too far from what it names, which its figure knows).
     bool mayStayAtWish = true;
+    // Areas the search keeps it off where it would stand on a leader (the views of a block
+    // figure, for a dimension value that leaves its row; its last resort may yet stand there):
+    // empty, none.
+    std::vector<std::array<double, 4>> keepOff;   // left, top, right, bottom
     // Beyond its wish and its form's spots, the nearest clear places near what it names and
     // on a leader (else its spots, then the last resort only).
     bool search = true;
@@ -134,9 +156,14 @@ struct Bounds {
     double l = 0, t = 0, r = 0, b = 0;
 };
 
+struct FreeTextOf;
+
 class Placer {
 public:
     explicit Placer(Bounds bounds);
+    // The same for a figure drawn at `unitsPerMm` (figureUnitsPerMm()): the pens of its lines,
+    // and of the leaders it draws, as wide as the sheet shows them.
+    Placer(Bounds bounds, double unitsPerMm);
     ~Placer();
     Placer(const Placer&) = delete;
     Placer& operator=(const Placer&) = delete;
@@ -156,8 +183,14 @@ public:
     // its `ownAtWish` records count as its own).
     bool clearAt(const FreeText& text, int owner, const TextRecord& at, bool atWish) const;
 
-    Scene& scene() { return *scene_; }
-    const Scene& scene() const { return *scene_; }
+    Scene& scene() {
+        standDeferred();
+        return *scene_;
+    }
+    const Scene& scene() const {
+        standDeferred();
+        return *scene_;
+    }
 
 private:
     struct Family {
@@ -173,15 +206,46 @@ private:
     bool clearIn(const FreeText& t, int owner, const LabelArea& area, bool atWish) const;
     bool nearerOwn(const FreeText& t, int owner, const LabelArea& area) const;
     bool leaderClear(const FreeText& t, int owner, const LineRecord& leader) const;
+    // Whether the leader meets the stroke `item`, one of those the text names as barriers.
+    bool barrierMet(const FreeText& t, int owner, const Scene::Item& item, const LineRecord& leader) const;
+    // How many of those strokes of another group than the text's the leader meets.
+    int leaderBarriers(const FreeText& t, int owner, const LineRecord& leader) const;
     int leaderTexts(int owner, const LineRecord& leader) const;
     std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
     void settle(Placement& p, int owner, int leaderOwner);
+    // Whether the area meets one of the areas the text keeps off.
+    static bool keptOff(const FreeText& t, const LabelArea& area);
+    // The area of a text (as labelArea()).
+    LabelArea areaOf(const TextRecord& at) const;
+    // The box about a text at `at` within which clearAt looks.
+    static void clearBox(const FreeText& t, const LabelArea& area, double& l, double& tp, double& r, double& b);
+    // The strokes and areas of a record, as stand() adds them.
+    void addToScene(const FigureRecord& record, int owner) const;
+
+    // A whole figure's records of fixed place (placeTexts) stand as stand() would stand each,
+    // but the scene takes a record in only once a question about a place comes near it (its
+    // texts at once): most of a large figure's lines stand far from every text that moves.
+    // The records outlive the placing.
+    struct Deferred;
+    void defer(const std::vector<FigureRecord>& records, const std::vector<int>& groups, const std::vector<char>& skip);
+    // Takes into the scene every deferred record that may meet the box (left, top, right,
+    // bottom); all of them.
+    void need(double l, double t, double r, double b) const;
+    void standDeferred() const;
+    friend std::vector<Placement> placeTexts(const std::vector<FigureRecord>&, const std::vector<int>&,
+                                             const std::vector<FreeTextOf>&, Bounds, double);
 
     Bounds bounds_;
+    double unitsPerMm_ = kFigureUnitsPerMm;
     int coversFrom_ = -1;
     LentScene scene_;
     std::vector<int> groups_;
     std::vector<Family> families_;
+    std::unique_ptr<Deferred> deferred_;
+    // The extent of the text last asked about.
+    mutable std::string areaText_;
+    mutable int areaW_ = -1, areaH_ = -1;
+    mutable LabelArea area_;
 };
 
 // What a record of a written figure is to its texts, for the tests of the figures.
@@ -219,5 +283,8 @@ struct FreeTextOf {
 };
 std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
                                   const std::vector<FreeTextOf>& texts, Bounds bounds);
+// The same for a figure drawn at `unitsPerMm` (figureUnitsPerMm()).
+std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, const std::vector<int>& groups,
+                                  const std::vector<FreeTextOf>& texts, Bounds bounds, double unitsPerMm);
 
 }  // namespace figure_geometry

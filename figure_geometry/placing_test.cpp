@@ -130,6 +130,51 @@ TEST(Placing, OnlyItsOwnLinesMayPassThroughAText) {
     }
 }
 
+TEST(Placing, ALineFromFarAcrossATextMovesItAsOneNearWould) {
+    // "1.000" at (2000, 1000), its box from (2000, 950) to (2125, 1000), under a line that comes
+    // from the sheet's edge (two short lines at opposite corners spread the figure over the
+    // whole sheet). The line's pen reaches 2.33 about it and a text keeps 3 off it.
+    struct Case {
+        const char* what;
+        LineRecord line;
+        Point expected;
+    } cases[] = {
+        // Level along y 975 from x 0 to 4000: the text clears it 50 up (the search's first
+        // offset whose box ends above 969.67).
+        {"level, its ends 2000 units off", lineFrom(0, 975, 4000, 975), {2000, 950}},
+        // Upright along x 2060 from y 0 to 4000: 75 to the left, its box ending at 2050, left of
+        // 2054.67 (of (-75, 0) and (75, 0), the first made).
+        {"upright, its ends 1000 and 3000 units off", lineFrom(2060, 0, 2060, 4000), {1925, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<FigureRecord> records = {lineFrom(0, 3990, 10, 4000), c.line, lineFrom(3990, 0, 4000, 10),
+                                                   textAt(2000, 1000, "1.000")};
+        const std::vector<FreeTextOf> texts = {{3, freeAt(2000, 1000, "1.000")}};
+        const auto placed = placeTexts(records, {}, texts, kSheet);
+        EXPECT_EQ(placed[0].way, Placement::Near);
+        EXPECT_EQ(placed[0].text.at, c.expected);
+        EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+    }
+}
+
+TEST(Placing, ATextKeepsOffAPenAsWideAsTheSheetDrawsIt) {
+    // A line of width 8 (0.96 mm) along y 1000: half its pen is 11.2 units at the usual 23.333 a
+    // millimetre, 12.663 in a figure 6500 high, which the sheet's 246.4 mm draw at 26.380 a
+    // millimetre. "1.000" 15 above it (its box 935 to 985) clears it by 3 at the usual scale
+    // (15 >= 11.2 + 3) but not at the smaller (15 < 15.663): there it takes the search's first
+    // clear place, 25 up.
+    EXPECT_EQ(figureUnitsPerMm(4000, 4000), kFigureUnitsPerMm);
+    EXPECT_NEAR(figureUnitsPerMm(4000, 6500), 6500 / 246.4, 1e-9);
+    const std::vector<FigureRecord> records = {lineFrom(0, 1000, 4000, 1000, 8), textAt(1000, 985, "1.000")};
+    const std::vector<FreeTextOf> texts = {{1, freeAt(1000, 985, "1.000")}};
+    const auto usual = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(usual[0].way, Placement::AtWish);
+    const auto smaller = placeTexts(records, {}, texts, kSheet, figureUnitsPerMm(4000, 6500));
+    EXPECT_EQ(smaller[0].way, Placement::Near);
+    EXPECT_EQ(smaller[0].text.at, (Point{1000, 960}));
+}
+
 TEST(Placing, OfTwoTextsOverEachOtherTheLaterMoves) {
     const std::vector<FigureRecord> records = {textAt(1000, 1000, "0.300"), textAt(1010, 1000, "2.625")};
     const std::vector<FreeTextOf> texts = {{0, freeAt(1000, 1000, "0.300")}, {1, freeAt(1010, 1000, "2.625")}};
@@ -162,6 +207,16 @@ TEST(Placing, ATextWithNoRoomNearWhatItNamesTakesALeader) {
     EXPECT_LE(std::hypot(placed[0].leader->b.x - placed[0].leader->a.x, placed[0].leader->b.y - placed[0].leader->a.y),
               kLeaderReach);
     EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+    // With an area to keep off over that place, (900, 600)-(1200, 695): of the places on a
+    // leader clear of it and of the lines the search's first are 300 up and 250 to either side
+    // (390.5 from the wish; 200 to either side the box meets the area; further up or down they
+    // lie further), the one to the left made first.
+    FreeText off = t;
+    off.keepOff = {{900, 600, 1200, 695}};
+    const auto kept = placeTexts(records, {}, {{texts[0].record, off}}, kSheet);
+    EXPECT_EQ(kept[0].way, Placement::Leadered);
+    EXPECT_EQ(kept[0].text.at, (Point{740, 690}));
+    EXPECT_TRUE(kept[0].leader);
 }
 
 TEST(Placing, TheLastResortStandsOffTheDrawingOnALeaderThatPassesNoText) {

@@ -386,6 +386,7 @@ void FigureList::beginFigure(std::string_view name, int heightHundreds, int kind
     figure_ = std::make_unique<OutputScope>(std::string(name));
     placing_.reset();
     figureName_ = std::string(name);
+    heightHundreds_ = heightHundreds;
     add(name);
     add(cformat("%d  %d", {kind, heightHundreds}));
     figureBody_ = text_.size();
@@ -484,7 +485,7 @@ void FigureList::finishFigure() {
     std::vector<fg::FigureRecord> records;
     std::vector<int> groups(written.size(), 0);
     records.reserve(written.size());
-    for (const written_figure::WrittenRecord& w : written) records.push_back(w.record);
+    for (written_figure::WrittenRecord& w : written) records.push_back(std::move(w.record));
     if (placing_)
         for (const Placing::Group& g : placing_->groups) {
             auto first = std::lower_bound(written.begin(), written.end(), g.from,
@@ -497,15 +498,21 @@ void FigureList::finishFigure() {
     std::vector<std::size_t> freeOf;   // the entry of each free text in placing_->free
     if (placing_)
         for (std::size_t k = 0; k < placing_->free.size(); ++k) {
-            const auto& f = placing_->free[k];
+            auto& f = placing_->free[k];
             auto it = std::lower_bound(written.begin(), written.end(), f.at,
                                        [](const written_figure::WrittenRecord& w, std::size_t at) { return w.begin < at; });
             if (it == written.end() || it->begin != f.at) continue;
-            texts.push_back({static_cast<int>(it - written.begin()), f.text});
+            texts.push_back({static_cast<int>(it - written.begin()), std::move(f.text)});
             freeOf.push_back(k);
         }
     std::vector<fg::Placement> placed;
-    if (placing) placed = fg::placeTexts(records, groups, texts, placing_->bounds);
+    if (placing) {
+        // At the scale the figure is drawn at: a figure too high for the sheet is drawn smaller,
+        // its pens wider in its units.
+        fg::Point extent;
+        for (const fg::FigureRecord& r : records) fg::extendBy(extent, r);
+        placed = fg::placeTexts(records, groups, texts, placing_->bounds, fg::figureUnitsPerMm(extent.x, 100 * heightHundreds_));
+    }
     // The records' roles, as the viewer will read them (a leader right after its text).
     std::vector<fg::RecordRole> roles;
     if (noting) {

@@ -126,6 +126,7 @@ private:
     std::string text_;
     std::unique_ptr<OutputScope> figure_;   // the figure being drawn
     std::string figureName_;
+    int heightHundreds_ = 0;                // its height line's
     std::size_t figureBody_ = 0;            // where the figure's records begin in text_
     std::unique_ptr<Placing> placing_;      // its free texts and groups
     std::vector<std::size_t> roleEntries_;  // the figures of this list among figureRoles

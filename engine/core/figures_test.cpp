@@ -31,6 +31,24 @@ TEST(FigureMapping, TruncatesTowardZeroAndGrowsDownwards) {
     }
 }
 
+TEST(FigureLists, AFigureTooHighForTheSheetPlacesItsTextsAtTheScaleItIsDrawnAt) {
+    // A line of width 8 along y 1000 and a free text 15 above it (see the placing's tests): in a
+    // figure 4000 high, drawn at the usual scale, it stays; in one 6500 high, drawn smaller, the
+    // line's pen is wider in its units and the text moves 25 up.
+    for (const int hundreds : {40, 65}) {
+        SCOPED_TRACE(hundreds);
+        FigureList fig;
+        fig.beginFigure("X.PZK", hundreds);
+        fig.placeFreeTexts({0, 0, 4200, hundreds * 100.0});
+        fig.line(0, 1000, 4000, 1000, 0, 8);
+        fig.freeText(figure_geometry::freeTextAt(1000, 985, 50, "1.000"));
+        fig.endFigure();
+        const std::vector<std::string> lines = fig.lines();
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_EQ(lines[3], hundreds == 40 ? "K 1000  985   50   50    0 2" : "K 1000  960   50   50    0 2");
+    }
+}
+
 TEST(FigureRecords, FieldWidthsAndColours) {
     FigureList fig;
     fig.beginFigure("BDV00.PZK", 30);

@@ -48,6 +48,7 @@ const std::vector<FurtherPlace>& furtherPlaces(int tw, int nearOff, int span) {
     struct Costed {
         FurtherPlace place;
         double cost;
+        std::size_t order;
     };
     std::vector<Costed> all;
     for (const bool rule : {true, false})
@@ -58,15 +59,30 @@ const std::vector<FurtherPlace>& furtherPlaces(int tw, int nearOff, int span) {
                 const double du = std::max({0, u0, -(u0 + tw)});
                 const double dv = nearOff + level * kRowStep;
                 if (du > tw || !figure_geometry::withinLength(du, dv, kValueReach)) continue;
-                all.push_back({{level, j, rule}, std::hypot(2 * du, dv) + (rule ? 0 : 0.5)});
+                all.push_back({{level, j, rule}, std::hypot(2 * du, dv) + (rule ? 0 : 0.5), all.size()});
             }
-    std::stable_sort(all.begin(), all.end(), [](const Costed& a, const Costed& b) { return a.cost < b.cost; });
+    // By cost, and of equal costs in the order made.
+    std::sort(all.begin(), all.end(),
+              [](const Costed& a, const Costed& b) { return a.cost < b.cost || (a.cost == b.cost && a.order < b.order); });
     std::vector<FurtherPlace> places;
     places.reserve(all.size());
     for (const Costed& c : all) places.push_back(c.place);
     cache.emplace_back(key, std::move(places));
     return cache.back().second;
 }
+
+// A value's places about its row's line: `tw` long, its near rows beginning `nearOff` off the
+// line on the near side (above or left) and `farOff` on the far side, at `line`; upright at 90.
+struct RowFrame {
+    int tw, nearOff, farOff, line, angle;
+    // The place on `side` (-1 near, +1 far) of the line beginning at u0 along the row, `level`
+    // rows out (beyond the rule's row: on a leader).
+    figure_geometry::Spot spot(int side, int u0, int level = 0) const {
+        const int off = side < 0 ? -nearOff - level * kRowStep : farOff + level * kRowStep;
+        return angle == 90 ? figure_geometry::Spot{{line + off, u0 + tw}, angle, level > 0}
+                           : figure_geometry::Spot{{u0, line + off}, angle, level > 0};
+    }
+};
 
 }  // namespace
 
@@ -96,9 +112,10 @@ void BlockFigureDraft::text(int x, int y, int w, int h, std::string text, int an
 void BlockFigureDraft::freeText(figure_geometry::FreeText text) {
     Record r;
     r.kind = Kind::Free;
-    r.free = std::move(text);
-    r.free.textRoom = kValueRoom;
-    r.free.lineRoom = kValueLineRoom;
+    r.free = static_cast<int>(frees_.size());
+    text.textRoom = kValueRoom;
+    text.lineRoom = kValueLineRoom;
+    frees_.push_back(std::move(text));
     records_.push_back(std::move(r));
 }
 
@@ -125,6 +142,7 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v) const {
     t.leaderReach = kValueReach;
     t.leaderOwnLinesOnly = true;
     t.mayTouchOwnLines = false;
+    t.keepOff = views_;
     const bool up = v.angle == 90;
     t.names = {up ? fg::Segment{double(v.line), double(v.from), double(v.line), double(v.to)}
                   : fg::Segment{double(v.from), double(v.line), double(v.to), double(v.line)}};
@@ -132,26 +150,25 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v) const {
     // Places in the row's frame: u along the row (x, or y when upright), the value taking
     // [u0, u0 + tw]; a side of the line (-1 above or left, +1 below or right) and a row on it
     // (0 the rule's, then further out).
-    const int tw = fg::textLength(v.text, v.size);
-    const int nearOff = static_cast<int>(std::trunc(0.4 * v.size)), farOff = static_cast<int>(std::trunc(1.4 * v.size));
+    const RowFrame row{fg::textLength(v.text, v.size), static_cast<int>(std::trunc(0.4 * v.size)),
+                       static_cast<int>(std::trunc(1.4 * v.size)), v.line, v.angle};
+    const int tw = row.tw;
     const int ruleSide = (up ? v.x1 : v.y1) < v.line ? -1 : 1;
     const int ruleU0 = up ? v.y1 - tw : v.x1;
-    auto spotAt = [&](int side, int u0, int level = 0) {
-        const int off = side < 0 ? -nearOff - level * kRowStep : farOff + level * kRowStep;
-        return up ? fg::Spot{{v.line + off, u0 + tw}, v.angle, level > 0} : fg::Spot{{u0, v.line + off}, v.angle, level > 0};
-    };
     // The rule's other forms: over its dimension (centred, from its start, to its end), beside
     // either end, on either side of the line.
     const int centre = up ? (v.from + v.to) / 2 + tw / 2 - tw : (v.from + v.to) / 2 - tw / 2;
     for (const int side : {ruleSide, -ruleSide})
-        for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) t.spots.push_back(spotAt(side, u0));
+        for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) t.spots.push_back(row.spot(side, u0));
     // Then further rows on either side, or a spot along its row off its dimension, with a
-    // leader from the dimension.
-    const int mid = (v.from + v.to) / 2;
-    const auto& further = furtherPlaces(tw, nearOff, v.to - v.from);
-    t.spots.reserve(t.spots.size() + further.size());
-    for (const FurtherPlace& f : further)
-        t.spots.push_back(spotAt(f.ruleSide ? ruleSide : -ruleSide, mid - tw / 2 + f.slide * kSlideStep, f.level));
+    // leader from the dimension (made only for a value that none of those places takes).
+    const int mid = (v.from + v.to) / 2, span = v.to - v.from;
+    t.moreSpots = [row, ruleSide, mid, span](std::vector<fg::Spot>& out) {
+        const auto& further = furtherPlaces(row.tw, row.nearOff, span);
+        out.reserve(out.size() + further.size());
+        for (const FurtherPlace& f : further)
+            out.push_back(row.spot(f.ruleSide ? ruleSide : -ruleSide, mid - row.tw / 2 + f.slide * kSlideStep, f.level));
+    };
     return t;
 }
 
@@ -168,7 +185,7 @@ void BlockFigureDraft::write(FigureList& fig) const {
         case Kind::Line: fig.line(r.x1, r.y1, r.x2, r.y2, r.type, r.width); break;
         case Kind::Text: fig.text(r.x1, r.y1, r.size, r.type, r.text, r.angle); break;
         case Kind::Value: fig.freeText(freeValue(r)); break;
-        case Kind::Free: fig.freeText(r.free); break;
+        case Kind::Free: fig.freeText(frees_[static_cast<std::size_t>(r.free)]); break;
         }
     }
     if (open >= 0) fig.endGroup();

@@ -11,6 +11,7 @@
 // a leader. Lines stay where they are; a moved value's leader crosses no line but its
 // row's.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@
 namespace engine {
 
 // How far a moved value may stand from its dimension on its leader (drawing units): the
-// placing's reach of leaders, eight characters of the chains' size.
-inline constexpr int kValueReach = static_cast<int>(figure_geometry::kLeaderReach);
+// placing's reach of a chain's values.
+inline constexpr int kValueReach = static_cast<int>(figure_geometry::kChainValueReach);
 
 // The box the free texts of a block figure stand in: inside the frame, below the title band.
 inline constexpr figure_geometry::Bounds kBlockFigureBounds{100, 300, 4000, 6000};
@@ -47,6 +48,10 @@ public:
     // left to right, or y from the top down to the bottom when upright).
     void value(int x, int y, int size, std::string text, bool upright, int line, int from, int to);
 
+    // The box of a view (left, top, right, bottom): a value that leaves its row for a place on
+    // a leader stands outside every view where it can.
+    void view(std::array<double, 4> box) { views_.push_back(box); }
+
     // The records in their order, each row in a group of its own and each value a free text
     // of it; the figure places them as it ends.
     void write(FigureList& fig) const;
@@ -61,10 +66,12 @@ private:
         int row = -1;  // the row a line or a value belongs to
         // A value: its row's line and dimension.
         int line = 0, from = 0, to = 0;
-        figure_geometry::FreeText free;   // a free text
+        int free = -1;   // a free text: its number in frees_
     };
     figure_geometry::FreeText freeValue(const Record& v) const;
     std::vector<Record> records_;
+    std::vector<figure_geometry::FreeText> frees_;
+    std::vector<std::array<double, 4>> views_;
     int openRow_ = -1, rows_ = 0;
 };
 

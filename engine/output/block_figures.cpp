@@ -89,6 +89,10 @@ FigureLayout layoutBlockFigure(const ViewExtents& e, const std::string& blockNam
 void writeBlockViews(BlockFigureDraft& fig, const BlockRecord& b, const BlockViewPoints& p, const ViewExtents& e,
                      const FigureLayout& l) {
     for (const ViewLine& line : blockViewLines(b, p)) figureLine(fig, mapperOf(l, e, line.view), line);
+    for (const BlockView v : {BlockView::Section, BlockView::Side, BlockView::Plan}) {
+        const FigureMapper m = mapperOf(l, e, v);
+        fig.view({double(m.X(m.box->minX)), double(m.Y(m.box->maxY)), double(m.X(m.box->maxX)), double(m.Y(m.box->minY))});
+    }
 }
 
 void writeBlockFigure(FigureList& list, const BlockRecord& b, int slot) {

@@ -84,8 +84,14 @@ void verticalRow(BlockFigureDraft& fig, const FigureLayout& l, const char* marke
     fig.endRow();
 }
 
+// A view's title under it, placed as a free text: where a view's chains reach the frame (a
+// figure of tall views), it rises into the frame by steps of a third of its height.
 void title(BlockFigureDraft& fig, const FigureLayout& l, int originX, double viewWidth, int y, const char* text) {
-    fig.text(originX + T(l, viewWidth) / 2 - 200, y, 80, 80, text);
+    const int x = originX + T(l, viewWidth) / 2 - 200;
+    figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 80, text);
+    constexpr int kRise = 25, kRises = 12;
+    for (int k = 1; k <= kRises; ++k) t.spots.push_back({{x, y - k * kRise}, 0, false});
+    fig.freeText(std::move(t));
 }
 
 // The two entries of the sea-side footing in a bottom chain.

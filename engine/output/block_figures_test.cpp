@@ -80,6 +80,27 @@ TEST_F(BlockFiguresTest, LayoutTakesTheSmallerScale) {
     EXPECT_EQ(l.planY, l.sectionY + 300 + 1250 + 300);
 }
 
+// A cell 7 m wide (no footing), 20 m high and 10 m long: 3000 / 17 = 176 across against
+// 4200 / 30 = 140 down, so the height sets the scale, and the plan's title, at y = 2800 + 300 +
+// 600 + 300 + 1400 + 300 + 300 + 100 = 6100, would stand under the frame's lower line (y
+// 6000). Its box must end 3 above that line's half pen, 5.28 units in this figure of 6500
+// drawn at 26.38 a millimetre: the title rises by 25 units at a time, 5 times, to 5975.
+TEST_F(BlockFiguresTest, APlanTitleUnderTheFrameRisesIntoIt) {
+    cellular(0, "セル");
+    BlockRecord& b = block(0);
+    b.caissonHeight = 20.0;
+    b.caissonLength = 10.0;
+    b.roomLengths[0] = b.roomLengths[1] = 4.45;
+    ASSERT_EQ(buildEngineBlockOutline(0), 0);
+    std::vector<std::string> names;
+    ASSERT_EQ(writeBlockFigures(names), 0);
+    const auto lines = platform::readTextLines(folder_ / "01SKJKNS.PZA");
+    ASSERT_TRUE(lines);
+    const auto title = std::find(lines->begin(), lines->end(), "平  面  図");
+    ASSERT_NE(title, lines->end());
+    EXPECT_EQ(*(title - 1), "K  490 5975   80   80    0 2");
+}
+
 TEST_F(BlockFiguresTest, ZeroSizedViewsAreAnInputError) {
     ViewExtents e;
     e.section = {0, 0, 0, 0};

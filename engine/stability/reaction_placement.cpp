@@ -39,7 +39,7 @@ constexpr double kLabelReach = figure_geometry::kLabelReach;
 // 17 mm on the sheet). A leader that long still joins a label to its own part when it crosses
 // no other diagram (the diagrams of these figures stand some 300 units apart); the flat
 // figures of thin layers, whose corners crowd together, need that much to reach clear space.
-constexpr double kLeaderLength = figure_geometry::kLeaderReach;
+constexpr double kLeaderLength = figure_geometry::kReactionLabelReach;
 
 TextRecord textRecord(int x, int y, const std::string& text, int angle) {
     TextRecord t;
