@@ -112,6 +112,22 @@ bool segmentsMeet(const Corner& a, const Corner& b, const Corner& c, const Corne
     return (d1 == 0 && on(c, d, a)) || (d2 == 0 && on(c, d, b)) || (d3 == 0 && on(a, b, c)) || (d4 == 0 && on(a, b, d));
 }
 
+// Whether a leader from a to b meets the segment from c to d anywhere but at its start: a
+// leader starts on its part, and a stroke through that point is a part that coincides with it.
+bool leaderMeets(const Corner& a, const Corner& b, const Corner& c, const Corner& d) {
+    if (!segmentsMeet(a, b, c, d)) return false;
+    auto cross = [](const Corner& o, const Corner& p, const Corner& q) {
+        return (p.first - o.first) * (q.second - o.second) - (p.second - o.second) * (q.first - o.first);
+    };
+    auto on = [&](const Corner& p, const Corner& q, const Corner& r) {
+        return cross(p, q, r) == 0 && std::min(p.first, q.first) <= r.first && r.first <= std::max(p.first, q.first) &&
+               std::min(p.second, q.second) <= r.second && r.second <= std::max(p.second, q.second);
+    };
+    // Only a touching at a: a on c-d, and neither b on it nor c or d on the leader but at a.
+    if (!on(c, d, a)) return true;
+    return on(c, d, b) || (c != a && on(a, b, c)) || (d != a && on(a, b, d));
+}
+
 // The leader's stroke, as the scene keeps a line of its width.
 Stroke leaderStroke(const LineRecord& l, double unitsPerMm) {
     return Stroke{Stroke::Line, {{double(l.a.x), double(l.a.y)}, {double(l.b.x), double(l.b.y)}}, false, false,
@@ -175,6 +191,43 @@ Corner nearestOnPart(const LabelArea& area, const Part& part) {
         if (d < best) best = d, nearest = at;
     }
     return nearest;
+}
+
+namespace {
+
+// The distance from (x, y) to the segment.
+double pointToPartSegment(double x, double y, const Segment& s) {
+    const double dx = s.bx - s.ax, dy = s.by - s.ay, len2 = dx * dx + dy * dy;
+    const double u = len2 > 0 ? std::clamp(((x - s.ax) * dx + (y - s.ay) * dy) / len2, 0.0, 1.0) : 0.0;
+    return std::hypot(s.ax + u * dx - x, s.ay + u * dy - y);
+}
+
+// Whether the segment s runs on o (see partsCoincide).
+bool segmentOn(const Segment& s, const Segment& o) {
+    constexpr double kUnit = 1;
+    const double sl = std::hypot(s.bx - s.ax, s.by - s.ay), ol = std::hypot(o.bx - o.ax, o.by - o.ay);
+    if (sl <= kUnit) return pointToPartSegment((s.ax + s.bx) / 2, (s.ay + s.by) / 2, o) <= kUnit;
+    if (ol <= kUnit) return pointToPartSegment((o.ax + o.bx) / 2, (o.ay + o.by) / 2, s) <= kUnit;
+    // On one line: each end of either within a unit of the other's line.
+    auto offLine = [](double x, double y, const Segment& l, double len) {
+        return std::abs((l.bx - l.ax) * (y - l.ay) - (l.by - l.ay) * (x - l.ax)) / len;
+    };
+    if (offLine(s.ax, s.ay, o, ol) > kUnit || offLine(s.bx, s.by, o, ol) > kUnit || offLine(o.ax, o.ay, s, sl) > kUnit ||
+        offLine(o.bx, o.by, s, sl) > kUnit)
+        return false;
+    // Overlapping along it by more than a unit.
+    const double ux = (o.bx - o.ax) / ol, uy = (o.by - o.ay) / ol;
+    const double a = (s.ax - o.ax) * ux + (s.ay - o.ay) * uy, b = (s.bx - o.ax) * ux + (s.by - o.ay) * uy;
+    return std::min(std::max(a, b), ol) - std::max(std::min(a, b), 0.0) > kUnit;
+}
+
+}  // namespace
+
+bool partsCoincide(const Part& a, const Part& b) {
+    for (const Segment& s : a)
+        for (const Segment& o : b)
+            if (segmentOn(s, o)) return true;
+    return false;
 }
 
 FreeText freeTextAt(int x, int y, int size, std::string text, int angle) {
@@ -407,7 +460,8 @@ bool Placer::nearerOwn(const FreeText& t, int owner, const LabelArea& area) cons
         const double other = gapToPart(area, f.part);
         if (other < own - 0.5) return false;
         if (other > own + 0.5) continue;
-        // Of equal gaps, the part nearer its middle.
+        // Of equal gaps, its own where the two coincide there; else the part nearer its middle.
+        if (partsCoincide(t.names, f.part)) continue;
         if (ownMiddle < 0) ownMiddle = gapToPart(middle, t.names);
         if (gapToPart(middle, f.part) <= ownMiddle) return false;
     }
@@ -461,7 +515,7 @@ bool Placer::barrierMet(const FreeText& t, int owner, const Scene::Item& item, c
     const auto& p = item.stroke.points;
     const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
     for (std::size_t i = 0; i < sides && p.size() > 1; ++i)
-        if (segmentsMeet(a, b, p[i], p[(i + 1) % p.size()])) return true;
+        if (leaderMeets(a, b, p[i], p[(i + 1) % p.size()])) return true;
     return false;
 }
 

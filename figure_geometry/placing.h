@@ -51,6 +51,12 @@ double gapToPart(const LabelArea& area, const Part& part);
 // The point of the part nearest to the area's upright box, where a leader from it starts (of a
 // ring, the middle of its corners).
 Corner nearestOnPart(const LabelArea& area, const Part& part);
+// Whether two parts coincide somewhere: a segment of one runs on a segment of the other (on its
+// line within a unit, the two overlapping by more than a unit), or a point of one lies within a
+// unit of the other (a q band's edge on the base diagram's, a dimension of no width on its
+// neighbour's arrow). A label at equal gaps from two parts that coincide names both: it stands
+// with its own.
+bool partsCoincide(const Part& a, const Part& b);
 
 // How far a leader may run, by family of labels, in drawing units; the tests of the figures
 // hold every figure to the same lengths.
