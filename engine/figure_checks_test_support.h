@@ -199,16 +199,18 @@ public:
             }
             Gap own, other;
             std::string otherName;
+            const bool endsOnly = part == P::PressureLabel && !band(*t);
+            for (std::size_t k = 0; k < f_.records.size(); ++k)
+                if (k != i && ownTarget(i, k)) own.take(spot, f_.records[k], endsOnly);
             for (std::size_t k = 0; k < f_.records.size(); ++k) {
-                if (k == i) continue;
+                if (k == i || ownTarget(i, k) || !sameKind(i, k)) continue;
                 const DrawnRecord& o = d_[k];
-                if (ownTarget(i, k)) {
-                    own.take(spot, f_.records[k], part == P::PressureLabel && !band(*t));
-                } else if (sameKind(i, k)) {
-                    Gap g;
-                    g.take(spot, f_.records[k], false);
-                    if (g.nearerThan(other)) other = g, otherName = std::string(figurePartName(o.part)) + " of layer " + std::to_string(o.layer);
-                }
+                Gap g;
+                g.take(spot, f_.records[k], false);
+                // A part that coincides with its own (a q band's edge on the base diagram's)
+                // at the same gap: the label names both.
+                if (g.edge >= own.edge - 1 && coincidesWithOwn(i, k, endsOnly)) continue;
+                if (g.nearerThan(other)) other = g, otherName = std::string(figurePartName(o.part)) + " of layer " + std::to_string(o.layer);
             }
             if (own.edge > 1e299) continue;   // nothing it names is drawn
             if (own.edge > kLabelReach)
@@ -241,6 +243,40 @@ private:
         const DrawnRecord& o = d_[k];
         if (t.part == P::PressureLabel) return o.part == P::Diagram && o.layer != t.layer;
         if (t.part == P::DimensionText) return o.part == P::DimensionArrow && (t.group == 0 || o.group != t.group);
+        return false;
+    }
+    // Whether a piece of the record k runs on a piece of one of the label i's own records (on
+    // its line within a unit, overlapping by more than a unit), or a point of either lies within
+    // a unit of the other (with `endsOnly`, its own are the ends of their pieces).
+    bool coincidesWithOwn(std::size_t i, std::size_t k, bool endsOnly) const {
+        std::vector<std::pair<Corner, Corner>> mine, theirs;
+        auto pieces = [&](std::size_t r, bool ends, auto& out) {
+            for (const auto& s : figure_geometry::strokesOf(f_.records[r]))
+                for (std::size_t p = 0; p < s.points.size(); ++p) {
+                    if (ends) out.push_back({s.points[p], s.points[p]});
+                    else if (p + 1 < s.points.size()) out.push_back({s.points[p], s.points[p + 1]});
+                }
+        };
+        for (std::size_t r = 0; r < f_.records.size(); ++r)
+            if (r != i && ownTarget(i, r)) pieces(r, endsOnly, mine);
+        pieces(k, false, theirs);
+        auto on = [](const std::pair<Corner, Corner>& s, const std::pair<Corner, Corner>& o) {
+            const auto [a, b] = s;
+            const auto [c, d] = o;
+            const double sl = std::hypot(b.first - a.first, b.second - a.second), ol = std::hypot(d.first - c.first, d.second - c.second);
+            if (sl <= 1) return pointToSegment((a.first + b.first) / 2, (a.second + b.second) / 2, c, d) <= 1;
+            if (ol <= 1) return pointToSegment((c.first + d.first) / 2, (c.second + d.second) / 2, a, b) <= 1;
+            auto offLine = [](Corner p, Corner from, Corner to, double len) {
+                return std::abs((to.first - from.first) * (p.second - from.second) - (to.second - from.second) * (p.first - from.first)) / len;
+            };
+            if (offLine(a, c, d, ol) > 1 || offLine(b, c, d, ol) > 1 || offLine(c, a, b, sl) > 1 || offLine(d, a, b, sl) > 1) return false;
+            const double ux = (d.first - c.first) / ol, uy = (d.second - c.second) / ol;
+            const double u = (a.first - c.first) * ux + (a.second - c.second) * uy, v = (b.first - c.first) * ux + (b.second - c.second) * uy;
+            return std::min(std::max(u, v), ol) - std::max(std::min(u, v), 0.0) > 1;
+        };
+        for (const auto& s : mine)
+            for (const auto& o : theirs)
+                if (on(s, o)) return true;
         return false;
     }
     const viewer::LineRecord* leaderOf(std::size_t i) const {
@@ -387,8 +423,8 @@ inline FigureFaults figureFaults(const viewer::Figure& f, const FigureOwnership&
     }
     for (const std::string& far : own.farLabels()) {
         ++out.far;
-        std::string kind = far.find(" leader ") != std::string::npos   ? "a label's leader too long"
-                           : far.find("'s leader crosses") != std::string::npos ? "a label's leader across another diagram"
+        std::string kind = far.find("'s leader crosses") != std::string::npos ? "a label's leader across another diagram"
+                           : far.find(" leader ") != std::string::npos           ? "a label's leader too long"
                            : far.find(" nearer to ") != std::string::npos        ? "a label nearer to another part"
                                                                                  : "a label beyond reach";
         const std::size_t open = far.find("\" (");
