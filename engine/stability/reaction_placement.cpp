@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -90,6 +91,7 @@ public:
     FigureDraft& draft;
     int height;
     mutable std::vector<std::array<double, 4>> partBoxes_;   // each part's upright box
+    mutable std::map<std::pair<int, int>, bool> coincident_;
     figure_geometry::LentScene lent;
     Scene& scene = *lent;
 
@@ -121,7 +123,8 @@ public:
         return partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b) <= kLabelReach;
     }
     // Whether it stands nearer to its part than to any other part of the kind, by more than
-    // a unit (what lies within a unit of both reads as either's).
+    // a unit (what lies within a unit of both reads as either's, but where the two parts
+    // coincide: there it names both, its own among them).
     bool nearestPart(int part, double l, double t, double r, double b) const {
         const double g = partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b);
         // A part whose upright box lies further off than that is no nearer.
@@ -136,9 +139,20 @@ public:
             if (static_cast<int>(q) == part || !sameKind(part, static_cast<int>(q))) continue;
             const auto& box = partBoxes_[q];
             if (std::hypot(std::max({0.0, box[0] - r, l - box[2]}), std::max({0.0, box[1] - b, t - box[3]})) > g + 1) continue;
-            if (partGap(draft.parts_[q], l, t, r, b) <= g + 1) return false;
+            const double other = partGap(draft.parts_[q], l, t, r, b);
+            if (other < g - 1 || (other <= g + 1 && !coincide(part, q))) return false;
         }
         return true;
+    }
+    // Whether the parts coincide somewhere (figure_geometry::partsCoincide), worked out once.
+    bool coincide(int part, int q) const {
+        const auto key = std::pair{std::min(part, q), std::max(part, q)};
+        const auto at = coincident_.find(key);
+        if (at != coincident_.end()) return at->second;
+        const bool c = figure_geometry::partsCoincide(draft.parts_[static_cast<std::size_t>(part)].segments,
+                                                      draft.parts_[static_cast<std::size_t>(q)].segments);
+        coincident_.emplace(key, c);
+        return c;
     }
     bool standsWith(int part, const LabelArea& a) const {
         double l, t, r, b;
@@ -657,35 +671,6 @@ namespace {
 // and θ, the bands' loads, the levels and the anchor's name.
 enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level, Anchor };
 
-// The pieces of an upright or level segment that no segment of `others` on the same line
-// covers (of a slanting one, the whole).
-std::vector<FigureDraft::Segment> uncoveredPieces(const FigureDraft::Segment& s, const std::vector<FigureDraft::Segment>& others) {
-    const bool level = s.ay == s.by, upright = s.ax == s.bx;
-    if (level == upright) return {s};
-    const double from = level ? std::min(s.ax, s.bx) : std::min(s.ay, s.by);
-    const double to = level ? std::max(s.ax, s.bx) : std::max(s.ay, s.by);
-    std::vector<std::pair<double, double>> covered;
-    for (const FigureDraft::Segment& o : others) {
-        if (level && o.ay == o.by && o.ay == s.ay) covered.push_back({std::min(o.ax, o.bx), std::max(o.ax, o.bx)});
-        if (upright && o.ax == o.bx && o.ax == s.ax) covered.push_back({std::min(o.ay, o.by), std::max(o.ay, o.by)});
-    }
-    std::sort(covered.begin(), covered.end());
-    std::vector<FigureDraft::Segment> out;
-    auto piece = [&](double a, double b) {
-        if (b - a <= 1) return;
-        out.push_back(level ? FigureDraft::Segment{a, s.ay, b, s.ay} : FigureDraft::Segment{s.ax, a, s.ax, b});
-    };
-    double at = from;
-    for (const auto& [a, b] : covered) {
-        if (b <= at) continue;
-        if (a > at) piece(at, std::min(a, to));
-        at = std::max(at, b);
-        if (at >= to) break;
-    }
-    piece(at, to);
-    return out;
-}
-
 }  // namespace
 
 figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
@@ -697,32 +682,9 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
     f.group = e.drawn.group;
     f.own = extensions;   // left out where they pass a text
     f.names = part.segments;
-    if (e.kind == Kind::Band) {
-        // A band's edges that another diagram's edges run on (the base reaction's, under the
-        // band of the equivalent load) name that diagram as well: a leader starts on the others.
-        std::vector<Segment> others, own;
-        for (const Part& q : parts_)
-            if (&q != &part && q.kind == PartKind::Diagram) others.insert(others.end(), q.segments.begin(), q.segments.end());
-        // Nor at an end that meets one of those edges.
-        auto meetsOther = [&](double x, double y) {
-            for (const Segment& o : others) {
-                const double dx = o.bx - o.ax, dy = o.by - o.ay, len2 = dx * dx + dy * dy;
-                const double u = len2 > 0 ? std::clamp(((x - o.ax) * dx + (y - o.ay) * dy) / len2, 0.0, 1.0) : 0.0;
-                if (std::hypot(o.ax + u * dx - x, o.ay + u * dy - y) <= 1) return true;
-            }
-            return false;
-        };
-        for (const Segment& sg : part.segments)
-            for (Segment piece : uncoveredPieces(sg, others)) {
-                const double len = std::hypot(piece.bx - piece.ax, piece.by - piece.ay);
-                const double off = std::min(10.0, len / 3) / len;
-                const Segment whole = piece;
-                if (meetsOther(whole.ax, whole.ay)) piece.ax += (whole.bx - whole.ax) * off, piece.ay += (whole.by - whole.ay) * off;
-                if (meetsOther(whole.bx, whole.by)) piece.bx -= (whole.bx - whole.ax) * off, piece.by -= (whole.by - whole.ay) * off;
-                own.push_back(piece);
-            }
-        if (!own.empty()) f.names = std::move(own);
-    } else if (e.onArrow || e.beside) {
+    // A band's edges name it wherever another diagram's edges run on them (the base reaction's,
+    // under the band of the equivalent load): a leader may start there, where it names both.
+    if (e.onArrow || e.beside) {
         // A leader to a dimension text starts on its arrow off an end that another dimension's
         // arrow on its row shares (from there it names either).
         for (std::size_t k = 0; k < records_.size(); ++k) {
