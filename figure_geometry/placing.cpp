@@ -509,13 +509,16 @@ int Placer::leaderTexts(int owner, const LineRecord& leader) const {
 }
 
 bool Placer::barrierMet(const FreeText& t, int owner, const Scene::Item& item, const LineRecord& leader) const {
-    if (item.text || !((t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true)) || (t.barrier && t.barrier(item))))
-        return false;
+    if (item.text) return false;
+    const bool notOwn = t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true);
+    if (!notOwn && !(t.barrier && t.barrier(item))) return false;
     const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
     const auto& p = item.stroke.points;
     const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
+    // A line not its own meets it anywhere; a barrier it names (another diagram) only elsewhere
+    // than at its start.
     for (std::size_t i = 0; i < sides && p.size() > 1; ++i)
-        if (leaderMeets(a, b, p[i], p[(i + 1) % p.size()])) return true;
+        if (notOwn ? segmentsMeet(a, b, p[i], p[(i + 1) % p.size()]) : leaderMeets(a, b, p[i], p[(i + 1) % p.size()])) return true;
     return false;
 }
 
@@ -526,7 +529,7 @@ int Placer::leaderBarriers(const FreeText& t, int owner, const LineRecord& leade
                       std::max(leader.a.x, leader.b.x) + pen, std::max(leader.a.y, leader.b.y) + pen,
                       [&](const Scene::Item& item) {
                           const int group = groupOf(item.owner);
-                          if (group != 0 && group != t.group && item.owner != owner && barrierMet(t, owner, item, leader)) ++met;
+                          if ((group != 0 || t.barrier) && group != t.group && item.owner != owner && barrierMet(t, owner, item, leader)) ++met;
                           return true;
                       });
     return met;
@@ -667,7 +670,8 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                                  std::hypot(from.first - el, from.second - eb), std::hypot(from.first - er, from.second - eb)}) +
                        std::hypot(r - l, b - tp) + 100;
     // Of the places whose leader passes no text, those whose leader crosses no line of another
-    // group (another dimension's row) that the text may not cross first.
+    // group (another dimension's row) that the text may not cross, nor one of no group that its
+    // barrier names (another diagram), first.
     struct Best {
         bool found = false;
         int crossed = 0, met = 0;

@@ -214,7 +214,8 @@ private:
     bool leaderClear(const FreeText& t, int owner, const LineRecord& leader) const;
     // Whether the leader meets the stroke `item`, one of those the text names as barriers.
     bool barrierMet(const FreeText& t, int owner, const Scene::Item& item, const LineRecord& leader) const;
-    // How many of those strokes of another group than the text's the leader meets.
+    // How many of those strokes of another group than the text's the leader meets (of no group
+    // too, those its `barrier` names: another diagram's edges).
     int leaderBarriers(const FreeText& t, int owner, const LineRecord& leader) const;
     int leaderTexts(int owner, const LineRecord& leader) const;
     std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
