@@ -265,6 +265,7 @@ int FigureDraft::bandLabel(const std::string& text, int left, int top, int right
     Entry e;
     e.kind = Kind::Band;
     e.band[0] = left, e.band[1] = top, e.band[2] = right, e.band[3] = bottom;
+    bands_ = true;
     // Level beside its right end first.
     const int at = add(textRecord(right + 20, (top + bottom) / 2 + 25, text, 0), e);
     entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::PressureLabel;
@@ -501,6 +502,51 @@ bool strokeRangeIn(const figure_geometry::Stroke& s, double l, double r, double&
 
 }  // namespace
 
+namespace {
+
+// The anchor heights at which a level text of `area` (its box with the anchor at x) stands in
+// the scene clear of every text by `textRoom` and every stroke by `lineRoom` (but those of
+// `skip`), from `from` to `to`: of each free run, the height nearest `near`. A place there is
+// clear by construction, however crowded the rows about it.
+template <class Skip>
+std::vector<int> freeRows(const Scene& scene, const LabelArea& area, int x, int from, int to, int near, double textRoom,
+                          double lineRoom, Skip skip) {
+    double l, t, r, b;
+    area.movedTo(x, 0).bounds(l, t, r, b);
+    RowIntervals blocked;
+    const double room = std::max(textRoom, lineRoom);
+    scene.eachInBox(l - room, from + t - room, r + room, to + b + room, [&](const Scene::Item& item) {
+        if (skip(item)) return true;
+        double it, ib, by;
+        if (item.text) {
+            if (item.r <= l - textRoom || item.l >= r + textRoom) return true;
+            it = item.t, ib = item.b, by = textRoom;
+        } else {
+            const double pen = item.stroke.halfPen;
+            if (!strokeRangeIn(item.stroke, l - lineRoom - pen, r + lineRoom + pen, it, ib)) return true;
+            it -= pen, ib += pen, by = lineRoom;
+        }
+        // The box [y + t, y + b] meets [it - by, ib + by].
+        blocked.add(it - by - b, ib + by - t);
+        return true;
+    });
+    blocked.close();
+    std::vector<int> out;
+    // Runs of free heights, each seen at its place nearest `near`, then at its ends.
+    int runFrom = -1;
+    for (int y = from; y <= to + 1; ++y) {
+        const bool free = y <= to && !blocked.holds(y);
+        if (free && runFrom < 0) runFrom = y;
+        if (!free && runFrom >= 0) {
+            out.push_back(std::clamp(near, runFrom, y - 1));
+            runFrom = -1;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void FigureDraft::placeChain(FigurePlacer& placer) {
     // The chain of each shift drawn once, on a row of reference: its arrows and texts move
     // with the row, its extension lines reach from the excavation to the row.
@@ -727,6 +773,47 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
     };
     const int length = figure_geometry::textLength(f.text.text, kReactionTextSize);
     const bool dimension = e.onArrow || e.beside;
+    // In the finite layer's figure, where its bands and their rows crowd each other (a thin
+    // layer's panels overlap), a band's label or a band's dimension value that finds no place
+    // of its form takes, before the search, the nearest of the places clear by construction:
+    // in the columns beside its band's ends or along and beside its arrow, the free heights
+    // within a leader's reach, on a leader that crosses no other diagram, or without one
+    // where it stands near enough (a value whose arrow another diagram holds inside it).
+    if (forms && bands_ && rule_ && (e.kind == Kind::Band || (dimension && e.drawn.layer >= 1))) {
+        std::vector<int> xs;
+        int nearY = 0;
+        if (e.kind == Kind::Band) {
+            for (int d = 0; d <= 200; d += 25) xs.push_back(e.band[2] + 20 + d), xs.push_back(e.band[0] - 20 - length - d);
+            nearY = (e.band[1] + e.band[3]) / 2 + 25;
+        } else {
+            for (int x = e.left - length - 100; x <= e.right + 100; x += 25) xs.push_back(x);
+            nearY = e.row - 5;
+        }
+        const figure_geometry::Placer* rule = rule_;
+        const FigurePlacer* at = &placer;
+        const int named = e.names;
+        const auto self = static_cast<int>(i);
+        const TextRecord wish = f.text;
+        const figure_geometry::Part names = f.names;
+        f.moreSpots = [rule, at, named, self, wish, names, xs, nearY](std::vector<Spot>& out) {
+            const Scene& scene = rule->scene();
+            const LabelArea area = areaOf(wish);
+            const int reach = static_cast<int>(kLeaderLength);
+            std::vector<std::pair<double, Spot>> found;
+            for (const int x : xs)
+                for (const int y : freeRows(scene, area, x, nearY - reach, nearY + reach, nearY, 10, 3,
+                                            [self](const Scene::Item& item) { return item.owner == self; })) {
+                    TextRecord t = wish;
+                    t.at = {x, y};
+                    t.angle = 0;
+                    const LabelArea a = areaOf(t);
+                    found.push_back({figure_geometry::gapToPart(a, names), Spot{{x, y}, 0, true}});
+                    if (at->standsWith(named, a)) found.push_back({figure_geometry::gapToPart(a, names) + 0.5, Spot{{x, y}, 0, false}});
+                }
+            std::stable_sort(found.begin(), found.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+            for (const auto& [gap, sp] : found) out.push_back(sp);
+        };
+    }
     if (dimension) {
         // On its row: along its arrow where it is centred on it (by the least first), else
         // by the least that clears it; off the row, a leader from its arrow.
@@ -784,6 +871,7 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
 }
 
 void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer& rule) {
+    rule_ = &rule;
     // The texts the rule places, in its order.
     std::vector<std::pair<PlacingOrder, int>> order;
     std::vector<int> extensions;
@@ -1065,6 +1153,7 @@ void FigureDraft::place(int height) {
             if (p.leader) addLeader(*p.leader, entries_[k].drawn);
         }
     }
+    rule_ = nullptr;
 }
 
 void FigureDraft::write(FigureList& list, std::vector<DrawnRecord>* drawn) const {
