@@ -935,7 +935,13 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
         const auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(i)]);
         before.push_back({t.at, t.angle});
     }
-    auto run = [&](bool thetaFirst) {
+    // How a run went: whether θ, or a band's load, found no place but off the drawing, and how
+    // many texts did.
+    struct Outcome {
+        bool thetaOff = false, bandOff = false;
+        int off = 0;
+    };
+    auto run = [&](bool thetaFirst, bool bandsFirst) {
         std::vector<char> keeps = stays;
         std::vector<std::size_t> sequence;
         for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
@@ -946,12 +952,16 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
                     entries_[static_cast<std::size_t>(order[k].second)].drawn.layer == 0 &&
                     std::find(marked.begin(), marked.end(), order[k].second) == marked.end() && nearTheta(k, q))
                     keeps[k] = 0;
+        for (std::size_t k = 0; k < order.size() && bandsFirst; ++k)
+            if (order[k].first == PlacingOrder::Band) sequence.push_back(k);
         for (std::size_t k = 0; k < order.size(); ++k)
-            if (!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) sequence.push_back(k);
+            if ((!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) &&
+                (!bandsFirst || order[k].first != PlacingOrder::Band))
+                sequence.push_back(k);
         rule.scene().truncate(fixed);
         for (std::size_t k = 0; k < order.size(); ++k)
             if (keeps[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
-        bool thetaOff = false;
+        Outcome out;
         for (const std::size_t k : sequence) {
             if (keeps[k]) continue;
             const std::size_t i = static_cast<std::size_t>(order[k].second);
@@ -970,19 +980,33 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             t.at = p.text.at;
             t.angle = p.text.angle;
             if (p.leader) addLeader(*p.leader, entries_[i].drawn);
-            thetaOff = thetaOff || (order[k].first == PlacingOrder::Inclination && p.way == figure_geometry::Placement::Outside);
+            const bool off = p.way == figure_geometry::Placement::Outside;
+            out.off += off ? 1 : 0;
+            out.thetaOff = out.thetaOff || (order[k].first == PlacingOrder::Inclination && off);
+            out.bandOff = out.bandOff || (order[k].first == PlacingOrder::Band && off);
         }
-        return thetaOff;
+        return out;
     };
-    if (!run(false)) return;
     // Back to where the texts stood before.
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(order[k].second)]);
-        t.at = before[k].first, t.angle = before[k].second;
-    }
-    records_.resize(drawn);
-    entries_.resize(drawn);
-    run(true);
+    auto reset = [&] {
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(order[k].second)]);
+            t.at = before[k].first, t.angle = before[k].second;
+        }
+        records_.resize(drawn);
+        entries_.resize(drawn);
+    };
+    const Outcome first = run(false, false);
+    if (!first.thetaOff && !first.bandOff) return;
+    // Again with θ first, and the bands' loads before the values where a band's load found no
+    // place but off the drawing (beside a band's ends, between the lines of a thin layer's
+    // panels, the only room for a text so long may be where a value took its place); where
+    // that leaves more texts off the drawing, the values first again.
+    reset();
+    const Outcome second = run(first.thetaOff, first.bandOff);
+    if (!first.bandOff || second.off <= first.off) return;
+    reset();
+    run(first.thetaOff, false);
 }
 
 void FigureDraft::place(int height) {
