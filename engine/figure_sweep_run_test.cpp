@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <set>
@@ -479,14 +480,19 @@ int strictFaultCount(const StrictResult& r) {
 // Designs of the sweep's seed whose dynamic-pressure figures had levels closer than a value is
 // high (block walls of 0.5 m blocks: values over each other and on the next level's shelf):
 // every figure of that kind stands clear.
-TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
+// Checks every figure of the designs `which` of the seed 117, each drawn again where the design
+// program or the engine refuses it, as the sweep does.
+StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which) {
     const test::RandomDesigns designs(117);
     StrictResult r;
     test::DrawnReactionFigures drawn;
     test::FigureRolesOfARun roles;
-    for (const int i : {34, 64, 182}) {
+    for (const int i : which) {
         for (int attempt = 0;; ++attempt) {
-            ASSERT_LT(attempt, 50) << "design " << i;
+            if (attempt == 50) {
+                ADD_FAILURE() << "design " << i << ": nothing the engine accepts";
+                break;
+            }
             test::RandomDesign d = designs.draw(i, attempt);
             test::ScratchFolder folder;
             test::installProgramFolder(folder);
@@ -499,9 +505,31 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
             break;
         }
     }
+    return r;
+}
+
+TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
+    StrictResult r = checkDesignsOfTheSeed({34, 64, 182});
     const StrictKind& dsu = r.kinds["DOSUI DSU"];
     EXPECT_GT(dsu.figures, 0);
     EXPECT_EQ(dsu.textPairs + dsu.crossings, 0) << [&] {
+        std::string s;
+        for (const std::string& f : r.faults) s += f + "\n";
+        return s;
+    }();
+}
+
+// Designs of the sweep's seed whose finite-layer ground-reaction figures could not be read:
+// a q band lying on the base diagram (design 6: its label at equal gaps from both), thin panels
+// whose band dimensions lie in or between the next panel's bands (8, 64: values and q' loads on
+// leaders across another diagram, or far off the figure), a band of negative width lying on its
+// neighbour's arrow (89: "-0.014m", the value as the formula gives it). Every ground-reaction
+// figure of them keeps every rule.
+TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
+    StrictResult r = checkDesignsOfTheSeed({6, 8, 64, 89});
+    const StrictKind& jib = r.kinds["SHIJI JIB"];
+    EXPECT_GT(jib.figures, 0);
+    EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {
         std::string s;
         for (const std::string& f : r.faults) s += f + "\n";
         return s;

@@ -265,7 +265,6 @@ int FigureDraft::bandLabel(const std::string& text, int left, int top, int right
     Entry e;
     e.kind = Kind::Band;
     e.band[0] = left, e.band[1] = top, e.band[2] = right, e.band[3] = bottom;
-    bands_ = true;
     // Level beside its right end first.
     const int at = add(textRecord(right + 20, (top + bottom) / 2 + 25, text, 0), e);
     entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::PressureLabel;
@@ -773,20 +772,21 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
     };
     const int length = figure_geometry::textLength(f.text.text, kReactionTextSize);
     const bool dimension = e.onArrow || e.beside;
-    // In the finite layer's figure, where its bands and their rows crowd each other (a thin
-    // layer's panels overlap), a band's label or a band's dimension value that finds no place
-    // of its form takes, before the search, the nearest of the places clear by construction:
+    // Where a layer's diagrams or the finite layer's bands and their rows crowd each other (a
+    // thin layer's panels overlap), a band's label or a layer's or band's dimension value that
+    // finds no place of its form takes, before the search, the nearest of the places clear by
+    // construction:
     // in the columns beside its band's ends or along and beside its arrow, the free heights
     // within a leader's reach, on a leader that crosses no other diagram, or without one
     // where it stands near enough (a value whose arrow another diagram holds inside it).
-    if (forms && bands_ && rule_ && (e.kind == Kind::Band || (dimension && e.drawn.layer >= 1))) {
+    if (forms && rule_ && (e.kind == Kind::Band || (dimension && e.drawn.layer >= 1))) {
         std::vector<int> xs;
         int nearY = 0;
         if (e.kind == Kind::Band) {
-            for (int d = 0; d <= 200; d += 25) xs.push_back(e.band[2] + 20 + d), xs.push_back(e.band[0] - 20 - length - d);
+            for (int d = 0; d <= kLeaderLength; d += 25) xs.push_back(e.band[2] + 20 + d), xs.push_back(e.band[0] - 20 - length - d);
             nearY = (e.band[1] + e.band[3]) / 2 + 25;
         } else {
-            for (int x = e.left - length - 100; x <= e.right + 100; x += 25) xs.push_back(x);
+            for (int x = e.left - length - static_cast<int>(kLeaderLength); x <= e.right + kLeaderLength; x += 25) xs.push_back(x);
             nearY = e.row - 5;
         }
         const figure_geometry::Placer* rule = rule_;

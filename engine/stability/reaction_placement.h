@@ -196,7 +196,6 @@ private:
     // The excavation chain's drawing and rows, and where in the records it stands.
     // The placing rule's scene while it places the texts (the figure as it then stands).
     const figure_geometry::Placer* rule_ = nullptr;
-    bool bands_ = false;   // the finite layer's figure: its bands and their dimensions
     std::function<void(FigureDraft&, int, int)> chain_;
     std::vector<RowRun> chainRows_;
     int chainFallback_ = 0;
