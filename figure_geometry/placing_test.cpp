@@ -329,6 +329,49 @@ TEST(Placing, GapsToAPartAndItsNearestPoint) {
     EXPECT_LE(n.first, 1125);
 }
 
+TEST(Placing, PartsCoincideWhereASegmentRunsOnAnotherOrAPointLiesOnIt) {
+    const Part band = {{1000, 1000, 1600, 1000}};   // a band's top edge
+    const struct {
+        Part other;
+        bool coincide;
+    } cases[] = {
+        {{{400, 1000, 1300, 1000}}, true},      // the base diagram's edge under it, 300 of it shared
+        {{{1599, 1001, 2000, 1001}}, false},    // on its line within a unit, but sharing only a point
+        {{{1200, 1001, 1400, 1001}}, true},     // a unit off its line, 200 shared
+        {{{1200, 1001, 1400, 1000}}, false},    // slanting: the lines part by 2 at the band's ends
+        {{{1200, 1002, 1400, 1002}}, false},    // 2 off its line
+        {{{1600, 1000, 1900, 1000}}, false},    // the next dimension, meeting it at its end only
+        {{{1300, 1000, 1300, 1000}}, true},     // a point on it
+        {{{1300, 1001, 1300, 1001}}, true},     // a point within a unit of it
+        {{{1300, 1003, 1300, 1003}}, false},
+        {{{1300, 900, 1300, 1100}}, false},     // across it
+        {{{1597, 1000, 1600, 1000}}, true},     // a dimension 3 units wide lying on it at its end
+        {{}, false},
+    };
+    for (const auto& c : cases) {
+        const std::string at = c.other.empty() ? "none" : std::to_string(c.other[0].ax) + " " + std::to_string(c.other[0].ay);
+        EXPECT_EQ(partsCoincide(band, c.other), c.coincide) << at;
+        EXPECT_EQ(partsCoincide(c.other, band), c.coincide) << at;
+    }
+}
+
+TEST(Placing, ALabelAtEqualGapsFromItsPartAndOneThatCoincidesWithItStandsWithItsOwn) {
+    // The wish of "1.500" of the band's edge (1000, 1000)-(1150, 1000) is covered by "8.888";
+    // another of its family names the base diagram's edge (700, 1000)-(1150, 1000), which runs
+    // on the band's, and stands far off. The nearest clear place, 75 up (gap 25 to both
+    // edges, its middle as near either), is the band's label's: it stays there.
+    std::vector<FigureRecord> records = {lineFrom(700, 1000, 1150, 1000), textAt(1000, 990, "8.888"),
+                                         textAt(1000, 990, "1.500"), textAt(3000, 3000, "2.500")};
+    FreeText a = freeAt(1000, 990, "1.500"), b = freeAt(3000, 3000, "2.500");
+    a.names = {{1000, 1000, 1150, 1000}};
+    b.names = {{700, 1000, 1150, 1000}};
+    a.family = b.family = 1;
+    const std::vector<FreeTextOf> texts = {{2, a}, {3, b}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Near);
+    EXPECT_EQ(placed[0].text.at, (Point{1000, 915}));
+}
+
 TEST(Placing, TheRecordsOfATextsOwn) {
     std::vector<RecordRole> roles(5);
     const std::pair<RecordRole::Kind, int> kinds[] = {
