@@ -421,12 +421,14 @@ struct StrictResult {
     std::map<std::string, std::string> described;  // the designs of the faults shown
 };
 
-// Checks every figure of the run in `folder` under its kind's ownership.
+// Checks every figure of the run in `folder` under its kind's ownership (with `figure`, only
+// those of that name).
 void checkRun(const std::string& name, const std::string& described, const fs::path& folder, test::DrawnReactionFigures& drawn,
-              const test::FigureRolesOfARun& roles, StrictResult& out, int shown) {
+              const test::FigureRolesOfARun& roles, StrictResult& out, int shown, const std::string& figure = {}) {
     ++out.designs;
     for (const auto& [file, figures] : test::figureFiles(folder)) {
         for (const viewer::Figure& f : figures) {
+            if (!figure.empty() && f.name != figure) continue;
             const std::string kind = test::figureKind(file, f.name);
             ++out.figures;
             StrictKind& count = out.kinds[kind];
@@ -480,9 +482,9 @@ int strictFaultCount(const StrictResult& r) {
 // Designs of the sweep's seed whose dynamic-pressure figures had levels closer than a value is
 // high (block walls of 0.5 m blocks: values over each other and on the next level's shelf):
 // every figure of that kind stands clear.
-// Checks every figure of the designs `which` of the seed 117, each drawn again where the design
-// program or the engine refuses it, as the sweep does.
-StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which) {
+// Checks every figure (with `figure`, those of that name) of the designs `which` of the seed
+// 117, each drawn again where the design program or the engine refuses it, as the sweep does.
+StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which, const std::string& figure = {}) {
     const test::RandomDesigns designs(117);
     StrictResult r;
     test::DrawnReactionFigures drawn;
@@ -501,7 +503,7 @@ StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which) {
             if (!d.refusal.empty() || !test::designProgramRefusal(*d.data, folder.path()).empty() ||
                 runDesign(*d.data, folder, drawn, run) != 0)
                 continue;
-            checkRun(d.name, d.described(), folder.path(), drawn, roles, r, 12);
+            checkRun(d.name, d.described(), folder.path(), drawn, roles, r, 12, figure);
             break;
         }
     }
@@ -519,21 +521,23 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
     }();
 }
 
-// Designs of the sweep's seed whose finite-layer ground-reaction figures could not be read:
-// a q band lying on the base diagram (design 6: its label at equal gaps from both), thin panels
-// whose band dimensions lie in or between the next panel's bands (8, 64: values and q' loads on
-// leaders across another diagram, or far off the figure), a band of negative width lying on its
-// neighbour's arrow (89: "-0.014m", the value as the formula gives it). Every ground-reaction
+// Designs of the sweep's seed whose finite-layer ground-reaction figures could not be read: a q
+// band lying on the base diagram (design 6: its label at equal gaps from both), thin panels
+// whose band dimensions lie in or between the next panel's bands (design 64: values and q'
+// loads on leaders across another diagram or far off the figure; design 8's JIB00A: layer 1's
+// "3.229m", whose arrow lies inside the next panel's band), a band of negative width lying on its
+// neighbour's arrow (89: "-0.014m", the value as its formula gives it). Every ground-reaction
 // figure of them keeps every rule.
 TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
-    StrictResult r = checkDesignsOfTheSeed({6, 8, 64, 89});
-    const StrictKind& jib = r.kinds["SHIJI JIB"];
-    EXPECT_GT(jib.figures, 0);
-    EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {
-        std::string s;
-        for (const std::string& f : r.faults) s += f + "\n";
-        return s;
-    }();
+    for (StrictResult r : {checkDesignsOfTheSeed({6, 64, 89}), checkDesignsOfTheSeed({8}, "JIB00A.PZK")}) {
+        const StrictKind& jib = r.kinds["SHIJI JIB"];
+        EXPECT_GT(jib.figures, 0);
+        EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {
+            std::string s;
+            for (const std::string& f : r.faults) s += f + "\n";
+            return s;
+        }();
+    }
 }
 
 // The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high

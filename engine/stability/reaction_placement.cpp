@@ -818,10 +818,10 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
         // On its row: along its arrow where it is centred on it (by the least first), else
         // by the least that clears it; off the row, a leader from its arrow.
         f.reach = 6;
-        if (!e.beside && forms)
+        if (!e.beside)
             for (int d = 5; d <= e.right - e.left; d += 5)
                 for (const int x : {f.text.at.x - d, f.text.at.x + d})
-                    if (x >= e.left && x + length <= e.right) f.spots.push_back({{x, f.text.at.y}, 0, false});
+                    if (x >= e.left && x + length <= e.right) spot(x, f.text.at.y, 0);
     } else if (e.drawn.part == FigurePart::PressureLabel && e.kind != Kind::Band) {
         // Level beside the corner it names (a thin layer leaves room beside a corner along
         // the layer, not across it).
