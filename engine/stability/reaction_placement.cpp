@@ -940,8 +940,10 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
     struct Outcome {
         bool thetaOff = false, bandOff = false;
         int off = 0;
+        std::vector<char> bandsOff;   // by place in the order
     };
-    auto run = [&](bool thetaFirst, bool bandsFirst) {
+    const std::vector<char> none(order.size(), 0);
+    auto run = [&](bool thetaFirst, const std::vector<char>& bandsFirst) {
         std::vector<char> keeps = stays;
         std::vector<std::size_t> sequence;
         for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
@@ -952,16 +954,15 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
                     entries_[static_cast<std::size_t>(order[k].second)].drawn.layer == 0 &&
                     std::find(marked.begin(), marked.end(), order[k].second) == marked.end() && nearTheta(k, q))
                     keeps[k] = 0;
-        for (std::size_t k = 0; k < order.size() && bandsFirst; ++k)
-            if (order[k].first == PlacingOrder::Band) sequence.push_back(k);
         for (std::size_t k = 0; k < order.size(); ++k)
-            if ((!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) &&
-                (!bandsFirst || order[k].first != PlacingOrder::Band))
-                sequence.push_back(k);
+            if (bandsFirst[k]) sequence.push_back(k);
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if ((!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) && !bandsFirst[k]) sequence.push_back(k);
         rule.scene().truncate(fixed);
         for (std::size_t k = 0; k < order.size(); ++k)
             if (keeps[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
         Outcome out;
+        out.bandsOff.assign(order.size(), 0);
         for (const std::size_t k : sequence) {
             if (keeps[k]) continue;
             const std::size_t i = static_cast<std::size_t>(order[k].second);
@@ -983,7 +984,8 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             const bool off = p.way == figure_geometry::Placement::Outside;
             out.off += off ? 1 : 0;
             out.thetaOff = out.thetaOff || (order[k].first == PlacingOrder::Inclination && off);
-            out.bandOff = out.bandOff || (order[k].first == PlacingOrder::Band && off);
+            out.bandsOff[k] = order[k].first == PlacingOrder::Band && off;
+            out.bandOff = out.bandOff || out.bandsOff[k];
         }
         return out;
     };
@@ -996,17 +998,17 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
         records_.resize(drawn);
         entries_.resize(drawn);
     };
-    const Outcome first = run(false, false);
+    const Outcome first = run(false, none);
     if (!first.thetaOff && !first.bandOff) return;
-    // Again with θ first, and the bands' loads before the values where a band's load found no
-    // place but off the drawing (beside a band's ends, between the lines of a thin layer's
-    // panels, the only room for a text so long may be where a value took its place); where
-    // that leaves more texts off the drawing, the values first again.
+    // Again with θ first, and before the values the bands' loads that found no place but off
+    // the drawing (beside a band's ends, between the lines of a thin layer's panels, the only
+    // room for a text so long may be where a value took its place); where that leaves more
+    // texts off the drawing, the values first again.
     reset();
-    const Outcome second = run(first.thetaOff, first.bandOff);
+    const Outcome second = run(first.thetaOff, first.bandsOff);
     if (!first.bandOff || second.off <= first.off) return;
     reset();
-    run(first.thetaOff, false);
+    run(first.thetaOff, none);
 }
 
 void FigureDraft::place(int height) {
