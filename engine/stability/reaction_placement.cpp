@@ -974,8 +974,10 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
                                 placer.standsWith(e.names, areaOf(texts[k].text));
             figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
             // A value beside its arrow's end that stands there too far from its arrow, or
-            // nearer another, leaves that place however clear it is.
-            text.mayStayAtWish = !(e.beside && e.leadered);
+            // nearer another, leaves that place however clear it is; so does any label that
+            // stands there nearer another part of its kind than its own (a band's load beside its
+            // band's end, nearer the base diagram's slope that runs past it).
+            text.mayStayAtWish = !(e.beside && e.leadered) && placer.standsWith(e.names, areaOf(texts[k].text));
             const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
             auto& t = std::get<TextRecord>(records_[i]);
             t.at = p.text.at;
