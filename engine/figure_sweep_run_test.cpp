@@ -476,15 +476,14 @@ int strictFaultCount(const StrictResult& r) {
     return n;
 }
 
-// Designs of the sweep's seed whose dynamic-pressure figures had levels closer than a value is
-// high (block walls of 0.5 m blocks: values over each other and on the next level's shelf):
-// every figure of that kind stands clear.
-TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
-    const test::RandomDesigns designs(117);
+// The faults of the figures of `kind` in the designs `numbers` of the seed `seed` (the first
+// attempt of each that the engine accepts): none, and at least one figure of the kind drawn.
+void expectKindClear(std::uint64_t seed, std::initializer_list<int> numbers, const std::string& kind) {
+    const test::RandomDesigns designs(seed);
     StrictResult r;
     test::DrawnReactionFigures drawn;
     test::FigureRolesOfARun roles;
-    for (const int i : {34, 64, 182}) {
+    for (const int i : numbers) {
         for (int attempt = 0;; ++attempt) {
             ASSERT_LT(attempt, 50) << "design " << i;
             test::RandomDesign d = designs.draw(i, attempt);
@@ -499,13 +498,39 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
             break;
         }
     }
-    const StrictKind& dsu = r.kinds["DOSUI DSU"];
-    EXPECT_GT(dsu.figures, 0);
-    EXPECT_EQ(dsu.textPairs + dsu.crossings, 0) << [&] {
+    const StrictKind& k = r.kinds[kind];
+    EXPECT_GT(k.figures, 0) << kind;
+    EXPECT_EQ(k.textPairs + k.crossings, 0) << [&] {
         std::string s;
         for (const std::string& f : r.faults) s += f + "\n";
         return s;
     }();
+}
+
+// Designs of the sweep's seed whose dynamic-pressure figures had levels closer than a value is
+// high (block walls of 0.5 m blocks: values over each other and on the next level's shelf):
+// every figure of that kind stands clear.
+TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) { expectKindClear(117, {34, 64, 182}, "DOSUI DSU"); }
+
+// Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
+// rows hold (caissons of nine and ten narrow rooms with haunches and partitions: values placed
+// off the sheet and leaders through other values): every figure of that kind stands clear.
+TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 87, 181, 188}, "SKJKNS BLKSNP"); }
+
+// Designs of other seeds whose condition figures had the anchor's name on its own anchor
+// (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
+TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {
+    expectKindClear(3, {205}, "SKJKN KENTO");
+    expectKindClear(4, {74, 243}, "SKJKN KENTO");
+}
+
+// Designs of other seeds whose wave-pressure figures had a layer's height on its own arrow
+// (seed 1 design 52, seed 2 design 132), an uplift width wider than its arrow across its
+// extension lines (seed 1 design 111, seed 2 design 122) and the layer-thickness note off on a
+// leader through a pressure value (seed 1 design 52): every figure of that kind stands clear.
+TEST(FigureSweep, TheWavePressureHeightsWidthsAndNoteStandClear) {
+    expectKindClear(1, {52, 111}, "HAATSU HZU");
+    expectKindClear(2, {122, 132}, "HAATSU HZU");
 }
 
 // The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high
