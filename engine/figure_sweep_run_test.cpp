@@ -479,13 +479,10 @@ int strictFaultCount(const StrictResult& r) {
     return n;
 }
 
-// Designs of the sweep's seed whose dynamic-pressure figures had levels closer than a value is
-// high (block walls of 0.5 m blocks: values over each other and on the next level's shelf):
-// every figure of that kind stands clear.
 // Checks every figure (with `figure`, those of that name) of the designs `which` of the seed
-// 117, each drawn again where the design program or the engine refuses it, as the sweep does.
-StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which, const std::string& figure = {}) {
-    const test::RandomDesigns designs(117);
+// `seed`, each drawn again where the design program or the engine refuses it, as the sweep does.
+StrictResult checkDesignsOfTheSeed(std::uint64_t seed, std::initializer_list<int> which, const std::string& figure = {}) {
+    const test::RandomDesigns designs(seed);
     StrictResult r;
     test::DrawnReactionFigures drawn;
     test::FigureRolesOfARun roles;
@@ -510,16 +507,24 @@ StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which, const std::
     return r;
 }
 
-TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
-    StrictResult r = checkDesignsOfTheSeed({34, 64, 182});
-    const StrictKind& dsu = r.kinds["DOSUI DSU"];
-    EXPECT_GT(dsu.figures, 0);
-    EXPECT_EQ(dsu.textPairs + dsu.crossings, 0) << [&] {
+// The faults of the figures of `kind` in the designs `numbers` of the seed `seed`: none (labels
+// far from what they name counted too where `far`), and at least one figure of the kind drawn.
+void expectKindClear(std::uint64_t seed, std::initializer_list<int> numbers, const std::string& kind, bool far = false,
+                     const std::string& figure = {}) {
+    StrictResult r = checkDesignsOfTheSeed(seed, numbers, figure);
+    const StrictKind& k = r.kinds[kind];
+    EXPECT_GT(k.figures, 0) << kind;
+    EXPECT_EQ(k.textPairs + k.crossings + (far ? k.far : 0), 0) << [&] {
         std::string s;
         for (const std::string& f : r.faults) s += f + "\n";
         return s;
     }();
 }
+
+// Designs of the sweep's seed whose dynamic-pressure figures had levels closer than a value is
+// high (block walls of 0.5 m blocks: values over each other and on the next level's shelf):
+// every figure of that kind stands clear.
+TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) { expectKindClear(117, {34, 64, 182}, "DOSUI DSU"); }
 
 // Designs of the sweep's seed whose finite-layer ground-reaction figures could not be read: a q
 // band lying on the base diagram (design 6: its label at equal gaps from both), thin panels
@@ -529,15 +534,30 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
 // neighbour's arrow (89: "-0.014m", the value as its formula gives it). Every ground-reaction
 // figure of them keeps every rule.
 TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
-    for (StrictResult r : {checkDesignsOfTheSeed({6, 64, 89}), checkDesignsOfTheSeed({8}, "JIB00A.PZK")}) {
-        const StrictKind& jib = r.kinds["SHIJI JIB"];
-        EXPECT_GT(jib.figures, 0);
-        EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {
-            std::string s;
-            for (const std::string& f : r.faults) s += f + "\n";
-            return s;
-        }();
-    }
+    expectKindClear(117, {6, 64, 89}, "SHIJI JIB", true);
+    expectKindClear(117, {8}, "SHIJI JIB", true, "JIB00A.PZK");
+}
+
+// Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
+// rows hold (caissons of nine and ten narrow rooms with haunches and partitions: values placed
+// off the sheet and leaders through other values): every figure of that kind stands clear.
+TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 87, 181, 188}, "SKJKNS BLKSNP"); }
+
+// Designs of other seeds whose condition figures had the anchor's name on its own anchor
+// (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
+TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {
+    expectKindClear(3, {205}, "SKJKN KENTO");
+    expectKindClear(4, {74, 243}, "SKJKN KENTO");
+}
+
+// Designs of other seeds whose wave-pressure figures had a layer's height on its own arrow
+// (seed 1 design 52, seed 2 design 132), an uplift width wider than its arrow across its
+// extension lines (seed 1 design 111, seed 2 design 122) and the layer-thickness note off on a
+// leader through a pressure value (seed 1 design 52): every figure of that kind stands clear.
+TEST(FigureSweep, TheWavePressureHeightsWidthsAndNoteStandClear) {
+    expectKindClear(1, {52, 111}, "HAATSU HZU");
+    expectKindClear(2, {122, 132}, "HAATSU HZU");
+}
 }
 
 // The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high

@@ -765,9 +765,11 @@ std::vector<Placement> placeTexts(const std::vector<FigureRecord>& records, cons
         placer.declare(t.text, t.record);
         placer.stand(t.text.text, t.record, t.text.group);
     }
-    // The texts that stand clear where their rule puts them, with every other there too, stay.
+    // The texts that stand clear where their rule puts them, with every other there too, stay
+    // (those that may stay there).
     std::vector<char> stays(texts.size(), 0);
-    for (std::size_t k = 0; k < texts.size(); ++k) stays[k] = placer.clearAt(texts[k].text, texts[k].record, texts[k].text.text, true);
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        stays[k] = texts[k].text.mayStayAtWish && placer.clearAt(texts[k].text, texts[k].record, texts[k].text.text, true);
     placer.scene_->truncate(fixedItems);
     for (std::size_t k = 0; k < texts.size(); ++k)
         if (stays[k]) placer.stand(texts[k].text.text, texts[k].record, texts[k].text.group);

@@ -80,6 +80,11 @@ TEST(Placing, ATextThatMayNotStayWhereItsRuleDrawsItLeavesThatPlaceClearAsItIs) 
     const Placement p = placer.place(t, 1, 2);
     EXPECT_EQ(p.way, Placement::AtSpot);
     EXPECT_EQ(p.text.at, (Point{1000, 1200}));
+    // The same in a whole figure's placing, where the texts clear at their wishes stay first.
+    const std::vector<FigureRecord> records = {lineFrom(900, 2000, 1300, 2000), textAt(1000, 1000, "1.000")};
+    const auto placed = placeTexts(records, {}, {{1, t}}, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::AtSpot);
+    EXPECT_EQ(placed[0].text.at, (Point{1000, 1200}));
 }
 TEST(Placing, ATextOverAnotherTakesTheNearestClearPlace) {
     struct Case {

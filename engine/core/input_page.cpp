@@ -270,7 +270,7 @@ void drawAnchorLine(FigureList& fig, int x0, int y0, double s, double xmin, doub
     if (!anchorReach(yb, xb)) return;
     const int x1 = m.X(c.anchorX), y1 = m.Y(c.anchorY);
     const int x2 = m.X(xb), y2 = m.Y(yb);
-    // The anchor's name and its product's, free texts along the anchor, which is theirs.
+    // The anchor's name and its product's, free texts along the anchor, which they name.
     fig.beginGroup();
     fig.line(x1, y1, x2, y2, 0, 4);
     fig.circle(x1, y1, 12, 2);
@@ -279,6 +279,8 @@ void drawAnchorLine(FigureList& fig, int x0, int y0, double s, double xmin, doub
     auto anchorText = [&](int x, int y, const std::string& text) {
         figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 60, text, w);
         t.names = {{double(x1), double(y1), double(x2), double(y2)}};
+        // Along its anchor, beside it: the anchor is its own only for its leader.
+        t.mayTouchOwnLines = false;
         fig.freeText(std::move(t), FigureList::TextForm::Narrow);
     };
     anchorText(mx + 3, my - 3, "グラウンドアンカー");

@@ -84,6 +84,13 @@ struct RowFrame {
     }
 };
 
+// The values of a fan keep this far apart, a little more than the room a value keeps off
+// other texts.
+constexpr int kFanGap = 14;
+// A fan stands this far beyond the rule's rows of the rows on its line, so that its leaders
+// slant steeply enough to pass the corners of the texts beside theirs.
+constexpr int kFanDepth = 50;
+
 }  // namespace
 
 void BlockFigureDraft::raw(std::string line) {
@@ -132,7 +139,7 @@ void BlockFigureDraft::value(int x, int y, int size, std::string text, bool upri
     records_.push_back(std::move(r));
 }
 
-figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v) const {
+figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed) const {
     namespace fg = figure_geometry;
     fg::FreeText t = fg::freeTextAt(v.x1, v.y1, v.size, v.text, v.angle);
     t.textRoom = kValueRoom;
@@ -158,6 +165,12 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v) const {
     // The rule's other forms: over its dimension (centred, from its start, to its end), beside
     // either end, on either side of the line.
     const int centre = up ? (v.from + v.to) / 2 + tw / 2 - tw : (v.from + v.to) / 2 - tw / 2;
+    // In a row whose values overlap where the rule puts them, its packed place first: there it
+    // leaves the others theirs.
+    if (packed) {
+        t.spots.push_back(*packed);
+        t.mayStayAtWish = false;
+    }
     for (const int side : {ruleSide, -ruleSide})
         for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) t.spots.push_back(row.spot(side, u0));
     // Then further rows on either side, or a spot along its row off its dimension, with a
@@ -172,7 +185,146 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v) const {
     return t;
 }
 
+BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
+    namespace fg = figure_geometry;
+    Packing out;
+    out.spots.resize(records_.size());
+    // Each value in its row's frame: u along the row, its rule's start and its side.
+    struct Along {
+        std::size_t record;
+        int row, line, angle, side, tw, size, u0, mid, from, to;
+    };
+    std::vector<Along> values;
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+        const Record& v = records_[k];
+        if (v.kind != Kind::Value || v.row < 0) continue;
+        const bool up = v.angle == 90;
+        const int tw = fg::textLength(v.text, v.size);
+        values.push_back({k, v.row, v.line, v.angle, (up ? v.x1 : v.y1) < v.line ? -1 : 1, tw, v.size,
+                          up ? v.y1 - tw : v.x1, (v.from + v.to) / 2, v.from, v.to});
+    }
+    const auto byMiddle = [](const Along& a, const Along& b) { return a.mid < b.mid; };
+    // The figure's bounds along a row; the room along its line: the bounds, short of the rows
+    // on the same line beside it (their dimensions and their values where the rule puts them).
+    const auto bounds = [](const Along& a, int& lo, int& hi) {
+        const bool up = a.angle == 90;
+        lo = static_cast<int>(up ? kBlockFigureBounds.t : kBlockFigureBounds.l) + kFanGap;
+        hi = static_cast<int>(up ? kBlockFigureBounds.b : kBlockFigureBounds.r) - kFanGap;
+    };
+    const auto room = [&](const Along& a, int& lo, int& hi) {
+        bounds(a, lo, hi);
+        for (const Along& o : values) {
+            if (o.row == a.row || o.angle != a.angle || o.line != a.line) continue;
+            if (o.from >= a.to) hi = std::min(hi, std::min(o.from, o.u0) - kFanGap);
+            if (o.to <= a.from) lo = std::max(lo, std::max(o.to, o.u0 + o.tw) + kFanGap);
+        }
+    };
+    for (int row = 0; row < rows_; ++row) {
+        std::vector<Along> sides[2];   // above or left of the line, below or right
+        for (const Along& a : values)
+            if (a.row == row) sides[a.side < 0 ? 0 : 1].push_back(a);
+        if (sides[0].empty() && sides[1].empty()) continue;
+        for (auto& v : sides) std::stable_sort(v.begin(), v.end(), byMiddle);
+        const Along& first = sides[0].empty() ? sides[1].front() : sides[0].front();
+        const bool up = first.angle == 90;
+        int a0 = std::min(first.from, first.to), a1 = a0, widest = 0;
+        for (const auto& v : sides)
+            for (const Along& a : v) a0 = std::min({a0, a.from, a.to}), a1 = std::max({a1, a.from, a.to}), widest = std::max(widest, a.tw);
+        // Its rule's rows: along its dimensions and a value's width beyond either end.
+        int lo, hi;
+        room(first, lo, hi);
+        lo = std::max(lo, a0 - widest), hi = std::min(hi, a1 + widest);
+        // Whether a side's values fit its rule's row side by side.
+        const auto fits = [&](const std::vector<Along>& v) {
+            long long length = 0;
+            for (const Along& a : v) length += a.tw + kFanGap;
+            return length - kFanGap <= static_cast<long long>(hi) - lo;
+        };
+        if (fits(sides[0]) && fits(sides[1])) continue;
+        // The row's view: the nearest across its line of those beside its dimensions.
+        int outward = 0;
+        double nearest = 1e300;
+        for (const auto& b : views_) {
+            const double l0 = up ? b[1] : b[0], l1 = up ? b[3] : b[2], near = up ? b[0] : b[1], far = up ? b[2] : b[3];
+            if (l1 <= a0 || l0 >= a1) continue;
+            if (far <= first.line && first.line - far < nearest) outward = 1, nearest = first.line - far;
+            if (near >= first.line && near - first.line < nearest) outward = -1, nearest = near - first.line;
+        }
+        if (outward == 0) continue;
+        const int in = outward < 0 ? 1 : 0;   // the side toward the view
+        // Toward the view, in order, each that can stand over its own dimension clear of the one
+        // before (as near its rule's place as that leaves it) stays in its row; the others, and
+        // every value of the side away from the view, join the fan.
+        std::vector<Along> fan = sides[1 - in];
+        int next = lo;
+        for (const Along& a : sides[in]) {
+            const int d0 = std::min(a.from, a.to), d1 = std::max(a.from, a.to);
+            const int u = std::max({a.u0, next, d0 - a.tw + 1});
+            if (u > d1 - 1 || u + a.tw > hi) {
+                fan.push_back(a);
+                continue;
+            }
+            const Record& v = records_[a.record];
+            const RowFrame frame{a.tw, static_cast<int>(std::trunc(0.4 * v.size)), static_cast<int>(std::trunc(1.4 * v.size)),
+                                 a.line, a.angle};
+            out.spots[a.record] = frame.spot(in == 0 ? -1 : 1, u);
+            next = u + a.tw + kFanGap;
+        }
+        // The fan: beyond the rule's rows of the rows on its line, each value turned across the
+        // line, side by side in the order of their dimensions about their middle, inside the
+        // figure's bounds.
+        std::stable_sort(fan.begin(), fan.end(), byMiddle);
+        int blo, bhi;
+        bounds(first, blo, bhi);
+        const int size = first.size, pitch = size + kFanGap;
+        const int n = static_cast<int>(fan.size());
+        const int width = n * pitch - kFanGap;
+        if (n == 0 || width > bhi - blo) continue;
+        double centre = 0;
+        for (const Along& a : fan) centre += a.mid;
+        centre /= n;
+        const int start = std::clamp(static_cast<int>(std::lround(centre - width / 2.0)), blo, bhi - width);
+        const int depth = static_cast<int>(std::trunc(1.4 * size)) + kFanGap + kFanDepth;
+        int far = 0;
+        for (int k = 0; k < n; ++k) {
+            const Along& a = fan[static_cast<std::size_t>(k)];
+            const int c0 = start + k * pitch;   // its start along the row
+            far = std::max(far, depth + a.tw);
+            fg::Spot spot;
+            spot.leader = true;
+            if (!up) {
+                spot.angle = 90;
+                spot.at = {c0 + size, outward > 0 ? a.line + depth + a.tw : a.line - depth};
+            } else {
+                spot.angle = 0;
+                spot.at = {outward > 0 ? a.line + depth : a.line - depth - a.tw, c0 + size};
+            }
+            out.spots[a.record] = spot;
+        }
+        // The stretch the fan takes: free texts standing there go out beyond it.
+        const double f0 = start - kFanGap, f1 = start + width + kFanGap;
+        const double g0 = first.line + outward * depth, g1 = first.line + outward * (far + kFanGap);
+        const double c0 = std::min(g0, g1), c1 = std::max(g0, g1);
+        out.fans.push_back({up ? c0 : f0, up ? f0 : c0, up ? c1 : f1, up ? f1 : c1, up, outward});
+    }
+    return out;
+}
+
 void BlockFigureDraft::write(FigureList& fig) const {
+    const Packing packing = packedPlaces();
+    const auto& packed = packing.spots;
+    // A free text (a view's title) where a fan of values stands goes out beyond it.
+    std::vector<figure_geometry::FreeText> frees = frees_;
+    for (figure_geometry::FreeText& t : frees)
+        for (const Fan& f : packing.fans) {
+            double l, tp, r, b;
+            figure_geometry::labelArea(t.text).bounds(l, tp, r, b);
+            if (r <= f.l || l >= f.r || b <= f.t || tp >= f.b) continue;
+            const int d = static_cast<int>(std::ceil(f.up ? (f.outward > 0 ? f.r - l : r - f.l) : (f.outward > 0 ? f.b - tp : b - f.t)));
+            const int dx = f.up ? f.outward * d : 0, dy = f.up ? 0 : f.outward * d;
+            t.text.at.x += dx, t.text.at.y += dy;
+            for (figure_geometry::Spot& s : t.spots) s.at.x += dx, s.at.y += dy;
+        }
     int open = -1;
     for (const Record& r : records_) {
         if (r.row != open && r.kind != Kind::Raw && r.kind != Kind::Text && r.kind != Kind::Free) {
@@ -184,8 +336,8 @@ void BlockFigureDraft::write(FigureList& fig) const {
         case Kind::Raw: fig.raw(r.text); break;
         case Kind::Line: fig.line(r.x1, r.y1, r.x2, r.y2, r.type, r.width); break;
         case Kind::Text: fig.text(r.x1, r.y1, r.size, r.type, r.text, r.angle); break;
-        case Kind::Value: fig.freeText(freeValue(r)); break;
-        case Kind::Free: fig.freeText(frees_[static_cast<std::size_t>(r.free)]); break;
+        case Kind::Value: fig.freeText(freeValue(r, packed[static_cast<std::size_t>(&r - records_.data())])); break;
+        case Kind::Free: fig.freeText(frees[static_cast<std::size_t>(r.free)]); break;
         }
     }
     if (open >= 0) fig.endGroup();

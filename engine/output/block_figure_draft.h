@@ -8,10 +8,13 @@
 // dimension, beside either end, on either side of the line), else a further row on either
 // side of the line or a spot along its row off its dimension, with a leader from its
 // dimension, else the placing's nearest clear place, and at the last one off the drawing on
-// a leader. Lines stay where they are; a moved value's leader crosses no line but its
-// row's.
+// a leader. A row of more values than its rule's two rows hold side by side first fans out
+// away from its view (packedPlaces()), and a free text where the fan stands (its view's
+// title) goes out beyond it. Lines stay where they are; a moved value's leader crosses no
+// line but its row's.
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,7 +71,26 @@ private:
         int line = 0, from = 0, to = 0;
         int free = -1;   // a free text: its number in frees_
     };
-    figure_geometry::FreeText freeValue(const Record& v) const;
+    // A value: `packed`, where its row's packing puts it (packedPlaces()).
+    figure_geometry::FreeText freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed) const;
+    // Where the values of a row are more than its rule's two rows hold side by side, those
+    // toward its view that can stand over their own dimensions stay in their row (each clear
+    // of the one before), and the others stand further out on the side away from the view,
+    // turned across the line, side by side in the order of their dimensions, each on a leader
+    // from its own (a fan: no leader crosses another). `spots` holds the place so given to
+    // each value record (by its number among the records), `fans` the stretch each fan takes
+    // (left, top, right, bottom; of an upright row or a level one) and its side (+1 below or
+    // right).
+    struct Fan {
+        double l, t, r, b;
+        bool up;
+        int outward;
+    };
+    struct Packing {
+        std::vector<std::optional<figure_geometry::Spot>> spots;
+        std::vector<Fan> fans;
+    };
+    Packing packedPlaces() const;
     std::vector<Record> records_;
     std::vector<figure_geometry::FreeText> frees_;
     std::vector<std::array<double, 4>> views_;

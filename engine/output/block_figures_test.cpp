@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/body/body_test_fixture.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/section_polygons.h"
@@ -280,6 +283,67 @@ TEST(BlockFigureDraft, CrowdedValuesTakeFurtherRowsWithLeaders) {
         EXPECT_LE(x1, 1060) << s;
     }
     EXPECT_GT(fromTheLine, 0);
+}
+
+// Twenty-four dimensions of 30 units under a view (a caisson of many rooms and partitions at
+// a small scale): 24 values of 125 units, more than the rule's two rows hold along 720 units.
+// Placed, none stands over another (10 units apart), the values that left the rows stand below
+// the line, away from the view, turned across it, each on a leader from its own dimension no
+// longer than the reach; no two leaders cross.
+TEST(BlockFigureDraft, ARowOfMoreValuesThanItsRowsHoldFansOutAwayFromItsView) {
+    FigureLayout l;
+    l.s = 100;
+    BlockFigureDraft draft;
+    draft.view({1000, 500, 1720, 950});
+    draft.beginRow();
+    draft.line(1000, 1000, 1720, 1000, 0, 2);
+    writeDimensionChain(draft, l, 1000, 1000, std::vector<double>(24, 0.3), -1);
+    draft.endRow();
+    std::vector<std::string> leaders;
+    const auto texts = textsOf(placedLines(draft), &leaders);
+    ASSERT_EQ(texts.size(), 24u);
+    struct Box {
+        int l, t, r, b;
+    };
+    const auto box = [](const WrittenText& t) {
+        return t.angle == 90 ? Box{t.x - 50, t.y - 125, t.x, t.y} : Box{t.x, t.y - 50, t.x + 125, t.y};
+    };
+    int turned = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Box a = box(texts[i]);
+        if (texts[i].angle == 90) {
+            ++turned;
+            EXPECT_GT(a.t, 1000) << texts[i].x << ", " << texts[i].y;
+        }
+        for (std::size_t k = i + 1; k < texts.size(); ++k) {
+            const Box b = box(texts[k]);
+            const bool apart = a.r + 10 <= b.l || b.r + 10 <= a.l || a.b + 10 <= b.t || b.b + 10 <= a.t;
+            EXPECT_TRUE(apart) << i << " at " << texts[i].x << ", " << texts[i].y << " and " << k << " at " << texts[k].x
+                               << ", " << texts[k].y;
+        }
+    }
+    EXPECT_GT(turned, 8);
+    struct Seg {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Seg> own;
+    for (const std::string& s : leaders) {
+        int x1, y1, x2, y2;
+        std::sscanf(s.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2);
+        if (y1 == 990 && y2 == 1010) continue;   // a tick
+        EXPECT_EQ(y1, 1000) << s;
+        EXPECT_GE(x1, 1000) << s;
+        EXPECT_LE(x1, 1720) << s;
+        EXPECT_LE(std::hypot(x2 - x1, y2 - y1), kValueReach) << s;
+        own.push_back({double(x1), double(y1), double(x2), double(y2)});
+    }
+    const auto side = [](const Seg& s, double x, double y) { return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1); };
+    for (std::size_t i = 0; i < own.size(); ++i)
+        for (std::size_t k = i + 1; k < own.size(); ++k) {
+            const Seg &a = own[i], &b = own[k];
+            const bool cross = side(a, b.x1, b.y1) * side(a, b.x2, b.y2) < 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) < 0;
+            EXPECT_FALSE(cross) << a.x1 << " " << a.x2 << " and " << b.x1 << " " << b.x2;
+        }
 }
 
 }  // namespace

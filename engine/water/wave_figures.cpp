@@ -215,6 +215,8 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
             free.names = {{double(xm), double(y1), double(xm), double(y2)}};
             free.family = kDimensionValues;
             free.textRoom = kHeightTextRoom;
+            // Its arrow is its own only for its leader: the height stands beside it, never on it.
+            free.mayTouchOwnLines = false;
             f.freeText(std::move(free));
         }
         f.endGroup();
@@ -238,8 +240,13 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
         }
         if (regions) {
             const std::string note = "※ 層厚の()内は領域1～3を示す";
-            f.freeText(figure_geometry::freeTextAt(xBase - (bytes(note) * 30 - 180), fr.h + 90, 60, note),
-                       FigureList::TextForm::Narrow);
+            // A note of the whole figure names no part: where a value stands over it, it goes
+            // down by steps of half its height rather than off on a leader.
+            const int noteX = xBase - (bytes(note) * 30 - 180), noteY = fr.h + 90;
+            figure_geometry::FreeText free = figure_geometry::freeTextAt(noteX, noteY, 60, note);
+            constexpr int kNoteStep = 30, kNoteSteps = 12;
+            for (int k = 1; k <= kNoteSteps; ++k) free.spots.push_back({{noteX, noteY + k * kNoteStep}, 0, false});
+            f.freeText(std::move(free), FigureList::TextForm::Narrow);
         }
     }
     return label;
@@ -258,6 +265,9 @@ void upliftWidth(FigureList& f, int x, int y, const std::string& text, int x1, i
     figure_geometry::FreeText free = figure_geometry::freeTextAt(x, y, 50, text);
     free.names = {{double(x1), double(arrowY), double(x2), double(arrowY)}};
     free.family = kDimensionValues;
+    // Its arrow and extension lines are its own only for its leader: a width wider than its
+    // arrow leaves the arrow's heads and ends clear.
+    free.mayTouchOwnLines = false;
     f.freeText(std::move(free), FigureList::TextForm::Narrow);
 }
 
