@@ -558,7 +558,6 @@ TEST(FigureSweep, TheWavePressureHeightsWidthsAndNoteStandClear) {
     expectKindClear(1, {52, 111}, "HAATSU HZU");
     expectKindClear(2, {122, 132}, "HAATSU HZU");
 }
-}
 
 // The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high
 // above the anchor; a 90° text runs upwards with its box left of the anchor).
