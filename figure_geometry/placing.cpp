@@ -271,8 +271,10 @@ struct Placer::Deferred {
     std::vector<int> start, order;
     std::vector<char> cellTaken, taken;   // a cell's records in the scene; a record's
     std::size_t left = 0;                 // the records not yet taken
-    int column(double x) const { return std::clamp(static_cast<int>(std::floor((x - x0) / cell)), 0, columns - 1); }
-    int row(double y) const { return std::clamp(static_cast<int>(std::floor((y - y0) / cell)), 0, rows - 1); }
+    int column(double x) const { return cellOf((x - x0) / cell, columns); }
+    int row(double y) const { return cellOf((y - y0) / cell, rows); }
+    // The cell of c cells from the first, of n (the edge cells hold what lies beyond, however far).
+    static int cellOf(double c, int n) { return c < 1 ? 0 : c >= n - 1 ? n - 1 : static_cast<int>(c); }
 };
 
 void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<int>& groups, const std::vector<char>& skip) {
