@@ -251,6 +251,28 @@ TEST(Placing, TheLastResortStandsOffTheDrawingOnALeaderThatPassesNoText) {
     EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
 }
 
+TEST(Placing, TheLastResortLooksAsFarAsTheDrawingReaches) {
+    // Right of the crowded sheet upright lines every 40 from 4020 to 5980 run its whole height,
+    // where nothing asked about a place has come near them before the last resort: it looks
+    // past them all the same. A leader passes no text only along the row; the first step along
+    // it whose box clears the last line by 3 and a pen's half is 3950 from the point, its box
+    // centred at (6050, 1975): anchor (5988, 2000).
+    std::vector<FigureRecord> records = crowdedSheet();
+    const FigureRecord value = records.back();
+    records.pop_back();
+    for (int x = 4020; x <= 5980; x += 40) records.push_back(lineFrom(x, 0, x, 4000));
+    records.push_back(value);
+    FreeText t = freeAt(2000, 2000, "1.000");
+    t.names = {{2100, 1975, 2100, 1975}};
+    t.search = false;
+    const std::vector<FreeTextOf> texts = {{static_cast<int>(records.size() - 1), t}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Outside);
+    EXPECT_TRUE(placed[0].clear);
+    EXPECT_EQ(placed[0].text.at, (Point{5988, 2000}));
+    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
 TEST(Placing, TheLastResortOfAFigureWithFarRecordsTakesTheSamePlaceAtOnce) {
     // Figures with records far off the sheet (of absurd coordinates): a line and a text out in
     // the directions the last resort looks along from the named point, up to 400 000 units
