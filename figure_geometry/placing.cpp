@@ -324,8 +324,10 @@ struct Placer::Deferred {
     std::vector<int> start, order;
     std::vector<char> cellTaken, taken;   // a cell's records in the scene; a record's
     std::size_t left = 0;                 // the records not yet taken
-    int column(double x) const { return std::clamp(static_cast<int>(std::floor((x - x0) / cell)), 0, columns - 1); }
-    int row(double y) const { return std::clamp(static_cast<int>(std::floor((y - y0) / cell)), 0, rows - 1); }
+    int column(double x) const { return cellOf((x - x0) / cell, columns); }
+    int row(double y) const { return cellOf((y - y0) / cell, rows); }
+    // The cell of c cells from the first, of n (the edge cells hold what lies beyond, however far).
+    static int cellOf(double c, int n) { return c < 1 ? 0 : c >= n - 1 ? n - 1 : static_cast<int>(c); }
 };
 
 void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<int>& groups, const std::vector<char>& skip) {
@@ -663,12 +665,20 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     const double cx = (l + r) / 2 - wish.x, cy = (tp + b) / 2 - wish.y;   // the box's centre from the anchor
     const Corner from = t.names.empty() ? Corner{(l + r) / 2, (tp + b) / 2} : nearestOnPart(wish, t.names);
     double el = std::min(bounds_.l, l), et = std::min(bounds_.t, tp), er = std::max(bounds_.r, r), eb = std::max(bounds_.b, b);
+    // How far out it looks over a box that holds the text and what it names: past the box's
+    // farthest corner by the text's extent and a margin.
+    auto reachOver = [&] {
+        return std::max({std::hypot(from.first - el, from.second - et), std::hypot(from.first - er, from.second - et),
+                         std::hypot(from.first - el, from.second - eb), std::hypot(from.first - er, from.second - eb)}) +
+               std::hypot(r - l, b - tp) + 100;
+    };
+    // Further off than the bounds' reach every place stands outside them; out to the extent of
+    // everything drawn (a far record's too).
+    const double boundsReach = reachOver();
     standDeferred();
     for (const Scene::Item& item : scene_->items())
         el = std::min(el, item.l), et = std::min(et, item.t), er = std::max(er, item.r), eb = std::max(eb, item.b);
-    const double far = std::max({std::hypot(from.first - el, from.second - et), std::hypot(from.first - er, from.second - et),
-                                 std::hypot(from.first - el, from.second - eb), std::hypot(from.first - er, from.second - eb)}) +
-                       std::hypot(r - l, b - tp) + 100;
+    const double far = reachOver();
     // Of the places whose leader passes no text, those whose leader crosses no line of another
     // group (another dimension's row) that the text may not cross, nor one of no group that its
     // barrier names (another diagram), first.
@@ -694,9 +704,54 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     // texts about a value's dimension are narrow.
     constexpr int kDirections = 288;
     constexpr double kStep = 25;
-    for (int k = 0; k < kDirections; ++k) {
+    // Beyond the bounds' reach every place stands outside the bounds, where only what is drawn
+    // decides whether it stands clear: along a direction, the places of a stretch between the
+    // parts of the drawing it meets all do, and differ only by their leaders' slant. Out there
+    // the first place of each such stretch stands for it: the walk goes on from the next part
+    // the direction meets and ends past the last, so that however far a far record sets the
+    // extent of what is drawn, it does not step out through the empty space towards it. Only
+    // what reaches out of the bounds drawn in by the text's extent and room can meet a place off
+    // them.
+    const double room = std::max(t.textRoom, t.lineRoom) + 2;   // and two units for the rounding of an anchor
+    const double ol = l - wish.x, ot = tp - wish.y, orr = r - wish.x, ob = b - wish.y;   // its box from its anchor
+    std::vector<std::array<double, 4>> rim;
+    bool rimMade = false;
+    // The least radius from `rad` on at which a place along (ux, uy) may meet what the rim holds
+    // (`rad` itself where one may now); 1e300 for none.
+    auto nextMeeting = [&](double ux, double uy, double rad) {
+        if (!rimMade) {
+            const double in = std::max(r - l, b - tp) + room;
+            for (const Scene::Item& item : scene_->items())
+                if (!(item.l > bounds_.l + in && item.r < bounds_.r - in && item.t > bounds_.t + in && item.b < bounds_.b - in))
+                    rim.push_back({item.l, item.t, item.r, item.b});
+            rimMade = true;
+        }
+        // The radii at which the anchor's coordinate p0 + u rad lies within [lo, hi].
+        auto within = [](double p0, double u, double lo, double hi, double& s, double& e) {
+            if (std::fabs(u) < 1e-12) {
+                s = -1e300, e = 1e300;
+                return lo <= p0 && p0 <= hi;
+            }
+            s = (lo - p0) / u, e = (hi - p0) / u;
+            if (s > e) std::swap(s, e);
+            return true;
+        };
+        const double x0 = from.first - cx, y0 = from.second - cy;
+        double next = 1e300;
+        // Where the place's box grown by its room meets the part's box.
+        for (const auto& [pl, pt, pr, pb] : rim) {
+            double s1, e1, s2, e2;
+            if (!within(x0, ux, pl - orr - room, pr - ol + room, s1, e1) || !within(y0, uy, pt - ob - room, pb - ot + room, s2, e2))
+                continue;
+            const double s = std::max(s1, s2), e = std::min(e1, e2);
+            if (s <= e && e >= rad) next = std::min(next, std::max(s, rad));
+        }
+        return next;
+    };
+    // The places along direction k at the steps after `start` out to `end`.
+    auto walk = [&](int k, double start, double end, bool overStretches) {
         const double ux = std::cos(2 * kPlacingPi * k / kDirections), uy = std::sin(2 * kPlacingPi * k / kDirections);
-        for (double rad = kStep; rad <= far; rad += kStep) {
+        for (double rad = start + kStep; rad <= end; rad += kStep) {
             if (best.final(rad)) break;
             const int ax = static_cast<int>(std::lround(from.first + ux * rad - cx));
             const int ay = static_cast<int>(std::lround(from.second + uy * rad - cy));
@@ -724,8 +779,23 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 best.text = at, best.leader = leader;
             }
             if (crossed == 0 && met == 0 && !outside) break;
+            if (overStretches) {
+                // On to the last step before the next part it may meet.
+                const double next = nextMeeting(ux, uy, rad);
+                if (next >= 1e300) break;
+                rad = std::max(rad, kStep * std::floor(next / kStep) - kStep);
+            }
         }
-    }
+    };
+    // Within the bounds' reach first, each direction in turn; then, unless a place there has a
+    // leader that passes no text and crosses no barrier, on out to the extent of what is drawn.
+    // A place further off stands outside the bounds and further off than any within the reach:
+    // it outdoes one of them only by a better leader, so that this order finds the place one
+    // walk out to the extent, direction by direction, would.
+    const double inner = std::min(far, boundsReach);
+    for (int k = 0; k < kDirections; ++k) walk(k, 0, inner, false);
+    if (!(best.found && best.crossed == 0 && best.met == 0))
+        for (int k = 0; k < kDirections; ++k) walk(k, kStep * std::floor(inner / kStep), far, true);
     p.text = best.found ? best.text : t.text;
     p.leader = best.leader;
     p.way = Placement::Outside;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "figure_geometry/clashes/label_clashes.h"
@@ -224,19 +225,26 @@ TEST(Placing, ATextWithNoRoomNearWhatItNamesTakesALeader) {
     EXPECT_TRUE(kept[0].leader);
 }
 
-TEST(Placing, TheLastResortStandsOffTheDrawingOnALeaderThatPassesNoText) {
-    // Texts every 60 down (rows at 80, 140, ... 2000 ...) and 135 across over the whole sheet, but in the row of the named
-    // point (2100, 1975) right of 2000, where upright lines every 40 from 2100 to 3980 leave
-    // no room for a text; the value's wish is covered. The only place whose leader passes no
-    // text is beyond the sheet's right edge along that row: on the ray to the right, 1950 from
-    // the point (the first step of 50 whose box clears the last line by 3 and a pen's half),
-    // its box centred at (4050, 1975): anchor (3988, 2000).
+// Texts every 60 down (rows at 80, 140, ... 2000 ...) and 135 across over the whole sheet, but
+// in the row of the named point (2100, 1975) right of 2000, where upright lines every 40 from
+// 2100 to 3980 leave no room for a text; the wish of the value "1.000", the last record, is
+// covered.
+std::vector<FigureRecord> crowdedSheet() {
     std::vector<FigureRecord> records;
     for (int y = 80; y <= 3990; y += 60)
         for (int x = 0; x + 125 <= 4000; x += 135)
             if (!(y == 2000 && x > 2000)) records.push_back(textAt(x, y, "9.999"));
     for (int x = 2100; x <= 4000; x += 40) records.push_back(lineFrom(x, 1945, x, 2005));
     records.push_back(textAt(2000, 2000, "1.000"));
+    return records;
+}
+
+TEST(Placing, TheLastResortStandsOffTheDrawingOnALeaderThatPassesNoText) {
+    // On the crowded sheet the only place whose leader passes no text is beyond the sheet's
+    // right edge along the named point's row: on the ray to the right, 1950 from the point
+    // (the first step of 25 whose box clears the last line by 3 and a pen's half), its box
+    // centred at (4050, 1975): anchor (3988, 2000).
+    const std::vector<FigureRecord> records = crowdedSheet();
     FreeText t = freeAt(2000, 2000, "1.000");
     t.names = {{2100, 1975, 2100, 1975}};
     const std::vector<FreeTextOf> texts = {{static_cast<int>(records.size() - 1), t}};
@@ -246,6 +254,71 @@ TEST(Placing, TheLastResortStandsOffTheDrawingOnALeaderThatPassesNoText) {
     EXPECT_EQ(placed[0].text.at, (Point{3988, 2000}));
     ASSERT_TRUE(placed[0].leader);
     EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
+TEST(Placing, TheLastResortLooksAsFarAsTheDrawingReaches) {
+    // Right of the crowded sheet upright lines every 40 from 4020 to 5980 run its whole height,
+    // where nothing asked about a place has come near them before the last resort: it looks
+    // past them all the same. A leader passes no text only along the row; the first step along
+    // it whose box clears the last line by 3 and a pen's half is 3950 from the point, its box
+    // centred at (6050, 1975): anchor (5988, 2000).
+    std::vector<FigureRecord> records = crowdedSheet();
+    const FigureRecord value = records.back();
+    records.pop_back();
+    for (int x = 4020; x <= 5980; x += 40) records.push_back(lineFrom(x, 0, x, 4000));
+    records.push_back(value);
+    FreeText t = freeAt(2000, 2000, "1.000");
+    t.names = {{2100, 1975, 2100, 1975}};
+    t.search = false;
+    const std::vector<FreeTextOf> texts = {{static_cast<int>(records.size() - 1), t}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::Outside);
+    EXPECT_TRUE(placed[0].clear);
+    EXPECT_EQ(placed[0].text.at, (Point{5988, 2000}));
+    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
+TEST(Placing, TheLastResortOfAFigureWithFarRecordsTakesTheSamePlaceAtOnce) {
+    // Figures with records far off the sheet (of absurd coordinates): a line and a text out in
+    // the directions the last resort looks along from the named point, up to 400 000 units
+    // away. Off the drawing only what is drawn there counts: the value takes the place it takes
+    // without them, and soon (the last resort does not step out through the empty space towards
+    // the far records).
+    struct Case {
+        const char* what;
+        std::vector<FigureRecord> records;   // the value "1.000" last
+        Point named, at;
+        bool clear;
+    };
+    // "99999999", 200 by 50, from (1900, 1980) to (2100, 2030), over the named point (2000, 2000)
+    // and the value's wish: every leader from the point crosses it. The nearest places clear of
+    // it (10 off) are 75 from the point, below it; of the directions every 1.25 degrees the first
+    // there is 60 degrees round from the right, the box's middle at (2037.5, 2065): anchor
+    // (1975, 2090), its top 10 below the text's bottom.
+    std::vector<FigureRecord> covered = {textAt(1900, 2030, "99999999"), textAt(1950, 2030, "1.000")};
+    std::vector<Case> cases = {{"the crowded sheet", crowdedSheet(), {2100, 1975}, {3988, 2000}, true},
+                               {"a point under a text", covered, {2000, 2000}, {1975, 2090}, false}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FigureRecord value = c.records.back();
+        c.records.pop_back();
+        c.records.push_back(lineFrom(400000, 1975, 400000, 2100));
+        c.records.push_back(lineFrom(-300000, -300000, -299000, -300000));
+        c.records.push_back(textAt(2100, 300000, "far"));
+        c.records.push_back(value);
+        const TextRecord& wish = std::get<TextRecord>(value);
+        FreeText t = freeAt(wish.at.x, wish.at.y, "1.000");
+        t.names = {{double(c.named.x), double(c.named.y), double(c.named.x), double(c.named.y)}};
+        t.search = false;
+        const std::vector<FreeTextOf> texts = {{static_cast<int>(c.records.size() - 1), t}};
+        const auto start = std::chrono::steady_clock::now();
+        const auto placed = placeTexts(c.records, {}, texts, kSheet);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+        EXPECT_EQ(placed[0].way, Placement::Outside);
+        EXPECT_EQ(placed[0].clear, c.clear);
+        EXPECT_EQ(placed[0].text.at, c.at);
+        EXPECT_TRUE(clashesWith(c.records, texts, placed, {}).empty());
+    }
 }
 
 TEST(Placing, ALabelThatLeavesItsPlaceStandsNearerItsOwnPartThanAnyOther) {

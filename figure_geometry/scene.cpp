@@ -9,7 +9,7 @@ namespace figure_geometry {
 namespace {
 
 // Whether a text's angle is a whole quarter turn: its area is then its upright box.
-bool upright(const LabelArea& a) { return std::fmod(std::fabs(a.angle), 90.0) == 0; }
+bool upright(const LabelArea& a) { return a.angle == 0 || a.angle == 90 || std::fmod(std::fabs(a.angle), 90.0) == 0; }
 
 // The scenes this thread keeps to lend; a few, as placings seldom nest.
 constexpr std::size_t kSparedScenes = 4;
