@@ -533,6 +533,11 @@ TEST(FigureSweep, TheWavePressureHeightsWidthsAndNoteStandClear) {
     expectKindClear(2, {122, 132}, "HAATSU HZU");
 }
 
+// A design whose wave-pressure figure had an area number's leader start under the number of
+// the next area, moved over its triangle's middle, so that every leader from there crossed it
+// (seed 4 design 307): every figure of that kind stands clear.
+TEST(FigureSweep, TheWavePressureAreaNumbersLeadersStartClearOfOtherNumbers) { expectKindClear(4, {307}, "HAATSU HZU"); }
+
 // The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high
 // above the anchor; a 90° text runs upwards with its box left of the anchor).
 TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
