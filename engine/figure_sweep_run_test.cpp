@@ -538,6 +538,14 @@ TEST(FigureSweep, TheWavePressureHeightsWidthsAndNoteStandClear) {
 // (seed 4 design 307): every figure of that kind stands clear.
 TEST(FigureSweep, TheWavePressureAreaNumbersLeadersStartClearOfOtherNumbers) { expectKindClear(4, {307}, "HAATSU HZU"); }
 
+// Designs whose case lies beyond the impulsive-coefficient chart, its upright line through the
+// right axis's fraction "d/h" (seed 2 design 424) and through the chart's title (seed 4 design
+// 211): every figure of that kind stands clear.
+TEST(FigureSweep, TheImpulsiveChartsTitlesKeepOffTheLinesOfACaseBeyondIt) {
+    expectKindClear(2, {424}, "B_SH B_SH");
+    expectKindClear(4, {211}, "B_SH B_SH");
+}
+
 // The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high
 // above the anchor; a 90° text runs upwards with its box left of the anchor).
 TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
