@@ -93,10 +93,9 @@ struct Gap {
 
 // Whose the records of one figure are. The default lets nothing touch a text but a leader that
 // ends at it; where the figure's list tells what each record is (`roles`), each free text that
-// names a part of the figure stands within kLabelReach of it (by the gap to its box), no nearer
-// to another part of its family, or on a leader of at most kLeaderReach measured from the
-// leader's far end, and inside the figure's frame (the largest rectangle its lines draw, else
-// the sheet).
+// names a part of the figure stands within kLabelReach of it (by the gap to its box) or on a
+// leader of at most kLeaderReach measured from the leader's far end, and every free text inside
+// the figure's frame (frame()).
 class FigureOwnership {
 public:
     explicit FigureOwnership(const viewer::Figure& f, const figure_geometry::FigureRoles* roles = nullptr)
@@ -109,7 +108,7 @@ public:
     // what of it crosses (crossing()'s words).
     virtual std::string recordKind(std::size_t, const std::string& what) const { return what; }
     // The labels that stand away from what they name or outside the frame, one line each.
-    virtual std::vector<std::string> farLabels() const { return roles_ ? rolesFarLabels() : std::vector<std::string>{}; }
+    virtual std::vector<std::string> farLabels() const { return roles_ ? rolesFarLabels(false) : std::vector<std::string>{}; }
 
 protected:
     // The figure's frame (left, top, right, bottom): the largest rectangle four lines in a row
@@ -164,7 +163,8 @@ protected:
         }
         return out;
     }
-    std::vector<std::string> rolesFarLabels() const {
+    // With `nearest`, also each that stands nearer to what another of its family names.
+    std::vector<std::string> rolesFarLabels(bool nearest) const {
         const std::vector<figure_geometry::RecordRole>& r_ = *roles_;
         std::vector<std::string> out = outsideFrame();
         using figure_geometry::RecordRole;
@@ -193,7 +193,7 @@ protected:
                 out.push_back(name + " stands " + std::to_string(static_cast<int>(own)) + " units from what it names");
                 continue;
             }
-            for (std::size_t k = 0; k < r_.size(); ++k) {
+            for (std::size_t k = 0; nearest && k < r_.size(); ++k) {
                 const RecordRole& other = r_[k];
                 if (k == i || other.kind != RecordRole::Free || role.family == 0 || other.family != role.family || other.names.empty())
                     continue;
@@ -396,6 +396,8 @@ private:
 class RolesOwnership : public FigureOwnership {
 public:
     RolesOwnership(const viewer::Figure& f, const figure_geometry::FigureRoles& roles) : FigureOwnership(f, &roles), r_(roles.roles) {}
+
+    std::vector<std::string> farLabels() const override { return rolesFarLabels(true); }
 
     const char* exemption(std::size_t i, std::size_t k) const override {
         if (!figure_geometry::ownRecord(r_, i, k)) return nullptr;
