@@ -112,9 +112,10 @@ public:
 
 protected:
     // The figure's frame (left, top, right, bottom): the largest rectangle four lines in a row
-    // draw that holds every record but the free texts and their leaders, else the sheet (its
-    // width and its height line).
-    void frame(double& l, double& t, double& r, double& b) const {
+    // draw that holds every record of fixed place (`placed(k)`: the record k is none, such as a
+    // free text or its leader), else the sheet (its width and its height line).
+    template <class Placed>
+    void frame(double& l, double& t, double& r, double& b, Placed placed) const {
         l = 0, t = 0, r = figure_geometry::kFigureWidthUnits, b = f_.heightUnits > 0 ? f_.heightUnits : 1e300;
         double best = 0;
         const auto& rec = f_.records;
@@ -136,9 +137,7 @@ protected:
             // A frame holds every record of fixed place.
             bool holds = true;
             for (std::size_t k = 0; k < rec.size() && holds; ++k) {
-                if (roles_ && k < roles_->size() &&
-                    ((*roles_)[k].kind == figure_geometry::RecordRole::Free || (*roles_)[k].kind == figure_geometry::RecordRole::Leader))
-                    continue;
+                if (placed(k)) continue;
                 viewer::Point lo{1 << 30, 1 << 30}, hi{-(1 << 30), -(1 << 30)};
                 figure_geometry::extendBy(hi, rec[k]);
                 for (const auto& stroke : figure_geometry::strokesOf(rec[k]))
@@ -148,15 +147,23 @@ protected:
             if (holds) best = areaOf, l = x0, t = y0, r = x1, b = y1;
         }
     }
-    // Every free text that stands outside the frame, one line each.
+    // Whether the record k is a free text (its figure's roles tell).
+    bool movable(std::size_t k) const { return roles_ && k < roles_->size() && (*roles_)[k].kind == figure_geometry::RecordRole::Free; }
+    // Every free text (where `movable` tells which records those are) that stands outside the
+    // frame, one line each.
     std::vector<std::string> outsideFrame() const {
+        return outsideFrame([&](std::size_t k) { return movable(k); }, [&](std::size_t k) {
+            return movable(k) || (roles_ && k < roles_->size() && (*roles_)[k].kind == figure_geometry::RecordRole::Leader);
+        });
+    }
+    template <class Movable, class Placed>
+    std::vector<std::string> outsideFrame(Movable isMovable, Placed placed) const {
         std::vector<std::string> out;
-        if (!roles_) return out;
         double fl, ft, fr, fb;
-        frame(fl, ft, fr, fb);
-        for (std::size_t i = 0; i < roles_->size(); ++i) {
+        frame(fl, ft, fr, fb, placed);
+        for (std::size_t i = 0; i < f_.records.size(); ++i) {
             const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
-            if ((*roles_)[i].kind != figure_geometry::RecordRole::Free || !t) continue;
+            if (!t || !isMovable(i)) continue;
             double l, tp, r, b;
             figure_geometry::labelArea(*t).bounds(l, tp, r, b);
             if (l < fl - 0.5 || tp < ft - 0.5 || r > fr + 0.5 || b > fb + 0.5) out.push_back("\"" + t->text + "\" stands outside the frame");
@@ -279,8 +286,12 @@ public:
     std::string recordKind(std::size_t k, const std::string&) const override { return figurePartName(d_[k].part); }
 
     std::vector<std::string> farLabels() const override {
-        std::vector<std::string> out = outsideFrame();
+        // Every text the placing places (none of this figure's is of fixed place but its
+        // titles, which stand inside the frame by their rule) inside the frame.
         using P = FigurePart;
+        std::vector<std::string> out = outsideFrame(
+            [&](std::size_t k) { return std::holds_alternative<viewer::TextRecord>(f_.records[k]); },
+            [&](std::size_t k) { return std::holds_alternative<viewer::TextRecord>(f_.records[k]) || d_[k].part == P::Leader; });
         for (std::size_t i = 0; i < f_.records.size(); ++i) {
             const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
             const P part = d_[i].part;

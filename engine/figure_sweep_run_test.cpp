@@ -591,6 +591,17 @@ TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
     EXPECT_NE(all.find("\"p=3\" (a pressure label of layer 2) stands on a leader 903 units long"), std::string::npos) << all;
     // The leader that starts inside "p=3" near its border: excused once, as its own.
     EXPECT_EQ(excused, (figure_geometry::Excused{{"a label's own leader ending at it", 1}}));
+    // "θ=1" beyond the sheet's right side (4200, the figure having no frame): outside it.
+    {
+        viewer::Figure g = f;
+        g.records[7] = text(4150, 2000, "θ=1", 0);
+        figure_geometry::Excused none;
+        const test::FigureFaults beyond = test::figureFaults(g, test::ReactionOwnership(g, drawn), none);
+        std::string lines;
+        for (const std::string& l : beyond.lines) lines += l + "\n";
+        EXPECT_EQ(beyond.byFault.count("far labels: a label outside the frame"), 1u) << lines;
+        EXPECT_NE(lines.find("\"θ=1\" stands outside the frame"), std::string::npos) << lines;
+    }
     // Without the engine's account, the default: the leader too ends at its text; the two
     // lines through texts are faults; no label is known to name anything.
     excused.clear();
