@@ -470,7 +470,47 @@ bool Placer::nearerOwn(const FreeText& t, int owner, const LabelArea& area) cons
     return true;
 }
 
-std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& area) const {
+Corner Placer::leaderStart(const FreeText& t, int owner, const LabelArea& area) const {
+    if (!ringOf(t.names)) return nearestOnPart(area, t.names);
+    // A leader to an area starts at the middle of its corners where no other text covers it,
+    // else at the nearest point inside the ring that none covers (a leader from under a text
+    // would cross it): the same for every place of the text until the scene changes.
+    const std::size_t items = scene_->items().size();
+    if (ringOwner_ == owner && ringItems_ == items) return ringStart_;
+    const Corner middle = nearestOnPart(area, t.names);
+    const double room = halfPen(t.leaderWidth, unitsPerMm_) + 1 + kLeaderAir;
+    const auto covered = [&](double x, double y) {
+        need(x - room, y - room, x + room, y + room);
+        bool hit = false;
+        scene_->eachInBox(x - room, y - room, x + room, y + room, [&](const Scene::Item& item) {
+            if (item.owner == owner || !item.text) return true;
+            hit = segmentCrosses(x - room, y, x + room, y, item.area) || segmentCrosses(x, y - room, x, y + room, item.area);
+            return !hit;
+        });
+        return hit;
+    };
+    Corner start = middle;
+    if (covered(middle.first, middle.second)) {
+        double l = 1e300, tp = 1e300, r = -1e300, b = -1e300;
+        for (const Segment& s : t.names)
+            l = std::min(l, s.ax), tp = std::min(tp, s.ay), r = std::max(r, s.ax), b = std::max(b, s.ay);
+        constexpr double kStep = 5;
+        std::vector<std::pair<double, Corner>> inside;
+        for (double y = tp + kStep; y < b; y += kStep)
+            for (double x = l + kStep; x < r; x += kStep)
+                if (insideRing(t.names, x, y)) inside.push_back({std::hypot(x - middle.first, y - middle.second), {x, y}});
+        std::stable_sort(inside.begin(), inside.end(), [](const auto& a, const auto& c) { return a.first < c.first; });
+        for (const auto& [d, at] : inside)
+            if (!covered(at.first, at.second)) {
+                start = at;
+                break;
+            }
+    }
+    ringOwner_ = owner, ringItems_ = scene_->items().size(), ringStart_ = start;
+    return start;
+}
+
+std::optional<LineRecord> Placer::leaderTo(const FreeText& t, int owner, const LabelArea& area) const {
     double l, tp, r, b;
     area.bounds(l, tp, r, b);
     Corner from;
@@ -480,7 +520,7 @@ std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& a
         wish.bounds(wl, wt, wr, wb);
         from = {(wl + wr) / 2, (wt + wb) / 2};
     } else {
-        from = nearestOnPart(area, t.names);
+        from = leaderStart(t, owner, area);
     }
     const double ex = std::clamp(from.first, l, r), ey = std::clamp(from.second, tp, b);
     const double dx = ex - from.first, dy = ey - from.second, d = std::hypot(dx, dy);
@@ -584,7 +624,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
         if (!clearAt(t, owner, at, false)) return false;
         std::optional<LineRecord> leader;
         if (s.leader) {
-            leader = leaderTo(t, areaOf(at));
+            leader = leaderTo(t, owner, areaOf(at));
             if (leader && (!leaderClear(t, owner, *leader) ||
                            !withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach)))
                 return false;
@@ -638,7 +678,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 if (!leadered && t.nearEnough && !t.nearEnough(area)) continue;
                 std::optional<LineRecord> leader;
                 if (leadered) {
-                    leader = leaderTo(t, area);
+                    leader = leaderTo(t, owner, area);
                     if (leader && (!withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach) ||
                                    !leaderClear(t, owner, *leader)))
                         continue;
@@ -663,7 +703,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     double l, tp, r, b;
     wish.bounds(l, tp, r, b);
     const double cx = (l + r) / 2 - wish.x, cy = (tp + b) / 2 - wish.y;   // the box's centre from the anchor
-    const Corner from = t.names.empty() ? Corner{(l + r) / 2, (tp + b) / 2} : nearestOnPart(wish, t.names);
+    const Corner from = t.names.empty() ? Corner{(l + r) / 2, (tp + b) / 2} : leaderStart(t, owner, wish);
     double el = std::min(bounds_.l, l), et = std::min(bounds_.t, tp), er = std::max(bounds_.r, r), eb = std::max(bounds_.b, b);
     // How far out it looks over a box that holds the text and what it names: past the box's
     // farthest corner by the text's extent and a margin.
@@ -771,7 +811,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 std::swap(all, bounds_);
             }
             if (!clear) continue;
-            const std::optional<LineRecord> leader = leaderTo(t, area);
+            const std::optional<LineRecord> leader = leaderTo(t, owner, area);
             const int crossed = leader ? leaderTexts(owner, *leader) : 0;
             const int met = leader && crossed == 0 ? leaderBarriers(t, owner, *leader) : 0;
             if (best.better(crossed, met, outside, rad)) {

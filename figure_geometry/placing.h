@@ -218,7 +218,10 @@ private:
     // too, those its `barrier` names: another diagram's edges).
     int leaderBarriers(const FreeText& t, int owner, const LineRecord& leader) const;
     int leaderTexts(int owner, const LineRecord& leader) const;
-    std::optional<LineRecord> leaderTo(const FreeText& t, const LabelArea& area) const;
+    // Where a leader to the text at `area` starts on what it names (of a ring, a point inside
+    // it that no other text covers).
+    Corner leaderStart(const FreeText& t, int owner, const LabelArea& area) const;
+    std::optional<LineRecord> leaderTo(const FreeText& t, int owner, const LabelArea& area) const;
     void settle(Placement& p, int owner, int leaderOwner);
     // Whether the area meets one of the areas the text keeps off.
     static bool keptOff(const FreeText& t, const LabelArea& area);
@@ -253,6 +256,11 @@ private:
     mutable std::string areaText_;
     mutable int areaW_ = -1, areaH_ = -1;
     mutable LabelArea area_;
+    // The start of the leaders to the ring the text `ringOwner_` names, while the scene holds
+    // `ringItems_` items.
+    mutable int ringOwner_ = -1;
+    mutable std::size_t ringItems_ = 0;
+    mutable Corner ringStart_;
 };
 
 // What a record of a written figure is to its texts, for the tests of the figures.

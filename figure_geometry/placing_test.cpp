@@ -225,6 +225,26 @@ TEST(Placing, ATextWithNoRoomNearWhatItNamesTakesALeader) {
     EXPECT_TRUE(kept[0].leader);
 }
 
+TEST(Placing, ALeaderToAnAreaStartsWhereNoOtherTextCoversIt) {
+    // The area (1000, 1000), (1600, 1000), (1000, 1600): the middle of its corners (1200, 1200)
+    // lies under "9.999" (1150..1275 by 1175..1225). "3", over that text where its rule puts
+    // it, takes its spot at (1500, 1000) on a leader: from the nearest point inside the area,
+    // on a grid of 5 from its corner, that no text covers within the leader's pen and a unit:
+    // (1200, 1170), 30 above the middle (the first of the two 30 off it, above and below the
+    // text); from the middle it would cross "9.999".
+    const std::vector<FigureRecord> records = {textAt(1150, 1225, "9.999"), textAt(1150, 1225, "3")};
+    FreeText t = freeAt(1150, 1225, "3");
+    t.names = {{1000, 1000, 1600, 1000}, {1600, 1000, 1000, 1600}, {1000, 1600, 1000, 1000}};
+    t.spots = {{{1500, 1000}, 0, true}};
+    const std::vector<FreeTextOf> texts = {{1, t}};
+    const auto placed = placeTexts(records, {}, texts, kSheet);
+    EXPECT_EQ(placed[0].way, Placement::AtSpot);
+    EXPECT_EQ(placed[0].text.at, (Point{1500, 1000}));
+    ASSERT_TRUE(placed[0].leader);
+    EXPECT_EQ(placed[0].leader->a, (Point{1200, 1170}));
+    EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+}
+
 // Texts every 60 down (rows at 80, 140, ... 2000 ...) and 135 across over the whole sheet, but
 // in the row of the named point (2100, 1975) right of 2000, where upright lines every 40 from
 // 2100 to 3980 leave no room for a text; the wish of the value "1.000", the last record, is

@@ -108,9 +108,19 @@ bool writeImpulsiveCoefficientChart(int tide, const WavePressureResult& r) {
     text(f, 2325, 1393, 70, "h-d");
     text(f, 2360, 1477, 70, "h");
     f.line(2500 - 70 - static_cast<int>(std::trunc(70 * 1.7)), 1400, 2444, 1400, 0, 2);
-    text(f, 4017, 1393, 70, "d");
-    text(f, 4017, 1477, 70, "h");
-    f.line(4003, 1400, 4066, 1400, 0, 2);
+    // The case's point, whose lines run down and left from it to the axes: beyond the chart's
+    // right side, where its upright line passes the right axis's fraction (from the fraction's
+    // top down) or its level line reaches it, the fraction stands beyond the point, by the
+    // lines' room and pen.
+    const int px = kX0 + static_cast<int>(std::trunc(r.bermWidthRatio * 200 * 18));
+    const int py = kY0 + static_cast<int>(std::trunc((100 - 100 * r.impulsiveDepthRatio) * 18));
+    constexpr int kFractionLeft = 4003, kFractionRight = 4066, kFractionTop = 1393 - 70, kFractionBottom = 1477, kCaseRoom = 4;
+    const bool upright = px > kFractionLeft - kCaseRoom && px < kFractionRight + kCaseRoom && py < kFractionBottom + kCaseRoom;
+    const bool level = px > kFractionLeft - kCaseRoom && py > kFractionTop - kCaseRoom && py < kFractionBottom + kCaseRoom;
+    const int dx = upright || level ? px + kCaseRoom - kFractionLeft : 0;
+    text(f, 4017 + dx, 1393, 70, "d");
+    text(f, 4017 + dx, 1477, 70, "h");
+    f.line(kFractionLeft + dx, 1400, kFractionRight + dx, 1400, 0, 2);
     // A contour's label names its curve, the one that passes nearest to the label's point: it
     // stands beside it, off every curve, and a leader to it crosses no other curve.
     for (int i = 0; i < 10; ++i) {
@@ -137,9 +147,12 @@ bool writeImpulsiveCoefficientChart(int tide, const WavePressureResult& r) {
         };
         f.freeText(std::move(t));
     }
-    text(f, 3328, 716, 70, "α\\dI\\d1");
-    const int px = kX0 + static_cast<int>(std::trunc(r.bermWidthRatio * 200 * 18));
-    const int py = kY0 + static_cast<int>(std::trunc((100 - 100 * r.impulsiveDepthRatio) * 18));
+    // The chart's title where its rule puts it, unless the case's lines pass there.
+    {
+        figure_geometry::FreeText title = figure_geometry::freeTextAt(3328, 716, 70, "α\\dI\\d1");
+        title.lineRoom = 2;
+        f.freeText(std::move(title));
+    }
     f.beginGroup();
     f.line(px, py, px, 2300, 0, 2);
     f.line(px, py, 2500, py, 0, 2);
