@@ -260,7 +260,6 @@ bool ownRecord(const std::vector<RecordRole>& roles, std::size_t i, std::size_t 
 
 Placer::Placer(Bounds bounds) : bounds_(bounds) {}
 Placer::Placer(Bounds bounds, double unitsPerMm) : bounds_(bounds), unitsPerMm_(unitsPerMm) {}
-Placer::~Placer() = default;
 
 void Placer::stand(const FigureRecord& record, int owner, int group) {
     if (owner >= 0) {
@@ -324,20 +323,36 @@ struct Placer::Deferred {
     std::vector<int> start, order;
     std::vector<char> cellTaken, taken;   // a cell's records in the scene; a record's
     std::size_t left = 0;                 // the records not yet taken
+    // The records' boxes and the cells' next places while the grid is made.
+    std::vector<std::array<double, 4>> boxes;
+    std::vector<int> fill;
     int column(double x) const { return cellOf((x - x0) / cell, columns); }
     int row(double y) const { return cellOf((y - y0) / cell, rows); }
     // The cell of c cells from the first, of n (the edge cells hold what lies beyond, however far).
     static int cellOf(double c, int n) { return c < 1 ? 0 : c >= n - 1 ? n - 1 : static_cast<int>(c); }
+    // The grid of the last placing done, for the next placing's: the figures of a run do not
+    // each allocate theirs afresh.
+    static std::unique_ptr<Deferred>& spare() {
+        thread_local std::unique_ptr<Deferred> kept;
+        return kept;
+    }
 };
+
+Placer::~Placer() {
+    if (deferred_) Deferred::spare() = std::move(deferred_);
+}
 
 void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<int>& groups, const std::vector<char>& skip) {
     // Cells of 256 units, or larger where the records spread far (at most 64 by 64).
     constexpr double kDeferCell = 256;
     constexpr int kMostCells = 64;
-    auto d = std::make_unique<Deferred>();
+    std::unique_ptr<Deferred> d = std::move(Deferred::spare());
+    if (!d) d = std::make_unique<Deferred>();
     d->records = &records;
+    d->left = 0;
     d->taken.assign(records.size(), 1);
-    std::vector<std::array<double, 4>> boxes(records.size());
+    std::vector<std::array<double, 4>>& boxes = d->boxes;
+    boxes.assign(records.size(), {});
     double el = 1e300, et = 1e300, er = -1e300, eb = -1e300;
     if (groups_.size() < records.size()) groups_.resize(records.size(), 0);
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -354,7 +369,10 @@ void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<i
         ++d->left;
         el = std::min(el, l), et = std::min(et, t), er = std::max(er, r), eb = std::max(eb, b);
     }
-    if (d->left == 0) return;
+    if (d->left == 0) {
+        Deferred::spare() = std::move(d);
+        return;
+    }
     d->x0 = el, d->y0 = et;
     d->cell = std::max({kDeferCell, (er - el) / kMostCells, (eb - et) / kMostCells});
     d->columns = std::max(1, static_cast<int>(std::ceil((er - el) / d->cell)));
@@ -372,7 +390,8 @@ void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<i
         if (!d->taken[i]) eachCell(i, [&](std::size_t k) { ++d->start[k + 1]; });
     for (std::size_t k = 0; k < cells; ++k) d->start[k + 1] += d->start[k];
     d->order.resize(static_cast<std::size_t>(d->start[cells]));
-    std::vector<int> fill(d->start.begin(), d->start.end() - 1);
+    std::vector<int>& fill = d->fill;
+    fill.assign(d->start.begin(), d->start.end() - 1);
     for (std::size_t i = 0; i < records.size(); ++i)
         if (!d->taken[i]) eachCell(i, [&](std::size_t k) { d->order[static_cast<std::size_t>(fill[k]++)] = static_cast<int>(i); });
     deferred_ = std::move(d);

@@ -324,8 +324,41 @@ std::vector<std::optional<fg::TextRecord>> fitTableTexts(const std::vector<fg::F
     return out;
 }
 
+namespace {
+
+// The storage of a figure's records once the figure is done, for the next figure's: the
+// figures of a run do not each grow theirs afresh.
+std::vector<written_figure::WrittenRecord>& spareWritten() {
+    thread_local std::vector<written_figure::WrittenRecord> spare;
+    return spare;
+}
+std::vector<fg::FigureRecord>& spareRecords() {
+    thread_local std::vector<fg::FigureRecord> spare;
+    return spare;
+}
+
+// Empties a vector when it goes and keeps its storage as the spare where it holds more.
+template <class T>
+struct KeepStorage {
+    std::vector<T>& v;
+    std::vector<T>& spare;
+    KeepStorage(std::vector<T>& of, std::vector<T>& to) : v(of), spare(to) {}
+    KeepStorage(const KeepStorage&) = delete;
+    KeepStorage& operator=(const KeepStorage&) = delete;
+    ~KeepStorage() {
+        v.clear();
+        if (v.capacity() > spare.capacity()) v.swap(spare);
+    }
+};
+
+}  // namespace
+
 // The free texts and groups of the figure being drawn.
 struct FigureList::Placing {
+    Placing() { written.swap(spareWritten()); }
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+    ~Placing() { KeepStorage<written_figure::WrittenRecord>{written, spareWritten()}; }
     bool placed = false;   // whether the figure places its free texts
     double tableUnitsPerMm = 0;   // a table's pens (0: no table)
     fg::Bounds bounds;
@@ -482,7 +515,10 @@ void FigureList::finishFigure() {
     std::vector<written_figure::WrittenRecord> written;
     if (placing_ && placing_->capturing) written = std::move(placing_->written);
     else written = written_figure::writtenRecords(text_, figureBody_, text_.size());
+    const KeepStorage<written_figure::WrittenRecord> keepWritten{written, spareWritten()};
     std::vector<fg::FigureRecord> records;
+    records.swap(spareRecords());
+    const KeepStorage<fg::FigureRecord> keepRecords{records, spareRecords()};
     std::vector<int> groups(written.size(), 0);
     records.reserve(written.size());
     for (written_figure::WrittenRecord& w : written) records.push_back(std::move(w.record));
@@ -496,6 +532,7 @@ void FigureList::finishFigure() {
     // The free texts among the records.
     std::vector<fg::FreeTextOf> texts;
     std::vector<std::size_t> freeOf;   // the entry of each free text in placing_->free
+    if (placing_) texts.reserve(placing_->free.size()), freeOf.reserve(placing_->free.size());
     if (placing_)
         for (std::size_t k = 0; k < placing_->free.size(); ++k) {
             auto& f = placing_->free[k];
