@@ -541,6 +541,50 @@ TEST(EditGrid, AnInputMethodsCommitIntoASelectedCellIsTakenAsTyping) {
     EXPECT_EQ(f.grid.text(1, 2).toStdString(), "潮位") << "a text cell";
 }
 
+// A number cell emptied in a row that holds data shows the 0 that its row keeps, in its
+// column's pattern or format ("0.00", "0.000"), whether emptied in its editor, by Delete or by a
+// paste; a format that keeps the empty text keeps it so. A row emptied whole by Delete holds
+// nothing afterwards, and a cell emptied in a row that holds nothing else stays empty.
+TEST(EditGrid, AnEmptiedNumberCellShowsTheZeroItsRowKeeps) {
+    Fixture f(4, 5);
+    f.grid.setNumberPattern(1, "0.00");
+    f.grid.setNumberColumn(2);
+    f.grid.setNumberFormat(2, numberText);
+    f.grid.setNumberColumn(3);
+    f.grid.setNumberFormat(3, numberTextWhenNumber);
+    for (int r = 1; r <= 2; ++r) f.grid.setRowText(r, "x	1.25	2.500	3.000	name");
+    f.grid.setText(3, 1, "4.00");
+    f.grid.show();
+    const auto emptyInEditor = [&f](int r, int c) {
+        f.editAt(r, c);
+        auto* e = qobject_cast<QLineEdit*>(f.editor(r, c));
+        ASSERT_TRUE(e);
+        e->clear();
+        press(e, Qt::Key_Return);
+    };
+    emptyInEditor(1, 1);
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "0.00");
+    emptyInEditor(1, 2);
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "0.000");
+    emptyInEditor(1, 3);
+    EXPECT_EQ(f.grid.text(1, 3).toStdString(), "") << "a format that keeps the empty text";
+    emptyInEditor(3, 1);
+    EXPECT_EQ(f.grid.text(3, 1).toStdString(), "") << "nothing else in its row";
+    f.grid.setCurrentIndex(f.grid.model()->index(2, 2));
+    press(&f.grid, Qt::Key_Delete);
+    EXPECT_EQ(f.grid.text(2, 2).toStdString(), "0.000");
+    QApplication::clipboard()->setText(" ");
+    f.grid.setCurrentIndex(f.grid.model()->index(2, 1));
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(2, 1).toStdString(), "0.00");
+    // Row 2 selected whole from its first free cell to its last: Delete empties it.
+    f.grid.selectionModel()->select(QItemSelection(f.grid.model()->index(2, 1), f.grid.model()->index(2, 4)),
+                                    QItemSelectionModel::ClearAndSelect);
+    press(&f.grid, Qt::Key_Delete);
+    for (int c = 1; c < 5; ++c) EXPECT_EQ(f.grid.text(2, c).toStdString(), "") << c;
+    EXPECT_EQ(f.grid.dataRowCount(), 1);
+}
+
 // A number column without a pattern shows a number left in a cell in its format, as the caller
 // shows the column's numbers, so that the cell shows the number a store takes.
 TEST(EditGrid, ANumberLeftInACellShowsInItsColumnsFormat) {
