@@ -68,8 +68,10 @@ std::string leaveText(std::string_view box, std::string_view text, int reduction
     const std::optional<int> decimals = leaveDecimals(box, reductionMode);
     if (!decimals) return std::string(text);
     // The txt_gm1 boxes show their number; the others reformat a number. Every box that
-    // shows its number in a format shows an empty text as the 0 that the page keeps for it.
-    if (indexOf(box, "txt_gm1") >= 0 || text.empty()) return fixedText(controlNumber(text), *decimals);
+    // shows its number in a format shows an empty text as the 0 that the page keeps for it,
+    // but the anchor angle, whose check refuses an empty entry and keeps it to be mended.
+    const bool emptyAsZero = text.empty() && box != "Txt_Anka_0";
+    if (indexOf(box, "txt_gm1") >= 0 || emptyAsZero) return fixedText(controlNumber(text), *decimals);
     const std::optional<double> n = controlValue(text);
     if (!n) return std::string(text);
     return fixedText(*n, *decimals);

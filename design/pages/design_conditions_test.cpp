@@ -259,7 +259,7 @@ TEST(DesignConditionsEntry, FormatsWhenTheFocusLeaves) {
         {"Txt_Anka_17", "3", 0, "3.00"},      {"Txt_seru_1", "0.7", 0, "0.70"},
         {"Txt_seru_14", "", 0, "0.000"},      {"txt_Yk", "2", 0, "2.000"},
         {"txt_gmFa_0", "", 0, "0.000"},       {"Txt_Anka_24", "", 0, "0.00"},
-        {"Txt_YkTeiRt", "", 0, ""},
+        {"Txt_YkTeiRt", "", 0, ""},           {"Txt_Anka_0", "", 0, ""},
         {"Txt_YkTeiRt", "3", 1, "3.000"},     {"Txt_YkTeiRt", "3", 2, "3.0"},
         {"Txt_YkTeiRt", "3", 0, "3"},         {"txt_gm1B_0", "1", 0, "1"},
         {"Txt_Anka_6", "1E400", 0, "1E400"},
