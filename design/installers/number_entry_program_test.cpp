@@ -1,6 +1,7 @@
 // Number entry in the whole program as a user gives it, typed key by key: a box left with a
 // text that is no number while the calculation is started from the menu, the tsunami tab's ηf
-// typed with the input method's minus sign, and the ground page after a save on a section's tab.
+// typed with the input method's minus sign, input-method commits into selected grid cells, an
+// emptied box and cell, and the ground page after a save on a section's tab.
 #include "design/installers/program_installers.h"
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
@@ -82,6 +83,23 @@ TEST(NumberEntryProgram, ASafetyFactorLeftAs1eKeepsTheExamplesFactorAndVerdict) 
     EXPECT_EQ(block[6], "05  ... OUT");
 }
 
+// The example's data file opened in the main window, shown and active.
+MainWindow& openedAndShown(test::ProgramOnExample& p) {
+    MainWindow& w = p.window();
+    w.openDataFile(p.original.string(), 1);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return w;
+}
+
+// The row of the tsunami grid that holds the tide level named `tide` (-1: none).
+int tideRow(const EditGrid& g, const char* tide) {
+    int row = -1;
+    for (int r = 1; r < g.rowCount(); ++r)
+        if (g.text(r, 0) == QString::fromUtf8(tide)) row = r;
+    return row;
+}
+
 // The caisson_tsunami example's 引き波 H.W.L. ηf (-2.000) typed key by key as "ー2.5", the long
 // vowel mark that the input method types for a minus in kana mode: the cell shows -2.500 and the
 // data file saved keeps -2.5 where it kept -2, its one changed field ("2.5" would have moved the
@@ -90,17 +108,12 @@ TEST(NumberEntryProgram, ASafetyFactorLeftAs1eKeepsTheExamplesFactorAndVerdict) 
 TEST(NumberEntryProgram, TheTsunamiFrontRiseTypedWithTheLongVowelMinusKeepsItsSign) {
     test::ProgramOnExample p("caisson_tsunami", programInstallers());
     ASSERT_TRUE(p.started.window);
-    MainWindow& w = p.window();
-    w.openDataFile(p.original.string(), 1);
-    w.show();
-    QApplication::setActiveWindow(&w);
+    MainWindow& w = openedAndShown(p);
     w.pageButton(kPageWaves)->click();
     w.page(kPageWaves)->setCurrentIndex(1);  // 津波諸元
     auto* pull = w.findChild<EditGrid*>(QStringLiteral("PGrid_TsunamiB"));
     ASSERT_TRUE(pull);
-    int row = -1;
-    for (int r = 1; r < pull->rowCount(); ++r)
-        if (pull->text(r, 0) == QStringLiteral("H.W.L.")) row = r;
+    const int row = tideRow(*pull, "H.W.L.");
     ASSERT_GT(row, 0);
     ASSERT_EQ(pull->text(row, 4).toStdString(), "-2.000");
     w.menuAction("save")->trigger();
@@ -149,10 +162,7 @@ int columnHeaded(const EditGrid& g, const char* heading) {
 TEST(NumberEntryProgram, AnInputMethodsCommitIntoASelectedCellIsTakenAsTyping) {
     test::ProgramOnExample p("caisson_tsunami", programInstallers());
     ASSERT_TRUE(p.started.window);
-    MainWindow& w = p.window();
-    w.openDataFile(p.original.string(), 1);
-    w.show();
-    QApplication::setActiveWindow(&w);
+    MainWindow& w = openedAndShown(p);
     w.pageButton(kPageWaves)->click();
     w.page(kPageWaves)->setCurrentIndex(0);
     EditGrid* waves = nullptr;
@@ -170,9 +180,7 @@ TEST(NumberEntryProgram, AnInputMethodsCommitIntoASelectedCellIsTakenAsTyping) {
         const char* minus25;  // -2.5 in the column's format
         const char* twelve5;  // 12.5
     };
-    int hwl = -1;
-    for (int r = 1; r < pull->rowCount(); ++r)
-        if (pull->text(r, 0) == QStringLiteral("H.W.L.")) hwl = r;
+    const int hwl = tideRow(*pull, "H.W.L.");
     const int period = columnHeaded(*waves, "周期");
     const std::vector<Cell> cells = {
         {pull, hwl, 4, 1, "-2.500", "12.500"},
@@ -188,7 +196,8 @@ TEST(NumberEntryProgram, AnInputMethodsCommitIntoASelectedCellIsTakenAsTyping) {
     for (const Cell& c : cells)
         for (const auto& [committed, kept] : commits)
             for (const bool composed : {false, true}) {
-                const std::string what = c.grid->objectName().toStdString() + " " + committed + (composed ? " composed" : "");
+                const std::string what =
+                    c.grid->objectName().toStdString() + " " + committed + (composed ? " composed" : "");
                 w.page(kPageWaves)->setCurrentIndex(c.tab);
                 c.grid->setText(c.row, c.column, "3.000");
                 c.grid->setCurrentCell(c.row, c.column);
@@ -226,10 +235,7 @@ TEST(NumberEntryProgram, AnInputMethodsCommitIntoASelectedCellIsTakenAsTyping) {
 TEST(NumberEntryProgram, AnEmptiedBoxAndCellShowTheZeroThatIsSaved) {
     test::ProgramOnExample p("caisson_tsunami", programInstallers());
     ASSERT_TRUE(p.started.window);
-    MainWindow& w = p.window();
-    w.openDataFile(p.original.string(), 1);
-    w.show();
-    QApplication::setActiveWindow(&w);
+    MainWindow& w = openedAndShown(p);
     const auto typeAndLeave = [&w](QLineEdit* box, const char* text) {
         box->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
@@ -252,9 +258,7 @@ TEST(NumberEntryProgram, AnEmptiedBoxAndCellShowTheZeroThatIsSaved) {
     w.page(kPageWaves)->setCurrentIndex(1);
     auto* pull = w.findChild<EditGrid*>(QStringLiteral("PGrid_TsunamiB"));
     ASSERT_TRUE(pull);
-    int row = -1;
-    for (int r = 1; r < pull->rowCount(); ++r)
-        if (pull->text(r, 0) == QStringLiteral("H.W.L.")) row = r;
+    const int row = tideRow(*pull, "H.W.L.");
     ASSERT_GT(row, 0);
     const auto typeInCell = [pull, row](int column, const char* text) {
         pull->setCurrentCell(row, column);

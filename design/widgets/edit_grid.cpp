@@ -799,8 +799,7 @@ void EditGrid::inputMethodEvent(QInputMethodEvent* event) {
     QWidget* editor = isEditing() ? indexWidget(delegate_->editingIndex()) : nullptr;
     const bool input = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
     const QModelIndex at = currentIndex();
-    if (!editor && input && at.isValid() && edit(at, QAbstractItemView::AnyKeyPressed, event))
-        editor = indexWidget(at);
+    if (!editor && input && at.isValid() && edit(at, QAbstractItemView::AnyKeyPressed, event)) editor = indexWidget(at);
     if (!editor) {
         event->ignore();
         return;
