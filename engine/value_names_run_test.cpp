@@ -338,7 +338,7 @@ const std::set<std::string> kOutputsStillNamedByPlace = {
     "00CHKLST.PDT", "00HAKOU.PDT", "01SKJKN.PDT", "06HAATSU.PDT", "08JIJYU.PDT",
     "15HENSIN.PDT", "17SNAKA.PDT", "18SHIJI.PDT", "26KEKB.PDT",
     "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
-    "fishing_port_goda_HtTrl_ShosaY.CSV", "型枠の算定.CSV, 23KTWAKU.PDT",
+    "fishing_port_goda_HtTrl_ShosaY.CSV",
 };
 // - CSV files whose writer does not yet write them as tables;
 const std::set<std::string> kCsvFilesNotYetTables = {

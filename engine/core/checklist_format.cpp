@@ -654,6 +654,24 @@ void appendOutputLine(OpenOutput& o, std::string_view line) {
 
 }  // namespace
 
+ScopeInFront::ScopeInFront(const OutputScope& scope) {
+    std::vector<OpenOutput>& list = openOutputs();
+    const auto it = std::find_if(list.begin(), list.end(), [&](const OpenOutput& o) { return o.id == scope.id_; });
+    if (it == list.end() || it + 1 == list.end()) return;
+    id_ = scope.id_;
+    place_ = static_cast<std::size_t>(it - list.begin());
+    std::rotate(it, it + 1, list.end());
+}
+
+ScopeInFront::~ScopeInFront() {
+    if (id_ == 0) return;
+    std::vector<OpenOutput>& list = openOutputs();
+    const auto it = std::find_if(list.begin(), list.end(), [&](const OpenOutput& o) { return o.id == id_; });
+    if (it == list.end()) return;
+    const auto to = list.begin() + static_cast<std::ptrdiff_t>(std::min(place_, list.size() - 1));
+    if (it > to) std::rotate(to, it, it + 1);
+}
+
 void OutputScope::noteLine(std::string_view line) {
     OpenOutput* o = openOutput(id_);
     if (!o) return;
@@ -700,6 +718,11 @@ TextInProgress::TextInProgress(const std::string& text) {
     id_ = list.back().id;
     previous_ = list.back().text;
     list.back().text = &text;
+}
+
+void appendFormatted(std::string& text, std::string_view format, std::initializer_list<FmtArg> args) {
+    const TextInProgress building(text);
+    text += cformat(format, args);
 }
 
 TextInProgress::~TextInProgress() {
