@@ -178,8 +178,10 @@ std::string currentQuantityHeading();
 // places that the writer and the output give (the headings of the page, the titles of the CSV
 // table: a block, a section, a case, a tide level); when nothing names it, its line in the
 // output. Never empty.
-// `formatted` is the text of the formatting call before the number.
-std::string refusedValueName(std::string_view formatted, std::string_view quantity = {});
+// `formatted` is the text of the formatting call before the number, `fieldWidth` the width of
+// the number's field (0 for none): a number in a row of a table without labels is named by the
+// heading over its cells.
+std::string refusedValueName(std::string_view formatted, std::string_view quantity = {}, int fieldWidth = 0);
 
 // Tests: while set, the probe sees every number formatted for an output with the name the box
 // would give it were it refused.
