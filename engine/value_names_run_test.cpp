@@ -335,10 +335,8 @@ std::set<std::string> formsTheEngineWrites() {
 // finds fails it (take it off the list), so the lists only ever shrink.
 // - outputs some of whose numbers are named by their place only;
 const std::set<std::string> kOutputsStillNamedByPlace = {
-    "00HAKOU.PDT", "01SKJKN.PDT", "06HAATSU.PDT", "08JIJYU.PDT",
-    "15HENSIN.PDT", "17SNAKA.PDT", "18SHIJI.PDT",
-    "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
-    "fishing_port_goda_HtTrl_ShosaY.CSV",
+    "00HAKOU.PDT", "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV",
+    "fishing_port_goda_HtTrl_ShosaT.CSV", "fishing_port_goda_HtTrl_ShosaY.CSV",
 };
 // - CSV files whose writer does not yet write them as tables;
 const std::set<std::string> kCsvFilesNotYetTables = {

@@ -287,6 +287,8 @@ std::string formulaNameAbove(const std::vector<std::string>& above) {
     constexpr std::size_t kLinesLookedAt = 8;
     for (std::size_t i = 0; i < above.size() && i < kLinesLookedAt; ++i) {
         const std::string& line = above[i];
+        // A blank line (a field not filled yet) neither begins the formula nor ends it.
+        if (platform::trimAscii(line).empty()) continue;
         if (line.find('=') != std::string::npos || line.find("＝") != std::string::npos)
             if (std::string q = soundName(line); !q.empty()) return q;
         if (!goesOnWithFormula(line)) return {};
@@ -321,7 +323,9 @@ std::vector<std::string> linesAbove(const OpenOutput& o, std::size_t count) {
 // it): the caption of the line's field in the form, with what the line itself writes before the
 // number when that names something more; else the form and the line's number.
 std::string contentQuantity(const OpenOutput& o, std::string_view lineSoFar) {
-    const std::string own = soundName(quantityBefore(lineSoFar.substr(4)));
+    // "NN" and two blanks, or a tab, before the line's text.
+    const std::string_view text = lineSoFar.substr(lineSoFar[2] == '\t' ? 3 : 4);
+    const std::string own = soundName(quantityBefore(text));
     const std::vector<WrittenForm> forms = writtenFormsOf(o);
     const int slot = (lineSoFar[0] - '0') * 10 + (lineSoFar[1] - '0');
     std::string caption = forms.empty() ? std::string() : soundName(formFieldCaption(forms, slot));
@@ -335,7 +339,7 @@ std::string contentQuantity(const OpenOutput& o, std::string_view lineSoFar) {
         const std::string before = formTextBeforeField(forms, slot);
         if (!before.empty()) {
             if (goesOnWithFormula(before)) caption = formulaNameAbove(formLinesAboveField(forms, slot));
-        } else if (goesOnWithFormula(lineSoFar.substr(4))) {
+        } else if (goesOnWithFormula(text)) {
             std::vector<std::string> above;
             const std::map<int, std::string>& contents = forms.back().contents;
             for (auto it = contents.lower_bound(slot); it != contents.begin();) above.push_back((--it)->second);
@@ -426,9 +430,11 @@ std::string columnHeadingAbove(const OpenOutput& o, int from, int to) {
     return {};
 }
 
+// A numbered line of a page form: "NN" and two blanks, or a tab, as the page's reader takes it.
 bool contentLine(std::string_view line) {
-    return line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
-           std::isdigit(static_cast<unsigned char>(line[1])) && line[2] == ' ' && line[3] == ' ';
+    return line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+           std::isdigit(static_cast<unsigned char>(line[1])) &&
+           (line[2] == '\t' || (line.size() >= 4 && line[2] == ' ' && line[3] == ' '));
 }
 
 // The quantity the box names for a number formatted after `formatted` (the call's text so
