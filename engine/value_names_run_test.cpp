@@ -332,17 +332,7 @@ std::set<std::string> formsTheEngineWrites() {
 }
 
 // What the sweep still finds and lets pass, to be mended: an entry that the sweep no longer
-// finds fails it (take it off the list), so the lists only ever shrink.
-// - outputs some of whose numbers are named by their place only;
-const std::set<std::string> kOutputsStillNamedByPlace = {
-    "00HAKOU.PDT", "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV",
-    "fishing_port_goda_HtTrl_ShosaT.CSV", "fishing_port_goda_HtTrl_ShosaY.CSV",
-};
-// - CSV files whose writer does not yet write them as tables;
-const std::set<std::string> kCsvFilesNotYetTables = {
-    "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
-    "fishing_port_goda_HtTrl_ShosaY.CSV",
-};
+// finds fails it (take it off the list), so the list only ever shrinks.
 // - page forms of the engine that no run reaches yet.
 const std::set<std::string> kFormsNotYetReached = {
     "VEX_CHK08", "VEX_CHK09", "VEX_ZN71", "VEY_IB00", "VEY_IB01", "VEY_IB04", "VEY_IB07", "VEY_IB08",
@@ -377,7 +367,6 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
         std::vector<std::string> samples;
     };
     std::map<std::string, PlaceNames> byPlace;   // output -> numbers named by their place only
-    std::set<std::string> notTables;
     const auto collect = [&](pid_t pid, int status) {
         Pending p = std::move(pending.at(pid));
         pending.erase(pid);
@@ -397,10 +386,8 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
             }
             if (f[0] == "fault" && ++faults <= 8) ADD_FAILURE() << r.label << ": " << f[1];
             if (f[0] == "form") formsMet.insert(f[1]);
-            if (f[0] == "notTable" && f.size() == 2) {
-                notTables.insert(f[1]);
-                EXPECT_TRUE(kCsvFilesNotYetTables.count(f[1])) << r.label << ": " << f[1] << " is not written as a table with its headings";
-            }
+            if (f[0] == "notTable" && f.size() == 2)
+                ADD_FAILURE() << r.label << ": " << f[1] << " is not written as a table with its headings";
             if (f[0] == "place" && f.size() == 4) {
                 PlaceNames& n = byPlace[f[1]];
                 if (++n.count <= 3) n.samples.push_back("[" + f[2] + "] for " + f[3] + " (" + r.label + ")");
@@ -458,15 +445,8 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
     for (const auto& [output, n] : byPlace) {
         std::string samples;
         for (const std::string& s : n.samples) samples += "\n  " + s;
-        if (kOutputsStillNamedByPlace.count(output))
-            std::printf("still named by their place only: %s %d\n", output.c_str(), n.count);
-        else
-            ADD_FAILURE() << output << ": " << n.count << " numbers named by their place only, among them" << samples;
+        ADD_FAILURE() << output << ": " << n.count << " numbers named by their place only, among them" << samples;
     }
-    for (const std::string& output : kOutputsStillNamedByPlace)
-        EXPECT_TRUE(byPlace.count(output)) << output << " names every number now: take it off kOutputsStillNamedByPlace";
-    for (const std::string& output : kCsvFilesNotYetTables)
-        EXPECT_TRUE(notTables.count(output)) << output << " is written as a table now: take it off kCsvFilesNotYetTables";
     std::string unmet;
     int count = 0;
     for (const std::string& form : formsTheEngineWrites()) {
