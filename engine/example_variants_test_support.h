@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "design/model/dataset.h"
+#include "design/model/n_value_phi.h"
 
 namespace engine::test {
 
@@ -125,7 +126,8 @@ inline design::GroundSection clayGround(int judged) {
     g.unitWeights = {{{18.0, 10.0}, {16.0, 6.0}, {18.0, 10.0}}};
     g.embedment = {2.0, 2.0, 2.0, 2.0};
     g.cohesion = {1.0, 40.0, -7.0};
-    g.moundGeometry = {1.0, 1.0, 1.0, 1.0, 0, 0, 0, 0};
+    // The mound and the excavation both shaped (a section judged by the shoulder width needs them).
+    g.moundGeometry = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
     g.bearingMethod = {static_cast<int16_t>(judged), 0};
     return g;
 }
@@ -154,6 +156,7 @@ inline void blockWallJudgedGround(design::DataSet& ds, int reverseEccentricity, 
     const double cut = finite ? 1.5 : 2.0;
     design::GroundSection sand = ds.groundSections.sections[0];
     sand.embedment = {2.0, cut, 2.0, 2.0};
+    for (std::size_t i = 4; i < 8; ++i) sand.moundGeometry[i] = 1.0;   // its excavation shaped
     ds.groundSections.sections[0] = clayGround(1);
     ds.groundSections.sections[0].embedment = {2.0, 2.0, 2.0, cut};
     ds.groundSections.sections[0].cohesion[0] = 0;
@@ -165,6 +168,20 @@ inline void blockWallJudgedGround(design::DataSet& ds, int reverseEccentricity, 
     ds.groundSections.GroundSectionCount = 3;
     ds.conditions.negativeEccentricityReaction = static_cast<int16_t>(reverseEccentricity);
     addOtherForce(ds, 2, "揚力", -400.0, 0, 6.9, -5.0, {2});
+}
+
+// The N-value worksheet of the first ground section with a unit weight of its own for each
+// layer (the worksheet's other mode), computed and its mean φ adopted as the friction-angle
+// dialog does.
+inline void layerUnitWeights(design::DataSet& ds) {
+    design::GroundSection& g = ds.groundSections.sections[0];
+    design::FrictionAngleData d = design::frictionAngleDataOf(g);
+    d.unitWeightMode() = 1;
+    for (int k = 1; k < d.layers.count; ++k) d.layers.unitWeight[static_cast<std::size_t>(k)] = 9.0 + 0.5 * (k % 3);
+    design::computeFrictionAngles(d);
+    d.adoptedPhi() = d.phiMean();
+    g.bearing.frictionAngle = d.adoptedPhi();
+    design::storeFrictionAngleData(d, g);
 }
 
 // The changes, each with the example it changes.
@@ -220,7 +237,14 @@ inline const std::vector<Variant>& exampleVariants() {
              ds.waves.impulsiveDepthDLevel = -16.0;
          }},
         {"caisson_breakwater", "incomplete cover of the wave-absorbing work",
-         [](design::DataSet& ds) { ds.waves.portPressureFormula = 2; }},
+         [](design::DataSet& ds) {
+             // Its crest above both tide levels, the impulsive pressure taken, the crest's width.
+             ds.waves.portPressureFormula = 2;
+             ds.waves.depthDLevel = 3.0;
+             ds.waves.impulsivePressure = {1, 1};
+             ds.waves.moundShoulderWidth = 5.0;
+             ds.conditions.upliftMode = 2;   // the uplift by the wave pressure on every face
+         }},
         {"block_wall", "fishing port: standing and breaking waves, wave trough, d·w uplift",
          [](design::DataSet& ds) {
              ds.waves.fishingPortOptions[0] = 2;
@@ -397,6 +421,7 @@ inline const std::vector<Variant>& exampleVariants() {
              setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
              setBackFill(ds, 2, 3, {-1.0, 12.0, 4.0, 18.0, 10.0, 0.8, 15.0});
          }},
+        {"caisson_n_value", "N values by layers with a unit weight per layer", layerUnitWeights},
         {"block_wall_back_fill", "trial wedge into the mound",
          [](design::DataSet& ds) {
              ds.conditions.backFillWaterSplitH19 = 1;

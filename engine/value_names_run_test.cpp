@@ -342,8 +342,7 @@ const std::set<std::string> kFormsNotYetReached = {
     "VEZ_BK01", "VEZ_BK02", "VEZ_BK11", "VEZ_BK12", "VEZ_BK13", "VEZ_BK18", "VEZ_BK22", "VEZ_BK23",
     "VEZ_BK24", "VEZ_BK25", "VEZ_BK26", "VEZ_BK27", "VEZ_BK28", "VEZ_BK29", "VEZ_BK30", "VEZ_BK31",
     "VEZ_BK36", "VEZ_BK37", "VEZ_BK38", "VEZ_BK39", "VEZ_BK51", "VEZ_BK52", "VEZ_BK53", "VEZ_BK54",
-    "VEZ_BK55", "VEZ_BV04", "VEZ_BV08", "VEZ_BV12", "VEZ_BV16", "VEZ_BV21", "VEZ_SJ63", "VEZ_SJ65",
-    "VEZ_SJ67",
+    "VEZ_BK55", "VEZ_BV04", "VEZ_BV08", "VEZ_BV12", "VEZ_BV16", "VEZ_BV21",
 };
 
 // Every number that a run of the sweep writes to a page or a CSV table gets a name by the rule,
