@@ -23,12 +23,16 @@
 #include "design/model/block_outline.h"
 #include "design/model/dataset.h"
 #include "design/model/projectfile.h"
+#include "engine/core/checklist.h"
 #include "engine/core/checklist_format.h"
+#include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
+#include "engine/core/steps.h"
 #include "engine/example_run_test_support.h"
 #include "engine/example_variants_test_support.h"
 #include "page_forms/page_file.h"
 #include "platform/files.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -178,7 +182,48 @@ struct SweepRun {
     test::DataSetChange change;
     std::vector<std::string> fixtures;   // files of testdata/ laid into the folder
     std::string mode;                    // empty: the calculation; "TRIAL", "TRIAL_HAT": a trial
+    // A page written once more after the run, from the run's data changed as no data set can
+    // change it (the writer's seam): the forms that only such data reach.
+    std::function<void(const fs::path& folder)> seam = {};
 };
+
+// The forms that no design of the design program reaches, each written by its writer from
+// the data of a run changed as only the engine's input could change it:
+// - a block of the catalogue kind, which no block editor makes (a data set holds one only as
+//   imported from an old wall file, its values dropped): the check list's wall composition;
+// - a bearing method other than none and the limit shoulder width for a fishing port's sand
+//   (the design program offers those two alone): the bearing page's list of methods;
+// - a back fill by trial wedges under the 2018 method, which checks the harbour-side
+//   reinforcement alone: the back fill page's head.
+std::vector<SweepRun> seamRuns() {
+    return {
+        {"block_wall (catalogue block, the check list's writer)", "block_wall", {}, {}, "",
+         [](const fs::path& folder) {
+             for (int footing : {1, 2, 3}) {
+                 blockTable.blocks[3].kind = kBlockUprightByCatalogue;
+                 blockTable.blocks[3].footingType = footing;
+                 writeInputCheckListIn(folder);
+             }
+         }},
+        {"block_wall (a third bearing method, the bearing page's writer)", "block_wall", {}, {}, "",
+         [](const fs::path&) {
+             groundSections[0].bearingMethod = 2;
+             writeBearingPage();
+         }},
+        {"block_wall_back_fill (trial wedges under the 2018 method, the back fill page's writer)",
+         "block_wall_back_fill",
+         [](design::DataSet& ds) {
+             test::setBackFill(ds, 0, 3, {2.5, 3.0, 1.0, 18.0, 10.0, 0.8, 15.0});
+             test::setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
+             test::setBackFill(ds, 2, 4, {2.0, 1.5, 3.0, 18.0, 10.0, 0.6, 15.0});
+         },
+         {}, "",
+         [](const fs::path&) {
+             condition.calculationMethod = 2;
+             writeBackFillPages();
+         }},
+    };
+}
 
 // The runs of the sweep: every example under each calculation method (the partial-factor pages
 // and tables, the H30 case forces), the changes of the examples that reach the pages and forms
@@ -216,6 +261,7 @@ std::vector<SweepRun> sweepRuns() {
                         [method](design::DataSet& d) { d.conditions.CalculationMethod = static_cast<int16_t>(method); },
                         {}, "TRIAL"});
     runs.push_back({"fishing_port_goda (tide-level trial)", "fishing_port_goda", {}, {}, "TRIAL_HAT"});
+    for (SweepRun& r : seamRuns()) runs.push_back(std::move(r));
     return runs;
 }
 
@@ -262,6 +308,7 @@ void sweepOne(const SweepRun& r, const test::ScratchFolder& folder) {
     });
     test::EngineRun run;
     const int code = r.mode.empty() ? run.run(folder) : run.run(folder, {r.mode});
+    if (r.seam && code == 0) r.seam(folder.path());
     setValueNameProbe({});
     // A number of a table stands in its file at the column it was named by.
     std::map<std::string, std::vector<std::string>> files;
@@ -330,20 +377,6 @@ std::set<std::string> formsTheEngineWrites() {
     }
     return named;
 }
-
-// What the sweep still finds and lets pass, to be mended: an entry that the sweep no longer
-// finds fails it (take it off the list), so the list only ever shrinks.
-// - page forms of the engine that no run reaches yet.
-const std::set<std::string> kFormsNotYetReached = {
-    "VEX_CHK08", "VEX_CHK09", "VEX_ZN71", "VEY_IB00", "VEY_IB01", "VEY_IB04", "VEY_IB07", "VEY_IB08",
-    "VEY_IB11", "VEY_IB12", "VEY_IB13", "VEY_IB14", "VEY_IB15", "VEY_IB16", "VEY_IB17", "VEY_IB18",
-    "VEY_IB22", "VEY_IB23", "VEY_IB24", "VEY_IB25", "VEY_IB26", "VEY_IB27", "VEY_IB28", "VEY_IB29",
-    "VEY_JG30", "VEY_JG33", "VEZ_BH04", "VEZ_BH06", "VEZ_BH07", "VEZ_BH08", "VEZ_BH09", "VEZ_BK00",
-    "VEZ_BK01", "VEZ_BK02", "VEZ_BK11", "VEZ_BK12", "VEZ_BK13", "VEZ_BK18", "VEZ_BK22", "VEZ_BK23",
-    "VEZ_BK24", "VEZ_BK25", "VEZ_BK26", "VEZ_BK27", "VEZ_BK28", "VEZ_BK29", "VEZ_BK30", "VEZ_BK31",
-    "VEZ_BK36", "VEZ_BK37", "VEZ_BK38", "VEZ_BK39", "VEZ_BK51", "VEZ_BK52", "VEZ_BK53", "VEZ_BK54",
-    "VEZ_BK55", "VEZ_BV04", "VEZ_BV08", "VEZ_BV12", "VEZ_BV16", "VEZ_BV21",
-};
 
 // Every number that a run of the sweep writes to a page or a CSV table gets a name by the rule,
 // the box's own: never empty, without "=", not a unit alone, and never its place alone (its line
@@ -450,11 +483,7 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
     int count = 0;
     for (const std::string& form : formsTheEngineWrites()) {
         ++count;
-        if (formsMet.count(form)) {
-            EXPECT_FALSE(kFormsNotYetReached.count(form)) << form << " is reached now: take it off kFormsNotYetReached";
-        } else if (!kFormsNotYetReached.count(form)) {
-            unmet += " " + form;
-        }
+        if (!formsMet.count(form)) unmet += " " + form;
     }
     EXPECT_GT(count, 300);
     EXPECT_TRUE(unmet.empty()) << "page forms that the engine writes and no run of the sweep reaches:" << unmet;
