@@ -1,8 +1,10 @@
 // Changes to the example data sets that make the engine write what the examples themselves do
 // not (pages, forms, tables): the wave and tsunami formulas the examples leave unused, other
 // forces, eccentric loads, the bearing on other grounds, back fill, anchors of the fixture's
-// fictitious products, formwork and the check list's factor tables. The report tests check
-// the forms of their pages and the engine's sweep the names of their numbers.
+// fictitious products, formwork, the check list's factor tables, the other kinds and shapes of
+// blocks (entered through the block editors' rules) and check faces of their own. The report
+// tests check the forms of their pages and the engine's sweep the names of their numbers; each
+// is a design that the check before a run accepts.
 #pragma once
 #include <array>
 #include <filesystem>
@@ -111,6 +113,14 @@ inline void setBackFill(design::DataSet& ds, int point, int method, std::array<d
     design::CheckPointRecord& c = ds.checkPoints.records[static_cast<std::size_t>(point)];
     c.provisionalBackfillMethod = static_cast<int16_t>(method);
     c.provisionalBackfillValues = values;
+}
+
+// The block wall's back fills by trial wedges under water at its upper check points and by
+// blocks at the mound.
+inline void backFillByWedgesAndBlocks(design::DataSet& ds) {
+    setBackFill(ds, 0, 3, {2.5, 3.0, 1.0, 18.0, 10.0, 0.8, 15.0});
+    setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
+    setBackFill(ds, 2, 4, {2.0, 1.5, 3.0, 18.0, 10.0, 0.6, 15.0});
 }
 
 // Only the cases of the actions given stay examined, under the method given.
@@ -513,12 +523,7 @@ inline const std::vector<Variant>& exampleVariants() {
          [](design::DataSet& ds) { onlyActions(ds, {0, 2}, 1); }},
         {"caisson_tsunami", "2007 method, earthquake and tsunami (check list factors)",
          [](design::DataSet& ds) { onlyActions(ds, {1, 2}, 1); }},
-        {"block_wall_back_fill", "back fill by trial wedges under water and by blocks",
-         [](design::DataSet& ds) {
-             setBackFill(ds, 0, 3, {2.5, 3.0, 1.0, 18.0, 10.0, 0.8, 15.0});
-             setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
-             setBackFill(ds, 2, 4, {2.0, 1.5, 3.0, 18.0, 10.0, 0.6, 15.0});
-         }},
+        {"block_wall_back_fill", "back fill by trial wedges under water and by blocks", backFillByWedgesAndBlocks},
         {"block_wall_back_fill", "2007 method, trial wedges split at the tide level",
          [](design::DataSet& ds) {
              ds.conditions.CalculationMethod = 1;

@@ -193,7 +193,7 @@ struct SweepRun {
 //   imported from an old wall file, its values dropped): the check list's wall composition;
 // - a bearing method other than none and the limit shoulder width for a fishing port's sand
 //   (the design program offers those two alone): the bearing page's list of methods;
-// - a back fill by trial wedges under the 2018 method, which checks the harbour-side
+// - a back fill by trial wedges or blocks under the 2018 method, which checks the harbour-side
 //   reinforcement alone: the back fill page's head.
 std::vector<SweepRun> seamRuns() {
     return {
@@ -210,14 +210,8 @@ std::vector<SweepRun> seamRuns() {
              groundSections[0].bearingMethod = 2;
              writeBearingPage();
          }},
-        {"block_wall_back_fill (trial wedges under the 2018 method, the back fill page's writer)",
-         "block_wall_back_fill",
-         [](design::DataSet& ds) {
-             test::setBackFill(ds, 0, 3, {2.5, 3.0, 1.0, 18.0, 10.0, 0.8, 15.0});
-             test::setBackFill(ds, 1, 3, {-1.0, 4.0, 3.0, 18.0, 10.0, 0.8, 15.0});
-             test::setBackFill(ds, 2, 4, {2.0, 1.5, 3.0, 18.0, 10.0, 0.6, 15.0});
-         },
-         {}, "",
+        {"block_wall_back_fill (trial wedges and blocks under the 2018 method, the back fill page's writer)",
+         "block_wall_back_fill", test::backFillByWedgesAndBlocks, {}, "",
          [](const fs::path&) {
              condition.calculationMethod = 2;
              writeBackFillPages();
@@ -383,8 +377,8 @@ std::set<std::string> formsTheEngineWrites() {
 // or its form's field by number). A number of a CSV table is named by its row and column, and it
 // stands in the file at the column whose heading names it. Every page form of the installation
 // that the engine's writers name is met by some run: a form no run reaches is a fault of the
-// sweep, to be reached by a further change of an example. The runs go in processes of their own,
-// a few at a time.
+// sweep, to be reached by a further change of an example (or, where no design reaches it, by its
+// writer from a run's data). The runs go in processes of their own, a few at a time.
 TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
     const std::vector<SweepRun> runs = sweepRuns();
     struct Pending {
