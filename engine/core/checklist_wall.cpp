@@ -334,7 +334,7 @@ void pageShape(std::string& out, const BlockShape& s, bool first) {
     const bool gx = s.layerCentroidSwitch == 1;
     const int layers = std::clamp(s.layerCount, 0, kShapeLayers);
     // The box of a value of the tables names the shape, the table, the row and the column.
-    const QuantityHeading shape("直立消波ブロック 名称[" + platform::trimAscii(s.shapeName) + "]");
+    const QuantityHeading shape("直立消波ブロック 《" + platform::trimAscii(s.shapeName) + "》");
     const auto layerCells = [&](const char* lead, int no, const ShapeLayerRow& a) {
         emit(out, lead, {no});
         const std::string row = "層別体積 No " + std::to_string(no) + " ";
