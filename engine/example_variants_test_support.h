@@ -20,6 +20,7 @@
 #include "design/blocks/rectangle_block.h"
 #include "design/model/block_outline.h"
 #include "design/model/dataset.h"
+#include "design/model/defaults.h"
 #include "design/model/n_value_phi.h"
 #include "platform/notifier.h"
 
@@ -298,6 +299,16 @@ inline void layeredUpperBlock(design::DataSet& ds) {
     if (design::storeLayeredBlock(e, "SHAPEV0", ds, 2, false, true) != design::LayeredStore::Stored)
         throw std::logic_error("the shape SHAPEV0 was not stored");
     ds.conditions.waveUpperLimitLevel = 3.5;
+}
+
+// A block of the catalogue kind in the next free slot, as the import of an old wall file
+// leaves one (no block editor makes this kind): its kind and letter alone, every value
+// cleared, tied to no check point (the check before a run asks, and the user goes on).
+inline void importedCatalogueBlock(design::DataSet& ds) {
+    const auto slot = static_cast<std::size_t>(ds.blocks.BlockCount);
+    ds.blocks.slots[slot] = design::clearedBlockRecord();
+    ds.blocks.slots[slot].blockType = design::kBlockUprightCatalogue;
+    ds.blocks.BlockLetterIndex[slot] = ds.blocks.BlockCount++;
 }
 
 // The changes, each with the example it changes.
@@ -589,6 +600,7 @@ inline const std::vector<Variant>& exampleVariants() {
              layeredUpperBlock(ds);
              checkTheColumnsApart(ds, 0.5);
          }},
+        {"block_wall", "a catalogue block of an old wall file", importedCatalogueBlock},
         {"caisson_limit_state", "2007 method, the limit states alone",
          [](design::DataSet& ds) { onlyActions(ds, {}, 1); }},
         {"block_wall_back_fill", "trial wedge into the mound",

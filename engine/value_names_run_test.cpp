@@ -189,22 +189,12 @@ struct SweepRun {
 
 // The forms that no design of the design program reaches, each written by its writer from
 // the data of a run changed as only the engine's input could change it:
-// - a block of the catalogue kind, which no block editor makes (a data set holds one only as
-//   imported from an old wall file, its values dropped): the check list's wall composition;
 // - a bearing method other than none and the limit shoulder width for a fishing port's sand
 //   (the design program offers those two alone): the bearing page's list of methods;
 // - a back fill by trial wedges or blocks under the 2018 method, which checks the harbour-side
 //   reinforcement alone: the back fill page's head.
 std::vector<SweepRun> seamRuns() {
     return {
-        {"block_wall (catalogue block, the check list's writer)", "block_wall", {}, {}, "",
-         [](const fs::path& folder) {
-             for (int footing : {1, 2, 3}) {
-                 blockTable.blocks[3].kind = kBlockUprightByCatalogue;
-                 blockTable.blocks[3].footingType = footing;
-                 writeInputCheckListIn(folder);
-             }
-         }},
         {"block_wall (a third bearing method, the bearing page's writer)", "block_wall", {}, {}, "",
          [](const fs::path&) {
              groundSections[0].bearingMethod = 2;
