@@ -16,6 +16,7 @@
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
@@ -317,7 +318,7 @@ void SlipDialog::takeGridLoads() {
 void SlipDialog::calculate() {
     // A box still being typed in is left first: the calculation takes what the boxes show, and
     // goes no further where one of them was refused.
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     SlipBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
     if (!valuesUsable(texts)) return;
@@ -368,7 +369,7 @@ void SlipDialog::calculate() {
 }
 
 void SlipDialog::exportCommand() {
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     takeGridLoads();
     SlipBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();

@@ -8,6 +8,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/runner.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 
 #include <QAction>
@@ -278,7 +279,7 @@ void MainWindow::runCommand(const std::string& name) {
     // A command that reads the pages first leaves the box being typed in, and the boxes typed
     // in, as the focus leaving them would: where one refuses its text, the command goes no
     // further, so that nothing runs on a value the user did not mean.
-    if (kReadsThePages.count(name) != 0 && !settleNumberBoxes(this)) return;
+    if (kReadsThePages.count(name) != 0 && !readyToAct(this)) return;
     auto it = commands_.find(name);
     if (it != commands_.end()) it->second();
 }

@@ -183,6 +183,8 @@ public:
             }
         }
         userSet(r, c, text);
+        // The cell took what the user gave it (its own value again too): its refusal goes.
+        clearRefusalOfCell(grid_, r, c);
         return true;
     }
 
@@ -308,8 +310,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         editing_ = index;
         original_ = model_->cell(index.row(), index.column());
-        // The grid is edited again: a refusal's sign of its cells goes.
-        clearRefusal(model_->grid_);
+        // The cell is edited again: its refusal goes.
+        clearRefusalOfCell(model_->grid_, index.row(), index.column());
         const QStringList& items = model_->columns_[static_cast<std::size_t>(index.column())].choices;
         if (items.isEmpty()) {
             auto* e = new QLineEdit(parent);
@@ -825,13 +827,13 @@ void EditGrid::refuse(int row, int column, const QString& text) {
     for (int c = 0; c < model_->fixedCols_ && rowHeading.isEmpty(); ++c)
         rowHeading = model_->cell(row, c).simplified();
     if (field.isEmpty()) field = QStringLiteral("%1列").arg(column);
-    if (!rowHeading.isEmpty()) field += QStringLiteral("／") + rowHeading;
+    if (!rowHeading.isEmpty()) field += QLatin1Char(' ') + rowHeading;
     const QRect cell = visualRect(model_->index(row, column)).translated(viewport()->pos());
-    signalRefusal(this, {field, text, model_->cell(row, column)}, cell.intersected(rect()));
+    signalRefusal(this, {field, text, model_->cell(row, column), row, column}, cell.intersected(rect()));
 }
 
 void EditGrid::userChanged(int row, int column) {
-    clearRefusal(this);
+    clearRefusalOfCell(this, row, column);
     if (rowNumbering_) renumberRows();
     if (cellEdited) cellEdited(row, column);
 }
