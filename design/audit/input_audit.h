@@ -115,6 +115,19 @@ struct InputKeeper {
 };
 const std::vector<InputKeeper>& inputAuditKeepers();
 
+// The buttons of a window that read its controls (an OK, a calculation, a save, an export),
+// clicked with the mouse while a control holds a refused text: `primary` after a refusal in
+// each control, `others` after one in one box and in one grid cell. A window not listed has
+// its keeper's `commit` as its primary button. Names are the buttons' (or a toolbar action's)
+// object names joined by "|".
+struct SettlingButtons {
+    const char* window;
+    const char* primary;
+    const char* others;
+    const char* why;
+};
+const std::vector<SettlingButtons>& inputAuditSettlingButtons();
+
 // One field of what a window keeps: the file ("data set" or a side file's extension), its
 // line and its comma-separated field, as it was and as it is.
 struct KeptChange {
@@ -187,6 +200,8 @@ public:
 
     // A box shown while a control was tried (by the notifier).
     void boxShown(const std::string& text);
+    // After 開く (or 新規) in the window: no refusal of the data set before may stand.
+    void opened(QWidget* window);
 
     // How the windows keep their values (the program's by default).
     std::vector<InputKeeper> keepers = inputAuditKeepers();
@@ -220,6 +235,14 @@ private:
     void judge(Trial& t, const std::vector<KeptChange>& changes, std::vector<KeptChange>& fields, bool learn);
     void endRound(const KeptSnapshot& before);
     std::vector<Control> controlsOf(QWidget* window);
+    // A refused text typed into each control, left being edited, and a mouse click on each of
+    // the window's settling buttons (inputAuditSettlingButtons): the window must stay open, keep
+    // and write nothing, show what it showed, start no calculation and show the control's sign.
+    void clickSettling(QWidget* window, const InputKeeper& keeper, std::vector<Control>& found);
+    // False where the click closed the window.
+    bool clickAfterRefusal(QWidget* window, const InputKeeper& keeper, Control& c, const std::string& button);
+    // No sign stands for a control that is not shown.
+    void checkSigns(QWidget* window);
     void fault(const Trial& t, const std::string& held, const std::string& what);
 
     std::unique_ptr<Watchdog> watchdog_;
@@ -241,6 +264,7 @@ private:
     std::string roundWindow_;
     bool committed_ = false;
     std::vector<std::string> commitBoxes_;
+    std::set<std::string> clicked_;  // window|button|box, window|button|grid: the other buttons tried
 };
 
 }  // namespace design::audit

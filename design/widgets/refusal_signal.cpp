@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -253,10 +254,19 @@ std::vector<RefusalSign*> signsOfControl(const QWidget* control) {
     return out;
 }
 
-// The caption of a label or frame title, without its mnemonic's "&".
+// The caption of a label or frame title, without its mnemonic's "&" and the blanks that space
+// out the characters of a short caption ("滑 動" as "滑動").
 QString refusalCaption(QString t) {
     t.remove(QLatin1Char('&'));
-    return t.simplified();
+    t = t.simplified();
+    // A unit after the name ("(kN/m3)") is no part of it.
+    static const QRegularExpression unit(QStringLiteral("\\s*[(（][A-Za-z0-9/・^²³]*[A-Za-z][A-Za-z0-9/・^²³]*[)）]$"));
+    if (const QString bare = QString(t).remove(unit); !bare.isEmpty()) t = bare;
+    for (qsizetype i = t.size() - 2; i > 0; --i)
+        if ((t[i] == QLatin1Char(' ') || t[i] == QChar(0x3000)) && t[i - 1].unicode() >= 0x3000 &&
+            t[i + 1].unicode() >= 0x3000)
+            t.remove(i, 1);
+    return t;
 }
 
 }  // namespace
@@ -280,27 +290,40 @@ QString refusalFieldName(const QWidget* control) {
     }
     if (!parent) return control->objectName();
     const QRect g = control->geometry();
-    const QLabel* beside = nullptr;
+    auto onLine = [&g](const QRect& r) { return r.center().y() >= g.top() && r.center().y() <= g.bottom(); };
+    // The captions beside it: the labels on its line to its left, back to the control before
+    // it on the line ("単位体積重量(kN/m3)" "水上").
+    int after = INT_MIN;
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w == control || qobject_cast<const QLabel*>(w) || !w->isVisibleTo(parent)) continue;
+        const QRect r = w->geometry();
+        if (onLine(r) && r.right() <= g.left() + 4 && r.height() < 3 * g.height()) after = std::max(after, r.right());
+    }
+    std::vector<const QLabel*> beside;
     const QLabel* above = nullptr;
     for (QObject* o : parent->children()) {
         auto* l = qobject_cast<const QLabel*>(o);
         if (!l || l->objectName() == kSignName || !l->isVisibleTo(parent) || refusalCaption(l->text()).isEmpty())
             continue;
         const QRect r = l->geometry();
-        const bool onLine = r.center().y() >= g.top() && r.center().y() <= g.bottom();
-        if (onLine && r.right() <= g.left() + 4 && (!beside || r.right() > beside->geometry().right())) beside = l;
+        if (onLine(r) && r.right() <= g.left() + 4 && r.left() > after) beside.push_back(l);
         const bool overIt = r.bottom() <= g.top() + 4 && r.right() >= g.left() && r.left() <= g.right();
         if (overIt && (!above || r.bottom() > above->geometry().bottom())) above = l;
     }
+    std::sort(beside.begin(), beside.end(),
+              [](const QLabel* a, const QLabel* b) { return a->geometry().left() < b->geometry().left(); });
     QString frame;
     for (const QWidget* p = parent; p && !p->isWindow(); p = p->parentWidget())
         if (auto* box = qobject_cast<const QGroupBox*>(p); box && !refusalCaption(box->title()).isEmpty()) {
             frame = refusalCaption(box->title());
             break;
         }
+    QStringList captions{frame};
+    for (const QLabel* l : beside) captions.push_back(refusalCaption(l->text()));
+    if (above) captions.push_back(refusalCaption(above->text()));
     QStringList parts;
-    for (const QString& part : {frame, beside ? refusalCaption(beside->text()) : QString(),
-                                above ? refusalCaption(above->text()) : QString()})
+    for (const QString& part : captions)
         if (!part.isEmpty() && !parts.contains(part)) parts.push_back(part);
     return parts.isEmpty() ? control->objectName() : parts.join(QLatin1Char(' '));
 }
