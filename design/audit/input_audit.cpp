@@ -1205,7 +1205,7 @@ bool InputAudit::clickAfterRefusal(QWidget* window, const InputKeeper& keeper, C
     for (const QString& name : QString::fromStdString(buttons).split(QLatin1Char('|')))
         if ((button = inputSettlingButton(window, name))) break;
     if (!button) return true;
-    const std::string bname = button->objectName().toStdString();
+    const std::string bname = button->objectName().isEmpty() ? buttons : button->objectName().toStdString();
     QWidget* w = c.widget();
     const std::string control = c.grid ? c.name.substr(0, c.name.find('[')) + "[" + std::to_string(c.row) + "," +
                                              std::to_string(c.column) + "]"
@@ -1215,14 +1215,15 @@ bool InputAudit::clickAfterRefusal(QWidget* window, const InputKeeper& keeper, C
     unlock(window, c);
     if (c.grid) c.grid->setCurrentCell(c.row, c.column);
     inputFocus(window, w);
+    // What the click must leave as it was: what the window keeps (before the typing, which a
+    // window may follow as it goes), the times of the files it writes (set back first, so that
+    // a file written again shows), what it shows, and the calculation of the main window, which
+    // the audit counts in place of running it.
+    const KeptSnapshot before = snapshot(keeper);
     if (!c.grid) inputKey(inputKeyTarget(w), Qt::Key_A, Qt::ControlModifier, QString());
     const QString refused = QStringLiteral("1,5");
     for (const QChar ch : refused) inputType(w, ch);
     QApplication::processEvents();
-    // What the click must leave as it was: what the window keeps, the times of the files it
-    // writes (set back first, so that a file written again shows), what it shows, and the
-    // calculation of the main window, which the audit counts in place of running it.
-    const KeptSnapshot before = snapshot(keeper);
     std::vector<fs::path> files;
     const std::string stem = data().working.DataPathStem;
     if (!stem.empty()) {
@@ -1247,15 +1248,15 @@ bool InputAudit::clickAfterRefusal(QWidget* window, const InputKeeper& keeper, C
     inputGuarded(window, [button] { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); });
     QApplication::processEvents();
     ws.runCalculation = run;
+    bool signShown = false;
+    for (QLabel* sign : refusalSigns(window))
+        if (const QWidget* of = refusalSignControl(sign); of && (of == w || w->isAncestorOf(of))) signShown = true;
     auto clickFault = [&](const std::string& what) {
-        InputFault f{wname, control, refused.toStdString(), false, c.shown(), "(clicked " + bname + ")", false, what};
+        InputFault f{wname, control, refused.toStdString(), false, c.shown(), "(clicked " + bname + ")", signShown, what};
         if (!faultKeys_.insert(line(f)).second) return;
         faults_.push_back(f);
         watchdog_->faultFound(line(f), summary());
     };
-    bool signShown = false;
-    for (QLabel* sign : refusalSigns(window))
-        if (const QWidget* of = refusalSignControl(sign); of && (of == w || w->isAncestorOf(of))) signShown = true;
     if (open && !window->isVisible()) {
         clickFault("a click on " + bname + " closed the window though a control holds a refused text");
         return false;

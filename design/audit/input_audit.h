@@ -12,6 +12,14 @@
 // another sign or size than the one typed is a fault; and what the window keeps (the data set,
 // or the files beside the data file that a check window writes) holds exactly the number that
 // the shown text means, and nothing else changed.
+// Then it clicks as the user clicks: into each control a refused text ("1,5") is typed and left
+// being edited, and the window's settling buttons (its OK or calculation; a save or an export
+// with one box and one grid cell) are pressed and released with the mouse, which moves the
+// focus: the window must stay open, keep and write nothing (what it keeps as before, the files
+// it writes untouched: their times are set back before the click), show what it showed (a
+// calculation not run; the main window's run counted in place of starting it) and show the
+// control's sign. A sign that stands for a control not shown (after a change of page) is a
+// fault, and so is a refusal that stands after a data set was opened (opened()).
 //
 // It walks the windows with the layout audit's walker: it is the walker's visitor of every
 // window and state, as the layout audit is. With KZ_INPUT_AUDIT_TRACE set it tells every entry

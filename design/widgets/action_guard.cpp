@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QVariant>
 #include <QWidget>
 
@@ -50,8 +51,9 @@ bool readyToAct(QWidget* root) {
     if (!root) return true;
     // An open grid editor keeps what it holds (or refuses it), and every box the user changed
     // is left, as a click elsewhere would leave them.
-    for (EditGrid* g : root->findChildren<EditGrid*>())
-        if (g->isEditing()) g->commitEdit();
+    // (A grid is found as the table view it is.)
+    for (QTableView* view : root->findChildren<QTableView*>())
+        if (auto* g = dynamic_cast<EditGrid*>(view); g && g->isEditing()) g->commitEdit();
     if (auto* g = dynamic_cast<EditGrid*>(root); g && g->isEditing()) g->commitEdit();
     settleNumberBoxes(root);
     for (QWidget* control : refusedControls(root)) {

@@ -182,9 +182,10 @@ public:
                 if (!v || !fitsColumn(c, *v)) return false;
             }
         }
-        userSet(r, c, text);
-        // The cell took what the user gave it (its own value again too): its refusal goes.
+        // The cell takes what the user gave it (its own value again too): its refusal goes,
+        // before a rule of the caller's may refuse the value anew.
         clearRefusalOfCell(grid_, r, c);
+        userSet(r, c, text);
         return true;
     }
 

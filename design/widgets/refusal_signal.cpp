@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -56,11 +59,18 @@ void collectControls(const QWidget* w, std::vector<QRect>& out, const QWidget* w
         auto* c = qobject_cast<QWidget*>(o);
         if (!c || c == self || !c->isVisible() || c->isWindow()) continue;
         if (c->objectName() == QLatin1String(kFrameName)) continue;
+        // A window's scrolling body holds its controls: they are the controls, where they are
+        // in sight.
+        if (auto* area = qobject_cast<QScrollArea*>(c); area && area->widget()) {
+            collectControls(area->widget(), out, window, self);
+            continue;
+        }
         const bool leaf = qobject_cast<QLineEdit*>(c) || qobject_cast<QAbstractButton*>(c) ||
                           qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c) ||
                           qobject_cast<QAbstractScrollArea*>(c) || qobject_cast<QTabBar*>(c) ||
                           qobject_cast<QMenuBar*>(c) || qobject_cast<QToolBar*>(c) ||
-                          qobject_cast<QStatusBar*>(c) || c->objectName() == QLatin1String(kSignName);
+                          qobject_cast<QStatusBar*>(c) || qobject_cast<QAbstractSlider*>(c) ||
+                          c->objectName() == QLatin1String(kSignName);
         auto* label = qobject_cast<QLabel*>(c);
         if (leaf || (label && (!label->text().isEmpty() || !label->pixmap().isNull()))) {
             out.push_back(QRect(c->mapTo(window, QPoint(0, 0)), c->size()));
@@ -176,11 +186,8 @@ private:
         const QRect at(control->mapTo(window, local.topLeft()), local.size());
         // The frame lies over the control's own edge: it covers no other control.
         frame_->setGeometry(at.intersected(window->rect()));
+        asTip(false);
         const int pad = 2 * (margin() + frameWidth()) + 4;
-        const int wide = std::min(room() + pad, std::max(std::min(whole.width(), room() + pad),
-                                                         std::min(kSignWidthPx, fontMetrics().horizontalAdvance(text()) + pad)));
-        const int high = heightForWidth(wide) > 0 ? heightForWidth(wide) : sizeHint().height();
-        const QSize size(wide, high);
         std::vector<QRect> controls;
         collectControls(window, controls, window, this);
         const QRect inside = window->rect().adjusted(2, 2, -2, -2);
@@ -193,6 +200,63 @@ private:
             r.moveTop(std::clamp(r.top(), inside.top(), std::max(inside.top(), inside.bottom() - r.height() + 1)));
             return r;
         };
+        // As wide as its text needs up to a width that wraps it on a few lines; narrower where
+        // the window has no room for it so.
+        QRect first;
+        for (const int limit : {kSignWidthPx, kSignWidthPx * 2 / 3, kSignWidthPx / 2}) {
+            const int wide = std::min(room() + pad, std::min(limit, fontMetrics().horizontalAdvance(text()) + pad));
+            const int high = heightForWidth(wide) > 0 ? heightForWidth(wide) : sizeHint().height();
+            const QRect at = placeOf(QSize(wide, high), whole, inside, free, clampIn);
+            if (at.isValid()) {
+                setGeometry(at);
+                return;
+            }
+            if (first.isNull()) first = clampIn(QRect(QPoint(whole.left(), whole.bottom() + 1 + kGapPx), QSize(wide, high)));
+        }
+        // Else the window's status line, where it has one; else, where the window has no room
+        // left, a tip of its own beside the window on the screen.
+        if (auto* main = qobject_cast<QMainWindow*>(window); main && main->statusBar()->isVisible()) {
+            const QRect bar = main->statusBar()->geometry();
+            const int high = first.height();
+            setGeometry(clampIn(QRect(QPoint(bar.left(), bar.bottom() + 1 - high), QSize(std::min(first.width(), bar.width()), high))));
+            return;
+        }
+        beside(window, first.size());
+    }
+
+    // A tip of its own outside the window's frame: beneath it, above it, to its right or left,
+    // where the screen has room (beneath it where none has).
+    void beside(QWidget* window, const QSize& size) {
+        asTip(true);
+        const QRect frame = window->frameGeometry();
+        const QScreen* screen = window->screen();
+        const QRect room = screen ? screen->availableGeometry() : QRect();
+        const std::vector<QRect> places = {
+            QRect(QPoint(frame.left(), frame.bottom() + 1 + kGapPx), size),
+            QRect(QPoint(frame.left(), frame.top() - kGapPx - size.height()), size),
+            QRect(QPoint(frame.right() + 1 + kGapPx, frame.top()), size),
+            QRect(QPoint(frame.left() - kGapPx - size.width(), frame.top()), size),
+        };
+        for (const QRect& r : places)
+            if (room.isNull() || room.contains(r)) {
+                setGeometry(r);
+                return;
+            }
+        setGeometry(places.front());
+    }
+
+    // In the window, or a tip of its own.
+    void asTip(bool tip) {
+        if (isWindow() == tip) return;
+        setWindowFlags(tip ? Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus : Qt::Widget);
+        setAttribute(Qt::WA_ShowWithoutActivating, tip);
+    }
+
+    // The place of a sign of `size` beside the control, else the nearest that covers nothing;
+    // invalid where there is none.
+    template <class Free, class Clamp>
+    static QRect placeOf(const QSize& size, const QRect& whole, const QRect& inside, Free& free, Clamp& clampIn) {
+        const int wide = size.width(), high = size.height();
         // Beside the control: beneath, above, to its right, to its left.
         const std::vector<QRect> beside = {
             clampIn(QRect(QPoint(whole.left(), whole.bottom() + 1 + kGapPx), size)),
@@ -201,10 +265,7 @@ private:
             clampIn(QRect(QPoint(whole.left() - kGapPx - wide, whole.top()), size)),
         };
         for (const QRect& r : beside)
-            if (free(r)) {
-                setGeometry(r);
-                return;
-            }
+            if (free(r)) return r;
         // Else the place nearest to it that covers nothing.
         QRect best;
         long long bestDistance = LLONG_MAX;
@@ -218,17 +279,7 @@ private:
                     bestDistance = distance;
                 }
             }
-        if (best.isValid()) {
-            setGeometry(best);
-            return;
-        }
-        // Else the window's status line, where it has one; else beneath the control.
-        if (auto* main = qobject_cast<QMainWindow*>(window); main && main->statusBar()->isVisible()) {
-            const QRect bar = main->statusBar()->geometry();
-            setGeometry(clampIn(QRect(QPoint(bar.left(), bar.bottom() + 1 - high), QSize(std::min(wide, bar.width()), high))));
-            return;
-        }
-        setGeometry(beside.front());
+        return best;
     }
 
     QRect area_;
@@ -337,9 +388,10 @@ void signalRefusal(QWidget* control, const Refusal& what, const QRect& area) {
         for (RefusalSign* s : signsOfControl(control))
             if (s->row == what.row && s->column == what.column) sign = s;
         if (!sign) sign = new RefusalSign(window, control, what, area);
-        // A text refused that is wider than half the window is shown by its head and "…", so
-        // that the sign's lines break within the window.
-        shown.refused = sign->fontMetrics().elidedText(shown.refused, Qt::ElideRight, sign->room() / 2);
+        // A long text refused is shown by its head and "…", so that the sign's lines break
+        // within its narrowest width.
+        shown.refused = sign->fontMetrics().elidedText(shown.refused, Qt::ElideRight,
+                                                       std::min(sign->room() / 2, kSignWidthPx / 2 - 16));
         sign->refuse(refusalText(shown), area);
         // A box takes the sign away as the user edits it again.
         if (auto* box = qobject_cast<QLineEdit*>(control); box && !box->property(kClearsProperty).toBool()) {
