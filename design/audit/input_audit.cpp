@@ -7,6 +7,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/refusal_signal.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
@@ -1135,6 +1136,19 @@ void InputAudit::checkSigns(QWidget* window) {
             addFault(window->objectName().toStdString(), of ? controlPath(of, window) : "(sign)",
                      "a refusal's sign stands while its control is not shown");
     }
+}
+
+void InputAudit::beforeOpen(QWidget* window) {
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->window() == window && e->isVisible() && e->isEnabled() && !e->isReadOnly() && hasNumberRule(e)) {
+            inputFocus(window, e);
+            inputKey(inputKeyTarget(e), Qt::Key_A, Qt::ControlModifier, QString());
+            for (const QChar ch : QStringLiteral("1,5")) inputType(e, ch);
+            inputLeave(window, e);
+            if (refusalSigns(window).empty())
+                addFault(window->objectName().toStdString(), controlPath(e, window), "\"1,5\" left without a sign");
+            return;
+        }
 }
 
 void InputAudit::opened(QWidget* window) {

@@ -208,7 +208,9 @@ public:
 
     // A box shown while a control was tried (by the notifier).
     void boxShown(const std::string& text);
-    // After 開く (or 新規) in the window: no refusal of the data set before may stand.
+    // Before 開く in the window: a refusal left standing in its first number box shown; after
+    // it: no refusal of the data set before may stand.
+    void beforeOpen(QWidget* window);
     void opened(QWidget* window);
 
     // How the windows keep their values (the program's by default).

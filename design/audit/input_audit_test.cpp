@@ -37,17 +37,18 @@ struct InputAuditedProgram {
         for (const Opener& o : windowOpeners(p.main(), p.notifier))
             if (names.count(o.name) != others && (!only || std::string(only) == o.name)) audit.run(*p.walker, o);
     }
-    // Each visit leaves a refusal standing in the main window; a data set opened after it must
-    // take it away.
+    // A data set opened takes away the refusal left standing before it.
     void visitMainWindow(const std::string& view) {
         audit.beginMainWindow();
         p.visitMainWindow(view);
     }
     void openExample(const std::string& name) {
+        audit.beforeOpen(&p.main());
         p.openExample(name);
         audit.opened(&p.main());
     }
     void openDataSet(DataSet& ds, const std::string& name) {
+        audit.beforeOpen(&p.main());
         p.openDataSet(ds, name);
         audit.opened(&p.main());
     }
