@@ -91,6 +91,22 @@ TEST(NumberEntryProgram, ASafetyFactorLeftAs1eKeepsTheExamplesFactorAndVerdict) 
     EXPECT_EQ(block[6], "05  ... OUT");
 }
 
+// The caisson_tsunami example opened and shown on its 津波諸元 tab: its 引き波 grid, and in `row`
+// the row of H.W.L. (null where either is missing).
+EditGrid* showPullWave(test::ProgramOnExample& p, int& row) {
+    MainWindow& w = p.window();
+    w.openDataFile(p.original.string(), 1);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.pageButton(kPageWaves)->click();
+    w.page(kPageWaves)->setCurrentIndex(1);  // 津波諸元
+    auto* pull = w.findChild<EditGrid*>(QStringLiteral("PGrid_TsunamiB"));
+    row = -1;
+    for (int r = 1; pull && r < pull->rowCount(); ++r)
+        if (pull->text(r, 0) == QStringLiteral("H.W.L.")) row = r;
+    return row > 0 ? pull : nullptr;
+}
+
 // The caisson_tsunami example's 引き波 H.W.L. ηf (-2.000) typed key by key as "ー2.5", the long
 // vowel mark that the input method types for a minus in kana mode: the cell shows -2.500 and the
 // data file saved keeps -2.5 where it kept -2, its one changed field ("2.5" would have moved the
@@ -100,17 +116,9 @@ TEST(NumberEntryProgram, TheTsunamiFrontRiseTypedWithTheLongVowelMinusKeepsItsSi
     test::ProgramOnExample p("caisson_tsunami", programInstallers());
     ASSERT_TRUE(p.started.window);
     MainWindow& w = p.window();
-    w.openDataFile(p.original.string(), 1);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.pageButton(kPageWaves)->click();
-    w.page(kPageWaves)->setCurrentIndex(1);  // 津波諸元
-    auto* pull = w.findChild<EditGrid*>(QStringLiteral("PGrid_TsunamiB"));
-    ASSERT_TRUE(pull);
     int row = -1;
-    for (int r = 1; r < pull->rowCount(); ++r)
-        if (pull->text(r, 0) == QStringLiteral("H.W.L.")) row = r;
-    ASSERT_GT(row, 0);
+    EditGrid* pull = showPullWave(p, row);
+    ASSERT_TRUE(pull);
     ASSERT_EQ(pull->text(row, 4).toStdString(), "-2.000");
     w.menuAction("save")->trigger();
     const auto saved = platform::readTextLines(p.original);
@@ -147,17 +155,9 @@ TEST(NumberEntryProgram, ARefusedTsunamiCellStopsTheSaveAndTheCalculationUntilTh
     test::ProgramOnExample p("caisson_tsunami", programInstallers());
     ASSERT_TRUE(p.started.window);
     MainWindow& w = p.window();
-    w.openDataFile(p.original.string(), 1);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.pageButton(kPageWaves)->click();
-    w.page(kPageWaves)->setCurrentIndex(1);  // 津波諸元
-    auto* pull = w.findChild<EditGrid*>(QStringLiteral("PGrid_TsunamiB"));
-    ASSERT_TRUE(pull);
     int row = -1;
-    for (int r = 1; r < pull->rowCount(); ++r)
-        if (pull->text(r, 0) == QStringLiteral("H.W.L.")) row = r;
-    ASSERT_GT(row, 0);
+    EditGrid* pull = showPullWave(p, row);
+    ASSERT_TRUE(pull);
     const auto saved = platform::readTextLines(p.original);
     ASSERT_TRUE(saved);
     const auto savedAt = fs::last_write_time(p.original);
