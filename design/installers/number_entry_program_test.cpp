@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -32,8 +34,9 @@ namespace fs = std::filesystem;
 
 // The caisson example's 安全率 滑動 波圧時 typed as "1e" (the start of a number, no number):
 // the calculation started from the menu refuses the text whole, gives the box back its 1.200
-// with the sign drawn, and goes no further; started again, it calculates with the 1.2 shown,
-// and the stability page judges the first case as the example does: F = 1.065 below 1.20, OUT
+// with the sign drawn, and goes no further; started again, it goes no further either, the
+// refusal standing with the box; with 1.200 typed again it calculates with the 1.2 shown, and
+// the stability page judges the first case as the example does: F = 1.065 below 1.20, OUT
 // (with 1.00 it would pass).
 TEST(NumberEntryProgram, ASafetyFactorLeftAs1eKeepsTheExamplesFactorAndVerdict) {
     test::ProgramOnExample p("caisson_breakwater", programInstallers());
@@ -67,10 +70,17 @@ TEST(NumberEntryProgram, ASafetyFactorLeftAs1eKeepsTheExamplesFactorAndVerdict) 
     EXPECT_EQ(calculated, 0) << "nothing runs on a value the user did not mean";
     EXPECT_FALSE(fs::exists(p.programFolder.path() / "14SHOUSA.PDT"));
     EXPECT_EQ(data().safetyFactors.sliding[0], 1.2);
+    EXPECT_TRUE(sign->text().contains("「安全率 滑動 波圧時」")) << sign->text().toStdString();
+    w.menuAction("sakusei")->trigger();
+    EXPECT_EQ(calculated, 0) << "the refusal stands until the box is edited again";
+    EXPECT_EQ(QApplication::focusWidget(), factor) << "the refused box is given the focus";
 
+    factor->selectAll();
+    test::typeKeys("1.200");
     p.notifier.boxes.scripted.push_back(platform::Answer::No);
     w.menuAction("sakusei")->trigger();
     EXPECT_EQ(calculated, 1);
+    EXPECT_FALSE(refusalSign(&w));
     const fs::path folder = p.programFolder.path();
     const auto page = platform::readTextLines(folder / "14SHOUSA.PDT");
     ASSERT_TRUE(page);
@@ -98,6 +108,17 @@ int tideRow(const EditGrid& g, const char* tide) {
     for (int r = 1; r < g.rowCount(); ++r)
         if (g.text(r, 0) == QString::fromUtf8(tide)) row = r;
     return row;
+}
+
+// The caisson_tsunami example opened and shown on its 津波諸元 tab: its 引き波 grid, and in `row`
+// the row of H.W.L. (null where either is missing).
+EditGrid* showPullWave(test::ProgramOnExample& p, int& row) {
+    MainWindow& w = openedAndShown(p);
+    w.pageButton(kPageWaves)->click();
+    w.page(kPageWaves)->setCurrentIndex(1);  // 津波諸元
+    auto* pull = w.findChild<EditGrid*>(QStringLiteral("PGrid_TsunamiB"));
+    row = pull ? tideRow(*pull, "H.W.L.") : -1;
+    return row > 0 ? pull : nullptr;
 }
 
 // The caisson_tsunami example's 引き波 H.W.L. ηf (-2.000) typed key by key as "ー2.5", the long
@@ -218,6 +239,16 @@ TEST(NumberEntryProgram, AnInputMethodsCommitIntoASelectedCellIsTakenAsTyping) {
                 EXPECT_EQ(c.grid->text(c.row, c.column).toStdString(), shown) << what;
                 EXPECT_EQ(heard.size(), kept < 0 ? 1u : 0u) << what;
             }
+    // Each cell's last commit was refused, and a refusal stands until its cell is edited
+    // again: the user types a number into each before saving.
+    for (const Cell& c : cells) {
+        w.page(kPageWaves)->setCurrentIndex(c.tab);
+        c.grid->setCurrentCell(c.row, c.column);
+        c.grid->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        test::typeKeys("3");
+        test::pressKey(Qt::Key_Return);
+    }
     w.page(kPageWaves)->setCurrentIndex(1);
     pull->setCurrentCell(hwl, 4);
     pull->setFocus(Qt::MouseFocusReason);
@@ -276,6 +307,76 @@ TEST(NumberEntryProgram, AnEmptiedBoxAndCellShowTheZeroThatIsSaved) {
     w.menuAction("save")->trigger();
     EXPECT_EQ(data().tsunami.frontCorrection[row - 1][1], 0.0);
     EXPECT_EQ(data().safetyFactors.sliding[0], 0.0);
+}
+
+// A left-button press and release on a control, as the user clicks it.
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+
+// The caisson_tsunami example's 引き波 H.W.L. ηf typed as "1,5", its cell still being edited:
+// a click on the toolbar's 上書き保存 leaves the data file as it was (its time too), and one on
+// 計算・帳票作成 starts no run: each commits the cell, whose refusal keeps -2.000 with the sign
+// at the grid, and goes no further. The sign is hidden while another page is shown and back
+// with the wave page; after 開く no refusal stands, and 計算・帳票作成 runs.
+TEST(NumberEntryProgram, ARefusedTsunamiCellStopsTheSaveAndTheCalculationUntilTheFileIsOpenedAgain) {
+    test::ProgramOnExample p("caisson_tsunami", programInstallers());
+    ASSERT_TRUE(p.started.window);
+    MainWindow& w = p.window();
+    int row = -1;
+    EditGrid* pull = showPullWave(p, row);
+    ASSERT_TRUE(pull);
+    const auto saved = platform::readTextLines(p.original);
+    ASSERT_TRUE(saved);
+    const auto savedAt = fs::last_write_time(p.original);
+    int calculated = 0;
+    windowServices().showResults = [&calculated] { ++calculated; };
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    ASSERT_TRUE(bar);
+    QWidget* save = bar->widgetForAction(w.toolbarButton(3));
+    QWidget* calculate = bar->widgetForAction(w.toolbarButton(5));
+    ASSERT_TRUE(save && calculate);
+
+    pull->setCurrentCell(row, 4);
+    pull->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    std::vector<QWidget*> heard;
+    setRefusalListener([&heard](QWidget* c) { heard.push_back(c); });
+    test::typeKeys("1,5");
+    ASSERT_TRUE(pull->isEditing());
+    click(save);
+    EXPECT_EQ(platform::readTextLines(p.original), saved);
+    EXPECT_EQ(fs::last_write_time(p.original), savedAt) << "the data file is not written again";
+    EXPECT_EQ(pull->text(row, 4).toStdString(), "-2.000");
+    EXPECT_EQ(heard, std::vector<QWidget*>{pull});
+    p.notifier.boxes.scripted.push_back(platform::Answer::No);  // were the run to ask to save first
+    click(calculate);
+    setRefusalListener({});
+    EXPECT_EQ(calculated, 0) << "nothing runs on a value the user did not mean";
+    EXPECT_TRUE(platform::globNoCase(p.programFolder.path(), "*SKJKN.PDT").empty());
+    const QLabel* sign = refusalSign(&w);
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(refusalSignControl(sign), pull);
+    EXPECT_TRUE(sign->text().contains("1,5")) << sign->text().toStdString();
+    EXPECT_TRUE(sign->text().contains("-2.000")) << sign->text().toStdString();
+
+    w.pageButton(kPageDesignConditions)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(refusalSign(&w)) << "no sign over a page that does not show its control";
+    w.pageButton(kPageWaves)->click();
+    w.page(kPageWaves)->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(refusalSign(&w)) << "the sign is back with its control";
+    EXPECT_EQ(refusalSignControl(refusalSign(&w)), pull);
+
+    p.notifier.boxes.scripted.push_back(platform::Answer::No);
+    w.openDataFile(p.original.string(), 1);
+    w.pageButton(kPageWaves)->click();
+    w.page(kPageWaves)->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(refusalSign(&w)) << "no refusal of the data set opened before stands";
+    EXPECT_FALSE(holdsRefusal(pull));
+    p.notifier.boxes.scripted.push_back(platform::Answer::No);
+    click(calculate);
+    EXPECT_EQ(calculated, 1);
 }
 
 // 上書き保存 while the ground page shows its 断面-A tab leaves that tab shown, its controls

@@ -184,6 +184,9 @@ public:
                 if (!v || !fitsColumn(c, *v)) return false;
             }
         }
+        // The cell takes what the user gave it (its own value again too): its refusal goes,
+        // before a rule of the caller's may refuse the value anew.
+        clearRefusalOfCell(grid_, r, c);
         userSet(r, c, text);
         return true;
     }
@@ -330,8 +333,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         editing_ = index;
         original_ = model_->cell(index.row(), index.column());
-        // The grid is edited again: a refusal's sign of its cells goes.
-        clearRefusal(model_->grid_);
+        // The cell is edited again: its refusal goes.
+        clearRefusalOfCell(model_->grid_, index.row(), index.column());
         const QStringList& items = model_->columns_[static_cast<std::size_t>(index.column())].choices;
         if (items.isEmpty()) {
             auto* e = new QLineEdit(parent);
@@ -878,13 +881,13 @@ void EditGrid::refuse(int row, int column, const QString& text) {
     for (int c = 0; c < model_->fixedCols_ && rowHeading.isEmpty(); ++c)
         rowHeading = model_->cell(row, c).simplified();
     if (field.isEmpty()) field = QStringLiteral("%1列").arg(column);
-    if (!rowHeading.isEmpty()) field += QStringLiteral("／") + rowHeading;
+    if (!rowHeading.isEmpty()) field += QLatin1Char(' ') + rowHeading;
     const QRect cell = visualRect(model_->index(row, column)).translated(viewport()->pos());
-    signalRefusal(this, {field, text, model_->cell(row, column)}, cell.intersected(rect()));
+    signalRefusal(this, {field, text, model_->cell(row, column), row, column}, cell.intersected(rect()));
 }
 
 void EditGrid::userChanged(int row, int column) {
-    clearRefusal(this);
+    clearRefusalOfCell(this, row, column);
     if (rowNumbering_) renumberRows();
     if (cellEdited) cellEdited(row, column);
 }
