@@ -23,12 +23,16 @@
 #include "design/model/block_outline.h"
 #include "design/model/dataset.h"
 #include "design/model/projectfile.h"
+#include "engine/core/checklist.h"
 #include "engine/core/checklist_format.h"
+#include "engine/core/engine_data.h"
 #include "engine/core/engine_test_support.h"
+#include "engine/core/steps.h"
 #include "engine/example_run_test_support.h"
 #include "engine/example_variants_test_support.h"
 #include "page_forms/page_file.h"
 #include "platform/files.h"
+#include "platform/numtext.h"
 #include "platform/textfile.h"
 
 namespace engine {
@@ -178,7 +182,32 @@ struct SweepRun {
     test::DataSetChange change;
     std::vector<std::string> fixtures;   // files of testdata/ laid into the folder
     std::string mode;                    // empty: the calculation; "TRIAL", "TRIAL_HAT": a trial
+    // A page written once more after the run, from the run's data changed as no data set can
+    // change it (the writer's seam): the forms that only such data reach.
+    std::function<void(const fs::path& folder)> seam = {};
 };
+
+// The forms that no design of the design program reaches, each written by its writer from
+// the data of a run changed as only the engine's input could change it:
+// - a bearing method other than none and the limit shoulder width for a fishing port's sand
+//   (the design program offers those two alone): the bearing page's list of methods;
+// - a back fill by trial wedges or blocks under the 2018 method, which checks the harbour-side
+//   reinforcement alone: the back fill page's head.
+std::vector<SweepRun> seamRuns() {
+    return {
+        {"block_wall (a third bearing method, the bearing page's writer)", "block_wall", {}, {}, "",
+         [](const fs::path&) {
+             groundSections[0].bearingMethod = 2;
+             writeBearingPage();
+         }},
+        {"block_wall_back_fill (trial wedges and blocks under the 2018 method, the back fill page's writer)",
+         "block_wall_back_fill", test::backFillByWedgesAndBlocks, {}, "",
+         [](const fs::path&) {
+             condition.calculationMethod = 2;
+             writeBackFillPages();
+         }},
+    };
+}
 
 // The runs of the sweep: every example under each calculation method (the partial-factor pages
 // and tables, the H30 case forces), the changes of the examples that reach the pages and forms
@@ -216,6 +245,7 @@ std::vector<SweepRun> sweepRuns() {
                         [method](design::DataSet& d) { d.conditions.CalculationMethod = static_cast<int16_t>(method); },
                         {}, "TRIAL"});
     runs.push_back({"fishing_port_goda (tide-level trial)", "fishing_port_goda", {}, {}, "TRIAL_HAT"});
+    for (SweepRun& r : seamRuns()) runs.push_back(std::move(r));
     return runs;
 }
 
@@ -262,6 +292,7 @@ void sweepOne(const SweepRun& r, const test::ScratchFolder& folder) {
     });
     test::EngineRun run;
     const int code = r.mode.empty() ? run.run(folder) : run.run(folder, {r.mode});
+    if (r.seam && code == 0) r.seam(folder.path());
     setValueNameProbe({});
     // A number of a table stands in its file at the column it was named by.
     std::map<std::string, std::vector<std::string>> files;
@@ -331,40 +362,13 @@ std::set<std::string> formsTheEngineWrites() {
     return named;
 }
 
-// What the sweep still finds and lets pass, to be mended: an entry that the sweep no longer
-// finds fails it (take it off the list), so the lists only ever shrink.
-// - outputs some of whose numbers are named by their place only;
-const std::set<std::string> kOutputsStillNamedByPlace = {
-    "00CHKLST.PDT", "00HAKOU.PDT", "01SKJKN.PDT", "06HAATSU.PDT", "08JIJYU.PDT",
-    "15HENSIN.PDT", "17SNAKA.PDT", "18SHIJI.PDT", "26KEKB.PDT",
-    "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
-    "fishing_port_goda_HtTrl_ShosaY.CSV", "型枠の算定.CSV, 23KTWAKU.PDT",
-};
-// - CSV files whose writer does not yet write them as tables;
-const std::set<std::string> kCsvFilesNotYetTables = {
-    "fishing_port_goda_HtTrl_Hakou.CSV, fishing_port_goda_HtTrl_Saiha.CSV", "fishing_port_goda_HtTrl_ShosaT.CSV",
-    "fishing_port_goda_HtTrl_ShosaY.CSV",
-};
-// - page forms of the engine that no run reaches yet.
-const std::set<std::string> kFormsNotYetReached = {
-    "VEX_CHK08", "VEX_CHK09", "VEX_ZN71", "VEY_IB00", "VEY_IB01", "VEY_IB04", "VEY_IB07", "VEY_IB08",
-    "VEY_IB11", "VEY_IB12", "VEY_IB13", "VEY_IB14", "VEY_IB15", "VEY_IB16", "VEY_IB17", "VEY_IB18",
-    "VEY_IB22", "VEY_IB23", "VEY_IB24", "VEY_IB25", "VEY_IB26", "VEY_IB27", "VEY_IB28", "VEY_IB29",
-    "VEY_JG30", "VEY_JG33", "VEZ_BH04", "VEZ_BH06", "VEZ_BH07", "VEZ_BH08", "VEZ_BH09", "VEZ_BK00",
-    "VEZ_BK01", "VEZ_BK02", "VEZ_BK11", "VEZ_BK12", "VEZ_BK13", "VEZ_BK18", "VEZ_BK22", "VEZ_BK23",
-    "VEZ_BK24", "VEZ_BK25", "VEZ_BK26", "VEZ_BK27", "VEZ_BK28", "VEZ_BK29", "VEZ_BK30", "VEZ_BK31",
-    "VEZ_BK36", "VEZ_BK37", "VEZ_BK38", "VEZ_BK39", "VEZ_BK51", "VEZ_BK52", "VEZ_BK53", "VEZ_BK54",
-    "VEZ_BK55", "VEZ_BV04", "VEZ_BV08", "VEZ_BV12", "VEZ_BV16", "VEZ_BV21", "VEZ_SJ63", "VEZ_SJ65",
-    "VEZ_SJ67",
-};
-
 // Every number that a run of the sweep writes to a page or a CSV table gets a name by the rule,
 // the box's own: never empty, without "=", not a unit alone, and never its place alone (its line
 // or its form's field by number). A number of a CSV table is named by its row and column, and it
 // stands in the file at the column whose heading names it. Every page form of the installation
 // that the engine's writers name is met by some run: a form no run reaches is a fault of the
-// sweep, to be reached by a further change of an example. The runs go in processes of their own,
-// a few at a time.
+// sweep, to be reached by a further change of an example (or, where no design reaches it, by its
+// writer from a run's data). The runs go in processes of their own, a few at a time.
 TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
     const std::vector<SweepRun> runs = sweepRuns();
     struct Pending {
@@ -379,7 +383,6 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
         std::vector<std::string> samples;
     };
     std::map<std::string, PlaceNames> byPlace;   // output -> numbers named by their place only
-    std::set<std::string> notTables;
     const auto collect = [&](pid_t pid, int status) {
         Pending p = std::move(pending.at(pid));
         pending.erase(pid);
@@ -399,10 +402,8 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
             }
             if (f[0] == "fault" && ++faults <= 8) ADD_FAILURE() << r.label << ": " << f[1];
             if (f[0] == "form") formsMet.insert(f[1]);
-            if (f[0] == "notTable" && f.size() == 2) {
-                notTables.insert(f[1]);
-                EXPECT_TRUE(kCsvFilesNotYetTables.count(f[1])) << r.label << ": " << f[1] << " is not written as a table with its headings";
-            }
+            if (f[0] == "notTable" && f.size() == 2)
+                ADD_FAILURE() << r.label << ": " << f[1] << " is not written as a table with its headings";
             if (f[0] == "place" && f.size() == 4) {
                 PlaceNames& n = byPlace[f[1]];
                 if (++n.count <= 3) n.samples.push_back("[" + f[2] + "] for " + f[3] + " (" + r.label + ")");
@@ -460,24 +461,13 @@ TEST(RefusedValueNames, EveryNumberOfEveryPageAndTableHasAName) {
     for (const auto& [output, n] : byPlace) {
         std::string samples;
         for (const std::string& s : n.samples) samples += "\n  " + s;
-        if (kOutputsStillNamedByPlace.count(output))
-            std::printf("still named by their place only: %s %d\n", output.c_str(), n.count);
-        else
-            ADD_FAILURE() << output << ": " << n.count << " numbers named by their place only, among them" << samples;
+        ADD_FAILURE() << output << ": " << n.count << " numbers named by their place only, among them" << samples;
     }
-    for (const std::string& output : kOutputsStillNamedByPlace)
-        EXPECT_TRUE(byPlace.count(output)) << output << " names every number now: take it off kOutputsStillNamedByPlace";
-    for (const std::string& output : kCsvFilesNotYetTables)
-        EXPECT_TRUE(notTables.count(output)) << output << " is written as a table now: take it off kCsvFilesNotYetTables";
     std::string unmet;
     int count = 0;
     for (const std::string& form : formsTheEngineWrites()) {
         ++count;
-        if (formsMet.count(form)) {
-            EXPECT_FALSE(kFormsNotYetReached.count(form)) << form << " is reached now: take it off kFormsNotYetReached";
-        } else if (!kFormsNotYetReached.count(form)) {
-            unmet += " " + form;
-        }
+        if (!formsMet.count(form)) unmet += " " + form;
     }
     EXPECT_GT(count, 300);
     EXPECT_TRUE(unmet.empty()) << "page forms that the engine writes and no run of the sweep reaches:" << unmet;

@@ -5,13 +5,16 @@
 #include "design/model/projectfile.h"
 #include "design/model/projectfile_io.h"
 #include "design/shell/mainwindow.h"
+#include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/refusal_signal.h"
 #include "platform/files.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -23,7 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStatusBar>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <chrono>
@@ -161,6 +167,18 @@ const std::vector<InputKeeper>& inputAuditKeepers() {
         {"FrmTuWtlResRank", K::Nothing, "", {}, "the rank is used by the report written at once and kept nowhere"},
     };
     return keepers;
+}
+
+const std::vector<SettlingButtons>& inputAuditSettlingButtons() {
+    static const std::vector<SettlingButtons> buttons = {
+        {"Form1", "Toolbar1_5", "Toolbar1_3", "計算・帳票作成 calculates from the pages, 上書き保存 writes them"},
+        {"frmHarbors", "cmnMakePDT|CmdRLP_0", "CmdRLP_1", "帳票作成 and the two exports read the boxes and the grid"},
+        {"frmFishingPort", "cmnMakePDT", "cmdG", "帳票作成 and the chart read the grid"},
+        {"FrmCalL", "Command1", "Command3", "each calculation reads the boxes"},
+        {"FrmMovXY", "Command1_0", "", "OK moves the points by the boxes' values"},
+        {"FrmTuWtlResRank", "Command1", "", "OK takes the rank of the report"},
+    };
+    return buttons;
 }
 
 // ---- Texts and numbers --------------------------------------------------------------------
@@ -1031,7 +1049,8 @@ void InputAudit::tryInPlace(QWidget* window, const InputKeeper& keeper, Control&
         before = std::move(after);
     }
     // The control is given its text again, so that the controls after it meet the window
-    // as it was.
+    // as it was (without a refusal of the audit's entries standing).
+    clearRefusal(c.widget());
     if (c.widget() && c.widget()->isVisible()) {
         if (c.grid) {
             c.grid->setText(c.row, c.column, QString::fromStdString(original));
@@ -1064,6 +1083,10 @@ void InputAudit::visit(QWidget* window, const std::string& view) {
         addFault(wname, "(window)", "takes numbers, but is not in the audit's table of how windows keep their values");
     const InputKeeper& keeper = known ? *known : inputUnknownKeeper();
     (void)view;
+    // A sign left standing by the round before (a refusal of a control on another page) is
+    // hidden with its control.
+    checkSigns(window);
+    clearRefusals(window);
     // A window whose OK writes what it keeps: the first opening finds it; then one entry a
     // round, every control (its windows' too) in each round.
     if (keeper.kind == InputKeeper::Closes) {
@@ -1074,6 +1097,10 @@ void InputAudit::visit(QWidget* window, const std::string& view) {
                 roundWindow_ = wname;
                 roundKeeper_ = &keeper;
                 rounds_ = static_cast<int>(inputAuditEntries().size());
+                std::vector<Control> untriedControls;
+                for (Control& c : found)
+                    if (!tried_.count(c.key)) untriedControls.push_back(c);
+                clickSettling(window, keeper, untriedControls);
             }
             return;
         }
@@ -1091,12 +1118,182 @@ void InputAudit::visit(QWidget* window, const std::string& view) {
         }
         return;
     }
+    std::vector<Control> tried;
     for (Control& c : found) {
         if (!tried_.insert(c.key).second) continue;
         ++controls_;
         tryInPlace(window, keeper, c);
+        tried.push_back(c);
     }
+    clickSettling(window, keeper, tried);
     watchdog_->entering({});
+}
+
+void InputAudit::checkSigns(QWidget* window) {
+    for (QLabel* sign : refusalSigns(window)) {
+        const QWidget* of = refusalSignControl(sign);
+        if (!of || !of->isVisible())
+            addFault(window->objectName().toStdString(), of ? controlPath(of, window) : "(sign)",
+                     "a refusal's sign stands while its control is not shown");
+    }
+}
+
+void InputAudit::beforeOpen(QWidget* window) {
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->window() == window && e->isVisible() && e->isEnabled() && !e->isReadOnly() && hasNumberRule(e)) {
+            inputFocus(window, e);
+            inputKey(inputKeyTarget(e), Qt::Key_A, Qt::ControlModifier, QString());
+            for (const QChar ch : QStringLiteral("1,5")) inputType(e, ch);
+            inputLeave(window, e);
+            if (refusalSigns(window).empty())
+                addFault(window->objectName().toStdString(), controlPath(e, window), "\"1,5\" left without a sign");
+            return;
+        }
+}
+
+void InputAudit::opened(QWidget* window) {
+    if (!refusalSigns(window).empty() || !refusedControls(window).empty())
+        addFault(window->objectName().toStdString(), "(window)", "a refusal stands after the data set was replaced");
+}
+
+namespace {
+
+// A button of the window by its object name, or the button of a toolbar action so named.
+QWidget* inputSettlingButton(QWidget* window, const QString& name) {
+    if (auto* b = window->findChild<QAbstractButton*>(name); b && b->isVisible() && b->isEnabled()) return b;
+    if (auto* a = window->findChild<QAction*>(name); a && a->isVisible() && a->isEnabled())
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            if (QWidget* w = bar->widgetForAction(a); w && w->isVisible()) return w;
+    return nullptr;
+}
+
+// What a window shows besides its controls' values: its labels and read-only boxes.
+std::vector<QString> inputShownTexts(QWidget* window) {
+    std::vector<QString> out;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->window() == window && l->isVisible() && !l->objectName().startsWith(QLatin1String("kzRefusal")) &&
+            !qobject_cast<QStatusBar*>(l->parentWidget()))
+            out.push_back(l->objectName() + QLatin1Char('=') + l->text());
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->window() == window && e->isVisible() && e->isReadOnly()) out.push_back(e->objectName() + QLatin1Char('=') + e->text());
+    return out;
+}
+
+}  // namespace
+
+void InputAudit::clickSettling(QWidget* window, const InputKeeper& keeper, std::vector<Control>& found) {
+    const std::string wname = window->objectName().toStdString();
+    std::string primary = keeper.kind == InputKeeper::Closes || keeper.kind == InputKeeper::Stays ? keeper.commit : "";
+    std::string others;
+    for (const SettlingButtons& b : inputAuditSettlingButtons())
+        if (wname == b.window) {
+            primary = b.primary;
+            others = b.others;
+        }
+    if (primary.empty() || found.empty()) return;
+    for (Control& c : found) {
+        if (!c.widget() || !c.widget()->isVisible() || !c.widget()->isEnabled()) continue;
+        if (!clickAfterRefusal(window, keeper, c, primary)) return;
+        if (others.empty()) continue;
+        for (const QString& other : QString::fromStdString(others).split(QLatin1Char('|'))) {
+            const std::string key = wname + "|" + other.toStdString() + (c.grid ? "|grid" : "|box");
+            if (clicked_.count(key)) continue;
+            clicked_.insert(key);
+            if (!clickAfterRefusal(window, keeper, c, other.toStdString())) return;
+        }
+    }
+    // The last refusal is left standing: the next state of the window must hide its sign while
+    // its control is not shown, and a data set opened must take it away.
+    if (Control& c = found.back(); keeper.kind == InputKeeper::Page && c.widget() && c.widget()->isVisible()) {
+        inputFocus(window, c.widget());
+        if (c.grid) c.grid->setCurrentCell(c.row, c.column);
+        for (const QChar ch : QStringLiteral("1,5")) inputType(c.widget(), ch);
+        inputLeave(window, c.widget());
+        if (c.grid && c.grid->isEditing()) c.grid->commitEdit();
+    }
+}
+
+bool InputAudit::clickAfterRefusal(QWidget* window, const InputKeeper& keeper, Control& c, const std::string& buttons) {
+    const std::string wname = window->objectName().toStdString();
+    QWidget* button = nullptr;
+    for (const QString& name : QString::fromStdString(buttons).split(QLatin1Char('|')))
+        if ((button = inputSettlingButton(window, name))) break;
+    if (!button) return true;
+    const std::string bname = button->objectName().isEmpty() ? buttons : button->objectName().toStdString();
+    QWidget* w = c.widget();
+    const std::string control = c.grid ? c.name.substr(0, c.name.find('[')) + "[" + std::to_string(c.row) + "," +
+                                             std::to_string(c.column) + "]"
+                                       : c.name;
+    watchdog_->entering(wname + " | " + control + " | typed \"1,5\" and clicked " + bname);
+    clearRefusal(w);
+    unlock(window, c);
+    if (c.grid) c.grid->setCurrentCell(c.row, c.column);
+    inputFocus(window, w);
+    // What the click must leave as it was: what the window keeps (before the typing, which a
+    // window may follow as it goes), the times of the files it writes (set back first, so that
+    // a file written again shows), what it shows, and the calculation of the main window, which
+    // the audit counts in place of running it.
+    const KeptSnapshot before = snapshot(keeper);
+    if (!c.grid) inputKey(inputKeyTarget(w), Qt::Key_A, Qt::ControlModifier, QString());
+    const QString refused = QStringLiteral("1,5");
+    for (const QChar ch : refused) inputType(w, ch);
+    QApplication::processEvents();
+    std::vector<fs::path> files;
+    const std::string stem = data().working.DataPathStem;
+    if (!stem.empty()) {
+        std::vector<std::string> exts = keeper.sideFiles;
+        if (keeper.kind == InputKeeper::Page) exts.push_back(".QJ3");
+        for (const std::string& ext : exts)
+            files.push_back(ext.front() == '.' ? platform::resolvePathNoCase(fs::path(stem + ext))
+                                               : platform::resolveNoCase(data().working.ProgramFolder, ext));
+    }
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    for (const fs::path& f : files) {
+        std::error_code ec;
+        if (fs::exists(f, ec)) fs::last_write_time(f, old, ec);
+    }
+    const std::vector<QString> shown = inputShownTexts(window);
+    int runs = 0;
+    WindowServices& ws = windowServices();
+    const auto run = ws.runCalculation;
+    if (keeper.kind == InputKeeper::Page) ws.runCalculation = [&runs] { ++runs; };
+    boxes_.clear();
+    const bool open = window->isVisible();
+    inputGuarded(window, [button] { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center()); });
+    QApplication::processEvents();
+    ws.runCalculation = run;
+    bool signShown = false;
+    for (QLabel* sign : refusalSigns(window))
+        if (const QWidget* of = refusalSignControl(sign); of && (of == w || w->isAncestorOf(of))) signShown = true;
+    auto clickFault = [&](const std::string& what) {
+        InputFault f{wname, control, refused.toStdString(), false, c.shown(), "(clicked " + bname + ")", signShown, what};
+        if (!faultKeys_.insert(line(f)).second) return;
+        faults_.push_back(f);
+        watchdog_->faultFound(line(f), summary());
+    };
+    if (open && !window->isVisible()) {
+        clickFault("a click on " + bname + " closed the window though a control holds a refused text");
+        return false;
+    }
+    if (runs > 0) clickFault("a click on " + bname + " started the calculation though a control holds a refused text");
+    const KeptSnapshot after = snapshot(keeper);
+    if (const auto changes = keptChanges(before, after); !changes.empty())
+        clickFault("a click on " + bname + " kept values though a control holds a refused text: " + inputDescribe(changes));
+    for (const fs::path& f : files) {
+        std::error_code ec;
+        if (fs::exists(f, ec) && fs::last_write_time(f, ec) != old)
+            clickFault("a click on " + bname + " wrote " + f.filename().string() + " though a control holds a refused text");
+    }
+    if (inputShownTexts(window) != shown)
+        clickFault("a click on " + bname + " changed what the window shows though a control holds a refused text");
+    if (!signShown) clickFault("no sign shown after a click on " + bname + " on a refused text");
+    // The control as it was, for the controls after it.
+    clearRefusal(w);
+    if (c.grid && c.grid->isEditing()) c.grid->commitEdit();
+    if (c.grid)
+        for (const auto& [cc, held] : c.heldChoices) c.grid->setText(c.row, cc, held);
+    QApplication::processEvents();
+    return true;
 }
 
 void InputAudit::beforeClose(QWidget* window) {
@@ -1117,7 +1314,8 @@ void InputAudit::beforeClose(QWidget* window) {
         committed_ = !window->isVisible();
         commitBoxes_ = boxes_;
     }
-    if (window->isVisible() && boxes_.empty())
+    // A refusal stops the OK with its sign, a rule of the window with a box.
+    if (window->isVisible() && boxes_.empty() && refusalSigns(window).empty())
         addFault(window->objectName().toStdString(), k->commit, "the OK neither closed the window nor said why");
 }
 

@@ -12,6 +12,14 @@
 // another sign or size than the one typed is a fault; and what the window keeps (the data set,
 // or the files beside the data file that a check window writes) holds exactly the number that
 // the shown text means, and nothing else changed.
+// Then it clicks as the user clicks: into each control a refused text ("1,5") is typed and left
+// being edited, and the window's settling buttons (its OK or calculation; a save or an export
+// with one box and one grid cell) are pressed and released with the mouse, which moves the
+// focus: the window must stay open, keep and write nothing (what it keeps as before, the files
+// it writes untouched: their times are set back before the click), show what it showed (a
+// calculation not run; the main window's run counted in place of starting it) and show the
+// control's sign. A sign that stands for a control not shown (after a change of page) is a
+// fault, and so is a refusal that stands after a data set was opened (opened()).
 //
 // It walks the windows with the layout audit's walker: it is the walker's visitor of every
 // window and state, as the layout audit is. With KZ_INPUT_AUDIT_TRACE set it tells every entry
@@ -115,6 +123,19 @@ struct InputKeeper {
 };
 const std::vector<InputKeeper>& inputAuditKeepers();
 
+// The buttons of a window that read its controls (an OK, a calculation, a save, an export),
+// clicked with the mouse while a control holds a refused text: `primary` after a refusal in
+// each control, `others` after one in one box and in one grid cell. A window not listed has
+// its keeper's `commit` as its primary button. Names are the buttons' (or a toolbar action's)
+// object names joined by "|".
+struct SettlingButtons {
+    const char* window;
+    const char* primary;
+    const char* others;
+    const char* why;
+};
+const std::vector<SettlingButtons>& inputAuditSettlingButtons();
+
 // One field of what a window keeps: the file ("data set" or a side file's extension), its
 // line and its comma-separated field, as it was and as it is.
 struct KeptChange {
@@ -187,6 +208,10 @@ public:
 
     // A box shown while a control was tried (by the notifier).
     void boxShown(const std::string& text);
+    // Before 開く in the window: a refusal left standing in its first number box shown; after
+    // it: no refusal of the data set before may stand.
+    void beforeOpen(QWidget* window);
+    void opened(QWidget* window);
 
     // How the windows keep their values (the program's by default).
     std::vector<InputKeeper> keepers = inputAuditKeepers();
@@ -220,6 +245,14 @@ private:
     void judge(Trial& t, const std::vector<KeptChange>& changes, std::vector<KeptChange>& fields, bool learn);
     void endRound(const KeptSnapshot& before);
     std::vector<Control> controlsOf(QWidget* window);
+    // A refused text typed into each control, left being edited, and a mouse click on each of
+    // the window's settling buttons (inputAuditSettlingButtons): the window must stay open, keep
+    // and write nothing, show what it showed, start no calculation and show the control's sign.
+    void clickSettling(QWidget* window, const InputKeeper& keeper, std::vector<Control>& found);
+    // False where the click closed the window.
+    bool clickAfterRefusal(QWidget* window, const InputKeeper& keeper, Control& c, const std::string& button);
+    // No sign stands for a control that is not shown.
+    void checkSigns(QWidget* window);
     void fault(const Trial& t, const std::string& held, const std::string& what);
 
     std::unique_ptr<Watchdog> watchdog_;
@@ -241,6 +274,7 @@ private:
     std::string roundWindow_;
     bool committed_ = false;
     std::vector<std::string> commitBoxes_;
+    std::set<std::string> clicked_;  // window|button|box, window|button|grid: the other buttons tried
 };
 
 }  // namespace design::audit

@@ -2,13 +2,17 @@
 // what its window keeps, and the audit over a window of boxes of the test's own, one that
 // takes numbers as the number rule wants, one that reads a leading number and keeps any text,
 // one that refuses as it should but draws no sign, one that refuses plain numbers, and one
-// that drops a refused keystroke and keeps the rest; and a grid whose cells are locked.
+// that drops a refused keystroke and keeps the rest; a grid whose cells are locked; and a
+// window whose OK forgets a refusal once a click moved the focus.
 #include "design/audit/input_audit.h"
 
 #include "design/audit/layout_audit_program.h"
 #include "design/model/dataset.h"
 #include "design/model/defaults.h"
+#include "design/model/number_rule.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/edit_grid.h"
+#include "design/widgets/number_boxes.h"
 #include "design/widgets/refusal_signal.h"
 #include "platform/numtext.h"
 
@@ -229,8 +233,9 @@ TEST(InputAuditChecks, FindsTheBoxesThatTakeSlipsDrawNoSignRefuseNumbersOrDropKe
     dropping->hold("5.6");
     leading->setText("3.4");
     // The store keeps what the boxes show as the four tide levels and a safety factor (an empty
-    // box as 0, the leading box by its leading number).
+    // box as 0, the leading box by its leading number), once the guard finds no refusal.
     QObject::connect(store, &QPushButton::clicked, [&] {
+        if (!readyToAct(&window)) return;
         for (std::size_t i = 0; i < boxes.size(); ++i)
             (i < 4 ? data().tideLevels.levels[i] : data().safetyFactors.sliding[0]) =
                 platform::leadingNumber(boxes[i]->text().toStdString());
@@ -250,8 +255,14 @@ TEST(InputAuditChecks, FindsTheBoxesThatTakeSlipsDrawNoSignRefuseNumbersOrDropKe
         what[f.control].insert(f.what);
         texts[f.control].insert((f.pasted ? "pasted " : "typed ") + f.text);
     }
-    // The silent box refuses as it should: its only fault is the sign it does not draw.
-    EXPECT_EQ(what["Silent"], (std::set<std::string>{"not taken, without the drawn sign"}));
+    // The silent box refuses as it should: its only faults are the sign it does not draw, and
+    // so the refusal the store does not see when it is clicked.
+    EXPECT_TRUE(what["Silent"].count("not taken, without the drawn sign"));
+    EXPECT_TRUE(what["Silent"].count("no sign shown after a click on Store on a refused text"));
+    for (const std::string& w : what["Silent"])
+        EXPECT_TRUE(w == "not taken, without the drawn sign" || w.find("a click on Store") != std::string::npos ||
+                    w.find("after a click on Store") != std::string::npos)
+            << w;
     // The box that refuses every text: its plain values and "１２．５" are over-refused.
     EXPECT_TRUE(what["Refusing"].count("not taken as meant: a plain number refused"));
     for (const char* how : {"typed ", "pasted "}) EXPECT_TRUE(texts["Refusing"].count(how + std::string("１２．５")));
@@ -302,6 +313,49 @@ TEST(InputAuditChecks, TriesALockedGridCellWhereItsRowsChoiceFreesIt) {
     EXPECT_EQ(audit.texts(), static_cast<int>(inputAuditEntries().size()) - 1) << "no empty paste into a grid";
     EXPECT_EQ(g->text(1, 1), "a");
     EXPECT_EQ(g->text(1, 2), "5");
+}
+
+// A window whose OK asks only whether a box refuses its text now: a click on the OK moves the
+// focus out of a box holding "1,5" first, the box refuses the text there and shows its value
+// again, and the OK then closes the window on that value. The audit clicks as the user clicks
+// and finds it; the same window with its OK asking the guard stays open and shows the sign.
+TEST(InputAuditChecks, FindsAnOKThatForgetsARefusalOnceTheFocusMoved) {
+    auditApplication();
+    for (const bool guarded : {false, true}) {
+        SCOPED_TRACE(guarded ? "guarded" : "forgetful");
+        resetDataToDefaults(data());
+        QDialog window;
+        window.setObjectName("AuditOK");
+        window.resize(320, 140);
+        auto* box = new QLineEdit(&window);
+        box->setObjectName("Factor");
+        box->setGeometry(10, 10, 120, 24);
+        box->setText("1.2");
+        numberRule(box);
+        auto* ok = new QPushButton("OK", &window);
+        ok->setObjectName("OK");
+        ok->setGeometry(180, 10, 100, 24);
+        QObject::connect(ok, &QPushButton::clicked, [&] {
+            if (!(guarded ? readyToAct(&window) : settleNumberBoxes(&window))) return;
+            data().safetyFactors.sliding[0] = controlNumber(box->text().toStdString());
+            window.accept();
+        });
+        window.show();
+        QApplication::processEvents();
+
+        InputAudit audit;
+        audit.keepers = {{"AuditOK", InputKeeper::Closes, "OK", {}, "the test's OK"}};
+        audit.visit(&window, "fixture");
+        audit.report();
+        int closed = 0;
+        for (const InputFault& f : audit.faults())
+            if (f.control == "Factor" && f.what.find("closed the window") != std::string::npos) ++closed;
+        EXPECT_EQ(closed, guarded ? 0 : 1);
+        if (guarded) {
+            EXPECT_TRUE(audit.faults().empty()) << InputAudit::line(audit.faults().front());
+        }
+        EXPECT_EQ(window.isVisible(), guarded);
+    }
 }
 
 }  // namespace

@@ -37,9 +37,20 @@ struct InputAuditedProgram {
         for (const Opener& o : windowOpeners(p.main(), p.notifier))
             if (names.count(o.name) != others && (!only || std::string(only) == o.name)) audit.run(*p.walker, o);
     }
+    // A data set opened takes away the refusal left standing before it.
     void visitMainWindow(const std::string& view) {
         audit.beginMainWindow();
         p.visitMainWindow(view);
+    }
+    void openExample(const std::string& name) {
+        audit.beforeOpen(&p.main());
+        p.openExample(name);
+        audit.opened(&p.main());
+    }
+    void openDataSet(DataSet& ds, const std::string& name) {
+        audit.beforeOpen(&p.main());
+        p.openDataSet(ds, name);
+        audit.opened(&p.main());
     }
     InputAudit audit;
     AuditedProgram p;
@@ -55,7 +66,7 @@ const std::set<std::string> kWindowsOfResults = {
 TEST(InputAudit, EveryPageAndTabOfTheMainWindow) {
     InputAuditedProgram a;
     ASSERT_TRUE(a.p.started.window);
-    a.p.openExample("caisson_breakwater");
+    a.openExample("caisson_breakwater");
     a.visitMainWindow("example");
     for (const Variant& v : kLayoutAuditVariants) {
         useVariant(a.p.main(), v);
@@ -64,13 +75,13 @@ TEST(InputAudit, EveryPageAndTabOfTheMainWindow) {
     // The data sets that enable the tabs that the example leaves off; a control is tried in
     // the first state that shows it.
     for (const char* example : {"caisson_limit_state", "caisson_clay", "caisson_n_value", "caisson_tsunami"}) {
-        a.p.openExample(example);
+        a.openExample(example);
         a.visitMainWindow(example);
     }
     {
         auto ds = exampleData("block_wall_back_fill");
         addExcavationWidths(*ds);
-        a.p.openDataSet(*ds, "block_wall_back_fill");
+        a.openDataSet(*ds, "block_wall_back_fill");
         a.visitMainWindow("block_wall_back_fill");
     }
     {
@@ -78,14 +89,14 @@ TEST(InputAudit, EveryPageAndTabOfTheMainWindow) {
         useEveryTideLevel(*ds);
         ds->groundSections.sections[0] = exampleData("caisson_n_value")->groundSections.sections[0];
         useEveryGroundKind(*ds);
-        a.p.openDataSet(*ds, "every_tide_and_ground");
+        a.openDataSet(*ds, "every_tide_and_ground");
         a.visitMainWindow("every_tide_and_ground");
     }
     {
         auto ds = exampleData("caisson_breakwater");
         useRockGround(*ds);
         useAnchor(*ds);
-        a.p.openDataSet(*ds, "rock_and_anchor");
+        a.openDataSet(*ds, "rock_and_anchor");
         a.visitMainWindow("rock_and_anchor");
     }
     EXPECT_TRUE(a.audit.report()) << a.audit.summary();

@@ -2,6 +2,7 @@
 
 #include "design/audit/drawn_text_audit.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/edit_grid.h"
 #include "design/widgets/number_boxes.h"
 #include "design/widgets/refusal_signal.h"
 #include "design/widgets/screen_fit.h"
@@ -375,6 +376,93 @@ void LayoutAudit::visit(QWidget* window, const std::string& view) {
     auditPictures(*this, window);
     shoot(window, view);
     if (refused) clearRefusal(refused);
+    checkSignsOfEveryControl(window, wname);
+}
+
+namespace {
+
+// The controls of a window that a sign may not cover, in the window's coordinates: every
+// control shown (a box, a button, a list, a grid, a tab strip, a caption with text, a frame's
+// caption), the refusal's signs and frames aside.
+void auditShownControls(QWidget* w, QWidget* window, std::vector<std::pair<QWidget*, QRect>>& out) {
+    for (QObject* o : w->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || !c->isVisible() || c->isWindow() || auditIsRefusalSign(c)) continue;
+        const QRect at(c->mapTo(window, QPoint(0, 0)), c->size());
+        // A scrolling body holds controls: those are the controls.
+        if (auto* sa = qobject_cast<QScrollArea*>(c); sa && sa->widget()) {
+            auditShownControls(sa->widget(), window, out);
+            continue;
+        }
+        if (qobject_cast<QLabel*>(c)) {
+            if (!auditIsBox(c) && !auditIsInternal(c)) out.emplace_back(c, at);
+            continue;
+        }
+        if (auditIsCompound(c)) {
+            out.emplace_back(c, at);
+            continue;
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(c); g && !g->title().isEmpty())
+            out.emplace_back(c, QRect(at.topLeft(), QSize(at.width(), g->fontMetrics().height())));
+        auditShownControls(c, window, out);
+    }
+}
+
+}  // namespace
+
+void LayoutAudit::checkSignsOfEveryControl(QWidget* window, const std::string& wname) {
+    std::vector<QWidget*> refused;
+    std::vector<std::pair<int, int>> cells;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->window() == window && e->isVisible() && e->isEnabled() && !e->isReadOnly() && hasNumberRule(e)) {
+            refused.push_back(e);
+            cells.emplace_back(-1, -1);
+        }
+    for (QTableView* view : window->findChildren<QTableView*>()) {
+        auto* g = dynamic_cast<EditGrid*>(view);
+        if (!g || g->window() != window || !g->isVisible() || !g->isEnabled() || g->gridLocked()) continue;
+        // The first editable cell shown of a number column.
+        bool found = false;
+        for (int r = g->fixedRows(); r < g->rowCount() && !found; ++r)
+            for (int c = g->fixedColumns(); c < g->columnCount() && !found; ++c)
+                if (g->isColumnShown(c) && g->isNumberColumn(c) && g->isEditable(r, c) && !g->isRowHidden(r)) {
+                    refused.push_back(g);
+                    cells.emplace_back(r, c);
+                    found = true;
+                }
+    }
+    if (refused.empty()) return;
+    std::vector<std::pair<QWidget*, QRect>> controls;
+    auditShownControls(window, window, controls);
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        QWidget* c = refused[i];
+        auto* g = dynamic_cast<EditGrid*>(c);
+        if (g) {
+            g->refuse(cells[i].first, cells[i].second, QString(kAuditRefusedLength, QLatin1Char('W')));
+        } else {
+            signalRefusal(c, {QString(), QString(kAuditRefusedLength, QLatin1Char('W')), static_cast<QLineEdit*>(c)->text()});
+        }
+        const QLabel* sign = refusalSign(window);
+        if (!sign || refusalSignControl(sign) != c) {
+            fault(wname, c, "a refusal draws no sign");
+        } else if (sign->isWindow()) {
+            // A window without room for it shows the sign as a tip beside it on the screen.
+            const QRect at = sign->frameGeometry();
+            if (at.intersects(window->frameGeometry()))
+                fault(wname, c, "the refusal's tip lies over its window (" + auditRectText(at) + ")");
+            if (!screen_.isNull() && !screen_.contains(at))
+                fault(wname, c, "the refusal's tip reaches off the screen (" + auditRectText(at) + ")");
+        } else {
+            const QRect at(sign->mapTo(window, QPoint(0, 0)), sign->size());
+            if (!window->rect().contains(at)) fault(wname, c, "the refusal's sign reaches outside the window (" + auditRectText(at) + ")");
+            for (const auto& [other, rect] : controls) {
+                const QRect both = rect.intersected(at);
+                if (both.width() <= kAuditOverlapSlack || both.height() <= kAuditOverlapSlack) continue;
+                fault(wname, c, "the refusal's sign covers " + controlPath(other, window) + " (" + auditRectText(both) + ")");
+            }
+        }
+        clearRefusal(c);
+    }
 }
 
 void LayoutAudit::shoot(QWidget* window, const std::string& view) {

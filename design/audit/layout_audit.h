@@ -2,7 +2,8 @@
 // box, whether every visible control of a window (the sign too) shows its text whole at its font, lies inside its parent and its window (or the window's scrolling body,
 // which scrolls to it), and is not covered by a sibling drawn above it; whether the window
 // fits the screen it is audited on; and whether its frame stands inside that screen when it
-// opens and after every change of its size. Each window visited is also written as a picture, so that all windows can be looked
+// opens and after every change of its size; and whether the refusal's sign, drawn for each
+// control that takes a number in turn, stands inside the window and covers no other control. Each window visited is also written as a picture, so that all windows can be looked
 // at in one folder.
 #pragma once
 #include <QRect>
@@ -116,6 +117,9 @@ private:
     void checkText(QWidget* w, const std::string& wname);
     void checkPlace(QWidget* w, QWidget* window, const std::string& wname);
     void checkSiblings(QWidget* parent, const std::string& wname);
+    // The refusal's sign drawn for each control that takes a number (each number box, a cell
+    // of each editable grid), one at a time: inside the window, covering no other control.
+    void checkSignsOfEveryControl(QWidget* window, const std::string& wname);
     void checkGrid(QWidget* w, const std::string& wname);
     bool allowedOverlap(const std::string& wname, const QWidget* lower, const QWidget* upper) const;
     bool allowedHidden(const std::string& wname, const QWidget* w) const;

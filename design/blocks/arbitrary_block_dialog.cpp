@@ -9,6 +9,7 @@
 #include "design/shell/pages.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
 
@@ -264,7 +265,7 @@ void ArbitraryBlockDialog::finish() {
     // An open cell edit is kept, and the box being edited is left as the focus leaving it
     // would.
     grid_->commitEdit();
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     if (gridVertices().empty()) {
         notifier_.show(std::string(kAppTitle), kNoVertexText, platform::Buttons::Ok, platform::Icon::Warning);
         return;

@@ -25,6 +25,7 @@
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "design/widgets/view_grid.h"
 #include "platform/numtext.h"
@@ -446,7 +447,7 @@ void CaissonEditor::switchPage(int step) {
 }
 
 void CaissonEditor::finish() {
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     layerGrid_->commitEdit();
     grids_->read(fillLayerWork());
     showEffectiveDepth();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include "design/blocks/sketch_test_support.h"
 #include "design/blocks/slit_shape_entry.h"
 #include "design/drawing/canvas.h"
+#include "design/pages/page_input_test_support.h"
+#include "design/widgets/refusal_signal.h"
 #include "design/shell/page_test_support.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/shown_text_test_support.h"
@@ -481,6 +484,33 @@ TEST_F(CaissonEditorTest, EndedWithoutTypingItStoresTheValuesItWasGiven) {
     e->findChild<QPushButton*>("cmd_fm2_2")->click();
     ASSERT_EQ(e->result(), QDialog::Accepted);
     EXPECT_EQ(ds.blocks.slots[0].caisson.unitWeights[0], 23.456);
+}
+
+// "1,5" typed into 単位体積重量 水上 and 終了 clicked with the mouse: the press moves the focus
+// out of the box, which refuses the comma whole and shows 24.000 again; the refusal stays with
+// the box, so 終了 stores nothing and the editor stays open with the sign, which names the field.
+TEST_F(CaissonEditorTest, AClickOnFinishAfterARefusedCommaKeepsTheEditorOpen) {
+    loadExample("caisson_breakwater");
+    const BlockTable before = ds.blocks;
+    auto e = open(0, false, false);
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    QLineEdit* box = edit(*e, "txt_KS1_1");
+    ASSERT_EQ(box->text().toStdString(), "24.000");
+    box->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    test::typeKeys("1,5");
+    ASSERT_EQ(box->text().toStdString(), "1,5");
+    QTest::mouseClick(e->findChild<QPushButton*>("cmd_fm2_2"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(e->isVisible()) << "終了 goes no further";
+    EXPECT_EQ(ds.blocks, before);
+    EXPECT_EQ(box->text().toDouble(), 24.0);
+    const QLabel* sign = refusalSign(e.get());
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(refusalSignControl(sign), box);
+    EXPECT_TRUE(sign->text().contains(u("「単位体積重量 水上」"))) << sign->text().toStdString();
+    e->findChild<QPushButton*>("cmd_fm2_3")->click();
 }
 
 TEST_F(CaissonEditorTest, CancelAndTheCloseBoxLeaveTheBlocksAsTheyWere) {

@@ -23,6 +23,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/focus_rules.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
 
@@ -184,7 +185,7 @@ void LayeredBlockDialog::chooseShape() {
 }
 
 void LayeredBlockDialog::registerBlock() {
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     switch (storeLayeredBlock(entry(), chosenShape_, ds_, slot_, adding_, labelAtCentroid_)) {
     case LayeredStore::Stored: accept(); return;
     case LayeredStore::NoShape:

@@ -6,6 +6,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
 
@@ -235,7 +236,7 @@ UprightEntry RectangleBlockDialog::uprightEntry() const {
 void RectangleBlockDialog::finish() {
     // The box being edited is left as the focus leaving it would; a refused one keeps the
     // dialog open.
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     const std::string fault = rectangle_ ? firstFault(rectangleEntry()) : firstFault(uprightEntry());
     if (!fault.empty()) {
         notifier_.show(std::string(kAppTitle), fault + kEntryFaultText, platform::Buttons::Ok, platform::Icon::Warning);

@@ -7,6 +7,7 @@
 #include "design/drawing/canvas.h"
 #include "design/drawing/picture_source.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 
 #include <QLabel>
@@ -124,7 +125,7 @@ SlitShapeDialog::SlitShapeDialog(QWidget* owner, const SlitRecords& records) : Q
 void SlitShapeDialog::finish() {
     // The box being edited is left as the focus leaving it would; a refused one keeps the
     // dialog open.
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     accept();
 }
 

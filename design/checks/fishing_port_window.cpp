@@ -8,6 +8,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/refusal_signal.h"
@@ -233,12 +234,12 @@ std::unique_ptr<FishingPortGraphWindow> FishingPortWindow::graphWindowOfCurrentR
 }
 
 void FishingPortWindow::graphCommand() {
-    grid_->commitEdit();
+    if (!readyToAct(this)) return;
     if (auto w = graphWindowOfCurrentRow()) w->exec();
 }
 
 void FishingPortWindow::makePageCommand() {
-    grid_->commitEdit();
+    if (!readyToAct(this)) return;
     // A row without a sound N has nothing to report: no page, and VEXHSK.DAT stays as it is.
     if (const auto refused = refusedRowLabels(); !refused.empty()) {
         notifier_.show(std::string(kAppTitle), chartRowRefusalText(refused), Buttons::Ok, Icon::None);

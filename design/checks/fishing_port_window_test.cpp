@@ -349,7 +349,17 @@ TEST_F(FishingPortWindowTest, AnNBelowZeroOrTooLargeIsNotTakenAndAFileRowOfOneMa
     test::typeInto(g, 2, 4, "50");
     EXPECT_EQ(gridRow(2)[5], "18.00");
     EXPECT_EQ(gridRow(2)[6], "7.023");
-    const std::size_t before = notifier.boxes.shown.size();
+    // The N refused last stands until its cell is edited again: 帳票作成 makes no page, the sign
+    // at the grid; typed again (the 18.00 it shows), 帳票作成 makes the page.
+    std::size_t before = notifier.boxes.shown.size();
+    window->makePageButton()->click();
+    EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{});
+    EXPECT_FALSE(fs::exists(folder.path() / "20HSKKJ.PDT"));
+    ASSERT_TRUE(refusalSign(window.get()));
+    EXPECT_EQ(refusalSignControl(refusalSign(window.get())), g);
+    test::typeInto(g, 2, 5, "18.00");
+    EXPECT_EQ(gridRow(2)[6], "7.023");
+    before = notifier.boxes.shown.size();
     window->makePageButton()->click();
     EXPECT_EQ(test::boxTextsSince(notifier.boxes, before), Lines{"帳票作成終了"});
 

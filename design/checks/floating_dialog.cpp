@@ -6,6 +6,7 @@
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
@@ -305,7 +306,7 @@ void FloatingStabilityDialog::calculate() {
     const WaitCursor wait;
     // A box still being typed in is left first: the calculation takes what the boxes show, and
     // goes no further where one of them was refused.
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     FloatingBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
     const FloatingDialogInputs inputs = floatingInputsOfBoxes(texts, matOptions_[1]->isChecked(), check1_->isChecked());

@@ -10,6 +10,7 @@
 #include "design/model/block_outline.h"
 #include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
+#include "design/widgets/refusal_signal.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +275,36 @@ TEST_F(FloatingDialogTest, AFullWidthAllowableFreeboardIsTheNumberItShows) {
         EXPECT_EQ(row(true)[13], "OUT");
         EXPECT_EQ(row(false)[13], "OUT");
     }
+}
+
+// "1,5" typed into 乾舷許容値 and 計算 clicked with the mouse: the box refuses the comma as the
+// press moves the focus, and 計算 runs on nothing: the results stay as they were, the sign
+// stands at the box. Typed again as 12.5, 計算 shows the results of 12.5.
+TEST_F(FloatingDialogTest, AClickOnCalculateAfterARefusedFreeboardCalculatesNothing) {
+    loadExample("caisson_breakwater");
+    test::nameCheckDataSet(ds, folder.path(), data.path(), 22);
+    FloatingStabilityDialog& d = open();
+    QApplication::setActiveWindow(&d);
+    const Lines upper = row(true), lower = row(false);
+    QLineEdit* freeboard = d.box(13);
+    const QString kept = freeboard->text();
+    freeboard->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    test::typeKeys("1,5");
+    QTest::mouseClick(d.calculateButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(freeboard->text(), kept);
+    EXPECT_EQ(row(true), upper) << "no result of the value kept";
+    EXPECT_EQ(row(false), lower);
+    const QLabel* sign = refusalSign(&d);
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(refusalSignControl(sign), freeboard);
+    freeboard->selectAll();
+    test::typeKeys("12.5");
+    QTest::mouseClick(d.calculateButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(row(true)[10], "8.679");
+    EXPECT_FALSE(refusalSign(&d));
 }
 
 // The caisson example's caisson with the dialog's defaults: bare, GM -0.433 against 0.466

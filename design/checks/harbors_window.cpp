@@ -9,6 +9,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
@@ -342,7 +343,7 @@ bool HarborsWindow::writeBishopFactorFile() {
 }
 
 void HarborsWindow::makePageCommand() {
-    if (!rows_.readOk) return;
+    if (!rows_.readOk || !readyToAct(this)) return;
     takeGridFactors();
     std::error_code ec;
     fs::current_path(programFolder_, ec);
@@ -368,12 +369,14 @@ void HarborsWindow::makePageCommand() {
 }
 
 void HarborsWindow::clipboardCommand() {
+    if (!readyToAct(this)) return;
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(u(bishopClipboardText(ds_, rows_)));
 }
 
 void HarborsWindow::exportCommand(int index) {
+    if (!readyToAct(this)) return;
     if (!writeSlopeInputs()) return;
     if (trlMode_ != 0) return trialExportCommand();
     if (index == 0 && ds_.conditions.CalculationMethod == 2) {

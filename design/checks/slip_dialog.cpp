@@ -16,6 +16,7 @@
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/files.h"
 #include "platform/notifier.h"
@@ -177,7 +178,9 @@ QLabel* SlipDialog::boxLabel(int index) const { return findChild<QLabel*>(form::
 
 bool SlipDialog::eventFilter(QObject* watched, QEvent* event) {
     // A box the user moves on to, after a refusal, shows the earlier value he then sees.
-    if (event->type() == QEvent::FocusIn && focusMovedAway(static_cast<QFocusEvent*>(event))) refused_.clear();
+    // (The guard giving a refused box the focus again is no move of the user's.)
+    if (event->type() == QEvent::FocusIn && focusMovedAway(static_cast<QFocusEvent*>(event)) && !guarding_)
+        refused_.clear();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -316,11 +319,14 @@ void SlipDialog::takeGridLoads() {
 
 void SlipDialog::calculate() {
     // A box still being typed in is left first: the calculation takes what the boxes show, and
-    // goes no further where one of them was refused.
-    if (!settleNumberBoxes(this)) return;
+    // goes no further where one of them holds a refusal (the window's box names those refused
+    // as the click left them).
+    guarding_ = true;
+    const bool ready = readyToAct(this);
+    guarding_ = false;
     SlipBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();
-    if (!valuesUsable(texts)) return;
+    if (!valuesUsable(texts) || !ready) return;
     const auto number = [&](int i) { return controlNumber(texts[static_cast<std::size_t>(i)]); };
     if (!(number(1) - number(2) >= 0.0001 && number(9) - number(10) >= 0.0001)) {
         notifier_.show("入力確認", "マウンド厚が0.0以下となります。\n捨石天端、下端高を確認して下さい。", Buttons::Ok,
@@ -368,7 +374,7 @@ void SlipDialog::calculate() {
 }
 
 void SlipDialog::exportCommand() {
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     takeGridLoads();
     SlipBoxTexts texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = boxes_[i]->text().toStdString();

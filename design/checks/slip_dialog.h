@@ -76,6 +76,7 @@ private:
     SlipState state_;
     bool casesDamaged_ = false;  // VEXHSK.DAT could not be read whole: nothing is written
     std::vector<int> refused_;   // boxes whose text was refused since the user last moved to a box
+    bool guarding_ = false;  // the guard runs before a calculation
 
     EditGrid* grid_ = nullptr;
     std::array<QLineEdit*, kSlipBoxCount> boxes_{};

@@ -275,8 +275,16 @@ TEST_F(SlipDialogTest, AnEmptyOrRefusedRequiredValueGivesTheWindowsBoxAndNoPage)
               Lines{"次の値は数値として使えないため、元の値に戻しました。\n  捨石 φ\n値を確認して下さい。"});
     nothingWritten();
 
-    // φ 40 as shown: ΣW 1822.5, α 7.306, ΣH 463.78, F 2.121, the worked case.
+    // The refusal stands with φ: a click calculates nothing until φ is typed again.
     notifier.boxes.shown.clear();
+    calculateByClick();
+    EXPECT_TRUE(boxTexts().empty());
+    nothingWritten();
+    EXPECT_EQ(QApplication::focusWidget(), phi);
+    // φ 40 typed again: ΣW 1822.5, α 7.306, ΣH 463.78, F 2.121, the worked case.
+    QApplication::processEvents();
+    phi->selectAll();
+    test::typeKeys("40");
     d.calculateButton()->click();
     EXPECT_TRUE(boxTexts().empty());
     EXPECT_EQ(gridRow(1)[8], "2.121");

@@ -1,5 +1,6 @@
 #include "design/dialogs/berm_dialog.h"
 
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -177,7 +178,7 @@ void BermDialog::applyEntryMode() {
 
 void BermDialog::finish() {
     values_->commitEdit();
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     BermGridTexts grid;
     for (int i = 0; i < kBermRows; ++i)
         for (int c = 0; c < kBermColumns; ++c) grid[i][c] = values_->text(i, c).toStdString();

@@ -9,6 +9,7 @@
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "design/widgets/screen_fit.h"
 #include "design/widgets/view_grid.h"
@@ -184,7 +185,7 @@ FrictionAngleDialog::FrictionAngleDialog(QWidget* owner, const FrictionAngleData
     });
     connect(calculate_, &QPushButton::clicked, this, [this] { calculate(); });
     connect(end_[0], &QPushButton::clicked, this, [this] {
-        if (!settleNumberBoxes(this)) return;
+        if (!readyToAct(this)) return;
         endSw_ = -1;
         accept();
     });
@@ -276,7 +277,7 @@ void FrictionAngleDialog::fillGrids(int mode) {
 
 void FrictionAngleDialog::calculate() {
     input_->commitEdit();
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     std::vector<friction::GridRow> rows;
     for (int r = 1; r <= input_->dataRowCount(); ++r)
         rows.push_back(

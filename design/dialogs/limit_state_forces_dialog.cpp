@@ -3,6 +3,7 @@
 #include "design/pages/other_forces_page.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/form_kit.h"
 
@@ -109,6 +110,7 @@ void ForceCasesDialog::fillGrid(int k, std::span<const OtherForceRow> rows, int1
 }
 
 void ForceCasesDialog::finish() {
+    if (!readyToAct(this)) return;
     const int cases = forceDialogCases(mode_);
     for (int k = 0; k < cases; ++k) {
         EditGrid& g = *grids_[static_cast<std::size_t>(k)];

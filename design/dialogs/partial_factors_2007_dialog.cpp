@@ -1,6 +1,7 @@
 #include "design/dialogs/partial_factors_2007_dialog.h"
 #include "platform/write_failure_reason.h"
 
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "design/shell/installation.h"
 #include "design/shell/mainwindow.h"
@@ -271,7 +272,7 @@ void PartialFactors2007Dialog::fill() {
 
 bool PartialFactors2007Dialog::store() {
     // A box still being typed in is left first; a refused one keeps the dialog open.
-    if (!settleNumberBoxes(this)) return false;
+    if (!readyToAct(this)) return false;
     return storeH19Boxes(boxTexts(), table_);
 }
 

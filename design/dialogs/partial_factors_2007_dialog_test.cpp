@@ -4,6 +4,7 @@
 #include "design/dialogs/partial_factors_2007_dialog.h"
 #include "design/widgets/shown_text_test_support.h"
 
+#include "design/pages/page_input_test_support.h"
 #include "design/shell/page_test_support.h"
 #include "platform/textfile.h"
 
@@ -22,6 +23,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <QImage>
 
@@ -238,6 +240,43 @@ TEST_F(PartialFactors2007Test, ADecimalCommaIsRefusedWholeWithTheSignDrawn) {
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(ds.h19Factors.structuralAnalysisFactor[1], 1.2);
     }
+}
+
+// The same comma typed key by key and 終了 clicked with the mouse, as the user clicks: the press
+// moves the focus out of the box, which refuses the text there and shows its 1.20 again; the
+// refusal stays with the box, so 終了 goes no further (the dialog stays open, the box has the
+// focus again and its sign, which names the factor by its row and column). Typing the old
+// value again ends the refusal, and 終了 then closes the dialog.
+TEST_F(PartialFactors2007Test, AClickOnFinishAfterARefusedCommaKeepsTheDialogOpen) {
+    ds.h19Factors.structuralAnalysisFactor[1] = 1.2;
+    bool stayedOpen = false, closedOnceRetyped = false;
+    edit([&](PartialFactors2007Dialog& d) {
+        QApplication::setActiveWindow(&d);
+        QLineEdit* box = d.tableBox(12 * 14);
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        test::typeKeys("1,5");
+        ASSERT_EQ(box->text(), "1,5");
+        QTest::mouseClick(d.finishButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        stayedOpen = d.isVisible();
+        EXPECT_EQ(box->text(), "1.20");
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        const QLabel* sign = refusalSign(&d);
+        ASSERT_TRUE(sign);
+        EXPECT_EQ(refusalSignControl(sign), box);
+        EXPECT_TRUE(sign->text().contains("1,5")) << s(sign->text());
+        EXPECT_TRUE(sign->text().contains("構造解析係数")) << s(sign->text());
+        box->selectAll();
+        test::typeKeys("1.20");
+        QTest::mouseClick(d.finishButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        closedOnceRetyped = !d.isVisible();
+        if (d.isVisible()) d.cancelButton()->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(closedOnceRetyped);
+    EXPECT_EQ(ds.h19Factors.structuralAnalysisFactor[1], 1.2);
 }
 
 TEST_F(PartialFactors2007Test, CancelCloseBoxAndImports) {

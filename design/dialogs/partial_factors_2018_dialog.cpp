@@ -1,5 +1,6 @@
 #include "design/dialogs/partial_factors_2018_dialog.h"
 
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
@@ -161,7 +162,7 @@ void PartialFactors2018Dialog::build() {
     for (QPushButton* b : {command1_[0], command1_[1], command2_}) b->setAutoDefault(false);
     // A box still being typed in is left first; a refused one keeps the dialog open.
     connect(command1_[0], &QPushButton::clicked, this, [this] {
-        if (settleNumberBoxes(this)) accept();
+        if (readyToAct(this)) accept();
     });
     connect(command1_[1], &QPushButton::clicked, this, &QDialog::reject);
     connect(command2_, &QPushButton::clicked, this, [this] { toggleList(); });

@@ -6,6 +6,7 @@
 #include "design/shell/shell_notifier.h"
 #include "design/widgets/edit_grid.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/numtext.h"
 
@@ -446,7 +447,7 @@ void PressureIntensityDialog::showCaption() {
 }
 
 void PressureIntensityDialog::finish() {
-    if (!settleNumberBoxes(this)) return;
+    if (!readyToAct(this)) return;
     storeCaseRecord(current_);
     result_ = work_;
     accept();

@@ -2,6 +2,7 @@
 
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/number_boxes.h"
 #include "design/widgets/screen_fit.h"
@@ -60,7 +61,9 @@ SettlementMoveDialog::SettlementMoveDialog(QWidget* owner) : QDialog(owner) {
         command_[i] = f.button(form::controlName("Command1", i).toStdString());
         command_[i]->setAutoDefault(false);
     }
-    connect(command_[0], &QPushButton::clicked, this, &QDialog::accept);
+    connect(command_[0], &QPushButton::clicked, this, [this] {
+        if (readyToAct(this)) accept();
+    });
     connect(command_[1], &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(text_[1], text_[0]);
     setTall(false);

@@ -5,6 +5,7 @@
 #include "design/model/number_rule.h"
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/number_boxes.h"
 #include "platform/notifier.h"
@@ -95,6 +96,7 @@ WaveCalculatorDialog::WaveCalculatorDialog(QWidget* owner, platform::Notifier& n
 }
 
 void WaveCalculatorDialog::calculateWaveLength() {
+    if (!readyToAct(this)) return;
     const WaveLengthResult r =
         design::calculateWaveLength(boxNumber(text1_[0]), boxNumber(text1_[1]), boxNumber(text1_[3]));
     if (!r.error.empty()) notifier_.show("Error", r.error);
@@ -102,6 +104,7 @@ void WaveCalculatorDialog::calculateWaveLength() {
 }
 
 void WaveCalculatorDialog::calculateGoda() {
+    if (!readyToAct(this)) return;
     GodaInput in;
     double* const fields[10] = {&in.waveHeight, &in.waveLength, &in.depthH,    &in.depthHPrime, &in.depthHb,
                                 &in.depthD,     &in.lambda[0],  &in.lambda[1], &in.lambda[2],   &in.incidenceAngle};

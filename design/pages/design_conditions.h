@@ -90,7 +90,9 @@ std::string fixedText(double value, int decimals);
 std::optional<int> leaveDecimals(std::string_view box, int reductionMode);
 // The text a box shows when the focus leaves it (the number rule let it go: a number or the
 // empty text): the txt_gm1 boxes show their number, the empty text as 0; the other boxes
-// reformat a number and keep the empty text.
+// with a format reformat a number and show the empty text as 0 too (which the page keeps for
+// it), but the anchor angle, whose check refuses it; a text the program put there that is no
+// number stays as it is.
 std::string leaveText(std::string_view box, std::string_view text, int reductionMode);
 
 // ---------------------------------------------------------------------------------------

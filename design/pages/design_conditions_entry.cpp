@@ -67,8 +67,11 @@ std::optional<int> leaveDecimals(std::string_view box, int reductionMode) {
 std::string leaveText(std::string_view box, std::string_view text, int reductionMode) {
     const std::optional<int> decimals = leaveDecimals(box, reductionMode);
     if (!decimals) return std::string(text);
-    // The txt_gm1 boxes show an empty text as 0; the others keep it.
-    if (indexOf(box, "txt_gm1") >= 0) return fixedText(controlNumber(text), *decimals);
+    // The txt_gm1 boxes show their number; the others reformat a number. Every box that
+    // shows its number in a format shows an empty text as the 0 that the page keeps for it,
+    // but the anchor angle, whose check refuses an empty entry and keeps it to be mended.
+    const bool emptyAsZero = text.empty() && box != "Txt_Anka_0";
+    if (indexOf(box, "txt_gm1") >= 0 || emptyAsZero) return fixedText(controlNumber(text), *decimals);
     const std::optional<double> n = controlValue(text);
     if (!n) return std::string(text);
     return fixedText(*n, *decimals);

@@ -410,7 +410,7 @@ TEST_F(DesignPageTest, BoxesAreFormattedWhenLeft) {
     type(box("txt_gm1_2"), "");
     EXPECT_EQ(box("txt_gm1_2")->text(), "0.000");
     type(box("txt_gmFa_0"), "");
-    EXPECT_EQ(box("txt_gmFa_0")->text(), "");
+    EXPECT_EQ(box("txt_gmFa_0")->text(), "0.000") << "the 0 that the page keeps";
     type(box("Txt_Anka_21"), "0.5");
     type(box("Txt_Anka_24"), "0.5");
     EXPECT_EQ(box("Txt_Anka_21")->text(), "0.5");

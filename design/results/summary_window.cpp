@@ -4,6 +4,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/lined_tab_bar.h"
 #include "design/widgets/screen_fit.h"
@@ -420,6 +421,7 @@ void SummaryWindow::sectionChosen(int index) {
 }
 
 void SummaryWindow::closeCommand() {
+    if (!readyToAct(this)) return;
     endEntryInProgress();
     if (shownRecord() >= 0) storeSummaryEntries();
     summaryDecimals_ = chooseSummaryDecimals(this);

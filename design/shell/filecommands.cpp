@@ -8,6 +8,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/runner.h"
+#include "design/widgets/refusal_signal.h"
 #include "platform/files.h"
 
 #include <memory>
@@ -129,6 +130,8 @@ void MainWindow::newData(bool prompt) {
     }
     writeWorkCopy("ORG");
     setCaptionForData();
+    // The data set is replaced: no refusal of the one before stands.
+    clearRefusals(this);
     refillPages(true);
     reselectPage(kPageDesignConditions);
     deleteOldResults(env_.programFolder);
@@ -225,6 +228,7 @@ void MainWindow::openDataFile(const std::string& givenPath, int mode, const std:
     writeWorkCopy("ORG");
     writeWorkCopy("CAL");
     setCaptionForData();
+    clearRefusals(this);
     callPage(pageServices().fitSectionView);
     callPage(pageServices().resetSectionView);
     refillPages(true);
@@ -309,6 +313,7 @@ void MainWindow::importWallComposition() {
     syncFileValues();
     writeWorkCopy("ORG");
     setCaptionForData();
+    clearRefusals(this);
     refillPages(true);
     reselectPage(kPageDesignConditions);
     deleteOldResults(env_.programFolder);

@@ -1,7 +1,9 @@
 #include "design/shell/input_check.h"
 
+#include "design/model/projectfile.h"
 #include "design/shell/check_test_data.h"
 #include "design/shell/test_support.h"
+#include "engine/example_variants_test_support.h"
 #include "platform/textfile.h"
 
 #include <gtest/gtest.h>
@@ -699,6 +701,36 @@ TEST_F(InputCheckTest, WaveForceTrialItems) {
                               " 水深hマイナス（開始潮位と堤前の標高）\n"
                               " 開始潮位(高い方)：値 -1e+308 の絶対値が大きすぎます（1e+15 未満）\n"
                               " 5波高沖区間水深計算ピッチ：値 1e+308 の絶対値が大きすぎます（1e+15 未満）\n"}});
+}
+
+}  // namespace
+}  // namespace design
+
+namespace design {
+namespace {
+
+// Every change of an example that the engine's sweeps run (the value names, the forms of the
+// report) is a design that the check before a run accepts as it stands: no box, the run may
+// start (the anchors' fictitious products laid into the program folder).
+TEST(InputCheckOfVariants, TheChangesOfTheExamplesThatTheSweepsRunPassTheCheck) {
+    const fs::path source(KZ_SOURCE_DIR);
+    for (const engine::test::Variant& v : engine::test::exampleVariants()) {
+        SCOPED_TRACE(v.example + " (" + v.label + ")");
+        auto ds = std::make_unique<DataSet>();
+        ASSERT_TRUE(loadProjectData(*ds, source / "examples" / (v.example + ".QJ3")).ok());
+        v.change(*ds);
+        test::TempFolder folder;
+        for (const std::string& f : v.fixtures)
+            fs::copy_file(source / "testdata" / f, folder.path() / fs::path(f).filename());
+        platform::RecordingNotifier notifier;
+        notifier.scripted.assign(8, Answer::Yes);   // a question: the user goes on
+        const DataSetSectionQueries section(*ds);
+        InputCheckContext c{*ds, notifier, section, folder.path(), false, {}};
+        const int16_t result = checkInputBeforeRun(c);
+        std::string told;
+        for (const Box& b : boxes(notifier)) told += "\n[" + b.caption + "] " + b.text;
+        EXPECT_EQ(result, 0) << told;
+    }
 }
 
 }  // namespace

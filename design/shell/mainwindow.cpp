@@ -9,6 +9,7 @@
 #include "design/shell/installation.h"
 #include "design/shell/pages.h"
 #include "design/shell/section_view_factory.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/lined_tab_bar.h"
 #include "design/widgets/screen_fit.h"
@@ -150,6 +151,11 @@ MainWindow::MainWindow(Environment env) : env_(std::move(env)), notifier_(*env_.
     buildFrame();
     buildMenus();
     buildCommandTable();
+    // A refused control of a page not shown is brought into view with its page.
+    setRefusalRevealer(this, [this](QWidget* control) {
+        for (int n = 0; n < kPageCount; ++n)
+            if (pages_[n]->isAncestorOf(control) && n != tabNo_) reselectPage(n);
+    });
 }
 
 MainWindow::~MainWindow() { resetServices(); }

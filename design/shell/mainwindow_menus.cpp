@@ -8,6 +8,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/runner.h"
 #include "design/widgets/form_kit.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/number_boxes.h"
 
 #include <QAction>
@@ -275,10 +276,10 @@ void MainWindow::buildCommandTable() {
 
 void MainWindow::runCommand(const std::string& name) {
     if (sectionPlotExportRunning() && kWaitForConverter.count(name) != 0) return;
-    // A command that reads the pages first leaves the box being typed in, and the boxes typed
-    // in, as the focus leaving them would: where one refuses its text, the command goes no
-    // further, so that nothing runs on a value the user did not mean.
-    if (kReadsThePages.count(name) != 0 && !settleNumberBoxes(this)) return;
+    // A command that reads the pages first asks the guard, for every page and grid: where a
+    // control holds a refused text, the command goes no further, so that nothing runs on a
+    // value the user did not mean.
+    if (kReadsThePages.count(name) != 0 && !readyToAct(this)) return;
     auto it = commands_.find(name);
     if (it != commands_.end()) it->second();
 }

@@ -12,6 +12,7 @@
 #include "design/shell/pages.h"
 #include "design/shell/runner.h"
 #include "design/shell/shell_notifier.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/magnifier.h"
 #include "design/widgets/number_boxes.h"
 #include "design/widgets/screen_fit.h"
@@ -436,6 +437,7 @@ void DimensionTrialWindow::trialClicked() {
         stopRequested_ = true;
         return;
     }
+    if (!readyToAct(this)) return;
     runTrial();
 }
 

@@ -6,6 +6,7 @@
 #include "design/shell/mainwindow.h"
 #include "design/shell/pages.h"
 #include "design/shell/shell_notifier.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/number_boxes.h"
@@ -127,7 +128,9 @@ ChartAxisDialog::ChartAxisDialog(QWidget* owner, const ChartAxes& a) : QDialog(o
         }
     }
     command1_ = form::commandButton(this, "Command1", "終了", 1980, 3480, 915, 420);
-    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        if (readyToAct(this)) accept();
+    });
 }
 
 ChartAxes ChartAxisDialog::result() const {
@@ -352,6 +355,7 @@ bool WaterLevelChartWindow::makeBitmap() {
 }
 
 void WaterLevelChartWindow::endCommand() {
+    if (!readyToAct(this)) return;
     ds_.waterLevelTrial.startTime = boxNumber(timeBox(0));
     ds_.waterLevelTrial.endTime = boxNumber(timeBox(1));
     makeBitmap();

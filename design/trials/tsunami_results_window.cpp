@@ -10,6 +10,7 @@
 #include "design/trials/trial_chart_windows.h"
 #include "design/trials/tsunami_trial_report.h"
 #include "design/trials/tsunami_trial_view.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/focus_rules.h"
 #include "design/widgets/form_kit.h"
 #include "design/widgets/number_boxes.h"
@@ -267,6 +268,7 @@ TrialRankDialog::TrialRankDialog(QWidget* owner) : QDialog(owner) {
     command1_ = form::commandButton(this, "Command1", "OK", 2400, 720, 795, 375);
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] {
+        if (!readyToAct(this)) return;
         // Rows beyond 20 do not exist in a list; a count outside 0 to 20 is taken to its end.
         const long long n = platform::roundHalfEven(boxNumber(txtRank_));
         confirmedRank() = static_cast<int16_t>(std::clamp<long long>(n, 0, kTrialReportRankLimit));

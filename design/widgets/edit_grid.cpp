@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace design {
@@ -182,6 +184,9 @@ public:
                 if (!v || !fitsColumn(c, *v)) return false;
             }
         }
+        // The cell takes what the user gave it (its own value again too): its refusal goes,
+        // before a rule of the caller's may refuse the value anew.
+        clearRefusalOfCell(grid_, r, c);
         userSet(r, c, text);
         return true;
     }
@@ -197,11 +202,14 @@ public:
 
     // A change by the user: only an editable cell, only one of the items in a choice column
     // (or nothing), a number shown in its column's pattern or format. Raises the grid's event
-    // when the text changed.
-    bool userSet(int r, int c, QString text) {
+    // when the text changed. With `emptyAsZero`, a number cell emptied in a row that holds
+    // data shows the number its row keeps for it (emptyNumberText).
+    bool userSet(int r, int c, QString text, bool emptyAsZero = true) {
         if (!isEditable(r, c)) return false;
         const Column& col = columns_[static_cast<std::size_t>(c)];
         if (!col.choices.isEmpty() && !text.isEmpty() && !col.choices.contains(text)) return false;
+        if (emptyAsZero && isNumberColumn(c) && text.trimmed().isEmpty() && rowHoldsDataBesides(r, c))
+            text = emptyNumberText(c);
         if (!col.pattern.isEmpty() && !text.trimmed().isEmpty()) {
             double v = controlNumber(utf8(text));
             if (col.ties == EditGrid::PatternTies::WholeToEven) v = static_cast<double>(platform::roundHalfEven(v));
@@ -217,6 +225,23 @@ public:
         set(r, c, text);
         grid_->userChanged(r, c);
         return true;
+    }
+
+    // What a number cell shows once emptied in a row that holds data, which a store reads as 0:
+    // 0 in the column's pattern, or what the column's format makes of the empty text (a format
+    // that keeps the empty text empty keeps it so). Any other column keeps the empty text.
+    QString emptyNumberText(int c) const {
+        if (!isNumberColumn(c)) return {};
+        const Column& col = columns_[static_cast<std::size_t>(c)];
+        if (!col.pattern.isEmpty()) return QString::fromStdString(platform::formatPattern(0.0, utf8(col.pattern)));
+        return col.format ? col.format(QString()) : QString();
+    }
+
+    // A cell of the row outside the fixed columns, other than (r, except), holds text.
+    bool rowHoldsDataBesides(int r, int except) const {
+        for (int c = fixedCols_; c < cols_; ++c)
+            if (c != except && !cell(r, c).isEmpty()) return true;
+        return false;
     }
 
     // A change by the caller.
@@ -308,8 +333,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         editing_ = index;
         original_ = model_->cell(index.row(), index.column());
-        // The grid is edited again: a refusal's sign of its cells goes.
-        clearRefusal(model_->grid_);
+        // The cell is edited again: its refusal goes.
+        clearRefusalOfCell(model_->grid_, index.row(), index.column());
         const QStringList& items = model_->columns_[static_cast<std::size_t>(index.column())].choices;
         if (items.isEmpty()) {
             auto* e = new QLineEdit(parent);
@@ -344,7 +369,7 @@ public:
     void revert() const {
         if (!editing_.isValid()) return;
         const int r = editing_.row(), c = editing_.column();
-        if (model_->cell(r, c) != original_) model_->userSet(r, c, original_);
+        if (model_->cell(r, c) != original_) model_->userSet(r, c, original_, false);
     }
 
     QModelIndex editingIndex() const { return editing_; }
@@ -684,7 +709,21 @@ void EditGrid::clearSelectedCells() {
     commitEdit();
     QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty() && currentIndex().isValid()) selected.push_back(currentIndex());
-    for (const QModelIndex& i : selected) model_->userSet(i.row(), i.column(), QString());
+    // A row emptied whole holds nothing afterwards (a rank, a force taken away); in a row that
+    // keeps data, an emptied number cell shows the number the row keeps for it.
+    std::set<std::pair<int, int>> emptied;
+    std::map<int, bool> keepsData;
+    for (const QModelIndex& i : selected) {
+        if (model_->isEditable(i.row(), i.column())) emptied.emplace(i.row(), i.column());
+        keepsData.emplace(i.row(), false);
+    }
+    for (auto& [r, keeps] : keepsData)
+        for (int c = model_->fixedCols_; c < model_->cols_ && !keeps; ++c)
+            keeps = !emptied.count({r, c}) && !model_->cell(r, c).isEmpty();
+    for (const QModelIndex& i : selected) {
+        const QString emptied = keepsData[i.row()] ? model_->emptyNumberText(i.column()) : QString();
+        model_->userSet(i.row(), i.column(), emptied, false);
+    }
 }
 
 int EditGrid::topRow() const {
@@ -753,6 +792,23 @@ void EditGrid::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void EditGrid::inputMethodEvent(QInputMethodEvent* event) {
+    // An input method's composition or commit reaches the grid while a cell is selected: it
+    // opens the cell's editor as a typed key does, and the editor takes it in place of the
+    // text it opened with (the editor selects its whole text on opening). While an editor is
+    // open, the rest of the composition goes on in it.
+    QWidget* editor = isEditing() ? indexWidget(delegate_->editingIndex()) : nullptr;
+    const bool input = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    const QModelIndex at = currentIndex();
+    if (!editor && input && at.isValid() && edit(at, QAbstractItemView::AnyKeyPressed, event)) editor = indexWidget(at);
+    if (!editor) {
+        event->ignore();
+        return;
+    }
+    QWidget* to = editor->focusProxy() ? editor->focusProxy() : editor;
+    QApplication::sendEvent(to, event);
 }
 
 void EditGrid::focusInEvent(QFocusEvent* event) {
@@ -825,13 +881,13 @@ void EditGrid::refuse(int row, int column, const QString& text) {
     for (int c = 0; c < model_->fixedCols_ && rowHeading.isEmpty(); ++c)
         rowHeading = model_->cell(row, c).simplified();
     if (field.isEmpty()) field = QStringLiteral("%1列").arg(column);
-    if (!rowHeading.isEmpty()) field += QStringLiteral("／") + rowHeading;
+    if (!rowHeading.isEmpty()) field += QLatin1Char(' ') + rowHeading;
     const QRect cell = visualRect(model_->index(row, column)).translated(viewport()->pos());
-    signalRefusal(this, {field, text, model_->cell(row, column)}, cell.intersected(rect()));
+    signalRefusal(this, {field, text, model_->cell(row, column), row, column}, cell.intersected(rect()));
 }
 
 void EditGrid::userChanged(int row, int column) {
-    clearRefusal(this);
+    clearRefusalOfCell(this, row, column);
     if (rowNumbering_) renumberRows();
     if (cellEdited) cellEdited(row, column);
 }

@@ -30,7 +30,9 @@
 // new top row and left column. `commitEdit` closes an editor that is open, keeping what was
 // typed, so that the caller reads the new text.
 //
-// Keys as in a Qt table: F2, a double click or typing starts an edit; Enter keeps it and
+// Keys as in a Qt table: F2, a double click or typing starts an edit (what an input method
+// commits into a selected cell, with or without a composition before it, as typing does: the
+// editor opens holding the commit in place of the cell's text); Enter keeps it and
 // moves one row down, unless the caller's cellEdited placed the current cell itself
 // (`setCurrentCell`); Esc drops it (a choice changed while its list was open goes back too).
 // Tab and Shift+Tab, with or without an edit open (which they keep), move to the next and the
@@ -177,6 +179,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -478,6 +479,110 @@ TEST(EditGrid, ANumberCellTakesOnlyAWholeNumberAndSignalsWhatItRefuses) {
     EXPECT_EQ(f.grid.text(2, 3).toStdString(), "-");
     EXPECT_EQ(heard.size(), 1u);
     setRefusalListener({});
+}
+
+// What an input method commits into a selected cell that no editor holds, alone or after its
+// composition, opens the editor holding the commit in place of the cell's text, as a typed key
+// does; Return then keeps it under the number rule as typing would: the minus signs of another
+// form and the full-width forms as their half-width ones, any other text refused whole with the
+// sign, the cell keeping 3.000. A locked cell takes nothing; a text cell takes the commit as it is.
+TEST(EditGrid, AnInputMethodsCommitIntoASelectedCellIsTakenAsTyping) {
+    struct Case {
+        const char* committed;
+        const char* kept;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"ー2.5", "-2.500"}, {"−2.5", "-2.500"},       {"－２．５", "-2.500"},
+        {"１２．５", "12.500"}, {"１，５", nullptr}, {"2.5ー", nullptr},
+    };
+    for (const bool composed : {false, true})
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.committed) + (composed ? " (composed first)" : "");
+            Fixture f(3, 3);
+            f.grid.setNumberColumn(1);
+            f.grid.setNumberFormat(1, numberText);
+            f.grid.setText(1, 1, "3.000");
+            f.grid.show();
+            f.grid.setCurrentIndex(f.grid.model()->index(1, 1));
+            f.grid.setFocus();
+            QApplication::processEvents();
+            std::vector<QWidget*> heard;
+            setRefusalListener([&heard](QWidget* w) { heard.push_back(w); });
+            if (composed) {
+                QInputMethodEvent compose(q(c.committed), {});
+                QApplication::sendEvent(&f.grid, &compose);
+            }
+            QInputMethodEvent commit;
+            commit.setCommitString(q(c.committed));
+            QApplication::sendEvent(&f.grid, &commit);
+            ASSERT_TRUE(f.grid.isEditing()) << what;
+            auto* e = qobject_cast<QLineEdit*>(f.editor(1, 1));
+            ASSERT_TRUE(e) << what;
+            EXPECT_FALSE(e->text().contains("3.000")) << what << ": " << e->text().toStdString();
+            press(e, Qt::Key_Return);
+            setRefusalListener({});
+            EXPECT_FALSE(f.grid.isEditing()) << what;
+            EXPECT_EQ(f.grid.text(1, 1).toStdString(), c.kept ? c.kept : "3.000") << what;
+            EXPECT_EQ(heard.size(), c.kept ? 0u : 1u) << what;
+            EXPECT_EQ(f.edited.size(), c.kept ? 1u : 0u) << what;
+        }
+    Fixture f(3, 3);
+    f.grid.setColumnLocked(1, true);
+    f.grid.setText(1, 1, "1.0");
+    f.grid.show();
+    for (const int column : {1, 2}) {
+        f.grid.setCurrentIndex(f.grid.model()->index(1, column));
+        QInputMethodEvent commit;
+        commit.setCommitString(q("潮位"));
+        QApplication::sendEvent(&f.grid, &commit);
+        if (f.grid.isEditing()) press(f.editor(1, column), Qt::Key_Return);
+    }
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "1.0") << "a locked cell";
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "潮位") << "a text cell";
+}
+
+// A number cell emptied in a row that holds data shows the 0 that its row keeps, in its
+// column's pattern or format ("0.00", "0.000"), whether emptied in its editor, by Delete or by a
+// paste; a format that keeps the empty text keeps it so. A row emptied whole by Delete holds
+// nothing afterwards, and a cell emptied in a row that holds nothing else stays empty.
+TEST(EditGrid, AnEmptiedNumberCellShowsTheZeroItsRowKeeps) {
+    Fixture f(4, 5);
+    f.grid.setNumberPattern(1, "0.00");
+    f.grid.setNumberColumn(2);
+    f.grid.setNumberFormat(2, numberText);
+    f.grid.setNumberColumn(3);
+    f.grid.setNumberFormat(3, numberTextWhenNumber);
+    for (int r = 1; r <= 2; ++r) f.grid.setRowText(r, "x	1.25	2.500	3.000	name");
+    f.grid.setText(3, 1, "4.00");
+    f.grid.show();
+    const auto emptyInEditor = [&f](int r, int c) {
+        f.editAt(r, c);
+        auto* e = qobject_cast<QLineEdit*>(f.editor(r, c));
+        ASSERT_TRUE(e);
+        e->clear();
+        press(e, Qt::Key_Return);
+    };
+    emptyInEditor(1, 1);
+    EXPECT_EQ(f.grid.text(1, 1).toStdString(), "0.00");
+    emptyInEditor(1, 2);
+    EXPECT_EQ(f.grid.text(1, 2).toStdString(), "0.000");
+    emptyInEditor(1, 3);
+    EXPECT_EQ(f.grid.text(1, 3).toStdString(), "") << "a format that keeps the empty text";
+    emptyInEditor(3, 1);
+    EXPECT_EQ(f.grid.text(3, 1).toStdString(), "") << "nothing else in its row";
+    f.grid.setCurrentIndex(f.grid.model()->index(2, 2));
+    press(&f.grid, Qt::Key_Delete);
+    EXPECT_EQ(f.grid.text(2, 2).toStdString(), "0.000");
+    QApplication::clipboard()->setText(" ");
+    f.grid.setCurrentIndex(f.grid.model()->index(2, 1));
+    f.grid.paste();
+    EXPECT_EQ(f.grid.text(2, 1).toStdString(), "0.00");
+    // Row 2 selected whole from its first free cell to its last: Delete empties it.
+    f.grid.selectionModel()->select(QItemSelection(f.grid.model()->index(2, 1), f.grid.model()->index(2, 4)),
+                                    QItemSelectionModel::ClearAndSelect);
+    press(&f.grid, Qt::Key_Delete);
+    for (int c = 1; c < 5; ++c) EXPECT_EQ(f.grid.text(2, c).toStdString(), "") << c;
+    EXPECT_EQ(f.grid.dataRowCount(), 1);
 }
 
 // A number column without a pattern shows a number left in a cell in its format, as the caller

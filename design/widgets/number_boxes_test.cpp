@@ -2,6 +2,7 @@
 
 #include "design/model/number_rule.h"
 #include "design/shell/test_support.h"
+#include "design/widgets/action_guard.h"
 #include "design/widgets/refusal_signal.h"
 #include "platform/numtext.h"
 
@@ -325,6 +326,55 @@ TEST(NumberRule, ABoxTakingTheFocusShowsAWideTextFromItsStartSelected) {
     EXPECT_EQ(b.box->selectedText().toStdString(), "-123456789.125");
     EXPECT_EQ(b.box->cursorPosition(), 0);
     EXPECT_LT(b.box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 8) << "the view stands at the start";
+}
+
+// Refusals of two boxes stand together, each with a sign of its own that covers no control of
+// the window; the program putting the kept value back keeps a refusal, the user editing the box
+// ends it; the guard stops while one stands, gives the focus to the box refused first and lets
+// the action go once none is left; a replaced data set takes every refusal away.
+TEST(NumberRule, RefusalsStandWithTheirBoxesUntilEditedAgainAndTheGuardStopsOnThem) {
+    test::ensureApplication();
+    Signals heard;
+    QWidget window;
+    window.resize(420, 220);
+    std::vector<QLineEdit*> boxes;
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QLineEdit(&window);
+        b->setGeometry(10 + 200 * (i % 2), 10 + 40 * (i / 2), 120, 22);
+        numberRule(b, numberText);
+        b->setText("2.000");
+        boxes.push_back(b);
+    }
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    auto typeAndLeave = [&](QLineEdit* b, const char* text, QLineEdit* next) {
+        b->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        b->selectAll();
+        for (const QChar c : QString::fromUtf8(text)) typeKey(b, Qt::Key_unknown, QString(c));
+        next->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    };
+    typeAndLeave(boxes[0], "1,5", boxes[2]);
+    typeAndLeave(boxes[1], "1e", boxes[2]);
+    ASSERT_EQ(refusalSigns(&window).size(), 2u);
+    for (const QLabel* sign : refusalSigns(&window)) {
+        const QRect at = sign->geometry();
+        for (const QLineEdit* b : boxes) EXPECT_FALSE(at.intersects(b->geometry())) << b->objectName().toStdString();
+        EXPECT_TRUE(window.rect().contains(at));
+    }
+    boxes[0]->setText("2.000");  // a refill of what is stored
+    EXPECT_TRUE(holdsRefusal(boxes[0]));
+    EXPECT_FALSE(readyToAct(&window));
+    EXPECT_EQ(QApplication::focusWidget(), boxes[0]);
+    typeAndLeave(boxes[0], "2.000", boxes[2]);  // its value typed again
+    EXPECT_FALSE(holdsRefusal(boxes[0]));
+    EXPECT_FALSE(readyToAct(&window)) << "the second still stands";
+    EXPECT_EQ(QApplication::focusWidget(), boxes[1]);
+    clearRefusals(&window);
+    EXPECT_TRUE(refusalSigns(&window).empty());
+    EXPECT_TRUE(readyToAct(&window));
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ namespace engine {
 // Appends cformat(format, args) to the text. The box of a number that cannot be printed
 // reads the text so far (TextInProgress) for the number's line and its headings.
 inline void emit(std::string& out, std::string_view format, std::initializer_list<FmtArg> args = {}) {
-    const TextInProgress building(out);
-    out += cformat(format, args);
+    appendFormatted(out, format, args);
 }
 
 // ---- Frame ----

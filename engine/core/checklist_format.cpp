@@ -287,6 +287,8 @@ std::string formulaNameAbove(const std::vector<std::string>& above) {
     constexpr std::size_t kLinesLookedAt = 8;
     for (std::size_t i = 0; i < above.size() && i < kLinesLookedAt; ++i) {
         const std::string& line = above[i];
+        // A blank line (a field not filled yet) neither begins the formula nor ends it.
+        if (platform::trimAscii(line).empty()) continue;
         if (line.find('=') != std::string::npos || line.find("＝") != std::string::npos)
             if (std::string q = soundName(line); !q.empty()) return q;
         if (!goesOnWithFormula(line)) return {};
@@ -321,7 +323,9 @@ std::vector<std::string> linesAbove(const OpenOutput& o, std::size_t count) {
 // it): the caption of the line's field in the form, with what the line itself writes before the
 // number when that names something more; else the form and the line's number.
 std::string contentQuantity(const OpenOutput& o, std::string_view lineSoFar) {
-    const std::string own = soundName(quantityBefore(lineSoFar.substr(4)));
+    // "NN" and two blanks, or a tab, before the line's text.
+    const std::string_view text = lineSoFar.substr(lineSoFar[2] == '\t' ? 3 : 4);
+    const std::string own = soundName(quantityBefore(text));
     const std::vector<WrittenForm> forms = writtenFormsOf(o);
     const int slot = (lineSoFar[0] - '0') * 10 + (lineSoFar[1] - '0');
     std::string caption = forms.empty() ? std::string() : soundName(formFieldCaption(forms, slot));
@@ -335,7 +339,7 @@ std::string contentQuantity(const OpenOutput& o, std::string_view lineSoFar) {
         const std::string before = formTextBeforeField(forms, slot);
         if (!before.empty()) {
             if (goesOnWithFormula(before)) caption = formulaNameAbove(formLinesAboveField(forms, slot));
-        } else if (goesOnWithFormula(lineSoFar.substr(4))) {
+        } else if (goesOnWithFormula(text)) {
             std::vector<std::string> above;
             const std::map<int, std::string>& contents = forms.back().contents;
             for (auto it = contents.lower_bound(slot); it != contents.begin();) above.push_back((--it)->second);
@@ -346,16 +350,98 @@ std::string contentQuantity(const OpenOutput& o, std::string_view lineSoFar) {
     return caption;
 }
 
+// True when the text of a plain line before a number begins with a number or holds none: a row
+// of a table whose columns have their headings on the lines above ("  1    1.000    1.800").
+bool rowWithoutLabel(std::string_view lineSoFar) {
+    // A signed number begins the row; a sign alone goes on with a formula.
+    const std::size_t first = lineSoFar.find_first_not_of(' ');
+    const bool signedNumber = first != std::string_view::npos && first + 1 < lineSoFar.size() &&
+                              (lineSoFar[first] == '-' || lineSoFar[first] == '+') &&
+                              std::isdigit(static_cast<unsigned char>(lineSoFar[first + 1]));
+    if (!signedNumber && goesOnWithFormula(lineSoFar)) return false;
+    const std::vector<std::string> words = wordsWithEquals(lineSoFar);
+    for (const std::string& w : words) {
+        if (w == "=") return false;
+        if (kindOfWord(w) == WordKind::Sign) continue;
+        return kindOfWord(w) == WordKind::Number;
+    }
+    return true;
+}
+
+// The words of a line that reach into the cells [from, to) (CP932 widths), each with its kind.
+std::vector<std::string> wordsOverCells(std::string_view line, int from, int to) {
+    std::vector<std::string> words;
+    std::string word;
+    bool reaches = false;
+    int cell = 0;
+    const auto flush = [&] {
+        if (!word.empty() && reaches)
+            for (std::string& w : captionWords(word)) words.push_back(std::move(w));
+        word.clear();
+        reaches = false;
+    };
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t n = 1;
+        if (static_cast<unsigned char>(line[i]) >= 0x80)
+            while (i + n < line.size() && (static_cast<unsigned char>(line[i + n]) & 0xC0) == 0x80) ++n;
+        const std::string_view ch = line.substr(i, n);
+        const int width = platform::cp932Width(ch);
+        if (ch == " " || ch == "\t") {
+            flush();
+        } else {
+            word += ch;
+            if (cell + width > from && cell < to) reaches = true;
+        }
+        cell += width;
+        i += n;
+    }
+    flush();
+    return words;
+}
+
+// The heading of the column of cells [from, to) of a table on a plain page: over the rows above
+// the number's (each holding a number), the nearest line that holds none and has words over
+// those cells, after the group over it on the line above when that has words there too. Empty at
+// a blank line, a mark of the page or a line with nothing over the cells.
+std::string columnHeadingAbove(const OpenOutput& o, int from, int to) {
+    constexpr std::size_t kRowsLookedAt = 24;
+    const std::vector<std::string> above = linesAbove(o, kRowsLookedAt);
+    const auto holdsNumber = [](std::string_view line) {
+        for (const std::string& w : captionWords(line))
+            if (kindOfWord(w) == WordKind::Number) return true;
+        return false;
+    };
+    const auto names = [&](std::string_view line) {
+        const std::vector<std::string> words = wordsOverCells(line, from, to);
+        return joinCaption(words, 0, words.size());
+    };
+    for (std::size_t i = 0; i < above.size(); ++i) {
+        const std::string& line = above[i];
+        if (platform::trimAscii(line).empty() || line[0] == '@' || line[0] == '$') return {};
+        if (holdsNumber(line)) continue;
+        // A line of a formula heads no column.
+        if (line.find('=') != std::string::npos || line.find("＝") != std::string::npos) return {};
+        std::string heading = names(line);
+        if (heading.empty()) return {};
+        if (i + 1 < above.size() && !holdsNumber(above[i + 1]))
+            if (const std::string group = names(above[i + 1]); !group.empty()) heading = group + " " + heading;
+        return heading;
+    }
+    return {};
+}
+
+// A numbered line of a page form: "NN" and two blanks, or a tab, as the page's reader takes it.
 bool contentLine(std::string_view line) {
-    return line.size() >= 4 && std::isdigit(static_cast<unsigned char>(line[0])) &&
-           std::isdigit(static_cast<unsigned char>(line[1])) && line[2] == ' ' && line[3] == ' ';
+    return line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+           std::isdigit(static_cast<unsigned char>(line[1])) &&
+           (line[2] == '\t' || (line.size() >= 4 && line[2] == ' ' && line[3] == ' '));
 }
 
 // The quantity the box names for a number formatted after `formatted` (the call's text so
 // far), before the headings of its place: the quantity its writer names (QuantityScope); in a
 // CSV table, its row's label and its column's heading; on a page, the caption of its field in
 // the page form or the text of its line before it.
-std::string quantityOf(std::string_view formatted) {
+std::string quantityOf(std::string_view formatted, int fieldWidth) {
     if (!openQuantities().empty()) return openQuantities().back();
     const std::vector<OpenOutput>& list = openOutputs();
     std::string line = lineInProgressOf(list);
@@ -364,6 +450,10 @@ std::string quantityOf(std::string_view formatted) {
     if (const std::size_t nl = own.rfind('\n'); nl != std::string_view::npos) own.remove_prefix(nl + 1);
     if (!list.empty() && list.back().kind == OutputScope::Kind::Csv) return csvQuantity(list.back(), own);
     if (!list.empty() && contentLine(own)) return contentQuantity(list.back(), own);
+    if (!list.empty() && rowWithoutLabel(own)) {
+        const int from = platform::cp932Width(own);
+        if (std::string h = columnHeadingAbove(list.back(), from, from + std::max(fieldWidth, 1)); !h.empty()) return h;
+    }
     std::string q = quantityBefore(own);
     if (q.empty() && !list.empty() && goesOnWithFormula(own)) q = formulaNameAbove(linesAbove(list.back(), 8));
     return q;
@@ -507,11 +597,13 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'i':
         case 'u': {
             const FmtArg* a = take();
-            if (a && a->kind == FmtArg::Real && !printableValue(a->d)) failUnprintableValue(a->d, refusedValueName(out.view()));
+            if (a && a->kind == FmtArg::Real && !printableValue(a->d))
+                failUnprintableValue(a->d, refusedValueName(out.view(), {}, sp.width));
             const std::size_t numberAt = out.view().size();
-            const std::string probed = a && a->kind == FmtArg::Real && g_valueProbe ? refusedValueName(out.view()) : std::string();
+            const std::string probed =
+                a && a->kind == FmtArg::Real && g_valueProbe ? refusedValueName(out.view(), {}, sp.width) : std::string();
             if (a && a->kind == FmtArg::Int && !printableValue(static_cast<double>(a->i)))
-                failUnprintableValue(static_cast<double>(a->i), refusedValueName(out.view()));
+                failUnprintableValue(static_cast<double>(a->i), refusedValueName(out.view(), {}, sp.width));
             const long long v = argInt(a);
             const char* sign = v < 0 ? "-" : (sp.plus ? "+" : (sp.space ? " " : ""));
             const unsigned long long mag =
@@ -564,9 +656,9 @@ std::string cformat(std::string_view format, std::initializer_list<FmtArg> args)
         case 'f':
         case 'F': {
             const double v = argReal(take());
-            if (!printableValue(v)) failUnprintableValue(v, refusedValueName(out.view()));
+            if (!printableValue(v)) failUnprintableValue(v, refusedValueName(out.view(), {}, sp.width));
             const std::size_t numberAt = out.view().size();
-            const std::string probed = g_valueProbe ? refusedValueName(out.view()) : std::string();
+            const std::string probed = g_valueProbe ? refusedValueName(out.view(), {}, sp.width) : std::string();
             const int decimals = sp.precision < 0 ? 6 : sp.precision;
             char number[64];
             std::string longer;   // a text of more decimals than `number` holds
@@ -654,6 +746,24 @@ void appendOutputLine(OpenOutput& o, std::string_view line) {
 
 }  // namespace
 
+ScopeInFront::ScopeInFront(const OutputScope& scope) {
+    std::vector<OpenOutput>& list = openOutputs();
+    const auto it = std::find_if(list.begin(), list.end(), [&](const OpenOutput& o) { return o.id == scope.id_; });
+    if (it == list.end() || it + 1 == list.end()) return;
+    id_ = scope.id_;
+    place_ = static_cast<std::size_t>(it - list.begin());
+    std::rotate(it, it + 1, list.end());
+}
+
+ScopeInFront::~ScopeInFront() {
+    if (id_ == 0) return;
+    std::vector<OpenOutput>& list = openOutputs();
+    const auto it = std::find_if(list.begin(), list.end(), [&](const OpenOutput& o) { return o.id == id_; });
+    if (it == list.end()) return;
+    const auto to = list.begin() + static_cast<std::ptrdiff_t>(std::min(place_, list.size() - 1));
+    if (it > to) std::rotate(to, it, it + 1);
+}
+
 void OutputScope::noteLine(std::string_view line) {
     OpenOutput* o = openOutput(id_);
     if (!o) return;
@@ -700,6 +810,11 @@ TextInProgress::TextInProgress(const std::string& text) {
     id_ = list.back().id;
     previous_ = list.back().text;
     list.back().text = &text;
+}
+
+void appendFormatted(std::string& text, std::string_view format, std::initializer_list<FmtArg> args) {
+    const TextInProgress building(text);
+    text += cformat(format, args);
 }
 
 TextInProgress::~TextInProgress() {
@@ -971,7 +1086,7 @@ int lineNumberInProgress(const OpenOutput& o) {
 
 }  // namespace
 
-std::string refusedValueName(std::string_view formatted, std::string_view quantity) {
+std::string refusedValueName(std::string_view formatted, std::string_view quantity, int fieldWidth) {
     const std::vector<OpenOutput>& list = openOutputs();
     // A number of a page's heading line ("$M1 H.W.L. +1.800m"): named by the heading's text before
     // it, under the headings above that heading.
@@ -984,7 +1099,7 @@ std::string refusedValueName(std::string_view formatted, std::string_view quanti
     std::string named;
     if (!quantity.empty()) named = soundName(quantity);
     else if (headingLevel >= 0 && openQuantities().empty()) named = soundName(quantityBefore(own.substr(std::min<std::size_t>(4, own.size()))));
-    else named = soundName(quantityOf(formatted));
+    else named = soundName(quantityOf(formatted, fieldWidth));
     // The places the output gives (the page's headings, the table's titles), then the writer's
     // (a block, an element, a section of the rows it writes).
     std::vector<std::string> places;

@@ -90,12 +90,30 @@ public:
     // The output is a part of a file below `lines` lines written before it.
     void continueAfter(int lines);
 private:
+    friend class ScopeInFront;
     unsigned long id_;
+};
+
+// While it lives, `scope` is the innermost scope, before the scopes opened after it: a writer of
+// two outputs at once (a page and its table) builds each line in the output it goes to.
+class ScopeInFront {
+public:
+    explicit ScopeInFront(const OutputScope& scope);
+    ~ScopeInFront();
+    ScopeInFront(const ScopeInFront&) = delete;
+    ScopeInFront& operator=(const ScopeInFront&) = delete;
+private:
+    unsigned long id_ = 0;
+    std::size_t place_ = 0;   // where the scope stood before
 };
 // The name of the innermost open scope, empty when none is open.
 std::string currentOutputName();
 // True when the innermost open scope is a message box.
 bool currentOutputIsMessage();
+
+// Appends to `text`, the output's text in progress, a text formatted like cformat: a number is
+// named by what `text` holds before it.
+void appendFormatted(std::string& text, std::string_view format, std::initializer_list<FmtArg> args = {});
 
 // For a page built as text before it is written: while it lives, the box of a number that
 // cannot be printed reads `text` (its whole lines as page lines, its last line as the line
@@ -160,8 +178,10 @@ std::string currentQuantityHeading();
 // places that the writer and the output give (the headings of the page, the titles of the CSV
 // table: a block, a section, a case, a tide level); when nothing names it, its line in the
 // output. Never empty.
-// `formatted` is the text of the formatting call before the number.
-std::string refusedValueName(std::string_view formatted, std::string_view quantity = {});
+// `formatted` is the text of the formatting call before the number, `fieldWidth` the width of
+// the number's field (0 for none): a number in a row of a table without labels is named by the
+// heading over its cells.
+std::string refusedValueName(std::string_view formatted, std::string_view quantity = {}, int fieldWidth = 0);
 
 // Tests: while set, the probe sees every number formatted for an output with the name the box
 // would give it were it refused.

@@ -202,7 +202,7 @@ TEST(CheckListFormat, ImpossibleNumberEndsTheRunNamingFileAndQuantity) {
 
 // The writer's names win over the text of the line: a quantity it names (QuantityScope), the
 // headings it puts before the caption (QuantityHeading), the check list's line so far
-// (TextInProgress), and a message box named as such.
+// (TextInProgress) and the heading of a table's column over it, and a message box named as such.
 TEST(CheckListFormat, TheWritersNamesComeBeforeTheLinesText) {
     struct Case {
         std::function<void()> write;
@@ -227,6 +227,25 @@ TEST(CheckListFormat, TheWritersNamesComeBeforeTheLinesText) {
              emit(text, "%7.3f", {1e16});
          },
          "ファイル (00CHKLST.PDT) に書き出す値 [位置Y] が 1e+16 となりました。"},
+        // A row of a table without labels: the heading over the number's cells, under the group
+        // over it, past the rows above and the signed number that begins the row.
+        {[] {
+             const OutputScope page("00CHKLST.PDT");
+             std::string text = "       ◎ 上部用構成点                 ◎ 下部用構成点\n"
+                                "           X        Y                      X        Y \n"
+                                "         1.000    5.500                  0.000  -16.000\n"
+                                "                                        17.000  -16.000\n";
+             emit(text, "       %7.3f  %7.3f", {-1.0, 1e16});
+         },
+         "ファイル (00CHKLST.PDT) に書き出す値 [上部用構成点 Y] が 1e+16 となりました。"},
+        {[] {
+             const OutputScope page("00CHKLST.PDT");
+             std::string text = "   □ N値→φ\n"
+                                "                     標高     N値     単重     層厚       pvo'   φ   \n"
+                                "                   -20.00\n";
+             emit(text, "                   %+7.2f   %5.1f", {-21.0, 1e16});
+         },
+         "ファイル (00CHKLST.PDT) に書き出す値 [N値] が 1e+16 となりました。"},
         {[] {
              const OutputScope box("アンカー工法による検討", OutputScope::Kind::Message);
              cformat("\n   波圧時 %8.3f(kN)", {1e16});

@@ -333,15 +333,28 @@ void pageShape(std::string& out, const BlockShape& s, bool first) {
                : "01      No  高さ(m)   ⊿V       V          No  高さ(m)   ⊿V       V\n";
     const bool gx = s.layerCentroidSwitch == 1;
     const int layers = std::clamp(s.layerCount, 0, kShapeLayers);
+    // The box of a value of the tables names the shape, the table, the row and the column.
+    const QuantityHeading shape("直立消波ブロック 《" + platform::trimAscii(s.shapeName) + "》");
+    const auto layerCells = [&](const char* lead, int no, const ShapeLayerRow& a) {
+        emit(out, lead, {no});
+        const std::string row = "層別体積 No " + std::to_string(no) + " ";
+        const struct {
+            const char* format;
+            const char* column;
+            double value;
+        } cells[] = {{"  %6.3f", "高さ(m)", a.height}, {"  %6.3f", "⊿V", a.deltaVolume}, {"  %7.3f", "V", a.volume},
+                     {"  %6.3f", "Gx", a.centroidX}};
+        for (const auto& c : cells) {
+            if (c.column == std::string_view("Gx") && !gx) continue;
+            const QuantityScope quantity(row + c.column);
+            emit(out, c.format, {c.value});
+        }
+    };
     for (int k = 0; k < layers; k += 2) {
         out += "$0  1行.PFM\n";
-        const ShapeLayerRow& a = s.layers[k];
-        emit(out, "00      %2d  %6.3f  %6.3f  %7.3f", {k + 1, a.height, a.deltaVolume, a.volume});
-        if (gx) emit(out, "  %6.3f", {a.centroidX});
+        layerCells("00      %2d", k + 1, s.layers[k]);
         if (k + 1 < layers) {
-            const ShapeLayerRow& c = s.layers[k + 1];
-            emit(out, "        %2d  %6.3f  %6.3f  %7.3f", {k + 2, c.height, c.deltaVolume, c.volume});
-            if (gx) emit(out, "  %6.3f", {c.centroidX});
+            layerCells("        %2d", k + 2, s.layers[k + 1]);
         } else {
             out += "        --    ----    ----     ----";
             if (gx) out += "    ----";
@@ -352,11 +365,21 @@ void pageShape(std::string& out, const BlockShape& s, bool first) {
     out += "01     構成点座標\n";
     out += "02      No      X        Y        No      X        Y        No      X        Y\n";
     const int points = std::clamp(s.shapePointCount, 0, kShapePoints);
+    const auto pointCells = [&](const char* lead, int no) {
+        emit(out, lead, {no});
+        const std::string row = "構成点座標 No " + std::to_string(no) + " ";
+        {
+            const QuantityScope quantity(row + "X");
+            emit(out, "  %7.3f", {s.pointX[no]});
+        }
+        const QuantityScope quantity(row + "Y");
+        emit(out, "  %7.3f", {s.pointY[no]});
+    };
     for (int p = 1; p <= points; p += 3) {
         out += "$0  1行.PFM\n";
-        emit(out, "00      %2d  %7.3f  %7.3f", {p, s.pointX[p], s.pointY[p]});
+        pointCells("00      %2d", p);
         for (int q = p + 1; q <= p + 2; ++q) {
-            if (q <= points) emit(out, "      %2d  %7.3f  %7.3f", {q, s.pointX[q], s.pointY[q]});
+            if (q <= points) pointCells("      %2d", q);
             else out += "      --    -----    -----";
         }
         out += "\n";

@@ -40,7 +40,10 @@ void waveHeader(std::string& out) {
 
 void tideLevelRow(std::string& out) {
     out += "    潮  位            ";
-    for (int k = 0; k < kTideCount; ++k) out += tideUsed(k) ? realCell(condition.tideLevels[k]) : std::string(kDash);
+    for (int k = 0; k < kTideCount; ++k) {
+        const QuantityScope quantity(platform::trimAscii(condition.tideNames[static_cast<std::size_t>(k)]) + " 潮位");
+        out += tideUsed(k) ? realCell(condition.tideLevels[k]) : std::string(kDash);
+    }
     out += "\n";
 }
 
@@ -256,9 +259,15 @@ void listLimitStateWaves(std::string& out) {
     out += "【波浪条件：終局／使用限界時】\n";
     out += "                                終局限界状態                使用限界状態\n";
     out += "                             H.W.L.        L.W.L.        H.W.L.        L.W.L.  \n";
+    // The box of a value names its state and tide level (the columns' headings) and the row's label.
+    static const char* const columns[4] = {"終局限界状態 H.W.L.", "終局限界状態 L.W.L.", "使用限界状態 H.W.L.",
+                                           "使用限界状態 L.W.L."};
     auto row = [&](const char* label, const std::function<std::string(const WaveSet&)>& cell) {
         out += label;
-        for (int i = 0; i < 4; ++i) out += cell(sets[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 4; ++i) {
+            const QuantityScope quantity{std::string(columns[i]) + " " + platform::trimAscii(label)};
+            out += cell(sets[static_cast<std::size_t>(i)]);
+        }
         out += "\n";
     };
     row("    潮  位            ", [](const WaveSet& w) { return realCell(w.tideLevel); });
@@ -342,8 +351,10 @@ void listFatigueWaves(std::string& out) {
             emit(out, "  %7.3f", {w.hmax});
             out += w.breakingEffect == 1 ? "  なし" : "  あり";
             out += w.waveLengthMode == 0 ? "  計算" : "  入力";
-            out += w.waveLengthMode == 1 ? cformat("  %7.3f", {w.waveLength}) : std::string("   ───");
-            out += w.waveLengthMode == 0 ? cformat("  %6.3f", {w.period}) : std::string("   ── ");
+            if (w.waveLengthMode == 1) emit(out, "  %7.3f", {w.waveLength});
+            else out += "   ───";
+            if (w.waveLengthMode == 0) emit(out, "  %6.3f", {w.period});
+            else out += "   ── ";
             emit(out, "  %8.3f", {w.groundLevelAtHb});
             emit(out, "  %8.3f", {w.groundLevelAtH});
             emit(out, "  %6.3f", {w.incidentAngle});
@@ -381,8 +392,10 @@ void listFatigueWaves(std::string& out) {
             emit(out, " %2d", {i + 1});
             emit(out, " %7.3f", {w.h13});
             out += w.waveLengthMode == 0 ? " 計算" : " 入力";
-            out += w.waveLengthMode == 1 ? cformat(" %7.3f", {w.waveLength}) : std::string("  ───");
-            out += w.waveLengthMode == 0 ? cformat(" %6.3f", {w.period}) : std::string("  ── ");
+            if (w.waveLengthMode == 1) emit(out, " %7.3f", {w.waveLength});
+            else out += "  ───";
+            if (w.waveLengthMode == 0) emit(out, " %6.3f", {w.period});
+            else out += "  ── ";
             emit(out, "  %4.2f", {w.alpha1});
             emit(out, "  %4.2f", {w.alpha2});
             emit(out, "  %6.3f", {w.incidentAngle});
@@ -398,8 +411,10 @@ void listFatigueWaves(std::string& out) {
             emit(out, "  %7.3f", {w.h13});
             emit(out, "  %7.3f", {w.lambda0});
             out += w.waveLengthMode == 0 ? "  計算" : "  入力";
-            out += w.waveLengthMode == 1 ? cformat("  %7.3f", {w.waveLength}) : std::string("   ───");
-            out += w.waveLengthMode == 0 ? cformat("  %6.3f", {w.period}) : std::string("   ── ");
+            if (w.waveLengthMode == 1) emit(out, "  %7.3f", {w.waveLength});
+            else out += "   ───";
+            if (w.waveLengthMode == 0) emit(out, "  %6.3f", {w.period});
+            else out += "   ── ";
             emit(out, "  %8.3f", {w.groundLevelAtHb});
             emit(out, "  %8.3f", {w.groundLevelAtH});
             emit(out, "  %6.3f", {w.incidentAngle});

@@ -24,6 +24,7 @@ public:
     CsvTable(const CsvTable&) = delete;
     CsvTable& operator=(const CsvTable&) = delete;
     const std::string& name() const { return name_; }
+    const OutputScope& scope() const { return scope_; }
     // A line that names the rows under it, level 0 the outermost; the titles deeper than it and
     // the headings above it end.
     void title(int level, std::string_view line);
@@ -41,6 +42,8 @@ public:
     // Headings that head the rows written next without being written here: a file read by a
     // program holds none, or they stand above the rows written before (a table written in parts).
     void headingsNotWritten(std::initializer_list<std::string_view> lines);
+    // The titles of `level` and deeper end: the rows after belong to the titles above.
+    void endTitles(int level) { scope_.beginTitle(level); }
     // A title that names the rows written next without being written (a file read by a program).
     void titleNotWritten(int level, std::string_view line) { scope_.noteTitle(level, line, false); }
     // This part of the table stands below `lines` lines of its file written before it.

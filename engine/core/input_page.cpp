@@ -127,6 +127,8 @@ std::string buildInputConditionsPage(const std::vector<std::string>& blockFigure
     if (actionInUse(1)) {
         page += c.calculationMethod == 0 ? "$M1 震　度\n" : "$M1 照査用震度\n";
         page += "$0  1行.PFM\n";
+        // The value alone under its heading, which names it.
+        const QuantityScope name(c.calculationMethod == 0 ? "震度" : "照査用震度");
         emit(page, "00                                                               %5.3f\n",
              {c.designSeismicCoefficient});
         page += "$0  1行.PFM\n";

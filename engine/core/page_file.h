@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/checklist_format.h"
 #include "platform/textfile.h"
@@ -71,6 +72,26 @@ private:
     std::filesystem::path path_;
     OutputScope scope_;
     platform::TextWriter out_;
+};
+
+// A page built in memory before it is written whole (a test reads its lines): each line is noted
+// in the page's output scope as PageWriter notes its own, so that a number formatted into a
+// later line is named by the page's forms and headings above it.
+class PageLines {
+public:
+    explicit PageLines(OutputScope& scope) : scope_(scope) {}
+    void push_back(std::string line) {
+        scope_.noteLine(line);
+        lines_.push_back(std::move(line));
+    }
+    void insert(std::initializer_list<std::string_view> lines) {
+        for (std::string_view line : lines) push_back(std::string(line));
+    }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    OutputScope& scope_;
+    std::vector<std::string> lines_;
 };
 
 // One line of the page formatted like printf (cformat).

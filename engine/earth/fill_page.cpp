@@ -65,6 +65,13 @@ struct Lines {
     void finish() { done.push_back(current); current.clear(); }
 };
 
+// Appends a number that its line does not name (a term of a fraction, a value after a term
+// written apart), named by its writer.
+void appendNamed(std::string& text, const char* name, std::string_view format, double value) {
+    const QuantityScope quantity(name);
+    appendFormatted(text, format, {value});
+}
+
 // The surcharge "q = ..." with the terms broken after the third, sixth ... one. `unit` is
 // the unit text, `lead` what begins the q line and `continuation` the next lines' start.
 void surchargeLines(const FillPressurePoint& p, Lines& out, const std::string& lead, const std::string& cont,
@@ -100,6 +107,8 @@ void surchargeLines(const FillPressurePoint& p, Lines& out, const std::string& l
 // "1/2×(p0 + p1) × h" of every profile interval the block takes, broken after the second,
 // fourth ... term.
 void thrustLines(const FillPressurePoint& p, int b, Lines& out, const std::string& cont) {
+    // Its terms are named by the thrust they make up.
+    const QuantityScope name("中詰め土圧 P");
     const FillPressureProfile& f = p.profile;
     std::vector<int> owned;
     for (int j = 1; j < profilePoints(p); ++j)
@@ -116,6 +125,7 @@ void thrustLines(const FillPressurePoint& p, int b, Lines& out, const std::strin
 }
 
 std::string armsText(const FillFrictionBlock& fb) {
+    const QuantityScope name("抵抗モーメント Mf の腕 l");
     std::string s;
     for (int i = 0; i < armCount(fb); ++i) {
         if (i > 0) s += " + ";
@@ -125,6 +135,7 @@ std::string armsText(const FillFrictionBlock& fb) {
 }
 
 std::string momentSum(const FillPressurePoint& p) {
+    const QuantityScope name("抵抗モーメントの合計 ∑Mf");
     std::string s;
     for (int b = 0; b < columnBlocks(p); ++b) {
         if (b > 0) s += " + ";
@@ -362,15 +373,18 @@ int writeFillPullOutPageBody(PageWriter& w, const FillPressurePoint& p) {
         w.line("$0  1行.PFM");
         w.line("00   " + pre + "中詰めによる壁面摩擦によって生じる抵抗モーメント");
         w.line("$2  1行.PFM");
-        w.line(cformat("00     %sMf = F・l = %1.3f × (", {pre, fb.frictionForce}) + armsText(fb) +
-               cformat(") = %1.3f (kN・m/m)", {fb.frictionMoment}));
+        std::string moment = cformat("00     %sMf = F・l = %1.3f × (", {pre, fb.frictionForce}) + armsText(fb);
+        appendNamed(moment, "抵抗モーメント Mf", ") = %1.3f (kN・m/m)", fb.frictionMoment);
+        w.line(moment);
         w.line("$2  1行.PFM");
     }
     if (blocks > 1) {
         w.line("$0  1行.PFM");
         w.line("00   抵抗モーメントの合計");
         w.line("$2  1行.PFM");
-        w.line("00    ∑Mf = " + momentSum(p) + cformat(" = %1.3f (kN・m/m)", {p.sumFrictionMoment}));
+        std::string sum = "00    ∑Mf = " + momentSum(p);
+        appendNamed(sum, "抵抗モーメントの合計 ∑Mf", " = %1.3f (kN・m/m)", p.sumFrictionMoment);
+        w.line(sum);
         w.line("$2  1行.PFM");
     }
     if (m == 1) {
@@ -394,13 +408,18 @@ int writeFillPullOutPageBody(PageWriter& w, const FillPressurePoint& p) {
     if (m == 0) {
         w.line("$0  6行.PFM");
         w.line("00   転倒に対する安全率");
-        w.line(cformat("01         %9.3f +%9.3f  ", {p.netVerticalMoment[0], p.sumFrictionMoment}));
+        std::string above = "01         ";
+        appendNamed(above, "転倒に対する安全率 F の分子 Wt", "%9.3f", p.netVerticalMoment[0]);
+        appendNamed(above, "転倒に対する安全率 F の分子 Mf", " +%9.3f  ", p.sumFrictionMoment);
+        w.line(above);
         std::string l = cformat("02     F = ─────────── = %1.3f", {p.pullOutSafetyFactor});
         if (p.pullOutVerdict == 0) l += cformat("  ≧ %1.2f  ... OK", {p.requiredPullOutSafety});
         else if (p.pullOutVerdict == 1) l += cformat("  ＜ %1.2f  ... OUT", {p.requiredPullOutSafety});
         else l += "  ";
         w.line(l);
-        w.line(cformat("03                %9.3f     ", {p.horizontalMoment[0]}));
+        std::string below = "03                ";
+        appendNamed(below, "転倒に対する安全率 F の分母 Ph", "%9.3f     ", p.horizontalMoment[0]);
+        w.line(below);
     } else if (m == 1) {
         w.line("$0  7行.PFM");
         w.line("00   転倒照査");
@@ -409,7 +428,10 @@ int writeFillPullOutPageBody(PageWriter& w, const FillPressurePoint& p) {
         w.line(cformat("02    作用力 γ$Sa$Z・Ph  = %4.2f × %8.3f     = %8.3f (kN・m/m)",
                        {p.h19StructureFactor, p.horizontalMoment[1], p.h19DesignAction}));
         w.line("03    耐力作用比");
-        std::string l = cformat("04             %8.3f / %8.3f = %6.3f", {p.h19Resistance, p.h19DesignAction, p.h19Ratio});
+        std::string l = "04             ";
+        appendNamed(l, "耐力", "%8.3f", p.h19Resistance);
+        appendNamed(l, "作用力", " / %8.3f", p.h19DesignAction);
+        appendNamed(l, "耐力作用比", " = %6.3f", p.h19Ratio);
         l += p.h19Verdict == 0 ? "  ≧ 1.00  ... OK" : p.h19Verdict == 1 ? "  ＜ 1.00  ... OUT" : "  ";
         w.line(l);
     } else {

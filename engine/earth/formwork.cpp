@@ -93,15 +93,97 @@ double basicArea(int kind, double a, double b, int count) {
 
 double roundQuantity(double v) { return roundToUnit(v, 0.001, 0); }
 
+FormworkOutput::FormworkOutput() : pageScope_(pageFileName(kPageFormwork, "KTWAKU")), csv_(kCsvName) {}
+
+void FormworkOutput::pageLines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) pageLine(std::string(line));
+}
+
+void FormworkOutput::pageLine(std::string start, const std::function<void(std::string&)>& build) {
+    const ScopeInFront front(pageScope_);
+    if (build) build(start);
+    pageScope_.noteLine(start);
+    page_.push_back(std::move(start));
+}
+
+void FormworkOutput::csvTitle(int level, std::string_view line) {
+    const ScopeInFront front(csv_.scope());
+    csv_.title(level, line);
+}
+
+void FormworkOutput::csvTitle(int level, std::string start, const std::function<void(std::string&)>& build) {
+    const ScopeInFront front(csv_.scope());
+    csv_.endTitles(level);
+    build(start);
+    csv_.title(level, start);
+}
+
+void FormworkOutput::csvHeading(std::string_view line) {
+    const ScopeInFront front(csv_.scope());
+    csv_.heading(line);
+}
+
+void FormworkOutput::csvRow(std::string start, const std::function<void(std::string&)>& build) {
+    const ScopeInFront front(csv_.scope());
+    if (build) build(start);
+    csv_.line(start);
+}
+
+void FormworkOutput::csvBlank() { csvRow({}); }
+
+void FormworkOutput::endCsvTitles(int level) { csv_.endTitles(level); }
+
 void writeLeftOutNotes(FormworkOutput& out, const std::vector<LeftOutRow>& leftOut, bool csvLeadingComma) {
     if (leftOut.empty()) return;
-    out.page.push_back("$0  1行.PFM");
+    out.pageLines({"$0  1行.PFM"});
     for (const LeftOutRow& r : leftOut) {
-        const std::string note = cformat("※%s は面積が負 (%1.3f) となるため数量から除きました。", {r.name, r.area});
-        out.page.push_back("$0  1行.PFM");
-        out.page.push_back("00  " + note);
-        out.csv.push_back((csvLeadingComma ? ",," : ",") + note);
+        const auto note = [&](std::string& text) {
+            appendFormatted(text, "※%s は面積が負 (%1.3f) となるため数量から除きました。", {r.name, r.area});
+        };
+        out.pageLines({"$0  1行.PFM"});
+        out.pageLine("00  ", note);
+        out.csvRow(csvLeadingComma ? ",," : ",", note);
     }
+}
+
+FormworkBlockTitle::FormworkBlockTitle(FormworkOutput& out, const BlockRecord& b, bool csvLeadingComma)
+    : name_("〔" + b.name + "〕"), heading_(name_) {
+    out.pageLines({"$0  2行.PFM", "00  " + name_});
+    out.csvTitle(0, (csvLeadingComma ? "," : "") + name_);
+}
+
+void writeQuantityRow(FormworkOutput& out, const std::string& name, std::string_view csvStart,
+                      const std::function<void(std::string&, bool page)>& formula, double quantity) {
+    const auto value = [&](std::string& text) { appendFormatted(text, "%1.3f", {quantity}); };
+    out.pageLines({"$0  VEZ_WK01.PFM", "01  " + name});
+    out.pageLine("02  ", [&](std::string& text) { formula(text, true); });
+    out.pageLine("03  ", value);
+    out.csvRow(std::string(csvStart) + name + ",", [&](std::string& text) {
+        formula(text, false);
+        text += ",";
+        value(text);
+    });
+}
+
+void writeTotalRow(FormworkOutput& out, double total, std::string_view csvStart, std::string_view pageAfter) {
+    const auto sum = [&](std::string& text) { appendFormatted(text, "%1.3f", {total}); };
+    out.pageLines({"$0  VEZ_WK02.PFM"});
+    out.pageLine("03  ", sum);
+    out.pageLines({pageAfter});
+    out.csvRow(std::string(csvStart), sum);
+}
+
+void writeFormworkTable(FormworkOutput& out, int formDigit, double total, const std::vector<LeftOutRow>& leftOut,
+                        const std::function<void()>& rows) {
+    const QuantityHeading table("[型  枠]");
+    out.pageLines({cformat("$%d  1行.PFM", {formDigit}), "00    [型  枠]", "$0  VEZ_WK00.PFM", "03   数量 (m$U2$Z)"});
+    out.csvTitle(1, ",, [型  枠]");
+    out.csvHeading(",,名称,計算式,数量 (m2)");
+    rows();
+    writeTotalRow(out, total, ",,合計,,", "$0  2行.PFM");
+    writeLeftOutNotes(out, leftOut, true);
+    out.csvBlank();
+    out.csvBlank();
 }
 
 int writeConcreteTable(int slot, FormworkOutput& out) {
@@ -119,8 +201,10 @@ int writeConcreteTable(int slot, FormworkOutput& out) {
         if (e.blockSlot == slot && e.part == 0) element = &e;
     }
     if (!element) return 1;
-    out.page.insert(out.page.end(), {"$0  1行.PFM", "00    [コンクリート]", "$0  VEZ_WK00.PFM", "03   V (m$U3$Z)"});
-    out.csv.insert(out.csv.end(), {",, [コンクリート]", ",,名称,計算式,V (m3)"});
+    const QuantityHeading table("[コンクリート]");
+    out.pageLines({"$0  1行.PFM", "00    [コンクリート]", "$0  VEZ_WK00.PFM", "03   V (m$U3$Z)"});
+    out.csvTitle(1, ",, [コンクリート]");
+    out.csvHeading(",,名称,計算式,V (m3)");
     for (int i = 0; i < element->rowCount && i < kMaxElementRows; ++i) {
         const ElementRow& r = element->rows[static_cast<std::size_t>(i)];
         const char* shape = r.divisor == 2 ? "×1/2" : r.divisor == 3 ? "×1/3" : "";
@@ -128,17 +212,13 @@ int writeConcreteTable(int slot, FormworkOutput& out) {
         std::string name = r.name, sub = r.subName;
         trimBlanks(&name);
         trimBlanks(&sub);
-        const std::string formula =
-            cformat("%6.3f×%6.3f×%6.3f%s%s", {r.base, r.height, r.length, std::string(shape), count});
-        const std::string volume = cformat("%1.3f", {r.volume});
-        out.page.push_back("$0  VEZ_WK01.PFM");
-        out.page.push_back("01  " + name + " " + sub);
-        out.page.push_back("02  " + formula);
-        out.page.push_back("03  " + volume);
-        out.csv.push_back(",," + name + " " + sub + "," + formula + "," + volume);
+        const auto formula = [&](std::string& text, bool) {
+            appendFormatted(text, "%6.3f×%6.3f×%6.3f%s%s", {r.base, r.height, r.length, shape, count});
+        };
+        writeQuantityRow(out, name + " " + sub, ",,", formula, r.volume);
     }
-    out.page.insert(out.page.end(), {"$0  VEZ_WK02.PFM", "03  " + cformat("%1.3f", {element->sumVolume}), "$0  2行.PFM"});
-    out.csv.insert(out.csv.end(), {",,合計,," + cformat("%1.3f", {element->sumVolume}), ""});
+    writeTotalRow(out, element->sumVolume, ",,合計,,", "$0  2行.PFM");
+    out.csvBlank();
     return 0;
 }
 
@@ -150,10 +230,7 @@ bool buildFormworkOutput(FormworkOutput& out) {
         if (b.kind >= 0 && listedKind(b) && belongsToCheckPoint(s)) any = true;
     }
     if (!any) return false;
-    out.page.push_back("型枠の算定");
-    out.page.push_back(pageStampLine());
-    out.page.push_back("$M0 型枠の算定");
-    out.page.push_back("$1  1行.PFM");
+    out.pageLines({"型枠の算定", pageStampLine(), "$M0 型枠の算定", "$1  1行.PFM"});
     for (int i = 0; i < kBlockSlots; ++i)
         for (int s = 0; s < kBlockSlots; ++s) {
             const BlockRecord& b = block(s);
@@ -165,7 +242,7 @@ bool buildFormworkOutput(FormworkOutput& out) {
             else if (b.kind == kBlockSlopingTopCaisson && b.haunchKind == 0)
                 writeSlopingTopCaissonFormwork(b, s, out);
         }
-    out.page.push_back("$E");
+    out.pageLines({"$E"});
     return true;
 }
 
@@ -177,12 +254,11 @@ int writeFormworkPages() {
         for (int s = 0; s < kBlockSlots; ++s)
             if (block(s).kind == kCounterfortBlock) tellCounterfortNotComputed(s);
 
-    const OutputScope scope(std::string(kCsvName) + ", " + pageFileName(kPageFormwork, "KTWAKU"));
     FormworkOutput out;
     if (!buildFormworkOutput(out)) return 0;
     const std::string pageName = pageFileName(kPageFormwork, "KTWAKU");
-    for (const auto& [name, lines] : {std::pair<std::string, const std::vector<std::string>*>{kCsvName, &out.csv},
-                                      {pageName, &out.page}})
+    for (const auto& [name, lines] : {std::pair<std::string, const std::vector<std::string>*>{kCsvName, &out.csv()},
+                                      {pageName, &out.page()}})
         if (!platform::writeTextLines(platform::resolveNoCase(programFolder(), name), *lines))
             tellOutputNotWritten(name, "帳票ファイル (" + name + ") が作成できません。");
     return 0;

@@ -4,9 +4,14 @@
 // "%02dKTWAKU.PDT" and the table "型枠の算定.CSV" at the end of a normal run. The
 // quantities are for the user; no check uses them.
 #pragma once
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/wall_records.h"
 
 namespace engine {
@@ -32,10 +37,33 @@ void mergeQuantityRow(std::vector<QuantityRow>& rows, QuantityRow row);
 // how many were removed, -1 for a missing text. Full-width blanks stay.
 int trimBlanks(std::string* text);
 
-// The page and CSV lines being written (UTF-8, without line ends).
-struct FormworkOutput {
-    std::vector<std::string> page;
-    std::vector<std::string> csv;
+// The page and the table being built (UTF-8, without line ends). Each line is built in its own
+// output, so that a number formatted into it is named as a reader finds it: on the page by the
+// caption of its form's field, in the table by its row and its column's heading.
+class FormworkOutput {
+public:
+    FormworkOutput();
+    const std::vector<std::string>& page() const { return page_; }
+    const std::vector<std::string>& csv() const { return csv_.lines(); }
+    // Lines of the page; a line whose text `build` appends after `start` (appendFormatted), with
+    // the page's lines above it.
+    void pageLines(std::initializer_list<std::string_view> lines);
+    void pageLine(std::string start, const std::function<void(std::string&)>& build = {});
+    // The table's lines: a title over the rows under it (a block, a table of it, a section), a
+    // row of column headings, a row whose text `build` appends after `start`, a blank line.
+    void csvTitle(int level, std::string_view line);
+    // A title that shows numbers: its text appended after `start`, once the deeper titles ended.
+    void csvTitle(int level, std::string start, const std::function<void(std::string&)>& build);
+    void csvHeading(std::string_view line);
+    void csvRow(std::string start, const std::function<void(std::string&)>& build = {});
+    void csvBlank();
+    // The table's titles of `level` and deeper end: the rows after belong to the titles above.
+    void endCsvTitles(int level);
+
+private:
+    OutputScope pageScope_;
+    std::vector<std::string> page_;
+    CsvText csv_;
 };
 
 // " 1/2" style texts of the formula kinds 1 to 4.
@@ -55,6 +83,32 @@ struct LeftOutRow {
 };
 // The page and CSV notes of rows left out (nothing when there are none).
 void writeLeftOutNotes(FormworkOutput& out, const std::vector<LeftOutRow>& leftOut, bool csvLeadingComma);
+
+// The block's title over its tables (page and table); while it lives, it names the block of the
+// numbers written.
+class FormworkBlockTitle {
+public:
+    FormworkBlockTitle(FormworkOutput& out, const BlockRecord& b, bool csvLeadingComma);
+
+private:
+    std::string name_;
+    QuantityHeading heading_;
+};
+
+// The page and table lines of one quantity row: its name, its formula (that `formula` appends,
+// for the page or for the table) and its quantity; the table's row begins with `csvStart`.
+void writeQuantityRow(FormworkOutput& out, const std::string& name, std::string_view csvStart,
+                      const std::function<void(std::string&, bool page)>& formula, double quantity);
+
+// The total under a table (page and table): the table's row begins with `csvStart`, the page's
+// line `pageAfter` follows.
+void writeTotalRow(FormworkOutput& out, double total, std::string_view csvStart, std::string_view pageAfter);
+
+// The formwork table "[型  枠]" of a block of one piece: its head (on the form line "$<digit>"),
+// the rows that `rows` writes (the table's rows beginning ",,"), the total and the notes of the
+// rows left out.
+void writeFormworkTable(FormworkOutput& out, int formDigit, double total, const std::vector<LeftOutRow>& leftOut,
+                        const std::function<void()>& rows);
 
 // The concrete table of a block from the weight element list: 0 written, 1 the block has
 // no concrete element in the list (nothing written).

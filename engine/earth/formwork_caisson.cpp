@@ -2,6 +2,8 @@
 // the section) and of cellular blocks (one piece, concrete from the weight list).
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "engine/body/caisson.h"
 #include "engine/core/checklist_format.h"
@@ -24,15 +26,15 @@ double caissonArea(const QuantityRow& r) {
     }
 }
 
-// The formula text of a caisson row: `page` with "$U2$Z" squares, else the CSV form.
-std::string caissonFormula(const QuantityRow& r, bool page) {
+// Appends the formula of a caisson row: `page` with "$U2$Z" squares, else the CSV form.
+void appendCaissonFormula(std::string& text, const QuantityRow& r, bool page) {
     const std::string n = countText(r.count);
     const char* sq = page ? "$U2$Z" : "^2";
     switch (r.formulaKind) {
-    case 5: return cformat("%6.3f×√(%6.3f%s+%6.3f%s)%s", {r.a, r.b, sq, r.c, sq, n});
-    case 6: return cformat("√2×%6.3f×√{%6.3f%s+(%6.3f/√2)%s}%s", {r.a, r.b, sq, r.c, sq, n});
-    case 7: return cformat("1/2×%6.3f×√(%6.3f%s+%6.3f%s)%s", {r.a, r.b, sq, r.c, sq, n});
-    default: return cformat("%s%6.3f×%6.3f%s", {formulaPrefix(r.formulaKind), r.a, r.b, n});
+    case 5: appendFormatted(text, "%6.3f×√(%6.3f%s+%6.3f%s)%s", {r.a, r.b, sq, r.c, sq, n}); break;
+    case 6: appendFormatted(text, "√2×%6.3f×√{%6.3f%s+(%6.3f/√2)%s}%s", {r.a, r.b, sq, r.c, sq, n}); break;
+    case 7: appendFormatted(text, "1/2×%6.3f×√(%6.3f%s+%6.3f%s)%s", {r.a, r.b, sq, r.c, sq, n}); break;
+    default: appendFormatted(text, "%s%6.3f×%6.3f%s", {formulaPrefix(r.formulaKind), r.a, r.b, n}); break;
     }
 }
 
@@ -216,40 +218,47 @@ void sectionRows(const BlockRecord& b, const Dimensions& d, Section& sec) {
 std::string memberShape(int divisor) { return divisor == 2 ? "×1/2" : divisor == 3 ? "×1/3" : ""; }
 std::string memberCount(int count) { return count == 1 ? std::string() : cformat("×%d", {count}); }
 
-void sectionFrame(FormworkOutput& out, const std::vector<Section>& secs, std::size_t k, const char* unitLine) {
+// The frame of a section's table: its heading when the block has more than one, then the
+// table's head. A section's title names the rows under it in the table.
+void sectionFrame(FormworkOutput& out, const std::vector<Section>& secs, std::size_t k, const char* unitLine,
+                  const char* csvHeading) {
     if (secs.size() == 1) {
-        out.page.push_back("$0  1行.PFM");
+        out.pageLines({"$0  1行.PFM"});
     } else {
-        out.page.push_back("$0  2行.PFM");
-        out.page.push_back(cformat("01     %d断面 (h =%6.3fm)", {static_cast<int>(k) + 1, secs[k].top - secs[k].bottom}));
+        const auto title = [&](std::string& text) {
+            appendFormatted(text, "%d断面 (h =%6.3fm)", {static_cast<int>(k) + 1, secs[k].top - secs[k].bottom});
+        };
+        out.pageLines({"$0  2行.PFM"});
+        out.pageLine("01     ", title);
+        out.csvTitle(2, ",", title);
     }
-    out.page.insert(out.page.end(), {"$0  VEZ_WK00.PFM", unitLine, "$H  VEZ_WK00.PFM", unitLine});
+    out.pageLines({"$0  VEZ_WK00.PFM", unitLine, "$H  VEZ_WK00.PFM", unitLine});
+    out.csvHeading(csvHeading);
 }
 
 // The summary table over the sections (page and CSV).
 void sectionSummary(FormworkOutput& out, const std::vector<Section>& secs, bool volumes) {
     const char* unitLine = volumes ? "03   体積 (m$U3$Z)" : "03   面積 (m$U2$Z)";
-    out.page.insert(out.page.end(), {"$0  1行.PFM", "$0  VEZ_WK03.PFM", unitLine});
-    out.csv.push_back("");
-    out.csv.push_back(volumes ? ",段,高さ,体積(m3)" : ",段,高さ,面積(m2)");
+    out.pageLines({"$0  1行.PFM", "$0  VEZ_WK03.PFM", unitLine});
+    out.endCsvTitles(2);
+    out.csvBlank();
+    out.csvHeading(volumes ? ",段,高さ,体積(m3)" : ",段,高さ,面積(m2)");
     double heights = 0, total = 0;
     for (std::size_t k = 0; k < secs.size(); ++k) {
         const double h = secs[k].top - secs[k].bottom;
         const double v = volumes ? secs[k].volume : secs[k].area;
         heights += h;
         total += v;
-        out.page.insert(out.page.end(), {"$0  VEZ_WK04.PFM", cformat("01  %d断面", {static_cast<int>(k) + 1}),
-                                         cformat("02  %1.3f", {h}), cformat("03  %1.3f", {v})});
-        out.csv.push_back(cformat(",%d断面,%1.3f,%1.3f", {static_cast<int>(k) + 1, h, v}));
+        out.pageLines({"$0  VEZ_WK04.PFM", cformat("01  %d断面", {static_cast<int>(k) + 1})});
+        out.pageLine("02  ", [&](std::string& text) { appendFormatted(text, "%1.3f", {h}); });
+        out.pageLine("03  ", [&](std::string& text) { appendFormatted(text, "%1.3f", {v}); });
+        out.csvRow(cformat(",%d断面,", {static_cast<int>(k) + 1}),
+                   [&](std::string& text) { appendFormatted(text, "%1.3f,%1.3f", {h, v}); });
     }
-    out.page.insert(out.page.end(), {"$0  VEZ_WK05.PFM", cformat("02  %1.3f", {heights}), cformat("03  %1.3f", {total})});
-    out.csv.push_back(cformat(",計,%1.3f,%1.3f", {heights, total}));
-}
-
-void blockHeading(FormworkOutput& out, const BlockRecord& b, bool csvLeadingComma) {
-    out.page.push_back("$0  2行.PFM");
-    out.page.push_back("00  〔" + b.name + "〕");
-    out.csv.push_back(std::string(csvLeadingComma ? "," : "") + "〔" + b.name + "〕");
+    out.pageLines({"$0  VEZ_WK05.PFM"});
+    out.pageLine("02  ", [&](std::string& text) { appendFormatted(text, "%1.3f", {heights}); });
+    out.pageLine("03  ", [&](std::string& text) { appendFormatted(text, "%1.3f", {total}); });
+    out.csvRow(",計,", [&](std::string& text) { appendFormatted(text, "%1.3f,%1.3f", {heights, total}); });
 }
 
 }  // namespace
@@ -280,64 +289,82 @@ int writeCaissonFormwork(const BlockRecord& b, int slot, FormworkOutput& out) {
         sectionRows(b, d, sec);
         E = sec.top;
     }
+    // The section of the rows written, when the block has more than one.
+    const auto sectionName = [&](std::size_t k) {
+        return std::optional<QuantityHeading>(secs.size() > 1 ? std::make_optional<QuantityHeading>(
+                                                                    cformat("%d断面", {static_cast<int>(k) + 1}))
+                                                              : std::nullopt);
+    };
 
-    blockHeading(out, b, false);
+    const FormworkBlockTitle title(out, b, false);
     // Concrete volumes per section.
-    out.page.insert(out.page.end(), {"$0  1行.PFM", "00    [コンクリート体積]"});
-    out.csv.push_back(",[コンクリート体積]");
-    for (std::size_t k = 0; k < secs.size(); ++k) {
-        const Section& sec = secs[k];
-        sectionFrame(out, secs, k, "03   体積 (m$U3$Z)");
-        if (secs.size() > 1) out.csv.push_back(cformat(",%d断面 (h =%6.3fm)", {static_cast<int>(k) + 1, sec.top - sec.bottom}));
-        out.csv.push_back(",名称,算定式,体積(m3)");
-        for (std::size_t i = 0; i < sec.volumes.size(); ++i) {
-            if (std::fabs(sec.volumes[i]) < 0.0001) continue;
-            const CaissonMember& m = sec.members.rows[i];
-            std::string name = m.name, sub = m.subName;
-            trimBlanks(&name);
-            trimBlanks(&sub);
-            const std::string formula =
-                cformat("%6.3f×%6.3f×%6.3f%s%s", {m.B, m.H, m.L, memberShape(m.divisor), memberCount(m.count)});
-            const std::string vol = cformat("%1.3f", {sec.volumes[i]});
-            out.page.insert(out.page.end(), {"$0  VEZ_WK01.PFM", "01  " + name + " " + sub, "02  " + formula, "03  " + vol});
-            out.csv.push_back("," + name + " " + sub + "," + formula + "," + vol);
+    {
+        const QuantityHeading table("[コンクリート体積]");
+        out.pageLines({"$0  1行.PFM", "00    [コンクリート体積]"});
+        out.csvTitle(1, ",[コンクリート体積]");
+        for (std::size_t k = 0; k < secs.size(); ++k) {
+            const Section& sec = secs[k];
+            const std::optional<QuantityHeading> section = sectionName(k);
+            sectionFrame(out, secs, k, "03   体積 (m$U3$Z)", ",名称,算定式,体積(m3)");
+            for (std::size_t i = 0; i < sec.volumes.size(); ++i) {
+                if (std::fabs(sec.volumes[i]) < 0.0001) continue;
+                const CaissonMember& m = sec.members.rows[i];
+                std::string name = m.name, sub = m.subName;
+                trimBlanks(&name);
+                trimBlanks(&sub);
+                const auto formula = [&](std::string& text, bool) {
+                    appendFormatted(text, "%6.3f×%6.3f×%6.3f%s%s",
+                                    {m.B, m.H, m.L, memberShape(m.divisor), memberCount(m.count)});
+                };
+                writeQuantityRow(out, name + " " + sub, ",", formula, sec.volumes[i]);
+            }
+            writeTotalRow(out, sec.volume, ",計,,", "$H  ");
         }
-        out.page.insert(out.page.end(), {"$0  VEZ_WK02.PFM", cformat("03  %1.3f", {sec.volume}), "$H  "});
-        out.csv.push_back(cformat(",計,,%1.3f", {sec.volume}));
+        if (secs.size() > 1) sectionSummary(out, secs, true);
     }
-    if (secs.size() > 1) sectionSummary(out, secs, true);
 
     // Formwork areas per section.
-    out.page.insert(out.page.end(), {"$1  1行.PFM", "00    [型枠面積]"});
-    out.csv.push_back("");
-    out.csv.push_back(",[型枠面積]");
-    for (std::size_t k = 0; k < secs.size(); ++k) {
-        const Section& sec = secs[k];
-        sectionFrame(out, secs, k, "03   面積 (m$U2$Z)");
-        if (secs.size() > 1) out.csv.push_back(cformat(",%d断面 (h =%6.3fm)", {static_cast<int>(k) + 1, sec.top - sec.bottom}));
-        out.csv.push_back(",名称,算定式,面積(m2)");
-        for (const QuantityRow& r : sec.rows) {
-            if (r.area < 0.0001) continue;   // a face of no area
-            const std::string area = cformat("%1.3f", {r.area});
-            out.page.insert(out.page.end(), {"$0  VEZ_WK01.PFM", "01  " + r.name, "02  " + caissonFormula(r, true), "03  " + area});
-            out.csv.push_back("," + r.name + "," + caissonFormula(r, false) + "," + area);
+    {
+        const QuantityHeading table("[型枠面積]");
+        out.pageLines({"$1  1行.PFM", "00    [型枠面積]"});
+        out.csvBlank();
+        out.csvTitle(1, ",[型枠面積]");
+        for (std::size_t k = 0; k < secs.size(); ++k) {
+            const Section& sec = secs[k];
+            const std::optional<QuantityHeading> section = sectionName(k);
+            sectionFrame(out, secs, k, "03   面積 (m$U2$Z)", ",名称,算定式,面積(m2)");
+            for (const QuantityRow& r : sec.rows) {
+                if (r.area < 0.0001) continue;   // a face of no area
+                writeQuantityRow(
+                    out, r.name, ",", [&](std::string& text, bool page) { appendCaissonFormula(text, r, page); }, r.area);
+            }
+            writeTotalRow(out, sec.area, ",計,,", "$H  ");
+            writeLeftOutNotes(out, sec.leftOut, false);
         }
-        out.page.insert(out.page.end(), {"$0  VEZ_WK02.PFM", cformat("03  %1.3f", {sec.area}), "$H  "});
-        out.csv.push_back(cformat(",計,,%1.3f", {sec.area}));
-        writeLeftOutNotes(out, sec.leftOut, false);
+        if (secs.size() > 1) sectionSummary(out, secs, false);
     }
-    if (secs.size() > 1) sectionSummary(out, secs, false);
 
     // Bottom formwork.
+    const QuantityHeading table("[底面型枠]");
     const int ft = d.ft;
     const double a = (ft == 1 || ft == 2) ? d.B + 2 * d.lf : (ft == 3 || ft == 4 || ft == 6 || ft == 7) ? d.B + d.lf : d.B;
     const double bottom = a * d.L;
-    const std::string formula = cformat("%6.3f×%6.3f", {a, d.L});
-    out.page.insert(out.page.end(), {"$0  2行.PFM", "01    [底面型枠]", "$0  VEZ_WK00.PFM", "03   数量 (m$U2$Z)",
-                                     "$0  VEZ_WK01.PFM /F", "01  底面積", "02  " + formula,
-                                     cformat("03  %1.3f", {bottom}), "$0  2行.PFM"});
-    out.csv.insert(out.csv.end(), {"", ",[底面型枠]", ",名称,算定式,面積(m2)",
-                                   ",底面積," + formula + cformat(",%1.3f", {bottom}), ""});
+    out.pageLines({"$0  2行.PFM", "01    [底面型枠]", "$0  VEZ_WK00.PFM", "03   数量 (m$U2$Z)", "$0  VEZ_WK01.PFM /F",
+                   "01  底面積"});
+    const auto formula = [&](std::string& text) { appendFormatted(text, "%6.3f×%6.3f", {a, d.L}); };
+    const auto area = [&](std::string& text) { appendFormatted(text, "%1.3f", {bottom}); };
+    out.pageLine("02  ", formula);
+    out.pageLine("03  ", area);
+    out.pageLines({"$0  2行.PFM"});
+    out.csvBlank();
+    out.csvTitle(1, ",[底面型枠]");
+    out.csvHeading(",名称,算定式,面積(m2)");
+    out.csvRow(",底面積,", [&](std::string& text) {
+        formula(text);
+        text += ",";
+        area(text);
+    });
+    out.csvBlank();
     return 0;
 }
 
@@ -353,20 +380,13 @@ int writeCellularFormwork(const BlockRecord& b, int slot, FormworkOutput& out) {
     std::vector<LeftOutRow> leftOut;
     const double total = settleAreas(rows, leftOut, basicRowArea);
 
-    blockHeading(out, b, true);
+    const FormworkBlockTitle title(out, b, true);
     writeConcreteTable(slot, out);
-    out.page.insert(out.page.end(), {"$0  1行.PFM", "00    [型  枠]", "$0  VEZ_WK00.PFM", "03   数量 (m$U2$Z)"});
-    out.csv.insert(out.csv.end(), {",, [型  枠]", ",,名称,計算式,数量 (m2)"});
-    for (const QuantityRow& r : rows) {
-        const std::string formula = caissonFormula(r, false);
-        const std::string area = cformat("%1.3f", {r.area});
-        out.page.insert(out.page.end(), {"$0  VEZ_WK01.PFM", "01  " + r.name, "02  " + formula, "03  " + area});
-        out.csv.push_back(",," + r.name + "," + formula + "," + area);
-    }
-    out.page.insert(out.page.end(), {"$0  VEZ_WK02.PFM", cformat("03  %1.3f", {total}), "$0  2行.PFM"});
-    out.csv.insert(out.csv.end(), {cformat(",,合計,,%1.3f", {total})});
-    writeLeftOutNotes(out, leftOut, true);
-    out.csv.insert(out.csv.end(), {"", ""});
+    writeFormworkTable(out, 0, total, leftOut, [&] {
+        for (const QuantityRow& r : rows)
+            writeQuantityRow(out, r.name, ",,", [&](std::string& text, bool) { appendCaissonFormula(text, r, false); },
+                             r.area);
+    });
     return 0;
 }
 

@@ -31,12 +31,12 @@ double slopedArea(const SlopedRow& r) {
     }
 }
 
-std::string slopedFormula(const SlopedRow& r) {
+void appendSlopedFormula(std::string& text, const SlopedRow& r) {
     const std::string n = countText(r.count);
     switch (r.kind) {
-    case 5: return cformat("%s(%6.3f+%6.3f)×%6.3f%s", {slopedPrefix(r.kind), r.a, r.b, r.h, n});
-    case 6: return cformat("%s(%6.3f+%6.3f)×%6.3f×√2%s", {slopedPrefix(r.kind), r.a, r.b, r.h, n});
-    default: return cformat("%s%6.3f×%6.3f%s", {slopedPrefix(r.kind), r.a, r.h, n});
+    case 5: appendFormatted(text, "%s(%6.3f+%6.3f)×%6.3f%s", {slopedPrefix(r.kind), r.a, r.b, r.h, n}); break;
+    case 6: appendFormatted(text, "%s(%6.3f+%6.3f)×%6.3f×√2%s", {slopedPrefix(r.kind), r.a, r.b, r.h, n}); break;
+    default: appendFormatted(text, "%s%6.3f×%6.3f%s", {slopedPrefix(r.kind), r.a, r.h, n}); break;
     }
 }
 
@@ -148,26 +148,20 @@ int writeSlopingTopCaissonFormwork(const BlockRecord& blk, int slot, FormworkOut
     }
     const SlopedRow& bottom = listed.front();
 
-    out.page.push_back("$0  2行.PFM");
-    out.page.push_back("00  〔" + blk.name + "〕");
-    out.csv.push_back(",〔" + blk.name + "〕");
+    const FormworkBlockTitle title(out, blk, true);
     writeConcreteTable(slot, out);
-    out.page.insert(out.page.end(), {"$1  1行.PFM", "00    [型  枠]", "$0  VEZ_WK00.PFM", "03   数量 (m$U2$Z)"});
-    out.csv.insert(out.csv.end(), {",, [型  枠]", ",,名称,計算式,数量 (m2)"});
-    for (std::size_t i = 1; i < listed.size(); ++i) {
-        const SlopedRow& r = listed[i];
-        const std::string formula = slopedFormula(r), area = cformat("%1.3f", {r.area});
-        out.page.insert(out.page.end(), {"$0  VEZ_WK01.PFM", "01  " + r.name, "02  " + formula, "03  " + area});
-        out.csv.push_back(",," + r.name + "," + formula + "," + area);
-    }
-    out.page.insert(out.page.end(), {"$0  VEZ_WK02.PFM", cformat("03  %1.3f", {total}), "$0  2行.PFM"});
-    out.csv.push_back(cformat(",,合計,,%1.3f", {total}));
-    writeLeftOutNotes(out, leftOut, true);
-    out.csv.insert(out.csv.end(), {"", ""});
-    out.page.insert(out.page.end(), {"$H  ", "$0  1行.PFM", "00    [底面型枠]", "$0  VEZ_WK00.PFM", "03   数量 (m$U2$Z)",
-                                     "$0  VEZ_WK01.PFM /F", "01  " + bottom.name,
-                                     cformat("02  %6.3f×%6.3f", {bottom.a, bottom.h}),
-                                     cformat("03  %1.3f", {bottom.area}), "$0  2行.PFM"});
+    writeFormworkTable(out, 1, total, leftOut, [&] {
+        for (std::size_t i = 1; i < listed.size(); ++i) {
+            const SlopedRow& r = listed[i];
+            writeQuantityRow(out, r.name, ",,", [&](std::string& text, bool) { appendSlopedFormula(text, r); }, r.area);
+        }
+    });
+    const QuantityHeading table("[底面型枠]");
+    out.pageLines({"$H  ", "$0  1行.PFM", "00    [底面型枠]", "$0  VEZ_WK00.PFM", "03   数量 (m$U2$Z)",
+                   "$0  VEZ_WK01.PFM /F", "01  " + bottom.name});
+    out.pageLine("02  ", [&](std::string& text) { appendFormatted(text, "%6.3f×%6.3f", {bottom.a, bottom.h}); });
+    out.pageLine("03  ", [&](std::string& text) { appendFormatted(text, "%1.3f", {bottom.area}); });
+    out.pageLines({"$0  2行.PFM"});
     return 0;
 }
 

@@ -74,7 +74,7 @@ TEST_F(FormworkTest, CaissonAgreesWithTheHandCalculation) {
     writeCaissonFormwork(b, 0, out);
 
     std::string volumeTotal;
-    const auto members = tableRows(out.csv, ",名称,算定式,体積(m3)", ",計,,", &volumeTotal);
+    const auto members = tableRows(out.csv(), ",名称,算定式,体積(m3)", ",計,,", &volumeTotal);
     ASSERT_FALSE(members.empty());
     double sum = 0;
     for (const auto& m : members) sum += lastNumber(m);
@@ -83,7 +83,7 @@ TEST_F(FormworkTest, CaissonAgreesWithTheHandCalculation) {
     EXPECT_NEAR(lastNumber(volumeTotal), 47.553333, 0.0005 * static_cast<double>(members.size()));
 
     std::string areaTotal;
-    const auto rows = tableRows(out.csv, ",名称,算定式,面積(m2)", ",計,,", &areaTotal);
+    const auto rows = tableRows(out.csv(), ",名称,算定式,面積(m2)", ",計,,", &areaTotal);
     const std::vector<std::string> expected = {
         ",側壁  縦断側, 5.000× 4.000×2,40.000",
         ",側壁  横断側, 6.000× 4.000×2,48.000",
@@ -96,9 +96,9 @@ TEST_F(FormworkTest, CaissonAgreesWithTheHandCalculation) {
     };
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(areaTotal, ",計,,180.299");
-    EXPECT_NE(std::find(out.csv.begin(), out.csv.end(), ",底面積, 6.000× 5.000,30.000"), out.csv.end());
+    EXPECT_NE(std::find(out.csv().begin(), out.csv().end(), ",底面積, 6.000× 5.000,30.000"), out.csv().end());
     // One section: no section headings and no summary tables.
-    for (const auto& line : out.csv) EXPECT_EQ(line.find("断面"), std::string::npos) << line;
+    for (const auto& line : out.csv()) EXPECT_EQ(line.find("断面"), std::string::npos) << line;
 }
 
 // A section whose footing top lies inside it but which is lower than the footing: its
@@ -121,7 +121,7 @@ TEST_F(FormworkTest, NegativeAreaIsNeitherListedNorCounted) {
     FormworkOutput out;
     writeCaissonFormwork(b, 0, out);
 
-    const auto areas = tableRows(out.csv, ",[型枠面積]", ",段,高さ,面積(m2)");
+    const auto areas = tableRows(out.csv(), ",[型枠面積]", ",段,高さ,面積(m2)");
     std::string total;
     const auto rows = tableRows(areas, ",2断面 (h = 0.800m)", ",計,,", &total);
     ASSERT_GE(rows.size(), 2u);
@@ -136,10 +136,10 @@ TEST_F(FormworkTest, NegativeAreaIsNeitherListedNorCounted) {
     EXPECT_NEAR(sum, 42.798, 1e-9);
     // The note under the section's table, on the page and in the table.
     const std::string note = "※側壁  縦断側 は面積が負 (-2.000) となるため数量から除きました。";
-    EXPECT_NE(std::find(out.page.begin(), out.page.end(), "00  " + note), out.page.end());
-    EXPECT_NE(std::find(out.csv.begin(), out.csv.end(), "," + note), out.csv.end());
+    EXPECT_NE(std::find(out.page().begin(), out.page().end(), "00  " + note), out.page().end());
+    EXPECT_NE(std::find(out.csv().begin(), out.csv().end(), "," + note), out.csv().end());
     // The summary over the sections carries the same section total.
-    EXPECT_NE(std::find(out.csv.begin(), out.csv.end(), ",2断面,0.800,42.798"), out.csv.end());
+    EXPECT_NE(std::find(out.csv().begin(), out.csv().end(), ",2断面,0.800,42.798"), out.csv().end());
 }
 
 TEST(FormworkRows, MergeSumsCountsOfEqualRowsAndKeepsTheFirstName) {
@@ -256,11 +256,11 @@ TEST_F(SlopingFormworkTest, RowsByHand) {
     FormworkOutput out;
     writeSlopingTopCaissonFormwork(b, 0, out);
 
-    auto it = std::find(out.csv.begin(), out.csv.end(), ",,名称,計算式,数量 (m2)");
-    ASSERT_NE(it, out.csv.end());
+    auto it = std::find(out.csv().begin(), out.csv().end(), ",,名称,計算式,数量 (m2)");
+    ASSERT_NE(it, out.csv().end());
     std::vector<std::string> rows;
-    for (++it; it != out.csv.end() && it->rfind(",,合計,,", 0) != 0; ++it) rows.push_back(*it);
-    ASSERT_NE(it, out.csv.end());
+    for (++it; it != out.csv().end() && it->rfind(",,合計,,", 0) != 0; ++it) rows.push_back(*it);
+    ASSERT_NE(it, out.csv().end());
     const std::string total = *it;
     for (const std::string want :
          {",,前壁 鉛直部, 8.000× 7.000,56.000", ",,前壁 傾斜部, 8.000× 4.243,33.944", ",,後壁, 8.000× 9.200,73.600",
@@ -284,8 +284,8 @@ TEST_F(SlopingFormworkTest, RowsByHand) {
     double sum = 0;
     for (const auto& r : rows) sum += platform::atofC(r.substr(r.rfind(',') + 1));
     EXPECT_NEAR(platform::atofC(total.substr(total.rfind(',') + 1)), sum, 1e-9);
-    EXPECT_NE(std::find(out.page.begin(), out.page.end(), "02  11.000× 8.000"), out.page.end());
-    EXPECT_NE(std::find(out.page.begin(), out.page.end(), "03  88.000"), out.page.end());
+    EXPECT_NE(std::find(out.page().begin(), out.page().end(), "02  11.000× 8.000"), out.page().end());
+    EXPECT_NE(std::find(out.page().begin(), out.page().end(), "03  88.000"), out.page().end());
 }
 
 }  // namespace

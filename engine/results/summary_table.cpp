@@ -11,6 +11,7 @@
 #include "engine/results/summary_common.h"
 #include "engine/stability/bottom_reaction.h"
 #include "engine/water/wave_results.h"
+#include "platform/numtext.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ const char* const kTsunamiFormulas[5] = {" (谷本式)", " (修正谷本式)", "
 
 std::string numbered(int n, const std::string& text) { return cformat("%02d  ", {n}) + text; }
 
-void conditionLines(std::vector<std::string>& out, int tide, int action, int direction) {
+void conditionLines(PageLines& out, int tide, int action, int direction) {
     int n = 12;
     if (action == 0) {
         const WavePressureResult& w = wavePressureResult(0, tide, direction);
@@ -50,15 +51,47 @@ void conditionLines(std::vector<std::string>& out, int tide, int action, int dir
     }
 }
 
-void headLines(std::vector<std::string>& out, int method, int action) {
-    const bool quake = action == 1;
-    if (!quake) {
-        out.insert(out.end(), {"01  波力水平", "02  波力鉛直", "03  揚圧力", "04  壁体重量", "05  浮力", "06  他外力",
-                               "07  他外力", "16  (鉛直)", "17  (水平)"});
-    } else {
-        out.insert(out.end(), {"01  動水圧", "02  壁体重量", "03  地震力", "04  浮力", "05  他外力", "06  他外力",
-                               "15  (鉛直)", "16  (水平)"});
-    }
+// The value columns of the table: the item over two lines, its symbol.
+struct SummaryColumn {
+    const char* item;
+    const char* below;
+    const char* symbol;
+};
+const SummaryColumn kWaveColumns[7] = {{"波力水平", "", "P$SH$Z"}, {"波力鉛直", "", "P$SV$Z"}, {"揚圧力", "", "P$SU$Z"},
+                                       {"壁体重量", "", "W"},      {"浮力", "", "P$SB$Z"},     {"他外力", "(鉛直)", "PK"},
+                                       {"他外力", "(水平)", "PKH"}};
+const SummaryColumn kQuakeColumns[6] = {{"動水圧", "", "Pdw"},  {"壁体重量", "", "W"},         {"地震力", "", "WH"},
+                                        {"浮力", "", "P$SB$Z"}, {"他外力", "(鉛直)", "PK"}, {"他外力", "(水平)", "PKH"}};
+
+std::vector<SummaryColumn> summaryColumns(int action) {
+    if (action == 1) return {std::begin(kQuakeColumns), std::end(kQuakeColumns)};
+    return {std::begin(kWaveColumns), std::end(kWaveColumns)};
+}
+
+// The name of a column's value in a row ("力", "ﾓｰﾒﾝﾄ"): the row, the item and its symbol.
+std::string columnValueName(const char* row, const SummaryColumn& c) {
+    std::string name = std::string(row) + " " + c.item;
+    if (*c.below) name += std::string(" ") + c.below;
+    return name + " " + c.symbol;
+}
+
+// The name of the ratio of the method.
+std::string ratioName(int method) {
+    return method == 0 ? "安全率" : method == 1 ? "耐力作用比" : platform::trimAscii(CheckRatioLabel);
+}
+
+// A ratio of the sliding (02) or the overturning (03) of a line of the sums form, after `what`
+// the line checks ("" for the sums of the forces).
+void ratioLine(PageLines& out, int line, const std::string& what, int method, const char* format, double value) {
+    const QuantityScope name(what + (line == 2 ? "滑動 " : "転倒 ") + ratioName(method));
+    out.push_back(cformat(format, {value}));
+}
+
+void headLines(PageLines& out, int method, int action) {
+    const std::vector<SummaryColumn> columns = summaryColumns(action);
+    for (std::size_t c = 0; c < columns.size(); ++c) out.push_back(numbered(static_cast<int>(c) + 1, columns[c].item));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (*columns[c].below) out.push_back(numbered(static_cast<int>(c) + 11, columns[c].below));
     if (method == 0) {
         out.push_back("18  安全率");
     } else if (method == 1) {
@@ -67,17 +100,13 @@ void headLines(std::vector<std::string>& out, int method, int action) {
         out.push_back(cformat("18  %10s", {CheckRatioLabel}));
         out.push_back("28  m･Sd/Rd≦1.0");
     }
-    if (!quake)
-        out.insert(out.end(), {"21  P$SH$Z", "22  P$SV$Z", "23  P$SU$Z", "24  W", "25  P$SB$Z", "26  PK", "27  PKH"});
-    else
-        out.insert(out.end(), {"21  Pdw", "22  W", "23  WH", "24  P$SB$Z", "25  PK", "26  PKH"});
-    const int columns = quake ? 6 : 7;
-    for (int c = 1; c <= columns; ++c) out.push_back(numbered(30 + c, "kN/m"));
-    for (int c = 1; c <= columns; ++c) out.push_back(numbered(40 + c, "kN・m/m"));
+    for (std::size_t c = 0; c < columns.size(); ++c) out.push_back(numbered(static_cast<int>(c) + 21, columns[c].symbol));
+    for (std::size_t c = 0; c < columns.size(); ++c) out.push_back(numbered(static_cast<int>(c) + 31, "kN/m"));
+    for (std::size_t c = 0; c < columns.size(); ++c) out.push_back(numbered(static_cast<int>(c) + 41, "kN・m/m"));
     const double reqS = method == 0 ? condition.safetyFactors[0][action] : 1.0;
     const double reqO = method == 0 ? condition.safetyFactors[1][action] : 1.0;
-    out.push_back(cformat("48  %7.3f", {reqS}));
-    out.push_back(cformat("49  %7.3f", {reqO}));
+    ratioLine(out, 2, "所要値 ", method, "48  %7.3f", reqS);
+    ratioLine(out, 3, "所要値 ", method, "49  %7.3f", reqO);
 }
 
 std::string sumsLine(int method, const SummarySums& s) {
@@ -91,7 +120,7 @@ std::string sumsLine(int method, const SummarySums& s) {
     return cformat("01  ΣV=%1.3f  ΣH=%1.3f  ΣMV=%1.3f  ΣMH=%1.3f  f=%1.*f", {s.sumV, s.sumH, s.sumMV, s.sumMH, d, s.friction});
 }
 
-void backFillLines(std::vector<std::string>& out, int method, const ResultBackFill& b) {
+void backFillLines(PageLines& out, int method, const ResultBackFill& b) {
     const int d = condition.frictionDigits;
     std::string text;
     double sliding = 0;
@@ -117,16 +146,17 @@ void backFillLines(std::vector<std::string>& out, int method, const ResultBackFi
                               b.h30AdjustmentFactor});
         sliding = b.h30Ratio;
     }
+    const std::string what = b.resultKind == 1 && method != 2 ? "暫定裏込時 " : method == 2 ? "港内補強時 " : "裏込抵抗時 ";
     out.push_back("$0  VEX_KE03.PFM");
     out.push_back(text);
-    out.push_back(cformat("02  %7.3f", {sliding}));
+    ratioLine(out, 2, what, method, "02  %7.3f", sliding);
     if (b.resultKind == 1 && method != 2)
-        out.push_back(cformat("03  %7.3f", {method == 0 ? b.overturningSafetyFactor : b.overturningRatioReserved}));
+        ratioLine(out, 3, what, method, "03  %7.3f", method == 0 ? b.overturningSafetyFactor : b.overturningRatioReserved);
     else
         out.push_back(cformat("03  %s", {"  -----"}));
 }
 
-void pullOutLines(std::vector<std::string>& out, int method, const ResultFillPoint& p) {
+void pullOutLines(PageLines& out, int method, const ResultFillPoint& p) {
     out.push_back("$0  VEX_KE03.PFM");
     if (method == 0)
         out.push_back(cformat("01  [抜出検討] Mf=%1.3f  ∑MV=%1.3f  ∑MH=%1.3f",
@@ -139,21 +169,29 @@ void pullOutLines(std::vector<std::string>& out, int method, const ResultFillPoi
                               {p.sumFrictionMoment, p.netVerticalMoment[2], p.h30ResistFactor, p.h30LoadFactor,
                                p.h30AdjustFactor}));
     out.push_back(cformat("02  %s", {"  -----"}));
+    const QuantityScope name("抜出検討 " + ratioName(method));
     out.push_back(cformat("03  %7.3f", {method == 0 ? p.pullOutSafetyFactor : method == 1 ? p.h19Ratio : p.h30Ratio}));
 }
 
-void checkPointLines(std::vector<std::string>& out, int method, int i, int j, int action) {
+void checkPointLines(PageLines& out, int method, int i, int j, int action) {
     const StabilityForces& rec = stabilityCase(i);
     const auto ji = static_cast<std::size_t>(j);
     const CheckPointForces p = ji < rec.checkPoints.size() ? rec.checkPoints[ji] : CheckPointForces{};
     const H30StabilityResult h = ji < rec.h30.size() ? rec.h30[ji] : H30StabilityResult{};
     out.push_back("$0  VEX_KE02.PFM");
-    std::string title = cformat("00  %+1.3f m 面  ", {checkPoints[ji].checkLevel});
+    std::string title;
+    {
+        const QuantityScope name("検討面 標高");
+        title = cformat("00  %+1.3f m 面  ", {checkPoints[ji].checkLevel});
+    }
     if (method == 2)
         title += cformat("    滑動(γ$SR$Z=%1.2f,γ$SS$Z=%1.2f,m=%1.2f)  転倒(γ$SR$Z=%1.2f,γ$SS$Z=%1.2f,m=%1.2f)",
                          {h.resistFactorS, h.loadFactorS, h.adjustFactorS, h.resistFactorO, h.loadFactorO,
                           h.adjustFactorO});
     out.push_back(title);
+    // The check point's face names the values of its rows.
+    const double level = checkPoints[ji].checkLevel;
+    const QuantityHeading face("検討面 " + std::string(level >= 0 ? "+" : "") + platform::formatFixed(level, 3) + "m");
     const auto kf = static_cast<std::size_t>(summaryForceColumn(method));
     const auto km = static_cast<std::size_t>(summaryMomentColumn(method));
     std::vector<double> forces, moments;
@@ -166,15 +204,20 @@ void checkPointLines(std::vector<std::string>& out, int method, int i, int j, in
         moments = {p.waveHMoment[km], p.waveVMoment[km], p.upliftMoment[km], p.weightMoment[km],
                    p.buoyancyMoment[km], p.otherVMoment[km], p.otherHMoment[km]};
     }
-    for (std::size_t c = 0; c < forces.size(); ++c)
+    const std::vector<SummaryColumn> columns = summaryColumns(action);
+    for (std::size_t c = 0; c < forces.size(); ++c) {
+        const QuantityScope name(columnValueName("力", columns[c]));
         out.push_back(cformat("%02d  %10.3f", {static_cast<int>(c) + 1, forces[c]}));
-    for (std::size_t c = 0; c < moments.size(); ++c)
+    }
+    for (std::size_t c = 0; c < moments.size(); ++c) {
+        const QuantityScope name(columnValueName("ﾓｰﾒﾝﾄ", columns[c]));
         out.push_back(cformat("%02d  %10.3f", {static_cast<int>(c) + 11, moments[c]}));
+    }
     const SummarySums s = summarySums(method, i, j);
     out.push_back("$0  VEX_KE03.PFM");
     out.push_back(sumsLine(method, s));
-    out.push_back(cformat("02  %7.3f", {s.sliding}));
-    out.push_back(cformat("03  %7.3f", {s.overturning}));
+    ratioLine(out, 2, "", method, "02  %7.3f", s.sliding);
+    ratioLine(out, 3, "", method, "03  %7.3f", s.overturning);
     const ResultBackFill b = resultBackFill(i, j);
     if (b.resultKind >= 1) backFillLines(out, method, b);
     const ResultFillPoint fp = resultFillPoint(i, j);
@@ -186,7 +229,7 @@ const char* surfaceFormat(int kind) {
            : kind == 6 ? "00     岩盤面(%+7.3fm)" : "00     砂質土面(%+7.3fm)";
 }
 
-void bottomAndBearingLines(std::vector<std::string>& out, int i) {
+void bottomAndBearingLines(PageLines& out, int i) {
     const BearingResult& b = bearingCase(i);
     const BottomReaction& r = b.reaction;
     out.push_back("$0  6行.PFM");
@@ -231,7 +274,8 @@ void bottomAndBearingLines(std::vector<std::string>& out, int i) {
 
 std::vector<std::string> summaryTableLines(int method) {
     const int m = method >= 0 && method <= 2 ? method : 0;
-    std::vector<std::string> out;
+    OutputScope scope(pageFileName(kPageSummaryTable, "KEKB"));
+    PageLines out(scope);
     out.push_back(std::string("結果一覧(表形式:") + kMethodTitles[m] + ")");
     out.push_back(pageStampLine());
     out.push_back(std::string("$N0 結果一覧表(表形式:") + kMethodTitles[m] + ")");
@@ -240,11 +284,15 @@ std::vector<std::string> summaryTableLines(int method) {
         const CasePosition c = reportCasePosition(condition.headingOrder, n);
         const int i = caseIndex(c.tide, c.action, c.direction);
         if (!caseActive(i)) continue;
+        const std::string caseName = platform::trimAscii(TideLabel[static_cast<std::size_t>(c.tide)]) + " " +
+                                     summaryCaseTitle(c.action, c.direction);
+        const QuantityHeading named(caseName);
         out.push_back("$1  VEX_KE00.PFM");
         out.push_back("01  潮  位");
         int line = 2;
         for (int t = 0; t < kTideCount; ++t) {
             if (condition.tideInUse[t] != 1) continue;
+            const QuantityScope name("潮位 " + platform::trimAscii(TideLabel[static_cast<std::size_t>(t)]));
             out.push_back(cformat("%02d  %*s %+8.3f (m)", {line++, width, TideLabel[static_cast<std::size_t>(t)],
                                                            condition.tideLevels[t]}));
         }
@@ -257,12 +305,11 @@ std::vector<std::string> summaryTableLines(int method) {
         bottomAndBearingLines(out, i);
     }
     out.push_back("$E");
-    return out;
+    return out.lines();
 }
 
 int writeResultTablePage(int calculationMethod) {
     const std::string name = pageFileName(kPageSummaryTable, "KEKB");
-    const OutputScope scope(name);
     // A page that cannot be created is told in a box naming it.
     if (!platform::writeTextLines(programFile(name), summaryTableLines(calculationMethod)))
         tellOutputNotWritten(name, "帳票ファイル (" + name + ") が作成できません。");

@@ -62,6 +62,8 @@ void thetaBlock(PageWriter& w, const BottomReaction& r, bool critical) {
     put(w, "02  %9.3f", {r.horizontalForce});
     put(w, "03  %9.3f", {r.verticalForce});
     put(w, "04  %5.1f", {r.inclinationDeg});
+    // Printed by the form with the passive resistance only.
+    const QuantityScope name("受働抵抗力 R");
     put(w, "05  %8.3f", {r.passiveForce});
 }
 
@@ -350,7 +352,11 @@ void writeBearingCaseSection(PageWriter& w, const CaseKey& c, const BearingResul
     if (allowable > 0.0001 && r.edgePressure1 > 0.0001) {
         w.line("$0  VEZ_SJ05.PFM");
         put(w, "00  %8.3f", {r.edgePressure1});
-        put(w, "01  %8.3f", {allowable});
+        {
+            // Its caption, the line after it, names the allowable bearing it is.
+            const QuantityScope name(RockSeatedSwitch == 1 ? "岩盤の許容支持力" : "基礎捨石の許容支持力");
+            put(w, "01  %8.3f", {allowable});
+        }
         if (r.edgePressure1 > allowable) {
             w.line("02  ＞");
             w.line("03  OUT");

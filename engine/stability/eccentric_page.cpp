@@ -280,7 +280,11 @@ int writeEccentricLoadPage() {
                     put(w, "04  %6.3f", {m.twiceDistance});
                     put(w, "05  %8.3f", {m.load});
                     put(w, "06  %6.3f", {m.loadedWidth});
-                    put(w, "07  %9.3f", {m.passiveMoment});
+                    {
+                        // Printed by the forms with the passive resistance only.
+                        const QuantityScope name("受働抵抗力による抵抗モーメント MR");
+                        put(w, "07  %9.3f", {m.passiveMoment});
+                    }
                     put(w, "$M%d ビショップ法に用いる設計用値", {level});
                     if (c.action == 1) w.form(0, "VEZ_HK01.PFM");
                     else w.form(0, "VEZ_HK01.PFM", "VEZ_HK01.PZK");

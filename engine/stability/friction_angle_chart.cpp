@@ -67,6 +67,7 @@ int writeFrictionAngleChart(PageWriter& w, const NValueTableShown& t, int caseIn
         return 0;
     }
     const std::string name = cformat("JIBF%02d%c.PZK", {caseIndex, static_cast<char>('A' + section)});
+    const OutputScope figure(name);
     f.raw(name);
     f.raw("46 20");
     auto X = [&](double x) { return kLeft + drawingUnits((x - a.xLow) * kWidth / (a.xHigh - a.xLow)); };
@@ -84,6 +85,7 @@ int writeFrictionAngleChart(PageWriter& w, const NValueTableShown& t, int caseIn
         f.line(x, kBottom, x, kTop, 0, 1);
     }
     for (int k = 0; k <= a.xSteps; ++k) {
+        const QuantityScope label("φ の目盛");
         const double v = a.xLow + 5.0 * k;
         const std::string text = wholeNumber(v);
         f.text(X(v) - halfWidth(text, 50), 275, 50, 50, text);
@@ -94,6 +96,7 @@ int writeFrictionAngleChart(PageWriter& w, const NValueTableShown& t, int caseIn
         f.line(kLeft, y, kRight, y, 0, 1);
     }
     for (int k = 0; k <= a.levelSteps; ++k) {
+        const QuantityScope label("標高の目盛");
         const double v = a.levelLow + 5.0 * k;
         const std::string text = wholeNumber(v);
         f.text(kLeft - 25 - platform::cp932Width(text) * 25, Y(v) + 25, 50, 50, text);

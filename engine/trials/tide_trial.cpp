@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
+#include "engine/core/csv_file.h"
 #include "engine/core/dt_path.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
@@ -26,10 +28,6 @@ namespace engine {
 
 namespace {
 
-std::string f6(double v) { return fixedText(v, 6); }
-std::string f3(double v) { return fixedText(v, 3); }
-std::string fd(double v, int decimals) { return fixedText(v, decimals); }
-std::string w7(double v, int decimals) { return fixedTextWidth(v, 7, decimals); }
 // "%+1.3f"
 std::string signed3(double v) {
     std::string s = fixedText(v, 3);
@@ -103,6 +101,9 @@ std::string stabilityHeader(int line, int n) {
 const char* const kStabilityColumns[17] = {"ΣV", "ΣH", "ΣMV", "ΣMH", "μ",   "PH",  "TgH", "PU", "W",
                                            "Wf", "TgV", "MPH", "MTgH", "MPU", "MW", "MWf", "MTgV"};
 
+// The headings of a stability file: the check points, the groups, the columns.
+std::vector<std::string> stabilityHeadings(int n) { return {stabilityHeader(1, n), stabilityHeader(2, n), stabilityHeader(3, n)}; }
+
 std::string stabilityRow(int side, double level, int n) {
     const StabilityForces& rec = stabilityCase(side);
     // A box names each value by the row's tide level and side, the check point and the column.
@@ -111,7 +112,7 @@ std::string stabilityRow(int side, double level, int n) {
         if (!printableValue(v)) checkPrintable(v, where + std::string(column));
         return "," + platform::formatFixed(v, 3);
     };
-    std::string s = f3(level) + (side == 0 ? ",波の山" : ",波の谷");
+    std::string s = cformat("%.3f", {level}) + (side == 0 ? ",波の山" : ",波の谷");
     for (int c = 0; c < n; ++c) {
         const TrialCheckPointResult r = trialCheckPointResult(side, c, 0);
         const std::string label = row + trialCheckPointLabel(c);
@@ -139,10 +140,6 @@ std::string stabilityRow(int side, double level, int n) {
     const BottomReaction& r = bearingCase(side).reaction;
     return s + cell(r.edgePressure1, row, "p1") + cell(r.edgePressure2, row, "p2") + cell(r.reactionWidth, row, "b") +
            ",";
-}
-
-std::string rankTail(const TideRankEntry& e) {
-    return std::string(e.breaking == 1 ? ",砕波" : ",非砕波") + "," + f6(e.height) + "," + f6(e.lambda0);
 }
 
 // The name of a trial file as a box names it.
@@ -197,7 +194,7 @@ void writeLevelFigures(int k, int slopeClass, const DesignWavePoint& wall, const
     }
     if (wall.state == kBreaking) {
         f.designWavePage.line("$0  2行.PFM");
-        f.designWavePage.line("01    堤前 水深h = " + fd(wall.depth, dec[0]) + "(m)");
+        f.designWavePage.line(cformat("01    堤前 水深h = %.*f(m)", {dec[0], wall.depth}));
     }
     putFigure(f.ksFigures, f.designWavePage, "KS_SAIHA" + num + "A.PZK", saiha(wall));
     if (wall.state == kNotBreaking) {
@@ -207,22 +204,27 @@ void writeLevelFigures(int k, int slopeClass, const DesignWavePoint& wall, const
     }
     putFigure(f.lambda0Figures, f.designWavePage, "RAMU0_ZU" + num + "A.PZK", lambda0(wall));
     f.designWavePage.line("$1  1行.PFM");
-    f.designWavePage.line("00    5波高沖 水深hb = " + fd(hb.depth, dec[0]) + "(m)");
+    f.designWavePage.line(cformat("00    5波高沖 水深hb = %.*f(m)", {dec[0], hb.depth}));
     putFigure(f.ksFigures, f.designWavePage, "KS_SAIHA" + num + "B.PZK", saiha(hb));
     if (hb.state == kNotBreaking) putFigure(f.ksSaihaFigures, f.designWavePage, "KS_ZU" + num + "B.PZK", ks(hb));
     putFigure(f.lambda0Figures, f.designWavePage, "RAMU0_ZU" + num + "B.PZK", lambda0(hb));
     f.designWavePage.line("$1  1行.PFM");
-    f.designWavePage.line("00    5波高沖区間でλ$S0$Z・H$S1/3$Z最大  水深h = " + fd(zone.depth, dec[0]) + "m");
+    f.designWavePage.line(cformat("00    5波高沖区間でλ$S0$Z・H$S1/3$Z最大  水深h = %.*fm", {dec[0], zone.depth}));
     putFigure(f.ksFigures, f.designWavePage, "KS_SAIHA" + num + "C.PZK", saiha(zone));
     if (zone.state == kNotBreaking) putFigure(f.ksSaihaFigures, f.designWavePage, "KS_ZU" + num + "C.PZK", ks(zone));
     putFigure(f.lambda0Figures, f.designWavePage, "RAMU0_ZU" + num + "C.PZK", lambda0(zone));
 }
 
+// A row of the table of the three points, each value named by the row and its column.
 std::string pointLine(const char* head, const DesignWavePoint& p, const int* dec) {
-    return std::string(head) + w7(p.depth, dec[0]) + "  " + w7(p.relativeDepth, dec[3]) + "  " +
-           w7(p.depthToWavelength, dec[4]) + "  " + w7(p.adoptedCoefficient, dec[5]) + "  " +
-           w7(p.significantHeight, dec[7]) + "  " + w7(p.lambda0, dec[8]) + "  " +
-           fixedTextWidth(p.maximumHeight, 8, dec[7] + dec[8]);
+    const std::string row = platform::trimAscii(std::string(head).substr(4)) + " ";
+    const auto cell = [&](double v, int width, int decimals, const char* column) {
+        return fixedTextWidth(v, width, decimals, row + column);
+    };
+    return std::string(head) + cell(p.depth, 7, dec[0], "h or hb") + "  " + cell(p.relativeDepth, 7, dec[3], "h/H0'") +
+           "  " + cell(p.depthToWavelength, 7, dec[4], "h/L0") + "  " +
+           cell(p.adoptedCoefficient, 7, dec[5], "Ks or H1/3/H0'") + "  " + cell(p.significantHeight, 7, dec[7], "H1/3") +
+           "  " + cell(p.lambda0, 7, dec[8], "λ0") + "  " + cell(p.maximumHeight, 8, dec[7] + dec[8], "λ0・H1/3");
 }
 
 struct KeptConditions {
@@ -239,63 +241,90 @@ std::vector<std::string> designWavePageLines(int k, double level, int breaking, 
                                              const DesignWaveConstants& c, double deepHeight, double deepPeriod,
                                              const int* dec) {
     std::vector<std::string> out;
+    // Each line is built in line, so that a number is named by the text before it.
+    const auto line = [&](std::string start, const std::function<void(std::string&)>& build) {
+        build(start);
+        out.push_back(std::move(start));
+    };
     const std::string mark = breaking == 1 ? " (砕波)" : " (非砕波)";
-    out.push_back("$N1 検討潮位 " + signed3(level) + "m " + mark);
+    line("$N1 検討潮位 ", [&](std::string& t) { appendFormatted(t, "%+1.3fm %s", {level, mark}); });
     out.push_back(k == 0 ? "$0  1行.PFM" : "$1  1行.PFM");
-    out.push_back("00  " + std::to_string(k + 1) + ") 検討潮位 " + signed3(level) + "m " + mark);
+    line("00  " + std::to_string(k + 1) + ") 検討潮位 ", [&](std::string& t) { appendFormatted(t, "%+1.3fm %s", {level, mark}); });
     out.push_back("$0  1行.PFM");
-    std::string waves = "00    H$S0$Z'=" + f3(deepHeight) + "(m) , T$S0$Z=" + f3(deepPeriod) + "(s) , L$S0$Z=" +
-                        fd(c.deepWaterWaveLength, dec[1]) + "(m) , ";
-    if (c.steepnessClamped == 1)
-        waves += "H$S0$Z'/L$S0$Z=" + fd(c.computedSteepness, dec[2]) + " ･･･ " + fd(c.adoptedSteepness, dec[2]);
-    else
-        waves += "H$S0$Z'/L$S0$Z=" + fd(c.adoptedSteepness, dec[2]);
-    out.push_back(waves);
+    line("00    ", [&](std::string& t) {
+        appendFormatted(t, "H$S0$Z'=%.3f(m) , T$S0$Z=%.3f(s) , L$S0$Z=%.*f(m) , ",
+                        {deepHeight, deepPeriod, dec[1], c.deepWaterWaveLength});
+        if (c.steepnessClamped == 1)
+            appendFormatted(t, "H$S0$Z'/L$S0$Z=%.*f ･･･ %.*f", {dec[2], c.computedSteepness, dec[2], c.adoptedSteepness});
+        else
+            appendFormatted(t, "H$S0$Z'/L$S0$Z=%.*f", {dec[2], c.adoptedSteepness});
+    });
     if (wall.state == kBreaking) return out;   // the table of the three points follows
     out.push_back("$0  1行.PFM");
-    out.push_back("00    堤前  h=" + fd(wall.depth, dec[0]) + "(m) , h/H$S0$Z'=" + fd(wall.relativeDepth, dec[3]) +
-                  " , h/L$S0$Z=" + fd(wall.depthToWavelength, dec[4]) + " ");
+    line("00    堤前  ", [&](std::string& t) {
+        appendFormatted(t, "h=%.*f(m) , h/H$S0$Z'=%.*f , h/L$S0$Z=%.*f ",
+                        {dec[0], wall.depth, dec[3], wall.relativeDepth, dec[4], wall.depthToWavelength});
+    });
     out.push_back("$0  1行.PFM");
-    out.push_back("00    H$S1/3$Z = Ks・H$S0$Z' = " + fd(wall.adoptedCoefficient, dec[5]) + "×" + fd(deepHeight, dec[7]) +
-                  " = " + fd(wall.significantHeight, dec[7]) + "(m)");
+    line("00    ", [&](std::string& t) {
+        appendFormatted(t, "H$S1/3$Z = Ks・H$S0$Z' = %.*f×%.*f = %.*f(m)",
+                        {dec[5], wall.adoptedCoefficient, dec[7], deepHeight, dec[7], wall.significantHeight});
+    });
     out.push_back("$0  1行.PFM");
     if (wall.state == kDeepPoint)
-        out.push_back("00    波高の補正係数λ$S0$Z   h/H$S0$Z'＞4.0のため、λ$S0$Z = " + fd(1.8, dec[8]) + " とする。");
+        line("00    ", [&](std::string& t) {
+            appendFormatted(t, "波高の補正係数λ$S0$Z   h/H$S0$Z'＞4.0のため、λ$S0$Z = %.*f とする。", {dec[8], 1.8});
+        });
     else
-        out.push_back("00    波高の補正係数λ$S0$Z = " + fd(wall.lambda0, dec[8]));
+        line("00    ", [&](std::string& t) { appendFormatted(t, "波高の補正係数λ$S0$Z = %.*f", {dec[8], wall.lambda0}); });
     return out;
 }
 
 std::vector<std::string> tideRankingSections(int side, const std::vector<RankList<TideRankEntry>> lists[2],
-                                             const RankList<TideRankEntry>& reactions, int n) {
+                                             const RankList<TideRankEntry>& reactions, int n,
+                                             const std::string& fileName, int linesBefore) {
+    // A table of its file below the lines written before; each row is named by the section's
+    // titles, its check point and the column's heading.
+    CsvText table(fileName);
+    table.continueAfter(linesBefore);
     const std::string head = side == 0 ? "【波の山】" : "【波の谷】";
-    std::vector<std::string> out{""};
+    const auto tail = [](CsvRow& row, const TideRankEntry& e) {
+        row += cformat(",%.6f,%.6f,%.6f,%.6f", {e.value, e.level, e.hbLevel, e.level - e.hbLevel});
+        row += e.breaking == 1 ? ",砕波" : ",非砕波";
+        row += cformat(",%.6f,%.6f", {e.height, e.lambda0});
+    };
+    table.line();
     for (int kind = 0; kind < 2; ++kind) {
-        if (kind == 0) out.push_back(head);
-        else out.emplace_back();
-        out.push_back(kind == 0 ? "滑動 最小Fs" : "転倒 最小Fo");
-        out.push_back(std::string("検討点,") + (kind == 0 ? "Fs" : "Fo") + ",潮位,hb標高,hb,砕波,H1/3,λ0");
+        if (kind == 0) table.title(0, head);
+        else table.line();
+        table.title(1, kind == 0 ? "滑動 最小Fs" : "転倒 最小Fo");
+        table.heading(std::string("検討点,") + (kind == 0 ? "Fs" : "Fo") + ",潮位,hb標高,hb,砕波,H1/3,λ0");
         for (int c = 0; c < n; ++c) {
             const RankList<TideRankEntry>& list = lists[kind][static_cast<std::size_t>(c)];
+            const QuantityHeading point(trialCheckPointLabel(c));
             for (int i = 0; i < list.count(10); ++i) {
-                const TideRankEntry& e = list.slots[static_cast<std::size_t>(i)];
-                out.push_back((i == 0 ? trialCheckPointLabel(c) : std::string()) + "," + f6(e.value) + "," +
-                              f6(e.level) + "," + f6(e.hbLevel) + "," + f6(e.level - e.hbLevel) + rankTail(e));
+                CsvRow row(i == 0 ? trialCheckPointLabel(c) : std::string());
+                tail(row, list.slots[static_cast<std::size_t>(i)]);
+                table.line(row);
             }
         }
     }
-    out.emplace_back();
-    out.emplace_back();
-    out.push_back(head);
-    out.push_back("地盤反力 最大");
-    out.push_back("p1,p2,b,潮位,hb標高,hb,砕波,H1/3,λ0");
+    table.line();
+    table.line();
+    table.title(0, head);
+    table.title(1, "地盤反力 最大");
+    table.heading("p1,p2,b,潮位,hb標高,hb,砕波,H1/3,λ0");
     for (int i = 0; i < reactions.count(10); ++i) {
         const TideRankEntry& e = reactions.slots[static_cast<std::size_t>(i)];
-        out.push_back(f6(e.value) + "," + f6(e.second) + "," + f6(e.third) + "," + f6(e.level) + "," + f6(e.hbLevel) +
-                      "," + f6(e.level - e.hbLevel) + rankTail(e));
+        CsvRow row;
+        row += cformat("%.6f,%.6f,%.6f", {e.value, e.second, e.third});
+        row += cformat(",%.6f,%.6f,%.6f", {e.level, e.hbLevel, e.level - e.hbLevel});
+        row += e.breaking == 1 ? ",砕波" : ",非砕波";
+        row += cformat(",%.6f,%.6f", {e.height, e.lambda0});
+        table.line(row);
     }
-    out.emplace_back();
-    return out;
+    table.line();
+    return table.lines();
 }
 
 void discardTideTrialFiles() {
@@ -395,16 +424,22 @@ int runTideLevelTrial() {
         }
 
         const std::string stem = dataPathStemOrEnd("データパスファイル (DT_PATH) がオープンできません。");
+        // The CSV files are tables written in parts, a row at each level, under the headings
+        // at their heads; the lines of each are counted for the rows' places.
         openOrEnd(f.designWaveCsv, stem + kTideCsvSuffixes[0]);
-        f.designWaveCsv.line(",沖波諸元,,,,,,堤前,,,,,,5波高沖,,,,,,,5波高沖区間最大λ0･Hd位置");
-        f.designWaveCsv.line("潮位,Ho',To,Lo,Ho'/Lo,勾配θ,勾配θ(hb用),水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
-                             "水深hb,水深hbの標高,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
-                             "水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0");
+        {
+            CsvOnWriter table(fileNameOf(f.designWaveCsv), f.designWaveCsv);
+            for (const char* heading : kDesignWaveSummaryHeadings) table.heading(heading);
+        }
+        int designWaveLines = 2, breakingLines = 0;
         openOrEnd(f.breakingCsv, stem + kTideCsvSuffixes[1]);
+        const std::vector<std::string> stabilityHead = stabilityHeadings(n);
         for (platform::TextWriter* s : {&f.stabilityYCsv, &f.stabilityTCsv}) {
             openOrEnd(*s, stem + kTideCsvSuffixes[s == &f.stabilityYCsv ? 2 : 3]);
-            for (int line = 1; line <= 3; ++line) s->line(stabilityHeader(line, n));
+            CsvOnWriter table(fileNameOf(*s), *s);
+            for (const std::string& heading : stabilityHead) table.heading(heading);
         }
+        int stabilityLines = static_cast<int>(stabilityHead.size());
         showTideTrialProgress(w.trialStartLevel, w.trialEndLevel, w.levelPitch, 0, 0);
 
         const std::vector<double> levels = tideTrialLevels(
@@ -421,9 +456,9 @@ int runTideLevelTrial() {
             const std::string levelName = "検討潮位 " + signed3(level) + "m";
             int breaking = 0;
             {
-                const OutputScope scope(fileNameOf(f.designWaveCsv) + ", " + fileNameOf(f.breakingCsv));
                 const QuantityHeading quantity(levelName + " の設計波");
-                breaking = designWaveAtTide(level, wall, hb, zone, f.designWaveCsv, f.breakingCsv);
+                breaking = designWaveAtTide(level, wall, hb, zone, f.designWaveCsv, designWaveLines, f.breakingCsv,
+                                            breakingLines);
             }
             const DesignWavePoint& used = breaking == 1 ? zone : wall;
 
@@ -504,17 +539,23 @@ int runTideLevelTrial() {
             }
             for (int side = 0; side < 2; ++side) {
                 platform::TextWriter& out = side == 0 ? f.stabilityYCsv : f.stabilityTCsv;
-                const OutputScope scope(fileNameOf(out));
-                out.line(stabilityRow(side, level, n));
+                CsvOnWriter table(fileNameOf(out), out);
+                table.continueAfter(stabilityLines);
+                table.headingsNotWritten({stabilityHead[0], stabilityHead[1], stabilityHead[2]});
+                CsvRow row;
+                row += stabilityRow(side, level, n);
+                table.line(row);
             }
+            ++stabilityLines;
             checkTrialFilesWritable(tideSet(), {&f.designWaveCsv, &f.breakingCsv, &f.stabilityYCsv, &f.stabilityTCsv,
                                                 &f.designWavePage, &f.ksFigures, &f.ksSaihaFigures, &f.lambda0Figures});
         }
 
         for (int side = 0; side < 2; ++side) {
             platform::TextWriter& out = side == 0 ? f.stabilityYCsv : f.stabilityTCsv;
-            const OutputScope scope(fileNameOf(out));
-            for (const std::string& l : tideRankingSections(side, lists[side], reactions[side], n)) out.line(l);
+            for (const std::string& l :
+                 tideRankingSections(side, lists[side], reactions[side], n, fileNameOf(out), stabilityLines))
+                out.line(l);
         }
         closeTideTrialFiles();
 

@@ -27,9 +27,11 @@ struct TideRankEntry {
 std::string tideLevelsCutNote(double lastLevel, double endLevel);
 
 // The ranking sections of one stability file. `lists[kind][checkPoint]`, kind 0 sliding,
-// 1 overturning.
+// 1 overturning; `fileName` and `linesBefore` the file as a box names it and its lines before
+// the sections.
 std::vector<std::string> tideRankingSections(int side, const std::vector<RankList<TideRankEntry>> lists[2],
-                                             const RankList<TideRankEntry>& reactions, int checkPoints);
+                                             const RankList<TideRankEntry>& reactions, int checkPoints,
+                                             const std::string& fileName = {}, int linesBefore = 0);
 
 // The lines of the design-wave page for one level before its figures (k the level counter,
 // `deepHeight`, `deepPeriod` H0' and T0, `decimals` the trial's ten decimal counts).

@@ -3,9 +3,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <unordered_map>
 
 #include "engine/core/checklist_format.h"
+#include "engine/core/csv_file.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/entry.h"
 #include "engine/core/rounding.h"
@@ -31,18 +34,26 @@ void requirePositive(const std::string& quantity, double value) {
     if (!(value > 0)) notPositive(quantity, value);
 }
 
+// Appends ",%.6f" of each value to the row being built, so that each is named by its column.
+void appendValues(CsvRow& row, std::initializer_list<double> values) {
+    for (const double v : values) row += cformat(",%.6f", {v});
+}
+
 // depth, relativeDepth, breakingHeightRatio, shoalingCoefficient, adoptedCoefficient,
 // significantHeight, lambda0, maximumHeight and the state text.
-std::string pointFields(const DesignWavePoint& p) {
-    return f6(p.depth) + "," + f6(p.relativeDepth) + "," + f6(p.breakingHeightRatio) + "," +
-           f6(p.shoalingCoefficient) + "," + f6(p.adoptedCoefficient) + "," + f6(p.significantHeight) + "," +
-           f6(p.lambda0) + "," + f6(p.maximumHeight) + "," + breakingStateText(p.state);
+void appendPointFields(CsvRow& row, const DesignWavePoint& p) {
+    appendValues(row, {p.depth, p.relativeDepth, p.breakingHeightRatio, p.shoalingCoefficient, p.adoptedCoefficient,
+                       p.significantHeight, p.lambda0, p.maximumHeight});
+    row += ",";
+    row += breakingStateText(p.state);
 }
 
 // depth, relativeDepth, state text, adoptedCoefficient, significantHeight, lambda0.
-std::string summaryPoint(const DesignWavePoint& p) {
-    return f6(p.depth) + "," + f6(p.relativeDepth) + "," + breakingStateText(p.state) + "," +
-           f6(p.adoptedCoefficient) + "," + f6(p.significantHeight) + "," + f6(p.lambda0);
+void appendSummaryPoint(CsvRow& row, const DesignWavePoint& p) {
+    appendValues(row, {p.depth, p.relativeDepth});
+    row += ",";
+    row += breakingStateText(p.state);
+    appendValues(row, {p.adoptedCoefficient, p.significantHeight, p.lambda0});
 }
 
 // Ks by the rule of both branches: small-amplitude theory below deep water when the wave
@@ -83,6 +94,12 @@ const RandomBreakingResult& breakingModel(double relativeDepth, double steepness
 }  // namespace
 
 const char* breakingStateText(int state) { return state == kBreaking ? "砕波" : "非砕波"; }
+
+const char* const kDesignWaveSummaryHeadings[2] = {
+    ",沖波諸元,,,,,,堤前,,,,,,5波高沖,,,,,,,5波高沖区間最大λ0･Hd位置",
+    "潮位,Ho',To,Lo,Ho'/Lo,勾配θ,勾配θ(hb用),水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
+    "水深hb,水深hbの標高,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0,"
+    "水深h,h/Ho',砕波？,H1/3/Ho' or Ks,H1/3,λ0"};
 
 namespace {
 
@@ -132,7 +149,8 @@ int computeDesignWavePoint(DesignWavePoint& point, double deepWaterHeight, doubl
     return 0;
 }
 
-DesignWaveOutcome designWaveOfTide(double tideLevel, const DesignWaveInputs& in, const DesignWavePoint& maximumBefore) {
+DesignWaveOutcome designWaveOfTide(double tideLevel, const DesignWaveInputs& in, const DesignWavePoint& maximumBefore,
+                                   const DesignWaveFiles& files) {
     requirePositive("換算沖波波高 H0'", in.deepWaterHeight);
     requirePositive("沖波周期 T0", in.deepWaterPeriod);
     requirePositive("海底勾配 s", in.slope);
@@ -180,21 +198,43 @@ DesignWaveOutcome designWaveOfTide(double tideLevel, const DesignWaveInputs& in,
     out.hb = DesignWavePoint{};
     out.hb.depth = hb;
 
-    const std::string lead = f6(tideLevel) + "," + f6(h0) + "," + f6(in.deepWaterPeriod) + "," + f6(l0) + "," +
-                             f6(sigma) + "," + std::to_string(in.slope) + "," + std::to_string(in.hbSlope);
-    const std::string frontPart = summaryPoint(out.front);
+    // The rows, each built in the table of its file: the summary row under the headings at the
+    // head of its file, the detail block with headings of its own.
+    CsvText summary(files.summary), detail(files.detail);
+    summary.continueAfter(files.summaryLines);
+    summary.headingsNotWritten({kDesignWaveSummaryHeadings[0], kDesignWaveSummaryHeadings[1]});
+    detail.continueAfter(files.detailLines);
+    const auto rowOf = [](CsvTable& table, std::string start, const std::function<void(CsvRow&)>& build) {
+        const ScopeInFront front(table.scope());
+        CsvRow row(std::move(start));
+        build(row);
+        table.line(row);
+    };
+    const auto lead = [&](CsvRow& row) {
+        row += cformat("%.6f", {tideLevel});
+        appendValues(row, {h0, in.deepWaterPeriod, l0, sigma});
+        row += "," + std::to_string(in.slope) + "," + std::to_string(in.hbSlope);
+    };
+    const auto done = [&] {
+        out.summaryLines = summary.lines();
+        out.detailLines = detail.lines();
+        return out;
+    };
 
     if (out.front.state != kBreaking) {
-        out.summaryLines.push_back(lead + "," + frontPart + "," + f6(hb) + "," + f6(tideLevel - hb));
-        return out;
+        rowOf(summary, {}, [&](CsvRow& row) {
+            lead(row);
+            appendSummaryPoint(row, out.front);
+            appendValues(row, {hb, tideLevel - hb});
+        });
+        return done();
     }
 
     out.breaking = 1;
-    auto& detail = out.detailLines;
-    detail.push_back("潮位,Ho',To,Lo,Ho/Lo,海底勾配θ,海底勾配θ(hb用)");
-    detail.push_back(lead);
-    detail.push_back(",,h,h/Ho',H1/3/Ho',Ks,採用Ks,H1/3,λ0,λ0･H1/3,");
-    detail.push_back(",堤前," + pointFields(out.front));
+    detail.heading("潮位,Ho',To,Lo,Ho/Lo,海底勾配θ,海底勾配θ(hb用)");
+    rowOf(detail, {}, lead);
+    detail.heading(",,h,h/Ho',H1/3/Ho',Ks,採用Ks,H1/3,λ0,λ0･H1/3,");
+    rowOf(detail, ",堤前", [&](CsvRow& row) { appendPointFields(row, out.front); });
 
     out.hb = point(hb);
     out.maximum = out.hb;
@@ -208,17 +248,22 @@ DesignWaveOutcome designWaveOfTide(double tideLevel, const DesignWaveInputs& in,
         if (z + dz == z) notPositive("水深の刻み Δz (水深 " + f6(z) + "m で進まない)", dz);
         const DesignWavePoint p = point(z);
         if (out.maximum.maximumHeight < p.maximumHeight) out.maximum = p;
-        detail.push_back(",," + pointFields(p));
+        rowOf(detail, ",", [&](CsvRow& row) { appendPointFields(row, p); });
     }
-    detail.push_back(",5波高沖," + pointFields(out.hb));
-    detail.push_back(",最大   ," + pointFields(out.maximum));
-    detail.push_back("");
+    rowOf(detail, ",5波高沖", [&](CsvRow& row) { appendPointFields(row, out.hb); });
+    rowOf(detail, ",最大   ", [&](CsvRow& row) { appendPointFields(row, out.maximum); });
+    detail.line();
 
-    out.summaryLines.push_back(lead + "," + frontPart + "," + f6(out.hb.depth) + "," + f6(tideLevel - out.hb.depth) +
-                               "," + f6(out.hb.relativeDepth) + "," + breakingStateText(out.hb.state) + "," +
-                               f6(out.hb.adoptedCoefficient) + "," + f6(out.hb.significantHeight) + "," +
-                               f6(out.hb.lambda0) + "," + summaryPoint(out.maximum));
-    return out;
+    rowOf(summary, {}, [&](CsvRow& row) {
+        lead(row);
+        appendSummaryPoint(row, out.front);
+        appendValues(row, {out.hb.depth, tideLevel - out.hb.depth, out.hb.relativeDepth});
+        row += ",";
+        row += breakingStateText(out.hb.state);
+        appendValues(row, {out.hb.adoptedCoefficient, out.hb.significantHeight, out.hb.lambda0});
+        appendSummaryPoint(row, out.maximum);
+    });
+    return done();
 }
 
 DesignWaveInputs designWaveInputsFromSettings() {
@@ -243,10 +288,13 @@ DesignWaveInputs designWaveInputsFromSettings() {
 const DesignWaveConstants& designWaveConstants() { return lastConstants; }
 
 int designWaveAtTide(double tideLevel, DesignWavePoint& front, DesignWavePoint& hb, DesignWavePoint& maximum,
-                     platform::TextWriter& summaryFile, platform::TextWriter& detailFile) {
+                     platform::TextWriter& summaryFile, int& summaryLines, platform::TextWriter& detailFile,
+                     int& detailLines) {
     DesignWaveOutcome out;
     try {
-        out = designWaveOfTide(tideLevel, designWaveInputsFromSettings(), maximum);
+        const DesignWaveFiles files{summaryFile.path().filename().string(), detailFile.path().filename().string(),
+                                    summaryLines, detailLines};
+        out = designWaveOfTide(tideLevel, designWaveInputsFromSettings(), maximum, files);
     } catch (const RandomWaveError& e) {
         fatalError("潮位 " + platform::formatFixed(tideLevel, 3) + "m の設計波\n" + e.what() +
                    "\nデータを確認して下さい。");
@@ -257,6 +305,8 @@ int designWaveAtTide(double tideLevel, DesignWavePoint& front, DesignWavePoint& 
     maximum = out.maximum;
     for (const std::string& l : out.detailLines) detailFile.line(l);
     for (const std::string& l : out.summaryLines) summaryFile.line(l);
+    detailLines += static_cast<int>(out.detailLines.size());
+    summaryLines += static_cast<int>(out.summaryLines.size());
     return out.breaking;
 }
 

@@ -82,6 +82,17 @@ struct DesignWaveOutcome {
 // The text of a state in the CSV rows.
 const char* breakingStateText(int state);
 
+// The two heading rows at the head of _HtTrl_Hakou.CSV: the groups, then the columns.
+extern const char* const kDesignWaveSummaryHeadings[2];
+
+// The trial's two files that a level's rows go into, as the box of a value that cannot be
+// written names them, and the lines each holds before the rows of the level (its rows are
+// named by the columns' headings and stand below those lines).
+struct DesignWaveFiles {
+    std::string summary, detail;
+    int summaryLines = 0, detailLines = 0;
+};
+
 // Fills the point whose depth is set; 1 for a deep point, else 0. Throws RandomWaveError
 // when the model cannot be computed for the point.
 int computeDesignWavePoint(DesignWavePoint& point, double deepWaterHeight, double deepWaterWaveLength,
@@ -93,7 +104,7 @@ int computeDesignWavePoint(DesignWavePoint& point, double deepWaterHeight, doubl
 // (H0', T0, s, s_hb, dz not above 0, a depth not above 0, a walk that cannot advance or
 // that would take more than kMaxZoneSteps points).
 DesignWaveOutcome designWaveOfTide(double tideLevel, const DesignWaveInputs& inputs,
-                                   const DesignWavePoint& maximumBefore = {});
+                                   const DesignWavePoint& maximumBefore = {}, const DesignWaveFiles& files = {});
 
 // The inputs from the run's trial settings.
 DesignWaveInputs designWaveInputsFromSettings();
@@ -101,11 +112,13 @@ DesignWaveInputs designWaveInputsFromSettings();
 // The constants of the last tide level computed by designWaveAtTide.
 const DesignWaveConstants& designWaveConstants();
 
-// The step: fills the three points, writes the rows into the summary and detail files and
-// returns 1 when the front point is breaking, else 0. An undefined design wave is a fatal
-// input error (box naming the quantity and the tide level, status -1).
+// The step: fills the three points, writes the rows into the summary and detail files (whose
+// lines so far `summaryLines` and `detailLines` count, and go on counting) and returns 1 when
+// the front point is breaking, else 0. An undefined design wave is a fatal input error (box
+// naming the quantity and the tide level, status -1).
 int designWaveAtTide(double tideLevel, DesignWavePoint& front, DesignWavePoint& hb, DesignWavePoint& maximum,
-                     platform::TextWriter& summaryFile, platform::TextWriter& detailFile);
+                     platform::TextWriter& summaryFile, int& summaryLines, platform::TextWriter& detailFile,
+                     int& detailLines);
 
 // The eight files of the tide-level trial, opened by the trial and closed by
 // closeTideTrialFiles (declared with the steps), which puts them in place as one set.

@@ -181,8 +181,9 @@ TEST(DesignWave, StepEndsTheRunOnAnUndefinedInput) {
     waveForceTrial.deepWaterPeriod = 0;
     DesignWavePoint f, hb, m;
     platform::TextWriter a, b;
+    int aLines = 0, bLines = 0;
     try {
-        designWaveAtTide(1.0, f, hb, m, a, b);
+        designWaveAtTide(1.0, f, hb, m, a, aLines, b, bLines);
         ADD_FAILURE() << "no fatal box";
     } catch (const EngineExit& e) {
         EXPECT_EQ(e.status, -1);

@@ -89,9 +89,19 @@ void writeSlopingBlocks(PageWriter& w, const WavePressureResult& r) {
         put(w, "01  %7.3f", {r.waveLength});
         put(w, "02  %6.3f", {r.lambdaUprightFirst});
         put(w, "03  %6.3f", {r.lambdaUprightSecond});
-        put(w, "04  %7.3f", {r.designWaveHeight});
-        put(w, "05  %7.3f", {r.waveLength});
-        put(w, "06  %6.3f", {r.lambdaUprightThird});
+        {
+            // The terms of the second candidate of λV, which its line does not name.
+            const QuantityScope h("λV の算定 設計波高 H");
+            put(w, "04  %7.3f", {r.designWaveHeight});
+        }
+        {
+            const QuantityScope l("λV の算定 波長 L");
+            put(w, "05  %7.3f", {r.waveLength});
+        }
+        {
+            const QuantityScope lambda("λV の算定値");
+            put(w, "06  %6.3f", {r.lambdaUprightThird});
+        }
         put(w, "07  %6.3f", {r.lambdaUprightUnclamped});
         if (std::fabs(r.lambdaUprightUnclamped - r.lambdaUpright) > 0.0001)
             put(w, "08   →%6.3f (=λ$SV$Zの下限値)", {r.lambdaUpright});
@@ -300,7 +310,10 @@ void writePortUpliftIntensity(PageWriter& w, int tide, int direction, const Wave
         put(w, "01  %6.3f", {r.upliftBaseWidth});
         put(w, "02  %6.3f", {r.etaStar});
         put(w, "03  %6.3f", {r.depthHPrime});
-        put(w, "04  %6.3f", {r.upliftWidthLimit});
+        {
+            const QuantityScope limit("揚圧力の作用幅 Bu の上限");
+            put(w, "04  %6.3f", {r.upliftWidthLimit});
+        }
         put(w, "05  %6.3f", {r.upliftWidth});
         put(w, "06  %7.3f", {r.pu});
         put(w, r.depthHPrime < 0 ? "07  - %6.3f" : "07  + %6.3f", {std::fabs(r.depthHPrime)});
