@@ -230,6 +230,40 @@ bool partsCoincide(const Part& a, const Part& b) {
     return false;
 }
 
+Part partOf(const FigureRecord& record) {
+    Part out;
+    for (const Stroke& s : strokesOf(record)) {
+        const auto& p = s.points;
+        if (p.size() == 1) out.push_back({p[0].first, p[0].second, p[0].first, p[0].second});
+        const std::size_t sides = s.closed && p.size() > 2 ? p.size() : p.size() - 1;
+        for (std::size_t i = 0; i < sides && p.size() > 1; ++i) {
+            const Corner& a = p[i];
+            const Corner& b = p[(i + 1) % p.size()];
+            out.push_back({a.first, a.second, b.first, b.second});
+        }
+    }
+    return out;
+}
+
+bool outlineHolds(const Part& outline, const Part& part) {
+    constexpr double kUnit = 1;
+    for (const Segment& s : part)
+        for (const Segment& e : outline) {
+            if (segmentsMeet({s.ax, s.ay}, {s.bx, s.by}, {e.ax, e.ay}, {e.bx, e.by})) return true;
+            if (pointToPartSegment(s.ax, s.ay, e) <= kUnit || pointToPartSegment(s.bx, s.by, e) <= kUnit ||
+                pointToPartSegment(e.ax, e.ay, s) <= kUnit || pointToPartSegment(e.bx, e.by, s) <= kUnit)
+                return true;
+        }
+    // Inside a ring: a ray from a point of the part crosses its edges an odd number of times.
+    for (const Segment& s : part) {
+        bool inside = false;
+        for (const Segment& e : outline)
+            if ((e.ay > s.ay) != (e.by > s.ay) && s.ax < e.ax + (s.ay - e.ay) * (e.bx - e.ax) / (e.by - e.ay)) inside = !inside;
+        if (inside) return true;
+    }
+    return false;
+}
+
 FreeText freeTextAt(int x, int y, int size, std::string text, int angle) {
     FreeText t;
     t.text.at = {x, y};
