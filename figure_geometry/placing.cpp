@@ -620,6 +620,8 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
             if (leader && (!leaderClear(t, owner, *leader) ||
                            !withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach)))
                 return false;
+            // So near its part that no leader is drawn: it stands there as a text without one.
+            if (!leader && t.nearEnough && !t.nearEnough(areaOf(at))) return false;
         }
         p.text = at, p.leader = leader, p.way = Placement::AtSpot;
         return true;
