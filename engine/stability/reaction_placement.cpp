@@ -301,7 +301,7 @@ int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, boo
     }
     part_ = part;
     // Off its arrow, a leader joins it to the arrow's point nearest to it.
-    names(at, this->part(PartKind::Dimension, {{double(left), double(row), double(right), double(row)}}));
+    names(at, this->part(PartKind::Dimension, figure_geometry::partOf(records_[static_cast<std::size_t>(arrowAt)])));
     if (ownGroup) endGroup();
     return at;
 }
@@ -718,6 +718,17 @@ enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level,
 
 }  // namespace
 
+std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
+    std::map<int, figure_geometry::Part> outlines;
+    for (std::size_t k = 0; k < records_.size(); ++k)
+        if (entries_[k].drawn.part == FigurePart::Diagram)
+            for (const Segment& s : figure_geometry::partOf(records_[k])) outlines[entries_[k].drawn.layer].push_back(s);
+    std::vector<int> out;
+    for (const auto& [layer, outline] : outlines)
+        if (figure_geometry::outlineHolds(outline, part)) out.push_back(layer);
+    return out;
+}
+
 figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
                                                 bool forms) const {
     const Entry& e = entries_[i];
@@ -738,25 +749,34 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
                 a->b.y != e.row)
                 continue;
             const double off = std::min(25.0, (e.right - e.left) / 3.0);
-            for (Segment& sg : f.names)
-                for (const int end : {a->a.x, a->b.x}) {
+            for (const int end : {a->a.x, a->b.x}) {
+                if (std::abs(end - e.left) > 1 && std::abs(end - e.right) > 1) continue;
+                // The head at that end goes; the shaft stops short of it.
+                std::erase_if(f.names, [&](const Segment& sg) {
+                    const bool shaft = sg.ay == e.row && sg.by == e.row;
+                    return !shaft && (std::hypot(sg.ax - end, sg.ay - e.row) <= 1 || std::hypot(sg.bx - end, sg.by - e.row) <= 1);
+                });
+                for (Segment& sg : f.names) {
+                    if (sg.ay != e.row || sg.by != e.row) continue;
                     if (std::abs(end - e.left) <= 1 && sg.ax <= e.left + 1) sg.ax = e.left + off;
                     if (std::abs(end - e.right) <= 1 && sg.bx >= e.right - 1) sg.bx = e.right - off;
                 }
+            }
         }
     }
     f.leaderReach = kLeaderLength;
     // Within reach of its part and nearer to it than to any other part of its kind.
     const int named = e.names;
     f.nearEnough = [&placer, named](const LabelArea& a) { return placer.standsWith(named, a); };
-    // A leader crosses no diagram but its own: a pressure label's those of its layer; θ's none
-    // (it stands clear of every diagram, the base reaction's too).
+    // A leader crosses no diagram but its own: a pressure label's those of its layer, and the
+    // diagrams that hold what it names (from inside one a leader must cross it to get out).
     const bool pressure = e.drawn.part == FigurePart::PressureLabel;
     const int layer = e.drawn.layer;
-    f.barrier = [this, pressure, layer](const Scene::Item& item) {
+    f.barrier = [this, pressure, layer, held = layersHolding(part.segments)](const Scene::Item& item) {
         if (item.owner < 0 || static_cast<std::size_t>(item.owner) >= entries_.size()) return false;
         const DrawnRecord& by = entries_[static_cast<std::size_t>(item.owner)].drawn;
-        return (by.part == FigurePart::Diagram || by.part == FigurePart::DiagramArrow) && !(pressure && by.layer == layer);
+        return (by.part == FigurePart::Diagram || by.part == FigurePart::DiagramArrow) && !(pressure && by.layer == layer) &&
+               std::find(held.begin(), held.end(), by.layer) == held.end();
     };
     auto spot = [&](int x, int y, int angle) {
         if (!forms) return;
