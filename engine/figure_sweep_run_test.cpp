@@ -485,8 +485,8 @@ int strictFaultCount(const StrictResult& r) {
 // every figure of that kind stands clear.
 // Checks every figure (with `figure`, those of that name) of the designs `which` of the seed
 // 117, each drawn again where the design program or the engine refuses it, as the sweep does.
-StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which, const std::string& figure = {}) {
-    const test::RandomDesigns designs(117);
+StrictResult checkDesignsOf(std::uint64_t seed, std::initializer_list<int> which, const std::string& figure = {}) {
+    const test::RandomDesigns designs(seed);
     StrictResult r;
     test::DrawnReactionFigures drawn;
     test::FigureRolesOfARun roles;
@@ -511,6 +511,10 @@ StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which, const std::
     return r;
 }
 
+StrictResult checkDesignsOfTheSeed(std::initializer_list<int> which, const std::string& figure = {}) {
+    return checkDesignsOf(117, which, figure);
+}
+
 TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
     StrictResult r = checkDesignsOfTheSeed({34, 64, 182});
     const StrictKind& dsu = r.kinds["DOSUI DSU"];
@@ -531,6 +535,24 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
 // figure of them keeps every rule.
 TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
     for (StrictResult r : {checkDesignsOfTheSeed({6, 64, 89}), checkDesignsOfTheSeed({8}, "JIB00A.PZK")}) {
+        const StrictKind& jib = r.kinds["SHIJI JIB"];
+        EXPECT_GT(jib.figures, 0);
+        EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {
+            std::string s;
+            for (const std::string& f : r.faults) s += f + "\n";
+            return s;
+        }();
+    }
+}
+
+// Designs of other seeds whose centre-line mark found no room to rise above the b row, whose
+// arrow stays where its row puts it, near the figure's top (seed 1 design 88: the arrow at
+// y 40 through both letters; seed 4 design 204: at y 6), or where b's text stood on a leader
+// that the mark pushed it off (seed 2 design 153: the leader left through "C"). The mark takes
+// the nearest clear place on its line below, or beside; every ground-reaction figure of them
+// keeps every rule.
+TEST(FigureSweep, TheCentreLineMarkWithNoRoomAboveTheBRowStandsClear) {
+    for (StrictResult r : {checkDesignsOf(1, {88}), checkDesignsOf(2, {153}), checkDesignsOf(4, {204})}) {
         const StrictKind& jib = r.kinds["SHIJI JIB"];
         EXPECT_GT(jib.figures, 0);
         EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {

@@ -1095,7 +1095,13 @@ void FigureDraft::place(int height) {
         };
         const int highest = c.at.y - kReactionTextSize - 5;   // up to 5 units below the figure's top
         while (meetsAt(up) && up + 5 <= highest) up += 5;
-        if (meetsAt(up) && e.bText >= 0) {
+        // (A b text that the placing put on a leader stays with it: the rule places it again
+        // below, should the mark take its place.)
+        const bool bLeadered = e.bText >= 0 && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& o) {
+            return o.drawn.part == FigurePart::Leader && o.drawn.group != 0 &&
+                   o.drawn.group == entries_[static_cast<std::size_t>(e.bText)].drawn.group;
+        });
+        if (meetsAt(up) && e.bText >= 0 && !bLeadered) {
             // No room above the b row: the mark as high as it clears all but the b text, which
             // moves along its row, on its arrow, by the least that clears the mark and meets
             // nothing else.
@@ -1166,9 +1172,31 @@ void FigureDraft::place(int height) {
                     up = d;
                     break;
                 }
-        if (up == 0) continue;
-        c.at.y -= up;
-        l.at.y -= up;
+        // No height on its line up to the figure's top clear of those (the b row's arrow, which
+        // stays where its row puts it, runs through every one): the nearest clear place on its
+        // line below, else beside it, inside the figure; the line keeps its top.
+        int dx = 0, dy = 0;
+        if (fixedAt(up)) {
+            const double lineBottom = std::max(line.a.y, line.b.y);
+            auto clearAt = [&](int x, int y) {
+                const LabelArea mc = areaC.movedTo(c.at.x + x, c.at.y + y), ml = areaL.movedTo(l.at.x + x, l.at.y + y);
+                double cl, ct, cr, cb, ll, lt, lr, lb;
+                mc.bounds(cl, ct, cr, cb);
+                ml.bounds(ll, lt, lr, lb);
+                return ct >= 5 && cl >= 0 && lr <= figure_geometry::kFigureWidthUnits - 50 && !meetsFixed(mc) && !meetsFixed(ml);
+            };
+            bool found = false;
+            for (int d = 5; d <= kLeaderLength && !found; d += 5) {
+                if (c.at.y + d + 20 <= lineBottom && clearAt(0, d)) dy = d, found = true;
+                for (const int x : {-d, d})
+                    if (!found && clearAt(x, 0)) dx = x, found = true;
+            }
+            if (found) up = 0;
+        }
+        if (up == 0 && dx == 0 && dy == 0) continue;
+        c.at.x += dx, l.at.x += dx;
+        c.at.y += dy - up;
+        l.at.y += dy - up;
         auto& centre = std::get<LineRecord>(records_[static_cast<std::size_t>(e.centreLine)]);
         (centre.a.y < centre.b.y ? centre.a.y : centre.b.y) -= up;
         // A text the placing placed that the mark, risen, still meets (b's where its row holds no
@@ -1183,7 +1211,7 @@ void FigureDraft::place(int height) {
             if (!t || o.names < 0 || (o.kind != Kind::Settled && o.kind != Kind::Free && o.kind != Kind::Band)) continue;
             const LabelArea a = areaOf(*t);
             if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml) ||
-                figure_geometry::segmentCrosses(lineX, lineTop - up, lineX, lineTop, a.grown(pen)))
+                (up > 0 && figure_geometry::segmentCrosses(lineX, lineTop - up, lineX, lineTop, a.grown(pen))))
                 leaving.push_back(k);
         }
         if (leaving.empty()) continue;
