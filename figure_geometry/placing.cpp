@@ -512,7 +512,27 @@ std::optional<LineRecord> Placer::leaderTo(const FreeText& t, const LabelArea& a
         wish.bounds(wl, wt, wr, wb);
         from = {(wl + wr) / 2, (wt + wb) / 2};
     } else {
+        // From the part inside the bounds (a leader never starts off the figure): where its
+        // nearest point lies off them by no more than a line's width, from the bounds' edge
+        // there; further off, from the nearest point of the part inside them, if any.
+        constexpr double kOff = 3;
         from = nearestOnPart(area, t.names);
+        const Corner clamped{std::clamp(from.first, bounds_.l, bounds_.r), std::clamp(from.second, bounds_.t, bounds_.b)};
+        if (std::hypot(clamped.first - from.first, clamped.second - from.second) <= kOff) {
+            from = clamped;
+        } else {
+            Part inside;
+            for (const Segment& s : t.names) {
+                double t0 = 0, t1 = 0;
+                if (s.ax == s.bx && s.ay == s.by) {
+                    if (s.ax >= bounds_.l && s.ax <= bounds_.r && s.ay >= bounds_.t && s.ay <= bounds_.b) inside.push_back(s);
+                } else if (clipToBox(s.ax, s.ay, s.bx, s.by, bounds_.l, bounds_.t, bounds_.r, bounds_.b, t0, t1)) {
+                    inside.push_back(
+                        {s.ax + t0 * (s.bx - s.ax), s.ay + t0 * (s.by - s.ay), s.ax + t1 * (s.bx - s.ax), s.ay + t1 * (s.by - s.ay)});
+                }
+            }
+            if (!inside.empty()) from = nearestOnPart(area, inside);
+        }
     }
     const double ex = std::clamp(from.first, l, r), ey = std::clamp(from.second, tp, b);
     const double dx = ex - from.first, dy = ey - from.second, d = std::hypot(dx, dy);

@@ -355,6 +355,30 @@ TEST(Placing, PartsCoincideWhereASegmentRunsOnAnotherOrAPointLiesOnIt) {
     }
 }
 
+TEST(Placing, ALeaderStartsOnItsPartInsideTheBounds) {
+    // A text on a leader to a place of its form (box x 1000..1400, y 70..120) below a part that
+    // lies above the bounds' top: 2 above it (within a line's width), the leader starts at the
+    // top edge over the box; 50 above it, with a stroke running down into the bounds at x 900,
+    // from that stroke, at the box's height.
+    const struct {
+        Part part;
+        int l, t, r, b;   // where the leader's start may lie
+    } cases[] = {
+        {{{400, -2, 1600, -2}}, 1000, 0, 1400, 0},
+        {{{400, -50, 1600, -50}, {900, -50, 900, 100}}, 900, 70, 900, 100},
+    };
+    for (const auto& c : cases) {
+        std::vector<FigureRecord> records = {textAt(1000, 120, "b=1.000m")};
+        FreeText t = freeAt(1000, -7, "b=1.000m");
+        t.names = c.part;
+        t.spots = {{{1000, 120}, 0, true}};
+        const auto placed = placeTexts(records, {}, {{0, t}}, kSheet);
+        ASSERT_TRUE(placed[0].leader.has_value()) << c.l;
+        const Point a = placed[0].leader->a;
+        EXPECT_TRUE(a.x >= c.l && a.x <= c.r && a.y >= c.t && a.y <= c.b) << a.x << " " << a.y;
+    }
+}
+
 TEST(Placing, AnOutlineHoldsAPartInsideItOrMeetingIt) {
     // A diagram of corners (1000, 1000), (1600, 1000), (1600, 1400), (1000, 1200), its edges
     // given out of order, and a second ring far off (parity over both rings).
