@@ -526,6 +526,17 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
     }();
 }
 
+// Every ground-reaction figure of the designs checked keeps every rule (and there are some).
+void expectReactionFiguresClear(StrictResult& r) {
+    const StrictKind& jib = r.kinds["SHIJI JIB"];
+    EXPECT_GT(jib.figures, 0);
+    EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {
+        std::string s;
+        for (const std::string& f : r.faults) s += f + "\n";
+        return s;
+    }();
+}
+
 // Designs of the sweep's seed whose finite-layer ground-reaction figures could not be read: a q
 // band lying on the base diagram (design 6: its label at equal gaps from both), thin panels
 // whose band dimensions lie in or between the next panel's bands (design 64: values and q'
@@ -535,13 +546,7 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) {
 // figure of them keeps every rule.
 TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
     for (StrictResult r : {checkDesignsOfTheSeed({6, 64, 89}), checkDesignsOfTheSeed({8}, "JIB00A.PZK")}) {
-        const StrictKind& jib = r.kinds["SHIJI JIB"];
-        EXPECT_GT(jib.figures, 0);
-        EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {
-            std::string s;
-            for (const std::string& f : r.faults) s += f + "\n";
-            return s;
-        }();
+        expectReactionFiguresClear(r);
     }
 }
 
@@ -553,13 +558,7 @@ TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
 // keeps every rule.
 TEST(FigureSweep, TheCentreLineMarkWithNoRoomAboveTheBRowStandsClear) {
     for (StrictResult r : {checkDesignsOf(1, {88}), checkDesignsOf(2, {153}), checkDesignsOf(4, {204})}) {
-        const StrictKind& jib = r.kinds["SHIJI JIB"];
-        EXPECT_GT(jib.figures, 0);
-        EXPECT_EQ(jib.textPairs + jib.crossings + jib.far, 0) << [&] {
-            std::string s;
-            for (const std::string& f : r.faults) s += f + "\n";
-            return s;
-        }();
+        expectReactionFiguresClear(r);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -772,11 +773,14 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
     // diagrams that hold what it names (from inside one a leader must cross it to get out).
     const bool pressure = e.drawn.part == FigurePart::PressureLabel;
     const int layer = e.drawn.layer;
-    f.barrier = [this, pressure, layer, held = layersHolding(part.segments)](const Scene::Item& item) {
+    // (Those layers worked out once a leader first meets a diagram.)
+    auto held = std::make_shared<std::optional<std::vector<int>>>();
+    f.barrier = [this, pressure, layer, held, named = e.names](const Scene::Item& item) {
         if (item.owner < 0 || static_cast<std::size_t>(item.owner) >= entries_.size()) return false;
         const DrawnRecord& by = entries_[static_cast<std::size_t>(item.owner)].drawn;
-        return (by.part == FigurePart::Diagram || by.part == FigurePart::DiagramArrow) && !(pressure && by.layer == layer) &&
-               std::find(held.begin(), held.end(), by.layer) == held.end();
+        if ((by.part != FigurePart::Diagram && by.part != FigurePart::DiagramArrow) || (pressure && by.layer == layer)) return false;
+        if (!*held) *held = layersHolding(parts_[static_cast<std::size_t>(named)].segments);
+        return std::find((*held)->begin(), (*held)->end(), by.layer) == (*held)->end();
     };
     auto spot = [&](int x, int y, int angle) {
         if (!forms) return;
