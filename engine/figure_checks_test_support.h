@@ -140,7 +140,8 @@ protected:
 // nothing it may stand on: not its line nor its arc; a label's own leader (θ's too) may only end
 // at it, as any leader may. Each label stands nearer to
 // what it names than to any other part of its kind, within reach of it or on a leader of at
-// most kLeaderReach that crosses no other diagram.
+// most kLeaderReach that crosses no other diagram (a diagram that holds what it names is none:
+// the leader must cross it to get out).
 class ReactionOwnership : public FigureOwnership {
 public:
     ReactionOwnership(const viewer::Figure& f, const std::vector<DrawnRecord>& drawn) : FigureOwnership(f), d_(drawn) {}
@@ -191,7 +192,7 @@ public:
                     out.push_back(name + " stands on a leader " + std::to_string(static_cast<int>(length)) + " units long");
                 for (std::size_t k = 0; k < f_.records.size(); ++k)
                     if (d_[k].part == P::Diagram && !(part == P::PressureLabel && d_[k].layer == d_[i].layer) &&
-                        segmentMeets(*leader, k)) {
+                        segmentMeets(*leader, k) && !layerHoldsOwn(i, d_[k].layer)) {
                         out.push_back(name + "'s leader crosses the diagram of layer " + std::to_string(d_[k].layer));
                         break;
                     }
@@ -245,39 +246,32 @@ private:
         if (t.part == P::DimensionText) return o.part == P::DimensionArrow && (t.group == 0 || o.group != t.group);
         return false;
     }
-    // Whether a piece of the record k runs on a piece of one of the label i's own records (on
-    // its line within a unit, overlapping by more than a unit), or a point of either lies within
-    // a unit of the other (with `endsOnly`, its own are the ends of their pieces).
+    // Whether the record k coincides with the label i's own records (figure_geometry::
+    // partsCoincide; with `endsOnly`, its own are the ends of their pieces).
     bool coincidesWithOwn(std::size_t i, std::size_t k, bool endsOnly) const {
-        std::vector<std::pair<Corner, Corner>> mine, theirs;
-        auto pieces = [&](std::size_t r, bool ends, auto& out) {
-            for (const auto& s : figure_geometry::strokesOf(f_.records[r]))
-                for (std::size_t p = 0; p < s.points.size(); ++p) {
-                    if (ends) out.push_back({s.points[p], s.points[p]});
-                    else if (p + 1 < s.points.size()) out.push_back({s.points[p], s.points[p + 1]});
-                }
-        };
+        figure_geometry::Part mine;
+        for (const figure_geometry::Segment& s : ownPart(i)) {
+            if (!endsOnly) mine.push_back(s);
+            else mine.push_back({s.ax, s.ay, s.ax, s.ay}), mine.push_back({s.bx, s.by, s.bx, s.by});
+        }
+        return figure_geometry::partsCoincide(mine, figure_geometry::partOf(f_.records[k]));
+    }
+    // What the label i names, as drawn (its own records' strokes).
+    figure_geometry::Part ownPart(std::size_t i) const {
+        figure_geometry::Part out;
         for (std::size_t r = 0; r < f_.records.size(); ++r)
-            if (r != i && ownTarget(i, r)) pieces(r, endsOnly, mine);
-        pieces(k, false, theirs);
-        auto on = [](const std::pair<Corner, Corner>& s, const std::pair<Corner, Corner>& o) {
-            const auto [a, b] = s;
-            const auto [c, d] = o;
-            const double sl = std::hypot(b.first - a.first, b.second - a.second), ol = std::hypot(d.first - c.first, d.second - c.second);
-            if (sl <= 1) return pointToSegment((a.first + b.first) / 2, (a.second + b.second) / 2, c, d) <= 1;
-            if (ol <= 1) return pointToSegment((c.first + d.first) / 2, (c.second + d.second) / 2, a, b) <= 1;
-            auto offLine = [](Corner p, Corner from, Corner to, double len) {
-                return std::abs((to.first - from.first) * (p.second - from.second) - (to.second - from.second) * (p.first - from.first)) / len;
-            };
-            if (offLine(a, c, d, ol) > 1 || offLine(b, c, d, ol) > 1 || offLine(c, a, b, sl) > 1 || offLine(d, a, b, sl) > 1) return false;
-            const double ux = (d.first - c.first) / ol, uy = (d.second - c.second) / ol;
-            const double u = (a.first - c.first) * ux + (a.second - c.second) * uy, v = (b.first - c.first) * ux + (b.second - c.second) * uy;
-            return std::min(std::max(u, v), ol) - std::max(std::min(u, v), 0.0) > 1;
-        };
-        for (const auto& s : mine)
-            for (const auto& o : theirs)
-                if (on(s, o)) return true;
-        return false;
+            if (r != i && ownTarget(i, r))
+                for (const figure_geometry::Segment& s : figure_geometry::partOf(f_.records[r])) out.push_back(s);
+        return out;
+    }
+    // Whether the diagram of `layer` holds what the label i names (figure_geometry::
+    // outlineHolds): its label's leader must cross it to get out.
+    bool layerHoldsOwn(std::size_t i, int layer) const {
+        figure_geometry::Part outline;
+        for (std::size_t r = 0; r < f_.records.size(); ++r)
+            if (d_[r].part == FigurePart::Diagram && d_[r].layer == layer)
+                for (const figure_geometry::Segment& s : figure_geometry::partOf(f_.records[r])) outline.push_back(s);
+        return figure_geometry::outlineHolds(outline, ownPart(i));
     }
     const viewer::LineRecord* leaderOf(std::size_t i) const {
         if (d_[i].group == 0) return nullptr;

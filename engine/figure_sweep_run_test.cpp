@@ -41,6 +41,7 @@
 #include "engine/figure_checks_test_support.h"
 #include "engine/figure_faults_test_support.h"
 #include "engine/random_designs.h"
+#include "engine/reaction_label_rules_test_support.h"
 
 namespace engine {
 namespace {
@@ -572,6 +573,18 @@ TEST(FigureSweep, TheImpulsiveChartsTitlesKeepOffTheLinesOfACaseBeyondIt) {
     expectKindClear(4, {211}, "B_SH B_SH");
 }
 
+// Designs of other seeds whose centre-line mark found no room to rise above the b row, whose
+// arrow stays where its row puts it, near the figure's top (seed 1 design 88: the arrow at
+// y 40 through both letters; seed 4 design 204: at y 6), or where b's text stood on a leader
+// that the mark pushed it off (seed 2 design 153: the leader left through "C"). The mark takes
+// the nearest clear place on its line below, or beside; every ground-reaction figure of them
+// keeps every rule.
+TEST(FigureSweep, TheCentreLineMarkWithNoRoomAboveTheBRowStandsClear) {
+    expectKindClear(1, {88}, "SHIJI JIB", true);
+    expectKindClear(2, {153}, "SHIJI JIB", true);
+    expectKindClear(4, {204}, "SHIJI JIB", true);
+}
+
 // The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high
 // above the anchor; a 90° text runs upwards with its box left of the anchor).
 TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
@@ -628,6 +641,55 @@ TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
     f.records[6] = line(2010, 495, 2060, 470);
     excused.clear();
     EXPECT_EQ(test::figureFaults(f, test::FigureOwnership(f), excused).crossings, 3);
+}
+
+// Both checks of the ground-reaction figures (the sweep's and the named designs'), on a figure
+// drawn by hand: a leader from a dimension arrow inside another layer's diagram crosses that
+// diagram to get out (no fault) but no further one; a band's label at equal gaps from its band's
+// top edge and the base diagram's, on which it runs, stands with its own.
+TEST(FigureSweep, TheChecksLetALeaderOutOfTheDiagramThatHoldsItsPartAndALabelNameCoincidentParts) {
+    using P = FigurePart;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::FigureRecord{viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}}; };
+    auto arrow = [](int x1, int x2, int y) { return viewer::FigureRecord{viewer::ArrowRecord{{x1, y}, {x2, y}, 25, 12, 2}}; };
+    auto text = [](int x, int y, const char* t) { return viewer::FigureRecord{viewer::TextRecord{{x, y}, 50, 50, 0, 0, t}}; };
+    viewer::Figure f;
+    f.name = "JIB00A.PZK";
+    f.heightUnits = 3000;
+    std::vector<DrawnRecord> drawn;
+    auto ring = [&](int l, int t, int r, int b, int layer) {
+        for (const auto& e : {line(l, t, r, t), line(r, t, r, b), line(r, b, l, b), line(l, b, l, t)})
+            f.records.push_back(e), drawn.push_back({P::Diagram, layer, 0});
+    };
+    auto add = [&](viewer::FigureRecord r, P part, int layer, int group) { f.records.push_back(r), drawn.push_back({part, layer, group}); };
+    ring(1000, 1000, 1800, 1400, 2);   // layer 2's diagram
+    ring(2000, 1000, 2600, 1400, 3);   // layer 3's
+    // Layer 1's dimensions, their arrows inside layer 2's diagram: "3.229m" below it on a
+    // leader across its bottom edge; "1.000m" inside layer 3's, its leader across the edges of
+    // both (hypot(270, 60) = 277 long).
+    add(arrow(1200, 1300, 1200), P::DimensionArrow, 1, 1);
+    add(text(1150, 1550, "3.229m"), P::DimensionText, 1, 1);
+    add(line(1250, 1200, 1250, 1500), P::Leader, 1, 1);
+    add(arrow(1700, 1780, 1300), P::DimensionArrow, 1, 2);
+    add(text(2050, 1250, "1.000m"), P::DimensionText, 1, 2);
+    add(line(1780, 1300, 2050, 1240), P::Leader, 1, 2);
+    // The base diagram (layer 0) and a band of layer 1 whose top edge runs on its top edge; the
+    // band's label 40 above both.
+    ring(500, 2000, 1500, 2300, 0);
+    ring(800, 2000, 1200, 2100, 4);
+    add(text(950, 1960, "ｑ=1.0"), P::PressureLabel, 4, 3);
+
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::ReactionOwnership(f, drawn), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    EXPECT_EQ(faults.textPairs + faults.crossings, 0) << all;
+    EXPECT_EQ(faults.far, 1) << all;
+    EXPECT_NE(all.find("\"1.000m\" (a dimension text of layer 1)'s leader crosses the diagram of layer 3"), std::string::npos) << all;
+
+    const std::vector<std::string> rules = test::ReactionLabelRules(f, drawn).faults();
+    std::string named;
+    for (const std::string& l : rules) named += l + "\n";
+    EXPECT_EQ(rules, (std::vector<std::string>{"\"1.000m\" has a leader across another diagram"})) << named;
 }
 
 // The check of the figures whose lists tell what each record is, on a figure drawn by hand:

@@ -8,8 +8,10 @@
 // its leader, the anchor's name the anchor): within reach of it and nearer to it than to any
 // other part of the same kind (another corner of a diagram, another diagram or band, another
 // dimension, another level's leader), or joined to it by a leader no longer than
-// kReactionLeaderLength that crosses no other diagram (θ's none). The engine tells what drew each
-// record; what a label names is found in the figure itself.
+// kReactionLeaderLength that crosses no other diagram (none but those that hold what it
+// names), each a label at the same gap from a part that coincides with its own standing with
+// its own. The engine tells what drew each record; what a label names is found in the figure
+// itself.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include "engine/stability/reaction_placement.h"
 #include "figure_geometry/clashes/label_clashes.h"
 #include "figure_geometry/geometry.h"
+#include "figure_geometry/placing.h"
 #include "viewer/figure.h"
 #include "viewer/layout.h"
 
@@ -266,7 +269,15 @@ private:
         const Box box = boxOf(i);
         double own = 1e300, other = 1e300;
         for (const Segment& s : parts->own) own = std::min(own, gap(box, s));
-        for (const Segment& s : parts->others) other = std::min(other, gap(box, s));
+        // Another part at the same gap that coincides with its own (a q band's edge on the
+        // base diagram's): there the label names both, its own among them.
+        figure_geometry::Part mine;
+        for (const Segment& s : parts->own) mine.push_back({s.ax, s.ay, s.bx, s.by});
+        for (const Segment& s : parts->others) {
+            const double g = gap(box, s);
+            if (g <= own + 1 && figure_geometry::partsCoincide(mine, {{s.ax, s.ay, s.bx, s.by}})) continue;
+            other = std::min(other, g);
+        }
         auto units = [](double v) { return std::to_string(static_cast<int>(std::lround(v))); };
         const viewer::LineRecord* leader = leaderOf(i);
         if (!leader) {
@@ -284,10 +295,19 @@ private:
         if (fromOwn > 3) out.push_back("has a leader from " + units(fromOwn) + " units off what it names");
         // A leader stops short of its text by its pen and a little air.
         if (pointGap(box, ls.bx, ls.by) > 5) out.push_back("has a leader that does not reach it");
-        // Across no diagram but its own: a pressure label's those of its layer; θ's none.
+        // Across no diagram but its own: a pressure label's those of its layer, and the diagrams
+        // that hold what it names (figure_geometry::outlineHolds: from there a leader must
+        // cross them to get out).
         const bool pressure = d_[i].part == FigurePart::PressureLabel;
+        auto holdsOwn = [&](int layer) {
+            figure_geometry::Part outline;
+            for (const Outline& o : outlines_)
+                if (o.layer == layer)
+                    for (const Segment& s : edgesOf(o)) outline.push_back({s.ax, s.ay, s.bx, s.by});
+            return figure_geometry::outlineHolds(outline, mine);
+        };
         for (const Outline& o : outlines_) {
-            if (pressure && o.layer == d_[i].layer) continue;
+            if ((pressure && o.layer == d_[i].layer) || holdsOwn(o.layer)) continue;
             for (const Segment& s : edgesOf(o))
                 if (crosses(ls, s)) {
                     out.push_back("has a leader across another diagram");

@@ -230,6 +230,40 @@ bool partsCoincide(const Part& a, const Part& b) {
     return false;
 }
 
+Part partOf(const FigureRecord& record) {
+    Part out;
+    for (const Stroke& s : strokesOf(record)) {
+        const auto& p = s.points;
+        if (p.size() == 1) out.push_back({p[0].first, p[0].second, p[0].first, p[0].second});
+        const std::size_t sides = s.closed && p.size() > 2 ? p.size() : p.size() - 1;
+        for (std::size_t i = 0; i < sides && p.size() > 1; ++i) {
+            const Corner& a = p[i];
+            const Corner& b = p[(i + 1) % p.size()];
+            out.push_back({a.first, a.second, b.first, b.second});
+        }
+    }
+    return out;
+}
+
+bool outlineHolds(const Part& outline, const Part& part) {
+    constexpr double kUnit = 1;
+    for (const Segment& s : part)
+        for (const Segment& e : outline) {
+            if (segmentsMeet({s.ax, s.ay}, {s.bx, s.by}, {e.ax, e.ay}, {e.bx, e.by})) return true;
+            if (pointToPartSegment(s.ax, s.ay, e) <= kUnit || pointToPartSegment(s.bx, s.by, e) <= kUnit ||
+                pointToPartSegment(e.ax, e.ay, s) <= kUnit || pointToPartSegment(e.bx, e.by, s) <= kUnit)
+                return true;
+        }
+    // Inside a ring: a ray from a point of the part crosses its edges an odd number of times.
+    for (const Segment& s : part) {
+        bool inside = false;
+        for (const Segment& e : outline)
+            if ((e.ay > s.ay) != (e.by > s.ay) && s.ax < e.ax + (s.ay - e.ay) * (e.bx - e.ax) / (e.by - e.ay)) inside = !inside;
+        if (inside) return true;
+    }
+    return false;
+}
+
 FreeText freeTextAt(int x, int y, int size, std::string text, int angle) {
     FreeText t;
     t.text.at = {x, y};
@@ -539,7 +573,27 @@ std::optional<LineRecord> Placer::leaderTo(const FreeText& t, int owner, const L
         wish.bounds(wl, wt, wr, wb);
         from = {(wl + wr) / 2, (wt + wb) / 2};
     } else {
+        // From the part inside the bounds (a leader never starts off the figure): where its
+        // start lies off them by no more than a line's width, from the bounds' edge there;
+        // further off, from the nearest point of the part inside them, if any.
+        constexpr double kOff = 3;
         from = leaderStart(t, owner, area);
+        const Corner clamped{std::clamp(from.first, bounds_.l, bounds_.r), std::clamp(from.second, bounds_.t, bounds_.b)};
+        if (std::hypot(clamped.first - from.first, clamped.second - from.second) <= kOff) {
+            from = clamped;
+        } else {
+            Part inside;
+            for (const Segment& s : t.names) {
+                double t0 = 0, t1 = 0;
+                if (s.ax == s.bx && s.ay == s.by) {
+                    if (s.ax >= bounds_.l && s.ax <= bounds_.r && s.ay >= bounds_.t && s.ay <= bounds_.b) inside.push_back(s);
+                } else if (clipToBox(s.ax, s.ay, s.bx, s.by, bounds_.l, bounds_.t, bounds_.r, bounds_.b, t0, t1)) {
+                    inside.push_back(
+                        {s.ax + t0 * (s.bx - s.ax), s.ay + t0 * (s.by - s.ay), s.ax + t1 * (s.bx - s.ax), s.ay + t1 * (s.by - s.ay)});
+                }
+            }
+            if (!inside.empty()) from = nearestOnPart(area, inside);
+        }
     }
     const double ex = std::clamp(from.first, l, r), ey = std::clamp(from.second, tp, b);
     const double dx = ex - from.first, dy = ey - from.second, d = std::hypot(dx, dy);
@@ -647,6 +701,8 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
             if (leader && (!leaderClear(t, owner, *leader) ||
                            !withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach)))
                 return false;
+            // So near its part that no leader is drawn: it stands there as a text without one.
+            if (!leader && t.nearEnough && !t.nearEnough(areaOf(at))) return false;
         }
         p.text = at, p.leader = leader, p.way = Placement::AtSpot;
         return true;

@@ -57,6 +57,14 @@ Corner nearestOnPart(const LabelArea& area, const Part& part);
 // neighbour's arrow). A label at equal gaps from two parts that coincide names both: it stands
 // with its own.
 bool partsCoincide(const Part& a, const Part& b);
+// The segments of a record's strokes as a part (an arrow's shaft and its heads, each side of a
+// closed shape): what a label of that record names, measured as it is drawn.
+Part partOf(const FigureRecord& record);
+// Whether a diagram's outline (the edges of one or more closed rings) holds the part: a piece
+// of the part meets an edge or comes within a unit of it, or a point of it lies inside a ring.
+// A leader from such a part must cross the outline to get out: to the part's label that diagram
+// is no barrier (every other diagram stays one).
+bool outlineHolds(const Part& outline, const Part& part);
 
 // How far a leader may run, by family of labels, in drawing units; the tests of the figures
 // hold every figure to the same lengths.

@@ -453,6 +453,63 @@ TEST(Placing, PartsCoincideWhereASegmentRunsOnAnotherOrAPointLiesOnIt) {
     }
 }
 
+TEST(Placing, ALeaderStartsOnItsPartInsideTheBounds) {
+    // A text on a leader to a place of its form (box x 1000..1400, y 70..120) below a part that
+    // lies above the bounds' top: 2 above it (within a line's width), the leader starts at the
+    // top edge over the box; 50 above it, with a stroke running down into the bounds at x 900,
+    // from that stroke, at the box's height.
+    const struct {
+        Part part;
+        int l, t, r, b;   // where the leader's start may lie
+    } cases[] = {
+        {{{400, -2, 1600, -2}}, 1000, 0, 1400, 0},
+        {{{400, -50, 1600, -50}, {900, -50, 900, 100}}, 900, 70, 900, 100},
+    };
+    for (const auto& c : cases) {
+        std::vector<FigureRecord> records = {textAt(1000, 120, "b=1.000m")};
+        FreeText t = freeAt(1000, -7, "b=1.000m");
+        t.names = c.part;
+        t.spots = {{{1000, 120}, 0, true}};
+        const auto placed = placeTexts(records, {}, {{0, t}}, kSheet);
+        ASSERT_TRUE(placed[0].leader.has_value()) << c.l;
+        const Point a = placed[0].leader->a;
+        EXPECT_TRUE(a.x >= c.l && a.x <= c.r && a.y >= c.t && a.y <= c.b) << a.x << " " << a.y;
+    }
+}
+
+TEST(Placing, AnOutlineHoldsAPartInsideItOrMeetingIt) {
+    // A diagram of corners (1000, 1000), (1600, 1000), (1600, 1400), (1000, 1200), its edges
+    // given out of order, and a second ring far off (parity over both rings).
+    const Part outline = {{1600, 1000, 1600, 1400}, {1000, 1000, 1600, 1000}, {1600, 1400, 1000, 1200}, {1000, 1200, 1000, 1000},
+                          {3000, 3000, 3100, 3000}, {3100, 3000, 3100, 3100}, {3100, 3100, 3000, 3000}};
+    const struct {
+        Part part;
+        bool holds;
+    } cases[] = {
+        {{{1100, 1100, 1500, 1100}}, true},     // a dimension arrow inside it
+        {{{1100, 1250, 1500, 1250}}, true},     // from under the slanting edge (1233 at x 1100) across it
+        {{{1100, 1245, 1100, 1245}}, false},    // a point under the slanting edge (1233 at x 1100): 12 outside
+        {{{800, 1100, 1200, 1100}}, true},      // across its left edge
+        {{{700, 1001, 999, 1001}}, true},       // ending within a unit of its corner
+        {{{700, 1100, 997, 1100}}, false},      // 3 short of it
+        {{{1600, 1000, 1700, 1000}}, true},     // from its corner
+        {{{3080, 3010, 3090, 3010}}, true},     // inside the second ring
+        {{{3010, 3090, 3020, 3090}}, false},    // outside it, inside its box
+        {{}, false},
+    };
+    for (const auto& c : cases) {
+        const std::string at = c.part.empty() ? "none" : std::to_string(c.part[0].ax) + " " + std::to_string(c.part[0].ay);
+        EXPECT_EQ(outlineHolds(outline, c.part), c.holds) << at;
+    }
+    // An arrow's part is its shaft and heads, as drawn: its heads reach past the shaft's line.
+    const Part arrow = partOf(ArrowRecord{{1000, 1000}, {1400, 1000}, 25, 12, 2});
+    double top = 1e300, bottom = -1e300;
+    for (const Segment& sg : arrow) top = std::min({top, sg.ay, sg.by}), bottom = std::max({bottom, sg.ay, sg.by});
+    EXPECT_GT(arrow.size(), 1u);
+    EXPECT_LT(top, 1000);
+    EXPECT_GT(bottom, 1000);
+}
+
 TEST(Placing, ALabelAtEqualGapsFromItsPartAndOneThatCoincidesWithItStandsWithItsOwn) {
     // The wish of "1.500" of the band's edge (1000, 1000)-(1150, 1000) is covered by "8.888";
     // another of its family names the base diagram's edge (700, 1000)-(1150, 1000), which runs

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -301,7 +302,7 @@ int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, boo
     }
     part_ = part;
     // Off its arrow, a leader joins it to the arrow's point nearest to it.
-    names(at, this->part(PartKind::Dimension, {{double(left), double(row), double(right), double(row)}}));
+    names(at, this->part(PartKind::Dimension, figure_geometry::partOf(records_[static_cast<std::size_t>(arrowAt)])));
     if (ownGroup) endGroup();
     return at;
 }
@@ -718,6 +719,17 @@ enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level,
 
 }  // namespace
 
+std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
+    std::map<int, figure_geometry::Part> outlines;
+    for (std::size_t k = 0; k < records_.size(); ++k)
+        if (entries_[k].drawn.part == FigurePart::Diagram)
+            for (const Segment& s : figure_geometry::partOf(records_[k])) outlines[entries_[k].drawn.layer].push_back(s);
+    std::vector<int> out;
+    for (const auto& [layer, outline] : outlines)
+        if (figure_geometry::outlineHolds(outline, part)) out.push_back(layer);
+    return out;
+}
+
 figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
                                                 bool forms) const {
     const Entry& e = entries_[i];
@@ -738,25 +750,37 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
                 a->b.y != e.row)
                 continue;
             const double off = std::min(25.0, (e.right - e.left) / 3.0);
-            for (Segment& sg : f.names)
-                for (const int end : {a->a.x, a->b.x}) {
+            for (const int end : {a->a.x, a->b.x}) {
+                if (std::abs(end - e.left) > 1 && std::abs(end - e.right) > 1) continue;
+                // The head at that end goes; the shaft stops short of it.
+                std::erase_if(f.names, [&](const Segment& sg) {
+                    const bool shaft = sg.ay == e.row && sg.by == e.row;
+                    return !shaft && (std::hypot(sg.ax - end, sg.ay - e.row) <= 1 || std::hypot(sg.bx - end, sg.by - e.row) <= 1);
+                });
+                for (Segment& sg : f.names) {
+                    if (sg.ay != e.row || sg.by != e.row) continue;
                     if (std::abs(end - e.left) <= 1 && sg.ax <= e.left + 1) sg.ax = e.left + off;
                     if (std::abs(end - e.right) <= 1 && sg.bx >= e.right - 1) sg.bx = e.right - off;
                 }
+            }
         }
     }
     f.leaderReach = kLeaderLength;
     // Within reach of its part and nearer to it than to any other part of its kind.
     const int named = e.names;
     f.nearEnough = [&placer, named](const LabelArea& a) { return placer.standsWith(named, a); };
-    // A leader crosses no diagram but its own: a pressure label's those of its layer; θ's none
-    // (it stands clear of every diagram, the base reaction's too).
+    // A leader crosses no diagram but its own: a pressure label's those of its layer, and the
+    // diagrams that hold what it names (from inside one a leader must cross it to get out).
     const bool pressure = e.drawn.part == FigurePart::PressureLabel;
     const int layer = e.drawn.layer;
-    f.barrier = [this, pressure, layer](const Scene::Item& item) {
+    // (Those layers worked out once a leader first meets a diagram.)
+    auto held = std::make_shared<std::optional<std::vector<int>>>();
+    f.barrier = [this, pressure, layer, held, named = e.names](const Scene::Item& item) {
         if (item.owner < 0 || static_cast<std::size_t>(item.owner) >= entries_.size()) return false;
         const DrawnRecord& by = entries_[static_cast<std::size_t>(item.owner)].drawn;
-        return (by.part == FigurePart::Diagram || by.part == FigurePart::DiagramArrow) && !(pressure && by.layer == layer);
+        if ((by.part != FigurePart::Diagram && by.part != FigurePart::DiagramArrow) || (pressure && by.layer == layer)) return false;
+        if (!*held) *held = layersHolding(parts_[static_cast<std::size_t>(named)].segments);
+        return std::find((*held)->begin(), (*held)->end(), by.layer) == (*held)->end();
     };
     auto spot = [&](int x, int y, int angle) {
         if (!forms) return;
@@ -1075,7 +1099,13 @@ void FigureDraft::place(int height) {
         };
         const int highest = c.at.y - kReactionTextSize - 5;   // up to 5 units below the figure's top
         while (meetsAt(up) && up + 5 <= highest) up += 5;
-        if (meetsAt(up) && e.bText >= 0) {
+        // (A b text that the placing put on a leader stays with it: the rule places it again
+        // below, should the mark take its place.)
+        const bool bLeadered = e.bText >= 0 && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& o) {
+            return o.drawn.part == FigurePart::Leader && o.drawn.group != 0 &&
+                   o.drawn.group == entries_[static_cast<std::size_t>(e.bText)].drawn.group;
+        });
+        if (meetsAt(up) && e.bText >= 0 && !bLeadered) {
             // No room above the b row: the mark as high as it clears all but the b text, which
             // moves along its row, on its arrow, by the least that clears the mark and meets
             // nothing else.
@@ -1146,9 +1176,31 @@ void FigureDraft::place(int height) {
                     up = d;
                     break;
                 }
-        if (up == 0) continue;
-        c.at.y -= up;
-        l.at.y -= up;
+        // No height on its line up to the figure's top clear of those (the b row's arrow, which
+        // stays where its row puts it, runs through every one): the nearest clear place on its
+        // line below, else beside it, inside the figure; the line keeps its top.
+        int dx = 0, dy = 0;
+        if (fixedAt(up)) {
+            const double lineBottom = std::max(line.a.y, line.b.y);
+            auto clearAt = [&](int x, int y) {
+                const LabelArea mc = areaC.movedTo(c.at.x + x, c.at.y + y), ml = areaL.movedTo(l.at.x + x, l.at.y + y);
+                double cl, ct, cr, cb, ll, lt, lr, lb;
+                mc.bounds(cl, ct, cr, cb);
+                ml.bounds(ll, lt, lr, lb);
+                return ct >= 5 && cl >= 0 && lr <= figure_geometry::kFigureWidthUnits - 50 && !meetsFixed(mc) && !meetsFixed(ml);
+            };
+            bool found = false;
+            for (int d = 5; d <= kLeaderLength && !found; d += 5) {
+                if (c.at.y + d + 20 <= lineBottom && clearAt(0, d)) dy = d, found = true;
+                for (const int x : {-d, d})
+                    if (!found && clearAt(x, 0)) dx = x, found = true;
+            }
+            if (found) up = 0;
+        }
+        if (up == 0 && dx == 0 && dy == 0) continue;
+        c.at.x += dx, l.at.x += dx;
+        c.at.y += dy - up;
+        l.at.y += dy - up;
         auto& centre = std::get<LineRecord>(records_[static_cast<std::size_t>(e.centreLine)]);
         (centre.a.y < centre.b.y ? centre.a.y : centre.b.y) -= up;
         // A text the placing placed that the mark, risen, still meets (b's where its row holds no
@@ -1163,7 +1215,7 @@ void FigureDraft::place(int height) {
             if (!t || o.names < 0 || (o.kind != Kind::Settled && o.kind != Kind::Free && o.kind != Kind::Band)) continue;
             const LabelArea a = areaOf(*t);
             if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml) ||
-                figure_geometry::segmentCrosses(lineX, lineTop - up, lineX, lineTop, a.grown(pen)))
+                (up > 0 && figure_geometry::segmentCrosses(lineX, lineTop - up, lineX, lineTop, a.grown(pen))))
                 leaving.push_back(k);
         }
         if (leaving.empty()) continue;

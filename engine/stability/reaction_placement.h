@@ -182,6 +182,9 @@ private:
     // The text `i` as the placing rule takes it; with `forms`, with the other places of its form.
     figure_geometry::FreeText ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
                                        bool forms) const;
+    // The layers whose diagrams (their edges as drawn) hold the part: no barrier to its label's
+    // leader (figure_geometry::outlineHolds).
+    std::vector<int> layersHolding(const std::vector<Segment>& part) const;
     // Appends a leader to the label drawn as `label`.
     void addLeader(const figure_geometry::LineRecord& leader, const DrawnRecord& label);
 
