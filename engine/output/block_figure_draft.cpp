@@ -330,8 +330,9 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
                 spot.at = {outward > 0 ? a.line + depth : a.line - depth - a.tw, c0 + size};
             }
             out.spots[a.record] = spot;
-            // Its leader as long as the fan's distance from the line needs.
-            out.reach[a.record] = kValueReach + depth;
+            // Beyond another chain, or wider than its row's room, its leader as long as the
+            // fan's distance from the line needs.
+            if (beyond > 0 || width > hi - lo) out.reach[a.record] = kValueReach + depth;
             if (beyond > 0) {
                 const double n0 = first.line + outward * (beyond + kFanGap), n1 = first.line;
                 const double across0 = std::min(n0, n1) - 1, across1 = std::max(n0, n1) + 1;
