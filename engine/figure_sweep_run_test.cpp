@@ -547,8 +547,10 @@ TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
 
 // Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
 // rows hold (caissons of nine and ten narrow rooms with haunches and partitions: values placed
-// off the sheet and leaders through other values): every figure of that kind stands clear.
-TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 87, 181, 188}, "SKJKNS BLKSNP"); }
+// off the sheet and leaders through other values; design 185, an upper chain whose fan lies
+// beyond the overall chain, and design 85, which a fan drawn there first broke): every figure
+// of that kind stands clear.
+TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 85, 87, 181, 185, 188}, "SKJKNS BLKSNP"); }
 
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.

@@ -139,7 +139,8 @@ void BlockFigureDraft::value(int x, int y, int size, std::string text, bool upri
     records_.push_back(std::move(r));
 }
 
-figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed) const {
+figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed,
+                                                      const std::optional<std::array<double, 4>>& crossing, int reach) const {
     namespace fg = figure_geometry;
     fg::FreeText t = fg::freeTextAt(v.x1, v.y1, v.size, v.text, v.angle);
     t.textRoom = kValueRoom;
@@ -171,6 +172,17 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v, const std
         t.spots.push_back(*packed);
         t.mayStayAtWish = false;
     }
+    if (reach > 0) t.leaderReach = reach;
+    // Beyond another chain, its leader crosses that chain's lines (those lying wholly between
+    // its row's line and the fan) and no other.
+    if (crossing) {
+        t.leaderOwnLinesOnly = false;
+        t.barrier = [band = *crossing](const fg::Scene::Item& item) {
+            for (const auto& [x, y] : item.stroke.points)
+                if (x < band[0] || x > band[2] || y < band[1] || y > band[3]) return true;
+            return item.stroke.points.empty();
+        };
+    }
     for (const int side : {ruleSide, -ruleSide})
         for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) t.spots.push_back(row.spot(side, u0));
     // Then further rows on either side, or a spot along its row off its dimension, with a
@@ -189,6 +201,8 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
     namespace fg = figure_geometry;
     Packing out;
     out.spots.resize(records_.size());
+    out.crossing.resize(records_.size());
+    out.reach.resize(records_.size());
     // Each value in its row's frame: u along the row, its rule's start and its side.
     struct Along {
         std::size_t record;
@@ -284,7 +298,23 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
         for (const Along& a : fan) centre += a.mid;
         centre /= n;
         const int start = std::clamp(static_cast<int>(std::lround(centre - width / 2.0)), blo, bhi - width);
-        const int depth = static_cast<int>(std::trunc(1.4 * size)) + kFanGap + kFanDepth;
+        // Beyond the rule's rows of the rows on its line, and beyond every other chain on its
+        // side along the fan's stretch (their lines and their values' rows) short of the next
+        // view there.
+        const int f0 = std::min(a0, start), f1 = std::max(a1, start + width);
+        double open = 1e300;
+        for (const auto& b : views_) {
+            const double l0 = up ? b[1] : b[0], l1 = up ? b[3] : b[2], near = up ? b[0] : b[1], far = up ? b[2] : b[3];
+            if (l1 <= f0 || l0 >= f1) continue;
+            if (outward > 0 && near >= first.line) open = std::min(open, near - first.line);
+            if (outward < 0 && far <= first.line) open = std::min(open, first.line - far);
+        }
+        int beyond = 0;
+        for (const Along& o : values)
+            if (o.row != row && o.angle == first.angle && (o.line - first.line) * outward > 0 && std::abs(o.line - first.line) < open &&
+                std::max(o.from, o.to) > f0 && std::min(o.from, o.to) < f1)
+                beyond = std::max(beyond, std::abs(o.line - first.line) + static_cast<int>(std::trunc(1.4 * o.size)));
+        const int depth = std::max(static_cast<int>(std::trunc(1.4 * size)), beyond) + kFanGap + kFanDepth;
         int far = 0;
         for (int k = 0; k < n; ++k) {
             const Along& a = fan[static_cast<std::size_t>(k)];
@@ -300,12 +330,21 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
                 spot.at = {outward > 0 ? a.line + depth : a.line - depth - a.tw, c0 + size};
             }
             out.spots[a.record] = spot;
+            // Beyond another chain, or wider than its row's room, its leader as long as the
+            // fan's distance from the line needs.
+            if (beyond > 0 || width > hi - lo) out.reach[a.record] = kValueReach + depth;
+            if (beyond > 0) {
+                const double n0 = first.line + outward * (beyond + kFanGap), n1 = first.line;
+                const double across0 = std::min(n0, n1) - 1, across1 = std::max(n0, n1) + 1;
+                out.crossing[a.record] = up ? std::array<double, 4>{across0, kBlockFigureBounds.t, across1, kBlockFigureBounds.b}
+                                            : std::array<double, 4>{kBlockFigureBounds.l, across0, kBlockFigureBounds.r, across1};
+            }
         }
         // The stretch the fan takes: free texts standing there go out beyond it.
-        const double f0 = start - kFanGap, f1 = start + width + kFanGap;
+        const double s0 = start - kFanGap, s1 = start + width + kFanGap;
         const double g0 = first.line + outward * depth, g1 = first.line + outward * (far + kFanGap);
         const double c0 = std::min(g0, g1), c1 = std::max(g0, g1);
-        out.fans.push_back({up ? c0 : f0, up ? f0 : c0, up ? c1 : f1, up ? f1 : c1, up, outward});
+        out.fans.push_back({up ? c0 : s0, up ? s0 : c0, up ? c1 : s1, up ? s1 : c1, up, outward});
     }
     return out;
 }
@@ -336,7 +375,11 @@ void BlockFigureDraft::write(FigureList& fig) const {
         case Kind::Raw: fig.raw(r.text); break;
         case Kind::Line: fig.line(r.x1, r.y1, r.x2, r.y2, r.type, r.width); break;
         case Kind::Text: fig.text(r.x1, r.y1, r.size, r.type, r.text, r.angle); break;
-        case Kind::Value: fig.freeText(freeValue(r, packed[static_cast<std::size_t>(&r - records_.data())])); break;
+        case Kind::Value: {
+            const auto k = static_cast<std::size_t>(&r - records_.data());
+            fig.freeText(freeValue(r, packed[k], packing.crossing[k], packing.reach[k]));
+            break;
+        }
         case Kind::Free: fig.freeText(frees[static_cast<std::size_t>(r.free)]); break;
         }
     }

@@ -9,8 +9,9 @@
 // side of the line or a spot along its row off its dimension, with a leader from its
 // dimension, else the placing's nearest clear place, and at the last one off the drawing on
 // a leader. A row of more values than its rule's two rows hold side by side first fans out
-// away from its view (packedPlaces()), and a free text where the fan stands (its view's
-// title) goes out beyond it. Lines stay where they are; a moved value's leader crosses no
+// away from its view (packedPlaces()), beyond any other chain on that side (whose lines its
+// leaders may cross), and a free text where the fan stands (its view's title) goes out beyond
+// it. Lines stay where they are; a moved value's leader crosses no
 // line but its row's.
 #pragma once
 #include <array>
@@ -72,7 +73,8 @@ private:
         int free = -1;   // a free text: its number in frees_
     };
     // A value: `packed`, where its row's packing puts it (packedPlaces()).
-    figure_geometry::FreeText freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed) const;
+    figure_geometry::FreeText freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed,
+                                        const std::optional<std::array<double, 4>>& crossing, int reach) const;
     // Where the values of a row are more than its rule's two rows hold side by side, those
     // toward its view that can stand over their own dimensions stay in their row (each clear
     // of the one before), and the others stand further out on the side away from the view,
@@ -86,8 +88,13 @@ private:
         bool up;
         int outward;
     };
+    // `reach`, how long a fanned value's leader may be; `crossing`, for a value of a fan beyond another chain, the band between its row's line
+    // and the fan (left, top, right, bottom) whose lines its leader may cross: those of the
+    // chains lying there, not the views' outlines.
     struct Packing {
         std::vector<std::optional<figure_geometry::Spot>> spots;
+        std::vector<std::optional<std::array<double, 4>>> crossing;
+        std::vector<int> reach;   // a fanned value's leader reach (0: the values' own)
         std::vector<Fan> fans;
     };
     Packing packedPlaces() const;
