@@ -3,7 +3,12 @@
 // ("%02dJIJYU.PZA", "%02dFURYOKU*.PZA"), as the report viewer reads them: in the examples no
 // text stands over another; in caissons whose chains crowd (15 m wide and 13 m long, one
 // room along it; 30 m with 8 rooms and two 1 m footings) no text stands over another and no
-// line runs through a text either.
+// line runs through a text either. In caissons whose values crowd each other (14 m of four
+// rooms of 3.025 m on a 1.5 m sea-side trapezoid footing with 0.3 m partitions; 30 m of eight
+// rooms on rectangular footings; 26 m of eight rooms with 0.3 m partitions) neither the block
+// figure nor the condition figure ("%02dSKJKN.PZA") has a text over another or a line through
+// a text but its own; with its crest below the high water level a 12 m caisson's condition
+// figure keeps its level marks out of the title band.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,8 +21,10 @@
 #include "design/model/projectfile.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/example_run_test_support.h"
+#include "engine/figure_roles_test_support.h"
 #include "engine/output/block_figure_draft.h"
 #include "figure_geometry/clashes/label_clashes.h"
+#include "figure_geometry/placing.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 #include "viewer/figure.h"
@@ -148,6 +155,102 @@ void caisson(design::DataSet& d, double width, int roomsAcross, double length, i
     auto& bottom = d.checkPoints.records[static_cast<std::size_t>(d.checkPoints.CheckPointCount - 1)];
     bottom.frontToeX = bottom.pointX[1] = 0;
     bottom.rearToeX = bottom.pointX[0] = whole;
+}
+
+// The caisson made `width` wide of `rooms` equal rooms across between its side walls and
+// partitions of `wall` and `partition`, on footings of `footingType` (2 on both sides, 4
+// on the sea side only) `footing` long; the upper block and the wall's bottom follow.
+void caissonAcross(design::DataSet& d, double width, int rooms, double wall, double partition, int footingType,
+                   double footing) {
+    design::CaissonBlockPart& c = d.blocks.slots[0].caisson;
+    c.sideWallThicknessTransverse = wall;
+    c.partitionThicknessTransverse = static_cast<double>(partition);
+    c.footingType = static_cast<int16_t>(footingType);
+    c.footingLength = footing;
+    caisson(d, width, rooms, c.length, c.roomCountLongitudinal);
+    const double sea = footing, whole = width + (footingType == 4 ? footing : 2 * footing);
+    c.labelX = c.centroidX = whole / 2;
+    design::PolygonBlockPart& top = d.blocks.slots[1].polygon;
+    top.labelX = top.centroidX = sea + width / 2;
+    top.placementX = sea;
+    auto& bottom = d.checkPoints.records[static_cast<std::size_t>(d.checkPoints.CheckPointCount - 1)];
+    bottom.rearToeX = bottom.pointX[0] = whole;
+}
+
+TEST(BlockFiguresRun, CaissonsWhoseValuesCrowdEachOtherPlaceEveryTextClear) {
+    struct Design {
+        const char* name;
+        std::function<void(design::DataSet&)> change;
+    } designs[] = {
+        // Four rooms of (14 - 2 x 0.5 - 3 x 0.3) / 4 = 3.025 m.
+        {"14 m caisson of 4 rooms on a sea-side trapezoid footing",
+         [](design::DataSet& d) { caissonAcross(d, 14, 4, 0.5, 0.3, 4, 1.5); }},
+        {"30 m caisson of 8 rooms on rectangular footings", [](design::DataSet& d) { caissonAcross(d, 30, 8, 0.5, 0.2, 2, 1.0); }},
+        {"26 m caisson of 8 rooms with 0.3 m partitions", [](design::DataSet& d) { caissonAcross(d, 26, 8, 0.5, 0.3, 2, 1.0); }},
+    };
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        test::ScratchFolder folder;
+        const test::FigureRolesOfARun roles;
+        runFigures("caisson_breakwater", design.change, folder);
+        for (const char* pattern : {"*SKJKNS.PZA", "*SKJKN.PZA"}) {
+            const auto faults = test::placingFaults(folder.path(), pattern, roles);
+            EXPECT_TRUE(faults.empty()) << pattern << "\n" << test::listed(faults);
+        }
+    }
+}
+
+// caisson_breakwater's caisson 12 m wide and 13.5 m high on its bottom at -16 m, its crest
+// at -2.5 m below the high water level (+1.8 m), without the upper block: the levels of the
+// marks reach 4.3 m above the blocks. Each level's records stand below the title band (y 400).
+TEST(BlockFiguresRun, ALowWallKeepsItsLevelMarksOutOfTheTitleBand) {
+    test::ScratchFolder folder;
+    const test::FigureRolesOfARun roles;
+    runFigures(
+        "caisson_breakwater",
+        [](design::DataSet& d) {
+            caisson(d, 12, 4, d.blocks.slots[0].caisson.length, d.blocks.slots[0].caisson.roomCountLongitudinal);
+            design::CaissonBlockPart& c = d.blocks.slots[0].caisson;
+            c.height = 13.5;
+            d.blocks.slots[1].blockType = design::kBlockEmpty;
+            d.blocks.BlockCount = 1;
+            auto& points = d.checkPoints;
+            points.records[0] = points.records[1];
+            points.records[0].index = 0;
+            points.records[0].relatedBlockCount = 1;
+            points.records[0].relatedBlocks = {};
+            points.records[0].relatedBlocks[0] = 1;
+            points.records[1] = design::CheckPointRecord{};
+            points.CheckPointCount = 1;
+            d.conditions.waveUpperLimitLevel = -2.5;
+        },
+        folder);
+    const auto faults = test::placingFaults(folder.path(), "*SKJKN.PZA", roles);
+    EXPECT_TRUE(faults.empty()) << test::listed(faults);
+    const auto lines = platform::readTextLines(platform::resolveNoCase(folder.path(), "01SKJKN.PZA"));
+    ASSERT_TRUE(lines);
+    const auto figures = viewer::parseFigures(*lines, "01SKJKN.PZA");
+    ASSERT_EQ(figures.size(), 1u);
+    const auto* r = roles.of("01SKJKN.PZA", figures[0]);
+    ASSERT_TRUE(r);
+    int levels = 0;
+    for (std::size_t i = 0; i < figures[0].records.size(); ++i) {
+        const auto& role = r->roles[i];
+        if (role.family != kLevelLabels) continue;
+        ++levels;
+        const auto& t = std::get<viewer::TextRecord>(figures[0].records[i]);
+        double l, top, rt, b;
+        figure_geometry::labelArea(t).bounds(l, top, rt, b);
+        EXPECT_GE(top, 400) << t.text;
+        for (std::size_t k = 0; k < figures[0].records.size(); ++k)
+            if (r->roles[k].group == role.group && r->roles[k].kind == figure_geometry::RecordRole::Own) {
+                if (const auto* line = std::get_if<viewer::LineRecord>(&figures[0].records[k])) {
+                    EXPECT_GT(std::min(line->a.y, line->b.y), 400) << t.text;
+                }
+            }
+    }
+    // H.W.L., L.W.L., the crest and the bottom.
+    EXPECT_GE(levels, 4);
 }
 
 TEST(BlockFiguresRun, CrowdedChainsDrawEveryTextClear) {

@@ -15,6 +15,7 @@
 
 #include "engine/stability/reaction_placement.h"
 #include "figure_geometry/clashes/label_clashes.h"
+#include "figure_geometry/placing.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
 #include "viewer/figure.h"
@@ -24,14 +25,13 @@ namespace engine::test {
 
 namespace fs = std::filesystem;
 
-// How often each allowance was used.
-using Allowances = std::map<std::string, int>;
+// How many crossings each allowance excused.
+using Allowances = figure_geometry::Excused;
 
 // How far a label may stand from what it names (the gap between its box and the nearest
 // point of it): θ from its line or arc, a pressure label from its diagram's corner (a layer's)
-// or band: two text heights, where it still reads at a glance as that one's and not a
-// neighbour's.
-inline constexpr double kLabelReach = 100;
+// or band: the placing rule's own reach.
+inline constexpr double kLabelReach = figure_geometry::kLabelReach;
 
 // Collects, while alive, the ground-reaction figures the engine writes on this thread.
 class DrawnReactionFigures {
@@ -131,12 +131,8 @@ public:
                                     std::map<std::string, std::vector<double>>* gaps = nullptr) const {
         std::vector<std::string> out;
         const double unitsPerMm = 1.0 / viewer::figureScale(f_);
-        const auto own = [&](std::size_t i, std::size_t k) {
-            const char* a = allowance(i, k);
-            if (a) ++used_[a];
-            return a != nullptr;
-        };
-        for (const auto& c : figure_geometry::labelClashes(f_.records, own, unitsPerMm)) {
+        const auto own = [&](std::size_t i, std::size_t k) { return allowance(i, k); };
+        for (const auto& c : figure_geometry::labelClashes(f_.records, own, &used_, unitsPerMm)) {
             const auto& t = std::get<viewer::TextRecord>(f_.records[c.label]);
             if (const auto* u = std::get_if<viewer::TextRecord>(&f_.records[c.other])) {
                 ++textPairs;
@@ -279,11 +275,14 @@ inline std::vector<std::string> textsOverTexts(const viewer::Figure& f) {
 }
 
 // The kind of a figure: its list's name without the page number and the letters of the
-// figure's name ("SHIJI JIB", "SKJKNS BLKSNP").
+// figure's name ("SHIJI JIB", "SKJKNS BLKSNP", "SHIJI JIBF", "B_SH B_SH").
 inline std::string figureKind(const std::string& list, const std::string& figure) {
     std::string a = fs::path(list).stem().string(), b = fs::path(figure).stem().string();
     a.erase(0, a.find_first_not_of("0123456789"));
     if (startsWith(b, "JIB") && b.size() > 3 && std::isdigit(static_cast<unsigned char>(b[3]))) b = "JIB";
+    if (startsWith(b, "JIBF")) b = "JIBF";
+    // A figure file that is its own list ("B_SH00.PZK") is named without its number.
+    while (!a.empty() && std::isdigit(static_cast<unsigned char>(a.back()))) a.pop_back();
     while (!b.empty() && std::isdigit(static_cast<unsigned char>(b.back()))) b.pop_back();
     return a + " " + b;
 }

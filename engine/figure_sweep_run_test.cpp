@@ -7,8 +7,17 @@
 // the named kinds of a line of fixed place across a text of fixed place (counted), and
 // each label stands near what it names. The dimension drawings of the input conditions and
 // the weight and buoyancy block figures, which depend on the wall only, are checked over
-// the designs of different walls. Runs in-process, one after another (the engine's state
-// is the process's); about 25 s.
+// the designs of different walls.
+//
+// Beside them, designs drawn at random from a seed (engine/random_designs.h), and the designs
+// named in the issue of the figures' placing: every figure of every kind checked for texts
+// over texts, lines through texts (each exemption naming one kind of record, with the
+// crossings it excused counted) and, where the engine tells what each label names, labels
+// away from it (figure_checks_test_support.h). KZ_SWEEP_SEED and KZ_SWEEP_DESIGNS choose the
+// seed and the number of designs (CI: seed 117, 200 designs).
+//
+// Runs in-process, one after another (the engine's state is the process's); about 25 s for
+// the named designs, about 35 s for the random ones, on two cores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <set>
@@ -24,9 +34,14 @@
 
 #include "design/model/dataset.h"
 #include "design/model/projectfile.h"
+#include "design/pages/check_points.h"
+#include "design/pages/wall_composition.h"
 #include "engine/core/engine_test_support.h"
 #include "engine/example_run_test_support.h"
+#include "engine/figure_checks_test_support.h"
 #include "engine/figure_faults_test_support.h"
+#include "engine/random_designs.h"
+#include "engine/reaction_label_rules_test_support.h"
 
 namespace engine {
 namespace {
@@ -207,6 +222,20 @@ struct SweepResult {
     std::map<std::string, int> faultKinds;   // the labels' gaps to what they name
 };
 
+// Runs the engine on a design in a scratch program folder (with the fixture's anchor products
+// where it has anchors), collecting what drew the ground-reaction figures.
+int runDesign(design::DataSet& ds, const test::ScratchFolder& folder, test::DrawnReactionFigures& drawn, test::EngineRun& run) {
+    test::installProgramFolder(folder);
+    if (ds.anchor.anchorCheck == 1)
+        if (const auto table = platform::readTextLines(test::fixturePath("anchor_products/TIBULANK.DAT")))
+            folder.write("TIBULANK.DAT", *table);
+    test::writeConditionFiles(folder, ds, "sweep");
+    drawn.clear();
+    const int status = run.run(folder);
+    drawn.sync();
+    return status;
+}
+
 // Runs the designs and checks the figures of the kinds `wanted` accepts.
 SweepResult runSweep(const std::vector<Design>& designs, const std::function<bool(const std::string&)>& wanted) {
     SweepResult out;
@@ -223,15 +252,8 @@ SweepResult runSweep(const std::vector<Design>& designs, const std::function<boo
         EXPECT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(v.example) + ".QJ3")).ok());
         v.change(ds);
         test::ScratchFolder folder;
-        test::installProgramFolder(folder);
-        if (ds.anchor.anchorCheck == 1)
-            if (const auto table = platform::readTextLines(test::fixturePath("anchor_products/TIBULANK.DAT")))
-                folder.write("TIBULANK.DAT", *table);
-        test::writeConditionFiles(folder, ds, "sweep");
-        drawn.clear();
         test::EngineRun run;
-        const int status = run.run(folder);
-        drawn.sync();
+        const int status = runDesign(ds, folder, drawn, run);
         EXPECT_EQ(status, 0) << v.name;
         if (status != 0) continue;
         ++out.designs;
@@ -335,6 +357,451 @@ TEST(FigureSweep, TheDimensionDrawingsAndBlockFiguresOfEveryWallStandClear) {
     report("the walls' figures", r, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     EXPECT_GT(r.figures, 0);
     EXPECT_EQ(faultCount(r), 0);
+}
+
+// ---- Designs drawn at random, and the designs named in the issue of the placing ----
+
+// The designs of the issue of the figures' placing, each by name.
+std::vector<Design> namedDesigns() {
+    std::vector<Design> out;
+    out.push_back({"14 m caisson of 4 rooms of 3.025 m, sea-side trapezoid footing 1.5 m, partitions 0.3 m", "caisson_breakwater",
+                   [](DataSet& d) {
+                       auto& c = d.blocks.slots[0].caisson;
+                       c.footingType = 4;   // one side, trapezoid, sea side
+                       c.footingLength = 1.5;
+                       c.sideWallThicknessTransverse = 0.5;
+                       c.partitionThicknessTransverse = 0.3;
+                       caisson(d, 14.0, 4, 18.0);   // (14 - 2 x 0.5 - 3 x 0.3) / 4 = 3.025 m
+                   }});
+    out.push_back({"30 m caisson of 8 rooms, trapezoid footings on both sides", "caisson_breakwater", [](DataSet& d) {
+                       d.blocks.slots[0].caisson.footingType = 2;
+                       caisson(d, 30.0, 8, 18.0);
+                   }});
+    out.push_back({"12 m caisson, no crown, crest -2.5 m below H.W.L.", "caisson_breakwater", [](DataSet& d) {
+                       // The caisson from -14.5 m to -2.5 m on the mound, whose foot stays at -20 m.
+                       design::deleteBlock(d, 1);
+                       design::closeCheckPointPosition(d, 0);
+                       --d.checkPoints.CheckPointCount;
+                       auto& c = d.blocks.slots[0].caisson;
+                       c.placementY = -14.5;
+                       c.height = 12.0;
+                       c.fillingLayerThickness[1].fill(0);
+                       for (int r = 0; r < c.roomCountTransverse; ++r) c.fillingLayerThickness[1][static_cast<std::size_t>(r)] = 12.0 - 0.8 - 0.5;
+                       auto& bottom = d.checkPoints.records[0];
+                       for (double* y : {&bottom.pointLevel[0], &bottom.pointLevel[1], &bottom.frontToeY, &bottom.rearToeY}) *y = -14.5;
+                       d.waves.depthHPrimeLevel = -14.5;
+                       d.waves.depthDLevel = -13.0;
+                       d.conditions.waveUpperLimitLevel = -2.5;
+                       d.groundSections.sections[0].embedment[0] = 5.5;
+                   }});
+    out.push_back({"caisson_breakwater (its spread line and \"kN\")", "caisson_breakwater", [](DataSet&) {}});
+    out.push_back({"caisson, H 9 m, mound 0.5 m, layer 0.2 m", "caisson_breakwater",
+                   [](DataSet& d) { waves(d, 9.0), ground(d, 2, 0.5, 0.2); }});
+    out.push_back({"caisson, H 8 m, sand over clay, DS1 4 m, DN1 3 m", "caisson_breakwater",
+                   [](DataSet& d) { waves(d, 8.0), ground(d, 2, 4.0, 3.0); }});
+    return out;
+}
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+struct StrictKind {
+    std::set<std::string> designs;
+    int figures = 0, textPairs = 0, crossings = 0, far = 0, shown = 0;
+};
+
+struct StrictResult {
+    int designs = 0, figures = 0, drawnAgain = 0;
+    std::map<std::string, int> refusals;           // why designs were drawn again
+    std::map<std::string, StrictKind> kinds;
+    std::map<std::string, int> byFault;            // "<kind>: <fault>"
+    figure_geometry::Excused excused;              // "<kind>: <exemption>"
+    std::vector<std::string> faults;               // the first of each kind, to read
+    std::map<std::string, std::string> described;  // the designs of the faults shown
+};
+
+// Checks every figure of the run in `folder` under its kind's ownership (with `figure`, only
+// those of that name).
+void checkRun(const std::string& name, const std::string& described, const fs::path& folder, test::DrawnReactionFigures& drawn,
+              const test::FigureRolesOfARun& roles, StrictResult& out, int shown, const std::string& figure = {}) {
+    ++out.designs;
+    for (const auto& [file, figures] : test::figureFiles(folder)) {
+        for (const viewer::Figure& f : figures) {
+            if (!figure.empty() && f.name != figure) continue;
+            const std::string kind = test::figureKind(file, f.name);
+            ++out.figures;
+            StrictKind& count = out.kinds[kind];
+            ++count.figures;
+            const auto own = test::ownershipOf(kind, f, drawn, roles, file);
+            EXPECT_TRUE(own) << name << ": " << file << " " << f.name << ": not among the figures the engine drew";
+            if (!own) continue;
+            figure_geometry::Excused excused;
+            const test::FigureFaults faults = test::figureFaults(f, *own, excused);
+            for (const auto& [why, n] : excused) out.excused[kind + ": " + why] += n;
+            count.textPairs += faults.textPairs;
+            count.crossings += faults.crossings;
+            count.far += faults.far;
+            for (const auto& [fault, n] : faults.byFault) out.byFault[kind + ": " + fault] += n;
+            if (faults.lines.empty()) continue;
+            count.designs.insert(name);
+            for (const std::string& line : faults.lines)
+                if (count.shown++ < shown) {
+                    out.faults.push_back(name + ": " + file + " " + f.name + ": " + line);
+                    out.described[name] = described;
+                }
+        }
+    }
+}
+
+void strictReport(const char* what, const StrictResult& r, double seconds) {
+    std::cout << "[ sweep    ] " << what << ": " << r.designs << " designs (" << r.drawnAgain << " drawn again), " << r.figures
+              << " figures in " << seconds << " s\n";
+    for (const auto& [why, n] : r.refusals) std::cout << "[ redrawn  ]   " << n << " x " << why << "\n";
+    for (const auto& [kind, c] : r.kinds)
+        std::cout << "[ kind     ]   " << kind << ": " << c.figures << " figures, " << c.designs.size() << " designs with faults, "
+                  << c.textPairs << " texts over texts, " << c.crossings << " lines through texts, " << c.far
+                  << " labels far from what they name\n";
+    for (const auto& [name, n] : r.excused) std::cout << "[ excused  ]   " << name << ": " << n << " crossings\n";
+    for (const auto& [name, n] : r.byFault) std::cout << "[ faults   ]   " << name << ": " << n << "\n";
+    for (const std::string& f : r.faults) std::cout << "[ fault    ]   " << f << "\n";
+    for (const auto& [name, d] : r.described) std::cout << "[ design   ]   " << name << ": " << d << "\n";
+}
+
+// The faults that fail the sweep: texts over texts and lines through texts of every kind, and,
+// where `near`, labels far from what they name too (a label beyond the reach, nearer another
+// part of its kind, or on a leader across another diagram: those still found in a few
+// ground-reaction figures of thin layers, where no place within the reach leads past every
+// other diagram, are printed with the rest of the report).
+int strictFaultCount(const StrictResult& r, bool near = true) {
+    int n = 0;
+    for (const auto& [kind, c] : r.kinds) {
+        const int faults = c.textPairs + c.crossings + (near ? c.far : 0);
+        if (faults > 0)
+            ADD_FAILURE() << kind << ": " << c.designs.size() << " designs, " << c.textPairs << " texts over texts, " << c.crossings
+                          << " lines through texts, " << c.far << " labels far";
+        n += faults;
+    }
+    return n;
+}
+
+// Checks every figure (with `figure`, those of that name) of the designs `which` of the seed
+// `seed`, each drawn again where the design program or the engine refuses it, as the sweep does.
+StrictResult checkDesignsOfTheSeed(std::uint64_t seed, std::initializer_list<int> which, const std::string& figure = {}) {
+    const test::RandomDesigns designs(seed);
+    StrictResult r;
+    test::DrawnReactionFigures drawn;
+    test::FigureRolesOfARun roles;
+    for (const int i : which) {
+        for (int attempt = 0;; ++attempt) {
+            if (attempt == 50) {
+                ADD_FAILURE() << "design " << i << ": nothing the engine accepts";
+                break;
+            }
+            test::RandomDesign d = designs.draw(i, attempt);
+            test::ScratchFolder folder;
+            test::installProgramFolder(folder);
+            test::EngineRun run;
+            roles.clear();
+            if (!d.refusal.empty() || !test::designProgramRefusal(*d.data, folder.path()).empty() ||
+                runDesign(*d.data, folder, drawn, run) != 0)
+                continue;
+            checkRun(d.name, d.described(), folder.path(), drawn, roles, r, 12, figure);
+            break;
+        }
+    }
+    return r;
+}
+
+// The faults of the figures of `kind` in the designs `numbers` of the seed `seed`: none (labels
+// far from what they name counted too where `far`), and at least one figure of the kind drawn.
+void expectKindClear(std::uint64_t seed, std::initializer_list<int> numbers, const std::string& kind, bool far = false,
+                     const std::string& figure = {}) {
+    StrictResult r = checkDesignsOfTheSeed(seed, numbers, figure);
+    const StrictKind& k = r.kinds[kind];
+    EXPECT_GT(k.figures, 0) << kind;
+    EXPECT_EQ(k.textPairs + k.crossings + (far ? k.far : 0), 0) << [&] {
+        std::string s;
+        for (const std::string& f : r.faults) s += f + "\n";
+        return s;
+    }();
+}
+
+// Designs of the sweep's seed whose dynamic-pressure figures had levels closer than a value is
+// high (block walls of 0.5 m blocks: values over each other and on the next level's shelf):
+// every figure of that kind stands clear.
+TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) { expectKindClear(117, {34, 64, 182}, "DOSUI DSU"); }
+
+// Designs of the sweep's seed whose finite-layer ground-reaction figures could not be read: a q
+// band lying on the base diagram (design 6: its label at equal gaps from both), thin panels
+// whose band dimensions lie in or between the next panel's bands (design 64: values and q'
+// loads on leaders across another diagram or far off the figure; design 8's JIB00A: layer 1's
+// "3.229m", whose arrow lies inside the next panel's band), a band of negative width lying on its
+// neighbour's arrow (89: "-0.014m", the value as its formula gives it). Every ground-reaction
+// figure of them keeps every rule.
+TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
+    expectKindClear(117, {6, 64, 89}, "SHIJI JIB", true);
+    expectKindClear(117, {8}, "SHIJI JIB", true, "JIB00A.PZK");
+}
+
+// Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
+// rows hold (caissons of nine and ten narrow rooms with haunches and partitions: values placed
+// off the sheet and leaders through other values; design 185, an upper chain whose fan lies
+// beyond the overall chain, and design 85, which a fan drawn there first broke): every figure
+// of that kind stands clear.
+TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 85, 87, 181, 185, 188}, "SKJKNS BLKSNP"); }
+
+// Designs of other seeds whose condition figures had the anchor's name on its own anchor
+// (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
+TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {
+    expectKindClear(3, {205}, "SKJKN KENTO");
+    expectKindClear(4, {74, 243}, "SKJKN KENTO");
+}
+
+// Designs of other seeds whose wave-pressure figures had a layer's height on its own arrow
+// (seed 1 design 52, seed 2 design 132), an uplift width wider than its arrow across its
+// extension lines (seed 1 design 111, seed 2 design 122) and the layer-thickness note off on a
+// leader through a pressure value (seed 1 design 52): every figure of that kind stands clear.
+TEST(FigureSweep, TheWavePressureHeightsWidthsAndNoteStandClear) {
+    expectKindClear(1, {52, 111}, "HAATSU HZU");
+    expectKindClear(2, {122, 132}, "HAATSU HZU");
+}
+
+// A design whose wave-pressure figure had an area number's leader start under the number of
+// the next area, moved over its triangle's middle, so that every leader from there crossed it
+// (seed 4 design 307): every figure of that kind stands clear.
+TEST(FigureSweep, TheWavePressureAreaNumbersLeadersStartClearOfOtherNumbers) { expectKindClear(4, {307}, "HAATSU HZU"); }
+
+// Designs whose case lies beyond the impulsive-coefficient chart, its upright line through the
+// right axis's fraction "d/h" (seed 2 design 424) and through the chart's title (seed 4 design
+// 211): every figure of that kind stands clear.
+TEST(FigureSweep, TheImpulsiveChartsTitlesKeepOffTheLinesOfACaseBeyondIt) {
+    expectKindClear(2, {424}, "B_SH B_SH");
+    expectKindClear(4, {211}, "B_SH B_SH");
+}
+
+// Designs of other seeds whose centre-line mark found no room to rise above the b row, whose
+// arrow stays where its row puts it, near the figure's top (seed 1 design 88: the arrow at
+// y 40 through both letters; seed 4 design 204: at y 6), or where b's text stood on a leader
+// that the mark pushed it off (seed 2 design 153: the leader left through "C"). The mark takes
+// the nearest clear place on its line below, or beside; every ground-reaction figure of them
+// keeps every rule.
+TEST(FigureSweep, TheCentreLineMarkWithNoRoomAboveTheBRowStandsClear) {
+    expectKindClear(1, {88}, "SHIJI JIB", true);
+    expectKindClear(2, {153}, "SHIJI JIB", true);
+    expectKindClear(4, {204}, "SHIJI JIB", true);
+}
+
+// The checks themselves, on a figure drawn by hand (text areas: 25 units a character, 50 high
+// above the anchor; a 90° text runs upwards with its box left of the anchor).
+TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
+    using P = FigurePart;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}; };
+    auto text = [](int x, int y, const char* t, int angle) { return viewer::TextRecord{{x, y}, 50, 50, angle, 0, t}; };
+    viewer::Figure f;
+    f.name = "JIB00A.PZK";
+    f.records = {
+        line(1000, 1000, 1000, 1200),     // 0: layer 1's diagram, its corners (1000, 1000) and (1000, 1200)
+        line(1000, 1000, 1600, 1000),     // 1: layer 1's diagram
+        line(1000, 1300, 1600, 1300),     // 2: layer 2's diagram, 300 below
+        text(995, 1025, "p=1", 90),       // 3: x 945..995, y 950..1025: 5 from its corner (1000, 1000)
+        text(995, 1310, "p=2", 90),       // 4: x 945..995, y 1235..1310: 35.4 from (1000, 1200), 5 from layer 2's
+        text(2000, 500, "p=3", 0),        // 5: layer 2's, x 2000..2075, y 450..500
+        line(2010, 495, 1600, 1300),      // 6: its leader, from inside its box, 903 long
+        text(3000, 2000, "θ=1", 0),       // 7: x 3000..3075, y 1950..2000
+        line(2950, 1975, 3100, 1975),     // 8: θ's line, through it
+        line(900, 990, 1100, 990),        // 9: a spread line through "p=1"
+    };
+    const std::vector<DrawnRecord> drawn = {
+        {P::Diagram, 1, 0},         {P::Diagram, 1, 0},         {P::Diagram, 2, 0},
+        {P::PressureLabel, 1, 1},   {P::PressureLabel, 1, 2},   {P::PressureLabel, 2, 3},
+        {P::Leader, 2, 3},          {P::InclinationText, 0, 4}, {P::InclinationLine, 0, 4},
+        {P::SpreadLine, 1, 0},
+    };
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::ReactionOwnership(f, drawn), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    EXPECT_EQ(faults.textPairs, 0) << all;
+    // The spread line through "p=1", θ's own line through θ.
+    EXPECT_EQ(faults.crossings, 2) << all;
+    EXPECT_EQ(faults.byFault.at("lines through texts: a spread line"), 1) << all;
+    EXPECT_EQ(faults.byFault.at("lines through texts: θ's line"), 1) << all;
+    // "p=2" nearer to layer 2's diagram (5) than to its own corner (35.4); "p=3" on a leader of
+    // hypot(410, 805) = 903 units. "p=1" and θ stand by what they name.
+    EXPECT_EQ(faults.far, 2) << all;
+    EXPECT_EQ(faults.byFault.at("far labels: a label nearer to another part (a pressure label)"), 1) << all;
+    EXPECT_EQ(faults.byFault.at("far labels: a label's leader too long (a pressure label)"), 1) << all;
+    EXPECT_NE(all.find("\"p=2\" (a pressure label of layer 1) stands nearer to a diagram's edge of layer 2 (5 units) than to what it names (35)"),
+              std::string::npos) << all;
+    EXPECT_NE(all.find("\"p=3\" (a pressure label of layer 2) stands on a leader 903 units long"), std::string::npos) << all;
+    // The leader that starts inside "p=3" near its border: excused once, as its own.
+    EXPECT_EQ(excused, (figure_geometry::Excused{{"a label's own leader ending at it", 1}}));
+    // Without the engine's account, the default: the leader too ends at its text; the two
+    // lines through texts are faults; no label is known to name anything.
+    excused.clear();
+    const test::FigureFaults plain = test::figureFaults(f, test::FigureOwnership(f), excused);
+    EXPECT_EQ(plain.crossings, 2);
+    EXPECT_EQ(plain.far, 0);
+    EXPECT_EQ(excused, (figure_geometry::Excused{{"a leader ending at its text", 1}}));
+    // A line through a text that merely starts at its border is no leader to it.
+    f.records[6] = line(2010, 495, 2060, 470);
+    excused.clear();
+    EXPECT_EQ(test::figureFaults(f, test::FigureOwnership(f), excused).crossings, 3);
+}
+
+// Both checks of the ground-reaction figures (the sweep's and the named designs'), on a figure
+// drawn by hand: a leader from a dimension arrow inside another layer's diagram crosses that
+// diagram to get out (no fault) but no further one; a band's label at equal gaps from its band's
+// top edge and the base diagram's, on which it runs, stands with its own.
+TEST(FigureSweep, TheChecksLetALeaderOutOfTheDiagramThatHoldsItsPartAndALabelNameCoincidentParts) {
+    using P = FigurePart;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::FigureRecord{viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}}; };
+    auto arrow = [](int x1, int x2, int y) { return viewer::FigureRecord{viewer::ArrowRecord{{x1, y}, {x2, y}, 25, 12, 2}}; };
+    auto text = [](int x, int y, const char* t) { return viewer::FigureRecord{viewer::TextRecord{{x, y}, 50, 50, 0, 0, t}}; };
+    viewer::Figure f;
+    f.name = "JIB00A.PZK";
+    f.heightUnits = 3000;
+    std::vector<DrawnRecord> drawn;
+    auto ring = [&](int l, int t, int r, int b, int layer) {
+        for (const auto& e : {line(l, t, r, t), line(r, t, r, b), line(r, b, l, b), line(l, b, l, t)})
+            f.records.push_back(e), drawn.push_back({P::Diagram, layer, 0});
+    };
+    auto add = [&](viewer::FigureRecord r, P part, int layer, int group) { f.records.push_back(r), drawn.push_back({part, layer, group}); };
+    ring(1000, 1000, 1800, 1400, 2);   // layer 2's diagram
+    ring(2000, 1000, 2600, 1400, 3);   // layer 3's
+    // Layer 1's dimensions, their arrows inside layer 2's diagram: "3.229m" below it on a
+    // leader across its bottom edge; "1.000m" inside layer 3's, its leader across the edges of
+    // both (hypot(270, 60) = 277 long).
+    add(arrow(1200, 1300, 1200), P::DimensionArrow, 1, 1);
+    add(text(1150, 1550, "3.229m"), P::DimensionText, 1, 1);
+    add(line(1250, 1200, 1250, 1500), P::Leader, 1, 1);
+    add(arrow(1700, 1780, 1300), P::DimensionArrow, 1, 2);
+    add(text(2050, 1250, "1.000m"), P::DimensionText, 1, 2);
+    add(line(1780, 1300, 2050, 1240), P::Leader, 1, 2);
+    // The base diagram (layer 0) and a band of layer 1 whose top edge runs on its top edge; the
+    // band's label 40 above both.
+    ring(500, 2000, 1500, 2300, 0);
+    ring(800, 2000, 1200, 2100, 4);
+    add(text(950, 1960, "ｑ=1.0"), P::PressureLabel, 4, 3);
+
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::ReactionOwnership(f, drawn), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    EXPECT_EQ(faults.textPairs + faults.crossings, 0) << all;
+    EXPECT_EQ(faults.far, 1) << all;
+    EXPECT_NE(all.find("\"1.000m\" (a dimension text of layer 1)'s leader crosses the diagram of layer 3"), std::string::npos) << all;
+
+    const std::vector<std::string> rules = test::ReactionLabelRules(f, drawn).faults();
+    std::string named;
+    for (const std::string& l : rules) named += l + "\n";
+    EXPECT_EQ(rules, (std::vector<std::string>{"\"1.000m\" has a leader across another diagram"})) << named;
+}
+
+// The check of the figures whose lists tell what each record is, on a figure drawn by hand:
+// a free text's own leader ending at it is excused; a text beyond reach of what it names, or
+// nearer to what another of its family names, or on a leader longer than kLeaderReach, is a
+// fault. Text areas: 25 units a character, 50 high above the anchor.
+TEST(FigureSweep, TheRolesChecksFindLabelsAwayFromWhatTheyName) {
+    using figure_geometry::RecordRole;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}; };
+    auto text = [](int x, int y, const char* t) { return viewer::TextRecord{{x, y}, 50, 50, 0, 0, t}; };
+    viewer::Figure f;
+    f.name = "SNAKA000.PZK";
+    f.records = {
+        line(1000, 1000, 1200, 1000),   // 0: the first dimension's line
+        line(1000, 1150, 1200, 1150),   // 1: the second's, 150 below
+        text(1050, 1130, "1.000"),      // 2: x 1050..1175, y 1080..1130: 20 above the second line, 80 below the first
+        text(1050, 1400, "2.000"),      // 3: 200 below its own line (the second)
+        text(2000, 1000, "3.000"),      // 4: on a leader
+        line(1200, 1000, 2003, 990),    // 5: its leader from the first line, 803 long, ending just inside its box
+    };
+    figure_geometry::FigureRoles roles;
+    roles.roles.resize(f.records.size());
+    const figure_geometry::Part first = {{1000, 1000, 1200, 1000}}, second = {{1000, 1150, 1200, 1150}};
+    for (const auto& [i, part] : {std::pair{2, first}, std::pair{3, second}, std::pair{4, first}}) {
+        roles.roles[i].kind = RecordRole::Free;
+        roles.roles[i].names = part;
+        roles.roles[i].family = 1;
+    }
+    roles.roles[5].kind = RecordRole::Leader;
+    roles.roles[5].text = 4;
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::RolesOwnership(f, roles), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    EXPECT_EQ(faults.textPairs + faults.crossings, 0) << all;
+    EXPECT_EQ(excused, (figure_geometry::Excused{{"a free text's own leader ending at it", 1}}));
+    EXPECT_EQ(faults.far, 3) << all;
+    EXPECT_NE(all.find("\"1.000\" stands nearer to what \"2.000\" names (20 units) than to what it names (80)"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"2.000\" stands 200 units from what it names"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"3.000\" stands on a leader 803 units long"), std::string::npos) << all;
+}
+
+// Designs drawn from the seed KZ_SWEEP_SEED (117), KZ_SWEEP_DESIGNS of them (200), each that the
+// design program or the engine refuses drawn again (counted, with why), and the designs named in
+// the issue of the placing: every figure of every kind stands clear (no text over another, no
+// line through a text but its own); labels far from what they name are counted and printed, and
+// fail the sweep with KZ_SWEEP_NEAR=1. KZ_SWEEP_ONLY runs only the designs whose names hold it ("design 12", "30 m caisson"),
+// KZ_SWEEP_FIRST starts at another design number, KZ_SWEEP_KEEP keeps each run's folder and
+// KZ_SWEEP_SHOW says how many faults of each kind to print (12).
+TEST(FigureSweep, EveryFigureOfRandomAndNamedDesignsStandsClear) {
+    const auto started = std::chrono::steady_clock::now();
+    const std::uint64_t seed = envNumber("KZ_SWEEP_SEED", 117);
+    const int count = static_cast<int>(envNumber("KZ_SWEEP_DESIGNS", 200));
+    const int first = static_cast<int>(envNumber("KZ_SWEEP_FIRST", 0));
+    const int shown = static_cast<int>(envNumber("KZ_SWEEP_SHOW", 12));
+    const char* only = std::getenv("KZ_SWEEP_ONLY");
+    const char* keep = std::getenv("KZ_SWEEP_KEEP");
+    std::cout << "[ sweep    ] seed " << seed << ", designs " << first << " to " << first + count - 1 << "\n";
+    StrictResult r;
+    test::DrawnReactionFigures drawn;
+    test::FigureRolesOfARun roles;   // of each run, cleared before the next
+    for (const Design& v : namedDesigns()) {
+        if (only && v.name.find(only) == std::string::npos) continue;
+        SCOPED_TRACE(v.name);
+        DataSet ds;
+        ASSERT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(v.example) + ".QJ3")).ok());
+        v.change(ds);
+        test::ScratchFolder folder;
+        test::EngineRun run;
+        roles.clear();
+        EXPECT_EQ(runDesign(ds, folder, drawn, run), 0) << v.name;
+        if (run.exitCode != 0) continue;
+        if (keep) fs::copy(folder.path(), fs::path(keep) / v.name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        checkRun(v.name, v.example, folder.path(), drawn, roles, r, shown);
+    }
+    const test::RandomDesigns designs(seed);
+    for (int i = first; i < first + count; ++i) {
+        for (int attempt = 0;; ++attempt) {
+            ASSERT_LT(attempt, 50) << "design " << i << " of seed " << seed << ": nothing the engine accepts";
+            test::RandomDesign d = designs.draw(i, attempt);
+            if (only && d.name.find(only) == std::string::npos && attempt == 0) break;
+            test::ScratchFolder folder;
+            test::installProgramFolder(folder);
+            std::string why = d.refusal.empty() ? test::designProgramRefusal(*d.data, folder.path()) : "editor: " + d.refusal;
+            test::EngineRun run;
+            roles.clear();
+            if (why.empty() && runDesign(*d.data, folder, drawn, run) != 0) {
+                why = "engine";
+                for (const auto& b : run.notifier.shown) why += ": " + b.caption + ": " + b.text;
+            }
+            if (!why.empty()) {
+                ++r.drawnAgain;
+                std::replace(why.begin(), why.end(), '\n', ' ');
+                ++r.refusals[why.substr(0, 160)];
+                continue;
+            }
+            if (keep) fs::copy(folder.path(), fs::path(keep) / d.name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            checkRun(d.name, d.described(), folder.path(), drawn, roles, r, shown);
+            break;
+        }
+    }
+    strictReport("random and named designs", r, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    EXPECT_GT(r.figures, 0);
+    EXPECT_EQ(strictFaultCount(r, envNumber("KZ_SWEEP_NEAR", 0) != 0), 0);
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
 // The ground-reaction figures of the bearing pages as the report viewer reads and draws
-// them, over a corpus of data sets made from the examples as a user would change them: no
-// text stands over another (but the centre-line mark's own two letters), no line, arrow or
-// mark crosses a text other than its own (the records the engine drew with it: a
-// dimension's arrow, extension lines and leader, a level's leader, the mark's centre line, a
-// label's leader; a pressure label's diagram edges at its corner; never θ's own line or arc)
-// but for the few kinds of a line of fixed place across a text of fixed place, each bound to
-// the record it names (see ReactionFigureCheck::allowance), and each label within reach of
-// what it names or joined to it by a leader. The engine tells which record drew each line
-// and text (its draft of the figure); the test prints how often each allowance was used.
+// them, over a corpus of data sets made from the examples as a user would change them, and
+// over the designs whose figures once could not be read: every text keeps the rules of
+// ReactionLabelRules (no text over another, no line through a text but its own, each label
+// with its own part of the figure). The engine tells which record drew each line and text
+// (its draft of the figure).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +24,7 @@
 #include "engine/example_run_test_support.h"
 #include "engine/stability/stability_records.h"
 #include "engine/figure_faults_test_support.h"
+#include "engine/reaction_label_rules_test_support.h"
 #include "figure_geometry/clashes/label_clashes.h"
 #include "platform/textfile.h"
 #include "viewer/figure.h"
@@ -41,36 +38,6 @@ namespace fs = std::filesystem;
 using viewer::TextRecord;
 
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
-
-std::string describe(const viewer::FigureRecord& rec) {
-    auto pt = [](viewer::Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; };
-    if (const auto* l = std::get_if<viewer::LineRecord>(&rec))
-        return pt(l->a) + "-" + pt(l->b) + " type " + std::to_string(l->type) + " width " + std::to_string(l->width);
-    if (const auto* a = std::get_if<viewer::ArrowRecord>(&rec)) return pt(a->a) + "-" + pt(a->b);
-    if (const auto* g = std::get_if<viewer::AngleRecord>(&rec)) return "at " + pt(g->vertex);
-    return {};
-}
-
-// The faults of one figure, one line each, `drawn` telling what drew each of its records.
-std::vector<std::string> faultsOf(const viewer::Figure& figure, const std::vector<DrawnRecord>& drawn,
-                                  test::Allowances& used) {
-    int pairs = 0, crossings = 0;
-    std::vector<std::string> out = test::ReactionFigureCheck(figure, drawn, used).faults(pairs, crossings);
-    // A dimension text on its row stands on its own arrow or beside it, never over (part of)
-    // another dimension's arrow of the row, where it would read as that arrow's value.
-    for (std::size_t i = 0; i < figure.records.size(); ++i) {
-        const auto* t = std::get_if<TextRecord>(&figure.records[i]);
-        if (!t || drawn[i].part != FigurePart::DimensionText) continue;
-        const int l = t->at.x, rr = t->at.x + figure_geometry::textLength(t->text, t->w);
-        for (std::size_t k = 0; k < figure.records.size(); ++k) {
-            const auto* a = std::get_if<viewer::ArrowRecord>(&figure.records[k]);
-            if (!a || drawn[k].group == drawn[i].group || a->a.y != t->at.y + 5 || a->b.y != a->a.y) continue;
-            if (std::min(a->a.x, a->b.x) >= rr || std::max(a->a.x, a->b.x) <= l) continue;
-            out.push_back("\"" + t->text + "\" stands over the arrow " + describe(figure.records[k]) + " of another dimension");
-        }
-    }
-    return out;
-}
 
 // The ground-reaction figures that the bearing pages of the run in `folder` name, read as
 // the viewer reads them.
@@ -249,50 +216,66 @@ const std::vector<DataSetVariant>& corpus() {
     return variants;
 }
 
+// The ground-reaction figures of one run with what drew each of their records (none for
+// the friction-angle chart of the page, which the engine draws without a draft).
+struct DesignFigures {
+    std::vector<viewer::Figure> figures;
+    std::vector<std::vector<DrawnRecord>> drawn;
+};
+
+// Runs the example changed by `change` and reads its ground-reaction figures.
+DesignFigures runDesign(const char* example, const std::function<void(design::DataSet&)>& change, const std::string& name) {
+    DesignFigures out;
+    design::DataSet ds;
+    EXPECT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(example) + ".QJ3")).ok());
+    change(ds);
+    test::ScratchFolder folder;
+    test::installProgramFolder(folder);
+    const auto table = platform::readTextLines(test::fixturePath("anchor_products/TIBULANK.DAT"));
+    if (table && ds.anchor.anchorCheck == 1) folder.write("TIBULANK.DAT", *table);
+    test::writeConditionFiles(folder, ds, "corpus");
+    test::DrawnReactionFigures drawn;
+    test::EngineRun run;
+    const int status = run.run(folder);
+    drawn.sync();
+    std::string boxes;
+    for (const auto& b : run.notifier.shown) boxes += b.caption + ": " + b.text + "\n";
+    EXPECT_EQ(status, 0) << boxes;
+    // KZ_CORPUS_KEEP names a folder that keeps each run's folder, for a look in the viewer.
+    if (const char* keep = std::getenv("KZ_CORPUS_KEEP"))
+        fs::copy(folder.path(), fs::path(keep) / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (viewer::Figure& f : bearingFigures(folder.path())) {
+        const auto* parts = f.name.rfind("JIBF", 0) == 0 ? nullptr : drawn.take(f);
+        EXPECT_TRUE(parts || f.name.rfind("JIBF", 0) == 0) << f.source << ": not among the figures the engine drew";
+        out.drawn.push_back(parts ? *parts : std::vector<DrawnRecord>{});
+        out.figures.push_back(std::move(f));
+    }
+    EXPECT_FALSE(out.figures.empty());
+    return out;
+}
+
+// The faults of a figure of the run, one line each.
+std::vector<std::string> faultsOf(const DesignFigures& run, std::size_t n) {
+    const viewer::Figure& f = run.figures[n];
+    // The friction-angle chart of the page: its texts clear of each other.
+    if (f.name.rfind("JIBF", 0) == 0) return test::textsOverTexts(f);
+    if (run.drawn[n].size() != f.records.size()) return {"not among the figures the engine drew"};
+    return test::ReactionLabelRules(f, run.drawn[n]).faults();
+}
+
 TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
     std::map<std::string, int> seen;   // traits over the corpus
     int figures = 0, faults = 0;
     std::string faultsBySet;
-    test::Allowances used;
-    test::DrawnReactionFigures drawn;
     for (const DataSetVariant& v : corpus()) {
         SCOPED_TRACE(v.name);
-        design::DataSet ds;
-        ASSERT_TRUE(design::loadProjectData(ds, fs::path(KZ_SOURCE_DIR) / "examples" / (std::string(v.example) + ".QJ3")).ok());
-        v.change(ds);
-        test::ScratchFolder folder;
-        test::installProgramFolder(folder);
-        const auto table = platform::readTextLines(test::fixturePath("anchor_products/TIBULANK.DAT"));
-        if (table && ds.anchor.anchorCheck == 1) folder.write("TIBULANK.DAT", *table);
-        test::writeConditionFiles(folder, ds, "corpus");
-        test::EngineRun run;
-        drawn.clear();
-        const int status = run.run(folder);
-        drawn.sync();
-        std::string boxes;
-        for (const auto& b : run.notifier.shown) boxes += b.caption + ": " + b.text + "\n";
-        ASSERT_EQ(status, 0) << boxes;
-        // KZ_CORPUS_KEEP names a folder that keeps each run's folder, for a look in the viewer.
-        if (const char* keep = std::getenv("KZ_CORPUS_KEEP"))
-            fs::copy(folder.path(), fs::path(keep) / v.name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        const auto found = bearingFigures(folder.path());
-        EXPECT_FALSE(found.empty());
+        const DesignFigures run = runDesign(v.example, v.change, v.name);
         const int before = faults;
-        for (const viewer::Figure& f : found) {
+        for (std::size_t n = 0; n < run.figures.size(); ++n) {
             ++figures;
-            for (const std::string& t : traitsOf(f)) ++seen[t];
-            // The friction-angle chart of the page: its texts clear of each other.
-            if (f.name.rfind("JIBF", 0) == 0) {
-                for (const std::string& fault : test::textsOverTexts(f))
-                    if (++faults <= 200) ADD_FAILURE() << f.source << ": " << fault;
-                continue;
-            }
-            const auto* parts = drawn.take(f);
-            EXPECT_TRUE(parts) << f.source << ": not among the figures the engine drew";
-            if (!parts) continue;
-            for (const std::string& fault : faultsOf(f, *parts, used)) {
-                if (++faults <= 200) ADD_FAILURE() << f.source << ": " << fault;
-            }
+            for (const std::string& t : traitsOf(run.figures[n])) ++seen[t];
+            for (const std::string& fault : faultsOf(run, n))
+                if (++faults <= 200) ADD_FAILURE() << v.name << ", " << run.figures[n].source << ": " << fault;
         }
         if (faults > before) faultsBySet += std::string(v.name) + " " + std::to_string(faults - before) + "; ";
     }
@@ -305,7 +288,61 @@ TEST(ReactionFiguresRun, ACorpusOfDataSetsDrawsEveryTextClear) {
           "layers 1 and 2", "narrow base", "tsunami push", "tsunami pull", "anchor", "finite upper layer"})
         EXPECT_GT(seen[wanted], 0) << "no figure of the corpus shows: " << wanted << " (" << traits << ")";
     std::cout << "[ corpus   ] " << corpus().size() << " data sets, " << figures << " figures: " << traits << "\n";
-    for (const auto& [name, n] : used) std::cout << "[ allowed  ]   " << name << ": " << n << "\n";
+}
+
+// Designs whose figures could once not be read, each with the figure and the text that showed
+// it: in each, every text of every figure keeps every rule (the text that showed it among them).
+TEST(ReactionFiguresRun, TheDesignsOnceUnreadableDrawEveryTextClear) {
+    using D = design::DataSet;
+    const struct {
+        const char* name;
+        const char* example;
+        std::function<void(D&)> change;
+        const char* figure;
+        const char* text;   // the start of the text
+    } designs[] = {
+        // The spread line from the corner ran through the "kN" of p1.
+        {"caisson_breakwater", "caisson_breakwater", [](D&) {}, "JIB00A", "p\\D1=664.494"},
+        // θ's own leader struck θ.
+        {"H 9 m, mound 0.5 m over 0.5 m of sand", "caisson_breakwater", [](D& d) { waves(d, 9.0, 16.2), ground(d, 2, 0.5, 0.5); },
+         "JIB00A", "θ="},
+        // Layer 1's p1' stood off the figure on a leader too long, and on one across layer 2's
+        // diagram.
+        {"H 9 m, mound 0.5 m over 0.5 m of sand", "caisson_breakwater", [](D& d) { waves(d, 9.0, 16.2), ground(d, 2, 0.5, 0.5); },
+         "JIB00A", "p\\D1'="},
+        {"H 9 m, mound 0.5 m over 0.5 m of sand", "caisson_breakwater", [](D& d) { waves(d, 9.0, 16.2), ground(d, 2, 0.5, 0.5); },
+         "JIB06A", "p\\D1'="},
+        // Layer 2's p2' stood far beyond the level column, with no leader. (p2 = 0 at the base:
+        // at the top of layer 2 only the overburden, 10 kN/m3 over 0.5 + 0.2 m: 7.000.)
+        {"H 9 m, mound 0.5 m over 0.2 m of sand", "caisson_breakwater", [](D& d) { waves(d, 9.0, 16.2), ground(d, 2, 0.5, 0.2); },
+         "JIB00A", "p\\D2'=7.000"},
+        // The lower layer's p2' stood among the top diagram's texts, the upper layer's beside the
+        // lower diagram (p2 = 0: the overburden alone, 10 kN/m3 over 4 m and over 4 + 3 m).
+        {"H 8 m, mound 4 m over 3 m of sand", "caisson_breakwater", [](D& d) { waves(d, 8.0, 14.4), ground(d, 2, 4.0, 3.0); },
+         "JIB06A", "p\\D2'=70.000"},
+        {"H 8 m, mound 4 m over 3 m of sand", "caisson_breakwater", [](D& d) { waves(d, 8.0, 14.4), ground(d, 2, 4.0, 3.0); },
+         "JIB06A", "p\\D2'=40.000"},
+        // The wall's lines and the anchor ran through the anchor's name.
+        {"anchored", "caisson_breakwater", [](D& d) { anchored(d); }, "JIB00A", "グラウンドアンカー"},
+        // The e and b' arrows ran through p2's digits.
+        {"H 1 m, base 9.2 m, reversed", "caisson_breakwater",
+         [](D& d) { waves(d, 1.0, 1.8), reactionWidth(d, 9.2), d.conditions.negativeEccentricityReaction = 1, trough(d); },
+         "JIB00A", "p\\D2=0.000"},
+    };
+    for (const auto& design : designs) {
+        SCOPED_TRACE(design.name);
+        const DesignFigures run = runDesign(design.example, design.change, design.name);
+        bool found = false;
+        for (std::size_t n = 0; n < run.figures.size(); ++n) {
+            const viewer::Figure& f = run.figures[n];
+            const std::vector<std::string> faults = faultsOf(run, n);
+            if (f.name == std::string(design.figure) + ".PZK")
+                for (const auto& r : f.records)
+                    if (const auto* t = std::get_if<TextRecord>(&r); t && startsWith(t->text, design.text)) found = true;
+            for (const std::string& fault : faults) ADD_FAILURE() << design.name << ", " << f.source << ": " << fault;
+        }
+        EXPECT_TRUE(found) << design.figure << " holds no text \"" << design.text << "...\"";
+    }
 }
 
 }  // namespace

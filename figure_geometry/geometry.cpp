@@ -52,6 +52,37 @@ double penMm(int code) {
     }
 }
 
+double figureMmPerUnit(int extentX, int heightUnits) {
+    const int width = std::max(kFigureWidthUnits, extentX + 100);
+    double s = kFigureWidthMm / width;
+    if (heightUnits > 0 && heightUnits * s > kFigureHeightMm) s = kFigureHeightMm / heightUnits;
+    return s;
+}
+
+double figureUnitsPerMm(int extentX, int heightUnits) {
+    const double mm = figureMmPerUnit(extentX, heightUnits);
+    return mm == kFigureWidthMm / kFigureWidthUnits ? kFigureUnitsPerMm : 1 / mm;
+}
+
+void extendBy(Point& e, const FigureRecord& record) {
+    auto take = [&](Point p) { e.x = std::max(e.x, p.x), e.y = std::max(e.y, p.y); };
+    if (const auto* l = std::get_if<LineRecord>(&record)) {
+        take(l->a), take(l->b);
+    } else if (const auto* d = std::get_if<PolygonRecord>(&record)) {
+        for (const Point q : d->points) take(q);
+    } else if (const auto* t = std::get_if<TextRecord>(&record)) {
+        take(t->at);
+    } else if (const auto* a = std::get_if<ArrowRecord>(&record)) {
+        take(a->a), take(a->b);
+    } else if (const auto* g = std::get_if<AngleRecord>(&record)) {
+        take(g->a), take(g->vertex), take(g->b);
+    } else if (const auto* c = std::get_if<CircleRecord>(&record)) {
+        take({c->centre.x + c->radius, c->centre.y + c->radius});
+    } else if (const auto* m = std::get_if<ImageRecord>(&record)) {
+        take(m->at), take({m->at.x + m->w, m->at.y + m->h});
+    }
+}
+
 double halfPen(int code, double unitsPerMm) { return penMm(code) * unitsPerMm / 2; }
 
 std::array<Corner, 4> LabelArea::corners() const {
@@ -167,16 +198,28 @@ std::vector<Stroke> strokesOf(const FigureRecord& rec, double unitsPerMm) {
     return out;
 }
 
+void setLineStroke(const LineRecord& l, double unitsPerMm, Stroke& out) {
+    out.kind = l.colour == Colour{0x70, 0x70, 0x70} ? Stroke::Hatch : Stroke::Line;
+    out.points.assign({{double(l.a.x), double(l.a.y)}, {double(l.b.x), double(l.b.y)}});
+    out.closed = out.filled = false;
+    out.halfPen = halfPen(l.width, unitsPerMm);
+}
+
+void setPolygonStroke(const PolygonRecord& d, double unitsPerMm, Stroke& out) {
+    out.kind = Stroke::Outline;
+    out.points.clear();
+    for (const Point p : d.points) out.points.push_back({double(p.x), double(p.y)});
+    out.closed = true;
+    out.filled = false;
+    out.halfPen = halfPen(d.lineWidth, unitsPerMm);
+}
+
 void appendStrokes(const FigureRecord& rec, double unitsPerMm, std::vector<Stroke>& out) {
     auto pt = [](Point p) { return Corner{double(p.x), double(p.y)}; };
     if (auto l = std::get_if<LineRecord>(&rec)) {
-        const Stroke::Kind kind = l->colour == Colour{0x70, 0x70, 0x70} ? Stroke::Hatch : Stroke::Line;
-        out.push_back({kind, {pt(l->a), pt(l->b)}, false, false, halfPen(l->width, unitsPerMm)});
+        setLineStroke(*l, unitsPerMm, out.emplace_back());
     } else if (auto d = std::get_if<PolygonRecord>(&rec)) {
-        Stroke s{Stroke::Outline, {}, true, false, halfPen(d->lineWidth, unitsPerMm)};
-        s.points.reserve(d->points.size());
-        for (Point p : d->points) s.points.push_back(pt(p));
-        if (!s.points.empty()) out.push_back(std::move(s));
+        if (!d->points.empty()) setPolygonStroke(*d, unitsPerMm, out.emplace_back());
     } else if (auto a = std::get_if<ArrowRecord>(&rec)) {
         out.push_back({Stroke::Arrow, {pt(a->a), pt(a->b)}, false, false, halfPen(2, unitsPerMm)});
         auto head = [&](Point tip, Point from) {

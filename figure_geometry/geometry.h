@@ -19,6 +19,18 @@ namespace figure_geometry {
 inline constexpr int kFigureWidthUnits = 4200;
 inline constexpr double kFigureWidthMm = 180;
 inline constexpr double kFigureUnitsPerMm = kFigureWidthUnits / kFigureWidthMm;
+// The most height a figure takes on a sheet: the body of an A4 sheet (297 mm less its margins
+// of 10 mm, a header of two rows of 4.6 mm and a rule, a footer of one row) less three rows for
+// a heading above the figure.
+inline constexpr double kFigureHeightMm = 297.0 - 10.0 - 10.0 - (2 * 4.6 + 2) - (4.6 + 1) - 3 * 4.6;
+// The millimetres of the sheet per drawing unit at which a figure is drawn whose records reach
+// `extentX` to the right and which is `heightUnits` high: its width (at least
+// kFigureWidthUnits, else its extent and a margin of 100) fills kFigureWidthMm, unless its
+// height would then take more than kFigureHeightMm.
+double figureMmPerUnit(int extentX, int heightUnits);
+// The drawing units per millimetre of the same figure: kFigureUnitsPerMm itself where the figure
+// is drawn at the usual scale.
+double figureUnitsPerMm(int extentX, int heightUnits);
 
 // The pen of a line width code, in millimetres, and half of it in drawing units.
 double penMm(int widthCode);
@@ -102,6 +114,11 @@ Arc arcOf(const AngleRecord& mark);
 inline constexpr int kArcPieces = 32;
 std::vector<std::array<double, 4>> arcChords(const Arc& arc);
 
+// Extends `extent` to the farthest right and down that the record reaches, as a figure's extent
+// is measured: its points (a text its anchor, a circle its centre and radius, an image its
+// rectangle's corners).
+void extendBy(Point& extent, const FigureRecord& record);
+
 // The segments a record draws, with the half pen of each: a line or an arrow's shaft, the
 // sides of arrow heads, the chords of an arc or a circle, a polygon's outline. `text` and
 // `image` records draw none. `filled` tells the closed shapes (arrow heads, a filled circle)
@@ -115,6 +132,10 @@ struct Stroke {
 std::vector<Stroke> strokesOf(const FigureRecord& record, double unitsPerMm = kFigureUnitsPerMm);
 // The same, appended to `out`.
 void appendStrokes(const FigureRecord& record, double unitsPerMm, std::vector<Stroke>& out);
+// The stroke of a line record, set into `out` (the storage of its points kept).
+void setLineStroke(const LineRecord& line, double unitsPerMm, Stroke& out);
+// The outline of a polygon record, the same way.
+void setPolygonStroke(const PolygonRecord& polygon, double unitsPerMm, Stroke& out);
 
 // Whether the stroke passes through the area (or, filled, holds its centre).
 bool strokeCrosses(const Stroke& stroke, const LabelArea& area);

@@ -9,7 +9,7 @@ namespace figure_geometry {
 namespace {
 
 // Whether a text's angle is a whole quarter turn: its area is then its upright box.
-bool upright(const LabelArea& a) { return std::fmod(std::fabs(a.angle), 90.0) == 0; }
+bool upright(const LabelArea& a) { return a.angle == 0 || a.angle == 90 || std::fmod(std::fabs(a.angle), 90.0) == 0; }
 
 // The scenes this thread keeps to lend; a few, as placings seldom nest.
 constexpr std::size_t kSparedScenes = 4;
@@ -31,9 +31,21 @@ void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) 
         if (t->text.find_first_not_of(' ') != std::string::npos) addText(labelArea(*t), owner);
         return;
     }
+    // Lines, most of a figure's records, and polygons without a stroke of their own.
+    if (const auto* l = std::get_if<LineRecord>(&record)) {
+        setLineStroke(*l, unitsPerMm, line_);
+        addPieces(line_, owner, false);
+        return;
+    }
+    if (const auto* d = std::get_if<PolygonRecord>(&record)) {
+        if (d->points.empty()) return;
+        setPolygonStroke(*d, unitsPerMm, line_);
+        addPieces(line_, owner, false);
+        return;
+    }
     strokes_.clear();
     appendStrokes(record, unitsPerMm, strokes_);
-    for (Stroke& s : strokes_) addStroke(std::move(s), owner);
+    for (Stroke& s : strokes_) addPieces(s, owner, true);
 }
 
 Scene::Item Scene::textItem(const LabelArea& area, int owner) {
@@ -67,7 +79,20 @@ Scene::Item Scene::strokeItem(Stroke stroke, int owner) {
 Scene::Item& Scene::newItem(int owner) {
     Item& item = items_.emplace_back();
     item.owner = owner;
+    if (!sparePoints_.empty()) {
+        item.stroke.points = std::move(sparePoints_.back());
+        sparePoints_.pop_back();
+    }
     return item;
+}
+
+void Scene::spareFrom(std::size_t from) {
+    for (std::size_t i = from; i < items_.size(); ++i) {
+        std::vector<Corner>& points = items_[i].stroke.points;
+        if (points.capacity() == 0) continue;
+        points.clear();
+        sparePoints_.push_back(std::move(points));
+    }
 }
 
 void Scene::addText(const LabelArea& area, int owner) {
@@ -75,7 +100,9 @@ void Scene::addText(const LabelArea& area, int owner) {
     index(items_.size() - 1);
 }
 
-void Scene::addStroke(Stroke stroke, int owner) {
+void Scene::addStroke(Stroke stroke, int owner) { addPieces(stroke, owner, true); }
+
+void Scene::addPieces(Stroke& stroke, int owner, bool take) {
     if (stroke.points.empty()) return;
     const std::size_t n = stroke.points.size();
     // A line is kept in pieces no longer than four cells: a long sloping line's box would
@@ -84,9 +111,19 @@ void Scene::addStroke(Stroke stroke, int owner) {
         (n == 2 && !stroke.closed &&
          withinLength(stroke.points[1].first - stroke.points[0].first, stroke.points[1].second - stroke.points[0].second,
                       4 * kCell))) {
-        Item& item = newItem(owner);
-        item.stroke = std::move(stroke);
-        setBox(item);
+        if (take) {
+            Item& item = items_.emplace_back();
+            item.owner = owner;
+            item.stroke = std::move(stroke);
+        } else {
+            Item& item = newItem(owner);
+            item.stroke.kind = stroke.kind;
+            item.stroke.points.assign(stroke.points.begin(), stroke.points.end());
+            item.stroke.closed = stroke.closed;
+            item.stroke.filled = stroke.filled;
+            item.stroke.halfPen = stroke.halfPen;
+        }
+        setBox(items_.back());
         index(items_.size() - 1);
         return;
     }
@@ -99,8 +136,8 @@ void Scene::addStroke(Stroke stroke, int owner) {
             const double u = double(k) / pieces, v = double(k + 1) / pieces;
             Item& item = newItem(owner);
             item.stroke.kind = stroke.kind;
-            item.stroke.points = {{a.first + u * (b.first - a.first), a.second + u * (b.second - a.second)},
-                                  {a.first + v * (b.first - a.first), a.second + v * (b.second - a.second)}};
+            item.stroke.points.assign({{a.first + u * (b.first - a.first), a.second + u * (b.second - a.second)},
+                                       {a.first + v * (b.first - a.first), a.second + v * (b.second - a.second)}});
             item.stroke.halfPen = stroke.halfPen;
             setBox(item);
             index(items_.size() - 1);
@@ -131,6 +168,7 @@ void Scene::clear() {
         std::fill(seen_.begin(), seen_.end(), 0u);
         stamp_ = 0;
     }
+    spareFrom(0);
     items_.clear();
     entries_.clear();
     heads_.clear();
@@ -152,6 +190,7 @@ void Scene::truncate(std::size_t count) {
     std::size_t kept = entries_.size();
     while (kept > 0 && entries_[kept - 1].item >= count) --kept;
     entries_.resize(kept);
+    spareFrom(count);
     items_.resize(std::min(count, items_.size()));
 }
 

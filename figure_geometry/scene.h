@@ -121,8 +121,14 @@ private:
     static int column(double v) { return std::min(cellOf(v), kColumns - 1); }
     static int rowOf(double v) { return std::min(cellOf(v), kMaxRows - 1); }
     void index(std::size_t item);
-    // Appends an item of the owner, its box still to be set.
+    // Appends an item of the owner, its box still to be set; its stroke's points, empty, in
+    // the storage of an item given up before where there is one.
     Item& newItem(int owner);
+    // Adds a stroke as items: whole, or a long line in pieces (`take`: its points may be
+    // taken, else they are copied).
+    void addPieces(Stroke& stroke, int owner, bool take);
+    // Keeps the storage of the points of the items from `from` on, which are given up.
+    void spareFrom(std::size_t from);
     static void setBox(Item& item);
     template <class Visit>
     void visitNear(const LabelArea& area, double room, Visit visit) const {
@@ -141,6 +147,10 @@ private:
     std::vector<int> heads_;
     std::vector<Entry> entries_;
     std::vector<Stroke> strokes_;   // a record's strokes while it is added
+    Stroke line_;                   // a line or polygon record's stroke while it is added
+    // The storage of the points of items given up, for the items to come: the figures of a
+    // run, one after another in a lent scene, do not each allocate theirs afresh.
+    std::vector<std::vector<Corner>> sparePoints_;
     int rows_ = 0;
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;

@@ -1,6 +1,8 @@
 #include "figure_geometry/text_cells.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/cp932.h"
 
@@ -10,13 +12,20 @@ namespace {
 
 int cp932CellsOf(std::string_view ch) {
     if (static_cast<unsigned char>(ch[0]) < 0x80) return 1;
-    thread_local std::unordered_map<std::string, int> cache;
-    const std::string key(ch);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    const int w = platform::cp932Width(key) >= 2 ? 2 : 1;
-    cache.emplace(key, w);
-    return w;
+    // One character is at most four bytes: their number as the key of a cache of widths, found
+    // at the slot its hash names (a character met again, as most are, finds its width there).
+    if (ch.size() > 4) return platform::cp932Width(ch) >= 2 ? 2 : 1;
+    std::uint32_t key = 0;
+    for (const char c : ch) key = key << 8 | static_cast<unsigned char>(c);
+    struct Slot {
+        std::uint32_t key = 0;   // 0: empty (no character's bytes are all zero)
+        int width = 0;
+    };
+    constexpr std::size_t kSlots = 1024;
+    thread_local std::array<Slot, kSlots> cache{};
+    Slot& slot = cache[(key * 2654435761u) >> 22];
+    if (slot.key != key) slot = {key, platform::cp932Width(ch) >= 2 ? 2 : 1};
+    return slot.width;
 }
 
 // Walks the characters of a figure text: `take` gets each character with its shift.
@@ -72,6 +81,11 @@ int cellCount(const std::vector<Cell>& cells) {
 
 TextExtent figureTextExtent(std::string_view utf8) {
     TextExtent e;
+    // Most texts are plain ASCII (values, units, letters): a cell each.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\\'; })) {
+        e.cells = static_cast<int>(utf8.size());
+        return e;
+    }
     walkFigureText(utf8, [&](std::string_view ch, Shift shift) {
         e.cells += cp932CellsOf(ch);
         e.lowered = e.lowered || shift == Shift::Sub;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 
+#include "figure_geometry/geometry.h"
 #include "platform/cp932.h"
 #include "platform/files.h"
 #include "platform/letter_case.h"
@@ -92,16 +93,6 @@ bool isNameLine(const std::string& line) {
     return t.size() > 4 && upper(t.substr(t.size() - 4)) == ".PZK";
 }
 
-// Widens the extent `e` to take in the points of a record.
-void extendBy(Point& e, const FigureRecord& r);
-void extendByRecord(Point& e, const LineRecord& r);
-void extendByRecord(Point& e, const PolygonRecord& r);
-void extendByRecord(Point& e, const TextRecord& r);
-void extendByRecord(Point& e, const ArrowRecord& r);
-void extendByRecord(Point& e, const AngleRecord& r);
-void extendByRecord(Point& e, const CircleRecord& r);
-void extendByRecord(Point& e, const ImageRecord& r);
-
 std::string trimmed(const std::string& s) { return std::string(trimmedView(s)); }
 
 }  // namespace
@@ -154,7 +145,7 @@ void readFigures(const Lines& lines, std::size_t from, std::size_t n, const std:
         // Without `keepRecords` only the extent of the records is kept.
         auto record = [&](auto&& r) {
             if (keepRecords) fig.records.emplace_back(std::move(r));
-            else extendByRecord(fig.extentOnFile, r);
+            else figure_geometry::extendBy(fig.extentOnFile, FigureRecord(std::move(r)));
         };
         i += 2;
         while (i < n) {
@@ -368,45 +359,9 @@ std::vector<Figure> parseFigures(const std::vector<std::string>& lines, const st
 Point figureExtent(const Figure& figure) {
     if (figure.recordsOnFile) return figure.extentOnFile;
     Point e;
-    for (const FigureRecord& r : figure.records) extendBy(e, r);
+    for (const FigureRecord& r : figure.records) figure_geometry::extendBy(e, r);
     return e;
 }
-
-namespace {
-
-void take(Point& e, Point p) {
-    e.x = std::max(e.x, p.x);
-    e.y = std::max(e.y, p.y);
-}
-
-void extendByRecord(Point& e, const LineRecord& l) {
-    take(e, l.a);
-    take(e, l.b);
-}
-void extendByRecord(Point& e, const PolygonRecord& p) {
-    for (Point q : p.points) take(e, q);
-}
-void extendByRecord(Point& e, const TextRecord& t) { take(e, t.at); }
-void extendByRecord(Point& e, const ArrowRecord& a) {
-    take(e, a.a);
-    take(e, a.b);
-}
-void extendByRecord(Point& e, const AngleRecord& g) {
-    take(e, g.a);
-    take(e, g.vertex);
-    take(e, g.b);
-}
-void extendByRecord(Point& e, const CircleRecord& c) { take(e, {c.centre.x + c.radius, c.centre.y + c.radius}); }
-void extendByRecord(Point& e, const ImageRecord& m) {
-    take(e, m.at);
-    take(e, {m.at.x + m.w, m.at.y + m.h});
-}
-
-void extendBy(Point& e, const FigureRecord& r) {
-    std::visit([&](const auto& record) { extendByRecord(e, record); }, r);
-}
-
-}  // namespace
 
 void FigureIndex::load(const fs::path& folder, std::vector<std::string>& notes) {
     folder_ = folder;

@@ -354,13 +354,9 @@ int figureHeightUnits(const Figure& figure) {
 }
 
 double figureScale(const Figure& figure) {
-    const int width = std::max(G::kFigureWidthUnits, figureExtent(figure).x + 100);
-    double s = G::kTextWidth / width;
     // Room for a main heading above it.
-    const double room = G::kBodyHeight - 3 * G::kRowPitch;
-    const int h = figureHeightUnits(figure);
-    if (h > 0 && h * s > room) s = room / h;
-    return s;
+    static_assert(G::kBodyHeight - 3 * G::kRowPitch == figure_geometry::kFigureHeightMm);
+    return figure_geometry::figureMmPerUnit(figureExtent(figure).x, figureHeightUnits(figure));
 }
 
 void layoutPages(Report& report, FormLibrary& forms, const SheetDone& sheetDone) {

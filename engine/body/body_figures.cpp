@@ -42,6 +42,7 @@ struct Hatching {
 void drawBodyFigure(FigureList& fig, const BodyFigureFrame& f, const std::string& name, int caseLabel,
                     double caseLevel, const Hatching& hatching, const ElementList& list, int divisionMode) {
     fig.beginFigure(name, f.heightHundreds);
+    fig.placeFreeTexts({0, 0, double(figure_geometry::kFigureWidthUnits), f.heightHundreds * 100.0});
     drawCaseLevels(fig, kLevelColumnX, f.y0, f.s, f.minY, -1, caseLabel, caseLevel, 0);
     if (condition.HatchingSwitch == 1) {
         if (hatching.cut)
@@ -101,20 +102,6 @@ int drawDivisionLines(const ElementList& list, FigureList& fig, int x0, int y0, 
 int drawElementNumbers(const ElementList& list, FigureList& fig, int x0, int y0, double s, double minX,
                        double minY) {
     const SectionMapping m{x0, y0, s, minX, minY};
-    // The blocks' letters and the numbers written so far: a number that would stand over
-    // one of them (the one piece of a block has its centroid at the block's label point)
-    // stands beside it, on its right, else on its left.
-    std::vector<figure_geometry::LabelArea> names;
-    for (int slot = 0; slot < kBlockSlots; ++slot) {
-        int x, y;
-        if (blockLetterAt(slot, m, x, y))
-            names.push_back(figure_geometry::labelArea(x, y, kBlockLetterSize, kBlockLetterSize, "A", 0));
-    }
-    auto taken = [&](const figure_geometry::LabelArea& a) {
-        const figure_geometry::LabelArea near = a.grown(kNameGap / 2.0);
-        return std::any_of(names.begin(), names.end(),
-                           [&](const figure_geometry::LabelArea& n) { return figure_geometry::overlaps(near, n.grown(kNameGap / 2.0)); });
-    };
     for (int i = 0; i < elementsOf(list); ++i) {
         const ElementRecord& e = list.elements[static_cast<std::size_t>(i)];
         if (e.blockSlot < 0 || e.blockSlot >= kBlockSlots) continue;
@@ -125,25 +112,16 @@ int drawElementNumbers(const ElementList& list, FigureList& fig, int x0, int y0,
             const ElementRow& row = e.rows[static_cast<std::size_t>(r)];
             const std::string text = std::to_string(r + 1);
             const int b = static_cast<int>(text.size());
-            int x = m.X(row.x) - (b * 40) / 4;
-            const int y = m.Y(row.y) + 20;
-            auto area = figure_geometry::labelArea(x, y, 40, 40, text, 0);
-            const auto under = std::find_if(names.begin(), names.end(), [&](const figure_geometry::LabelArea& n) {
-                return figure_geometry::overlaps(area.grown(kNameGap / 2.0), n.grown(kNameGap / 2.0));
-            });
-            if (under != names.end()) {
-                double l, t, right, bottom;
-                under->bounds(l, t, right, bottom);
-                const int width = figure_geometry::textLength(text, 40);
-                for (const int to : {static_cast<int>(right) + kNameGap, static_cast<int>(l) - kNameGap - width}) {
-                    const auto beside = figure_geometry::labelArea(to, y, 40, 40, text, 0);
-                    if (taken(beside)) continue;
-                    x = to, area = beside;
-                    break;
-                }
-            }
-            names.push_back(area);
-            fig.text(x, y, 40, 40, text);
+            // A piece's number names its centroid: where the block's letter or a division line
+            // stands over it (the one piece of a block has its centroid at the block's label
+            // point), it moves beside, a letter's width off the letter.
+            figure_geometry::FreeText t = figure_geometry::freeTextAt(m.X(row.x) - (b * 40) / 4, m.Y(row.y) + 20, 40, text);
+            const double px = m.X(row.x), py = m.Y(row.y);
+            t.names = {{px, py, px, py}};
+            t.family = kAreaNumbers;
+            t.textRoom = kNameGap;
+            t.lineRoom = 1;
+            fig.freeText(std::move(t));
         }
     }
     return 0;

@@ -2,6 +2,9 @@
 // figures a list holds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -100,9 +103,10 @@ TEST_F(BodyFiguresTest, DivisionLinesAndElementNumbers) {
 }
 
 // A block of one piece has its number's centroid at its label point, where its letter
-// stands: the number stands on the letter's right, a fifth of the size apart. The letter
-// "A" (one byte, 20 units wide) of the label point (1, 1.5) stands from 1190 - 10 = 1180 to
-// 1200 at y 1215 + 20; the number starts at 1200 + 8. The number of a piece elsewhere stays.
+// stands: in a figure that places its free texts, the number leaves the letter, a fifth of
+// the size apart at least, and stays near its centroid. The letter "A" (one byte, 20 units
+// wide) of the label point (1, 1.5) stands from 1190 - 10 = 1180 to 1200 at y 1215 + 20. The
+// number of a piece elsewhere stays.
 TEST_F(BodyFiguresTest, ANumberAtItsBlocksLetterStandsBesideIt) {
     BlockRecord& b = blockTable.blocks[0];
     b.kind = kBlockRectangle;
@@ -120,13 +124,25 @@ TEST_F(BodyFiguresTest, ANumberAtItsBlocksLetterStandsBesideIt) {
     e.rows[1].x = 4.0;
     e.rows[1].y = 1.5;
     FigureList fig;
+    fig.beginFigure("BDV00.PZK", 30);
+    fig.placeFreeTexts({0, 0, 4200, 3000});
     drawWallSection(fig, 1100, 1350, 90, 0, 0);
-    const auto section = fig.lines();
-    ASSERT_GE(section.size(), 2u);
-    EXPECT_EQ(section[section.size() - 2], "K 1180 1235   40   40    0 2");
-    FigureList numbers;
-    drawElementNumbers(list, numbers, 1100, 1350, 90, 0, 0);
-    EXPECT_EQ(numbers.lines(), (std::vector<std::string>{"K 1208 1235   40   40    0 2", "1", "K 1450 1235   40   40    0 2", "2"}));
+    drawElementNumbers(list, fig, 1100, 1350, 90, 0, 0);
+    fig.endFigure();
+    const auto lines = fig.lines();
+    const auto letter = std::find(lines.begin(), lines.end(), "A");
+    ASSERT_NE(letter, lines.end());
+    EXPECT_EQ(*(letter - 1), "K 1180 1235   40   40    0 2");
+    const auto one = std::find(letter, lines.end(), "1");
+    ASSERT_NE(one, lines.end());
+    int x, y;
+    ASSERT_EQ(std::sscanf((one - 1)->c_str(), "K %d %d", &x, &y), 2);
+    const bool apart = x >= 1200 + 8 || x + 20 <= 1180 - 8 || y <= 1195 - 8 || y - 40 >= 1235 + 8;
+    EXPECT_TRUE(apart) << x << ", " << y;
+    EXPECT_LE(std::hypot(std::max({0, 1190 - (x + 20), x - 1190}), std::max({0, 1215 - y, (y - 40) - 1215})), 100);
+    const auto two = std::find(one, lines.end(), "2");
+    ASSERT_NE(two, lines.end());
+    EXPECT_EQ(*(two - 1), "K 1450 1235   40   40    0 2");
 }
 
 std::vector<std::string> figureNames(const std::vector<std::string>& lines) {

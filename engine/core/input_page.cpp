@@ -30,6 +30,10 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr int kX0 = 1300;
 constexpr int kY0 = 2600;
+// The levels of the figure's mark column: no check point.
+constexpr int kMarkedPoints = -2;
+// The box its free texts stand in: inside the frame, below the title band.
+constexpr figure_geometry::Bounds kConditionFigureBounds{100, 400, 4100, 2990};
 
 // Decimals of friction coefficients: 2, or 3 for every other setting.
 int frictionDecimals() { return condition.frictionDigits == 2 ? 2 : 3; }
@@ -222,16 +226,24 @@ void drawCheckPointList(FigureList& fig, int x0, int y0, double s, double xmin, 
             f = g;
         }
         const bool letters = c.checkPointNotation == 0;
+        // A mark's label is a free text naming the mark.
+        auto markLabel = [&](int x, int y, int tx, int ty, const std::string& text) {
+            fig.beginGroup();
+            fig.circle(x, y, 12, 2);
+            figure_geometry::FreeText t = figure_geometry::freeTextAt(tx, ty, 50, text);
+            t.names = {{double(x), double(y), double(x), double(y)}};
+            t.family = kPointLabels;
+            fig.freeText(std::move(t));
+            fig.endGroup();
+        };
         if (crest) {
             const int x = m.X(cp.checkX), y = m.Y(cp.checkLevel);
-            fig.circle(x, y, 12, 2);
-            fig.text(x + 25, y + 25, 50, 50, letters ? cformat("%c", {'a' + i}) : cformat("%s%d", {"Sec.", i + 1}));
+            markLabel(x, y, x + 25, y + 25, letters ? cformat("%c", {'a' + i}) : cformat("%s%d", {"Sec.", i + 1}));
         }
         if (trough) {
             const int x = m.X(cp.negativePressureX), y = m.Y(cp.negativePressureLevel);
-            fig.circle(x, y, 12, 2);
-            if (letters) fig.text(x - 75, y + 25, 50, 50, cformat("%c'", {'a' + i}));
-            else fig.text(x - 175, y + 25, 50, 50, cformat("%s%d'", {"Sec.", i + 1}));
+            if (letters) markLabel(x, y, x - 75, y + 25, cformat("%c'", {'a' + i}));
+            else markLabel(x, y, x - 175, y + 25, cformat("%s%d'", {"Sec.", i + 1}));
         }
     }
     fig.line(3450, 400, 3450, f, 0, 2);
@@ -260,21 +272,29 @@ void drawAnchorLine(FigureList& fig, int x0, int y0, double s, double xmin, doub
     if (!anchorReach(yb, xb)) return;
     const int x1 = m.X(c.anchorX), y1 = m.Y(c.anchorY);
     const int x2 = m.X(xb), y2 = m.Y(yb);
+    // The anchor's name and its product's, free texts along the anchor, which they name.
+    fig.beginGroup();
     fig.line(x1, y1, x2, y2, 0, 4);
     fig.circle(x1, y1, 12, 2);
     const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     const int w = 360 - static_cast<int>(std::trunc(c.anchorAngle));
-    fig.raw(cformat("K %4d %4d %4d %4d %3d  2", {mx + 3, my - 3, 60, 60, w}));
-    fig.raw("グラウンドアンカー");
+    auto anchorText = [&](int x, int y, const std::string& text) {
+        figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 60, text, w);
+        t.names = {{double(x1), double(y1), double(x2), double(y2)}};
+        // Along its anchor, beside it: the anchor is its own only for its leader.
+        t.mayTouchOwnLines = false;
+        fig.freeText(std::move(t), FigureList::TextForm::Narrow);
+    };
+    anchorText(mx + 3, my - 3, "グラウンドアンカー");
     const double theta = (360 - c.anchorAngle - 90) * kPi / 180;
-    fig.raw(cformat("K %4d %4d %4d %4d %3d  2", {mx + static_cast<int>(std::trunc(65 * std::cos(theta))),
-                                                  my - static_cast<int>(std::trunc(65 * std::sin(theta))), 60, 60, w}));
     const int product = selectedAnchorProduct();
     std::string name;
     if (product >= 0 && product < static_cast<int>(anchorProducts.products.size()) &&
         product < anchorProducts.anchorProductCount)
         name = anchorProducts.products[static_cast<std::size_t>(product)].productName;
-    fig.raw(cformat("[%s]", {name}));
+    anchorText(mx + static_cast<int>(std::trunc(65 * std::cos(theta))), my - static_cast<int>(std::trunc(65 * std::sin(theta))),
+               cformat("[%s]", {name}));
+    fig.endGroup();
 }
 
 void buildInputConditionsFigure(FigureList& fig) {
@@ -288,17 +308,24 @@ void buildInputConditionsFigure(FigureList& fig) {
     }
     double reach = 0;
     if (anchor && anchorReach(ymin, reach) && reach + 1 > xmax) xmax = reach + 1;
-    // The scale fits the section into 1650 by 1800 units; a span of zero leaves the
-    // other one to decide, and with no span at all one metre takes 100 units.
-    const double dx = xmax - xmin, dy = ymax - ymin;
+    // The scale fits the section and the levels of its marks into 1650 by 1800 units, so that
+    // a level above the crown (a tide level over a low wall) stays below the title band; a
+    // span of zero leaves the other one to decide, and with no span at all one metre takes
+    // 100 units.
+    double low = ymin, high = ymax;
+    caseLevelRange(kMarkedPoints, 0, 0.0, 0, low, high);
+    const double dx = xmax - xmin, dy = high - low;
     double s = 100;
     if (dx > 0 && dy > 0) s = std::min(1650 / dx, 1800 / dy);
     else if (dx > 0) s = 1650 / dx;
     else if (dy > 0) s = 1800 / dy;
 
     fig.beginFigure("KENTO.PZK", 30);
+    fig.placeFreeTexts(kConditionFigureBounds);
     drawConditionFigureFrame(fig);
-    drawCaseLevels(fig, 1050, kY0, s, ymin, -2, 0, 0.0, 0);
+    // The section keeps its lowest point at the bottom of its room; the levels above it take
+    // the room the scale leaves them.
+    drawCaseLevels(fig, 1050, kY0, s, ymin, kMarkedPoints, 0, 0.0, 0);
     if (condition.HatchingSwitch == 1) drawHatchedBlocks(fig, kX0, kY0, s, xmin, ymin);
     drawWallSection(fig, kX0, kY0, s, xmin, ymin);
     if (anchor) drawAnchorLine(fig, kX0, kY0, s, xmin, ymin);

@@ -100,7 +100,9 @@ TEST_F(SmallWall, ConditionFigureRecordByRecord) {
         "K 3475  515   50   50    0 2", "検討点 ( +0.000, -5.000)", "L 4100  580 3450  580 0 2",
         "K 3475  575   50   50    0 2", "前趾点 ( +0.000, -5.000)", "L 4100  640 3450  640 0 2",
         "K 3475  635   50   50    0 2", "後趾点 (+10.000, -5.000)", "A 1300 2600   12 2",
-        "K 1325 2625   50   50    0 2", "a", "L 3450  400 3450  640 0 2",
+        // the mark's letter, at (1325, 2625) by the rule, stands across the wall's bottom line
+        // (2600): it moves to the nearest place 3 and a pen's half off the line, 50 up
+        "K 1325 2575   50   50    0 2", "a", "L 3450  400 3450  640 0 2",
         "$E"};
     EXPECT_EQ(fig.lines(), expected);
 }
@@ -112,8 +114,9 @@ TEST_F(SmallWall, TroughSideMarkAndNumberedLabels) {
     buildInputConditionsFigure(fig);
     const auto& l = fig.lines();
     EXPECT_NE(std::find(l.begin(), l.end(), "負圧時 (+10.000, -5.000)"), l.end());
-    // The negative-pressure point (10, -5) at (2950, 2600), labelled left of the mark.
-    const auto mark = std::find(l.begin(), l.end(), "K 2775 2625   50   50    0 2");
+    // The negative-pressure point (10, -5) at (2950, 2600), labelled left of the mark: at
+    // (2775, 2625) by the rule, across the wall's bottom line, 50 up off it.
+    const auto mark = std::find(l.begin(), l.end(), "K 2775 2575   50   50    0 2");
     ASSERT_NE(mark, l.end());
     EXPECT_EQ(*(mark + 1), "Sec.1'");
     EXPECT_NE(std::find(l.begin(), l.end(), "Sec.1"), l.end());

@@ -110,6 +110,21 @@ void addMarkedLevels(std::vector<LevelEntry>& e) {
 
 bool tideInUse(int t) { return t >= 0 && t < kTideCount && condition.tideInUse[t] != 2; }
 
+// A dimension's value as a free text naming its span (from a to b), with the places of its
+// form after its own: `others` (the other row or column at the same place along the line).
+void freeDimensionText(FigureList& fig, int x, int y, const std::string& text, int angle, figure_geometry::Segment span,
+                       std::initializer_list<figure_geometry::Point> others) {
+    figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 50, text, angle);
+    t.names = {span};
+    t.family = kDimensionValues;
+    // Off its line and the ticks by their pens and a little air (the rule's rows stand 5
+    // off the ticks).
+    t.mayTouchOwnLines = false;
+    t.lineRoom = 2;
+    for (const figure_geometry::Point p : others) t.spots.push_back({p, angle, false});
+    fig.freeText(std::move(t));
+}
+
 // A dimension span: a "Y" arrow when the ticks lie more than 120 units apart, else a line.
 void span(FigureList& fig, int x1, int y1, int x2, int y2) {
     if (std::abs(x2 - x1) > 120 || std::abs(y2 - y1) > 120) fig.arrow(x1, y1, x2, y2, 40, 20, 2);
@@ -124,9 +139,7 @@ std::string levelText(const char* format, int width, const LevelEntry& entry) {
     return cformat(format, {entry.label, entry.level});
 }
 
-}  // namespace
-
-int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int c, double caseLevel, int f) {
+std::vector<LevelEntry> caseLevelEntries(int k, int c, double caseLevel, int f) {
     std::vector<LevelEntry> e;
     for (int i = 0; i < kTideCount; ++i) {
         if (!tideInUse(i)) continue;
@@ -156,6 +169,34 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
     addUnlabelled(e, WorkingPressureTopLevel);
     addUnlabelled(e, WallBottomLevel);
     addMarkedLevels(e);
+    return e;
+}
+
+// A level's text as a free text of the level's group, naming its leader (from the column to
+// the leader's end at the level's line): it moves off its line where another text or a line
+// not its own stands over it.
+void freeLevelText(FigureList& fig, int x, int y, const std::string& text, int lineX, int lineY, int endX) {
+    figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 60, text);
+    t.names = {{double(lineX), double(lineY), double(endX), double(lineY)}};
+    t.family = kLevelLabels;
+    // It keeps above its leader; the rule stacks the levels 96 apart, so that a text's top
+    // comes 4 below the lines of the symbol above it, and a text pushed down ends 4 across
+    // from its leader's bend: half a unit of air besides the pens.
+    t.mayTouchOwnLines = false;
+    t.lineRoom = 0.5;
+    fig.freeText(std::move(t));
+}
+
+}  // namespace
+
+bool caseLevelRange(int k, int c, double caseLevel, int f, double& low, double& high) {
+    const std::vector<LevelEntry> e = caseLevelEntries(k, c, caseLevel, f);
+    for (const LevelEntry& entry : e) low = std::min(low, entry.level), high = std::max(high, entry.level);
+    return !e.empty();
+}
+
+int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int c, double caseLevel, int f) {
+    std::vector<LevelEntry> e = caseLevelEntries(k, c, caseLevel, f);
     sortLevels(e);
 
     const int T = 60;
@@ -168,6 +209,7 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
         const int b = platform::cp932Width(text);
         int xE = x - T - (T / 2) * b;
         if (entry.kind == 1) xE -= 120;
+        fig.beginGroup();
         if (Ys == Y) {
             fig.line(x, Y, xE, Ys, 0, 2);
         } else {
@@ -175,8 +217,9 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
             fig.line(x - 30, Y, x - 60, Ys, 0, 2);
             fig.line(x - 60, Ys, xE, Ys, 0, 2);
         }
-        fig.text(x - 60 - (T / 2) * b, Ys - T / 5, T, T, text);
+        freeLevelText(fig, x - 60 - (T / 2) * b, Ys - T / 5, text, x - 60, Ys, xE);
         if (entry.kind == 1) drawLevelSymbol(fig, xE + 90, Ys);
+        fig.endGroup();
     }
     return 0;
 }
@@ -201,6 +244,7 @@ int drawCheckPointLevels(FigureList& fig, int x, int y0, double s, double minY, 
         const int Ys = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
         p = Ys;
         const int xE = x + 60 + (T / 2) * (longest + 10) + 120;
+        fig.beginGroup();
         if (Ys == Y) {
             fig.line(x, Y, xE, Ys, 0, 2);
         } else {
@@ -208,8 +252,9 @@ int drawCheckPointLevels(FigureList& fig, int x, int y0, double s, double minY, 
             fig.line(x + 30, Y, x + 60, Ys, 0, 2);
             fig.line(x + 60, Ys, xE, Ys, 0, 2);
         }
-        fig.text(x + 210, Ys - T / 10, T, T, levelText("%*s%+8.3f", longest, entry));
+        freeLevelText(fig, x + 210, Ys - T / 10, levelText("%*s%+8.3f", longest, entry), x + 60, Ys, xE);
         if (entry.kind == 1) drawLevelSymbol(fig, x + 120, Ys);
+        fig.endGroup();
     }
     return 0;
 }
@@ -242,6 +287,7 @@ int drawHorizontalDimension(FigureList& fig, int set, int x0, int y0, double s, 
     for (int i = 1; i < count; ++i) {
         if (std::fabs(xs[i] - xs[i - 1]) < 0.0001) continue;
         const int Xb = mapSectionX(x0, s, minX, xs[i]);
+        fig.beginGroup();
         fig.line(Xb, Yd - tick, Xb, Yd + tick, 0, 2);
         span(fig, last, Yd, Xb, Yd);
         const std::string text = cformat("%1.3f", {xs[i] - xs[i - 1]});
@@ -258,19 +304,24 @@ int drawHorizontalDimension(FigureList& fig, int set, int x0, int y0, double s, 
             xt = row1End + 25;
             row1End = xt + 2 * h;
         }
-        fig.text(xt, y, H, H, text);
+        freeDimensionText(fig, xt, y, text, 0, {double(last), double(Yd), double(Xb), double(Yd)},
+                          {{xt, y == row1Y ? row2Y : row1Y}});
+        fig.endGroup();
         last = Xb;
         lastX = xs[i];
         ++spans;
     }
     if (spans > 1) {
         const int Yo = set == 0 ? Yd - 125 : Yd + 125;
+        fig.beginGroup();
         fig.line(first, Yo - tick, first, Yo + tick, 0, 2);
         fig.line(last, Yo - tick, last, Yo + tick, 0, 2);
         span(fig, first, Yo, last, Yo);
         const std::string text = cformat("%1.3f", {lastX - xs[0]});
         const int h = (platform::cp932Width(text) * H) / 4;
-        fig.text((first + last) / 2 - h, Yo - 20, H, H, text);
+        freeDimensionText(fig, (first + last) / 2 - h, Yo - 20, text, 0, {double(first), double(Yo), double(last), double(Yo)},
+                          {});
+        fig.endGroup();
     }
     return 0;
 }
@@ -292,6 +343,7 @@ int drawVerticalDimension(FigureList& fig, int set, int x0, int y0, double s, do
     for (int i = 1; i < count; ++i) {
         if (std::fabs(ys[i] - ys[i - 1]) < 0.0001) continue;
         const int Yb = mapSectionY(y0, s, minY, ys[i]);
+        fig.beginGroup();
         fig.line(Xd - tick, Yb, Xd + tick, Yb, 0, 2);
         span(fig, Xd, last, Xd, Yb);
         const std::string text = cformat("%1.3f", {std::fabs(ys[i] - ys[i - 1])});
@@ -308,7 +360,9 @@ int drawVerticalDimension(FigureList& fig, int set, int x0, int y0, double s, do
             yt = col1End - 25;
             col1End = yt - 2 * h;
         }
-        fig.text(x, yt, H, H, text, 90);
+        freeDimensionText(fig, x, yt, text, 90, {double(Xd), double(last), double(Xd), double(Yb)},
+                          {{x == col1X ? col2X : col1X, yt}});
+        fig.endGroup();
         last = Yb;
     }
     return 0;

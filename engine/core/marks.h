@@ -11,7 +11,12 @@ namespace engine {
 // 0 or more one, below -1 none) at level f (0 the check point, 1 its negative-pressure
 // point), the case level with the label of code c (0 none), the wave-pressure top, the
 // wall bottom and the marked levels. Returns 0.
+// Each level's leader, text and symbol form a group; its text is a free text of the group
+// that names its leader (family kLevelLabels).
 int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int c, double caseLevel, int f);
+// The lowest and highest level that drawCaseLevels with the same arguments marks, taken into
+// `low` and `high`; false when it marks none.
+bool caseLevelRange(int k, int c, double caseLevel, int f, double& low, double& high);
 // The level column right of x: tide level t, the check points chosen by k (negative all)
 // at level f, the wave-pressure top, the wall bottom, the absorber crest (switch 1) and
 // the marked levels. Returns 0.

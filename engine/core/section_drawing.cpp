@@ -351,7 +351,17 @@ int drawWallSection(FigureList& fig, int x0, int y0, double s, double minX, doub
         int x, y;
         if (blockLetterAt(slot, d.map(), x, y)) {
             const char letter = static_cast<char>('A' + blockTable.drawingOrder[static_cast<std::size_t>(slot)] % 26);
-            fig.text(x, y, kBlockLetterSize, kBlockLetterSize, std::string(1, letter));
+            // The block's name: off the block's inner lines where they pass its label point,
+            // near that point.
+            figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, kBlockLetterSize, std::string(1, letter));
+            const double px = d.map().X(b.labelX), py = d.map().Y(b.labelY);
+            t.names = {{px, py, px, py}};
+            t.family = kBlockNames;
+            t.lineRoom = 1;
+            // Mostly a partition runs through the label point: beside it first, either way.
+            for (const int d : {30, 50, 75})
+                for (const int side : {-1, 1}) t.spots.push_back({{x + side * d, y}, 0, false});
+            fig.freeText(std::move(t));
         }
     }
     return 0;

@@ -15,6 +15,7 @@
 #include "engine/core/page_file.h"
 #include "engine/core/run_values.h"
 #include "engine/core/section_drawing.h"
+#include "engine/earth/figure_texts.h"
 #include "engine/stability/stability_records.h"
 #include "platform/cp932.h"
 
@@ -40,32 +41,41 @@ struct Frame {
 
 void plain(FigureList& f, int x1, int y1, int x2, int y2, int type = 0) { f.line(x1, y1, x2, y2, type, 3); }
 
-void textRecord(FigureList& f, const char* format, int x, int y, int w, int h, const std::string& text) {
-    f.raw(cformat(format, {x, y, w, h}));
-    f.raw(text);
-}
+// The forms of the figure's text records after their size: a dimension's or the angle's text,
+// a force's, a dimension's turned text.
+constexpr const char* kLevelTail = "  0   2";
+constexpr const char* kForceTail = "   0  2";
+constexpr const char* kTurnedTail = "  90  2";
 
 }  // namespace
 
 int drawBackFillHorizontalDimension(int x1, int y1, int x2, int y2, const std::string& text, FigureList& f,
                                     bool textBelow) {
+    f.beginGroup();
     f.line(x1, y1 - 15, x1, y1 + 15, 0, 1);
     f.line(x2, y2 - 15, x2, y2 + 15, 0, 1);
     if (std::abs(x2 - x1) <= 150) f.line(x1, y1, x2, y2, 0, 1);
     else f.arrow(x1, y1, x2, y2, 50, 30, 2);
     const int tx = x1 + ((x2 - x1) - 25 * textLength(text)) / 2;
     const int ty = textBelow ? y1 + 60 : y1 - 10;
-    textRecord(f, "K %4d %4d %4d %4d  0   2", tx, ty, 50, 50, text);
+    // Off its line, the other side of it is the first place of its form.
+    freeFigureText(f, tx, ty, 50, text, 0, kLevelTail, {stretch(x1, y1, x2, y2)}, kDimensionValues,
+                     {{tx, textBelow ? y1 - 10 : y1 + 60}});
+    f.endGroup();
     return 0;
 }
 
 int drawBackFillVerticalDimension(int x1, int y1, int x2, int y2, const std::string& text, FigureList& f) {
+    f.beginGroup();
     f.line(x1 - 15, y1, x1 + 15, y1, 0, 1);
     f.line(x2 - 15, y2, x2 + 15, y2, 0, 1);
     if (std::abs(y1 - y2) > 150) f.arrow(x1, y1, x2, y2, 50, 30, 2);
     else f.line(x1, y1, x2, y2, 0, 1);
     const int ty = y1 - (std::abs(y1 - y2) - 25 * textLength(text)) / 2;
-    textRecord(f, "K %4d %4d %4d %4d  90  2", x1 - 10, ty, 50, 50, text);
+    // Turned, it stands left of its line; right of it is the first place of its form.
+    freeFigureText(f, x1 - 10, ty, 50, text, 90, kTurnedTail, {stretch(x1, y1, x2, y2)}, kDimensionValues,
+                     {{x1 + 60, ty}});
+    f.endGroup();
     return 0;
 }
 
@@ -180,9 +190,10 @@ int drawBackFillWedge(FigureList& f, int x0, int yBase, double scale, double zLo
         plain(f, hX, hY, qX, qY);
     }
     {
+        // The angle's text names its mark between the two rays.
         const std::string text = cformat("θ=%7.3fﾟ", {zetaDeg});
         const int tx = hX + rr / 2 - tOff / 2 * (textLength(text) + 2);
-        textRecord(f, "K %4d %4d %4d %4d  0   2", tx, (yF + qY) / 2 + 20, rr, rr, text);
+        freeFigureText(f, tx, (yF + qY) / 2 + 20, rr, text, 0, kLevelTail, {stretch(hX, hY, qX, qY)}, 0);
     }
 
     if (r.resultKind == kBackFillFishingPort) {
@@ -194,7 +205,7 @@ int drawBackFillWedge(FigureList& f, int x0, int yBase, double scale, double zLo
         else
             text = cformat(direction == 0 ? "Pp'= %1.3f(%1.3f)" : "Pa'= %1.3f(%1.3f)", {r.earthPressure, r.fullWedgePressure});
         const int tx = x0 + 3 * rr * side + rr / 2 - tOff / 2 * (textLength(text) + 2);
-        textRecord(f, "K %4d %4d %4d %4d   0  2", tx, yP - rr + rr / 2, rr, rr, text);
+        freeFigureText(f, tx, yP - rr + rr / 2, rr, text, 0, kForceTail, {stretch(x0 + 3 * rr * side, yP - rr, x0, yP)}, 0);
         const int vx = x0 + tOff - 40 * side;
         drawBackFillVerticalDimension(vx, yF, vx, yP, cformat("y = %1.3f", {r.resistanceLever}), f);
     } else if (r.resultKind == kBackFillBerm) {
@@ -202,7 +213,7 @@ int drawBackFillWedge(FigureList& f, int x0, int yBase, double scale, double zLo
         f.arrow(x0 + 4 * rr * side, yP, x0, yP, 50, 30, 1);
         const std::string text = cformat("PH2max= %1.3f", {r.h30Resistance});
         const int tx = x0 + 4 * rr * side + rr / 2 - tOff / 2 * (textLength(text) + 2);
-        textRecord(f, "K %4d %4d %4d %4d   0  2", tx, yP + rr / 2, rr, rr, text);
+        freeFigureText(f, tx, yP + rr / 2, rr, text, 0, kForceTail, {stretch(x0 + 4 * rr * side, yP, x0, yP)}, 0);
         const int vx = x0 + tOff - 40 * side;
         drawBackFillVerticalDimension(vx, yF, vx, yP, cformat("y = %1.3f", {h1 / 3}), f);
         const int ax = x0 + side * rr / 2;
@@ -211,11 +222,12 @@ int drawBackFillWedge(FigureList& f, int x0, int yBase, double scale, double zLo
         f.arrow(ax, ay1, ax, ay2, 50, 30, 1);
         const std::string pv = cformat("PV= %1.3f", {r.h30FrictionForce});
         const int px = ax + rr / 2 - tOff / 2 * (textLength(pv) + 2);
-        textRecord(f, "K %4d %4d %4d %4d   0  2", px, (ay1 + ay2) / 2 + rr / 2, rr, rr, pv);
+        freeFigureText(f, px, (ay1 + ay2) / 2 + rr / 2, rr, pv, 0, kForceTail, {stretch(ax, ay1, ax, ay2)}, 0);
         const double n = condition.bermSlope;
         const int angle = static_cast<int>(std::atan(n) * 180.0 / kPi) - 90;
-        f.raw(cformat("K %4d %4d %4d %4d %4d  2", {(p1x + p2x) / 2 - rr / 2, (yF + yC) / 2 - rr / 2, rr, rr, angle}));
-        f.raw(cformat("1:%3.1f", {n}));
+        const std::string tail = cformat(" %4d  2", {angle});
+        freeFigureText(f, (p1x + p2x) / 2 - rr / 2, (yF + yC) / 2 - rr / 2, rr, cformat("1:%3.1f", {n}), angle, tail.c_str(),
+                         {stretch(p1x, yF, p2x, yC)}, 0);
     }
     return 0;
 }
@@ -248,6 +260,7 @@ int writeBackFillFigures() {
                     const BackFillResult& r = backFillResult(c, k);
                     if (!drawn(r.resultKind)) continue;
                     list.beginFigure(cformat("ZAN%02d%d.PZK", {c, k}), height);
+                    list.placeFreeTexts({0, 0, double(std::max(figure_geometry::kFigureWidthUnits, wd + 2400)), height * 100.0});
                     if (BackFillLayoutSwitch == 0) {
                         drawCaseLevels(list, 1000, yBase, scale, zLow, k, 0, 0.0, 0);
                         drawBackFillWedge(list, 1400, yBase, scale, zLow, BlockExtent.maxY, BlockExtent.minY, k, d, r, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/page_file.h"
 #include "engine/core/run_values.h"
 #include "engine/earth/backfill_figure.h"
+#include "engine/figure_roles_test_support.h"
 #include "engine/stability/backfill_records.h"
 #include "platform/textfile.h"
 
@@ -98,7 +100,9 @@ TEST_F(BackFillFigureTest, ReinforcementOnBothSides) {
 }
 
 // A trial wedge through the back slope: the plane from the toe to d4 and the angle mark.
-TEST_F(BackFillFigureTest, TrialWedgePlaneAndAngle) {
+// A trial wedge 3.0 m high, 5.0 m wide at the bottom and 2.0 m at the crest, its plane through
+// the back slope at the tangent, 4.0 m from the wall.
+BackFillResult trialWedge(double tangent) {
     BackFillResult r;
     r.resultKind = kBackFillTrialWedge;
     r.fillHeight = 3.0;
@@ -106,8 +110,13 @@ TEST_F(BackFillFigureTest, TrialWedgePlaneAndAngle) {
     r.crestWidth = 2.0;
     r.moundWidth = 6.0;
     r.exitDistance = 4.0;
-    r.planeTangent = 0.5;
+    r.planeTangent = tangent;
     r.wedgeCase = 0;
+    return r;
+}
+
+TEST_F(BackFillFigureTest, TrialWedgePlaneAndAngle) {
+    const BackFillResult r = trialWedge(0.5);
     FigureList f;
     drawBackFillWedge(f, 1400, 1200, 100.0, -10.0, 2.0, -8.0, 0, 0, r, 1);
     const auto& l = f.lines();
@@ -120,6 +129,40 @@ TEST_F(BackFillFigureTest, TrialWedgePlaneAndAngle) {
     EXPECT_TRUE(has("P 1500  700 1400  700 1489  656 2"));
     EXPECT_TRUE(has("θ= 26.565ﾟ"));
     EXPECT_TRUE(has("K 1525  698   50   50  0   2"));   // y = (700 + 656) / 2 + 20
+}
+
+// The angle's text of a flat plane (ZAN003 of the seed-117 design 10, θ = 16.541°): drawn where
+// the rule puts it, (1525, 706), 50 high, it would stand across the back fill's bottom line at
+// y 700 (Q = (1400 + int(95.86), 700 - int(28.47)) = (1495, 672), its line at (700 + 672) / 2
+// + 20). Placed, no line runs through any text of the figure but its own, and θ stands by its
+// mark, within reach of the chord between its rays' ends.
+TEST_F(BackFillFigureTest, TheAngleOfAFlatPlaneStandsClearOfTheBackFillsLines) {
+    const BackFillResult r = trialWedge(std::tan(16.541 * 3.14159265358979323846 / 180));
+    const test::FigureRolesOfARun roles;
+    FigureList f;
+    f.beginFigure("ZAN000.PZK", 15);
+    f.placeFreeTexts({0, 0, 4200, 1500});
+    drawBackFillWedge(f, 1400, 1200, 100.0, -10.0, 2.0, -8.0, 0, 0, r, 1);
+    f.endFigure();
+    const auto lines = f.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "P 1500  700 1400  700 1495  672 2"), lines.end());
+    EXPECT_EQ(test::listed(test::placingFaultsOf(lines, "", roles)), "");
+    const viewer::Figure fig = viewer::parseFigures(lines, "")[0];
+    const auto* noted = roles.of("", fig);
+    ASSERT_TRUE(noted);
+    bool seen = false;
+    for (std::size_t i = 0; i < fig.records.size(); ++i) {
+        const auto* t = std::get_if<viewer::TextRecord>(&fig.records[i]);
+        if (!t || t->text != "θ= 16.541ﾟ") continue;
+        seen = true;
+        const figure_geometry::RecordRole& role = noted->roles[i];
+        EXPECT_NE(role.way, figure_geometry::Placement::AtWish);
+        EXPECT_NE(role.way, figure_geometry::Placement::Outside);
+        if (role.way != figure_geometry::Placement::Leadered) {
+            EXPECT_LE(figure_geometry::gapToPart(figure_geometry::labelArea(*t), role.names), figure_geometry::kLabelReach);
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 // A drawn result with no width has no scale: no figure, one box, the list written empty.

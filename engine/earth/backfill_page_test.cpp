@@ -50,6 +50,14 @@ struct BackFillPageTest : ::testing::Test {
         checkPoints[0].negativePressureLevel = -5.5;
         checkPoints[1].negativePressureLevel = -4.5;
         CheckRatioLabel = "作用耐力比";
+        // The wall, whose extent frames the figures: a block 5 m wide from -8.0 m to +2.0 m.
+        BlockRecord& wall = block(0);
+        wall.kind = kBlockArbitrary;
+        wall.placementX = 0, wall.placementY = -8.0;
+        wall.vertexCount = 3;
+        wall.vertexX[0] = 5.0, wall.vertexY[0] = 0.0;
+        wall.vertexX[1] = 5.0, wall.vertexY[1] = 10.0;
+        wall.vertexX[2] = 0.0, wall.vertexY[2] = 10.0;
     }
     void activate(int c) {
         condition.activeCases[c / 6][c % 6] = 1;

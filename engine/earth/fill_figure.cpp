@@ -12,6 +12,7 @@
 #include "engine/core/marks.h"
 #include "engine/core/page_file.h"
 #include "engine/core/run_values.h"
+#include "engine/earth/figure_texts.h"
 #include "engine/stability/stability_records.h"
 #include "platform/cp932.h"
 
@@ -34,7 +35,8 @@ void pullOutPlane(FigureList& f, const FillFigureFrame& m, double xR, double top
     const int X = m.X(xR, kBlockX0), Y = m.Y(top);
     f.line(X, Y, m.X(endX, kBlockX0), m.Y(endY), 0, 1);
     f.triangle(X - 60, Y, X, Y, X - 42, Y + 42, 1);
-    f.text(X - 120, Y + 60, 40, 40, "45°");
+    // The angle's text names its mark, between the rays' ends.
+    freeFigureText(f, X - 120, Y + 60, 40, "45°", 0, nullptr, {stretch(X - 60, Y, X - 42, Y + 42)}, kPlaneAngles);
 }
 
 }  // namespace
@@ -79,7 +81,8 @@ int drawFillColumnBlock(FigureList& f, const BlockRecord& b, char letter, const 
         f.line(X(b.outlineX[p + 2]), m.Y(b.outlineY[p + 2]), X(b.outlineX[p + 3]), m.Y(b.outlineY[p + 3]), 0, 1);
     }
     const std::string name(1, letter);
-    f.text(X(b.labelX) - textLength(name) * 10, m.Y(b.labelY) + 20, 40, 40, name);
+    freeFigureText(f, X(b.labelX) - textLength(name) * 10, m.Y(b.labelY) + 20, 40, name, 0, nullptr,
+                   {stretch(X(b.labelX), m.Y(b.labelY), X(b.labelX), m.Y(b.labelY))}, kBlockNames);
 
     const double bottom = b.placementY;
     for (int k = 0; k < walls; ++k) {
@@ -113,10 +116,14 @@ int drawFillColumnBlock(FigureList& f, const BlockRecord& b, char letter, const 
     const int y = m.Y(bottom + b.caissonHeight / 3.0);
     for (std::size_t i = 1; i < xs.size(); ++i) {
         const int x1 = X(xs[i - 1]), x2 = X(xs[i]);
+        f.beginGroup();
         if (x2 - x1 < 75) f.line(x1, y, x2, y, 0, 1);
         else f.arrow(x1, y, x2, y, 30, 20, 2);
         const std::string t = cformat("%1.3f", {xs[i] - xs[i - 1]});
-        f.text((x1 + x2) / 2 - textLength(t) * 10, y - 4, 40, 40, t);
+        // Above its arrow; below it is the first place of its form.
+        const int tx = (x1 + x2) / 2 - textLength(t) * 10;
+        freeFigureText(f, tx, y - 4, 40, t, 0, nullptr, {stretch(x1, y, x2, y)}, kDimensionValues, {{tx, y + 50}});
+        f.endGroup();
     }
     return 0;
 }
@@ -125,8 +132,8 @@ int drawPullOutCheckPoint(FigureList& f, const FillFigureFrame& m, double x, dou
                           int direction) {
     const int X = m.X(x, kBlockX0), Y = m.Y(level);
     f.circle(X, Y, 12, 2);
-    if (direction == 0) f.text(X + 25, Y + 25, 50, 50, label);
-    else f.text(X - textLength(label) * 25 - 25, Y + 25, 50, 50, label);
+    const int tx = direction == 0 ? X + 25 : X - textLength(label) * 25 - 25;
+    freeFigureText(f, tx, Y + 25, 50, label, 0, nullptr, {stretch(X, Y, X, Y)}, kPointLabels);
     return 0;
 }
 
@@ -148,6 +155,7 @@ int drawFillPressureDiagram(FigureList& f, const FillFigureFrame& m, int xa, con
         px = X;
         py = Y;
         g = std::max(Y, j == 0 ? 70 : g + 70);
+        f.beginGroup();
         if (g == Y) {
             f.line(X + 30, Y, xa + 680, g, 0, 2);
         } else {
@@ -155,7 +163,10 @@ int drawFillPressureDiagram(FigureList& f, const FillFigureFrame& m, int xa, con
             f.line(xa + 455, Y, xa + 480, g, 0, 2);
             f.line(xa + 480, g, xa + 680, g, 0, 2);
         }
-        f.text(xa + 492, g - 5, 50, 50, cformat("%7.3f", {p.pointPressure[j]}));
+        // The pressure's value on its leader's last stretch, which joins it to its point.
+        freeFigureText(f, xa + 492, g - 5, 50, cformat("%7.3f", {p.pointPressure[j]}), 0, nullptr,
+                       {g == Y ? stretch(X + 30, Y, xa + 680, g) : stretch(xa + 480, g, xa + 680, g)}, kPressureValues);
+        f.endGroup();
     }
     f.line(xa, m.Y(p.pointLevel[n - 1]), xa, yTop, 0, 1);
 
@@ -166,17 +177,19 @@ int drawFillPressureDiagram(FigureList& f, const FillFigureFrame& m, int xa, con
         f.line(xd + 30, Y2, xd - 20, Y2, 0, 1);
         if (j == 0) continue;
         const int Y1 = m.Y(p.pointLevel[j - 1]);
+        f.beginGroup();
         if (std::abs(Y2 - Y1) > 60) f.arrow(xd, Y1, xd, Y2, 30, 20, 2);
         else f.line(xd, Y1, xd, Y2, 0, 1);
         const std::string t = cformat("%1.3f", {p.pointThickness[j]});
         const int len = textLength(t);
         const int c = (Y1 + Y2) / 2 + (len * 50) / 4;
-        if (c - (len * 50) / 2 < lastC) {
-            f.text(xd + 60, c, 50, 50, t, 90);
-        } else {
-            f.text(xd - 10, c, 50, 50, t, 90);
-            lastC = c;
-        }
+        // The interval's thickness beside its arrow, turned; the other side is the first
+        // place of its form.
+        const bool right = c - (len * 50) / 2 < lastC;
+        if (!right) lastC = c;
+        freeFigureText(f, right ? xd + 60 : xd - 10, c, 50, t, 90, nullptr, {stretch(xd, Y1, xd, Y2)}, kDimensionValues,
+                       {{right ? xd - 10 : xd + 60, c}});
+        f.endGroup();
     }
     return 0;
 }
@@ -208,6 +221,7 @@ int drawPullOutLevelLabels(FigureList& f, const FillFigureFrame& m, double tideL
         previous = h;
         const bool water = !e.name.empty();
         const int end = 750 - 25 * len - (water ? 120 : 0);
+        f.beginGroup();
         if (h == Y) {
             f.line(800, Y, end, h, 0, 2);
         } else {
@@ -215,8 +229,10 @@ int drawPullOutLevelLabels(FigureList& f, const FillFigureFrame& m, double tideL
             f.line(775, Y, 750, h, 0, 2);
             f.line(750, h, end, h, 0, 2);
         }
-        f.text(750 - 25 * len, h - 5, 50, 50, text);
+        // The level's text on its leader, naming it.
+        freeFigureText(f, 750 - 25 * len, h - 5, 50, text, 0, nullptr, {stretch(750, h, end, h)}, kLevelLabels);
         if (water) drawLevelSymbol(f, end + 85, h);
+        f.endGroup();
     }
     return 0;
 }
@@ -241,6 +257,7 @@ int writeFillPullOutFigures() {
             const FillFigureFrame m = fillFigureFrame(e);
             const int height = drawingUnits((e.yMax - e.yMin) * m.s) + 500;
             list.beginFigure(cformat("SNAKA%02d%1d.PZK", {c, k}), height / 100);
+            list.placeFreeTexts({0, 0, double(figure_geometry::kFigureWidthUnits), height / 100 * 100.0});
             if (m.s > 0) {
                 for (int i = 0; i < blocks; ++i) {
                     const int slot = p.columnBlocks[i];

@@ -4,6 +4,7 @@
 // check point, the pressure diagram (also with all pressures 0) and the level labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/core/page_file.h"
 #include "engine/core/run_values.h"
 #include "engine/earth/fill_figure.h"
+#include "engine/figure_roles_test_support.h"
 
 namespace engine {
 namespace {
@@ -102,6 +104,26 @@ TEST(FillFigure, ColumnBlockWithItsCellLayersPlanesAndWidths) {
         "L 1350 1000 1400 1000 0 1", "K 1325  996   40   40    0 2", "0.500",
     };
     EXPECT_EQ(f.lines(), expected);
+}
+
+// The 45° texts of the pull-out planes and the widths of a narrow wall (SNAKA002 of the
+// seed-117 design 15: "45°" at (2103, 811), 80 wide and 40 high, over its own mark from (2163,
+// 751) to (2181, 793); "0.500", 100 wide, over a wall 76 wide, through its two lines and its
+// arrow's heads). Where the rule puts them, the mark's ray end (1308, 1342) lies inside "45°"
+// (1230 to 1310, 1320 to 1360) and "0.500" (975 to 1075) runs across the wall lines at 1000
+// and 1050. Placed, nothing passes through a text but its own.
+TEST(FillFigure, PlaneAnglesAndNarrowWidthsStandClear) {
+    const test::FigureRolesOfARun roles;
+    FigureList f;
+    f.beginFigure("SNAKA000.PZK", 20);
+    f.placeFreeTexts({0, 0, 4200, 2000});
+    drawFillColumnBlock(f, cellBlock(), 'A', frame());
+    f.endFigure();
+    const Lines lines = f.lines();
+    EXPECT_EQ(test::listed(test::placingFaultsOf(lines, "", roles)), "");
+    // The texts are all there, and the marks and lines where the rule draws them.
+    for (const char* s : {"45°", "0.500", "3.000", "A", "P 1290 1300 1350 1300 1308 1342  1", "L 1050  200 1050 1400 0 1"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), s), lines.end()) << s;
 }
 
 TEST(FillFigure, CheckPointLabelRightForTheCheckPointLeftForTheNegativePressurePoint) {

@@ -12,8 +12,7 @@
 #include "engine/core/page_file.h"
 #include "engine/core/steps.h"
 #include "engine/limit/limit_cases.h"
-#include "figure_geometry/text_cells.h"
-#include "platform/numtext.h"
+#include "figure_geometry/geometry.h"
 
 namespace engine {
 
@@ -155,29 +154,11 @@ const LimitStateCase& record(const LimitStateCaseSet& s, int index) {
                                                                      : empty;
 }
 
-constexpr int kUnderLoweredDrop = 2;
-
-// The fatigue tables' symbols: their height, and how far right a symbol with a raised
-// character stands under one with a lowered character (one half-width cell and a unit).
-constexpr int kFatigueSymbolHeight = 69;
-constexpr int kRaisedUnderLoweredShift = 36;
-
-// Whether the symbol of row i has a raised character and the one of the row above (from
-// row `from` on) a lowered one: the two would reach into each other's cells.
-bool raisedUnderLowered(const std::vector<Row>& rows, int i, int from) {
-    return i > from && figure_geometry::figureTextExtent(rows[static_cast<std::size_t>(i)].symbol).raised &&
-           figure_geometry::figureTextExtent(rows[static_cast<std::size_t>(i - 1)].symbol).lowered;
-}
-
 // The label texts of rows `from` .. R - 1 on the standard grid, column by column.
 void standardLabels(FigureList& f, const std::vector<Row>& rows, int from) {
     const int R = static_cast<int>(rows.size());
     for (int i = from; i < R; ++i) f.text(140, 290 + 100 * i, 80, 80, rows[static_cast<std::size_t>(i)].name);
-    // A raised character under a lowered one of the row above would reach into its cell (the
-    // two reach 12 and 9.6 into the 20 between the rows): such a symbol stands 2 lower.
-    for (int i = from; i < R; ++i)
-        f.text(940, 290 + 100 * i + (raisedUnderLowered(rows, i, from) ? kUnderLoweredDrop : 0), 80, 80,
-               rows[static_cast<std::size_t>(i)].symbol);
+    for (int i = from; i < R; ++i) f.text(940, 290 + 100 * i, 80, 80, rows[static_cast<std::size_t>(i)].symbol);
     for (int i = from; i < R; ++i) f.text(1260, 290 + 100 * i, 80, 80, rows[static_cast<std::size_t>(i)].unit);
 }
 
@@ -188,10 +169,15 @@ void standardValues(FigureList& f, const std::vector<Row>& rows, int from,
             f.text(1620 + 560 * static_cast<int>(k), 290 + 100 * i, 80, 80, cell(rows[static_cast<std::size_t>(i)], *columns[k]));
 }
 
-void beginFigure(PageWriter& page, FigureList& list, int digit, const std::string& name, int heightTag, int height) {
+// A table's figure on the page and in the list: its name and height lines; its texts stand
+// whole inside their cells (a lowered or raised character of a symbol or unit, a value that
+// starts on its column's line or is wider than its column), its lines drawn as the viewer
+// draws a figure `extentX` wide and `height` hundreds of units high.
+void beginFigure(PageWriter& page, FigureList& list, int digit, const std::string& name, int heightTag, int height,
+                 int extentX) {
     page.line("$" + std::to_string(digit) + std::string(18, ' ') + name);
-    list.raw(name);
-    list.raw(std::to_string(heightTag) + "  " + platform::formatInt(height, 2));
+    list.beginFigure(name, height, heightTag);
+    list.fitTableCells(1 / figure_geometry::figureMmPerUnit(extentX, 100 * height));
 }
 
 // The four-column crest or trough table of the ultimate/serviceability set.
@@ -214,7 +200,7 @@ void writeWaveTable(PageWriter& page, FigureList& list, bool crest, bool harbour
     const int R = static_cast<int>(rows.size());
     const int bottom = 200 + 100 * R;
     const std::string name = crest ? "VEX_CHK0.PZK" : "VEX_CHK1.PZK";
-    beginFigure(page, list, crest ? 1 : 0, name, 46, R + 3);
+    beginFigure(page, list, crest ? 1 : 0, name, 46, R + 3, 3860);
     list.comment("横線");
     list.line(100, 200, 3860, 200, 0, 3);
     list.line(1620, 300, 3860, 300, 0, 3);
@@ -247,7 +233,7 @@ void writeCalmTable(PageWriter& page, FigureList& list, bool fatigue) {
     append(rows, weightBlock(false));
     const int right = fatigue ? 2180 : 2740;
     const std::string name = fatigue ? kFatigueCalmFigure : "VEX_CHK2.PZK";
-    beginFigure(page, list, 0, name, 46, 17);
+    beginFigure(page, list, 0, name, 46, 17, right);
     list.comment("横線");
     for (int i = 0; i <= 14; ++i) list.line(100, 200 + 100 * i, right, 200 + 100 * i, 0, 3);
     list.comment("縦線");
@@ -301,11 +287,11 @@ void writeFatigueTables(PageWriter& page, FigureList& list, bool harbour) {
         const auto line = [&](int u1, int v1, int u2, int v2, int width) {
             list.line(X(u1, v1), Y(u1, v1), X(u2, v2), Y(u2, v2), 0, width);
         };
-        const auto text = [&](int u, int row, const std::string& s, int height = 70) {
+        const auto text = [&](int u, int row, const std::string& s) {
             const int v = 80 * (row + 1) - 5;
-            list.text(X(u, v), Y(u, v), 70, height, s, turned ? 90 : 0);
+            list.text(X(u, v), Y(u, v), 70, 70, s, turned ? 90 : 0);
         };
-        beginFigure(page, list, 1, fatigueFigureName(c), harbour ? 48 : 46, 6500 / 100 + 1);
+        beginFigure(page, list, 1, fatigueFigureName(c), harbour ? 48 : 46, 6500 / 100 + 1, turned ? 100 + 80 * R : 100 + right);
         list.comment("横線");
         for (int k = 0; k <= R; ++k) {
             const bool full = k == 0 || k == 1 || k == B || k == R;
@@ -323,13 +309,7 @@ void writeFatigueTables(PageWriter& page, FigureList& list, bool harbour) {
         for (int i = 0; i < 6; ++i) text(35, B + 1 + i, troughWords[i]);
         text(35, 0, h30Words() ? "安全性(疲労破壊)" : "疲労限界状態");
         for (int i = 1; i < R; ++i) text(175, i, rows[static_cast<std::size_t>(i)].name);
-        // The symbols' lowered characters reach 10.5 below their line, 0.5 into the cells of a
-        // symbol 70 high in the row below: the symbols are set 69 high, which leaves 0.65 between
-        // them. A raised character under a lowered one would still reach into its cell (the two
-        // reach 18.6 into the 11 between the rows): such a symbol stands a cell further right.
-        for (int i = 1; i < R; ++i)
-            text(875 + (raisedUnderLowered(rows, i, 1) ? kRaisedUnderLoweredShift : 0), i,
-                 rows[static_cast<std::size_t>(i)].symbol, kFatigueSymbolHeight);
+        for (int i = 1; i < R; ++i) text(875, i, rows[static_cast<std::size_t>(i)].symbol);
         for (int i = 1; i < R; ++i) text(1155, i, rows[static_cast<std::size_t>(i)].unit);
         const int first = turned ? 10 * c : 0;
         const int last = turned ? std::min(10 * c + 9, n - 1) : n - 1;

@@ -15,7 +15,10 @@
 #include "engine/limit/limit_cases.h"
 #include "engine/limit/limit_csv.h"
 #include "engine/limit/limit_pages.h"
+#include "figure_geometry/clashes/label_clashes.h"
 #include "platform/cp932.h"
+#include "viewer/figure.h"
+#include "viewer/layout.h"
 
 namespace engine {
 namespace {
@@ -391,21 +394,26 @@ TEST(LimitStatePage, HarbourWaveTablesAndCalmSea) {
     EXPECT_NE(std::find(crest.begin(), crest.end(), "L 2180  300 2180 4000 0 3"), crest.end());
     // Texts: 2 state headers + 4 tide words + 3 x 38 labels + 4 x 36 values.
     EXPECT_EQ(countOf(crest, "K "), 2 + 4 + 3 * 38 + 4 * 36);
-    // Row 2 (the tide level) of value column 1 at x = 2180, y = 490.
-    const auto tide = std::find(crest.begin(), crest.end(), "K 2180  490   80   80    0 2");
+    // Row 2 (the tide level) of value column 1 at x = 2180, y = 490: its cell's left line, a
+    // half pen of 4.667 (0.4 mm at 23.333 units a millimetre) wide, and a unit of air keep it
+    // 6 further right.
+    const auto tide = std::find(crest.begin(), crest.end(), "K 2186  490   80   80    0 2");
     ASSERT_NE(tide, crest.end());
     EXPECT_EQ(*(tide + 1), "        0.500");
     EXPECT_NE(std::find(crest.begin(), crest.end(), "終局限界状態"), crest.end());
-    // The raised "*" of η* (row 14) under the lowered "3" of λ3 (row 13): the 3 reaches 12
-    // below 1590, the * 9.6 over the top of its cell, which stands 2 lower than the rule's
-    // 1690 (1692 - 80 - 9.6 = 1602.4) to clear it; λ3 stays.
+    // Each symbol inside its row, 100 high, between the pens of its lines (4.667) and a unit
+    // of air: 88.667. The lowered "3" of λ3 (row 13) would reach 12 below 1590, over its row's
+    // line at 1600; 80 high it takes 92, 77 high 88.55 but no whole place: 76 (87.4), 8 higher.
+    // The raised "*" of η* (row 14) would reach 9.6 over its row's top: 80 high it takes 89.6,
+    // 79 high 88.48 but no whole place: 78 (87.36), 4 lower.
     const auto symbolAt = [&](const char* text) {
         const auto at = std::find(crest.begin(), crest.end(), text);
         return at == crest.end() || at == crest.begin() ? std::string() : *(at - 1);
     };
-    EXPECT_EQ(symbolAt("λ\\D3"), "K  940 1590   80   80    0 2");
-    EXPECT_EQ(symbolAt("η\\U*"), "K  940 1692   80   80    0 2");
-    EXPECT_EQ(symbolAt("α\\D1"), "K  940 1790   80   80    0 2");
+    EXPECT_EQ(symbolAt("λ\\D3"), "K  940 1582   76   76    0 2");
+    EXPECT_EQ(symbolAt("η\\U*"), "K  940 1694   78   78    0 2");
+    EXPECT_EQ(symbolAt("α\\D1"), "K  940 1782   76   76    0 2");
+    EXPECT_EQ(symbolAt("ΣＶ"), "K  940 3290   80   80    0 2");   // no shifted character: as the rule puts it
 
     const auto trough = figureOf(p.list, "VEX_CHK1.PZK");
     ASSERT_GT(trough.size(), 2u);
@@ -417,7 +425,7 @@ TEST(LimitStatePage, HarbourWaveTablesAndCalmSea) {
     EXPECT_EQ(calm[1], "46  17");
     EXPECT_EQ(countOf(calm, "L "), 15 + 6);
     EXPECT_EQ(countOf(calm, "K "), 2 + 3 * 14 + 2 * 13);
-    const auto calmTide = std::find(calm.begin(), calm.end(), "K 2180  390   80   80    0 2");
+    const auto calmTide = std::find(calm.begin(), calm.end(), "K 2186  390   80   80    0 2");
     ASSERT_NE(calmTide, calm.end());
     EXPECT_EQ(*(calmTide + 1), "       -1.250");
 
@@ -449,16 +457,73 @@ TEST(LimitStatePage, TurnedFatigueTable) {
     ASSERT_GT(f.size(), 5u);
     EXPECT_EQ(f[3], "L  100 6500  100  130 0 3");   // row line 0: u 0..6370 at v 0
     EXPECT_EQ(f[5], "L  260 6360  260  130 0 1");   // row line 2 from u = 140
-    // Title: u 35, row 0 text level v 75.
-    const auto title = std::find(f.begin(), f.end(), "K  175 6465   70   70   90 2");
+    // The table, 4420 wide and 6600 high, is drawn 246.4 mm high: 26.786 units a millimetre,
+    // a half pen of 5.357 for the lines of width 3, 1.741 for width 1.
+    // Title: u 35, row 0 text level v 75: x 175, its box from 105 to 175 between the lines at
+    // x 100 and 180 (width 3), inside 106.36 to 173.64; at 67 no whole place, at 66 2 left.
+    const auto title = std::find(f.begin(), f.end(), "K  173 6465   66   66   90 2");
     ASSERT_NE(title, f.end());
     EXPECT_EQ(*(title + 1), "疲労限界状態");
-    // Wave 5 in value column 5 (u = 1470 + 2450 = 3920), row 1 (v = 155).
-    const auto v = std::find(f.begin(), f.end(), "K  255 2580   70   70   90 2");
+    // Wave 5 in value column 5 (u = 1470 + 2450 = 3920), row 1 (v = 155): x 255, y 2580, on
+    // its column's line at y 2580: 7 up (6.357); 2 right of row 1's line of width 3 at x 180
+    // (from 185 to 187 > 186.36), 257 still before row 2's line (257.26).
+    const auto v = std::find(f.begin(), f.end(), "K  257 2573   70   70   90 2");
     ASSERT_NE(v, f.end());
     EXPECT_EQ(*(v + 1), "        2.500");
     // Six waves, 53 value rows each.
     EXPECT_EQ(countOf(f, "K "), 13 + 3 * 53 + 6 * 53);
+}
+
+// Every table of the page, in both forms, both wordings, upright and turned, stands clear:
+// no line of the table through a text, no text over another, as the report viewer draws them
+// (VEX_CHK0 of the seed-117 design 5 had "Ｈ\DD" at (940, 590) crossed by its row's line at
+// y 600: the lowered "D" reaches 12 below its line, 10 above the row's). Every value 15
+// characters long ("-1234567890.125", wider than the 13 of its cell) or a dash.
+TEST(LimitStatePage, EveryTableReadsWholeInItsCells) {
+    struct Case {
+        const char* what;
+        int standard, method, waves;
+    } cases[] = {
+        {"harbour, upright fatigue table", 1, 0, 3},
+        {"harbour, the 2018 wording, turned fatigue tables", 1, 2, 12},
+        {"fishing port, upright", 2, 0, 5},
+        {"fishing port, turned", 2, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageFixture p;
+        condition.designStandard = c.standard;
+        condition.calculationMethod = c.method;
+        limitStateWaves.fatigueWaveCount = c.waves;
+        resetLimitStateRecords();
+        for (auto* set : {&ultimateServiceabilityCaseSet, &fatigueCaseSet})
+            for (std::size_t r = 0; r < set->records.size(); ++r) {
+                LimitStateCase& k = set->records[r];
+                for (double* v : {&k.tideLevel, &k.designWaveHeight, &k.significantWaveHeight, &k.wavePeriod, &k.waveLength,
+                                  &k.depthH, &k.depthHPrime, &k.depthD, &k.depthHb, &k.lambda1, &k.lambda2, &k.lambda3,
+                                  &k.etaStar, &k.alpha1, &k.alpha2, &k.alpha3, &k.p1, &k.p2, &k.p3, &k.pn, &k.pu, &k.delta0,
+                                  &k.pb, &k.pSingle, &k.p1Trough, &k.p2Trough, &k.waveForceH, &k.waveMomentH, &k.upliftForce,
+                                  &k.upliftMoment, &k.wallWeight, &k.wallWeightMoment, &k.buoyancy, &k.buoyancyMoment,
+                                  &k.totalVertical, &k.totalHorizontal, &k.totalVerticalMoment, &k.totalHorizontalMoment,
+                                  &k.eccentricity, &k.reactionSea, &k.reactionHarbour, &k.reactionWidth})
+                    *v = -1234567890.125;
+                k.fishingPressureForm = static_cast<int>(r % 2);
+            }
+        p.write();
+        const std::vector<viewer::Figure> figures = viewer::parseFigures(p.list, "21GENKAI.PZA");
+        EXPECT_EQ(figures.size(), static_cast<std::size_t>(c.waves >= 6 ? 4 + (c.waves + 9) / 10 : 5));
+        for (const viewer::Figure& f : figures) {
+            int values = 0;
+            for (const auto& r : f.records)
+                if (const auto* t = std::get_if<viewer::TextRecord>(&r); t && t->text == "-1234567890.125") ++values;
+            EXPECT_GT(values, 0) << f.name;
+            for (const auto& k : figure_geometry::labelClashes(f.records, [](std::size_t, std::size_t) { return false; },
+                                                               1 / viewer::figureScale(f))) {
+                const auto& t = std::get<viewer::TextRecord>(f.records[k.label]);
+                ADD_FAILURE() << f.name << ": \"" << t.text << "\" at (" << t.at.x << ", " << t.at.y << ") meets " << k.what;
+            }
+        }
+    }
 }
 
 // Old fishing-port crest table: dashes by each column's form and the partial-breaking
@@ -474,10 +539,10 @@ TEST(LimitStatePage, FishingPortCrestDashes) {
     ASSERT_GT(crest.size(), 2u);
     EXPECT_EQ(crest[1], "46  33");
     // Row 8 (δ0): column 1 (form 1) dashed; rows 11 (pb) dashed in every column; row 12
-    // (p) dashed in columns 0, 2, 3.
+    // (p) dashed in columns 0, 2, 3. A value or a dash stands 6 right of its column's line.
     const auto cellAt = [&](int column, int row) {
         char head[64];
-        std::snprintf(head, sizeof head, "K %4d %4d   80   80    0 2", 1620 + 560 * column, 290 + 100 * row);
+        std::snprintf(head, sizeof head, "K %4d %4d   80   80    0 2", 1626 + 560 * column, 290 + 100 * row);
         const auto it = std::find(crest.begin(), crest.end(), head);
         return it == crest.end() || it + 1 == crest.end() ? std::string("?") : *(it + 1);
     };

@@ -5,42 +5,91 @@
 #include <utility>
 
 #include "figure_geometry/geometry.h"
-#include "figure_geometry/scene.h"
 
 namespace engine {
 
 namespace {
 
-using figure_geometry::LabelArea;
-using figure_geometry::Scene;
-using figure_geometry::Stroke;
-
-constexpr double kDraftPi = 3.141592653589793;
 // What a value keeps off: other texts by two fifths of a blank of the chains' size (so that
 // "0.500" and "3.200" never read as "0.5003.200"), lines by a little more than their pens.
 constexpr int kValueRoom = 10;
 constexpr int kValueLineRoom = 3;
+constexpr int kLeaderWidth = 2;
+// The values of a figure name its dimensions: one family.
+constexpr int kValueFamily = 1;
 // A further row lies one text height and a gap beyond the last; along a row a value slides
 // by half a character.
 constexpr int kRowStep = 60;
 constexpr int kSlideStep = 25;
 constexpr int kFurtherRows = 6;
 constexpr int kSlides = 16;
-// How often the crowded values are placed again in another order.
-constexpr int kPlacingRounds = 4;
-// A leader stops short of its text, and meets it no nearer than kLeaderInset to its ends.
-constexpr int kLeaderGap = 3;
-constexpr int kLeaderInset = 5;
-constexpr int kLeaderWidth = 2;
-// The inside of the sheet's frame.
-constexpr int kFrameLeft = 100, kFrameRight = 4000, kFrameTop = 300, kFrameBottom = 6000;
 
-// A segment as a thin area along it, to ask the scene what it passes.
-LabelArea alongSegment(double ax, double ay, double bx, double by) {
-    const double length = std::hypot(bx - ax, by - ay);
-    const double angle = std::atan2(-(by - ay), bx - ax) * 180 / kDraftPi;
-    return {ax, ay, angle, 0, -0.5, length, 0.5};
+// A further place of a value: its row (0 the rule's), its slide along the row, whether on the
+// rule's side of the line.
+struct FurtherPlace {
+    int level, slide;
+    bool ruleSide;
+};
+
+// The further places of a value `tw` wide whose rows begin `nearOff` off its line, in order:
+// within the reach of a leader, a leader slanting by at most a text's width and a slant
+// counting double; on the rule's row only over its dimension (`span` long). The same for
+// every value of a width and span class: worked out once.
+const std::vector<FurtherPlace>& furtherPlaces(int tw, int nearOff, int span) {
+    struct Key {
+        int tw, nearOff, span;
+        bool operator==(const Key&) const = default;
+    };
+    thread_local std::vector<std::pair<Key, std::vector<FurtherPlace>>> cache;
+    // Over its dimension on the rule's row: the slides whose text meets [mid - span/2, mid + span/2].
+    const Key key{tw, nearOff, std::min(span, 2 * tw + 2 * kSlides * kSlideStep)};
+    for (const auto& [k, places] : cache)
+        if (k == key) return places;
+    struct Costed {
+        FurtherPlace place;
+        double cost;
+        std::size_t order;
+    };
+    std::vector<Costed> all;
+    for (const bool rule : {true, false})
+        for (int level = 0; level <= kFurtherRows; ++level)
+            for (int j = -kSlides; j <= kSlides; ++j) {
+                const int u0 = -tw / 2 + j * kSlideStep;   // from the dimension's middle
+                if (level == 0 && (u0 + tw <= -key.span / 2 || u0 >= key.span - key.span / 2)) continue;
+                const double du = std::max({0, u0, -(u0 + tw)});
+                const double dv = nearOff + level * kRowStep;
+                if (du > tw || !figure_geometry::withinLength(du, dv, kValueReach)) continue;
+                all.push_back({{level, j, rule}, std::hypot(2 * du, dv) + (rule ? 0 : 0.5), all.size()});
+            }
+    // By cost, and of equal costs in the order made.
+    std::sort(all.begin(), all.end(),
+              [](const Costed& a, const Costed& b) { return a.cost < b.cost || (a.cost == b.cost && a.order < b.order); });
+    std::vector<FurtherPlace> places;
+    places.reserve(all.size());
+    for (const Costed& c : all) places.push_back(c.place);
+    cache.emplace_back(key, std::move(places));
+    return cache.back().second;
 }
+
+// A value's places about its row's line: `tw` long, its near rows beginning `nearOff` off the
+// line on the near side (above or left) and `farOff` on the far side, at `line`; upright at 90.
+struct RowFrame {
+    int tw, nearOff, farOff, line, angle;
+    // The place on `side` (-1 near, +1 far) of the line beginning at u0 along the row, `level`
+    // rows out (beyond the rule's row: on a leader).
+    figure_geometry::Spot spot(int side, int u0, int level = 0) const {
+        const int off = side < 0 ? -nearOff - level * kRowStep : farOff + level * kRowStep;
+        return angle == 90 ? figure_geometry::Spot{{line + off, u0 + tw}, angle, level > 0}
+                           : figure_geometry::Spot{{u0, line + off}, angle, level > 0};
+    }
+};
+
+// The values of a fan keep this far apart, a little more than the room a value keeps off
+// other texts.
+constexpr int kFanGap = 14;
+// A fan stands this far beyond the rule's rows of the rows on its line, so that its leaders
+// slant steeply enough to pass the corners of the texts beside theirs.
+constexpr int kFanDepth = 50;
 
 }  // namespace
 
@@ -67,6 +116,16 @@ void BlockFigureDraft::text(int x, int y, int w, int h, std::string text, int an
     records_.push_back(std::move(r));
 }
 
+void BlockFigureDraft::freeText(figure_geometry::FreeText text) {
+    Record r;
+    r.kind = Kind::Free;
+    r.free = static_cast<int>(frees_.size());
+    text.textRoom = kValueRoom;
+    text.lineRoom = kValueLineRoom;
+    frees_.push_back(std::move(text));
+    records_.push_back(std::move(r));
+}
+
 void BlockFigureDraft::beginRow() { openRow_ = rows_++; }
 void BlockFigureDraft::endRow() { openRow_ = -1; }
 
@@ -80,231 +139,251 @@ void BlockFigureDraft::value(int x, int y, int size, std::string text, bool upri
     records_.push_back(std::move(r));
 }
 
-void BlockFigureDraft::place() {
-    // The figure's lines and fixed texts, then the values: one scene, which goes back to what
-    // stood before the values (truncate) as the placing needs.
-    figure_geometry::LentScene lent;
-    Scene& scene = *lent;
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        const Record& r = records_[i];
-        if (r.kind == Kind::Line) {
-            figure_geometry::LineRecord l;
-            l.a = {r.x1, r.y1}, l.b = {r.x2, r.y2}, l.type = r.type, l.width = r.width;
-            scene.addRecord(l, static_cast<int>(i));
-        } else if (r.kind == Kind::Text) {
-            scene.addText(figure_geometry::labelArea(r.x1, r.y1, r.size, r.type, r.text, r.angle), static_cast<int>(i));
+figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed,
+                                                      const std::optional<std::array<double, 4>>& crossing, int reach) const {
+    namespace fg = figure_geometry;
+    fg::FreeText t = fg::freeTextAt(v.x1, v.y1, v.size, v.text, v.angle);
+    t.textRoom = kValueRoom;
+    t.lineRoom = kValueLineRoom;
+    t.family = kValueFamily;
+    t.leaderWidth = kLeaderWidth;
+    t.leaderReach = kValueReach;
+    t.leaderOwnLinesOnly = true;
+    t.mayTouchOwnLines = false;
+    t.keepOff = views_;
+    const bool up = v.angle == 90;
+    t.names = {up ? fg::Segment{double(v.line), double(v.from), double(v.line), double(v.to)}
+                  : fg::Segment{double(v.from), double(v.line), double(v.to), double(v.line)}};
+
+    // Places in the row's frame: u along the row (x, or y when upright), the value taking
+    // [u0, u0 + tw]; a side of the line (-1 above or left, +1 below or right) and a row on it
+    // (0 the rule's, then further out).
+    const RowFrame row{fg::textLength(v.text, v.size), static_cast<int>(std::trunc(0.4 * v.size)),
+                       static_cast<int>(std::trunc(1.4 * v.size)), v.line, v.angle};
+    const int tw = row.tw;
+    const int ruleSide = (up ? v.x1 : v.y1) < v.line ? -1 : 1;
+    const int ruleU0 = up ? v.y1 - tw : v.x1;
+    // The rule's other forms: over its dimension (centred, from its start, to its end), beside
+    // either end, on either side of the line.
+    const int centre = up ? (v.from + v.to) / 2 + tw / 2 - tw : (v.from + v.to) / 2 - tw / 2;
+    // In a row whose values overlap where the rule puts them, its packed place first: there it
+    // leaves the others theirs.
+    if (packed) {
+        t.spots.push_back(*packed);
+        t.mayStayAtWish = false;
+    }
+    if (reach > 0) t.leaderReach = reach;
+    // Beyond another chain, its leader crosses that chain's lines (those lying wholly between
+    // its row's line and the fan) and no other.
+    if (crossing) {
+        t.leaderOwnLinesOnly = false;
+        t.barrier = [band = *crossing](const fg::Scene::Item& item) {
+            for (const auto& [x, y] : item.stroke.points)
+                if (x < band[0] || x > band[2] || y < band[1] || y > band[3]) return true;
+            return item.stroke.points.empty();
+        };
+    }
+    for (const int side : {ruleSide, -ruleSide})
+        for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) t.spots.push_back(row.spot(side, u0));
+    // Then further rows on either side, or a spot along its row off its dimension, with a
+    // leader from the dimension (made only for a value that none of those places takes).
+    const int mid = (v.from + v.to) / 2, span = v.to - v.from;
+    t.moreSpots = [row, ruleSide, mid, span](std::vector<fg::Spot>& out) {
+        const auto& further = furtherPlaces(row.tw, row.nearOff, span);
+        out.reserve(out.size() + further.size());
+        for (const FurtherPlace& f : further)
+            out.push_back(row.spot(f.ruleSide ? ruleSide : -ruleSide, mid - row.tw / 2 + f.slide * kSlideStep, f.level));
+    };
+    return t;
+}
+
+BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
+    namespace fg = figure_geometry;
+    Packing out;
+    out.spots.resize(records_.size());
+    out.crossing.resize(records_.size());
+    out.reach.resize(records_.size());
+    // Each value in its row's frame: u along the row, its rule's start and its side.
+    struct Along {
+        std::size_t record;
+        int row, line, angle, side, tw, size, u0, mid, from, to;
+    };
+    std::vector<Along> values;
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+        const Record& v = records_[k];
+        if (v.kind != Kind::Value || v.row < 0) continue;
+        const bool up = v.angle == 90;
+        const int tw = fg::textLength(v.text, v.size);
+        values.push_back({k, v.row, v.line, v.angle, (up ? v.x1 : v.y1) < v.line ? -1 : 1, tw, v.size,
+                          up ? v.y1 - tw : v.x1, (v.from + v.to) / 2, v.from, v.to});
+    }
+    const auto byMiddle = [](const Along& a, const Along& b) { return a.mid < b.mid; };
+    // The figure's bounds along a row; the room along its line: the bounds, short of the rows
+    // on the same line beside it (their dimensions and their values where the rule puts them).
+    const auto bounds = [](const Along& a, int& lo, int& hi) {
+        const bool up = a.angle == 90;
+        lo = static_cast<int>(up ? kBlockFigureBounds.t : kBlockFigureBounds.l) + kFanGap;
+        hi = static_cast<int>(up ? kBlockFigureBounds.b : kBlockFigureBounds.r) - kFanGap;
+    };
+    const auto room = [&](const Along& a, int& lo, int& hi) {
+        bounds(a, lo, hi);
+        for (const Along& o : values) {
+            if (o.row == a.row || o.angle != a.angle || o.line != a.line) continue;
+            if (o.from >= a.to) hi = std::min(hi, std::min(o.from, o.u0) - kFanGap);
+            if (o.to <= a.from) lo = std::max(lo, std::max(o.to, o.u0 + o.tw) + kFanGap);
         }
-    }
-    const std::size_t fixedItems = scene.items().size();
-    auto areaOf = [&](const Record& v) {
-        return figure_geometry::labelArea(v.x1, v.y1, v.size, v.size, v.text, v.angle);
     };
-    auto clearIn = [&](const LabelArea& a, std::size_t i) {
-        const int row = records_[i].row;
-        double l, t, r, b;
-        a.bounds(l, t, r, b);
-        if (l < kFrameLeft || r > kFrameRight || t < kFrameTop || b > kFrameBottom) return false;
-        if (scene.meets(a, kValueRoom,
-                        [&](const Scene::Item& item) { return !item.text || item.owner == static_cast<int>(i); }))
-            return false;
-        return !scene.meets(a, kValueLineRoom, [&](const Scene::Item& item) {
-            return item.text ||
-                   (row >= 0 && item.owner >= 0 && records_[static_cast<std::size_t>(item.owner)].row == row);
-        });
-    };
-
-    // The values that stand clear where the rule puts them, with every other value there too,
-    // stay; the others are placed after them, in their order.
-    std::vector<LabelArea> areas(records_.size());
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].kind == Kind::Value) scene.addText(areas[i] = areaOf(records_[i]), static_cast<int>(i));
-    std::vector<std::size_t> crowded;
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        if (records_[i].kind == Kind::Value && !clearIn(areas[i], i)) crowded.push_back(i);
-    // Mostly every value stands clear where the rule puts it.
-    if (crowded.empty()) return;
-    // The values that stay.
-    scene.truncate(fixedItems);
-    for (std::size_t i = 0, c = 0; i < records_.size(); ++i) {
-        if (records_[i].kind != Kind::Value) continue;
-        if (c < crowded.size() && crowded[c] == i)
-            ++c;
-        else
-            scene.addText(areas[i], static_cast<int>(i));
-    }
-
-    // Places the crowded values in `order`; returns those that found no spot (they stay at
-    // the rule's place).
-    auto placeCrowded = [&](const std::vector<std::size_t>& order) {
-        std::vector<std::size_t> failed;
-        for (std::size_t c = 0; c < order.size(); ++c) {
-            const std::size_t i = order[c];
-            Record& v = records_[i];
-            const int row = v.row;
-            auto ownLine = [&](const Scene::Item& item) {
-                return row >= 0 && item.owner >= 0 && !item.text &&
-                       records_[static_cast<std::size_t>(item.owner)].row == row;
-            };
-            auto areaAt = [&](int x, int y) {
-                return figure_geometry::labelArea(x, y, v.size, v.size, v.text, v.angle);
-            };
-            auto clear = [&](const LabelArea& a) { return clearIn(a, i); };
-            auto settle = [&](const LabelArea& a) { scene.addText(a, static_cast<int>(i)); };
-            if (clear(areaAt(v.x1, v.y1))) {
-                settle(areaAt(v.x1, v.y1));
+    for (int row = 0; row < rows_; ++row) {
+        std::vector<Along> sides[2];   // above or left of the line, below or right
+        for (const Along& a : values)
+            if (a.row == row) sides[a.side < 0 ? 0 : 1].push_back(a);
+        if (sides[0].empty() && sides[1].empty()) continue;
+        for (auto& v : sides) std::stable_sort(v.begin(), v.end(), byMiddle);
+        const Along& first = sides[0].empty() ? sides[1].front() : sides[0].front();
+        const bool up = first.angle == 90;
+        int a0 = std::min(first.from, first.to), a1 = a0, widest = 0;
+        for (const auto& v : sides)
+            for (const Along& a : v) a0 = std::min({a0, a.from, a.to}), a1 = std::max({a1, a.from, a.to}), widest = std::max(widest, a.tw);
+        // Its rule's rows: along its dimensions and a value's width beyond either end.
+        int lo, hi;
+        room(first, lo, hi);
+        lo = std::max(lo, a0 - widest), hi = std::min(hi, a1 + widest);
+        // Whether a side's values fit its rule's row side by side.
+        const auto fits = [&](const std::vector<Along>& v) {
+            long long length = 0;
+            for (const Along& a : v) length += a.tw + kFanGap;
+            return length - kFanGap <= static_cast<long long>(hi) - lo;
+        };
+        if (fits(sides[0]) && fits(sides[1])) continue;
+        // The row's view: the nearest across its line of those beside its dimensions.
+        int outward = 0;
+        double nearest = 1e300;
+        for (const auto& b : views_) {
+            const double l0 = up ? b[1] : b[0], l1 = up ? b[3] : b[2], near = up ? b[0] : b[1], far = up ? b[2] : b[3];
+            if (l1 <= a0 || l0 >= a1) continue;
+            if (far <= first.line && first.line - far < nearest) outward = 1, nearest = first.line - far;
+            if (near >= first.line && near - first.line < nearest) outward = -1, nearest = near - first.line;
+        }
+        if (outward == 0) continue;
+        const int in = outward < 0 ? 1 : 0;   // the side toward the view
+        // Toward the view, in order, each that can stand over its own dimension clear of the one
+        // before (as near its rule's place as that leaves it) stays in its row; the others, and
+        // every value of the side away from the view, join the fan.
+        std::vector<Along> fan = sides[1 - in];
+        int next = lo;
+        for (const Along& a : sides[in]) {
+            const int d0 = std::min(a.from, a.to), d1 = std::max(a.from, a.to);
+            const int u = std::max({a.u0, next, d0 - a.tw + 1});
+            if (u > d1 - 1 || u + a.tw > hi) {
+                fan.push_back(a);
                 continue;
             }
-
-            // Places in the row's frame: u along the row (x, or y when upright), the value taking
-            // [u0, u0 + tw]; a side of the line (-1 above or left, +1 below or right) and a row
-            // on it (0 the rule's, then further out).
-            const bool up = v.angle == 90;
-            const int tw = figure_geometry::textLength(v.text, v.size);
-            const int nearOff = static_cast<int>(std::trunc(0.4 * v.size)),
-                      farOff = static_cast<int>(std::trunc(1.4 * v.size));
-            const int ruleSide = (up ? v.x1 : v.y1) < v.line ? -1 : 1;
-            const int ruleU0 = up ? v.y1 - tw : v.x1;
-            const int mid = (v.from + v.to) / 2;
-            auto offsetOf = [&](int side, int level) {
-                return side < 0 ? -nearOff - level * kRowStep : farOff + level * kRowStep;
-            };
-            auto anchorOf = [&](int side, int level, int u0, int& x, int& y) {
-                const int off = offsetOf(side, level);
-                if (up)
-                    x = v.line + off, y = u0 + tw;
-                else
-                    x = u0, y = v.line + off;
-            };
-            struct Spot {
-                int side, level, u0;
-                bool leader;
-                double cost;
-            };
-            std::vector<Spot> spots;
-            const int centre = up ? (v.from + v.to) / 2 + tw / 2 - tw : (v.from + v.to) / 2 - tw / 2;
-            for (const int side : {ruleSide, -ruleSide})
-                for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) spots.push_back({side, 0, u0, false, 0});
-            std::vector<Spot> further;
-            for (const int side : {ruleSide, -ruleSide})
-                for (int level = 0; level <= kFurtherRows; ++level)
-                    for (int j = -kSlides; j <= kSlides; ++j) {
-                        const int u0 = mid - tw / 2 + j * kSlideStep;
-                        // On the rule's row a value stays over its dimension; off it, it takes a leader.
-                        if (level == 0 && (u0 + tw <= v.from || u0 >= v.to)) continue;
-                        // A leader slants by at most a text's width; a slant counts double.
-                        const double du = std::max({0, u0 - mid, mid - (u0 + tw)});
-                        const double dv = nearOff + level * kRowStep;
-                        if (du > tw || !figure_geometry::withinLength(du, dv, kValueReach)) continue;
-                        const double cost = std::hypot(2 * du, dv) + (side == ruleSide ? 0 : 0.5);
-                        further.push_back({side, level, u0, level > 0, cost});
-                    }
-            std::stable_sort(further.begin(), further.end(),
-                             [](const Spot& a, const Spot& b) { return a.cost < b.cost; });
-            spots.insert(spots.end(), further.begin(), further.end());
-
-            // A spot across the path of a leader that a later crowded value of the row may need
-            // (from the middle of its dimension, on the same side) is taken only where no other is.
-            auto blocksLater = [&](const Spot& s) {
-                for (std::size_t k = c + 1; k < order.size(); ++k) {
-                    const Record& w = records_[order[k]];
-                    if (w.row != row || row < 0) continue;
-                    const int wm = (w.from + w.to) / 2;
-                    if (wm > s.u0 - kValueRoom && wm < s.u0 + tw + kValueRoom) return true;
-                }
-                return false;
-            };
-
-            struct Leader {
-                int x1, y1, x2, y2;
-            };
-            auto leaderOf = [&](const Spot& s) {
-                const int off = offsetOf(s.side, s.level);
-                const int across = s.side < 0 ? v.line + off + kLeaderGap : v.line + off - v.size - kLeaderGap;
-                const int along = std::clamp(mid, s.u0 + kLeaderInset, s.u0 + tw - kLeaderInset);
-                return up ? Leader{v.line, mid, across, along} : Leader{mid, v.line, along, across};
-            };
-            // 0: clear and off the paths of later leaders; 2: across such a path.
-            bool found = false;
-            Spot chosen{};
-            int chosenGrade = 3;
-            for (const Spot& s : spots) {
-                int x, y;
-                anchorOf(s.side, s.level, s.u0, x, y);
-                if (!clear(areaAt(x, y))) continue;
-                int grade = blocksLater(s) ? 2 : 0;
-                if (s.leader) {
-                    const Leader l = leaderOf(s);
-                    const LabelArea along = alongSegment(l.x1, l.y1, l.x2, l.y2);
-                    if (scene.meets(along, kValueLineRoom, [](const Scene::Item& item) { return !item.text; }))
-                        continue;
-                    // No leader crosses another row's line or a view's (a value inside a view).
-                    if (scene.meets(along, 0, [&](const Scene::Item& item) { return item.text || ownLine(item); }))
-                        continue;
-                }
-                if (grade < chosenGrade) chosen = s, chosenGrade = grade, found = true;
-                if (grade == 0) break;
+            const Record& v = records_[a.record];
+            const RowFrame frame{a.tw, static_cast<int>(std::trunc(0.4 * v.size)), static_cast<int>(std::trunc(1.4 * v.size)),
+                                 a.line, a.angle};
+            out.spots[a.record] = frame.spot(in == 0 ? -1 : 1, u);
+            next = u + a.tw + kFanGap;
+        }
+        // The fan: beyond the rule's rows of the rows on its line, each value turned across the
+        // line, side by side in the order of their dimensions about their middle, inside the
+        // figure's bounds.
+        std::stable_sort(fan.begin(), fan.end(), byMiddle);
+        int blo, bhi;
+        bounds(first, blo, bhi);
+        const int size = first.size, pitch = size + kFanGap;
+        const int n = static_cast<int>(fan.size());
+        const int width = n * pitch - kFanGap;
+        if (n == 0 || width > bhi - blo) continue;
+        double centre = 0;
+        for (const Along& a : fan) centre += a.mid;
+        centre /= n;
+        const int start = std::clamp(static_cast<int>(std::lround(centre - width / 2.0)), blo, bhi - width);
+        // Beyond the rule's rows of the rows on its line, and beyond every other chain on its
+        // side along the fan's stretch (their lines and their values' rows) short of the next
+        // view there.
+        const int f0 = std::min(a0, start), f1 = std::max(a1, start + width);
+        double open = 1e300;
+        for (const auto& b : views_) {
+            const double l0 = up ? b[1] : b[0], l1 = up ? b[3] : b[2], near = up ? b[0] : b[1], far = up ? b[2] : b[3];
+            if (l1 <= f0 || l0 >= f1) continue;
+            if (outward > 0 && near >= first.line) open = std::min(open, near - first.line);
+            if (outward < 0 && far <= first.line) open = std::min(open, first.line - far);
+        }
+        int beyond = 0;
+        for (const Along& o : values)
+            if (o.row != row && o.angle == first.angle && (o.line - first.line) * outward > 0 && std::abs(o.line - first.line) < open &&
+                std::max(o.from, o.to) > f0 && std::min(o.from, o.to) < f1)
+                beyond = std::max(beyond, std::abs(o.line - first.line) + static_cast<int>(std::trunc(1.4 * o.size)));
+        const int depth = std::max(static_cast<int>(std::trunc(1.4 * size)), beyond) + kFanGap + kFanDepth;
+        int far = 0;
+        for (int k = 0; k < n; ++k) {
+            const Along& a = fan[static_cast<std::size_t>(k)];
+            const int c0 = start + k * pitch;   // its start along the row
+            far = std::max(far, depth + a.tw);
+            fg::Spot spot;
+            spot.leader = true;
+            if (!up) {
+                spot.angle = 90;
+                spot.at = {c0 + size, outward > 0 ? a.line + depth + a.tw : a.line - depth};
+            } else {
+                spot.angle = 0;
+                spot.at = {outward > 0 ? a.line + depth : a.line - depth - a.tw, c0 + size};
             }
-            if (!found) {
-                settle(areaAt(v.x1, v.y1));
-                failed.push_back(i);
-                continue;
-            }
-            anchorOf(chosen.side, chosen.level, chosen.u0, v.x1, v.y1);
-            settle(areaAt(v.x1, v.y1));
-            if (chosen.leader) {
-                const Leader l = leaderOf(chosen);
-                v.hasLeader = true;
-                v.lx1 = l.x1, v.ly1 = l.y1, v.lx2 = l.x2, v.ly2 = l.y2;
-                scene.addStroke(Stroke{Stroke::Line,
-                                       {{l.x1, l.y1}, {l.x2, l.y2}},
-                                       false,
-                                       false,
-                                       figure_geometry::halfPen(kLeaderWidth)},
-                                -1);
+            out.spots[a.record] = spot;
+            // Beyond another chain, or wider than its row's room, its leader as long as the
+            // fan's distance from the line needs.
+            if (beyond > 0 || width > hi - lo) out.reach[a.record] = kValueReach + depth;
+            if (beyond > 0) {
+                const double n0 = first.line + outward * (beyond + kFanGap), n1 = first.line;
+                const double across0 = std::min(n0, n1) - 1, across1 = std::max(n0, n1) + 1;
+                out.crossing[a.record] = up ? std::array<double, 4>{across0, kBlockFigureBounds.t, across1, kBlockFigureBounds.b}
+                                            : std::array<double, 4>{kBlockFigureBounds.l, across0, kBlockFigureBounds.r, across1};
             }
         }
-        return failed;
-    };
-
-    // Where a value finds no spot, the round is done again with the values that found none
-    // placed first (a crowded row's values take the spots in another order), a few times;
-    // the round that leaves the fewest at the rule's place is kept.
-    const std::size_t staying = scene.items().size();
-    const std::vector<Record> atTheRule = records_;
-    std::vector<Record> best;
-    std::size_t fewest = crowded.size() + 1;
-    std::vector<std::size_t> order = crowded;
-    for (int round = 0; round < kPlacingRounds && !crowded.empty(); ++round) {
-        if (round > 0) records_ = atTheRule, scene.truncate(staying);
-        const std::vector<std::size_t> failed = placeCrowded(order);
-        if (failed.size() < fewest) fewest = failed.size(), best = records_;
-        if (failed.empty()) break;
-        std::vector<std::size_t> next = failed;
-        for (const std::size_t i : order)
-            if (std::find(failed.begin(), failed.end(), i) == failed.end()) next.push_back(i);
-        order = std::move(next);
+        // The stretch the fan takes: free texts standing there go out beyond it.
+        const double s0 = start - kFanGap, s1 = start + width + kFanGap;
+        const double g0 = first.line + outward * depth, g1 = first.line + outward * (far + kFanGap);
+        const double c0 = std::min(g0, g1), c1 = std::max(g0, g1);
+        out.fans.push_back({up ? c0 : s0, up ? s0 : c0, up ? c1 : s1, up ? s1 : c1, up, outward});
     }
-    if (!best.empty()) records_ = std::move(best);
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        const Record& r = records_[i];
-        if (r.kind != Kind::Value) continue;
-        moved_ += r.x1 != atTheRule[i].x1 || r.y1 != atTheRule[i].y1;
-        leaders_ += r.hasLeader;
-    }
+    return out;
 }
 
 void BlockFigureDraft::write(FigureList& fig) const {
+    const Packing packing = packedPlaces();
+    const auto& packed = packing.spots;
+    // A free text (a view's title) where a fan of values stands goes out beyond it.
+    std::vector<figure_geometry::FreeText> frees = frees_;
+    for (figure_geometry::FreeText& t : frees)
+        for (const Fan& f : packing.fans) {
+            double l, tp, r, b;
+            figure_geometry::labelArea(t.text).bounds(l, tp, r, b);
+            if (r <= f.l || l >= f.r || b <= f.t || tp >= f.b) continue;
+            const int d = static_cast<int>(std::ceil(f.up ? (f.outward > 0 ? f.r - l : r - f.l) : (f.outward > 0 ? f.b - tp : b - f.t)));
+            const int dx = f.up ? f.outward * d : 0, dy = f.up ? 0 : f.outward * d;
+            t.text.at.x += dx, t.text.at.y += dy;
+            for (figure_geometry::Spot& s : t.spots) s.at.x += dx, s.at.y += dy;
+        }
+    int open = -1;
     for (const Record& r : records_) {
+        if (r.row != open && r.kind != Kind::Raw && r.kind != Kind::Text && r.kind != Kind::Free) {
+            if (open >= 0) fig.endGroup();
+            if (r.row >= 0) fig.beginGroup();
+            open = r.row;
+        }
         switch (r.kind) {
         case Kind::Raw: fig.raw(r.text); break;
         case Kind::Line: fig.line(r.x1, r.y1, r.x2, r.y2, r.type, r.width); break;
-        case Kind::Text:
-        case Kind::Value:
-            fig.text(r.x1, r.y1, r.size, r.type, r.text, r.angle);
-            if (r.hasLeader) fig.line(r.lx1, r.ly1, r.lx2, r.ly2, 0, kLeaderWidth);
+        case Kind::Text: fig.text(r.x1, r.y1, r.size, r.type, r.text, r.angle); break;
+        case Kind::Value: {
+            const auto k = static_cast<std::size_t>(&r - records_.data());
+            fig.freeText(freeValue(r, packed[k], packing.crossing[k], packing.reach[k]));
             break;
         }
+        case Kind::Free: fig.freeText(frees[static_cast<std::size_t>(r.free)]); break;
+        }
     }
+    if (open >= 0) fig.endGroup();
 }
 
 }  // namespace engine

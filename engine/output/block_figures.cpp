@@ -89,10 +89,15 @@ FigureLayout layoutBlockFigure(const ViewExtents& e, const std::string& blockNam
 void writeBlockViews(BlockFigureDraft& fig, const BlockRecord& b, const BlockViewPoints& p, const ViewExtents& e,
                      const FigureLayout& l) {
     for (const ViewLine& line : blockViewLines(b, p)) figureLine(fig, mapperOf(l, e, line.view), line);
+    for (const BlockView v : {BlockView::Section, BlockView::Side, BlockView::Plan}) {
+        const FigureMapper m = mapperOf(l, e, v);
+        fig.view({double(m.X(m.box->minX)), double(m.Y(m.box->maxY)), double(m.X(m.box->maxX)), double(m.Y(m.box->minY))});
+    }
 }
 
 void writeBlockFigure(FigureList& list, const BlockRecord& b, int slot) {
     list.beginFigure(cformat("BLKSNP%02d.PZK", {slot}), 65);
+    list.placeFreeTexts(kBlockFigureBounds);
     BlockFigureDraft fig;
     fig.line(100, 100, 4000, 100, 0, 3);
     fig.line(4000, 100, 4000, 6000, 0, 3);
@@ -108,7 +113,6 @@ void writeBlockFigure(FigureList& list, const BlockRecord& b, int slot) {
         writeSlopingTopCaissonDimensions(fig, b, extents, layout);
     else
         writeCaissonDimensions(fig, b, extents, layout);
-    fig.place();
     fig.write(list);
     list.endFigure();
 }

@@ -31,8 +31,8 @@ struct FigureLayout {
 FigureLayout layoutBlockFigure(const ViewExtents& e, const std::string& blockName);
 
 // The records of one block figure (name line to "$E") for the block in `slot`, its
-// dimension values moved where they would stand over a text or under a line (see
-// BlockFigureDraft).
+// dimension values placed by the figure's placing where they would stand over a text or
+// under a line (see BlockFigureDraft).
 void writeBlockFigure(FigureList& fig, const BlockRecord& b, int slot);
 
 // The view lines of a block in figure units, each opened by its marker line.

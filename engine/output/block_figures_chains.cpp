@@ -84,8 +84,14 @@ void verticalRow(BlockFigureDraft& fig, const FigureLayout& l, const char* marke
     fig.endRow();
 }
 
+// A view's title under it, placed as a free text: where a view's chains reach the frame (a
+// figure of tall views), it rises into the frame by steps of a third of its height.
 void title(BlockFigureDraft& fig, const FigureLayout& l, int originX, double viewWidth, int y, const char* text) {
-    fig.text(originX + T(l, viewWidth) / 2 - 200, y, 80, 80, text);
+    const int x = originX + T(l, viewWidth) / 2 - 200;
+    figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 80, text);
+    constexpr int kRise = 25, kRises = 12;
+    for (int k = 1; k <= kRises; ++k) t.spots.push_back({{x, y - k * kRise}, 0, false});
+    fig.freeText(std::move(t));
 }
 
 // The two entries of the sea-side footing in a bottom chain.
@@ -350,14 +356,19 @@ void writeSlopingTopCaissonDimensions(BlockFigureDraft& fig, const BlockRecord& 
     const int armY = yJ - static_cast<int>(std::trunc(std::sin(alpha) * m));
     fig.raw(cformat("P %4d %4d %4d %4d %4d %4d %1d", {xI + m, yJ, xI, yJ, armX, armY, 2}));
     tick(fig, xI, yJ, xI + km(l, 1.2), yJ);
-    fig.text(((xI + m) + armX) / 2 + 12, yJ, m, m, cformat("%5.2f度", {b.slopeAngle}));
+    // The angle names its mark; the thickness its line.
+    figure_geometry::FreeText angle = figure_geometry::freeTextAt(((xI + m) + armX) / 2 + 12, yJ, m, cformat("%5.2f度", {b.slopeAngle}));
+    angle.names = {{double(xI), double(yJ), double(xI), double(yJ)}};
+    fig.freeText(std::move(angle));
     const double p1x = f0 + ee / 2, p1y = H - hs / 2;
     const double beta = alpha + 4.71238898038469, t = b.slopedWallThickness;
     const double p2x = p1x + t * std::cos(beta), p2y = p1y + t * std::sin(beta);
     const int x1 = Xs + T(l, p1x), y1 = Ys - T(l, p1y), x2 = Xs + T(l, p2x), y2 = Ys - T(l, p2y);
     tick(fig, x1, y1, x2, y2);
-    fig.text((x1 + x2) / 2 - m, (y1 + y2) / 2 - m, m, m, cformat("%1.3f", {t}),
-             static_cast<int>(std::trunc(b.slopeAngle + 270)));
+    figure_geometry::FreeText thickness = figure_geometry::freeTextAt(
+        (x1 + x2) / 2 - m, (y1 + y2) / 2 - m, m, cformat("%1.3f", {t}), static_cast<int>(std::trunc(b.slopeAngle + 270)));
+    thickness.names = {{double(x1), double(y1), double(x2), double(y2)}};
+    fig.freeText(std::move(thickness));
 
     title(fig, l, Xd, e.side.width(), Yd + 5 * m + 100, "側  面  図");
     std::vector<double> sideBottom;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "engine/body/body_test_fixture.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/section_polygons.h"
@@ -80,6 +83,27 @@ TEST_F(BlockFiguresTest, LayoutTakesTheSmallerScale) {
     EXPECT_EQ(l.planY, l.sectionY + 300 + 1250 + 300);
 }
 
+// A cell 7 m wide (no footing), 20 m high and 10 m long: 3000 / 17 = 176 across against
+// 4200 / 30 = 140 down, so the height sets the scale, and the plan's title, at y = 2800 + 300 +
+// 600 + 300 + 1400 + 300 + 300 + 100 = 6100, would stand under the frame's lower line (y
+// 6000). Its box must end 3 above that line's half pen, 5.28 units in this figure of 6500
+// drawn at 26.38 a millimetre: the title rises by 25 units at a time, 5 times, to 5975.
+TEST_F(BlockFiguresTest, APlanTitleUnderTheFrameRisesIntoIt) {
+    cellular(0, "セル");
+    BlockRecord& b = block(0);
+    b.caissonHeight = 20.0;
+    b.caissonLength = 10.0;
+    b.roomLengths[0] = b.roomLengths[1] = 4.45;
+    ASSERT_EQ(buildEngineBlockOutline(0), 0);
+    std::vector<std::string> names;
+    ASSERT_EQ(writeBlockFigures(names), 0);
+    const auto lines = platform::readTextLines(folder_ / "01SKJKNS.PZA");
+    ASSERT_TRUE(lines);
+    const auto title = std::find(lines->begin(), lines->end(), "平  面  図");
+    ASSERT_NE(title, lines->end());
+    EXPECT_EQ(*(title - 1), "K  490 5975   80   80    0 2");
+}
+
 TEST_F(BlockFiguresTest, ZeroSizedViewsAreAnInputError) {
     ViewExtents e;
     e.section = {0, 0, 0, 0};
@@ -87,6 +111,17 @@ TEST_F(BlockFiguresTest, ZeroSizedViewsAreAnInputError) {
     e.plan = {0, 0, 0, 0};
     const EngineExit end = expectRunEnds([&] { layoutBlockFigure(e, "ケーソン"); });
     EXPECT_EQ(end.status, -1);
+}
+
+// The lines of a draft written into a figure that places its free texts, without its end.
+std::vector<std::string> placedLines(const BlockFigureDraft& draft) {
+    FigureList fig;
+    fig.placeFreeTexts(kBlockFigureBounds);
+    draft.write(fig);
+    fig.endFigure();
+    std::vector<std::string> lines = fig.lines();
+    lines.pop_back();
+    return lines;
 }
 
 // Labels by hand, scale 100 units per metre, m = 50, labels 5 characters (125 units):
@@ -99,13 +134,10 @@ TEST(DimensionChains, LabelsGoWhereTheyFit) {
     l.s = 100;
     BlockFigureDraft draft;
     writeDimensionChain(draft, l, 1000, 500, {2.0, 0.1, 0.5}, -1);
-    draft.place();
-    FigureList fig;
-    draft.write(fig);
     const std::vector<std::string> expected = {
         "L 1200  490 1200  510 0 2", "K 1038  480   50   50    0 2", "2.000", "L 1210  490 1210  510 0 2",
         "K 1085  570   50   50    0 2", "0.100",                        "K 1210  480   50   50    0 2", "0.500"};
-    EXPECT_EQ(fig.lines(), expected);
+    EXPECT_EQ(placedLines(draft), expected);
 }
 
 // A zero segment gets neither tick nor label and does not flip the side: 1.000 (100 units)
@@ -116,18 +148,12 @@ TEST(DimensionChains, ZeroSegmentIsSkipped) {
     l.s = 100;
     BlockFigureDraft draft;
     writeDimensionChain(draft, l, 1000, 500, {1.0, 0, 1.0}, -1);
-    draft.place();
-    FigureList fig;
-    draft.write(fig);
     const std::vector<std::string> expected = {"L 1100  490 1100  510 0 2", "K  975  480   50   50    0 2", "1.000",
                                                "K 1100  570   50   50    0 2", "1.000"};
-    EXPECT_EQ(fig.lines(), expected);
+    EXPECT_EQ(placedLines(draft), expected);
     BlockFigureDraft upright;
     writeVerticalDimensionChain(upright, l, 300, 2000, {0.5}, -1);
-    upright.place();
-    FigureList up;
-    upright.write(up);
-    EXPECT_EQ(up.lines(), (std::vector<std::string>{"K  280 2000   50   50   90 2", "0.500"}));
+    EXPECT_EQ(placedLines(upright), (std::vector<std::string>{"K  280 2000   50   50   90 2", "0.500"}));
 }
 
 }  // namespace
@@ -210,20 +236,16 @@ TEST(BlockFigureDraft, AValueUnderATextGoesToTheOtherSideOfItsLine) {
     BlockFigureDraft draft;
     draft.text(1000, 480, 50, 50, "XXXXXXXX");
     writeDimensionChain(draft, l, 1000, 500, {2.0}, -1);
-    draft.place();
-    FigureList fig;
-    draft.write(fig);
-    EXPECT_EQ(fig.lines().back(), "2.000");
-    EXPECT_EQ(fig.lines()[fig.lines().size() - 2], "K 1038  570   50   50    0 2");
-    EXPECT_EQ(draft.movedValues(), 1);
-    EXPECT_EQ(draft.leaders(), 0);
+    const auto lines = placedLines(draft);
+    EXPECT_EQ(lines.back(), "2.000");
+    EXPECT_EQ(lines[lines.size() - 2], "K 1038  570   50   50    0 2");
 }
 
 // Six dimensions of 10 units in a row of labels that all stand above the line (d = +1):
 // by the rule the first two both end at their dimension's end (885 and 895) and the third
 // starts at 1020, over each other. Placed, no two values stand nearer than 10 units; those
-// that left the rule's row above the line have a leader from the middle of their dimension
-// on the line; each stands within reach of it.
+// that left the rule's row above the line have a leader from the line; each stands within
+// reach of it.
 TEST(BlockFigureDraft, CrowdedValuesTakeFurtherRowsWithLeaders) {
     FigureLayout l;
     l.s = 100;
@@ -232,11 +254,8 @@ TEST(BlockFigureDraft, CrowdedValuesTakeFurtherRowsWithLeaders) {
     draft.line(1000, 1000, 1060, 1000, 0, 2);
     writeDimensionChain(draft, l, 1000, 1000, std::vector<double>(6, 0.1), +1);
     draft.endRow();
-    draft.place();
-    FigureList fig;
-    draft.write(fig);
     std::vector<std::string> leaders;
-    const auto texts = textsOf(fig.lines(), &leaders);
+    const auto texts = textsOf(placedLines(draft), &leaders);
     ASSERT_EQ(texts.size(), 6u);
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t k = i + 1; k < texts.size(); ++k) {
@@ -251,8 +270,8 @@ TEST(BlockFigureDraft, CrowdedValuesTakeFurtherRowsWithLeaders) {
         EXPECT_LE(std::abs(t.y - 1000), kValueReach) << t.x << ", " << t.y;
     }
     EXPECT_GT(offRow, 0);
-    // A leader starts on the line at the middle of a dimension (1005, 1015, ... 1055); a
-    // tick runs across the line from 990.
+    // A leader starts on the line within the row (1000 to 1060); a tick runs across the line
+    // from 990.
     int fromTheLine = 0;
     for (const std::string& s : leaders) {
         int x1, y1;
@@ -260,9 +279,71 @@ TEST(BlockFigureDraft, CrowdedValuesTakeFurtherRowsWithLeaders) {
         if (y1 == 990) continue;
         ++fromTheLine;
         EXPECT_EQ(y1, 1000) << s;
-        EXPECT_EQ((x1 - 1005) % 10, 0) << s;
+        EXPECT_GE(x1, 1000) << s;
+        EXPECT_LE(x1, 1060) << s;
     }
-    EXPECT_EQ(fromTheLine, draft.leaders());
+    EXPECT_GT(fromTheLine, 0);
+}
+
+// Twenty-four dimensions of 30 units under a view (a caisson of many rooms and partitions at
+// a small scale): 24 values of 125 units, more than the rule's two rows hold along 720 units.
+// Placed, none stands over another (10 units apart), the values that left the rows stand below
+// the line, away from the view, turned across it, each on a leader from its own dimension no
+// longer than the reach; no two leaders cross.
+TEST(BlockFigureDraft, ARowOfMoreValuesThanItsRowsHoldFansOutAwayFromItsView) {
+    FigureLayout l;
+    l.s = 100;
+    BlockFigureDraft draft;
+    draft.view({1000, 500, 1720, 950});
+    draft.beginRow();
+    draft.line(1000, 1000, 1720, 1000, 0, 2);
+    writeDimensionChain(draft, l, 1000, 1000, std::vector<double>(24, 0.3), -1);
+    draft.endRow();
+    std::vector<std::string> leaders;
+    const auto texts = textsOf(placedLines(draft), &leaders);
+    ASSERT_EQ(texts.size(), 24u);
+    struct Box {
+        int l, t, r, b;
+    };
+    const auto box = [](const WrittenText& t) {
+        return t.angle == 90 ? Box{t.x - 50, t.y - 125, t.x, t.y} : Box{t.x, t.y - 50, t.x + 125, t.y};
+    };
+    int turned = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Box a = box(texts[i]);
+        if (texts[i].angle == 90) {
+            ++turned;
+            EXPECT_GT(a.t, 1000) << texts[i].x << ", " << texts[i].y;
+        }
+        for (std::size_t k = i + 1; k < texts.size(); ++k) {
+            const Box b = box(texts[k]);
+            const bool apart = a.r + 10 <= b.l || b.r + 10 <= a.l || a.b + 10 <= b.t || b.b + 10 <= a.t;
+            EXPECT_TRUE(apart) << i << " at " << texts[i].x << ", " << texts[i].y << " and " << k << " at " << texts[k].x
+                               << ", " << texts[k].y;
+        }
+    }
+    EXPECT_GT(turned, 8);
+    struct Seg {
+        double x1, y1, x2, y2;
+    };
+    std::vector<Seg> own;
+    for (const std::string& s : leaders) {
+        int x1, y1, x2, y2;
+        std::sscanf(s.c_str(), "L %d %d %d %d", &x1, &y1, &x2, &y2);
+        if (y1 == 990 && y2 == 1010) continue;   // a tick
+        EXPECT_EQ(y1, 1000) << s;
+        EXPECT_GE(x1, 1000) << s;
+        EXPECT_LE(x1, 1720) << s;
+        EXPECT_LE(std::hypot(x2 - x1, y2 - y1), kValueReach) << s;
+        own.push_back({double(x1), double(y1), double(x2), double(y2)});
+    }
+    const auto side = [](const Seg& s, double x, double y) { return (s.x2 - s.x1) * (y - s.y1) - (s.y2 - s.y1) * (x - s.x1); };
+    for (std::size_t i = 0; i < own.size(); ++i)
+        for (std::size_t k = i + 1; k < own.size(); ++k) {
+            const Seg &a = own[i], &b = own[k];
+            const bool cross = side(a, b.x1, b.y1) * side(a, b.x2, b.y2) < 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) < 0;
+            EXPECT_FALSE(cross) << a.x1 << " " << a.x2 << " and " << b.x1 << " " << b.x2;
+        }
 }
 
 }  // namespace

@@ -27,15 +27,15 @@ const char* const kTsunamiFormulas[5] = {" (谷本式)", " (修正谷本式)", "
 
 class Figure {
 public:
-    explicit Figure(std::vector<std::string>& out) : out_(out) {}
-    void line(int x1, int y1, int x2, int y2) { out_.push_back(cformat("L %4d %4d %4d %4d %2d %2d", {x1, y1, x2, y2, 0, 1})); }
+    explicit Figure(FigureList& out) : out_(out) {}
+    void line(int x1, int y1, int x2, int y2) { out_.raw(cformat("L %4d %4d %4d %4d %2d %2d", {x1, y1, x2, y2, 0, 1})); }
     void text(int x, int y, const std::string& s) {
-        out_.push_back(cformat("K %4d %4d %4d %4d %4d %2d", {x, y, 75, 75, 0, 2}));
-        out_.push_back(s);
+        out_.raw(cformat("K %4d %4d %4d %4d %4d %2d", {x, y, 75, 75, 0, 2}));
+        out_.raw(s);
     }
 
 private:
-    std::vector<std::string>& out_;
+    FigureList& out_;
 };
 
 void headRecords(Figure& f, int method, int action) {
@@ -263,10 +263,14 @@ void bottomAndBearing(Figure& f, int& y, int i) {
     }
 }
 
-void caseFigure(std::vector<std::string>& out, int method, int tide, int action, int direction) {
+// The height of a case's figure, in hundreds of units.
+constexpr int kFigureHeight = 65;
+
+void caseFigure(FigureList& out, int method, int tide, int action, int direction) {
     const int i = caseIndex(tide, action, direction);
-    out.push_back(cformat("KEKKA%d%d.PZK", {i, method}));
-    out.push_back("46  65");
+    out.beginFigure(cformat("KEKKA%d%d.PZK", {i, method}), kFigureHeight);
+    // A value wider than its column stays whole inside its cell, set narrower.
+    out.fitTableCells(1 / figure_geometry::figureMmPerUnit(kRight, 100 * kFigureHeight));
     Figure f(out);
     headRecords(f, method, action);
     f.text(10, 90, " 潮  位");
@@ -295,7 +299,7 @@ void caseFigure(std::vector<std::string>& out, int method, int tide, int action,
     f.line(0, 760, 0, bottom);
     f.line(kRight, 760, kRight, bottom);
     bottomAndBearing(f, bottom, i);
-    out.push_back("$E");
+    out.endFigure();
 }
 
 }  // namespace
@@ -306,12 +310,14 @@ SummaryFigurePages summaryFigureLines(int method) {
     p.page.push_back(std::string("結果一覧(") + kMethodTitles[m] + ")");
     p.page.push_back(pageStampLine());
     p.page.push_back(std::string("$N0 結果一覧表(") + kMethodTitles[m] + ")");
+    FigureList& figures = p.list;
     for (int n = 0; n < kCaseCount; ++n) {
         const CasePosition c = reportCasePosition(condition.headingOrder, n);
         if (!caseActive(caseIndex(c.tide, c.action, c.direction))) continue;
         p.page.push_back(cformat("$1                  KEKKA%d%d.PZK", {caseIndex(c.tide, c.action, c.direction), m}));
-        caseFigure(p.figures, m, c.tide, c.action, c.direction);
+        caseFigure(figures, m, c.tide, c.action, c.direction);
     }
+    p.figures = figures.lines();
     p.page.push_back("$E");
     return p;
 }
@@ -322,7 +328,7 @@ int writeResultSummary(int calculationMethod) {
     const SummaryFigurePages p = summaryFigureLines(calculationMethod);
     // A page or figure list that cannot be created is told in a box naming it.
     const std::string listName = pageFileName(kPageSummaryFigure, "KEKA", ".PZA");
-    if (!platform::writeTextLines(programFile(listName), p.figures))
+    if (!p.list.save(programFile(listName)))
         tellOutputNotWritten(listName, "図ファイル (" + listName + ") が作成できません。");
     const std::string pageName = pageFileName(kPageSummaryFigure, "KEKA");
     if (!platform::writeTextLines(programFile(pageName), p.page))

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/figures.h"
+
 namespace engine {
 
 struct SummaryFigurePages {
     std::vector<std::string> page;      // lines of the page file
     std::vector<std::string> figures;   // lines of the figure list
+    FigureList list;                    // the figure list itself, to be saved
 };
 SummaryFigurePages summaryFigureLines(int method);
 

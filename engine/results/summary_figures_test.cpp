@@ -17,6 +17,8 @@
 #include "engine/stability/bottom_reaction.h"
 #include "engine/stability/stability_records.h"
 #include "engine/water/wave_results.h"
+#include "figure_geometry/clashes/label_clashes.h"
+#include "viewer/figure.h"
 
 namespace engine {
 namespace {
@@ -206,6 +208,37 @@ TEST_F(SummaryFiguresTest, PartialFactorSums) {
     EXPECT_TRUE(has(t, "K 3650  945   75   75    0  2 | 作用耐力比"));
     EXPECT_TRUE(has(t, "K 3612 1040   75   75    0  2 | m･Sd/Rd≦1.0"));
     EXPECT_EQ(p.page[3], "$1                  KEKKA02.PZK");
+}
+
+// Values wider than their columns (as in KEKKA00 of a 30 m wide, 24.5 m high caisson on a
+// berm under waves of 9.7 m: "-129923.976" in the buoyancy column, and a ratio of
+// "1776060.000"): each stays whole in its cell, set narrower, so that no line of the table
+// and no other cell's text stands over it. The figure is 6500 units high: drawn at 246.4 mm,
+// 26.380 units a millimetre, a line's half pen of 0.13 mm is 1.715 units; a cell's text ends
+// 1 unit before that.
+TEST_F(SummaryFiguresTest, AValueWiderThanItsColumnIsSetNarrowerInItsCell) {
+    condition.activeCases[0][0] = 1;
+    pressureIntensities.intensitySwitch = 1;
+    CheckPointForces& f = stabilityCase(0).checkPoints[0];
+    f.buoyancyMoment[0] = -129923.976, f.inertiaHMoment[0] = 33690.603;
+    f.sumVMoment[0] = 1776060.0;
+    SafetyFactorResult& s = stabilityCase(0).safety[0];
+    s.slidingFactor[0] = 3899.117, s.overturningFactor[0] = 1776060.0;
+    const SummaryFigurePages p = summaryFigureLines(0);
+    const std::vector<std::string> t = textsOf(p.figures);
+    // Column 4 runs from 1580 to 1975: 11 bytes from 1590 to 1972.29 at floor(2 x 382.29 / 11)
+    // = 69; the ratio columns from 3565 to 3834.29 (8 bytes: 67) and from 3847 to 4116.29 (11
+    // bytes: 48). The neighbour keeps its size.
+    EXPECT_TRUE(has(t, "K 1590 1610   69   75    0  2 | -129923.976"));
+    EXPECT_TRUE(has(t, "K 1985 1610   75   75    0  2 |  33690.603"));
+    EXPECT_TRUE(has(t, "K 3565 1705   67   75    0  2 | 3899.117"));
+    EXPECT_TRUE(has(t, "K 3847 1705   48   75    0  2 | 1776060.000"));
+    const std::vector<viewer::Figure> figures = viewer::parseFigures(p.figures, "25KEKA.PZA");
+    ASSERT_EQ(figures.size(), 1u);
+    const viewer::Figure& fig = figures[0];
+    for (const auto& c : figure_geometry::labelClashes(fig.records, [](std::size_t, std::size_t) { return false; },
+                                                       1 / figure_geometry::figureMmPerUnit(4119, 6500)))
+        ADD_FAILURE() << std::get<viewer::TextRecord>(fig.records[c.label]).text << " meets " << c.what;
 }
 
 // The page and the figure list are written into the program folder under the page number

@@ -154,47 +154,61 @@ ReactionFigureSetup setupReactionFigure(int direction, const BottomReaction& r, 
 
 namespace {
 
-// The pressure labels of a diagram: turned 90° beside its two upper corners, p1 on the side
-// of step 4 of the setup. The base diagram's stand where the drawing rules put them; a
-// layer's are free, each wishing for that place, the lines from its corner its own there.
-void pressureLabels(FigureDraft& f, bool p1Left, int leftX, int leftY, int rightX, int rightY, const char* n1,
+// The pressure labels of a diagram whose top line lies at `topY`: turned 90° beside its two
+// lower corners, p1 on the side of step 4 of the setup, each naming the ends of its
+// ordinate (the diagram's edge at that end), from either of which a leader may start. The base diagram's stand where the drawing rules put them
+// unless something there meets them; a layer's are free, each wishing for that place, the
+// lines from its corner its own there.
+void pressureLabels(FigureDraft& f, bool p1Left, int topY, int leftX, int leftY, int rightX, int rightY, const char* n1,
                     const char* n2, double p1, double p2, bool layer) {
     const std::string left = pressureText(p1Left ? n1 : n2, p1Left ? p1 : p2);
     const std::string right = pressureText(p1Left ? n2 : n1, p1Left ? p2 : p1);
+    using S = FigureDraft::Segment;
+    const double lx = leftX, ly = leftY, rx = rightX, ry = rightY, ty = topY;
+    const int diagram = f.part(FigureDraft::PartKind::Diagram, {S{lx, ty, rx, ty}, S{rx, ty, rx, ry}, S{rx, ry, lx, ly}, S{lx, ly, lx, ty}});
     f.drawing(FigurePart::PressureLabel);
     const figure_geometry::Point l{leftX, leftY}, r{rightX, rightY};
     // Each in a group of its own, with its leader if it gets one.
     f.beginGroup();
-    if (!layer) f.names(f.settledText(leftX - 5, leftY + 25, left, 90), l);
-    else f.freeText(leftX - 5, leftY + 25, left, 90, {}, &l);
+    const int leftText = layer ? f.freeText(leftX - 5, leftY + 25, left, 90) : f.settledText(leftX - 5, leftY + 25, left, 90);
+    f.names(leftText, f.part(FigureDraft::PartKind::Ordinate, {S{lx, ty, lx, ty}, S{lx, ly, lx, ly}}, diagram), &l);
     f.beginGroup();
-    if (!layer) f.names(f.settledText(rightX + 55, rightY + 25, right, 90), r);
-    else f.freeText(rightX + 55, rightY + 25, right, 90, {}, &r);
+    const int rightText =
+        layer ? f.freeText(rightX + 55, rightY + 25, right, 90) : f.settledText(rightX + 55, rightY + 25, right, 90);
+    f.names(rightText, f.part(FigureDraft::PartKind::Ordinate, {S{rx, ty, rx, ty}, S{rx, ry, rx, ry}}, diagram), &r);
     f.endGroup();
 }
 
 // The load inclination at the resultant's foot (x5, y5): its line, its arc (a chord when
-// short) and the θ text, free, touching only those two.
+// short) and the θ text, free, clear of both.
 void inclination(FigureDraft& f, double s, double theta, int x5, int y5) {
     const double phi = (90 - s * theta) * kPi / 180;
     const int ex = x5 + truncUnits(100 * std::cos(phi)), ey = y5 - truncUnits(100 * std::sin(phi));
     f.beginGroup();
     f.drawing(FigurePart::InclinationLine);
-    const int line = f.line(x5, y5, ex, ey, 0, 2);
+    f.line(x5, y5, ex, ey, 0, 2);
     const int vx = x5, vy = y5 - kDimensionOffset;
     const int ax = x5 + truncUnits(kDimensionOffset * std::cos(phi)), ay = y5 - truncUnits(kDimensionOffset * std::sin(phi));
     f.drawing(FigurePart::InclinationArc);
-    const int mark = std::hypot(ax - vx, ay - vy) < 25 ? f.line(vx, vy, ax, ay, 0, 2) : f.angleMark(x5, y5, vx, vy, ax, ay);
-    const int text = f.freeText(ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}), 0, {line, mark}, nullptr, true);
-    // It names the arc (the chord), at its middle as drawn.
-    figure_geometry::Point middle{(vx + ax) / 2, (vy + ay) / 2};
+    if (std::hypot(ax - vx, ay - vy) < 25) f.line(vx, vy, ax, ay, 0, 2);
+    else f.angleMark(x5, y5, vx, vy, ax, ay);
+    const int text = f.freeText(ex + 10, ey - 10, cformat("θ=%1.1fﾟ", {theta}), 0, true);
+    // It names the line and the arc (the chord); a leader starts at the point of either nearest
+    // to it.
+    using S = FigureDraft::Segment;
+    std::vector<S> parts{{double(x5), double(y5), double(ex), double(ey)}};
     if (std::hypot(ax - vx, ay - vy) >= 25) {
         const figure_geometry::Arc arc = figure_geometry::arcOf({{x5, y5}, {vx, vy}, {ax, ay}, 2});
-        const double at = arc.start + arc.span / 2;
-        middle = {static_cast<int>(std::lround(arc.cx + arc.radius * std::cos(at))),
-                  static_cast<int>(std::lround(arc.cy + arc.radius * std::sin(at)))};
+        // The arc by its chords of every eighth piece (near enough for a reach of 100).
+        const auto chords = figure_geometry::arcChords(arc);
+        for (std::size_t c = 0; c < chords.size(); c += 8) {
+            const std::size_t last = std::min(c + 7, chords.size() - 1);
+            parts.push_back({chords[c][0], chords[c][1], chords[last][2], chords[last][3]});
+        }
+    } else {
+        parts.push_back({double(vx), double(vy), double(ax), double(ay)});
     }
-    f.names(text, middle);
+    f.names(text, f.part(FigureDraft::PartKind::Inclination, std::move(parts)));
     f.endGroup();
 }
 
@@ -204,7 +218,9 @@ void levelLeader(FigureDraft& f, int x, int y, double level) {
     f.drawing(FigurePart::LevelLeader);
     const int leader = f.line(x, y, x + kLeader, y, 0, 1);
     const std::string t = cformat("%1.3f m", {level});
-    f.settledText(x + kLeader - figure_geometry::textLength(t, kReactionTextSize), y - 5, t, 0, leader);
+    const int text = f.settledText(x + kLeader - figure_geometry::textLength(t, kReactionTextSize), y - 5, t, 0, leader);
+    // Off its leader, it stands with it.
+    f.names(text, f.part(FigureDraft::PartKind::Level, {{double(x), double(y), double(x + kLeader), double(y)}}));
     f.endGroup();
 }
 
@@ -253,7 +269,7 @@ void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, 
     L(8, 9);
     L(9, 6);
     reactionArrows(X[6], X[7], Y[6], Y[9], Y[8], 100, f);
-    pressureLabels(f, st.p1Left, X[9], Y[9], X[8], Y[8], "p\\D1=", "p\\D2=", r.edgePressure1, r.edgePressure2, false);
+    pressureLabels(f, st.p1Left, Y[6], X[9], Y[9], X[8], Y[8], "p\\D1=", "p\\D2=", r.edgePressure1, r.edgePressure2, false);
 
     // 4. The layers.
     int rightmost = X[0];
@@ -268,13 +284,13 @@ void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, 
         L(at + 3, at);
         const auto a = static_cast<std::size_t>(at);
         reactionArrows(X[a], X[a + 1], Y[a], Y[a + 3], Y[a + 2], 100, f);
-        pressureLabels(f, st.p1Left, X[a + 3], Y[a + 3], X[a + 2], Y[a + 2], "p\\D1'=", "p\\D2'=", lr.pressure1,
+        pressureLabels(f, st.p1Left, Y[a], X[a + 3], Y[a + 3], X[a + 2], Y[a + 2], "p\\D1'=", "p\\D2'=", lr.pressure1,
                        lr.pressure2, true);
         const int lower = std::max(Y[a + 2], Y[a + 3]) + kDimensionOffset;
         f.beginGroup();
-        f.extension(X[a], Y[a + 3], lower + 25, true);
-        f.extension(X[a + 1], Y[a + 2], lower + 25, true);
-        f.dimension(X[a], X[a + 1], lower, cformat("%1.3fm", {lr.spreadWidth}), false, true);
+        f.extension(X[a], Y[a + 3], lower + 25);
+        f.extension(X[a + 1], Y[a + 2], lower + 25);
+        f.dimension(X[a], X[a + 1], lower, cformat("%1.3fm", {lr.spreadWidth}));
         f.endGroup();
         rightmost = X[a + 1];
     };
@@ -305,7 +321,7 @@ void drawReactionFigure(FigureDraft& f, int direction, const BottomReaction& r, 
         f.beginGroup();
         f.dimension(X[6], X[7], row, cformat("b'=%1.3fm", {r.reactionWidth}));
         const int inner = st.p1Left ? X[7] : X[6];
-        f.extension(inner, baseY, row - 25, true);
+        f.extension(inner, baseY, row - 25);
         f.endGroup();
     }
     row -= 100;
@@ -481,8 +497,8 @@ void dimensionChain(FigureDraft& f, const MoundFigure& m, const std::vector<Chai
     for (const Chain& c : chain) {
         const int x1 = m.X[static_cast<std::size_t>(c.from)], x2 = m.X[static_cast<std::size_t>(c.to)];
         f.beginGroup();
-        f.extension(x1, m.Y[static_cast<std::size_t>(c.from)], row, false);
-        f.extension(x2, m.Y[static_cast<std::size_t>(c.to)], row, false);
+        f.extension(x1, m.Y[static_cast<std::size_t>(c.from)], row);
+        f.extension(x2, m.Y[static_cast<std::size_t>(c.to)], row);
         f.dimension(x1, x2, row, cformat("%1.3fm", {c.value}));
         f.endGroup();
     }
@@ -529,13 +545,20 @@ int drawMoundCommon(FigureDraft& f, int direction, const BottomReaction& r, cons
         L(kDiagram1, kDiagram2, 1, 1);
         L(kDiagram2, kDiagram3, 1, 1);
         L(kDiagram3, kDiagram0, 1, 1);
+        using S = FigureDraft::Segment;
+        auto at = [&](int i) { return std::pair<double, double>{X[static_cast<std::size_t>(i)], Y[static_cast<std::size_t>(i)]}; };
+        const auto [x0, y0] = at(kDiagram0);
+        const auto [x1, y1] = at(kDiagram1);
+        const auto [x2, y2] = at(kDiagram2);
+        const auto [x3, y3] = at(kDiagram3);
+        f.part(FigureDraft::PartKind::Diagram, {S{x0, y0, x1, y1}, S{x1, y1, x2, y2}, S{x2, y2, x3, y3}, S{x3, y3, x0, y0}});
     } else {
         L(kDiagram0, kDiagram1);
         L(kDiagram1, kDiagram2);
         L(kDiagram2, kDiagram3);
         L(kDiagram3, kDiagram0);
         reactionArrows(X[kDiagram0], X[kDiagram1], Y[kDiagram0], Y[kDiagram3], Y[kDiagram2], 100, f);
-        pressureLabels(f, m.p1Left, X[kDiagram3], Y[kDiagram3], X[kDiagram2], Y[kDiagram2], "p\\D1=", "p\\D2=",
+        pressureLabels(f, m.p1Left, Y[kDiagram0], X[kDiagram3], Y[kDiagram3], X[kDiagram2], Y[kDiagram2], "p\\D1=", "p\\D2=",
                        r.edgePressure1, r.edgePressure2, false);
     }
     // Centre line and resultant line.
@@ -561,7 +584,7 @@ int drawMoundCommon(FigureDraft& f, int direction, const BottomReaction& r, cons
         f.beginGroup();
         f.dimension(X[kDiagram0], X[kDiagram1], row, cformat("b'=%1.3fm", {r.reactionWidth}));
         const int inner = m.p1Left ? X[kDiagram1] : X[kDiagram0];
-        f.extension(inner, baseY, row - 25, true);
+        f.extension(inner, baseY, row - 25);
         f.endGroup();
     }
     row -= 100;
@@ -621,14 +644,14 @@ void drawShoulderFigure(FigureDraft& f, int direction, const BottomReaction& r, 
         L(kLayer2, kLayer3);
         L(kLayer3, kLayer0);
         reactionArrows(X[kLayer0], X[kLayer1], Y[kLayer0], Y[kLayer3], Y[kLayer2], 100, f);
-        pressureLabels(f, m.p1Left, X[kLayer3], Y[kLayer3], X[kLayer2], Y[kLayer2], "p\\D1'=", "p\\D2'=",
+        pressureLabels(f, m.p1Left, Y[kLayer0], X[kLayer3], Y[kLayer3], X[kLayer2], Y[kLayer2], "p\\D1'=", "p\\D2'=",
                        g.layer1.pressure1, g.layer1.pressure2, true);
         lower = std::max(Y[kLayer2], Y[kLayer3]);
         const int row = lower + kDimensionOffset;
         f.beginGroup();
-        f.extension(X[kLayer0], Y[kLayer3], row + 25, true);
-        f.extension(X[kLayer1], Y[kLayer2], row + 25, true);
-        f.dimension(X[kLayer0], X[kLayer1], row, cformat("%1.3fm", {g.layer1.spreadWidth}), false, true);
+        f.extension(X[kLayer0], Y[kLayer3], row + 25);
+        f.extension(X[kLayer1], Y[kLayer2], row + 25);
+        f.dimension(X[kLayer0], X[kLayer1], row, cformat("%1.3fm", {g.layer1.spreadWidth}));
         f.endGroup();
         f.drawing(FigurePart::Wall, 0);
     }
@@ -666,8 +689,14 @@ void drawFiniteLayerFigure(FigureDraft& f, int direction, const BottomReaction& 
         f.line(right, y + depth, left, y + depth, 0, 2);
         f.line(left, y + depth, left, y, 0, 2);
         reactionArrows(left, right, y, y + depth, y + depth, 100, f);
+        using S = FigureDraft::Segment;
+        const double l = left, r = right, t = y, b = y + depth;
+        // Its edges, named as edges (a leader to its label starts on one of them).
+        const int outline = f.part(FigureDraft::PartKind::Diagram, {S{l, t, r, t}, S{l, b, r, b}, S{l, t, l, b}, S{r, t, r, b}});
         f.drawing(FigurePart::PressureLabel);
-        f.bandLabel(right + 55, y + depth + 25, text, left, y, right, y + depth);
+        f.beginGroup();
+        f.names(f.bandLabel(text, left, y, right, y + depth), outline);
+        f.endGroup();
         f.drawing(FigurePart::Mound);
         return y + depth;
     };

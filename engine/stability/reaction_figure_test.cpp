@@ -43,13 +43,6 @@ int count(const std::vector<std::string>& lines, const std::string& prefix) {
 bool has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
-// The text line that follows the text record at (x, y) rotated by `angle`.
-std::string textAt(const std::vector<std::string>& lines, int x, int y, int angle) {
-    const std::string rec = cformat("K %4d %4d %4d %4d %4d 2", {x, y, 50, 50, angle});
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i] == rec) return lines[i + 1];
-    return "(no text at " + rec + ")";
-}
 bool hasText(const std::vector<std::string>& lines, const std::string& text) { return has(lines, text); }
 // The anchor of the (one) text record holding `text`; (-1, -1) when none does.
 // The box (left, top, right, bottom) of the text record holding `text`, as the viewer draws it.
@@ -73,6 +66,16 @@ std::pair<int, int> textPlace(const std::vector<std::string>& lines, const std::
         if (lines[i] == text && std::sscanf(lines[i - 1].c_str(), "K %d %d", &x, &y) == 2) return {x, y};
     }
     return {-1, -1};
+}
+// Whether a leader (a line of width 1) runs from (x, y) to the box.
+bool hasLeaderTo(const std::vector<std::string>& lines, int x, int y, const std::array<double, 4>& box) {
+    for (const std::string& line : lines) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, type = 0, width = 0;
+        if (std::sscanf(line.c_str(), "L %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &type, &width) == 6 && x1 == x && y1 == y &&
+            width == 1 && gapTo(box, x2, y2) < 1)
+            return true;
+    }
+    return false;
 }
 // The x of the (one) text record holding `text`; -1 when none does.
 int textX(const std::vector<std::string>& lines, const std::string& text) {
@@ -138,19 +141,26 @@ TEST_F(ReactionFigureTest, EachDistributionKindOnTheBase) {
         EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(left), Y(-16), X(right), Y(-16)})));
         EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(right), Y(-16), X(right), Y(-16 - rightDepth)})));
         EXPECT_TRUE(has(L, cformat("L %4d %4d %4d %4d 0 2", {X(right), Y(-16 - rightDepth), X(left), Y(-16 - leftDepth)})));
-        // The edge pressures, turned by 90°, p1 on its side.
+        // The edge pressures, p1 on its side. Turned by 90° beside its corner from 25 units
+        // below it, each would run up 400 units (16 cells of 25) across the base line, which
+        // lies 1.4 m (284 units) or less above the corners: each leaves for a spot where no line
+        // of the figure passes through it, within two text heights (100 units) of its
+        // ordinate (the diagram's edge at its end) or joined to its corner by a leader.
         const std::string p1 = cformat("p\\D1=%1.3f kN/m\\U2", {c.p1}), p2 = cformat("p\\D2=%1.3f kN/m\\U2", {c.p2});
-        // The right one of a triangle narrower than half the base would stand (50 units
-        // wide, its lowered subscript 7.5 past its anchor) across the centre line at X(6.15):
-        // it leaves that place for the nearest clear spot within two text heights of its corner.
-        EXPECT_EQ(textAt(L, X(left) - 5, Y(-16 - leftDepth) + 25, 90), c.p1Left ? p1 : p2);
-        const int rightAt = X(right) + 55, centreLine = X(6.15);
-        if (rightAt - 50 <= centreLine && centreLine <= rightAt + 8) {
-            const auto b = textBox(L, c.p1Left ? p2 : p1);
-            EXPECT_FALSE(b[0] < centreLine && centreLine < b[2] && b[1] < Y(-16)) << b[0] << ", " << b[1];
-            EXPECT_LE(gapTo(b, X(right), Y(-16 - rightDepth)), 100) << b[0] << ", " << b[1];
-        } else {
-            EXPECT_EQ(textAt(L, rightAt, Y(-16 - rightDepth) + 25, 90), c.p1Left ? p2 : p1);
+        const struct {
+            std::string text;
+            double x, depth;
+        } labels[] = {{c.p1Left ? p1 : p2, left, leftDepth}, {c.p1Left ? p2 : p1, right, rightDepth}};
+        for (const auto& label : labels) {
+            const auto b = textBox(L, label.text);
+            ASSERT_GE(b[2], 0) << label.text;
+            EXPECT_FALSE(b[1] < Y(-16) && Y(-16) < b[3] && b[0] < X(12.3) && b[2] > X(0)) << label.text << " across the base line";
+            const int cx = X(label.x), cy = Y(-16 - label.depth);
+            // The gap to the ordinate from (cx, Y(-16)) down to (cx, cy).
+            const double gap = std::hypot(std::max({0.0, b[0] - cx, cx - b[2]}), std::max({0.0, Y(-16) - b[3], b[1] - cy}));
+            if (gap > 100) {
+                EXPECT_TRUE(hasLeaderTo(L, cx, cy, b)) << label.text << " at " << b[0] << ", " << b[1];
+            }
         }
         // Arrows every 100 units over the diagram (where the edge lies deeper than 25 units).
         const int w = X(right) - X(left);
@@ -268,9 +278,13 @@ TEST_F(ReactionFigureTest, NarrowBaseInclinationAndLayers) {
         int angle = -1;
         for (std::size_t i = 1; i < L.size(); ++i)
             if (L[i] == p.text) std::sscanf(L[i - 1].c_str(), "K %*d %*d %*d %*d %d", &angle);
-        // (Further off, a leader from the corner to it.)
+        // (Further off than two text heights from its ordinate, the diagram's edge from the
+        // layer's top down to the corner, a leader from the corner to it.)
         const auto box = textBox(L, p.text);
-        if (gapTo(box, p.cornerX, p.cornerY) > 100) {
+        const int top = p.cornerY < Y(-19.0) ? Y(-18.0) : Y(-19.0);   // layer 1's corners lie above layer 2's top
+        const double gap = std::hypot(std::max({0.0, box[0] - p.cornerX, p.cornerX - box[2]}),
+                                      std::max({0.0, top - box[3], box[1] - p.cornerY}));
+        if (gap > 100) {
             bool leader = false;
             for (const std::string& line : L) {
                 int x1 = 0, y1 = 0, x2 = 0, y2 = 0, type = 0, width = 0;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -19,10 +21,9 @@ using figure_geometry::LabelArea;
 using figure_geometry::LineRecord;
 using figure_geometry::Point;
 using figure_geometry::Scene;
+using figure_geometry::Spot;
 using figure_geometry::TextRecord;
 
-// Room kept between a placed text and anything else: a pen's half width and some air.
-constexpr double kPlaceClearance = 12;
 // Room kept between a text and an extension line left out where it passes the text.
 constexpr int kPenRoom = 6;
 // Room kept about a dimension text and about the excavation chain: a pen's width (the
@@ -32,53 +33,15 @@ constexpr double kChainClearance = 3;
 // Room between the b text and the centre-line mark, where the b text moves off the mark: a
 // letter's half width, so that the two read apart.
 constexpr double kMarkRoom = 12;
-// Room between a text of fixed place moved off another text and the texts about it.
-constexpr double kMoveClearance = 5;
-// How far a label may stand from what it names (the gap between its box and the point)
-// before a leader joins them: two text heights, where it still reads at a glance as that
-// point's and not a neighbour's.
-constexpr double kLabelReach = 100;
-// How far a dimension text that leaves its arrow may stand from the arrow's middle: four
-// text heights, as far as a leader reads at a glance as the arrow's.
-constexpr double kLeaderReach = 200;
-
-// The grid offsets around a wished place, nearest first (25 units apart up to 250 away, 50
-// apart further out, up to 1500; of equal distance, by dx and then dy), sorted by counting
-// their squared distances. Worked out by the compiler: the table is the same for every run.
-namespace offsets_table {
-constexpr int kSteps = 60, kStep = 25, kNear = 10;  // 60 steps of 25 units, the first 10 all
-constexpr bool taken(int i, int j) {
-    return i * i + j * j <= kSteps * kSteps && (i * i + j * j <= kNear * kNear || (i % 2 == 0 && j % 2 == 0));
-}
-constexpr std::size_t count() {
-    std::size_t n = 0;
-    for (int i = -kSteps; i <= kSteps; ++i)
-        for (int j = -kSteps; j <= kSteps; ++j) n += taken(i, j);
-    return n;
-}
-constexpr std::size_t kCount = count();
-using Table = std::array<std::pair<int, int>, kCount>;
-constexpr Table make() {
-    std::array<int, kSteps * kSteps + 2> start{};
-    for (int i = -kSteps; i <= kSteps; ++i)
-        for (int j = -kSteps; j <= kSteps; ++j)
-            if (taken(i, j)) ++start[static_cast<std::size_t>(i * i + j * j) + 1];
-    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-    Table out{};
-    for (int i = -kSteps; i <= kSteps; ++i)
-        for (int j = -kSteps; j <= kSteps; ++j)
-            if (taken(i, j)) {
-                int& at = start[static_cast<std::size_t>(i * i + j * j)];
-                out[static_cast<std::size_t>(at++)] = {i * kStep, j * kStep};
-            }
-    return out;
-}
-}  // namespace offsets_table
-
-const offsets_table::Table& placeOffsets() {
-    static constexpr offsets_table::Table offsets = offsets_table::make();
-    return offsets;
-}
+// How far a label may stand from what it names (the gap between its box and the part)
+// without a leader: two text heights, where it still reads at a glance as that part's and
+// not a neighbour's (the placing rule's reach).
+constexpr double kLabelReach = figure_geometry::kLabelReach;
+// The longest leader from a part to its label: the placing rule's, eight text heights (about
+// 17 mm on the sheet). A leader that long still joins a label to its own part when it crosses
+// no other diagram (the diagrams of these figures stand some 300 units apart); the flat
+// figures of thin layers, whose corners crowd together, need that much to reach clear space.
+constexpr double kLeaderLength = figure_geometry::kReactionLabelReach;
 
 TextRecord textRecord(int x, int y, const std::string& text, int angle) {
     TextRecord t;
@@ -92,18 +55,31 @@ TextRecord textRecord(int x, int y, const std::string& text, int angle) {
 
 LabelArea areaOf(const TextRecord& t) { return figure_geometry::labelArea(t); }
 
-// Whether the gap between the box (left, top, right, bottom) and a point is no more than
-// `reach`; the box's point nearest to the point.
-bool withinGap(double l, double t, double r, double b, double x, double y, double reach) {
-    return figure_geometry::withinLength(std::max({0.0, l - x, x - r}), std::max({0.0, t - y, y - b}), reach);
-}
-std::pair<double, double> nearestOnBox(double l, double t, double r, double b, double x, double y) {
-    return {std::clamp(x, l, r), std::clamp(y, t, b)};
-}
-
 bool hasEnd(const figure_geometry::FigureRecord& r, Point p) {
     const auto* l = std::get_if<LineRecord>(&r);
     return l && (l->a == p || l->b == p);
+}
+
+// The gap between a segment and the box (left, top, right, bottom), 0 where it meets the box;
+// (x, y) the segment's point nearest to the box.
+double segmentGap(const FigureDraft::Segment& s, double l, double t, double r, double b, double& x, double& y) {
+    double t0, t1;
+    if (figure_geometry::clipToBox(s.ax, s.ay, s.bx, s.by, l, t, r, b, t0, t1)) {
+        x = s.ax + (s.bx - s.ax) * t0, y = s.ay + (s.by - s.ay) * t0;
+        return 0;
+    }
+    auto boxGap = [&](double px, double py) { return std::hypot(std::max({0.0, l - px, px - r}), std::max({0.0, t - py, py - b})); };
+    double best = boxGap(s.ax, s.ay);
+    x = s.ax, y = s.ay;
+    if (const double g = boxGap(s.bx, s.by); g < best) best = g, x = s.bx, y = s.by;
+    const double dx = s.bx - s.ax, dy = s.by - s.ay, len2 = dx * dx + dy * dy;
+    if (len2 > 0)
+        for (const auto& [cx, cy] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, b}, std::pair{r, b}}) {
+            const double u = std::clamp(((cx - s.ax) * dx + (cy - s.ay) * dy) / len2, 0.0, 1.0);
+            const double px = s.ax + u * dx, py = s.ay + u * dy;
+            if (const double g = std::hypot(px - cx, py - cy); g < best) best = g, x = px, y = py;
+        }
+    return best;
 }
 
 }  // namespace
@@ -115,6 +91,8 @@ public:
 
     FigureDraft& draft;
     int height;
+    mutable std::vector<std::array<double, 4>> partBoxes_;   // each part's upright box
+    mutable std::map<std::pair<int, int>, bool> coincident_;
     figure_geometry::LentScene lent;
     Scene& scene = *lent;
 
@@ -124,137 +102,63 @@ public:
         a.bounds(l, t, r, b);
         return l >= room && t >= room && r <= figure_geometry::kFigureWidthUnits - 50 && b <= height - room;
     }
-    // The nearest spot (of the offsets) to the text's place that stands inside the figure
-    // and where nothing meets it (kept `room` off) but what `skip(item, atWish)` passes over;
-    // false when none within `reach`. What stopped the last spot is asked first at the next,
-    // which it mostly stops too.
-    template <class Skip>
-    bool nearest(TextRecord& t, double room, Skip skip, double reach = 1e300) const {
-        return nearest(t, room, skip, reach, [](double, double, double, double) { return true; });
-    }
-    // The same, of the spots whose box (left, top, right, bottom) `worth` accepts.
-    template <class Skip, class Worth>
-    bool nearest(TextRecord& t, double room, Skip skip, double reach, Worth worth) const {
-        const LabelArea wish = areaOf(t);
-        double l, tp, r, b;
-        wish.bounds(l, tp, r, b);
-        const double maxRight = figure_geometry::kFigureWidthUnits - 50, maxBottom = height - room;
-        // An upright text's area is its box: tried against the box, without turning the area
-        // (the search tries thousands of spots).
-        const bool level = t.angle == 0 || t.angle == 90;
-        // The last few that stopped a spot, the latest first.
-        constexpr std::size_t kRemembered = 8;
-        std::array<const Scene::Item*, kRemembered> blockers{};
-        auto remember = [&](std::size_t from, const Scene::Item* item) {
-            for (std::size_t k = from; k > 0; --k) blockers[k] = blockers[k - 1];
-            blockers[0] = item;
-        };
-        // The offsets within reach (the table runs nearest first).
-        const auto& offsets = placeOffsets();
-        const auto end = std::partition_point(offsets.begin(), offsets.end(), [&](const std::pair<int, int>& o) {
-            return double(o.first) * o.first + double(o.second) * o.second <= reach * reach;
-        });
-        for (auto o = offsets.begin(); o != end; ++o) {
-            const auto [dx, dy] = *o;
-            if (l + dx < room || tp + dy < room || r + dx > maxRight || b + dy > maxBottom) continue;
-            if (!worth(l + dx, tp + dy, r + dx, b + dy)) continue;
-            const bool atWish = dx == 0 && dy == 0;
-            const LabelArea a = wish.movedTo(t.at.x + dx, t.at.y + dy);
-            const double bl = l + dx - room, bt = tp + dy - room, br = r + dx + room, bb = b + dy + room;
-            auto meets = [&](const Scene::Item& item) {
-                return level ? Scene::itemMeetsBox(item, bl, bt, br, bb) : Scene::itemMeets(item, a, room);
-            };
-            bool stopped = false;
-            for (std::size_t k = 0; k < kRemembered && blockers[k] && !stopped; ++k)
-                if (!skip(*blockers[k], atWish) && meets(*blockers[k])) {
-                    remember(k, blockers[k]);
-                    stopped = true;
-                }
-            if (stopped) continue;
-            const Scene::Item* blocker = nullptr;
-            scene.eachInBox(bl, bt, br, bb, [&](const Scene::Item& item) {
-                if (skip(item, atWish) || !meets(item)) return true;
-                blocker = &item;
-                return false;
-            });
-            if (blocker) {
-                remember(kRemembered - 1, blocker);
-                continue;
-            }
-            t.at.x += dx;
-            t.at.y += dy;
-            return true;
-        }
-        return false;
-    }
     void stand(int record) { scene.addRecord(draft.records_[static_cast<std::size_t>(record)], record); }
 
-    // Whether a leader from (ax, ay) to (bx, by) passes no text but `me` (from just off its
-    // start: a text may stand right beside what the leader starts from).
-    bool leaderClear(double ax, double ay, double bx, double by, int me) const {
-        const double len = std::hypot(bx - ax, by - ay);
-        if (len < 1) return true;
-        const double sx = ax + (bx - ax) * 3 / len, sy = ay + (by - ay) * 3 / len;
-        bool clear = true;
-        scene.eachInBox(std::min(sx, bx) - 2, std::min(sy, by) - 2, std::max(sx, bx) + 2, std::max(sy, by) + 2,
-                        [&](const Scene::Item& item) {
-                            if (!item.text || item.owner == me) return true;
-                            clear = !figure_geometry::segmentCrosses(sx, sy, bx, by, item.area.grown(2));
-                            return clear;
-                        });
-        return clear;
+    // The gap between the box (left, top, right, bottom) and a part.
+    static double partGap(const FigureDraft::Part& p, double l, double t, double r, double b) {
+        double best = 1e300, x, y;
+        for (const FigureDraft::Segment& s : p.segments) best = std::min(best, segmentGap(s, l, t, r, b, x, y));
+        return best;
     }
-    // The label `me` on the nearest spot that `skip` leaves clear, within reach of what it
-    // names or, further off, where a leader to it passes no text: the leader, if one is needed.
-    template <class Skip>
-    std::optional<LineRecord> nearName(TextRecord& t, double room, Skip skip, Point target, int me) const {
-        const double tx = target.x, ty = target.y;
-        auto near = [&](double l, double tp, double r, double b) { return withinGap(l, tp, r, b, tx, ty, kLabelReach); };
-        // The end of a leader to the box that passes no text: its point nearest the target,
-        // else the middle of a side or a corner.
-        auto leaderEnd = [&](double l, double tp, double r, double b, std::pair<double, double>& end) {
-            const auto n = nearestOnBox(l, tp, r, b, tx, ty);
-            const double mx = (l + r) / 2, my = (tp + b) / 2;
-            for (const auto& e : {n, std::pair{mx, b}, std::pair{mx, tp}, std::pair{l, my}, std::pair{r, my}, std::pair{l, b},
-                                  std::pair{r, b}, std::pair{l, tp}, std::pair{r, tp}})
-                if (leaderClear(tx, ty, e.first, e.second, me)) {
-                    end = e;
-                    return true;
-                }
-            return false;
-        };
-        auto leadered = [&](double l, double tp, double r, double b) {
-            std::pair<double, double> end;
-            return near(l, tp, r, b) || leaderEnd(l, tp, r, b, end);
-        };
-        // Within reach, turned as drawn; a turned label that finds no room there, level beside
-        // its corner (a thin layer leaves room beside a corner along the layer, not across it);
-        // else further off with a leader that passes no text; else the nearest clear spot,
-        // with its leader however it runs.
-        const double reach = kLabelReach + 2 * figure_geometry::textLength(t.text, t.w);
-        if (nearest(t, room, skip, reach, near)) return std::nullopt;
-        TextRecord level = t;
-        level.angle = 0;
-        const int length = figure_geometry::textLength(t.text, t.w);
-        level.at = {t.at.x < target.x ? target.x - 15 - length : target.x + 15, target.y + 25};
-        if (t.angle == 90 && nearest(level, room, skip, reach, near)) {
-            t = level;
-            return std::nullopt;
+    // Whether the part `q` is of the kind that the label of `part` must stand nearer its own
+    // part than to.
+    bool sameKind(int part, int q) const {
+        const FigureDraft::Part& own = draft.parts_[static_cast<std::size_t>(part)];
+        const FigureDraft::Part& other = draft.parts_[static_cast<std::size_t>(q)];
+        using K = FigureDraft::PartKind;
+        if (own.kind == K::Ordinate) return other.kind == K::Ordinate || (other.kind == K::Diagram && q != own.diagram);
+        return other.kind == own.kind;
+    }
+    // Whether a label of `part` in the box stands within reach of it.
+    bool nearPart(int part, double l, double t, double r, double b) const {
+        return partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b) <= kLabelReach;
+    }
+    // Whether it stands nearer to its part than to any other part of the kind, by more than
+    // a unit (what lies within a unit of both reads as either's, but where the two parts
+    // coincide: there it names both, its own among them).
+    bool nearestPart(int part, double l, double t, double r, double b) const {
+        const double g = partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b);
+        // A part whose upright box lies further off than that is no nearer.
+        while (partBoxes_.size() < draft.parts_.size()) {
+            std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
+            for (const FigureDraft::Segment& sg : draft.parts_[partBoxes_.size()].segments)
+                box = {std::min({box[0], sg.ax, sg.bx}), std::min({box[1], sg.ay, sg.by}), std::max({box[2], sg.ax, sg.bx}),
+                       std::max({box[3], sg.ay, sg.by})};
+            partBoxes_.push_back(box);
         }
-        if (!nearest(t, room, skip, 1e300, leadered)) {
-            if (t.angle == 90 && nearest(level, room, skip, 1e300, leadered)) t = level;
-            else if (!nearest(t, room, skip)) return std::nullopt;
+        for (std::size_t q = 0; q < draft.parts_.size(); ++q) {
+            if (static_cast<int>(q) == part || !sameKind(part, static_cast<int>(q))) continue;
+            const auto& box = partBoxes_[q];
+            if (std::hypot(std::max({0.0, box[0] - r, l - box[2]}), std::max({0.0, box[1] - b, t - box[3]})) > g + 1) continue;
+            const double other = partGap(draft.parts_[q], l, t, r, b);
+            if (other < g - 1 || (other <= g + 1 && !coincide(part, q))) return false;
         }
-        double l, tp, r, b;
-        areaOf(t).bounds(l, tp, r, b);
-        if (near(l, tp, r, b)) return std::nullopt;
-        std::pair<double, double> end;
-        if (!leaderEnd(l, tp, r, b, end)) end = nearestOnBox(l, tp, r, b, tx, ty);
-        LineRecord leader;
-        leader.a = target;
-        leader.b = {static_cast<int>(std::lround(end.first)), static_cast<int>(std::lround(end.second))};
-        leader.width = 1;
-        return leader;
+        return true;
+    }
+    // Whether the parts coincide somewhere (figure_geometry::partsCoincide), worked out once.
+    bool coincide(int part, int q) const {
+        const auto key = std::pair{std::min(part, q), std::max(part, q)};
+        const auto at = coincident_.find(key);
+        if (at != coincident_.end()) return at->second;
+        const bool c = figure_geometry::partsCoincide(draft.parts_[static_cast<std::size_t>(part)].segments,
+                                                      draft.parts_[static_cast<std::size_t>(q)].segments);
+        coincident_.emplace(key, c);
+        return c;
+    }
+    bool standsWith(int part, const LabelArea& a) const {
+        double l, t, r, b;
+        a.bounds(l, t, r, b);
+        return nearPart(part, l, t, r, b) && nearestPart(part, l, t, r, b);
     }
 };
 
@@ -312,10 +216,10 @@ int FigureDraft::turnedText(int x, int y, const std::string& text, int angle, in
     Entry e;
     e.turnedForm = true;
     e.kind = Kind::Settled;
-    e.slides = true;
-    e.ownLine = ownLine;
     const int at = add(textRecord(x, y, text, angle), e);
     entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::AnchorName;
+    const auto& l = std::get<LineRecord>(records_[static_cast<std::size_t>(ownLine)]);
+    names(at, part(PartKind::Anchor, {{double(l.a.x), double(l.a.y), double(l.b.x), double(l.b.y)}}));
     return at;
 }
 
@@ -327,22 +231,9 @@ int FigureDraft::angleMark(int x1, int y1, int x2, int y2, int x3, int y3) {
     return at;
 }
 
-int FigureDraft::freeText(int x, int y, const std::string& text, int angle, std::vector<int> own, const Point* corner,
-                          bool inclination) {
-    // θ stands clear of its own line and arc too.
-    if (inclination) {
-        for (const int r : own) entries_[static_cast<std::size_t>(r)].inclination = true;
-        own.clear();
-    }
+int FigureDraft::freeText(int x, int y, const std::string& text, int angle, bool inclination) {
     Entry e;
     e.kind = Kind::Free;
-    e.own = std::move(own);
-    if (corner) {
-        e.hasCorner = true;
-        e.corner = *corner;
-        e.hasTarget = true;
-        e.target = *corner;
-    }
     const int at = add(textRecord(x, y, text, angle), e);
     if (inclination) entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::InclinationText;
     return at;
@@ -355,22 +246,33 @@ void FigureDraft::addLeader(const LineRecord& leader, const DrawnRecord& label) 
     entries_.push_back(e);
 }
 
-void FigureDraft::names(int text, Point target) {
-    Entry& e = entries_[static_cast<std::size_t>(text)];
-    e.hasTarget = true;
-    e.target = target;
+int FigureDraft::part(PartKind kind, std::vector<Segment> segments, int diagram) {
+    Part p;
+    p.kind = kind;
+    p.layer = layer_;
+    p.diagram = diagram;
+    p.segments = std::move(segments);
+    parts_.push_back(std::move(p));
+    return static_cast<int>(parts_.size() - 1);
 }
 
-int FigureDraft::bandLabel(int x, int y, const std::string& text, int left, int top, int right, int bottom) {
+void FigureDraft::names(int text, int part, const Point* corner) {
+    Entry& e = entries_[static_cast<std::size_t>(text)];
+    e.names = part;
+    if (corner) e.hasCorner = true, e.corner = *corner;
+}
+
+int FigureDraft::bandLabel(const std::string& text, int left, int top, int right, int bottom) {
     Entry e;
     e.kind = Kind::Band;
     e.band[0] = left, e.band[1] = top, e.band[2] = right, e.band[3] = bottom;
-    const int at = add(textRecord(x, y, text, 90), e);
+    // Level beside its right end first.
+    const int at = add(textRecord(right + 20, (top + bottom) / 2 + 25, text, 0), e);
     entries_[static_cast<std::size_t>(at)].drawn.part = FigurePart::PressureLabel;
     return at;
 }
 
-int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, bool leftFirst, bool leadered) {
+int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, bool leftFirst) {
     // The arrow and its text in a group of their own, or in the one open (with their
     // extension lines).
     const bool ownGroup = group_ == 0;
@@ -387,7 +289,7 @@ int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, boo
         Entry& e = entries_[static_cast<std::size_t>(at)];
         e.arrow = arrowAt;
         e.kind = Kind::Settled, e.row = row, e.left = left, e.right = right;
-        (leadered ? e.leadered : e.onArrow) = true;
+        e.onArrow = true;
     } else {
         Entry e;
         e.kind = Kind::Dimension;
@@ -399,6 +301,8 @@ int FigureDraft::dimension(int x1, int x2, int row, const std::string& text, boo
         at = add(textRecord(leftFirst ? left - 5 - w : right + 5, row - 5, text, 0), e);
     }
     part_ = part;
+    // Off its arrow, a leader joins it to the arrow's point nearest to it.
+    names(at, this->part(PartKind::Dimension, figure_geometry::partOf(records_[static_cast<std::size_t>(arrowAt)])));
     if (ownGroup) endGroup();
     return at;
 }
@@ -412,11 +316,10 @@ int FigureDraft::settledText(int x, int y, const std::string& text, int angle, i
     return at;
 }
 
-int FigureDraft::extension(int x, int from, int to, bool fromCorner) {
+int FigureDraft::extension(int x, int from, int to) {
     Entry e;
     e.kind = Kind::Extension;
     e.x = x, e.from = from, e.to = to;
-    e.fromCorner = fromCorner;
     LineRecord l;
     l.a = {x, from};
     l.b = {x, to};
@@ -517,6 +420,8 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             if (overAnArrow) cost += 100;
             // A text between it and its arrow's end would read as the arrow's.
             if (textBetween(a)) cost += 100;
+            // Further along the row, as near its arrow as reads as its own.
+            if (!placer.nearPart(e.names, l, tp, r, b) || !placer.nearestPart(e.names, l, tp, r, b)) cost += 1000;
             return cost;
         };
         // Beside each end, or further out along the row by the least that clears it; of
@@ -533,8 +438,12 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             }
         }
         t.at.x = at;
-        // Beside neither end clear of a text between them: off the row with a leader.
-        const bool between = textBetween(areaOf(t));
+        // Beside neither end clear of a text between them, or near enough to read as its
+        // arrow's: off the row with a leader.
+        double bl, bt, br, bb;
+        areaOf(t).bounds(bl, bt, br, bb);
+        const bool between = textBetween(areaOf(t)) || !placer.nearPart(e.names, bl, bt, br, bb) ||
+                             !placer.nearestPart(e.names, bl, bt, br, bb);
         placer.stand(static_cast<int>(i));
         // Where a line of the figure still crosses it there, it leaves with a leader (see
         // place()).
@@ -593,6 +502,51 @@ bool strokeRangeIn(const figure_geometry::Stroke& s, double l, double r, double&
 
 }  // namespace
 
+namespace {
+
+// The anchor heights at which a level text of `area` (its box with the anchor at x) stands in
+// the scene clear of every text by `textRoom` and every stroke by `lineRoom` (but those of
+// `skip`), from `from` to `to`: of each free run, the height nearest `near`. A place there is
+// clear by construction, however crowded the rows about it.
+template <class Skip>
+std::vector<int> freeRows(const Scene& scene, const LabelArea& area, int x, int from, int to, int near, double textRoom,
+                          double lineRoom, Skip skip) {
+    double l, t, r, b;
+    area.movedTo(x, 0).bounds(l, t, r, b);
+    RowIntervals blocked;
+    const double room = std::max(textRoom, lineRoom);
+    scene.eachInBox(l - room, from + t - room, r + room, to + b + room, [&](const Scene::Item& item) {
+        if (skip(item)) return true;
+        double it, ib, by;
+        if (item.text) {
+            if (item.r <= l - textRoom || item.l >= r + textRoom) return true;
+            it = item.t, ib = item.b, by = textRoom;
+        } else {
+            const double pen = item.stroke.halfPen;
+            if (!strokeRangeIn(item.stroke, l - lineRoom - pen, r + lineRoom + pen, it, ib)) return true;
+            it -= pen, ib += pen, by = lineRoom;
+        }
+        // The box [y + t, y + b] meets [it - by, ib + by].
+        blocked.add(it - by - b, ib + by - t);
+        return true;
+    });
+    blocked.close();
+    std::vector<int> out;
+    // Runs of free heights, each seen at its place nearest `near`, then at its ends.
+    int runFrom = -1;
+    for (int y = from; y <= to + 1; ++y) {
+        const bool free = y <= to && !blocked.holds(y);
+        if (free && runFrom < 0) runFrom = y;
+        if (!free && runFrom >= 0) {
+            out.push_back(std::clamp(near, runFrom, y - 1));
+            runFrom = -1;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void FigureDraft::placeChain(FigurePlacer& placer) {
     // The chain of each shift drawn once, on a row of reference: its arrows and texts move
     // with the row, its extension lines reach from the excavation to the row.
@@ -632,7 +586,10 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
                 return false;
             };
             t.at.x = meetsChain(e.right + 5) && !meetsChain(e.left - 5 - w) ? e.left - 5 - w : e.right + 5;
+            // For the choice of the row; on its row the placing of the figure's dimension values
+            // takes it up again.
             e.kind = Kind::Fixed;
+            e.chainEnd = true;
         }
     }
     // Where each chain may stand: the rows its texts or arrows cannot take, and per row the
@@ -722,10 +679,17 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
     const std::size_t k = static_cast<std::size_t>(std::find(shifts.begin(), shifts.end(), best.shift) - shifts.begin());
     const FigureDraft& d = drafts[k];
     const int first = static_cast<int>(records_.size()), dy = best.row - kReference;
+    // The parts its texts name, on its row.
+    const int firstPart = static_cast<int>(parts_.size());
+    for (Part p : d.parts_) {
+        for (Segment& sg : p.segments) sg.ay += dy, sg.by += dy;
+        parts_.push_back(std::move(p));
+    }
     for (std::size_t i = 0; i < d.records_.size(); ++i) {
         Entry e = d.entries_[i];
         auto rec = d.records_[i];
         if (e.arrow >= 0) e.arrow += first;
+        if (e.names >= 0) e.names += firstPart;
         e.drawn.part = e.kind == Kind::Extension ? FigurePart::ExtensionLine : e.drawn.part;
         if (e.drawn.group > 0) e.drawn.group += groups_;
         if (auto* t = std::get_if<TextRecord>(&rec)) t->at.y += dy;
@@ -734,41 +698,352 @@ void FigureDraft::placeChain(FigurePlacer& placer) {
             e.to += dy;
             std::get<LineRecord>(rec).b.y = e.to;
         }
+        if (e.chainEnd || e.onArrow) e.row += dy;
+        if (e.chainEnd) e.kind = Kind::Dimension;
         records_.push_back(std::move(rec));
         entries_.push_back(std::move(e));
-        placer.stand(static_cast<int>(records_.size() - 1));
+        if (!entries_.back().chainEnd) placer.stand(static_cast<int>(records_.size() - 1));
     }
     groups_ += d.groups_;
     chain_ = nullptr;
+    // Its values wider than their arrows beside an end, as the figure's other dimension values.
+    placeDimensions(placer, static_cast<std::size_t>(first), records_.size());
 }
 
-template <class Skip>
-void FigureDraft::leaveArrow(FigurePlacer& placer, std::size_t n, Skip skipSettled) {
-    // The nearest clear spot within reach of its arrow's middle, else any, whose leader from
-    // the middle to the text's nearest point passes no text.
-    auto& t = std::get<TextRecord>(records_[n]);
-    const Entry& e = entries_[n];
-    const int me = static_cast<int>(n);
-    const double mx = (e.left + e.right) / 2.0, my = e.row;
-    auto leaderClear = [&](double l, double tp, double r, double b) {
-        const auto [ex, ey] = nearestOnBox(l, tp, r, b, mx, my);
-        return placer.leaderClear(mx, my, ex, ey, me);
+namespace {
+
+// The order in which the placing rule places the texts that leave their places: the dimension
+// values first (their rows leave them least room), the base diagram's pressures, the layers'
+// and θ, the bands' loads, the levels and the anchor's name.
+enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level, Anchor };
+
+}  // namespace
+
+std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
+    std::map<int, figure_geometry::Part> outlines;
+    for (std::size_t k = 0; k < records_.size(); ++k)
+        if (entries_[k].drawn.part == FigurePart::Diagram)
+            for (const Segment& s : figure_geometry::partOf(records_[k])) outlines[entries_[k].drawn.layer].push_back(s);
+    std::vector<int> out;
+    for (const auto& [layer, outline] : outlines)
+        if (figure_geometry::outlineHolds(outline, part)) out.push_back(layer);
+    return out;
+}
+
+figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
+                                                bool forms) const {
+    const Entry& e = entries_[i];
+    const Part& part = parts_[static_cast<std::size_t>(e.names)];
+    figure_geometry::FreeText f;
+    f.text = std::get<TextRecord>(records_[i]);
+    f.group = e.drawn.group;
+    f.own = extensions;   // left out where they pass a text
+    f.names = part.segments;
+    // A band's edges name it wherever another diagram's edges run on them (the base reaction's,
+    // under the band of the equivalent load): a leader may start there, where it names both.
+    if (e.onArrow || e.beside) {
+        // A leader to a dimension text starts on its arrow off an end that another dimension's
+        // arrow on its row shares (from there it names either).
+        for (std::size_t k = 0; k < records_.size(); ++k) {
+            const auto* a = std::get_if<ArrowRecord>(&records_[k]);
+            if (!a || static_cast<int>(k) == e.arrow || entries_[k].drawn.part != FigurePart::DimensionArrow || a->a.y != e.row ||
+                a->b.y != e.row)
+                continue;
+            const double off = std::min(25.0, (e.right - e.left) / 3.0);
+            for (const int end : {a->a.x, a->b.x}) {
+                if (std::abs(end - e.left) > 1 && std::abs(end - e.right) > 1) continue;
+                // The head at that end goes; the shaft stops short of it.
+                std::erase_if(f.names, [&](const Segment& sg) {
+                    const bool shaft = sg.ay == e.row && sg.by == e.row;
+                    return !shaft && (std::hypot(sg.ax - end, sg.ay - e.row) <= 1 || std::hypot(sg.bx - end, sg.by - e.row) <= 1);
+                });
+                for (Segment& sg : f.names) {
+                    if (sg.ay != e.row || sg.by != e.row) continue;
+                    if (std::abs(end - e.left) <= 1 && sg.ax <= e.left + 1) sg.ax = e.left + off;
+                    if (std::abs(end - e.right) <= 1 && sg.bx >= e.right - 1) sg.bx = e.right - off;
+                }
+            }
+        }
+    }
+    f.leaderReach = kLeaderLength;
+    // Within reach of its part and nearer to it than to any other part of its kind.
+    const int named = e.names;
+    f.nearEnough = [&placer, named](const LabelArea& a) { return placer.standsWith(named, a); };
+    // A leader crosses no diagram but its own: a pressure label's those of its layer, and the
+    // diagrams that hold what it names (from inside one a leader must cross it to get out).
+    const bool pressure = e.drawn.part == FigurePart::PressureLabel;
+    const int layer = e.drawn.layer;
+    // (Those layers worked out once a leader first meets a diagram.)
+    auto held = std::make_shared<std::optional<std::vector<int>>>();
+    f.barrier = [this, pressure, layer, held, named = e.names](const Scene::Item& item) {
+        if (item.owner < 0 || static_cast<std::size_t>(item.owner) >= entries_.size()) return false;
+        const DrawnRecord& by = entries_[static_cast<std::size_t>(item.owner)].drawn;
+        if ((by.part != FigurePart::Diagram && by.part != FigurePart::DiagramArrow) || (pressure && by.layer == layer)) return false;
+        if (!*held) *held = layersHolding(parts_[static_cast<std::size_t>(named)].segments);
+        return std::find((*held)->begin(), (*held)->end(), by.layer) == (*held)->end();
     };
-    auto skip = [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); };
-    if (!placer.nearest(t, kMoveClearance, skip, kLeaderReach, leaderClear) &&
-        !placer.nearest(t, kMoveClearance, skip, 1e300, leaderClear))
-        return;
-    double l, tp, r, b;
-    areaOf(t).bounds(l, tp, r, b);
-    const auto [ex, ey] = nearestOnBox(l, tp, r, b, mx, my);
-    LineRecord leader;
-    leader.a = {static_cast<int>(std::lround(mx)), e.row};
-    leader.b = {static_cast<int>(std::lround(ex)), static_cast<int>(std::lround(ey))};
-    leader.width = 1;
-    addLeader(leader, e.drawn);
+    auto spot = [&](int x, int y, int angle) {
+        if (!forms) return;
+        figure_geometry::TextRecord at = f.text;
+        at.at = {x, y};
+        at.angle = angle;
+        // Only where it stands with its part.
+        if (placer.standsWith(named, areaOf(at))) f.spots.push_back({{x, y}, angle, false});
+    };
+    // Another form of it about which the search looks too.
+    auto form = [&](int x, int y, int angle) {
+        if (forms) f.searchFrom.push_back({{x, y}, angle, false});
+    };
+    const int length = figure_geometry::textLength(f.text.text, kReactionTextSize);
+    const bool dimension = e.onArrow || e.beside;
+    // Where a layer's diagrams or the finite layer's bands and their rows crowd each other (a
+    // thin layer's panels overlap), a band's label or a layer's or band's dimension value that
+    // finds no place of its form takes, before the search, the nearest of the places clear by
+    // construction:
+    // in the columns beside its band's ends or along and beside its arrow, the free heights
+    // within a leader's reach, on a leader that crosses no other diagram, or without one
+    // where it stands near enough (a value whose arrow another diagram holds inside it).
+    if (forms && rule_ && (e.kind == Kind::Band || (dimension && e.drawn.layer >= 1))) {
+        std::vector<int> xs;
+        int nearY = 0;
+        if (e.kind == Kind::Band) {
+            for (int d = 0; d <= kLeaderLength; d += 25) xs.push_back(e.band[2] + 20 + d), xs.push_back(e.band[0] - 20 - length - d);
+            nearY = (e.band[1] + e.band[3]) / 2 + 25;
+        } else {
+            for (int x = e.left - length - static_cast<int>(kLeaderLength); x <= e.right + kLeaderLength; x += 25) xs.push_back(x);
+            nearY = e.row - 5;
+        }
+        const figure_geometry::Placer* rule = rule_;
+        const FigurePlacer* at = &placer;
+        const int named = e.names;
+        const auto self = static_cast<int>(i);
+        const TextRecord wish = f.text;
+        const figure_geometry::Part names = f.names;
+        f.moreSpots = [rule, at, named, self, wish, names, xs, nearY](std::vector<Spot>& out) {
+            const Scene& scene = rule->scene();
+            const LabelArea area = areaOf(wish);
+            const int reach = static_cast<int>(kLeaderLength);
+            std::vector<std::pair<double, Spot>> found;
+            for (const int x : xs)
+                for (const int y : freeRows(scene, area, x, nearY - reach, nearY + reach, nearY, 10, 3,
+                                            [self](const Scene::Item& item) { return item.owner == self; })) {
+                    TextRecord t = wish;
+                    t.at = {x, y};
+                    t.angle = 0;
+                    const LabelArea a = areaOf(t);
+                    found.push_back({figure_geometry::gapToPart(a, names), Spot{{x, y}, 0, true}});
+                    if (at->standsWith(named, a)) found.push_back({figure_geometry::gapToPart(a, names) + 0.5, Spot{{x, y}, 0, false}});
+                }
+            std::stable_sort(found.begin(), found.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+            for (const auto& [gap, sp] : found) out.push_back(sp);
+        };
+    }
+    if (dimension) {
+        // On its row: along its arrow where it is centred on it (by the least first), else
+        // by the least that clears it; off the row, a leader from its arrow.
+        f.reach = 6;
+        if (!e.beside)
+            for (int d = 5; d <= e.right - e.left; d += 5)
+                for (const int x : {f.text.at.x - d, f.text.at.x + d})
+                    if (x >= e.left && x + length <= e.right) spot(x, f.text.at.y, 0);
+    } else if (e.drawn.part == FigurePart::PressureLabel && e.kind != Kind::Band) {
+        // Level beside the corner it names (a thin layer leaves room beside a corner along
+        // the layer, not across it).
+        if (e.hasCorner) {
+            f.ownAtWish.clear();
+            for (std::size_t k = 0; k < records_.size(); ++k)
+                if (hasEnd(records_[k], e.corner) && entries_[k].drawn.part == FigurePart::Diagram)
+                    f.ownAtWish.push_back(static_cast<int>(k));
+            const bool left = f.text.at.x < e.corner.x;
+            form(left ? e.corner.x - 15 - length : e.corner.x + 15, e.corner.y + 25, 0);
+        }
+    } else if (e.kind == Kind::Band) {
+        // Level beside its right end (where it wishes to stand), upright beside it, upright
+        // beside its left end, level beside that.
+        const int mid = (e.band[1] + e.band[3]) / 2 + 25;
+        form(e.band[2] + 55, e.band[3] + 25, 90);
+        form(e.band[0] - 5, e.band[3] + 25, 90);
+        form(e.band[0] - 20 - length, mid, 0);
+        // Before the search, the cheap places: each of those, a little above and below it and,
+        // level, further out beside its end, on a leader from its band (one that stands beside
+        // an edge it shares with another diagram reads as the band's only so).
+        if (forms) {
+            const struct {
+                Spot at;
+                int out;   // the way out from the band's end, for a level form
+            } places[] = {{Spot{f.text.at, f.text.angle, true}, 1},
+                          {Spot{{e.band[2] + 55, e.band[3] + 25}, 90, true}, 0},
+                          {Spot{{e.band[0] - 5, e.band[3] + 25}, 90, true}, 0},
+                          {Spot{{e.band[0] - 20 - length, mid}, 0, true}, -1}};
+            for (const auto& [sp, out] : places)
+                for (int dx = 0; dx <= (out != 0 ? 200 : 0); dx += 25)
+                    for (const int dy : {0, 25, -25, 50, -50, 75, -75})
+                        f.spots.push_back({{sp.at.x + out * dx, sp.at.y + dy}, sp.angle, true});
+        }
+    } else if (e.drawn.part == FigurePart::LevelText) {
+        // On its leader's line beyond its right end, or under the leader.
+        const auto& leader = std::get<LineRecord>(records_[static_cast<std::size_t>(e.ownLine)]);
+        spot(std::max(leader.a.x, leader.b.x) + 10, leader.a.y + 25, 0);
+        spot(f.text.at.x, leader.a.y + 55, 0);
+    } else if (e.drawn.part == FigurePart::InclinationText || e.drawn.part == FigurePart::AnchorName) {
+        // Clear of its own line (and arc); the anchor's name level beside the anchor's upper end
+        // too.
+        f.mayTouchOwnLines = false;
+        if (e.drawn.part == FigurePart::AnchorName) form(f.text.at.x + 15, f.text.at.y - 10, 0);
+    }
+    return f;
+}
+
+void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer& rule) {
+    rule_ = &rule;
+    // The texts the rule places, in its order.
+    std::vector<std::pair<PlacingOrder, int>> order;
+    std::vector<int> extensions;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (e.kind == Kind::Extension) extensions.push_back(static_cast<int>(i));
+        if (!std::holds_alternative<TextRecord>(records_[i]) || e.names < 0) continue;
+        if (e.kind != Kind::Settled && e.kind != Kind::Free && e.kind != Kind::Band) continue;
+        const FigurePart part = e.drawn.part;
+        PlacingOrder o = PlacingOrder::Label;
+        if (e.onArrow || e.beside) o = PlacingOrder::Dimension;
+        else if (e.kind == Kind::Band) o = PlacingOrder::Band;
+        else if (part == FigurePart::PressureLabel) o = e.kind == Kind::Settled ? PlacingOrder::BaseLabel : PlacingOrder::Label;
+        else if (part == FigurePart::InclinationText) o = PlacingOrder::Inclination;
+        else if (part == FigurePart::LevelText) o = PlacingOrder::Level;
+        else if (part == FigurePart::AnchorName) o = PlacingOrder::Anchor;
+        order.push_back({o, static_cast<int>(i)});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<char> placed(records_.size(), 0);
+    for (const auto& [o, i] : order) placed[static_cast<std::size_t>(i)] = 1;
+
+    for (std::size_t k = 0; k < records_.size(); ++k)
+        if (!placed[k]) rule.stand(records_[k], static_cast<int>(k), entries_[k].drawn.group);
+    const std::size_t fixed = rule.scene().items().size();
+    std::vector<figure_geometry::FreeText> texts;
+    texts.reserve(order.size());
+    for (const auto& [o, i] : order) {
+        texts.push_back(ruleText(placer, static_cast<std::size_t>(i), extensions, false));
+        rule.declare(texts.back(), i);
+        rule.stand(texts.back().text, i, texts.back().group);
+    }
+    // Those that stand clear where the drawing rules put them, with every other there too, and
+    // with their parts, stay.
+    std::vector<char> stays(order.size(), 0);
+    bool all = true;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const int i = order[k].second;
+        const Entry& e = entries_[static_cast<std::size_t>(i)];
+        stays[k] = rule.clearAt(texts[k], i, texts[k].text, true) && !(e.beside && e.leadered) &&
+                   placer.standsWith(e.names, areaOf(texts[k].text));
+        all = all && stays[k];
+    }
+    if (all) return;
+    // The texts in their order; where θ then finds no place but off the drawing, again with θ
+    // first, before the values of the base's dimension rows about its line (b's, above them,
+    // with the centre-line mark, aside; those within a leader's reach of where θ wishes to
+    // stand): each of those then stays where it stands unless θ now stands in its way.
+    std::vector<int> marked;
+    for (const Entry& e : entries_)
+        if (e.kind == Kind::Mark) marked.push_back(e.bText);
+    auto nearTheta = [&](std::size_t k, std::size_t q) {
+        double l, t, r, b, ql, qt, qr, qb;
+        areaOf(texts[k].text).bounds(l, t, r, b);
+        areaOf(texts[q].text).bounds(ql, qt, qr, qb);
+        return std::max({ql - r, l - qr, qt - b, t - qb}) <= kLeaderLength;
+    };
+    const std::size_t drawn = records_.size();
+    std::vector<std::pair<Point, int>> before;
+    for (const auto& [o, i] : order) {
+        const auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(i)]);
+        before.push_back({t.at, t.angle});
+    }
+    // How a run went: whether θ, or a band's load, found no place but off the drawing, and how
+    // many texts did.
+    struct Outcome {
+        bool thetaOff = false, bandOff = false;
+        int off = 0;
+        std::vector<char> bandsOff;   // by place in the order
+    };
+    const std::vector<char> none(order.size(), 0);
+    auto run = [&](bool thetaFirst, const std::vector<char>& bandsFirst) {
+        std::vector<char> keeps = stays;
+        std::vector<std::size_t> sequence;
+        for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
+            if (order[k].first == PlacingOrder::Inclination && !stays[k]) sequence.push_back(k);
+        for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
+            for (const std::size_t q : std::vector<std::size_t>(sequence))
+                if (order[k].first == PlacingOrder::Dimension &&
+                    entries_[static_cast<std::size_t>(order[k].second)].drawn.layer == 0 &&
+                    std::find(marked.begin(), marked.end(), order[k].second) == marked.end() && nearTheta(k, q))
+                    keeps[k] = 0;
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (bandsFirst[k]) sequence.push_back(k);
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if ((!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) && !bandsFirst[k]) sequence.push_back(k);
+        rule.scene().truncate(fixed);
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (keeps[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
+        Outcome out;
+        out.bandsOff.assign(order.size(), 0);
+        for (const std::size_t k : sequence) {
+            if (keeps[k]) continue;
+            const std::size_t i = static_cast<std::size_t>(order[k].second);
+            // Where it now stands clear where the drawing rules put it (a dimension value that
+            // θ did not take the place of), it stays, with no need of its form's other places;
+            // else with them.
+            const Entry& e = entries_[i];
+            const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
+                                placer.standsWith(e.names, areaOf(texts[k].text));
+            figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
+            // A value beside its arrow's end that stands there too far from its arrow, or
+            // nearer another, leaves that place however clear it is; so does any label that
+            // stands there nearer another part of its kind than its own (a band's load beside its
+            // band's end, nearer the base diagram's slope that runs past it).
+            text.mayStayAtWish = !(e.beside && e.leadered) && placer.standsWith(e.names, areaOf(texts[k].text));
+            const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+            auto& t = std::get<TextRecord>(records_[i]);
+            t.at = p.text.at;
+            t.angle = p.text.angle;
+            if (p.leader) addLeader(*p.leader, entries_[i].drawn);
+            const bool off = p.way == figure_geometry::Placement::Outside;
+            out.off += off ? 1 : 0;
+            out.thetaOff = out.thetaOff || (order[k].first == PlacingOrder::Inclination && off);
+            out.bandsOff[k] = order[k].first == PlacingOrder::Band && off;
+            out.bandOff = out.bandOff || out.bandsOff[k];
+        }
+        return out;
+    };
+    // Back to where the texts stood before.
+    auto reset = [&] {
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(order[k].second)]);
+            t.at = before[k].first, t.angle = before[k].second;
+        }
+        records_.resize(drawn);
+        entries_.resize(drawn);
+    };
+    const Outcome first = run(false, none);
+    if (!first.thetaOff && !first.bandOff) return;
+    // Again with θ first, and before the values the bands' loads that found no place but off
+    // the drawing (beside a band's ends, between the lines of a thin layer's panels, the only
+    // room for a text so long may be where a value took its place); where that leaves more
+    // texts off the drawing, the values first again.
+    reset();
+    const Outcome second = run(first.thetaOff, first.bandsOff);
+    if (!first.bandOff || second.off <= first.off) return;
+    reset();
+    run(first.thetaOff, none);
 }
 
 void FigureDraft::place(int height) {
+    // Its texts stand inside its height, or as low as its drawing reaches where that runs past
+    // it (the finite layer's lowest panel can reach below the figure's height).
+    for (const auto& r : records_) {
+        if (const auto* l = std::get_if<LineRecord>(&r)) height = std::max({height, l->a.y, l->b.y});
+        else if (const auto* a = std::get_if<ArrowRecord>(&r)) height = std::max({height, a->a.y, a->b.y});
+    }
     FigurePlacer placer(*this, height);
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const Kind k = entries_[i].kind;
@@ -780,197 +1055,15 @@ void FigureDraft::place(int height) {
     // The excavation chain, on the row nearest its excavation that holds it.
     if (chain_) placeChain(placer);
 
-    // Texts of fixed place that still stand over another text, or that θ's line or arc
-    // crosses (a level text: any line but its leader), move to the nearest spot clear of
-    // them.
-    // Its leader is a level text's own where it stands on it, not where it has moved.
-    // A dimension text that leaves its arrow meets nothing but, on its arrow, its arrow and
-    // extension lines (which are left out where they pass a text); the anchor's name nothing
-    // but the anchor, along which it slides.
-    auto skipSettled = [&](int i, const Scene::Item& item, bool atPlace) {
-        const Entry& e = entries_[static_cast<std::size_t>(i)];
-        if (item.owner == i) return true;
-        if (item.text) return false;
-        const Entry& by = entries_[static_cast<std::size_t>(item.owner)];
-        if (by.inclination) return false;
-        if (e.leadered) return by.kind == Kind::Extension || (atPlace && by.drawn.group == e.drawn.group);
-        if (e.beside) return by.kind == Kind::Extension || (atPlace && by.drawn.group == e.drawn.group);
-        if (e.onArrow) {
-            // On its arrow: its arrow and extension lines, the centre line and the resultant line
-            // where the drawing rules centre it across them; moved along it, only its own.
-            if (by.kind == Kind::Extension || by.drawn.group == e.drawn.group) return true;
-            const std::string& text = std::get<TextRecord>(records_[static_cast<std::size_t>(i)]).text;
-            return atPlace && (by.drawn.part == FigurePart::ResultantLine ||
-                               (by.drawn.part == FigurePart::CentreLine && (text.rfind("b=", 0) == 0 || text.rfind("b'=", 0) == 0)));
-        }
-        if (e.hasTarget) {
-            // A base pressure label where the drawing rules put it runs up across the base line,
-            // the spread line from its diagram's corner, the dimension rows above the base and the
-            // mound top; moved, it meets nothing.
-            if (by.kind == Kind::Extension) return true;
-            if (!atPlace) return false;
-            const FigurePart p = by.drawn.part;
-            return p == FigurePart::Wall || p == FigurePart::Mound || p == FigurePart::DimensionArrow ||
-                   (p == FigurePart::Diagram && by.drawn.layer == 0) || (p == FigurePart::SpreadLine && by.drawn.layer == 1);
-        }
-        if (e.slides) return item.owner == e.ownLine;
-        return e.ownLine < 0 || (atPlace && item.owner == e.ownLine);
-    };
-    auto meetsSettled = [&](int i, const LabelArea& a, double room, bool atPlace) {
-        return placer.scene.meets(a, room, [&](const Scene::Item& item) { return skipSettled(i, item, atPlace); });
-    };
-    // A base pressure label that a line of the figure crosses where it stands leaves its
-    // place before the free texts find theirs, so that they keep clear of it and its leader.
-    for (std::size_t n = 0; n < records_.size(); ++n) {
-        const Entry& e = entries_[n];
-        if (e.kind != Kind::Settled || !e.hasTarget) continue;
-        auto& t = std::get<TextRecord>(records_[n]);
-        const int me = static_cast<int>(n);
-        if (!meetsSettled(me, areaOf(t), 0, true)) continue;
-        const auto leader = placer.nearName(
-            t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); }, e.target, me);
-        if (leader) addLeader(*leader, entries_[n].drawn);
-        placer.scene.clear();
-        for (std::size_t k = 0; k < records_.size(); ++k) {
-            const Kind kind = entries_[k].kind;
-            if (kind != Kind::Free && kind != Kind::Band) placer.stand(static_cast<int>(k));
-        }
-    }
+    // The texts that leave their places, by the placing rule.
+    figure_geometry::Placer rule({0, 0, double(figure_geometry::kFigureWidthUnits - 50), double(height)});
+    placeTexts(placer, rule);
 
-    // The free texts, in the order drawn.
-    auto gap = [](const LabelArea& a, const int band[4]) {
-        double l, t, r, b;
-        a.bounds(l, t, r, b);
-        return std::hypot(std::max({0.0, band[0] - r, l - band[2]}), std::max({0.0, band[1] - b, t - band[3]}));
-    };
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        Entry& e = entries_[i];
-        if (e.kind != Kind::Free && e.kind != Kind::Band) continue;
-        auto& t = std::get<TextRecord>(records_[i]);
-        if (e.kind == Kind::Free) {
-            std::vector<int> atWish = e.own;
-            if (e.hasCorner)
-                for (std::size_t k = 0; k < records_.size(); ++k)
-                    if (hasEnd(records_[k], e.corner) && entries_[k].drawn.part == FigurePart::Diagram)
-                        atWish.push_back(static_cast<int>(k));
-            auto skip = [&](const Scene::Item& item, bool atItsWish) {
-                const auto& own = atItsWish ? atWish : e.own;
-                return std::find(own.begin(), own.end(), item.owner) != own.end();
-            };
-            if (e.hasTarget) {
-                if (const auto leader = placer.nearName(t, kPlaceClearance, skip, e.target, static_cast<int>(i))) {
-                    placer.stand(static_cast<int>(i));
-                    addLeader(*leader, e.drawn);
-                    placer.stand(static_cast<int>(records_.size() - 1));
-                    continue;
-                }
-            } else {
-                placer.nearest(t, kPlaceClearance, skip);
-            }
-        } else if (e.kind == Kind::Band) {
-            const int length = figure_geometry::textLength(t.text, kReactionTextSize);
-            const int mid = (e.band[1] + e.band[3]) / 2 + 25;
-            const struct {
-                int angle, x, y;
-            } wishes[] = {{0, e.band[2] + 20, mid}, {90, t.at.x, t.at.y}, {90, e.band[0] - 5, t.at.y},
-                          {0, e.band[0] - 20 - length, mid}};
-            // Level beside its right end first: mostly free, and once a spot is found another
-            // wish looks no further from itself than that spot's gap to the band and two
-            // letters (a spot further off seldom lies nearer it). Of equal gaps the first wins.
-            double best = 1e300;
-            TextRecord chosen = t;
-            for (const auto& w : wishes) {
-                TextRecord c = t;
-                c.at = {w.x, w.y};
-                c.angle = w.angle;
-                const double reach = best < 1e299 ? best + 2 * kReactionTextSize : 1e300;
-                // Only a spot nearer the band than the best so far can win.
-                auto nearer = [&](double bl, double bt, double br, double bb) {
-                    if (best > 1e299) return true;
-                    const double gx = std::max({0.0, e.band[0] - br, bl - e.band[2]});
-                    const double gy = std::max({0.0, e.band[1] - bb, bt - e.band[3]});
-                    return gx * gx + gy * gy < best * best;
-                };
-                if (!placer.nearest(c, kPlaceClearance, [](const Scene::Item&, bool) { return false; }, reach, nearer)) continue;
-                const double g = gap(areaOf(c), e.band);
-                if (g >= best) continue;
-                best = g;
-                chosen = c;
-            }
-            t = chosen;
-        }
-        placer.stand(static_cast<int>(i));
-    }
-
-    // The later of two such texts moves: the level texts of the lower layers, the pressure
-    // label drawn second.
-    for (std::size_t n = records_.size(); n-- > 0;) {
-        if (entries_[n].kind != Kind::Settled) continue;
-        auto& t = std::get<TextRecord>(records_[n]);
-        const int me = static_cast<int>(n);
-        if (!meetsSettled(me, areaOf(t), 0, true) && !(entries_[n].beside && entries_[n].leadered)) continue;
-        if (entries_[n].slides) {
-            // Back along its own line (the text runs down the anchor from its upper end).
-            const double a = t.angle * 3.141592653589793 / 180;
-            const double ux = -std::cos(a), uy = std::sin(a);
-            bool found = false;
-            const LabelArea here = areaOf(t);
-            for (int d = 5; d <= 1500 && !found; d += 5) {
-                const int x = t.at.x + static_cast<int>(std::lround(ux * d)), y = t.at.y + static_cast<int>(std::lround(uy * d));
-                const LabelArea moved = here.movedTo(x, y);
-                if (!placer.inside(moved, 0) || meetsSettled(me, moved, kMoveClearance, false)) continue;
-                t.at = {x, y};
-                found = true;
-            }
-            // No room along it: the nearest spot clear of every text.
-            if (!found)
-                placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
-        } else if (entries_[n].leadered || entries_[n].beside) {
-            leaveArrow(placer, n, skipSettled);
-        } else if (entries_[n].onArrow) {
-            // Along its arrow, by the least that clears it; where nothing along it is clear,
-            // off the arrow with a leader.
-            const Entry& e = entries_[n];
-            const int w = figure_geometry::textLength(t.text, kReactionTextSize), from = t.at.x;
-            const LabelArea here = areaOf(t);
-            bool done = false;
-            for (int d = 5; d <= e.right - e.left && !done; d += 5)
-                for (const int x : {from - d, from + d}) {
-                    if (x < e.left || x + w > e.right) continue;
-                    if (meetsSettled(me, here.movedTo(x, t.at.y), 0, false)) continue;
-                    t.at.x = x;
-                    done = true;
-                    break;
-                }
-            if (!done) {
-                entries_[n].leadered = true;
-                leaveArrow(placer, n, skipSettled);
-            }
-        } else if (entries_[n].hasTarget) {
-            const auto leader =
-                placer.nearName(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); },
-                                entries_[n].target, me);
-            if (leader) addLeader(*leader, entries_[n].drawn);
-        } else if (entries_[n].ownLine >= 0) {
-            // A level text keeps to its own side of the other levels' leaders: above the
-            // next one down, below the next one up, so that the levels read in their order.
-            const auto& own = std::get<LineRecord>(records_[static_cast<std::size_t>(entries_[n].ownLine)]);
-            double above = -1e300, below = 1e300;
-            for (std::size_t k = 0; k < records_.size(); ++k)
-                if (entries_[k].drawn.part == FigurePart::LevelLeader && static_cast<int>(k) != entries_[n].ownLine) {
-                    const double y = std::get<LineRecord>(records_[k]).a.y;
-                    if (y < own.a.y) above = std::max(above, y);
-                    else below = std::min(below, y);
-                }
-            placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); }, 1e300,
-                           [&](double, double tp, double, double b) { return tp > above && b < below; });
-        } else {
-            placer.nearest(t, kMoveClearance, [&](const Scene::Item& item, bool) { return skipSettled(me, item, false); });
-        }
-        // The scene again, with the text where it now stands.
-        placer.scene.clear();
-        for (std::size_t k = 0; k < records_.size(); ++k) placer.stand(static_cast<int>(k));
-    }
+    // The centre-line mark, with everything where it now stands (the rule's scene holds it).
+    const Scene& scene = rule.scene();
+    std::vector<int> extensions;
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        if (entries_[k].kind == Kind::Extension) extensions.push_back(static_cast<int>(k));
     for (std::size_t i = 0; i < records_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.kind != Kind::Mark || e.partner < static_cast<int>(i)) continue;
@@ -979,18 +1072,40 @@ void FigureDraft::place(int height) {
         const std::vector<int> pair = {static_cast<int>(i), e.partner};
         // Clear of every text and line but its own line and its other letter.
         auto meetsLetter = [&](const LabelArea& a) {
-            return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+            return scene.meets(a, 0, [&](const Scene::Item& item) {
                 return item.owner == pair[0] || item.owner == pair[1] || item.owner == e.centreLine;
             });
         };
         int up = 0;
         const LabelArea areaC = areaOf(c), areaL = areaOf(l);
+        // The line rises with the mark: what it rises by crosses no text but the letters (and
+        // `also`).
+        const auto& line = std::get<LineRecord>(records_[static_cast<std::size_t>(e.centreLine)]);
+        const double lineX = line.a.x, lineTop = std::min(line.a.y, line.b.y);
+        auto riseMeets = [&](int d, int also) {
+            if (d <= 0) return false;
+            const double pen = figure_geometry::halfPen(line.width);
+            bool found = false;
+            scene.eachInBox(lineX - pen, lineTop - d, lineX + pen, lineTop, [&](const Scene::Item& item) {
+                if (!item.text || item.owner == pair[0] || item.owner == pair[1] || item.owner == also) return true;
+                found = figure_geometry::segmentCrosses(lineX, lineTop - d, lineX, lineTop, item.area.grown(pen));
+                return !found;
+            });
+            return found;
+        };
         auto meetsAt = [&](int d) {
-            return meetsLetter(areaC.movedTo(c.at.x, c.at.y - d)) || meetsLetter(areaL.movedTo(l.at.x, l.at.y - d));
+            return meetsLetter(areaC.movedTo(c.at.x, c.at.y - d)) || meetsLetter(areaL.movedTo(l.at.x, l.at.y - d)) ||
+                   riseMeets(d, -1);
         };
         const int highest = c.at.y - kReactionTextSize - 5;   // up to 5 units below the figure's top
         while (meetsAt(up) && up + 5 <= highest) up += 5;
-        if (meetsAt(up) && e.bText >= 0) {
+        // (A b text that the placing put on a leader stays with it: the rule places it again
+        // below, should the mark take its place.)
+        const bool bLeadered = e.bText >= 0 && std::any_of(entries_.begin(), entries_.end(), [&](const Entry& o) {
+            return o.drawn.part == FigurePart::Leader && o.drawn.group != 0 &&
+                   o.drawn.group == entries_[static_cast<std::size_t>(e.bText)].drawn.group;
+        });
+        if (meetsAt(up) && e.bText >= 0 && !bLeadered) {
             // No room above the b row: the mark as high as it clears all but the b text, which
             // moves along its row, on its arrow, by the least that clears the mark and meets
             // nothing else.
@@ -998,25 +1113,27 @@ void FigureDraft::place(int height) {
             const auto& arrowOfB = std::get<ArrowRecord>(records_[static_cast<std::size_t>(e.bArrow)]);
             const std::vector<int> besides = {pair[0], pair[1], e.centreLine, e.bText};
             auto meetsButB = [&](const LabelArea& a) {
-                return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+                return scene.meets(a, 0, [&](const Scene::Item& item) {
                     return std::find(besides.begin(), besides.end(), item.owner) != besides.end();
                 });
             };
             int lift = 0;
-            while ((meetsButB(areaC.movedTo(c.at.x, c.at.y - lift)) || meetsButB(areaL.movedTo(l.at.x, l.at.y - lift))) &&
+            while ((meetsButB(areaC.movedTo(c.at.x, c.at.y - lift)) || meetsButB(areaL.movedTo(l.at.x, l.at.y - lift)) ||
+                    riseMeets(lift, e.bText)) &&
                    lift + 5 <= highest)
                 lift += 5;
             const LabelArea mc = areaC.movedTo(c.at.x, c.at.y - lift), ml = areaL.movedTo(l.at.x, l.at.y - lift);
-            // Nor onto anything else of the figure but its own arrow and the centre line (the
-            // letters it is measured against above, where they now go).
-            const std::vector<int> passed = {pair[0], pair[1], e.centreLine, e.bText, e.bArrow};
+            // Nor onto anything else of the figure but its own arrow (the letters it is
+            // measured against above, where they now go).
+            const std::vector<int> passed = {pair[0], pair[1], e.bText, e.bArrow};
             auto meetsRest = [&](const LabelArea& a) {
-                return placer.scene.meets(a, 0, [&](const Scene::Item& item) {
+                return scene.meets(a, 0, [&](const Scene::Item& item) {
                     return std::find(passed.begin(), passed.end(), item.owner) != passed.end();
                 });
             };
             const int w = figure_geometry::textLength(b.text, kReactionTextSize);
             const int left = std::min(arrowOfB.a.x, arrowOfB.b.x), right = std::max(arrowOfB.a.x, arrowOfB.b.x);
+            const double centreX = lineX, centreTop = lineTop;
             const LabelArea areaB = areaOf(b);
             for (int d = 5; d < right - left; d += 5) {
                 bool done = false;
@@ -1025,6 +1142,10 @@ void FigureDraft::place(int height) {
                     const LabelArea a = areaB.movedTo(x, b.at.y).grown(kMarkRoom);
                     if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml)) continue;
                     if (meetsRest(areaB.movedTo(x, b.at.y))) continue;
+                    // Nor across the centre line where it rises with the mark.
+                    if (figure_geometry::segmentCrosses(centreX, centreTop - lift, centreX, centreTop,
+                                                        areaB.movedTo(x, b.at.y).grown(figure_geometry::halfPen(2))))
+                        continue;
                     b.at.x = x;
                     done = true;
                     break;
@@ -1033,12 +1154,86 @@ void FigureDraft::place(int height) {
             }
             up = lift;
         }
-        if (up == 0) continue;
-        c.at.y -= up;
-        l.at.y -= up;
+        // Where it still meets a line, an arrow or a text of fixed place there: the least rise
+        // clear of those (the texts the placing placed then leave it room, below).
+        auto movable = [&](int owner) {
+            if (owner < 0 || owner >= static_cast<int>(records_.size())) return false;
+            const Entry& o = entries_[static_cast<std::size_t>(owner)];
+            return std::holds_alternative<TextRecord>(records_[static_cast<std::size_t>(owner)]) && o.names >= 0 &&
+                   (o.kind == Kind::Settled || o.kind == Kind::Free || o.kind == Kind::Band);
+        };
+        auto meetsFixed = [&](const LabelArea& a) {
+            return scene.meets(a, 0, [&](const Scene::Item& item) {
+                return item.owner == pair[0] || item.owner == pair[1] || item.owner == e.centreLine || (item.text && movable(item.owner));
+            });
+        };
+        auto fixedAt = [&](int d) {
+            return meetsFixed(areaC.movedTo(c.at.x, c.at.y - d)) || meetsFixed(areaL.movedTo(l.at.x, l.at.y - d));
+        };
+        if (fixedAt(up))
+            for (int d = 0; d <= highest; d += 5)
+                if (!fixedAt(d)) {
+                    up = d;
+                    break;
+                }
+        // No height on its line up to the figure's top clear of those (the b row's arrow, which
+        // stays where its row puts it, runs through every one): the nearest clear place on its
+        // line below, else beside it, inside the figure; the line keeps its top.
+        int dx = 0, dy = 0;
+        if (fixedAt(up)) {
+            const double lineBottom = std::max(line.a.y, line.b.y);
+            auto clearAt = [&](int x, int y) {
+                const LabelArea mc = areaC.movedTo(c.at.x + x, c.at.y + y), ml = areaL.movedTo(l.at.x + x, l.at.y + y);
+                double cl, ct, cr, cb, ll, lt, lr, lb;
+                mc.bounds(cl, ct, cr, cb);
+                ml.bounds(ll, lt, lr, lb);
+                return ct >= 5 && cl >= 0 && lr <= figure_geometry::kFigureWidthUnits - 50 && !meetsFixed(mc) && !meetsFixed(ml);
+            };
+            bool found = false;
+            for (int d = 5; d <= kLeaderLength && !found; d += 5) {
+                if (c.at.y + d + 20 <= lineBottom && clearAt(0, d)) dy = d, found = true;
+                for (const int x : {-d, d})
+                    if (!found && clearAt(x, 0)) dx = x, found = true;
+            }
+            if (found) up = 0;
+        }
+        if (up == 0 && dx == 0 && dy == 0) continue;
+        c.at.x += dx, l.at.x += dx;
+        c.at.y += dy - up;
+        l.at.y += dy - up;
         auto& centre = std::get<LineRecord>(records_[static_cast<std::size_t>(e.centreLine)]);
         (centre.a.y < centre.b.y ? centre.a.y : centre.b.y) -= up;
+        // A text the placing placed that the mark, risen, still meets (b's where its row holds no
+        // place clear of the mark, or a value that took the room above that row) leaves for
+        // the placing rule's place, clear of the mark where it now stands.
+        const LabelArea mc = areaOf(c), ml = areaOf(l);
+        const double pen = figure_geometry::halfPen(centre.width);
+        std::vector<std::size_t> leaving;
+        for (std::size_t k = 0; k < records_.size(); ++k) {
+            const auto* t = std::get_if<TextRecord>(&records_[k]);
+            const Entry& o = entries_[k];
+            if (!t || o.names < 0 || (o.kind != Kind::Settled && o.kind != Kind::Free && o.kind != Kind::Band)) continue;
+            const LabelArea a = areaOf(*t);
+            if (figure_geometry::overlaps(a, mc) || figure_geometry::overlaps(a, ml) ||
+                (up > 0 && figure_geometry::segmentCrosses(lineX, lineTop - up, lineX, lineTop, a.grown(pen))))
+                leaving.push_back(k);
+        }
+        if (leaving.empty()) continue;
+        rule.stand(c, pair[0]);
+        rule.stand(l, pair[1]);
+        rule.stand(centre, e.centreLine);
+        for (const std::size_t k : leaving) {
+            figure_geometry::FreeText text = ruleText(placer, k, extensions, true);
+            text.mayStayAtWish = false;
+            const figure_geometry::Placement p = rule.place(text, static_cast<int>(k), static_cast<int>(records_.size()));
+            auto& t = std::get<TextRecord>(records_[k]);
+            t.at = p.text.at;
+            t.angle = p.text.angle;
+            // (A leader joins the records: what `e` and the letters refer to moves.)
+            if (p.leader) addLeader(*p.leader, entries_[k].drawn);
+        }
     }
+    rule_ = nullptr;
 }
 
 void FigureDraft::write(FigureList& list, std::vector<DrawnRecord>* drawn) const {
@@ -1059,13 +1254,9 @@ void FigureDraft::write(FigureList& list, std::vector<DrawnRecord>* drawn) const
         const Entry& e = entries_[i];
         const auto& rec = records_[i];
         if (e.kind == Kind::Extension) {
-            // Left out where it passes a text, but for the pressure label turned beside the
-            // corner it starts from.
+            // Left out where it passes a text.
             std::vector<std::pair<double, double>> cut;
             for (const Gap& g : gaps) {
-                const auto& t = std::get<TextRecord>(records_[static_cast<std::size_t>(g.record)]);
-                if (e.fromCorner && t.angle == 90 && t.at.y == e.from + 25 && (t.at.x == e.x - 5 || t.at.x == e.x + 55))
-                    continue;
                 if (g.l < e.x && e.x < g.r && g.t < std::max(e.from, e.to) && g.b > std::min(e.from, e.to))
                     cut.push_back({g.t, g.b});
             }

@@ -1,12 +1,14 @@
 // Where the texts of a ground-reaction figure stand. A figure is drawn once as records (a
-// draft); the texts the drawing rules leave free are noted with where each would like to
-// stand: the θ text, the layers' p' labels, the finite figure's band labels, the end of its
-// arrow that a dimension text wider than the arrow stands beside, and the row of the finite
-// figure's excavation chain. The placer puts each on the nearest spot that the rest of the
-// figure leaves free, then writes the records with the extension lines left out where they
-// pass a text. Where a text of fixed place still stands over another, the fewest of them
-// move by the least that clears them: the centre-line mark up along its line, a pressure
-// label of the base diagram to the nearest free spot.
+// draft); each text is noted with where the drawing rules put it (or, for the θ text, the
+// layers' p' labels and the finite figure's band labels, where it would like to stand), with
+// the part of the figure it names and the other forms it may take, and the row of the finite
+// figure's excavation chain is chosen among those that hold it. A text stays where the rules
+// put it when nothing stands over it there, no line but its own passes through it, it stands
+// inside the figure and nearer to its part than to any other of its kind; else the placing
+// rule (figure_geometry/placing.h) places it: the places its form gives, the nearest clear
+// place with its part, else on a leader from its part, at the last off the drawing. The
+// centre-line mark moves up along its line where it must. The records are then written with
+// the extension lines left out where they pass a text.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/figures.h"
+#include "figure_geometry/placing.h"
 #include "figure_geometry/records.h"
 
 namespace engine {
@@ -78,39 +81,48 @@ public:
     // "K %4d %4d %4d %4d %4d 2" (50 by 50) and the text.
     int text(int x, int y, const std::string& text, int angle = 0);
     // The same record written "K %4d %4d %4d %4d %3d  2": the anchor's name at the anchor's
-    // upper end along it. Where it would stand over another text it moves further along the
-    // anchor's line (record `ownLine`), beyond its end, by the least that clears it, and so it
-    // does where another line crosses it.
+    // upper end along it. Where it would stand over another text or a line crosses it (the
+    // anchor, record `ownLine`, too) it moves, turned as it is, to the nearest spot within
+    // reach of the anchor that is clear, else off with a leader from the anchor.
     int turnedText(int x, int y, const std::string& text, int angle, int ownLine);
     // "P %4d %4d %4d %4d %4d %4d 2".
     int angleMark(int x1, int y1, int x2, int y2, int x3, int y3);
 
-    // A text that stands on the nearest free spot to (x, y), turned by `angle`; the records
-    // `own` may touch it wherever it stands, the diagram edges from the point `corner` (when given)
-    // only where it stands at its wish. With `inclination`, `own` are θ's line and arc.
-    int freeText(int x, int y, const std::string& text, int angle, std::vector<int> own,
-                 const figure_geometry::Point* corner = nullptr, bool inclination = false);
-    // What the label `text` names (a diagram's corner, θ's arc): where it leaves its place it
-    // stands within reach of that point, or further off with a leader to it.
-    void names(int text, figure_geometry::Point target);
-    // A band's label: upright or level, beside either end of the band (left, top, right,
-    // bottom); of the free spots nearest to each, the one nearest the band.
-    int bandLabel(int x, int y, const std::string& text, int left, int top, int right, int bottom);
+    // A text that wishes to stand at (x, y), turned by `angle`, placed by the placing rule
+    // with what it names (see names()); with `inclination`, θ, which its own line and arc may
+    // not cross.
+    int freeText(int x, int y, const std::string& text, int angle, bool inclination = false);
+
+    // A part of the figure that a label names: a diagram's ordinate (its edge at one end, from
+    // its top line to the corner), a diagram or band (its outline), a dimension's arrow, a
+    // level's leader, θ's line and arc, the anchor. A label stands within reach of its part
+    // and nearer to it than to any other part of its kind (an ordinate's: any other ordinate,
+    // and any diagram but its own), or off with a leader from its part.
+    enum class PartKind : std::uint8_t { Ordinate, Diagram, Dimension, Level, Inclination, Anchor };
+    using Segment = figure_geometry::Segment;
+    // Notes a part: its segments (a leader to its label starts at their point nearest the
+    // label), its layer and the diagram an ordinate belongs to. Returns its number.
+    int part(PartKind kind, std::vector<Segment> segments, int diagram = -1);
+    // The label `text` names the part; a label beside the diagram corner `corner` (when
+    // given) may touch the diagram's edges from it where it stands at its wish.
+    void names(int text, int part, const figure_geometry::Point* corner = nullptr);
+    // A band's label, level beside the right end of the band (left, top, right, bottom), or
+    // upright beside it, or upright or level beside its left end.
+    int bandLabel(const std::string& text, int left, int top, int right, int bottom);
     // A dimension: the double arrow from x1 to x2 on `row` and its text 5 units above it,
     // centred on the arrow, or beside one of its ends when the text is wider than the arrow:
     // the end that meets nothing of the figure, the left one first when `leftFirst`; where a
     // line crosses it there, it stands further along the row by the least that clears it.
-    // With `leadered`, a text centred on its arrow that another text overlaps or a line
-    // other than its own crosses leaves the arrow for the nearest clear spot, with a leader
-    // back to the arrow's middle. Returns the text's number.
-    int dimension(int x1, int x2, int row, const std::string& text, bool leftFirst = false, bool leadered = false);
-    // A text whose place the drawing rules fix: it moves, by the least that clears it, only
-    // where it would stand over another text or where θ's line or arc crosses it; with
-    // `ownLine` (a level text on its leader) also where any other line crosses it.
+    // Where it must leave its place, a centred text slides along its arrow first; off its
+    // row, a leader joins it to the arrow. Returns the text's number.
+    int dimension(int x1, int x2, int row, const std::string& text, bool leftFirst = false);
+    // A text whose place the drawing rules fix: it moves only where it would stand over
+    // another text, where a line crosses it (but `ownLine`, a level text's leader, and the
+    // diagram edges from the corner it names) or where it would stand outside the figure;
+    // a label that names a part then stands with it (see names()).
     int settledText(int x, int y, const std::string& text, int angle, int ownLine = -1);
-    // An extension line, left out where it passes a text (other than a pressure label turned
-    // beside the corner at (x, from), when `fromCorner`).
-    int extension(int x, int from, int to, bool fromCorner);
+    // An extension line, left out where it passes a text.
+    int extension(int x, int from, int to);
     // The centre-line mark "C" / "L" at the top of the centre line (record `centreLine`): it
     // moves up along the line, the line with it, where it would stand over another text or
     // line; where the figure's top leaves no room above the b row, the b text (`bText`)
@@ -141,7 +153,6 @@ private:
     struct Entry {
         Kind kind = Kind::Fixed;
         bool turnedForm = false;       // a text written with "%3d  2", an angle mark "P ... 2"
-        std::vector<int> own;          // records a free text may touch
         bool hasCorner = false;
         figure_geometry::Point corner;
         int band[4] = {};              // a band label's band
@@ -150,32 +161,44 @@ private:
         bool leftFirst = false;
         // An extension line: x, from, to.
         int x = 0, from = 0, to = 0;
-        bool fromCorner = false;
         int centreLine = -1, partner = -1;   // the mark's line and its other letter
-        bool inclination = false;            // θ's line or arc
         int ownLine = -1;                    // a settled text's leader
         int bText = -1, bArrow = -1;         // the mark's b text and its arrow
-        bool slides = false;                 // a settled text that moves only along its line
-        bool leadered = false;               // a dimension text that leaves its arrow with a leader
+        bool leadered = false;               // a dimension text beside its arrow that must leave its row
         bool onArrow = false;                // a dimension text that slides along its arrow
         bool beside = false;                 // a dimension text beside its arrow's end
-        bool hasTarget = false;              // a label with what it names
-        figure_geometry::Point target;
-        int leader = -1;                     // its leader, once drawn
+        bool chainEnd = false;               // the excavation chain's, beside an end where it takes its row
+        int names = -1;                      // the part a label names
         DrawnRecord drawn;                   // what drew it
     };
     int add(figure_geometry::FigureRecord record, Entry entry);
     void placeDimensions(class FigurePlacer& placer, std::size_t from, std::size_t to);
     void placeChain(FigurePlacer& placer);
-    // Moves the dimension text `n` off its arrow, with a leader back to it.
-    template <class Skip>
-    void leaveArrow(FigurePlacer& placer, std::size_t n, Skip skipSettled);
+    // The texts that must leave their places (over another text, crossed by a line not their
+    // own, outside the figure, or nearer another part of their kind than their own) go where
+    // the placing rule puts them: the places their forms give, the nearest clear place with
+    // their part, else on a leader from it, at the last off the drawing.
+    void placeTexts(const FigurePlacer& placer, figure_geometry::Placer& rule);
+    // The text `i` as the placing rule takes it; with `forms`, with the other places of its form.
+    figure_geometry::FreeText ruleText(const FigurePlacer& placer, std::size_t i, const std::vector<int>& extensions,
+                                       bool forms) const;
+    // The layers whose diagrams (their edges as drawn) hold the part: no barrier to its label's
+    // leader (figure_geometry::outlineHolds).
+    std::vector<int> layersHolding(const std::vector<Segment>& part) const;
     // Appends a leader to the label drawn as `label`.
     void addLeader(const figure_geometry::LineRecord& leader, const DrawnRecord& label);
 
+    struct Part {
+        PartKind kind = PartKind::Ordinate;
+        int layer = 0, diagram = -1;
+        std::vector<Segment> segments;
+    };
     std::vector<figure_geometry::FigureRecord> records_;
     std::vector<Entry> entries_;
+    std::vector<Part> parts_;
     // The excavation chain's drawing and rows, and where in the records it stands.
+    // The placing rule's scene while it places the texts (the figure as it then stands).
+    const figure_geometry::Placer* rule_ = nullptr;
     std::function<void(FigureDraft&, int, int)> chain_;
     std::vector<RowRun> chainRows_;
     int chainFallback_ = 0;

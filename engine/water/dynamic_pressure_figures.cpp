@@ -1,6 +1,7 @@
 #include "engine/water/dynamic_pressure_figures.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,33 @@ struct FaceDrawing {
         cy = ny;
     }
 
-    void text(int xp, int yl, int dx, int dy, const std::string& t) {
-        f.text(face == 0 ? xp - dx : xp + (dx == 480 ? 90 : 60), yl + dy, 60, 60, t);
+    // A pressure's level line from the wall to the diagram and its shelf beyond, whose
+    // values (`texts`, each with its shelf's dx and dy) stand on it: free texts of the level's
+    // group that name its lines, one family with every other level's values, so that a value
+    // that must leave its shelf (levels closer than a value is high) stays nearer its own.
+    struct Shelved {
+        int dx, dy;
+        std::string text;
+    };
+    void level(int xp, int yl, std::initializer_list<Shelved> texts, bool fromWall = false) {
+        f.beginGroup();
+        if (fromWall) f.line(xb, yl, xp, yl, 0, 1);
+        else f.line(xp, yl, xb, yl, 0, 1);
+        f.line(xp + sign() * 30, yl, xp + sign() * 510, yl, 0, 1);
+        for (const Shelved& s : texts) {
+            if (s.text.empty()) continue;
+            figure_geometry::FreeText t =
+                figure_geometry::freeTextAt(face == 0 ? xp - s.dx : xp + (s.dx == 480 ? 90 : 60), yl + s.dy, 60, s.text);
+            t.names = {{double(xp), double(yl), double(xb), double(yl)},
+                       {double(xp + sign() * 30), double(yl), double(xp + sign() * 510), double(yl)}};
+            t.family = kPressureValues;
+            // A value and the reduced one under it stand 6 units apart about their shelf; a value
+            // that moves keeps off its level's lines too.
+            t.textRoom = 0;
+            t.mayTouchOwnLines = false;
+            f.freeText(std::move(t));
+        }
+        f.endGroup();
     }
 
     void draw() {
@@ -83,11 +109,7 @@ struct FaceDrawing {
         if (!hatch) f.line(xb, fr.y(bottom), xb, fr.y(top), 0, 1);
         if (r.crestSubmerged == 1) {
             const int xp = x(r.deductionPressure[face]);
-            if (!hatch) {
-                f.line(xb, fr.y(top), xp, fr.y(top), 0, 1);
-                f.line(xp + sign() * 30, fr.y(top), xp + sign() * 510, fr.y(top), 0, 1);
-                text(xp, fr.y(top), 480, -12, cformat("%7.3f kN/m\\U2", {r.deductionPressure[face]}));
-            }
+            if (!hatch) level(xp, fr.y(top), {{480, -12, cformat("%7.3f kN/m\\U2", {r.deductionPressure[face]})}}, true);
             cx = xp;
             cy = fr.y(top);
         }
@@ -133,24 +155,19 @@ struct FaceDrawing {
             const DynamicPressurePoint& pt = r.points[static_cast<std::size_t>(i)];
             if (std::fabs(pt.pressure[face]) < 0.0001) continue;
             const int xp = x(pt.pressure[face]), yl = fr.y(pt.lowerEndLevel[face]);
-            f.line(xp, yl, xb, yl, 0, 1);
-            f.line(xp + sign() * 30, yl, xp + sign() * 510, yl, 0, 1);
-            text(xp, yl, 480, -6, cformat("%7.3f kN/m\\U2", {pt.pressure[face]}));
             const double z = pt.lowerEndLevel[face];
-            if (reductionOn() && z > lower() && z < upper())
-                text(xp, yl, 510, 66, cformat("(%7.3f kN/m\\U2)", {rate() * p(z)}));
+            level(xp, yl, {{480, -6, cformat("%7.3f kN/m\\U2", {pt.pressure[face]})},
+                           {510, 66, reductionOn() && z > lower() && z < upper() ? cformat("(%7.3f kN/m\\U2)", {rate() * p(z)}) : ""}});
         }
         if (!reductionOn()) return;
-        for (double level : {upper(), lower()}) {
-            if (level > L - 0.0001) continue;
-            const int xp = x(p(level)), yl = fr.y(level);
-            f.line(xp, yl, xb, yl, 0, 1);
-            f.line(xp + sign() * 30, yl, xp + sign() * 510, yl, 0, 1);
+        for (double at : {upper(), lower()}) {
+            if (at > L - 0.0001) continue;
+            const int xp = x(p(at)), yl = fr.y(at);
             bool atPoint = false;
             for (int i = 0; i < n; ++i)
-                atPoint = atPoint || std::fabs(r.points[static_cast<std::size_t>(i)].lowerEndLevel[face] - level) < 0.0001;
-            if (!atPoint) text(xp, yl, 480, -6, cformat("%7.3f kN/m\\U2", {p(level)}));
-            text(xp, yl, 510, 66, cformat("(%7.3f kN/m\\U2)", {rate() * p(level)}));
+                atPoint = atPoint || std::fabs(r.points[static_cast<std::size_t>(i)].lowerEndLevel[face] - at) < 0.0001;
+            level(xp, yl, {{480, -6, atPoint ? "" : cformat("%7.3f kN/m\\U2", {p(at)})},
+                           {510, 66, cformat("(%7.3f kN/m\\U2)", {rate() * p(at)})}});
         }
     }
 };
@@ -190,8 +207,8 @@ int writeDynamicPressureFigures() {
                 if (set.status[v] == 0 || (v > 0 && set.coefficient[v].differsFromCharacteristic == 0)) continue;
                 for (int d : directionsOf(set.status[v])) {
                     const DynamicPressureResult& r = set.records[v][d];
-                    f.raw(cformat("DSU%1d%1d%1d.PZK", {t, v, d}));
-                    f.raw(cformat("46  %d", {(fh + 400) / 100}));
+                    f.beginFigure(cformat("DSU%1d%1d%1d.PZK", {t, v, d}), (fh + 400) / 100);
+                    f.placeFreeTexts({0, 0, double(figure_geometry::kFigureWidthUnits), (fh + 400) / 100 * 100.0});
                     if (condition.HatchingSwitch == 1) drawHatchedBlocks(f, 1000, fr.y0, fr.s, e.minX, e.minY);
                     drawWallSection(f, 1000, fr.y0, fr.s, e.minX, e.minY);
                     for (int face = 0; face < kFaces; ++face) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engine/core/anchor_tables.h"
@@ -37,12 +36,6 @@ void filled(FigureList& f, bool whiteOutline, FigureColour colour, const int (&p
     for (const auto& p : pts) f.vertex(p[0], p[1]);
 }
 
-void k0(FigureList& f, int x, int y, int s, const std::string& t) { f.text(x, y, s, s, t, 0); }
-void k90(FigureList& f, int x, int y, int s, const std::string& t) { f.text(x, y, s, s, t, 90); }
-void kc(FigureList& f, int x, int y, int s, const std::string& t) {
-    f.raw(cformat("K %4d %4d %4d %4d   0  2", {x, y, s, s}));
-    f.raw(t);
-}
 void arrow(FigureList& f, int x1, int y1, int x2, int y2) { drawArrowHead(f, x1, y1, x2, y2, 2, 35, 12); }
 
 bool caseActive(int tide, int action, int direction) { return condition.activeCases[tide][action * 2 + direction] == 1; }
@@ -86,8 +79,6 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
     int lastElbow = 0;
     bool sideLeft = false;
     int firstY = 0, lastY = 0;
-    std::vector<std::tuple<int, int, int>> heightTexts;   // x, top and bottom of each height text
-    std::vector<std::tuple<int, int, int>> numbers;       // left, line and width of each segment number
     for (int i = 0; i < n; ++i) {
         const PressureSegment& s = p.segments[static_cast<std::size_t>(i)];
         const double pt = s.topPressure, pb = s.bottomPressure;
@@ -117,65 +108,87 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
             }
         }
         if (owned) {
-            const auto number = [&](int x, int y) {
+            // An area's number names its triangle (or the segment's band): where its place
+            // is not clear it moves to the nearest clear place nearer its own area than any
+            // other's, or further off with a leader to it.
+            const auto number = [&](int x, int y, figure_geometry::Part area) {
                 const std::string t = cformat("%d", {label});
-                // A number that would stand over an earlier one (in a thin segment the thirds
-                // lie close) slides along its row, by its width and a third of a character at
-                // a time, to the nearest place that keeps that third clear of them.
-                const int tw = bytes(t) * 30;
-                const auto clear = [&](int left, int room) {
-                    for (const auto& [nx, ny, nw] : numbers)
-                        if (left < nx + nw + room && nx < left + tw + room && y - 60 < ny + room && ny - 60 < y + room)
-                            return false;
-                    return true;
-                };
-                int left = x - bytes(t) * 15;
-                for (int step = 1; step <= 4 && !clear(left, 0); ++step)
-                    for (const int dir : {1, -1})
-                        if (clear(x - bytes(t) * 15 + dir * step * (tw + kHeightTextRoom), kHeightTextRoom)) {
-                            left = x - bytes(t) * 15 + dir * step * (tw + kHeightTextRoom);
-                            break;
-                        }
-                numbers.push_back({left, y, tw});
-                k0(f, left, y, 60, t);
+                figure_geometry::FreeText free = figure_geometry::freeTextAt(x - bytes(t) * 15, y, 60, t);
+                free.names = std::move(area);
+                free.family = kAreaNumbers;
+                // Half a character off other texts, so that it never reads as a digit of a value;
+                // off its area, on a leader.
+                free.textRoom = 30;
+                free.reach = 15;
+                f.freeText(std::move(free));
                 ++label;
+            };
+            using Corners = std::initializer_list<std::pair<int, int>>;
+            const auto triangle = [](Corners corners) {
+                figure_geometry::Part part;
+                const auto* c = corners.begin();
+                for (std::size_t k = 0; k < corners.size(); ++k) {
+                    const auto& a = c[k];
+                    const auto& b = c[(k + 1) % corners.size()];
+                    part.push_back({double(a.first), double(a.second), double(b.first), double(b.second)});
+                }
+                return part;
             };
             const bool topLarger = std::fabs(pt) >= std::fabs(pb);
             if (s.segmentKind == 3 && std::fabs(pt) >= 0.00001) {
                 if (topLarger) f.line(xBase, y1, x2, y2, 1, 1); else f.line(x1, y1, xBase, y2, 1, 1);
             }
             if (s.segmentKind == 4) {
-                if (!zero) number((x1 + xBase) / 2, (y1 + y2) / 2 + 30);
+                if (!zero) number((x1 + xBase) / 2, (y1 + y2) / 2 + 30, triangle({{xBase, y1}, {x1, y1}, {x2, y2}, {xBase, y2}}));
             } else {
+                // The dividing diagonal runs from the base line's top to the outer bottom
+                // corner when the top is larger, else from the outer top corner to the base
+                // line's bottom.
                 if (std::fabs(pt) >= 0.00001)
-                    number(topLarger ? (xBase + x1 + x2) / 3 : (xBase + x1 + xBase) / 3, (2 * y1 + y2) / 3 + 30);
-                number(topLarger ? (xBase + x2 + xBase) / 3 : (xBase + x2 + x1) / 3, (y1 + 2 * y2) / 3 + 30);
+                    number(topLarger ? (xBase + x1 + x2) / 3 : (xBase + x1 + xBase) / 3, (2 * y1 + y2) / 3 + 30,
+                           topLarger ? triangle({{xBase, y1}, {x1, y1}, {x2, y2}}) : triangle({{xBase, y1}, {x1, y1}, {xBase, y2}}));
+                number(topLarger ? (xBase + x2 + xBase) / 3 : (xBase + x2 + x1) / 3, (y1 + 2 * y2) / 3 + 30,
+                       topLarger ? triangle({{xBase, y1}, {x2, y2}, {xBase, y2}}) : triangle({{x1, y1}, {x2, y2}, {xBase, y2}}));
             }
         }
         const std::string unit = " kN/m\\U2";
         const int textX = back ? xd + 60 : xd - 420;
+        // A pressure's value stands on its leader, which it names.
+        const auto value = [&](int y, double pressure, int fromX, int fromY, int lineY) {
+            figure_geometry::FreeText free = figure_geometry::freeTextAt(textX, y, 60, cformat("%7.3f", {pressure}) + unit);
+            free.names = {{double(fromX), double(fromY), double(xd + sign * 450), double(lineY)}};
+            free.family = kPressureValues;
+            free.mayTouchOwnLines = false;
+            free.lineRoom = 1;
+            f.freeText(std::move(free));
+        };
         if (i == 0) {
+            f.beginGroup();
             f.line(x1 + sign * 30, y1, xd, y1, 0, 1);
             f.line(xd, y1, xd + sign * 30, y1, 0, 1);
             f.line(xd + sign * 30, y1, xd + sign * 450, y1, 0, 1);
-            k0(f, textX, y1 - 12, 60, cformat("%7.3f", {pt}) + unit);
+            value(y1 - 12, pt, xd + sign * 30, y1, y1);
+            f.endGroup();
             lastLabelY = y1 - 12;
         } else if (pt != p.segments[static_cast<std::size_t>(i - 1)].bottomPressure) {
-            k0(f, textX, lastElbow + 72, 60, cformat("%7.3f", {pt}) + unit);
+            value(lastElbow + 72, pt, xd + sign * 30, lastElbow + 84, lastElbow + 84);
             lastLabelY = lastElbow + 72;
         }
         int start = x2 + sign * 30;
         if (i + 1 < n && pb < p.segments[static_cast<std::size_t>(i + 1)].topPressure)
             start = xBase + sign * tr(sp * p.segments[static_cast<std::size_t>(i + 1)].topPressure) + sign * 30;
         const int elbow = y2 - lastLabelY < 96 ? lastLabelY + 96 : y2;
+        f.beginGroup();
         f.line(start, y2, xd, y2, 0, 1);
         f.line(xd, y2, xd + sign * 30, elbow, 0, 1);
         f.line(xd + sign * 30, elbow, xd + sign * 450, elbow, 0, 1);
-        k0(f, textX, elbow - 12, 60, cformat("%7.3f", {pb}) + unit);
+        value(elbow - 12, pb, xd + sign * 30, elbow, elbow);
+        f.endGroup();
         lastLabelY = elbow;
         lastElbow = elbow;
 
         const int xm = back ? xBase - 96 : xBase + 150;
+        f.beginGroup();
         if (y2 - y1 > 100) f.arrow(xm, y1, xm, y2, 50, 30, 2); else f.line(xm, y1, xm, y2, 0, 1);
         const std::string height = regions ? cformat("(%d)%1.3f", {s.segmentRegion + 1, s.topLevel - s.bottomLevel})
                                             : cformat("%1.3f", {s.topLevel - s.bottomLevel});
@@ -194,22 +207,19 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
             tx = xm - 18;
             sideLeft = true;
         }
-        // A height text that would stand over an earlier one on its side of the arrow (a text
-        // that does not fit its segment reaches into the next one) goes to the other side.
-        const auto meets = [&](int x) {
-            for (const auto& [px, top, bottom] : heightTexts)
-                if (px == x && ty - w < bottom + kHeightTextRoom && top < ty + kHeightTextRoom) return true;
-            return false;
-        };
-        if (meets(tx)) {
-            const int other = tx == xm - 18 ? xm + 78 : xm - 18;
-            if (!meets(other)) {
-                tx = other;
-                if (!back) sideLeft = tx == xm - 18;
-            }
+        // The height names its arrow; where another text or a line not its own stands over
+        // it, it takes the other side of the arrow, else the nearest clear place.
+        {
+            figure_geometry::FreeText free = figure_geometry::freeTextAt(tx, ty, 60, height, 90);
+            free.spots.push_back({{tx == xm - 18 ? xm + 78 : xm - 18, ty}, 90, false});
+            free.names = {{double(xm), double(y1), double(xm), double(y2)}};
+            free.family = kDimensionValues;
+            free.textRoom = kHeightTextRoom;
+            // Its arrow is its own only for its leader: the height stands beside it, never on it.
+            free.mayTouchOwnLines = false;
+            f.freeText(std::move(free));
         }
-        heightTexts.push_back({tx, ty - w, ty});
-        k90(f, tx, ty, 60, height);
+        f.endGroup();
         const auto extension = [&](int y) {
             if (back) f.line(xBase - 18, y, xBase - 174, y, 0, 1); else f.line(xBase + 30, y, xBase + 180, y, 0, 1);
         };
@@ -230,10 +240,35 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
         }
         if (regions) {
             const std::string note = "※ 層厚の()内は領域1～3を示す";
-            kc(f, xBase - (bytes(note) * 30 - 180), fr.h + 90, 60, note);
+            // A note of the whole figure names no part: where a value stands over it, it goes
+            // down by steps of half its height rather than off on a leader.
+            const int noteX = xBase - (bytes(note) * 30 - 180), noteY = fr.h + 90;
+            figure_geometry::FreeText free = figure_geometry::freeTextAt(noteX, noteY, 60, note);
+            constexpr int kNoteStep = 30, kNoteSteps = 12;
+            for (int k = 1; k <= kNoteSteps; ++k) free.spots.push_back({{noteX, noteY + k * kNoteStep}, 0, false});
+            f.freeText(std::move(free), FigureList::TextForm::Narrow);
         }
     }
     return label;
+}
+
+// A value of the uplift diagram, turned up beside the corner (x, y) it names.
+void upliftValue(FigureList& f, int x, int y, const std::string& text, int cornerX, int cornerY) {
+    figure_geometry::FreeText free = figure_geometry::freeTextAt(x, y, 50, text, 90);
+    free.names = {{double(cornerX), double(cornerY), double(cornerX), double(cornerY)}};
+    free.family = kPressureValues;
+    f.freeText(std::move(free));
+}
+
+// A width of the uplift diagram on its arrow from x1 to x2 at y, which it names.
+void upliftWidth(FigureList& f, int x, int y, const std::string& text, int x1, int x2, int arrowY) {
+    figure_geometry::FreeText free = figure_geometry::freeTextAt(x, y, 50, text);
+    free.names = {{double(x1), double(arrowY), double(x2), double(arrowY)}};
+    free.family = kDimensionValues;
+    // Its arrow and extension lines are its own only for its leader: a width wider than its
+    // arrow leaves the arrow's heads and ends clear.
+    free.mayTouchOwnLines = false;
+    f.freeText(std::move(free), FigureList::TextForm::Narrow);
 }
 
 void drawUplift(FigureList& f, const WavePressureResult& r, const PressureDiagramFrame& fr, int xW, double xmin,
@@ -274,32 +309,38 @@ void drawUplift(FigureList& f, const WavePressureResult& r, const PressureDiagra
             storedY = y;
             storedW = w;
         }
-        k90(f, x, y, 50, front);
+        upliftValue(f, x, y, front, xA, yA2);
         if (std::fabs(p2) > 0.0001) {
             const std::string heel = cformat("%1.3f", {p2}) + unit;
             const int hw = (bytes(heel) - 2) * 25;
             int hx = xB + 60;
             const int hy = yB2 - 10;
             if (hy - hw < heelY) hx += 55; else heelY = hy;
-            k90(f, hx, hy, 50, heel);
+            upliftValue(f, hx, hy, heel, xB, yB2);
         }
         if (u.widthLimited == 1) {
+            f.beginGroup();
             f.line(xA, yA2 + 25, xA, yA2 + 100, 0, 1);
             f.line(xB, yB2 + 25, xB, yA2 + 100, 0, 1);
             f.arrow(xA, yA2 + 75, xB, yA2 + 75, 50, 30, 2);
             const std::string t = cformat("%1.3f m", {u.partWidth[0]});
-            kc(f, (xA + xB - bytes(t) * 25) / 2, yA2 + 65, 50, t);
+            upliftWidth(f, (xA + xB - bytes(t) * 25) / 2, yA2 + 65, t, xA, xB, yA2 + 75);
+            f.endGroup();
         } else if (u.widthLimited == 2) {
             const int xM = xA + tr(fr.sc * u.partWidth[0]);
+            f.beginGroup();
             f.line(xA, yA2 + 25, xA, yA2 + 75, 0, 1);
             f.line(xM, yA + 25, xM, yA2 + 75, 0, 1);
             f.arrow(xA, yA2 + 50, xM, yA2 + 50, 30, 20, 2);
             const std::string t1 = cformat("%1.3f", {u.partWidth[0]});
-            kc(f, (xA + xM - bytes(t1) * 25) / 2, yA2 + 40, 50, t1);
+            upliftWidth(f, (xA + xM - bytes(t1) * 25) / 2, yA2 + 40, t1, xA, xM, yA2 + 50);
+            f.endGroup();
+            f.beginGroup();
             f.line(xB, yB + 25, xB, yA2 + 75, 0, 1);
             f.arrow(xM, yA2 + 50, xB, yA2 + 50, 30, 20, 2);
             const std::string t2 = cformat("%1.3f", {u.partWidth[1]});
-            kc(f, (xM + xB - bytes(t2) * 25) / 2, yA2 + 40, 50, t2);
+            upliftWidth(f, (xM + xB - bytes(t2) * 25) / 2, yA2 + 40, t2, xM, xB, yA2 + 50);
+            f.endGroup();
         }
     }
     if (pointCount() == 0) return;
@@ -316,8 +357,8 @@ void drawUplift(FigureList& f, const WavePressureResult& r, const PressureDiagra
     filled(f, false, hatch8(), pts);
     arrow(f, xa, ya, xa, yc);
     arrow(f, xb, yb, xb, yc);
-    k90(f, xa - 10, yc - 10, 50, cformat("%1.3f", {c.crownFrontIntensity}) + unit);
-    k90(f, xb + 60, yc - 10, 50, cformat("%1.3f", {c.crownRearIntensity}) + unit);
+    upliftValue(f, xa - 10, yc - 10, cformat("%1.3f", {c.crownFrontIntensity}) + unit, xa, ya);
+    upliftValue(f, xb + 60, yc - 10, cformat("%1.3f", {c.crownRearIntensity}) + unit, xb, yb);
 }
 
 int writeFigureList(int mode) {
@@ -344,10 +385,12 @@ int writeFigureList(int mode) {
             const int width = tr((e.maxX - e.minX) * fr.sc);
             const int xF = s ? 1000 : 1100, xW = s ? 1300 : 1500;
             const int xMarks = width + (s ? 2600 : 1650), xB = width + 1600;
-            f.raw(cformat("HZU%02d.PZK", {index}));
             const int n = pointCount();
             const bool noUplift = n == 0 || r.uplift[static_cast<std::size_t>(n - 1)].partCount == 0;
-            f.raw(cformat("46  %d", {noUplift ? (fr.h + 300) / 100 : (fr.h + (s ? 600 : 700)) / 100}));
+            const int height = noUplift ? (fr.h + 300) / 100 : (fr.h + (s ? 600 : 700)) / 100;
+            f.beginFigure(cformat("HZU%02d.PZK", {index}), height);
+            // Its free texts stand inside the width of a report's figure and its height.
+            f.placeFreeTexts({0, 0, double(figure_geometry::kFigureWidthUnits), height * 100.0});
             const int label = drawProfile(f, r.front, fr, xF, d, false, 1);
             if (condition.HatchingSwitch == 1) drawHatchedBlocks(f, xW, fr.h, fr.sc, e.minX, fr.bottom);
             drawWallSection(f, xW, fr.h, fr.sc, e.minX, fr.bottom);

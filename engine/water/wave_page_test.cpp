@@ -9,6 +9,7 @@
 #include "engine/core/engine_test_support.h"
 #include "engine/water/impulsive_chart.h"
 #include "engine/water/wave_page.h"
+#include "engine/figure_roles_test_support.h"
 #include "platform/cp932.h"
 #include "platform/textfile.h"
 
@@ -114,6 +115,53 @@ TEST(ImpulsiveChart, FigureFromNamiAndSkippedWithoutIt) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "L 2860 1400 2860 2300 0 2"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "L 2860 1400 2500 1400 0 2"), lines.end());
     EXPECT_NE(lines.back(), "$E");
+}
+
+
+// The chart of the installed NAMI (B_SH01 of the seed-117 design 12): where the drawing rule
+// puts them, the contour labels stand on their curves and the crowded ones over each other
+// ("0.4" at (3136, 1025), "0.5" at (3111, 1070): 45 apart, 50 high), and the fraction line at
+// y 2412 runs through the lowered "M" of "B\dM" (its line at 2405, the "M" reaching 10.5
+// below it). Placed, no text stands over another and no line runs through one but its own;
+// the numerator stands 14 above the fraction line (10.5 + the half pen of 2.33 + 1, up to a
+// whole unit); each label stands by its own curve, nearer to it than to any other labelled
+// curve, or on a leader.
+TEST(ImpulsiveChart, ContourLabelsStandBesideTheirCurves) {
+    test::ScratchFolder folder;
+    test::EngineContextScope scope(folder.path());
+    fs::copy_file(fs::path(KZ_PROGRAM_DIR) / "NAMI", folder.path() / "NAMI");
+    WavePressureResult r;
+    r.bermWidthRatio = 0.075;
+    r.impulsiveDepthRatio = 0.7;
+    r.alphaI1 = 0.6315;
+    const test::FigureRolesOfARun roles;
+    ASSERT_TRUE(writeImpulsiveCoefficientChart(1, r));
+    const auto lines = folder.read("B_SH01.PZK");
+    EXPECT_EQ(test::listed(test::placingFaultsOf(lines, "B_SH01.PZK", roles)), "");
+    const auto at = std::find(lines.begin(), lines.end(), "B\\dM");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at - 1), "K 3365 2398   70   70    0 2");
+    const viewer::Figure f = viewer::parseFigures(lines, "B_SH01.PZK")[0];
+    const auto* noted = roles.of("B_SH01.PZK", f);
+    ASSERT_TRUE(noted);
+    int labels = 0;
+    for (std::size_t i = 0; i < f.records.size(); ++i) {
+        const figure_geometry::RecordRole& role = noted->roles[i];
+        if (role.kind != figure_geometry::RecordRole::Free || role.family == 0) continue;
+        ++labels;
+        const auto& t = std::get<viewer::TextRecord>(f.records[i]);
+        SCOPED_TRACE(t.text);
+        EXPECT_NE(role.way, figure_geometry::Placement::Outside);
+        if (role.way == figure_geometry::Placement::Leadered) continue;
+        const figure_geometry::LabelArea area = figure_geometry::labelArea(t);
+        const double own = figure_geometry::gapToPart(area, role.names);
+        EXPECT_LE(own, figure_geometry::kLabelReach);
+        for (const figure_geometry::RecordRole& other : noted->roles)
+            if (other.kind == figure_geometry::RecordRole::Free && other.family == role.family && &other != &role) {
+                EXPECT_GE(figure_geometry::gapToPart(area, other.names), own);
+            }
+    }
+    EXPECT_EQ(labels, 10);
 }
 
 }  // namespace

@@ -52,9 +52,17 @@ std::string crossing(const FigureRecord& record, const LabelArea& area, double u
     return {};
 }
 
-std::vector<LabelClash> labelClashes(const std::vector<FigureRecord>& records,
-                                     const std::function<bool(std::size_t, std::size_t)>& own, double unitsPerMm) {
+std::vector<LabelClash> labelClashes(const std::vector<FigureRecord>& records, const Exemption& exempt,
+                                     Excused* excused, double unitsPerMm) {
     std::vector<LabelClash> out;
+    // A clash found: a fault, or counted under the exemption that excuses it.
+    const auto found = [&](std::size_t i, std::size_t k, std::string what) {
+        if (const char* why = exempt(i, k)) {
+            if (excused) ++(*excused)[why];
+            return;
+        }
+        out.push_back({i, k, std::move(what)});
+    };
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto* t = std::get_if<TextRecord>(&records[i]);
         if (!t || blankText(t->text)) continue;
@@ -62,15 +70,20 @@ std::vector<LabelClash> labelClashes(const std::vector<FigureRecord>& records,
         for (std::size_t k = 0; k < records.size(); ++k) {
             if (k == i) continue;
             if (const auto* u = std::get_if<TextRecord>(&records[k])) {
-                if (k > i && !blankText(u->text) && !own(i, k) && textsOverlap(*t, *u)) out.push_back({i, k, "a text"});
+                if (k > i && !blankText(u->text) && textsOverlap(*t, *u)) found(i, k, "a text");
                 continue;
             }
-            if (own(i, k)) continue;
             std::string what = crossing(records[k], area, unitsPerMm);
-            if (!what.empty()) out.push_back({i, k, std::move(what)});
+            if (!what.empty()) found(i, k, std::move(what));
         }
     }
     return out;
+}
+
+std::vector<LabelClash> labelClashes(const std::vector<FigureRecord>& records,
+                                     const std::function<bool(std::size_t, std::size_t)>& own, double unitsPerMm) {
+    return labelClashes(
+        records, [&](std::size_t i, std::size_t k) { return own(i, k) ? "own" : nullptr; }, nullptr, unitsPerMm);
 }
 
 }  // namespace figure_geometry

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,23 @@ struct LabelClash {
     std::string what;   // "a text" or what crossing() names
 };
 
+// Why a text may meet a record: the name of the one kind of record that the exemption lets
+// stand on the text (the records `record` index of the text `text`), or nullptr where none
+// does.
+using Exemption = std::function<const char*(std::size_t text, std::size_t record)>;
+// How many crossings and overlapping pairs each exemption excused, by its name.
+using Excused = std::map<std::string, int>;
+
 // Every text of the records (blank ones left out) that another text overlaps (each pair
-// once) or that a record crosses, except the records that `own` (text index, record index)
-// names as the text's own and the pairs of texts it names.
+// once) or that a record crosses. The geometry is asked first: only a pair that does overlap
+// or cross is put to `exempt`, and one that an exemption excuses is left out of the faults and
+// counted once under its name in `excused` (when given), so that the counts are the crossings
+// excused, not the pairs looked at.
+std::vector<LabelClash> labelClashes(const std::vector<FigureRecord>& records, const Exemption& exempt,
+                                     Excused* excused, double unitsPerMm = kFigureUnitsPerMm);
+
+// The same, with `own` (text index, record index) naming the records that are the text's own
+// and the pairs of texts that may overlap.
 std::vector<LabelClash> labelClashes(const std::vector<FigureRecord>& records,
                                      const std::function<bool(std::size_t, std::size_t)>& own,
                                      double unitsPerMm = kFigureUnitsPerMm);

@@ -109,6 +109,36 @@ TEST(FigureGeometry, WhatCrossesATurnedText) {
     EXPECT_EQ(crossing(arc, upright), "an angle mark");
 }
 
+// An exemption is asked only of what does meet a text, and counts what it excused: the
+// crossings and overlapping pairs, not the pairs looked at.
+TEST(FigureGeometry, ExemptionsCountTheCrossingsTheyExcused) {
+    // "p=1" covers x 1000..1075, y 950..1000; "x" x 1050..1075, y 940..990 (over "p=1"); the
+    // level line at y 975 runs through both; the other line and the far text meet nothing.
+    const std::vector<FigureRecord> records{textAt(1000, 1000, "p=1"), lineFrom(900, 975, 1100, 975),
+                                            lineFrom(900, 800, 1100, 800), textAt(1050, 990, "x"),
+                                            textAt(3000, 3000, "far")};
+    int asked = 0;
+    Excused excused;
+    const auto all = labelClashes(
+        records, [&](std::size_t, std::size_t) { return ++asked, "everything"; }, &excused);
+    EXPECT_TRUE(all.empty());
+    // The line through "p=1" and through "x", and the pair of texts: 3, each asked once.
+    EXPECT_EQ(excused, (Excused{{"everything", 3}}));
+    EXPECT_EQ(asked, 3);
+    // Excusing only the line through "p=1": the line through "x" and the pair stay faults.
+    excused.clear();
+    const auto some = labelClashes(
+        records, [](std::size_t i, std::size_t k) { return i == 0 && k == 1 ? "the line of p" : nullptr; }, &excused);
+    ASSERT_EQ(some.size(), 2u);
+    EXPECT_EQ(some[0].label, 0u);
+    EXPECT_EQ(some[0].other, 3u);
+    EXPECT_EQ(some[0].what, "a text");
+    EXPECT_EQ(some[1].label, 3u);
+    EXPECT_EQ(some[1].other, 1u);
+    EXPECT_EQ(some[1].what, "a line");
+    EXPECT_EQ(excused, (Excused{{"the line of p", 1}}));
+}
+
 TEST(FigureScene, WhatMeetsATextWhereverItStands) {
     Scene scene;
     scene.addRecord(lineFrom(0, 1000, 5000, 1000), 0);        // a long level line, through many cells
