@@ -136,28 +136,32 @@ std::string readAll(const fs::path& path) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
+// In the child of a fork: the engine in `folder` in the console form (its standard input and
+// output on /dev/null, its standard error into `errors`), with the command word `word` if any.
+[[noreturn]] void execEngine(const fs::path& folder, const std::string& word, const fs::path& errors) {
+    const fs::path engine = fs::path(KZ_PROGRAM_DIR) / "qmscal";
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    const int null = open("/dev/null", O_RDWR);
+    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(err, 2);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (word.empty())
+        execl(engine.c_str(), engine.c_str(), static_cast<char*>(nullptr));
+    else
+        execl(engine.c_str(), engine.c_str(), word.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
+
 // Runs the engine program with the command word in `folder`, its standard error into
 // `errors`; returns the exit code.
 int runProgram(const fs::path& folder, const std::string& word, const fs::path& errors) {
-    const fs::path engine = fs::path(KZ_PROGRAM_DIR) / "qmscal";
     const pid_t pid = fork();
     if (pid < 0) return -1;
-    if (pid == 0) {
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        const int null = open("/dev/null", O_RDWR);
-        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(err, 2);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (word.empty())
-            execl(engine.c_str(), engine.c_str(), static_cast<char*>(nullptr));
-        else
-            execl(engine.c_str(), engine.c_str(), word.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    if (pid == 0) execEngine(folder, word, errors);
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -410,22 +414,11 @@ TEST(OutputFiles, AReadOnlyProgramFolderIsToldOnceAndListed) {
 // its exit code, or -2 when it had not ended by then (it is killed then, with the converter
 // it started).
 int runProgramWithin(const fs::path& folder, const fs::path& errors, int seconds) {
-    const fs::path engine = fs::path(KZ_PROGRAM_DIR) / "qmscal";
     const pid_t pid = fork();
     if (pid < 0) return -1;
     if (pid == 0) {
         setpgid(0, 0);
-        if (chdir(folder.c_str()) != 0) _exit(126);
-        const int null = open("/dev/null", O_RDWR);
-        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(err, 2);
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(engine.c_str(), engine.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
+        execEngine(folder, {}, errors);
     }
     setpgid(pid, pid);
     int status = 0;
