@@ -638,6 +638,17 @@ TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
     EXPECT_NE(all.find("\"p=3\" (a pressure label of layer 2) stands on a leader 903 units long"), std::string::npos) << all;
     // The leader that starts inside "p=3" near its border: excused once, as its own.
     EXPECT_EQ(excused, (figure_geometry::Excused{{"a label's own leader ending at it", 1}}));
+    // "θ=1" beyond the sheet's right side (4200, the figure having no frame): outside it.
+    {
+        viewer::Figure g = f;
+        g.records[7] = text(4150, 2000, "θ=1", 0);
+        figure_geometry::Excused none;
+        const test::FigureFaults beyond = test::figureFaults(g, test::ReactionOwnership(g, drawn), none);
+        std::string lines;
+        for (const std::string& l : beyond.lines) lines += l + "\n";
+        EXPECT_EQ(beyond.byFault.count("far labels: a label outside the frame"), 1u) << lines;
+        EXPECT_NE(lines.find("\"θ=1\" stands outside the frame"), std::string::npos) << lines;
+    }
     // Without the engine's account, the default: the leader too ends at its text; the two
     // lines through texts are faults; no label is known to name anything.
     excused.clear();
@@ -738,6 +749,55 @@ TEST(FigureSweep, TheRolesChecksFindLabelsAwayFromWhatTheyName) {
     EXPECT_NE(all.find("\"1.000\" stands nearer to what \"2.000\" names (20 units) than to what it names (80)"), std::string::npos) << all;
     EXPECT_NE(all.find("\"2.000\" stands 200 units from what it names"), std::string::npos) << all;
     EXPECT_NE(all.find("\"3.000\" stands on a leader 803 units long"), std::string::npos) << all;
+}
+
+// The default check of a figure kind, where the run tells what each record is: each free text
+// within reach of what it names and inside the figure's frame (the largest rectangle of four
+// lines that holds every record of fixed place: not a view's outline inside it); without the
+// run's account, nothing is known to name anything. Text areas: 25 units a character, 50 high.
+TEST(FigureSweep, TheDefaultChecksFindLabelsAwayFromWhatTheyNameAndOutsideTheFrame) {
+    using figure_geometry::RecordRole;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}; };
+    auto text = [](int x, int y, const char* t) { return viewer::TextRecord{{x, y}, 50, 50, 0, 0, t}; };
+    viewer::Figure f;
+    f.name = "HZU00.PZK";
+    f.heightUnits = 3100;
+    f.records = {
+        line(100, 100, 4000, 100),   line(4000, 100, 4000, 3000),   line(4000, 3000, 100, 3000),   line(100, 3000, 100, 100),
+        line(1000, 1000, 1500, 1000), line(1500, 1000, 1500, 1500), line(1500, 1500, 1000, 1500), line(1000, 1500, 1000, 1000),
+        text(1550, 1300, "1.000"),   // 8: x 1550..1675, 50 right of the body's side it names, outside the body
+        text(40, 1000, "2.000"),     // 9: x 40..165, over the point it names, across the frame's left side (100)
+        text(2000, 2000, "3.000"),   // 10: its box's corner (2000, 1950) hypot(500, 450) = 672 from the body's corner
+    };
+    figure_geometry::FigureRoles roles;
+    roles.roles.resize(f.records.size());
+    const std::pair<int, figure_geometry::Part> named[] = {
+        {8, {{1500, 1000, 1500, 1500}}}, {9, {{120, 980, 120, 980}}}, {10, {{1500, 1500, 1500, 1500}}}};
+    for (const auto& [i, part] : named) {
+        roles.roles[i].kind = RecordRole::Free;
+        roles.roles[i].names = part;
+    }
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::FigureOwnership(f, &roles), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    // "2.000" is crossed by the frame's side too.
+    EXPECT_EQ(faults.textPairs, 0) << all;
+    EXPECT_EQ(faults.crossings, 1) << all;
+    EXPECT_EQ(faults.far, 2) << all;
+    EXPECT_EQ(faults.byFault.at("far labels: a label outside the frame"), 1) << all;
+    EXPECT_NE(all.find("\"2.000\" stands outside the frame"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"3.000\" stands 672 units from what it names"), std::string::npos) << all;
+    EXPECT_EQ(test::figureFaults(f, test::FigureOwnership(f), excused).far, 0);
+    // Without the frame, a level line beyond the body: the body holds not every record of fixed
+    // place, so the frame is the sheet (4200 wide, 3100 high), which holds every text.
+    f.records[0] = line(200, 800, 3000, 800);
+    for (int k = 1; k < 4; ++k) f.records[k] = text(3000, 2800 - 60 * k, "A");
+    all.clear();
+    const test::FigureFaults sheet = test::figureFaults(f, test::FigureOwnership(f, &roles), excused);
+    for (const std::string& l : sheet.lines) all += l + "\n";
+    EXPECT_EQ(sheet.far, 1) << all;
+    EXPECT_NE(all.find("\"3.000\" stands 672 units from what it names"), std::string::npos) << all;
 }
 
 // Designs drawn from the seed KZ_SWEEP_SEED (117), KZ_SWEEP_DESIGNS of them (200), each that the
