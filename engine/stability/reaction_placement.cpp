@@ -60,25 +60,44 @@ bool hasEnd(const figure_geometry::FigureRecord& r, Point p) {
     return l && (l->a == p || l->b == p);
 }
 
-// The gap between a segment and the box (left, top, right, bottom), 0 where it meets the box;
-// (x, y) the segment's point nearest to the box.
-double segmentGap(const FigureDraft::Segment& s, double l, double t, double r, double b, double& x, double& y) {
+// The length of (dx, dy) as std::hypot gives it: along an axis the other component itself.
+double lengthOf(double dx, double dy) {
+    if (dx == 0) return std::abs(dy);
+    if (dy == 0) return std::abs(dx);
+    return std::hypot(dx, dy);
+}
+
+// Whether a gap whose square is `squared` (worked out in plain arithmetic) is surely longer
+// than `gap`: by more than the rounding of either could make up.
+bool surelyBeyond(double squared, double gap) { return squared > gap * gap * (1 + 1e-9); }
+bool surelyWithin(double squared, double gap) { return squared < gap * gap * (1 - 1e-9); }
+
+// The gap between a segment and the box (left, top, right, bottom), 0 where it meets the box:
+// the least of the gaps from the box to the segment's ends and to its points nearest the
+// box's corners.
+double segmentGap(const FigureDraft::Segment& s, double l, double t, double r, double b) {
     double t0, t1;
-    if (figure_geometry::clipToBox(s.ax, s.ay, s.bx, s.by, l, t, r, b, t0, t1)) {
-        x = s.ax + (s.bx - s.ax) * t0, y = s.ay + (s.by - s.ay) * t0;
-        return 0;
-    }
-    auto boxGap = [&](double px, double py) { return std::hypot(std::max({0.0, l - px, px - r}), std::max({0.0, t - py, py - b})); };
-    double best = boxGap(s.ax, s.ay);
-    x = s.ax, y = s.ay;
-    if (const double g = boxGap(s.bx, s.by); g < best) best = g, x = s.bx, y = s.by;
+    if (figure_geometry::clipToBox(s.ax, s.ay, s.bx, s.by, l, t, r, b, t0, t1)) return 0;
+    // The candidates' offsets from the box; the lengths (the dear part) only of those whose
+    // square comes near the least square.
+    std::array<std::pair<double, double>, 6> offsets;
+    std::size_t n = 0;
+    auto boxOffset = [&](double px, double py) { offsets[n++] = {std::max({0.0, l - px, px - r}), std::max({0.0, t - py, py - b})}; };
+    boxOffset(s.ax, s.ay);
+    boxOffset(s.bx, s.by);
     const double dx = s.bx - s.ax, dy = s.by - s.ay, len2 = dx * dx + dy * dy;
     if (len2 > 0)
         for (const auto& [cx, cy] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, b}, std::pair{r, b}}) {
             const double u = std::clamp(((cx - s.ax) * dx + (cy - s.ay) * dy) / len2, 0.0, 1.0);
-            const double px = s.ax + u * dx, py = s.ay + u * dy;
-            if (const double g = std::hypot(px - cx, py - cy); g < best) best = g, x = px, y = py;
+            offsets[n++] = {s.ax + u * dx - cx, s.ay + u * dy - cy};
         }
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < n; ++i) least = std::min(least, offsets[i].first * offsets[i].first + offsets[i].second * offsets[i].second);
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [ox, oy] = offsets[i];
+        if (ox * ox + oy * oy <= least * (1 + 1e-9)) best = std::min(best, lengthOf(ox, oy));
+    }
     return best;
 }
 
@@ -106,8 +125,14 @@ public:
 
     // The gap between the box (left, top, right, bottom) and a part.
     static double partGap(const FigureDraft::Part& p, double l, double t, double r, double b) {
-        double best = 1e300, x, y;
-        for (const FigureDraft::Segment& s : p.segments) best = std::min(best, segmentGap(s, l, t, r, b, x, y));
+        double best = 1e300;
+        for (const FigureDraft::Segment& s : p.segments) {
+            // The gap between the box and the segment's own box is the least the segment's can be.
+            const double gx = std::max({0.0, std::min(s.ax, s.bx) - r, l - std::max(s.ax, s.bx)});
+            const double gy = std::max({0.0, std::min(s.ay, s.by) - b, t - std::max(s.ay, s.by)});
+            if (surelyBeyond(gx * gx + gy * gy, best)) continue;
+            best = std::min(best, segmentGap(s, l, t, r, b));
+        }
         return best;
     }
     // Whether the part `q` is of the kind that the label of `part` must stand nearer its own
@@ -127,7 +152,10 @@ public:
     // a unit (what lies within a unit of both reads as either's, but where the two parts
     // coincide: there it names both, its own among them).
     bool nearestPart(int part, double l, double t, double r, double b) const {
-        const double g = partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b);
+        return nearestPart(part, partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b), l, t, r, b);
+    }
+    // The same where its own part's gap `g` is known.
+    bool nearestPart(int part, double g, double l, double t, double r, double b) const {
         // A part whose upright box lies further off than that is no nearer.
         while (partBoxes_.size() < draft.parts_.size()) {
             std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
@@ -139,7 +167,9 @@ public:
         for (std::size_t q = 0; q < draft.parts_.size(); ++q) {
             if (static_cast<int>(q) == part || !sameKind(part, static_cast<int>(q))) continue;
             const auto& box = partBoxes_[q];
-            if (std::hypot(std::max({0.0, box[0] - r, l - box[2]}), std::max({0.0, box[1] - b, t - box[3]})) > g + 1) continue;
+            const double gx = std::max({0.0, box[0] - r, l - box[2]}), gy = std::max({0.0, box[1] - b, t - box[3]});
+            if (const double d2 = gx * gx + gy * gy; surelyBeyond(d2, g + 1) || (!surelyWithin(d2, g + 1) && lengthOf(gx, gy) > g + 1))
+                continue;
             const double other = partGap(draft.parts_[q], l, t, r, b);
             if (other < g - 1 || (other <= g + 1 && !coincide(part, q))) return false;
         }
@@ -158,7 +188,8 @@ public:
     bool standsWith(int part, const LabelArea& a) const {
         double l, t, r, b;
         a.bounds(l, t, r, b);
-        return nearPart(part, l, t, r, b) && nearestPart(part, l, t, r, b);
+        const double g = partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b);
+        return g <= kLabelReach && nearestPart(part, g, l, t, r, b);
     }
 };
 
