@@ -70,7 +70,6 @@ double lengthOf(double dx, double dy) {
 // Whether a gap whose square is `squared` (worked out in plain arithmetic) is surely longer
 // than `gap`: by more than the rounding of either could make up.
 bool surelyBeyond(double squared, double gap) { return squared > gap * gap * (1 + 1e-9); }
-bool surelyWithin(double squared, double gap) { return squared < gap * gap * (1 - 1e-9); }
 
 // The gap between a segment and the box (left, top, right, bottom), 0 where it meets the box:
 // the least of the gaps from the box to the segment's ends and to its points nearest the
@@ -168,8 +167,7 @@ public:
             if (static_cast<int>(q) == part || !sameKind(part, static_cast<int>(q))) continue;
             const auto& box = partBoxes_[q];
             const double gx = std::max({0.0, box[0] - r, l - box[2]}), gy = std::max({0.0, box[1] - b, t - box[3]});
-            if (const double d2 = gx * gx + gy * gy; surelyBeyond(d2, g + 1) || (!surelyWithin(d2, g + 1) && lengthOf(gx, gy) > g + 1))
-                continue;
+            if (!figure_geometry::withinLength(gx, gy, g + 1)) continue;
             const double other = partGap(draft.parts_[q], l, t, r, b);
             if (other < g - 1 || (other <= g + 1 && !coincide(part, q))) return false;
         }
