@@ -695,6 +695,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     auto atSpot = [&](const Spot& s) {
         const TextRecord at = movedText(t.text, s.at.x, s.at.y, s.angle);
         if (!clearAt(t, owner, at, false)) return false;
+        if (s.whereNear && !s.leader && t.nearEnough && !t.nearEnough(areaOf(at))) return false;
         std::optional<LineRecord> leader;
         if (s.leader) {
             leader = leaderTo(t, owner, areaOf(at));

@@ -94,6 +94,9 @@ struct Spot {
     Point at;
     int angle = 0;
     bool leader = false;
+    // Taken without a leader only where the text's nearEnough holds there (asked once the
+    // place stands clear: the dearer test last).
+    bool whereNear = false;
 };
 
 // A text whose place the placing chooses.

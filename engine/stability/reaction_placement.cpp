@@ -811,13 +811,9 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
         if (!*held) *held = layersHolding(parts_[static_cast<std::size_t>(named)].segments);
         return std::find((*held)->begin(), (*held)->end(), by.layer) == (*held)->end();
     };
+    // Only where it stands with its part (nearEnough, asked where the place stands clear).
     auto spot = [&](int x, int y, int angle) {
-        if (!forms) return;
-        figure_geometry::TextRecord at = f.text;
-        at.at = {x, y};
-        at.angle = angle;
-        // Only where it stands with its part.
-        if (placer.standsWith(named, areaOf(at))) f.spots.push_back({{x, y}, angle, false});
+        if (forms) f.spots.push_back({{x, y}, angle, false, true});
     };
     // Another form of it about which the search looks too.
     auto form = [&](int x, int y, int angle) {
