@@ -387,6 +387,41 @@ TEST(Placing, ALabelThatLeavesItsPlaceMeetsItsFiguresFurtherTest) {
     EXPECT_FALSE(placed[0].leader);
 }
 
+TEST(Placing, ASpotOfItsFormThatAsksNearnessIsTakenOnlyWhereItsFiguresTestHolds) {
+    // "1.000" over a fixed "2.500" at (1000, 1000); its figure takes only places whose box
+    // starts at x = 1100 or further right. Every spot below stands clear (400 down, nothing
+    // there).
+    struct Case {
+        const char* what;
+        std::vector<Spot> spots;
+        Point expected;
+    } cases[] = {
+        // The first fails the test: the next that stands clear and meets it.
+        {"asking", {{{1000, 1400}, 0, false, true}, {{1200, 1400}, 0, false, true}}, {1200, 1400}},
+        // A spot that does not ask is taken as it stands.
+        {"not asking", {{{1000, 1400}, 0, false, false}, {{1200, 1400}, 0, false, true}}, {1000, 1400}},
+        // Nor does the test keep a spot that asks from being passed over where it is covered.
+        {"covered", {{{1100, 1000}, 0, false, true}, {{1100, 1400}, 0, false, true}}, {1100, 1400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<FigureRecord> records = {textAt(1000, 1000, "2.500"), textAt(1000, 1000, "1.000")};
+        FreeText t = freeAt(1000, 1000, "1.000");
+        t.spots = c.spots;
+        t.nearEnough = [](const LabelArea& area) {
+            double l, tp, r, b;
+            area.bounds(l, tp, r, b);
+            return l >= 1100;
+        };
+        const std::vector<FreeTextOf> texts = {{1, t}};
+        const auto placed = placeTexts(records, {}, texts, kSheet);
+        EXPECT_EQ(placed[0].way, Placement::AtSpot);
+        EXPECT_EQ(placed[0].text.at, c.expected);
+        EXPECT_FALSE(placed[0].leader);
+        EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+    }
+}
+
 TEST(Placing, TheSearchLooksAboutAFurtherFormOfAText) {
     // "p=123.456 kN" names (1000, 1000) between two long lines at y = 900 and 1100. Upright it
     // is 300 units tall: within 100 of the point it would cross a line wherever it stood. Its
