@@ -113,12 +113,18 @@ public:
 protected:
     // The figure's frame (left, top, right, bottom): the largest rectangle four lines in a row
     // draw that holds every record of fixed place (`placed(k)`: the record k is none, such as a
-    // free text or its leader), else the sheet (its width and its height line).
+    // free text or its leader), else the sheet (its width and its height line), as far as those
+    // records reach past it: the viewer draws them there, and a text stands with them (a finite
+    // layer's lowest panel, its band and its dimensions, below a height line that does not hold
+    // it).
     template <class Placed>
     void frame(double& l, double& t, double& r, double& b, Placed placed) const {
-        l = 0, t = 0, r = figure_geometry::kFigureWidthUnits, b = f_.heightUnits > 0 ? f_.heightUnits : 1e300;
-        double best = 0;
         const auto& rec = f_.records;
+        viewer::Point reach{figure_geometry::kFigureWidthUnits, f_.heightUnits > 0 ? f_.heightUnits : 1 << 30};
+        for (std::size_t k = 0; k < rec.size(); ++k)
+            if (!placed(k)) figure_geometry::extendBy(reach, rec[k]);
+        l = 0, t = 0, r = reach.x, b = reach.y;
+        double best = 0;
         for (std::size_t i = 0; i + 4 <= rec.size(); ++i) {
             const viewer::LineRecord* side[4];
             bool lines = true;

@@ -649,6 +649,24 @@ TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
         EXPECT_EQ(beyond.byFault.count("far labels: a label outside the frame"), 1u) << lines;
         EXPECT_NE(lines.find("\"θ=1\" stands outside the frame"), std::string::npos) << lines;
     }
+    // Below a height line of 1800, θ (y 1950..2000) with its line 10 below it at y 2010: the
+    // viewer draws that line there, and the sheet reaches as low as it, θ with it; 100 lower
+    // (y 2050..2100), past every record of fixed place, θ stands outside.
+    {
+        viewer::Figure g = f;
+        g.heightUnits = 1800;
+        g.records[8] = line(2950, 2010, 3100, 2010);
+        auto outside = [&] {
+            figure_geometry::Excused none;
+            const test::FigureFaults low = test::figureFaults(g, test::ReactionOwnership(g, drawn), none);
+            std::string lines;
+            for (const std::string& l : low.lines) lines += l + "\n";
+            return lines.find("\"θ=1\" stands outside the frame") != std::string::npos;
+        };
+        EXPECT_FALSE(outside());
+        g.records[7] = text(3000, 2100, "θ=1", 0);
+        EXPECT_TRUE(outside());
+    }
     // Without the engine's account, the default: the leader too ends at its text; the two
     // lines through texts are faults; no label is known to name anything.
     excused.clear();
