@@ -965,8 +965,13 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
         bool thetaOff = false, bandOff = false;
         int off = 0;
         std::vector<char> bandsOff;   // by place in the order
+        std::vector<Spot> at;         // by place in the order: where each stands, and whether on a leader
+        std::vector<char> isOff;      // by place in the order
     };
     const std::vector<char> none(order.size(), 0);
+    // Further places of each text's form, by place in the order, that a run tries after those
+    // of its form (none but in the joint run below).
+    std::vector<std::vector<Spot>> joint(order.size());
     auto run = [&](bool thetaFirst, const std::vector<char>& bandsFirst) {
         std::vector<char> keeps = stays;
         std::vector<std::size_t> sequence;
@@ -987,6 +992,9 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             if (keeps[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
         Outcome out;
         out.bandsOff.assign(order.size(), 0);
+        out.isOff.assign(order.size(), 0);
+        out.at.resize(order.size());
+        for (std::size_t k = 0; k < order.size(); ++k) out.at[k] = Spot{texts[k].text.at, texts[k].text.angle, false};
         for (const std::size_t k : sequence) {
             if (keeps[k]) continue;
             const std::size_t i = static_cast<std::size_t>(order[k].second);
@@ -997,6 +1005,7 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
                                 placer.standsWith(e.names, areaOf(texts[k].text));
             figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
+            if (!wished) text.spots.insert(text.spots.end(), joint[k].begin(), joint[k].end());
             // A value beside its arrow's end that stands there too far from its arrow, or
             // nearer another, leaves that place however clear it is; so does any label that
             // stands there nearer another part of its kind than its own (a band's load beside its
@@ -1008,6 +1017,8 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             t.angle = p.text.angle;
             if (p.leader) addLeader(*p.leader, entries_[i].drawn);
             const bool off = p.way == figure_geometry::Placement::Outside;
+            out.at[k] = Spot{p.text.at, p.text.angle, p.leader.has_value()};
+            out.isOff[k] = off;
             out.off += off ? 1 : 0;
             out.thetaOff = out.thetaOff || (order[k].first == PlacingOrder::Inclination && off);
             out.bandsOff[k] = order[k].first == PlacingOrder::Band && off;
@@ -1025,16 +1036,89 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
         entries_.resize(drawn);
     };
     const Outcome first = run(false, none);
-    if (!first.thetaOff && !first.bandOff) return;
-    // Again with θ first, and before the values the bands' loads that found no place but off
-    // the drawing (beside a band's ends, between the lines of a thin layer's panels, the only
-    // room for a text so long may be where a value took its place); where that leaves more
-    // texts off the drawing, the values first again.
+    bool thetaFirst = false;
+    std::vector<char> bandsFirst = none;
+    Outcome last = first;
+    if (first.thetaOff || first.bandOff) {
+        // Again with θ first, and before the values the bands' loads that found no place but off
+        // the drawing (beside a band's ends, between the lines of a thin layer's panels, the only
+        // room for a text so long may be where a value took its place); where that leaves more
+        // texts off the drawing, the values first again.
+        reset();
+        thetaFirst = first.thetaOff;
+        bandsFirst = first.bandsOff;
+        last = run(thetaFirst, bandsFirst);
+        if (first.bandOff && last.off > first.off) {
+            reset();
+            bandsFirst = none;
+            last = run(thetaFirst, bandsFirst);
+        }
+    }
+    if (last.off == 0) return;
+    // Two texts that want the one clear place within a leader's reach of both (beside a band's
+    // end, between the panels of a thin layer, a band's load and a dimension value whose arrow
+    // runs there): the one that found no place but off the drawing stands there, the other
+    // beside it or above or below it, each on its own leader; of the texts on a leader within
+    // reach, the nearest first. Where that leaves fewer texts off the drawing, so they stand.
+    struct Pair {
+        double gap;
+        std::size_t k, q;
+    };
+    // The pairs of a run (`from`), nearest first.
+    auto pairsOf = [&](const Outcome& from) {
+        std::vector<Pair> pairs;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (!from.isOff[k]) continue;
+            const std::size_t i = static_cast<std::size_t>(order[k].second);
+            const figure_geometry::Part& ownPart = parts_[static_cast<std::size_t>(entries_[i].names)].segments;
+            for (std::size_t q = 0; q < order.size(); ++q) {
+                if (q == k || from.isOff[q] || !from.at[q].leader) continue;
+                TextRecord there = texts[k].text;
+                there.at = from.at[q].at;
+                there.angle = from.at[q].angle;
+                const double gap = figure_geometry::gapToPart(areaOf(there), ownPart);
+                if (gap <= kLeaderLength) pairs.push_back({gap, k, q});
+            }
+        }
+        std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.gap < b.gap; });
+        return pairs;
+    };
+    // Those of the run in its own order (θ first or not, bands first or not); true where one
+    // leaves fewer texts off the drawing than the run kept.
+    constexpr std::size_t kPairsTried = 3;
+    bool tried = false;
+    auto together = [&](const Outcome& from, bool theta, const std::vector<char>& bands) {
+        const std::vector<Pair> pairs = pairsOf(from);
+        for (std::size_t n = 0; n < pairs.size() && n < kPairsTried; ++n) {
+            const auto [gap, k, q] = pairs[n];
+            for (auto& j : joint) j.clear();
+            const Point s = from.at[q].at;
+            const int angle = from.at[q].angle;
+            const int lengthK = figure_geometry::textLength(texts[k].text.text, kReactionTextSize);
+            const int lengthQ = figure_geometry::textLength(texts[q].text.text, kReactionTextSize);
+            // The one off the drawing where the other stood, or above, below or beside it; the
+            // other above, below or beside that place.
+            joint[k].push_back(Spot{s, angle, true});
+            for (const int dy : {-45, 45, -60, 60}) {
+                joint[q].push_back(Spot{{s.x, s.y + dy}, angle, true});
+                joint[k].push_back(Spot{{s.x, s.y + dy}, angle, true});
+            }
+            joint[q].push_back(Spot{{s.x + lengthK + 20, s.y}, angle, true});
+            joint[q].push_back(Spot{{s.x - lengthQ - 20, s.y}, angle, true});
+            joint[k].push_back(Spot{{s.x + lengthQ + 20, s.y}, angle, true});
+            joint[k].push_back(Spot{{s.x - lengthK - 20, s.y}, angle, true});
+            reset();
+            tried = true;
+            if (run(theta, bands).off < last.off) return true;
+        }
+        return false;
+    };
+    if (together(last, thetaFirst, bandsFirst)) return;
+    if (first.off > 0 && (thetaFirst || bandsFirst != none) && together(first, false, none)) return;
+    if (!tried) return;
+    for (auto& j : joint) j.clear();
     reset();
-    const Outcome second = run(first.thetaOff, first.bandsOff);
-    if (!first.bandOff || second.off <= first.off) return;
-    reset();
-    run(first.thetaOff, none);
+    run(thetaFirst, bandsFirst);
 }
 
 void FigureDraft::place(int height) {
