@@ -1072,7 +1072,7 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             const std::size_t i = static_cast<std::size_t>(order[k].second);
             const figure_geometry::Part& ownPart = parts_[static_cast<std::size_t>(entries_[i].names)].segments;
             for (std::size_t q = 0; q < order.size(); ++q) {
-                if (q == k || from.isOff[q] || !from.at[q].leader) continue;
+                if (q == k || from.isOff[q]) continue;
                 TextRecord there = texts[k].text;
                 there.at = from.at[q].at;
                 there.angle = from.at[q].angle;
@@ -1107,9 +1107,20 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             joint[q].push_back(Spot{{s.x - lengthQ - 20, s.y}, angle, true});
             joint[k].push_back(Spot{{s.x + lengthQ + 20, s.y}, angle, true});
             joint[k].push_back(Spot{{s.x - lengthK - 20, s.y}, angle, true});
+            // Each also without a leader, where it stands with its part there.
+            for (const std::size_t m : {k, q}) {
+                const int named = entries_[static_cast<std::size_t>(order[m].second)].names;
+                for (std::size_t n2 = 0, size = joint[m].size(); n2 < size; ++n2) {
+                    TextRecord there = texts[m].text;
+                    there.at = joint[m][n2].at;
+                    there.angle = joint[m][n2].angle;
+                    if (placer.standsWith(named, areaOf(there))) joint[m].push_back(Spot{there.at, there.angle, false});
+                }
+            }
             reset();
             tried = true;
-            if (run(theta, bands).off < last.off) return true;
+            const Outcome o = run(theta, bands);
+            if (o.off < last.off) return true;
         }
         return false;
     };
