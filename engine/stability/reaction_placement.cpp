@@ -1089,39 +1089,42 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
     bool tried = false;
     auto together = [&](const Outcome& from, bool theta, const std::vector<char>& bands) {
         const std::vector<Pair> pairs = pairsOf(from);
-        for (std::size_t n = 0; n < pairs.size() && n < kPairsTried; ++n) {
-            const auto [gap, k, q] = pairs[n];
-            for (auto& j : joint) j.clear();
-            const Point s = from.at[q].at;
-            const int angle = from.at[q].angle;
-            const int lengthK = figure_geometry::textLength(texts[k].text.text, kReactionTextSize);
-            const int lengthQ = figure_geometry::textLength(texts[q].text.text, kReactionTextSize);
-            // The one off the drawing where the other stood, or above, below or beside it; the
-            // other above, below or beside that place.
-            joint[k].push_back(Spot{s, angle, true});
-            for (const int dy : {-45, 45, -60, 60}) {
-                joint[q].push_back(Spot{{s.x, s.y + dy}, angle, true});
-                joint[k].push_back(Spot{{s.x, s.y + dy}, angle, true});
-            }
-            joint[q].push_back(Spot{{s.x + lengthK + 20, s.y}, angle, true});
-            joint[q].push_back(Spot{{s.x - lengthQ - 20, s.y}, angle, true});
-            joint[k].push_back(Spot{{s.x + lengthQ + 20, s.y}, angle, true});
-            joint[k].push_back(Spot{{s.x - lengthK - 20, s.y}, angle, true});
-            // Each also without a leader, where it stands with its part there.
-            for (const std::size_t m : {k, q}) {
-                const int named = entries_[static_cast<std::size_t>(order[m].second)].names;
-                for (std::size_t n2 = 0, size = joint[m].size(); n2 < size; ++n2) {
-                    TextRecord there = texts[m].text;
-                    there.at = joint[m][n2].at;
-                    there.angle = joint[m][n2].angle;
-                    if (placer.standsWith(named, areaOf(there))) joint[m].push_back(Spot{there.at, there.angle, false});
+        for (std::size_t n = 0; n < pairs.size() && n < kPairsTried; ++n)
+            for (const bool offThere : {false, true}) {
+                const auto [gap, k, q] = pairs[n];
+                for (auto& j : joint) j.clear();
+                const Point s = from.at[q].at;
+                const int angle = from.at[q].angle;
+                const int lengthK = figure_geometry::textLength(texts[k].text.text, kReactionTextSize);
+                const int lengthQ = figure_geometry::textLength(texts[q].text.text, kReactionTextSize);
+                // The other where it stood, the one off the drawing above, below or beside it;
+                // else the one off the drawing there, the other above, below or beside it.
+                if (offThere) joint[k].push_back(Spot{s, angle, true});
+                else joint[q].push_back(Spot{s, angle, from.at[q].leader});
+                for (const int dy : {-40, 40, -55, 55, -70, 70, -85, 85})
+                    joint[offThere ? q : k].push_back(Spot{{s.x, s.y + dy}, angle, true});
+                if (offThere) {
+                    joint[q].push_back(Spot{{s.x + lengthK + 20, s.y}, angle, true});
+                    joint[q].push_back(Spot{{s.x - lengthQ - 20, s.y}, angle, true});
+                } else {
+                    joint[k].push_back(Spot{{s.x + lengthQ + 20, s.y}, angle, true});
+                    joint[k].push_back(Spot{{s.x - lengthK - 20, s.y}, angle, true});
                 }
+                // Each also without a leader, where it stands with its part there.
+                for (const std::size_t m : {k, q}) {
+                    const int named = entries_[static_cast<std::size_t>(order[m].second)].names;
+                    for (std::size_t n2 = 0, size = joint[m].size(); n2 < size; ++n2) {
+                        TextRecord there = texts[m].text;
+                        there.at = joint[m][n2].at;
+                        there.angle = joint[m][n2].angle;
+                        if (joint[m][n2].leader && placer.standsWith(named, areaOf(there)))
+                            joint[m].push_back(Spot{there.at, there.angle, false});
+                    }
+                }
+                reset();
+                tried = true;
+                if (run(theta, bands).off < last.off) return true;
             }
-            reset();
-            tried = true;
-            const Outcome o = run(theta, bands);
-            if (o.off < last.off) return true;
-        }
         return false;
     };
     if (together(last, thetaFirst, bandsFirst)) return;
