@@ -540,9 +540,11 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) { expectKindC
 // "3.229m", whose arrow lies inside the next panel's band), a band of negative width lying on its
 // neighbour's arrow (89: "-0.014m", the value as its formula gives it), a layer's band width
 // and its band's load that want the one clear place within reach between two panels' bands
-// (design 8's JIB12A "2.973m" and ｑ': one of them off on a leader of some 500 units). Every
-// ground-reaction figure of them keeps every rule.
-TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) { expectKindClear(117, {6, 8, 64, 89}, "SHIJI JIB", true); }
+// (design 8's JIB12A "2.973m" and ｑ': one of them off on a leader of some 500 units), a
+// layer's band width whose one clear place within reach is where its band's load stands
+// where its rule puts it, beside the band's left end (design 152's JIB03A "4.428m" and ｑ':
+// the value off on a leader of 512 units). Every ground-reaction figure of them keeps every rule.
+TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) { expectKindClear(117, {6, 8, 64, 89, 152}, "SHIJI JIB", true); }
 
 // Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
 // rows hold (caissons of nine and ten narrow rooms with haunches and partitions: values placed

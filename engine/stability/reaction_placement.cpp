@@ -972,8 +972,13 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
     // Further places of each text's form, by place in the order, that a run tries after those
     // of its form (none but in the joint run below).
     std::vector<std::vector<Spot>> joint(order.size());
+    // In the joint run, the text of the pair placed first (none: order.size()).
+    std::size_t jointFirst = order.size();
     auto run = [&](bool thetaFirst, const std::vector<char>& bandsFirst) {
         std::vector<char> keeps = stays;
+        // A text of the pair is placed again, though it stood clear where its rule puts it.
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (!joint[k].empty()) keeps[k] = 0;
         std::vector<std::size_t> sequence;
         for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
             if (order[k].first == PlacingOrder::Inclination && !stays[k]) sequence.push_back(k);
@@ -987,6 +992,10 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             if (bandsFirst[k]) sequence.push_back(k);
         for (std::size_t k = 0; k < order.size(); ++k)
             if ((!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) && !bandsFirst[k]) sequence.push_back(k);
+        if (jointFirst < order.size()) {
+            std::erase(sequence, jointFirst);
+            sequence.insert(sequence.begin(), jointFirst);
+        }
         rule.scene().truncate(fixed);
         for (std::size_t k = 0; k < order.size(); ++k)
             if (keeps[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
@@ -1057,9 +1066,12 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
     if (last.off == 0) return;
     // Two texts that want the one clear place within a leader's reach of both (beside a band's
     // end, between the panels of a thin layer, a band's load and a dimension value whose arrow
-    // runs there): the one that found no place but off the drawing stands there, the other
-    // beside it or above or below it, each on its own leader; of the texts on a leader within
-    // reach, the nearest first. Where that leaves fewer texts off the drawing, so they stand.
+    // runs there, the other standing there where its rule puts it or placed there): the one
+    // that found no place but off the drawing stands there, the other beside it or above or
+    // below it, each on its own leader; else the other there, the one beside it. The text that
+    // takes the place is placed first, the other placed again even where it stood clear where
+    // its rule puts it. Of the texts within reach, the nearest first. Where that leaves fewer
+    // texts off the drawing, so they stand.
     struct Pair {
         double gap;
         std::size_t k, q;
@@ -1093,6 +1105,7 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             for (const bool offThere : {false, true}) {
                 const auto [gap, k, q] = pairs[n];
                 for (auto& j : joint) j.clear();
+                jointFirst = offThere ? k : q;
                 const Point s = from.at[q].at;
                 const int angle = from.at[q].angle;
                 const int lengthK = figure_geometry::textLength(texts[k].text.text, kReactionTextSize);
@@ -1131,6 +1144,7 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
     if (first.off > 0 && (thetaFirst || bandsFirst != none) && together(first, false, none)) return;
     if (!tried) return;
     for (auto& j : joint) j.clear();
+    jointFirst = order.size();
     reset();
     run(thetaFirst, bandsFirst);
 }
