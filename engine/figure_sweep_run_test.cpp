@@ -546,6 +546,18 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) { expectKindC
 // the value off on a leader of 512 units). Every ground-reaction figure of them keeps every rule.
 TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) { expectKindClear(117, {6, 8, 64, 89, 152}, "SHIJI JIB", true); }
 
+// Designs of other seeds whose finite-layer figures had a layer's band width with its row
+// boxed in between the next panel's bands and its one clear place within reach where another
+// text stood: the next panel's value at the middle of its long arrow, beside the lowest band's
+// end (seed 1 design 462's JIB02A "4.231m" and JIB08A "4.390m", on leaders of some 1 500 units;
+// seed 3 design 363's JIB06A "4.762m", 658), a text of its own panel (seed 2 design 341's
+// JIB02A "1.827m", 438). Every ground-reaction figure of them (of 341, that one) keeps every rule.
+TEST(FigureSweep, TheFiniteLayerValuesBoxedInBetweenPanelsTakeAPlaceAnotherTextLeaves) {
+    expectKindClear(1, {462}, "SHIJI JIB", true);
+    expectKindClear(2, {341}, "SHIJI JIB", true, "JIB02A.PZK");
+    expectKindClear(3, {363}, "SHIJI JIB", true);
+}
+
 // Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
 // rows hold (caissons of nine and ten narrow rooms with haunches and partitions: values placed
 // off the sheet and leaders through other values; design 185, an upper chain whose fan lies

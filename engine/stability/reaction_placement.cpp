@@ -1097,47 +1097,59 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
     };
     // Those of the run in its own order (θ first or not, bands first or not); true where one
     // leaves fewer texts off the drawing than the run kept.
-    constexpr std::size_t kPairsTried = 3;
+    // After the nearest pairs, those further off whose other text is a value at the middle of an
+    // arrow wide enough to hold both, where it may slide along its arrow from the place (another
+    // panel's dimension row, beside the end of a band): the one off the drawing there.
+    constexpr std::size_t kPairsTried = 3, kSlidingPairsTried = 2;
     bool tried = false;
     auto together = [&](const Outcome& from, bool theta, const std::vector<char>& bands) {
         const std::vector<Pair> pairs = pairsOf(from);
-        for (std::size_t n = 0; n < pairs.size() && n < kPairsTried; ++n)
-            for (const bool offThere : {false, true}) {
-                const auto [gap, k, q] = pairs[n];
-                for (auto& j : joint) j.clear();
-                jointFirst = offThere ? k : q;
-                const Point s = from.at[q].at;
-                const int angle = from.at[q].angle;
-                const int lengthK = figure_geometry::textLength(texts[k].text.text, kReactionTextSize);
-                const int lengthQ = figure_geometry::textLength(texts[q].text.text, kReactionTextSize);
-                // The other where it stood, the one off the drawing above, below or beside it;
-                // else the one off the drawing there, the other above, below or beside it.
-                if (offThere) joint[k].push_back(Spot{s, angle, true});
-                else joint[q].push_back(Spot{s, angle, from.at[q].leader});
-                for (const int dy : {-40, 40, -55, 55, -70, 70, -85, 85})
-                    joint[offThere ? q : k].push_back(Spot{{s.x, s.y + dy}, angle, true});
-                if (offThere) {
-                    joint[q].push_back(Spot{{s.x + lengthK + 20, s.y}, angle, true});
-                    joint[q].push_back(Spot{{s.x - lengthQ - 20, s.y}, angle, true});
-                } else {
-                    joint[k].push_back(Spot{{s.x + lengthQ + 20, s.y}, angle, true});
-                    joint[k].push_back(Spot{{s.x - lengthK - 20, s.y}, angle, true});
-                }
-                // Each also without a leader, where it stands with its part there.
-                for (const std::size_t m : {k, q}) {
-                    const int named = entries_[static_cast<std::size_t>(order[m].second)].names;
-                    for (std::size_t n2 = 0, size = joint[m].size(); n2 < size; ++n2) {
-                        TextRecord there = texts[m].text;
-                        there.at = joint[m][n2].at;
-                        there.angle = joint[m][n2].angle;
-                        if (joint[m][n2].leader && placer.standsWith(named, areaOf(there)))
-                            joint[m].push_back(Spot{there.at, there.angle, false});
-                    }
-                }
-                reset();
-                tried = true;
-                if (run(theta, bands).off < last.off) return true;
+        std::vector<std::pair<std::size_t, bool>> tries;   // a pair, and whether the one off the drawing stands there
+        for (std::size_t n = 0; n < pairs.size() && n < kPairsTried; ++n) tries.push_back({n, false}), tries.push_back({n, true});
+        for (std::size_t n = kPairsTried, sliding = 0; n < pairs.size() && sliding < kSlidingPairsTried; ++n) {
+            const Entry& other = entries_[static_cast<std::size_t>(order[pairs[n].q].second)];
+            const int lengthK = figure_geometry::textLength(texts[pairs[n].k].text.text, kReactionTextSize);
+            const int lengthQ = figure_geometry::textLength(texts[pairs[n].q].text.text, kReactionTextSize);
+            if (!other.onArrow || other.beside || other.right - other.left < lengthK + lengthQ + 40) continue;
+            tries.push_back({n, true});
+            ++sliding;
+        }
+        for (const auto& [n, offThere] : tries) {
+            const auto [gap, k, q] = pairs[n];
+            for (auto& j : joint) j.clear();
+            jointFirst = offThere ? k : q;
+            const Point s = from.at[q].at;
+            const int angle = from.at[q].angle;
+            const int lengthK = figure_geometry::textLength(texts[k].text.text, kReactionTextSize);
+            const int lengthQ = figure_geometry::textLength(texts[q].text.text, kReactionTextSize);
+            // The other where it stood, the one off the drawing above, below or beside it;
+            // else the one off the drawing there, the other above, below or beside it.
+            if (offThere) joint[k].push_back(Spot{s, angle, true});
+            else joint[q].push_back(Spot{s, angle, from.at[q].leader});
+            for (const int dy : {-40, 40, -55, 55, -70, 70, -85, 85})
+                joint[offThere ? q : k].push_back(Spot{{s.x, s.y + dy}, angle, true});
+            if (offThere) {
+                joint[q].push_back(Spot{{s.x + lengthK + 20, s.y}, angle, true});
+                joint[q].push_back(Spot{{s.x - lengthQ - 20, s.y}, angle, true});
+            } else {
+                joint[k].push_back(Spot{{s.x + lengthQ + 20, s.y}, angle, true});
+                joint[k].push_back(Spot{{s.x - lengthK - 20, s.y}, angle, true});
             }
+            // Each also without a leader, where it stands with its part there.
+            for (const std::size_t m : {k, q}) {
+                const int named = entries_[static_cast<std::size_t>(order[m].second)].names;
+                for (std::size_t n2 = 0, size = joint[m].size(); n2 < size; ++n2) {
+                    TextRecord there = texts[m].text;
+                    there.at = joint[m][n2].at;
+                    there.angle = joint[m][n2].angle;
+                    if (joint[m][n2].leader && placer.standsWith(named, areaOf(there)))
+                        joint[m].push_back(Spot{there.at, there.angle, false});
+                }
+            }
+            reset();
+            tried = true;
+            if (run(theta, bands).off < last.off) return true;
+        }
         return false;
     };
     if (together(last, thetaFirst, bandsFirst)) return;
