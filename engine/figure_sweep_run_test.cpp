@@ -551,11 +551,15 @@ TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) { expectKindClear
 // text stood: the next panel's value at the middle of its long arrow, beside the lowest band's
 // end (seed 1 design 462's JIB02A "4.231m" and JIB08A "4.390m", on leaders of some 1 500 units;
 // seed 3 design 363's JIB06A "4.762m", 658), a text of its own panel (seed 2 design 341's
-// JIB02A "1.827m", 438). Every ground-reaction figure of them (of 341, that one) keeps every rule.
+// JIB02A "1.827m", 438); layer 1's values on leaders of 460 to 863 units in seed 3 design 81,
+// seed 4 design 295 and seed 5 design 83. Every ground-reaction figure of them (of 341, that
+// one) keeps every rule.
 TEST(FigureSweep, TheFiniteLayerValuesBoxedInBetweenPanelsTakeAPlaceAnotherTextLeaves) {
     expectKindClear(1, {462}, "SHIJI JIB", true);
     expectKindClear(2, {341}, "SHIJI JIB", true, "JIB02A.PZK");
-    expectKindClear(3, {363}, "SHIJI JIB", true);
+    expectKindClear(3, {81, 363}, "SHIJI JIB", true);
+    expectKindClear(4, {295}, "SHIJI JIB", true);
+    expectKindClear(5, {83}, "SHIJI JIB", true);
 }
 
 // Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
