@@ -552,14 +552,19 @@ TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) { expectKindClear
 // end (seed 1 design 462's JIB02A "4.231m" and JIB08A "4.390m", on leaders of some 1 500 units;
 // seed 3 design 363's JIB06A "4.762m", 658), a text of its own panel (seed 2 design 341's
 // JIB02A "1.827m", 438); layer 1's values on leaders of 460 to 863 units in seed 3 design 81,
-// seed 4 design 295 and seed 5 design 83. Every ground-reaction figure of them (of 341, that
-// one) keeps every rule.
+// seed 4 design 295 and seed 5 design 83; layer 1's band widths whose row lies in a strip 44 to
+// 59 units high between the next panel's band, a few units thick, and the lowest panel's band,
+// where no text fits and every leader out of it crosses one of the two bands (seed 1 design 40
+// "1.074m" on a leader of 521 units, seed 2 design 341's JIB06A "0.178m", seed 3 design 109,
+// seed 4 design 214, seed 5 design 433, seed 6 design 237: 262 to 996). Every ground-reaction
+// figure of them keeps every rule.
 TEST(FigureSweep, TheFiniteLayerValuesBoxedInBetweenPanelsTakeAPlaceAnotherTextLeaves) {
-    expectKindClear(1, {462}, "SHIJI JIB", true);
-    expectKindClear(2, {341}, "SHIJI JIB", true, "JIB02A.PZK");
-    expectKindClear(3, {81, 363}, "SHIJI JIB", true);
-    expectKindClear(4, {295}, "SHIJI JIB", true);
-    expectKindClear(5, {83}, "SHIJI JIB", true);
+    expectKindClear(1, {40, 462}, "SHIJI JIB", true);
+    expectKindClear(2, {341}, "SHIJI JIB", true);
+    expectKindClear(3, {81, 109, 363}, "SHIJI JIB", true);
+    expectKindClear(4, {214, 295}, "SHIJI JIB", true);
+    expectKindClear(5, {83, 433}, "SHIJI JIB", true);
+    expectKindClear(6, {237}, "SHIJI JIB", true);
 }
 
 // Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's

@@ -719,13 +719,17 @@ enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level,
 
 }  // namespace
 
-std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
+std::map<int, figure_geometry::Part> FigureDraft::diagramOutlines() const {
     std::map<int, figure_geometry::Part> outlines;
     for (std::size_t k = 0; k < records_.size(); ++k)
         if (entries_[k].drawn.part == FigurePart::Diagram)
             for (const Segment& s : figure_geometry::partOf(records_[k])) outlines[entries_[k].drawn.layer].push_back(s);
+    return outlines;
+}
+
+std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
     std::vector<int> out;
-    for (const auto& [layer, outline] : outlines)
+    for (const auto& [layer, outline] : diagramOutlines())
         if (figure_geometry::outlineHolds(outline, part)) out.push_back(layer);
     return out;
 }
@@ -781,6 +785,15 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
         if ((by.part != FigurePart::Diagram && by.part != FigurePart::DiagramArrow) || (pressure && by.layer == layer)) return false;
         if (!*held) *held = layersHolding(parts_[static_cast<std::size_t>(named)].segments);
         return std::find((*held)->begin(), (*held)->end(), by.layer) == (*held)->end();
+    };
+    // Except a diagram drawn as a line, where the leader crosses it (the outlines worked out
+    // once a leader first meets a barrier).
+    auto outlines = std::make_shared<std::map<int, figure_geometry::Part>>();
+    f.passes = [this, outlines](const Scene::Item& item, const Segment& leader) {
+        if (outlines->empty()) *outlines = diagramOutlines();
+        const int layer = entries_[static_cast<std::size_t>(item.owner)].drawn.layer;
+        const auto it = outlines->find(layer);
+        return it != outlines->end() && figure_geometry::leaderCrossesLine(it->second, leader);
     };
     auto spot = [&](int x, int y, int angle) {
         if (!forms) return;
