@@ -159,8 +159,8 @@ struct FreeText {
     // Strokes a leader to it may not cross (besides texts, which none may): null, none; with
     // `leaderOwnLinesOnly`, none but its own.
     std::function<bool(const Scene::Item&)> barrier;
-    // Of the barrier strokes, those that a leader from `a` to `b` yet passes (a diagram drawn as
-    // a line that it crosses, leaderCrossesLine): null, none.
+    // Of the barrier strokes, those that the leader (from its part to the text) yet passes: a
+    // diagram drawn as a line that it crosses (leaderCrossesLine); null, none.
     std::function<bool(const Scene::Item&, const Segment& leader)> passes;
     bool leaderOwnLinesOnly = false;
 };
