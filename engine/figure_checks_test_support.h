@@ -113,12 +113,18 @@ public:
 protected:
     // The figure's frame (left, top, right, bottom): the largest rectangle four lines in a row
     // draw that holds every record of fixed place (`placed(k)`: the record k is none, such as a
-    // free text or its leader), else the sheet (its width and its height line).
+    // free text or its leader), else the sheet (its width and its height line), as far as those
+    // records reach past it: the viewer draws them there, and a text stands with them (a finite
+    // layer's lowest panel, its band and its dimensions, below a height line that does not hold
+    // it).
     template <class Placed>
     void frame(double& l, double& t, double& r, double& b, Placed placed) const {
-        l = 0, t = 0, r = figure_geometry::kFigureWidthUnits, b = f_.heightUnits > 0 ? f_.heightUnits : 1e300;
-        double best = 0;
         const auto& rec = f_.records;
+        viewer::Point reach{figure_geometry::kFigureWidthUnits, f_.heightUnits > 0 ? f_.heightUnits : 1 << 30};
+        for (std::size_t k = 0; k < rec.size(); ++k)
+            if (!placed(k)) figure_geometry::extendBy(reach, rec[k]);
+        l = 0, t = 0, r = reach.x, b = reach.y;
+        double best = 0;
         for (std::size_t i = 0; i + 4 <= rec.size(); ++i) {
             const viewer::LineRecord* side[4];
             bool lines = true;
@@ -309,7 +315,7 @@ public:
                     out.push_back(name + " stands on a leader " + std::to_string(static_cast<int>(length)) + " units long");
                 for (std::size_t k = 0; k < f_.records.size(); ++k)
                     if (d_[k].part == P::Diagram && !(part == P::PressureLabel && d_[k].layer == d_[i].layer) &&
-                        segmentMeets(*leader, k) && !layerHoldsOwn(i, d_[k].layer)) {
+                        segmentMeets(*leader, k) && !layerHoldsOwn(i, d_[k].layer) && !crossesAsLine(*leader, d_[k].layer)) {
                         out.push_back(name + "'s leader crosses the diagram of layer " + std::to_string(d_[k].layer));
                         break;
                     }
@@ -383,12 +389,19 @@ private:
     }
     // Whether the diagram of `layer` holds what the label i names (figure_geometry::
     // outlineHolds): its label's leader must cross it to get out.
-    bool layerHoldsOwn(std::size_t i, int layer) const {
+    bool layerHoldsOwn(std::size_t i, int layer) const { return figure_geometry::outlineHolds(outlineOf(layer), ownPart(i)); }
+    // Whether the diagram of `layer` is drawn as a line and the leader crosses it (figure_geometry::
+    // leaderCrossesLine): no barrier to it.
+    bool crossesAsLine(const viewer::LineRecord& leader, int layer) const {
+        return figure_geometry::leaderCrossesLine(outlineOf(layer), {double(leader.a.x), double(leader.a.y), double(leader.b.x), double(leader.b.y)});
+    }
+    // The diagram of `layer`: its records' edges as drawn.
+    figure_geometry::Part outlineOf(int layer) const {
         figure_geometry::Part outline;
         for (std::size_t r = 0; r < f_.records.size(); ++r)
             if (d_[r].part == FigurePart::Diagram && d_[r].layer == layer)
                 for (const figure_geometry::Segment& s : figure_geometry::partOf(f_.records[r])) outline.push_back(s);
-        return figure_geometry::outlineHolds(outline, ownPart(i));
+        return outline;
     }
     const viewer::LineRecord* leaderOf(std::size_t i) const {
         if (d_[i].group == 0) return nullptr;

@@ -538,11 +538,33 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) { expectKindC
 // whose band dimensions lie in or between the next panel's bands (design 64: values and q'
 // loads on leaders across another diagram or far off the figure; design 8's JIB00A: layer 1's
 // "3.229m", whose arrow lies inside the next panel's band), a band of negative width lying on its
-// neighbour's arrow (89: "-0.014m", the value as its formula gives it). Every ground-reaction
+// neighbour's arrow (89: "-0.014m", the value as its formula gives it), a layer's band width
+// and its band's load that want the one clear place within reach between two panels' bands
+// (design 8's JIB12A "2.973m" and ｑ': one of them off on a leader of some 500 units), a
+// layer's band width whose one clear place within reach is where its band's load stands
+// where its rule puts it, beside the band's left end (design 152's JIB03A "4.428m" and ｑ':
+// the value off on a leader of 512 units). Every ground-reaction figure of them keeps every rule.
+TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) { expectKindClear(117, {6, 8, 64, 89, 152}, "SHIJI JIB", true); }
+
+// Designs of other seeds whose finite-layer figures had a layer's band width with its row
+// boxed in between the next panel's bands and its one clear place within reach where another
+// text stood: the next panel's value at the middle of its long arrow, beside the lowest band's
+// end (seed 1 design 462's JIB02A "4.231m" and JIB08A "4.390m", on leaders of some 1 500 units;
+// seed 3 design 363's JIB06A "4.762m", 658), a text of its own panel (seed 2 design 341's
+// JIB02A "1.827m", 438); layer 1's values on leaders of 460 to 863 units in seed 3 design 81,
+// seed 4 design 295 and seed 5 design 83; layer 1's band widths whose row lies in a strip 44 to
+// 59 units high between the next panel's band, a few units thick, and the lowest panel's band,
+// where no text fits and every leader out of it crosses one of the two bands (seed 1 design 40
+// "1.074m" on a leader of 521 units, seed 2 design 341's JIB06A "0.178m", seed 3 design 109,
+// seed 4 design 214, seed 5 design 433, seed 6 design 237: 262 to 996). Every ground-reaction
 // figure of them keeps every rule.
-TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
-    expectKindClear(117, {6, 64, 89}, "SHIJI JIB", true);
-    expectKindClear(117, {8}, "SHIJI JIB", true, "JIB00A.PZK");
+TEST(FigureSweep, TheFiniteLayerValuesBoxedInBetweenPanelsTakeAPlaceAnotherTextLeaves) {
+    expectKindClear(1, {40, 462}, "SHIJI JIB", true);
+    expectKindClear(2, {341}, "SHIJI JIB", true);
+    expectKindClear(3, {81, 109, 363}, "SHIJI JIB", true);
+    expectKindClear(4, {214, 295}, "SHIJI JIB", true);
+    expectKindClear(5, {83, 433}, "SHIJI JIB", true);
+    expectKindClear(6, {237}, "SHIJI JIB", true);
 }
 
 // Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
@@ -648,6 +670,24 @@ TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
         for (const std::string& l : beyond.lines) lines += l + "\n";
         EXPECT_EQ(beyond.byFault.count("far labels: a label outside the frame"), 1u) << lines;
         EXPECT_NE(lines.find("\"θ=1\" stands outside the frame"), std::string::npos) << lines;
+    }
+    // Below a height line of 1800, θ (y 1950..2000) with its line 10 below it at y 2010: the
+    // viewer draws that line there, and the sheet reaches as low as it, θ with it; 100 lower
+    // (y 2050..2100), past every record of fixed place, θ stands outside.
+    {
+        viewer::Figure g = f;
+        g.heightUnits = 1800;
+        g.records[8] = line(2950, 2010, 3100, 2010);
+        auto outside = [&] {
+            figure_geometry::Excused none;
+            const test::FigureFaults low = test::figureFaults(g, test::ReactionOwnership(g, drawn), none);
+            std::string lines;
+            for (const std::string& l : low.lines) lines += l + "\n";
+            return lines.find("\"θ=1\" stands outside the frame") != std::string::npos;
+        };
+        EXPECT_FALSE(outside());
+        g.records[7] = text(3000, 2100, "θ=1", 0);
+        EXPECT_TRUE(outside());
     }
     // Without the engine's account, the default: the leader too ends at its text; the two
     // lines through texts are faults; no label is known to name anything.

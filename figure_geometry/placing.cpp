@@ -264,6 +264,46 @@ bool outlineHolds(const Part& outline, const Part& part) {
     return false;
 }
 
+namespace {
+struct Box {
+    double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+};
+Box boxOf(const Part& outline) {
+    Box box;
+    for (const Segment& s : outline) {
+        box.l = std::min({box.l, s.ax, s.bx});
+        box.r = std::max({box.r, s.ax, s.bx});
+        box.t = std::min({box.t, s.ay, s.by});
+        box.b = std::max({box.b, s.ay, s.by});
+    }
+    return box;
+}
+}  // namespace
+
+bool drawnAsLine(const Part& outline) {
+    if (outline.empty()) return false;
+    const Box box = boxOf(outline);
+    return std::min(box.r - box.l, box.b - box.t) <= kThinDiagram;
+}
+
+bool leaderCrossesLine(const Part& outline, const Segment& leader) {
+    if (!drawnAsLine(outline)) return false;
+    const Box box = boxOf(outline);
+    // Across its thin side: u runs across the band, v along it.
+    const bool level = box.r - box.l >= box.b - box.t;
+    const double ua = level ? leader.ay : leader.ax, ub = level ? leader.by : leader.bx;
+    const double va = level ? leader.ax : leader.ay, vb = level ? leader.bx : leader.by;
+    const double lo = level ? box.t : box.l, hi = level ? box.b : box.r;
+    const double from = level ? box.l : box.t, to = level ? box.r : box.b;
+    if (std::min(ua, ub) >= lo - kLineRoom || std::max(ua, ub) <= hi + kLineRoom) return false;
+    // Where it passes the band's middle, between its ends.
+    const double at = va + (vb - va) * ((lo + hi) / 2 - ua) / (ub - ua);
+    if (at < from || at > to) return false;
+    // Its run within a line's room of the band.
+    const double across = (hi - lo + 2 * kLineRoom) / std::abs(ub - ua);
+    return across * std::hypot(ub - ua, vb - va) <= kLabelReach;
+}
+
 FreeText freeTextAt(int x, int y, int size, std::string text, int angle) {
     FreeText t;
     t.text.at = {x, y};
@@ -628,6 +668,7 @@ bool Placer::barrierMet(const FreeText& t, int owner, const Scene::Item& item, c
     const bool notOwn = t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true);
     if (!notOwn && !(t.barrier && t.barrier(item))) return false;
     const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
+    if (!notOwn && t.passes && t.passes(item, {a.first, a.second, b.first, b.second})) return false;
     const auto& p = item.stroke.points;
     const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
     // A line not its own meets it anywhere; a barrier it names (another diagram) only elsewhere

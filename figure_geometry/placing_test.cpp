@@ -545,6 +545,42 @@ TEST(Placing, AnOutlineHoldsAPartInsideItOrMeetingIt) {
     EXPECT_GT(bottom, 1000);
 }
 
+TEST(Placing, ALeaderCrossesADiagramDrawnAsALineOnlyThroughItsSides) {
+    // A band 3 units thick from x 1000 to 2000 (its room: y 997 to 1006), a band 4 thick, an
+    // upright band 3 thick and a band drawn as one line.
+    auto ring = [](double l, double t, double r, double b) {
+        return Part{{l, t, r, t}, {r, t, r, b}, {r, b, l, b}, {l, b, l, t}};
+    };
+    const Part thin = ring(1000, 1000, 2000, 1003), thick = ring(1000, 1000, 2000, 1004), upright = ring(1000, 1000, 1003, 2000);
+    const Part line = ring(1000, 1000, 2000, 1000);
+    EXPECT_TRUE(drawnAsLine(thin));
+    EXPECT_TRUE(drawnAsLine(upright));
+    EXPECT_TRUE(drawnAsLine(line));
+    EXPECT_FALSE(drawnAsLine(thick));
+    EXPECT_FALSE(drawnAsLine({}));
+    struct Case {
+        const Part* band;
+        Segment leader;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {&thin, {1500, 950, 1550, 1050}, true},     // across, at x 1526; 10 units within its room
+        {&thin, {1200, 980, 1000, 1023}, true},     // slanting, 43 within its room
+        {&thin, {1500, 950, 1500, 1007}, true},     // its end 1 unit past the room
+        {&thin, {1500, 950, 1500, 1006}, false},    // its end within a line's room
+        {&thin, {1500, 950, 1500, 1001}, false},    // ending on the band
+        {&thin, {2100, 950, 2150, 1050}, false},    // past the band's end, at x 2125
+        {&thin, {1000, 990, 1600, 1013}, false},    // 235 units within its room: along it
+        {&thin, {1500, 1050, 1550, 1050}, false},   // beside it
+        {&thick, {1500, 950, 1550, 1050}, false},   // a diagram, no line
+        {&upright, {950, 1500, 1050, 1520}, true},  // across the upright band
+        {&upright, {1001, 1200, 1001, 1600}, false},// along it
+        {&line, {1500, 950, 1500, 1050}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(leaderCrossesLine(*c.band, c.leader), c.crosses) << c.leader.ax << " " << c.leader.ay << " " << c.leader.bx << " " << c.leader.by;
+}
+
 TEST(Placing, ALabelAtEqualGapsFromItsPartAndOneThatCoincidesWithItStandsWithItsOwn) {
     // The wish of "1.500" of the band's edge (1000, 1000)-(1150, 1000) is covered by "8.888";
     // another of its family names the base diagram's edge (700, 1000)-(1150, 1000), which runs

@@ -748,13 +748,17 @@ enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level,
 
 }  // namespace
 
-std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
+std::map<int, figure_geometry::Part> FigureDraft::diagramOutlines() const {
     std::map<int, figure_geometry::Part> outlines;
     for (std::size_t k = 0; k < records_.size(); ++k)
         if (entries_[k].drawn.part == FigurePart::Diagram)
             for (const Segment& s : figure_geometry::partOf(records_[k])) outlines[entries_[k].drawn.layer].push_back(s);
+    return outlines;
+}
+
+std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
     std::vector<int> out;
-    for (const auto& [layer, outline] : outlines)
+    for (const auto& [layer, outline] : diagramOutlines())
         if (figure_geometry::outlineHolds(outline, part)) out.push_back(layer);
     return out;
 }
@@ -810,6 +814,15 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
         if ((by.part != FigurePart::Diagram && by.part != FigurePart::DiagramArrow) || (pressure && by.layer == layer)) return false;
         if (!*held) *held = layersHolding(parts_[static_cast<std::size_t>(named)].segments);
         return std::find((*held)->begin(), (*held)->end(), by.layer) == (*held)->end();
+    };
+    // Except a diagram drawn as a line, where the leader crosses it (the outlines worked out
+    // once a leader first meets a barrier).
+    auto outlines = std::make_shared<std::map<int, figure_geometry::Part>>();
+    f.passes = [this, outlines](const Scene::Item& item, const Segment& leader) {
+        if (outlines->empty()) *outlines = diagramOutlines();
+        const int layer = entries_[static_cast<std::size_t>(item.owner)].drawn.layer;
+        const auto it = outlines->find(layer);
+        return it != outlines->end() && figure_geometry::leaderCrossesLine(it->second, leader);
     };
     // Only where it stands with its part (nearEnough, asked where the place stands clear).
     auto spot = [&](int x, int y, int angle) {
@@ -990,10 +1003,20 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
         bool thetaOff = false, bandOff = false;
         int off = 0;
         std::vector<char> bandsOff;   // by place in the order
+        std::vector<Spot> at;         // by place in the order: where each stands, and whether on a leader
+        std::vector<char> isOff;      // by place in the order
     };
     const std::vector<char> none(order.size(), 0);
+    // Further places of each text's form, by place in the order, that a run tries after those
+    // of its form (none but in the joint run below).
+    std::vector<std::vector<Spot>> joint(order.size());
+    // In the joint run, the text of the pair placed first (none: order.size()).
+    std::size_t jointFirst = order.size();
     auto run = [&](bool thetaFirst, const std::vector<char>& bandsFirst) {
         std::vector<char> keeps = stays;
+        // A text of the pair is placed again, though it stood clear where its rule puts it.
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (!joint[k].empty()) keeps[k] = 0;
         std::vector<std::size_t> sequence;
         for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
             if (order[k].first == PlacingOrder::Inclination && !stays[k]) sequence.push_back(k);
@@ -1007,11 +1030,18 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             if (bandsFirst[k]) sequence.push_back(k);
         for (std::size_t k = 0; k < order.size(); ++k)
             if ((!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) && !bandsFirst[k]) sequence.push_back(k);
+        if (jointFirst < order.size()) {
+            std::erase(sequence, jointFirst);
+            sequence.insert(sequence.begin(), jointFirst);
+        }
         rule.scene().truncate(fixed);
         for (std::size_t k = 0; k < order.size(); ++k)
             if (keeps[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
         Outcome out;
         out.bandsOff.assign(order.size(), 0);
+        out.isOff.assign(order.size(), 0);
+        out.at.resize(order.size());
+        for (std::size_t k = 0; k < order.size(); ++k) out.at[k] = Spot{texts[k].text.at, texts[k].text.angle, false};
         for (const std::size_t k : sequence) {
             if (keeps[k]) continue;
             const std::size_t i = static_cast<std::size_t>(order[k].second);
@@ -1022,6 +1052,7 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
                                 placer.standsWith(e.names, areaOf(texts[k].text));
             figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
+            if (!wished) text.spots.insert(text.spots.end(), joint[k].begin(), joint[k].end());
             // A value beside its arrow's end that stands there too far from its arrow, or
             // nearer another, leaves that place however clear it is; so does any label that
             // stands there nearer another part of its kind than its own (a band's load beside its
@@ -1033,6 +1064,8 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             t.angle = p.text.angle;
             if (p.leader) addLeader(*p.leader, entries_[i].drawn);
             const bool off = p.way == figure_geometry::Placement::Outside;
+            out.at[k] = Spot{p.text.at, p.text.angle, p.leader.has_value()};
+            out.isOff[k] = off;
             out.off += off ? 1 : 0;
             out.thetaOff = out.thetaOff || (order[k].first == PlacingOrder::Inclination && off);
             out.bandsOff[k] = order[k].first == PlacingOrder::Band && off;
@@ -1050,16 +1083,120 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
         entries_.resize(drawn);
     };
     const Outcome first = run(false, none);
-    if (!first.thetaOff && !first.bandOff) return;
-    // Again with θ first, and before the values the bands' loads that found no place but off
-    // the drawing (beside a band's ends, between the lines of a thin layer's panels, the only
-    // room for a text so long may be where a value took its place); where that leaves more
-    // texts off the drawing, the values first again.
+    bool thetaFirst = false;
+    std::vector<char> bandsFirst = none;
+    Outcome last = first;
+    if (first.thetaOff || first.bandOff) {
+        // Again with θ first, and before the values the bands' loads that found no place but off
+        // the drawing (beside a band's ends, between the lines of a thin layer's panels, the only
+        // room for a text so long may be where a value took its place); where that leaves more
+        // texts off the drawing, the values first again.
+        reset();
+        thetaFirst = first.thetaOff;
+        bandsFirst = first.bandsOff;
+        last = run(thetaFirst, bandsFirst);
+        if (first.bandOff && last.off > first.off) {
+            reset();
+            bandsFirst = none;
+            last = run(thetaFirst, bandsFirst);
+        }
+    }
+    if (last.off == 0) return;
+    // Two texts that want the one clear place within a leader's reach of both (beside a band's
+    // end, between the panels of a thin layer, a band's load and a dimension value whose arrow
+    // runs there, the other standing there where its rule puts it or placed there): the one
+    // that found no place but off the drawing stands there, the other beside it or above or
+    // below it, each on its own leader; else the other there, the one beside it. The text that
+    // takes the place is placed first, the other placed again even where it stood clear where
+    // its rule puts it. Of the texts within reach, the nearest first. Where that leaves fewer
+    // texts off the drawing, so they stand.
+    struct Pair {
+        double gap;
+        std::size_t k, q;
+    };
+    // The pairs of a run (`from`), nearest first.
+    auto pairsOf = [&](const Outcome& from) {
+        std::vector<Pair> pairs;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (!from.isOff[k]) continue;
+            const std::size_t i = static_cast<std::size_t>(order[k].second);
+            const figure_geometry::Part& ownPart = parts_[static_cast<std::size_t>(entries_[i].names)].segments;
+            for (std::size_t q = 0; q < order.size(); ++q) {
+                if (q == k || from.isOff[q]) continue;
+                TextRecord there = texts[k].text;
+                there.at = from.at[q].at;
+                there.angle = from.at[q].angle;
+                const double gap = figure_geometry::gapToPart(areaOf(there), ownPart);
+                if (gap <= kLeaderLength) pairs.push_back({gap, k, q});
+            }
+        }
+        std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.gap < b.gap; });
+        return pairs;
+    };
+    // Those of the run in its own order (θ first or not, bands first or not); true where one
+    // leaves fewer texts off the drawing than the run kept.
+    // After the nearest pairs, those further off whose other text is a value at the middle of an
+    // arrow wide enough to hold both, where it may slide along its arrow from the place (another
+    // panel's dimension row, beside the end of a band): the one off the drawing there.
+    constexpr std::size_t kPairsTried = 3, kSlidingPairsTried = 2;
+    bool tried = false;
+    auto together = [&](const Outcome& from, bool theta, const std::vector<char>& bands) {
+        const std::vector<Pair> pairs = pairsOf(from);
+        std::vector<std::pair<std::size_t, bool>> tries;   // a pair, and whether the one off the drawing stands there
+        for (std::size_t n = 0; n < pairs.size() && n < kPairsTried; ++n) tries.push_back({n, false}), tries.push_back({n, true});
+        for (std::size_t n = kPairsTried, sliding = 0; n < pairs.size() && sliding < kSlidingPairsTried; ++n) {
+            const Entry& other = entries_[static_cast<std::size_t>(order[pairs[n].q].second)];
+            const int lengthK = figure_geometry::textLength(texts[pairs[n].k].text.text, kReactionTextSize);
+            const int lengthQ = figure_geometry::textLength(texts[pairs[n].q].text.text, kReactionTextSize);
+            if (!other.onArrow || other.beside || other.right - other.left < lengthK + lengthQ + 40) continue;
+            tries.push_back({n, true});
+            ++sliding;
+        }
+        for (const auto& [n, offThere] : tries) {
+            const auto [gap, k, q] = pairs[n];
+            for (auto& j : joint) j.clear();
+            jointFirst = offThere ? k : q;
+            const Point s = from.at[q].at;
+            const int angle = from.at[q].angle;
+            const int lengthK = figure_geometry::textLength(texts[k].text.text, kReactionTextSize);
+            const int lengthQ = figure_geometry::textLength(texts[q].text.text, kReactionTextSize);
+            // The other where it stood, the one off the drawing above, below or beside it;
+            // else the one off the drawing there, the other above, below or beside it.
+            if (offThere) joint[k].push_back(Spot{s, angle, true});
+            else joint[q].push_back(Spot{s, angle, from.at[q].leader});
+            for (const int dy : {-40, 40, -55, 55, -70, 70, -85, 85})
+                joint[offThere ? q : k].push_back(Spot{{s.x, s.y + dy}, angle, true});
+            if (offThere) {
+                joint[q].push_back(Spot{{s.x + lengthK + 20, s.y}, angle, true});
+                joint[q].push_back(Spot{{s.x - lengthQ - 20, s.y}, angle, true});
+            } else {
+                joint[k].push_back(Spot{{s.x + lengthQ + 20, s.y}, angle, true});
+                joint[k].push_back(Spot{{s.x - lengthK - 20, s.y}, angle, true});
+            }
+            // Each also without a leader, where it stands with its part there.
+            for (const std::size_t m : {k, q}) {
+                const int named = entries_[static_cast<std::size_t>(order[m].second)].names;
+                for (std::size_t n2 = 0, size = joint[m].size(); n2 < size; ++n2) {
+                    TextRecord there = texts[m].text;
+                    there.at = joint[m][n2].at;
+                    there.angle = joint[m][n2].angle;
+                    if (joint[m][n2].leader && placer.standsWith(named, areaOf(there)))
+                        joint[m].push_back(Spot{there.at, there.angle, false});
+                }
+            }
+            reset();
+            tried = true;
+            if (run(theta, bands).off < last.off) return true;
+        }
+        return false;
+    };
+    if (together(last, thetaFirst, bandsFirst)) return;
+    if (first.off > 0 && (thetaFirst || bandsFirst != none) && together(first, false, none)) return;
+    if (!tried) return;
+    for (auto& j : joint) j.clear();
+    jointFirst = order.size();
     reset();
-    const Outcome second = run(first.thetaOff, first.bandsOff);
-    if (!first.bandOff || second.off <= first.off) return;
-    reset();
-    run(first.thetaOff, none);
+    run(thetaFirst, bandsFirst);
 }
 
 void FigureDraft::place(int height) {
