@@ -552,6 +552,18 @@ TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
 // of that kind stands clear.
 TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 85, 87, 181, 185, 188}, "SKJKNS BLKSNP"); }
 
+// Designs of the sweep's seed whose section figures had a level pushed down the level column
+// by more than a step (close tide, case and check-point levels): its text's foot met its own
+// leader's bend, and the text went off on a last-resort leader of 460 to 860 units (design 9's
+// FDVA02 " L.W.L.  +0.000", design 29's FDVA01 and FDVA02, design 72's weight figures and
+// FDVA, design 141's tsunami buoyancy figure "  a点    -2.000"). Every figure of those kinds
+// keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheLevelTextsOfLevelsPushedDownTheColumnStayOnTheirLeaders) {
+    expectKindClear(117, {9, 29, 72}, "FURYOKUA FDVA", true);
+    expectKindClear(117, {72}, "JIJYU BDV", true);
+    expectKindClear(117, {141}, "FURYOKUD FDVDB", true);
+}
+
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
 TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {

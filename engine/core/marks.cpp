@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/checklist_format.h"
@@ -187,6 +188,19 @@ void freeLevelText(FigureList& fig, int x, int y, const std::string& text, int l
     fig.freeText(std::move(t));
 }
 
+// How far left of the column's bends a level text whose foot stands at `foot` moves: a bend
+// runs from (x - 30, Y) down to (x - 60, Ys), and a text pushed down one step ends 30 x 12 / 96
+// across from its own bend at its foot, its pens and a little air; a steeper bend (the level
+// pushed further, or a lower level's bend reaching up past the foot) passes nearer, and the
+// text keeps that room from it.
+int bendRoom(const std::vector<std::pair<int, int>>& at, int x, int foot) {
+    constexpr double kRoom = 30.0 * 12 / 96;
+    double right = x - 60;
+    for (const auto& [Y, Ys] : at)
+        if (Y < foot && foot < Ys) right = std::min(right, x - 30 - 30.0 * (foot - Y) / (Ys - Y) - kRoom);
+    return static_cast<int>(std::ceil(x - 60 - right));
+}
+
 }  // namespace
 
 bool caseLevelRange(int k, int c, double caseLevel, int f, double& low, double& high) {
@@ -200,11 +214,18 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
     sortLevels(e);
 
     const int T = 60;
+    // Each level's line and where it stands in the column: a level within a step of the one
+    // above steps down, its leader bending from x - 30 to x - 60.
+    std::vector<std::pair<int, int>> at;
     int p = 0;
     for (const LevelEntry& entry : e) {
         const int Y = mapSectionY(y0, s, minY, entry.level);
-        const int Ys = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
-        p = Ys;
+        p = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
+        at.emplace_back(Y, p);
+    }
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const LevelEntry& entry = e[i];
+        const auto [Y, Ys] = at[i];
         const std::string text = levelText(" %s%+8.3f", -1, entry);
         const int b = platform::cp932Width(text);
         int xE = x - T - (T / 2) * b;
@@ -217,7 +238,7 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
             fig.line(x - 30, Y, x - 60, Ys, 0, 2);
             fig.line(x - 60, Ys, xE, Ys, 0, 2);
         }
-        freeLevelText(fig, x - 60 - (T / 2) * b, Ys - T / 5, text, x - 60, Ys, xE);
+        freeLevelText(fig, x - 60 - (T / 2) * b - bendRoom(at, x, Ys - T / 5), Ys - T / 5, text, x - 60, Ys, xE);
         if (entry.kind == 1) drawLevelSymbol(fig, xE + 90, Ys);
         fig.endGroup();
     }
