@@ -564,6 +564,16 @@ TEST(FigureSweep, TheLevelTextsOfLevelsPushedDownTheColumnStayOnTheirLeaders) {
     expectKindClear(117, {141}, "FURYOKUD FDVDB", true);
 }
 
+// A design of the sweep's seed whose upper dimension chain is crowded at one end (a 30 m caisson
+// whose last rooms are 1.575, 1 and 1 m between 0.2 m partitions): its crowded row slid
+// "0.200" and "1.000" 206 and 297 units along from their dimensions in the weight and buoyancy
+// figures. Every figure of those kinds keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheValuesOfACrowdedChainStayNearTheirDimensions) {
+    expectKindClear(117, {83}, "JIJYU BDV", true);
+    expectKindClear(117, {83}, "FURYOKUA FDVA", true);
+    expectKindClear(117, {83}, "FURYOKUA FDVA-ALL", true);
+}
+
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
 TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {

@@ -122,7 +122,12 @@ void freeDimensionText(FigureList& fig, int x, int y, const std::string& text, i
     // off the ticks).
     t.mayTouchOwnLines = false;
     t.lineRoom = 2;
-    for (const figure_geometry::Point p : others) t.spots.push_back({p, angle, false});
+    // A value that its crowded row slides along beyond the reach of its dimension neither
+    // stays there nor takes the other row there: it would be read with another dimension's
+    // span; it takes the nearest clear place near its own.
+    t.mayStayAtWish = figure_geometry::gapToPart(figure_geometry::labelArea(t.text), t.names) <= t.reach;
+    if (t.mayStayAtWish)
+        for (const figure_geometry::Point p : others) t.spots.push_back({p, angle, false});
     fig.freeText(std::move(t));
 }
 
