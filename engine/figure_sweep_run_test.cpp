@@ -574,6 +574,12 @@ TEST(FigureSweep, TheValuesOfACrowdedChainStayNearTheirDimensions) {
     expectKindClear(117, {83}, "FURYOKUA FDVA-ALL", true);
 }
 
+// A design of the sweep's seed whose block wall stands above its water (its bottom at +3.5 m,
+// M.W.L. +1.1 m): the wave-pressure figure's height left the level's line and symbol below it,
+// over the page's table, and its text on a leader of 403 units from inside the figure. Every
+// wave-pressure figure of it keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheWavePressureFigureHoldsALevelBelowTheWall) { expectKindClear(117, {8}, "HAATSU HZU", true); }
+
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
 TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {

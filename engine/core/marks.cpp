@@ -178,6 +178,22 @@ std::vector<LevelEntry> caseLevelEntries(int k, int c, double caseLevel, int f) 
     return e;
 }
 
+std::vector<LevelEntry> checkPointLevelEntries(int k, int f, int t, int absorberCrest) {
+    std::vector<LevelEntry> e;
+    if (tideInUse(t)) e.push_back({condition.tideLevels[t], 1, TideLabel[static_cast<std::size_t>(t)]});
+    addCheckPoints(e, k < 0 ? -1 : k, f, false);
+    addUnlabelled(e, WorkingPressureTopLevel);
+    addUnlabelled(e, WallBottomLevel);
+    if (absorberCrest == 1) e.push_back({waveConditions.absorberCrestOrDLevel, 3, "消波工天端"});
+    addMarkedLevels(e);
+    return e;
+}
+
+bool levelRange(const std::vector<LevelEntry>& e, double& low, double& high) {
+    for (const LevelEntry& entry : e) low = std::min(low, entry.level), high = std::max(high, entry.level);
+    return !e.empty();
+}
+
 // A level's text as a free text of the level's group, naming its leader (from the column to
 // the leader's end at the level's line): it moves off its line where another text or a line
 // not its own stands over it.
@@ -209,9 +225,11 @@ int bendRoom(const std::vector<std::pair<int, int>>& at, int x, int foot) {
 }  // namespace
 
 bool caseLevelRange(int k, int c, double caseLevel, int f, double& low, double& high) {
-    const std::vector<LevelEntry> e = caseLevelEntries(k, c, caseLevel, f);
-    for (const LevelEntry& entry : e) low = std::min(low, entry.level), high = std::max(high, entry.level);
-    return !e.empty();
+    return levelRange(caseLevelEntries(k, c, caseLevel, f), low, high);
+}
+
+bool checkPointLevelRange(int k, int f, int t, int absorberCrest, double& low, double& high) {
+    return levelRange(checkPointLevelEntries(k, f, t, absorberCrest), low, high);
 }
 
 int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int c, double caseLevel, int f) {
@@ -252,13 +270,7 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
 
 int drawCheckPointLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int f, int t,
                          int absorberCrest) {
-    std::vector<LevelEntry> e;
-    if (tideInUse(t)) e.push_back({condition.tideLevels[t], 1, TideLabel[static_cast<std::size_t>(t)]});
-    addCheckPoints(e, k < 0 ? -1 : k, f, false);
-    addUnlabelled(e, WorkingPressureTopLevel);
-    addUnlabelled(e, WallBottomLevel);
-    if (absorberCrest == 1) e.push_back({waveConditions.absorberCrestOrDLevel, 3, "消波工天端"});
-    addMarkedLevels(e);
+    std::vector<LevelEntry> e = checkPointLevelEntries(k, f, t, absorberCrest);
     int longest = 0;
     for (const LevelEntry& entry : e) longest = std::max(longest, platform::cp932Width(entry.label));
     sortLevels(e);

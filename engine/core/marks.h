@@ -22,6 +22,9 @@ bool caseLevelRange(int k, int c, double caseLevel, int f, double& low, double& 
 // the marked levels. Returns 0.
 int drawCheckPointLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int f, int t,
                          int absorberCrest);
+// The lowest and highest level that drawCheckPointLevels with the same arguments marks, taken
+// into `low` and `high`; false when it marks none.
+bool checkPointLevelRange(int k, int f, int t, int absorberCrest, double& low, double& high);
 // The water-level symbol with its apex at (x, y).
 void drawLevelSymbol(FigureList& fig, int x, int y);
 // Horizontal dimension line of point set 0 (above the section) or 1 (below). Returns -1

@@ -1,5 +1,6 @@
 #include "engine/water/wave_figures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -387,7 +388,12 @@ int writeFigureList(int mode) {
             const int xMarks = width + (s ? 2600 : 1650), xB = width + 1600;
             const int n = pointCount();
             const bool noUplift = n == 0 || r.uplift[static_cast<std::size_t>(n - 1)].partCount == 0;
-            const int height = noUplift ? (fr.h + 300) / 100 : (fr.h + (s ? 600 : 700)) / 100;
+            int height = noUplift ? (fr.h + 300) / 100 : (fr.h + (s ? 600 : 700)) / 100;
+            // A level below the diagrams' bottom (a wall standing above its water) is drawn
+            // within the figure, its symbol and a row of air under it.
+            double low = 1e300, high = -1e300;
+            if (checkPointLevelRange(-1, d, t, r.front.hasRegions, low, high))
+                height = std::max(height, (fr.h - tr((low - fr.bottom) * fr.sc) + 100 + 99) / 100);
             f.beginFigure(cformat("HZU%02d.PZK", {index}), height);
             // Its free texts stand inside the width of a report's figure and its height.
             f.placeFreeTexts({0, 0, double(figure_geometry::kFigureWidthUnits), height * 100.0});
