@@ -556,10 +556,14 @@ TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindC
 // by more than a step (close tide, case and check-point levels): its text's foot met its own
 // leader's bend, and the text went off on a last-resort leader of 460 to 860 units (design 9's
 // FDVA02 " L.W.L.  +0.000", design 29's FDVA01 and FDVA02, design 72's weight figures and
-// FDVA, design 141's tsunami buoyancy figure "  a点    -2.000"). Every figure of those kinds
-// keeps every rule, labels held near what they name too.
+// FDVA, design 141's tsunami buoyancy figure "  a点    -2.000"); a case level's text wider
+// than the text above, under the lowest bar of that level's symbol, went off on a leader of
+// 420 to 450 units (seed 2 design 259, seed 3 design 167: " 転倒(波浪)用   +2.600"). Every
+// figure of those kinds keeps every rule, labels held near what they name too.
 TEST(FigureSweep, TheLevelTextsOfLevelsPushedDownTheColumnStayOnTheirLeaders) {
     expectKindClear(117, {9, 29, 72}, "FURYOKUA FDVA", true);
+    expectKindClear(2, {259}, "FURYOKUA FDVA", true);
+    expectKindClear(3, {167}, "FURYOKUA FDVA", true);
     expectKindClear(117, {72}, "JIJYU BDV", true);
     expectKindClear(117, {141}, "FURYOKUD FDVDB", true);
 }
@@ -576,9 +580,13 @@ TEST(FigureSweep, TheValuesOfACrowdedChainStayNearTheirDimensions) {
 
 // A design of the sweep's seed whose block wall stands above its water (its bottom at +3.5 m,
 // M.W.L. +1.1 m): the wave-pressure figure's height left the level's line and symbol below it,
-// over the page's table, and its text on a leader of 403 units from inside the figure. Every
-// wave-pressure figure of it keeps every rule, labels held near what they name too.
-TEST(FigureSweep, TheWavePressureFigureHoldsALevelBelowTheWall) { expectKindClear(117, {8}, "HAATSU HZU", true); }
+// over the page's table, and its text on a leader of 403 units from inside the figure (seed 2
+// design 189, a wall from +2.5 m: H.W.L. and L.W.L. on leaders of 456 and 698). Every
+// wave-pressure figure of them keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheWavePressureFigureHoldsALevelBelowTheWall) {
+    expectKindClear(117, {8}, "HAATSU HZU", true);
+    expectKindClear(2, {189}, "HAATSU HZU", true);
+}
 
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.

@@ -194,6 +194,10 @@ bool levelRange(const std::vector<LevelEntry>& e, double& low, double& high) {
     return !e.empty();
 }
 
+// The pen of a level's lines, and the air its text keeps off them.
+constexpr int kLevelLinePen = 2;
+constexpr double kLevelTextAir = 0.5;
+
 // A level's text as a free text of the level's group, naming its leader (from the column to
 // the leader's end at the level's line): it moves off its line where another text or a line
 // not its own stands over it.
@@ -205,21 +209,22 @@ void freeLevelText(FigureList& fig, int x, int y, const std::string& text, int l
     // comes 4 below the lines of the symbol above it, and a text pushed down ends 4 across
     // from its leader's bend: half a unit of air besides the pens.
     t.mayTouchOwnLines = false;
-    t.lineRoom = 0.5;
+    t.lineRoom = kLevelTextAir;
     fig.freeText(std::move(t));
 }
 
 // How far left of the column's bends a level text whose foot stands at `foot` moves: a bend
-// runs from (x - 30, Y) down to (x - 60, Ys), and a text pushed down one step ends 30 x 12 / 96
-// across from its own bend at its foot, its pens and a little air; a steeper bend (the level
-// pushed further, or a lower level's bend reaching up past the foot) passes nearer, and the
-// text keeps that room from it.
+// runs from (x - 30, Y) down to (x - 60, Ys); the text's box, grown by a level line's pen and
+// the text's air, keeps off it. A text pushed down one step just does so at the column's
+// x - 60; a steeper bend (the level pushed further, or a lower level's reaching up past the
+// foot) or a foot nearer the line passes nearer.
 int bendRoom(const std::vector<std::pair<int, int>>& at, int x, int foot) {
-    constexpr double kRoom = 30.0 * 12 / 96;
+    const double room = figure_geometry::halfPen(kLevelLinePen) + kLevelTextAir;
+    const double y = foot + room;
     double right = x - 60;
     for (const auto& [Y, Ys] : at)
-        if (Y < foot && foot < Ys) right = std::min(right, x - 30 - 30.0 * (foot - Y) / (Ys - Y) - kRoom);
-    return static_cast<int>(std::ceil(x - 60 - right));
+        if (Y < y && y < Ys) right = std::min(right, x - 30 - 30.0 * (y - Y) / (Ys - Y) - room);
+    return static_cast<int>(std::ceil(x - 60 - right - 1e-9));
 }
 
 }  // namespace
@@ -246,6 +251,8 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
         p = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
         at.emplace_back(Y, p);
     }
+    bool symbolAbove = false;   // the level above has a symbol, its apex at (symbolX, symbolY)
+    int symbolX = 0, symbolY = 0;
     for (std::size_t i = 0; i < e.size(); ++i) {
         const LevelEntry& entry = e[i];
         const auto [Y, Ys] = at[i];
@@ -261,9 +268,16 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
             fig.line(x - 30, Y, x - 60, Ys, 0, 2);
             fig.line(x - 60, Ys, xE, Ys, 0, 2);
         }
-        freeLevelText(fig, x - 60 - (T / 2) * b - bendRoom(at, x, Ys - T / 5), Ys - T / 5, text, x - 60, Ys, xE);
+        // A text wider than the one above reaches under the lowest bar of that level's symbol
+        // (20 either side of its apex, 30 below its line): it drops below the bar, 3 units
+        // (a pen and a half unit of air) off it and off its own line, which a step of 96 leaves.
+        int foot = Ys - T / 5;
+        const int left = x - 60 - (T / 2) * b;
+        if (symbolAbove && left < symbolX + 20 + 3 && foot - T < symbolY + 30 + 3) foot = symbolY + 30 + 3 + T;
+        freeLevelText(fig, left - bendRoom(at, x, foot), foot, text, x - 60, Ys, xE);
         if (entry.kind == 1) drawLevelSymbol(fig, xE + 90, Ys);
         fig.endGroup();
+        symbolAbove = entry.kind == 1, symbolX = xE + 90, symbolY = Ys;
     }
     return 0;
 }
