@@ -588,6 +588,19 @@ TEST(FigureSweep, TheWavePressureFigureHoldsALevelBelowTheWall) {
     expectKindClear(2, {189}, "HAATSU HZU", true);
 }
 
+// Designs whose wave-pressure figures went off on leaders of 480 to 690 units: a front pressure
+// value stacked far below its corner, its leader's steep bend through the value's end (seed 1
+// design 463, seed 3 design 261, seed 4 designs 101, 296 and 486), and the uplift values of
+// four check points' diagrams lying close over each other, upright beside their front (the
+// sweep's design 182). Every wave-pressure figure of them keeps every rule, labels held near
+// what they name too.
+TEST(FigureSweep, TheWavePressureValuesOfStackedCornersStayNearThem) {
+    expectKindClear(117, {182}, "HAATSU HZU", true);
+    expectKindClear(1, {463}, "HAATSU HZU", true);
+    expectKindClear(3, {261}, "HAATSU HZU", true);
+    expectKindClear(4, {101, 296, 486}, "HAATSU HZU", true);
+}
+
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
 TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {

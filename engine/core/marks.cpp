@@ -214,20 +214,24 @@ void freeLevelText(FigureList& fig, int x, int y, const std::string& text, int l
 }
 
 // How far left of the column's bends a level text whose foot stands at `foot` moves: a bend
-// runs from (x - 30, Y) down to (x - 60, Ys); the text's box, grown by a level line's pen and
-// the text's air, keeps off it. A text pushed down one step just does so at the column's
-// x - 60; a steeper bend (the level pushed further, or a lower level's reaching up past the
-// foot) or a foot nearer the line passes nearer.
+// runs from (x - 30, Y) down to (x - 60, Ys). A text pushed down one step just keeps off its
+// own at the column's x - 60; a steeper bend (the level pushed further, or a lower level's
+// reaching up past the foot) or a foot nearer the line passes nearer.
 int bendRoom(const std::vector<std::pair<int, int>>& at, int x, int foot) {
     const double room = figure_geometry::halfPen(kLevelLinePen) + kLevelTextAir;
-    const double y = foot + room;
-    double right = x - 60;
-    for (const auto& [Y, Ys] : at)
-        if (Y < y && y < Ys) right = std::min(right, x - 30 - 30.0 * (y - Y) / (Ys - Y) - room);
-    return static_cast<int>(std::ceil(x - 60 - right - 1e-9));
+    int shift = 0;
+    for (const auto& [Y, Ys] : at) shift = std::max(shift, leftOfBend(x - 60, foot, room, x - 30, Y, x - 60, Ys));
+    return shift;
 }
 
 }  // namespace
+
+int leftOfBend(int right, int foot, double room, int x1, int y1, int x2, int y2) {
+    const double y = foot + room;
+    if (!(y1 < y && y < y2) || x2 >= x1) return 0;
+    const double bendX = x1 - (x1 - x2) * (y - y1) / (y2 - y1);
+    return std::max(0, static_cast<int>(std::ceil(right + room - bendX - 1e-9)));
+}
 
 bool caseLevelRange(int k, int c, double caseLevel, int f, double& low, double& high) {
     return levelRange(caseLevelEntries(k, c, caseLevel, f), low, high);

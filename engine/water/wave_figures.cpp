@@ -155,8 +155,14 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
         const std::string unit = " kN/m\\U2";
         const int textX = back ? xd + 60 : xd - 420;
         // A pressure's value stands on its leader, which it names.
-        const auto value = [&](int y, double pressure, int fromX, int fromY, int lineY) {
-            figure_geometry::FreeText free = figure_geometry::freeTextAt(textX, y, 60, cformat("%7.3f", {pressure}) + unit);
+        // A value stacked below its corner keeps off its leader's bend (the front's runs down
+        // and left to the value's end).
+        const auto value = [&](int y, double pressure, int fromX, int fromY, int lineY, int bendTop) {
+            const std::string text = cformat("%7.3f", {pressure}) + unit;
+            const int shift = back ? 0
+                                   : leftOfBend(textX + figure_geometry::textLength(text, 60), y, figure_geometry::halfPen(1) + 1,
+                                                xd, bendTop, xd - 30, lineY);
+            figure_geometry::FreeText free = figure_geometry::freeTextAt(textX - shift, y, 60, text);
             free.names = {{double(fromX), double(fromY), double(xd + sign * 450), double(lineY)}};
             free.family = kPressureValues;
             free.mayTouchOwnLines = false;
@@ -168,11 +174,11 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
             f.line(x1 + sign * 30, y1, xd, y1, 0, 1);
             f.line(xd, y1, xd + sign * 30, y1, 0, 1);
             f.line(xd + sign * 30, y1, xd + sign * 450, y1, 0, 1);
-            value(y1 - 12, pt, xd + sign * 30, y1, y1);
+            value(y1 - 12, pt, xd + sign * 30, y1, y1, y1);
             f.endGroup();
             lastLabelY = y1 - 12;
         } else if (pt != p.segments[static_cast<std::size_t>(i - 1)].bottomPressure) {
-            value(lastElbow + 72, pt, xd + sign * 30, lastElbow + 84, lastElbow + 84);
+            value(lastElbow + 72, pt, xd + sign * 30, lastElbow + 84, lastElbow + 84, lastElbow + 84);
             lastLabelY = lastElbow + 72;
         }
         int start = x2 + sign * 30;
@@ -183,7 +189,7 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
         f.line(start, y2, xd, y2, 0, 1);
         f.line(xd, y2, xd + sign * 30, elbow, 0, 1);
         f.line(xd + sign * 30, elbow, xd + sign * 450, elbow, 0, 1);
-        value(elbow - 12, pb, xd + sign * 30, elbow, elbow);
+        value(elbow - 12, pb, xd + sign * 30, elbow, elbow, y2);
         f.endGroup();
         lastLabelY = elbow;
         lastElbow = elbow;
@@ -258,6 +264,9 @@ void upliftValue(FigureList& f, int x, int y, const std::string& text, int corne
     figure_geometry::FreeText free = figure_geometry::freeTextAt(x, y, 50, text, 90);
     free.names = {{double(cornerX), double(cornerY), double(cornerX), double(cornerY)}};
     free.family = kPressureValues;
+    // Where the uplift diagrams of several check points lie close over each other, an upright
+    // value finds no room beside their front: it may stand level by its corner, below them.
+    free.searchFrom = {{{x, y + 60}, 0, false}};
     f.freeText(std::move(free));
 }
 
