@@ -601,6 +601,13 @@ TEST(FigureSweep, TheWavePressureValuesOfStackedCornersStayNearThem) {
     expectKindClear(4, {101, 296, 486}, "HAATSU HZU", true);
 }
 
+// A design of another seed whose back-fill figures' resistance "Pp'= 1133.061(4890.690)" (and
+// Pa') found no clear place within its figure's own short leaders and went off below the figure
+// on a leader of 509 units along the wall's face (seed 13 design 329, a block wall on a 3 m mound
+// with back fill 5.5 m wide). Every back-fill figure of it keeps every rule, labels held near
+// what they name too.
+TEST(FigureSweep, TheBackFillResistanceStandsNearItsArrow) { expectKindClear(13, {329}, "URAGOME ZAN", true); }
+
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
 TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {
