@@ -260,13 +260,14 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
 }
 
 // A value of the uplift diagram, turned up beside the corner (x, y) it names.
-void upliftValue(FigureList& f, int x, int y, const std::string& text, int cornerX, int cornerY) {
+void upliftValue(FigureList& f, int x, int y, const std::string& text, int cornerX, int cornerY, bool crowded = false) {
     figure_geometry::FreeText free = figure_geometry::freeTextAt(x, y, 50, text, 90);
     free.names = {{double(cornerX), double(cornerY), double(cornerX), double(cornerY)}};
     free.family = kPressureValues;
-    // Where the uplift diagrams of several check points lie close over each other, an upright
-    // value finds no room beside their front: it may stand level by its corner, below them.
-    free.searchFrom = {{{x, y + 60}, 0, false}};
+    // Where the uplift diagrams of several check points lie close over each other (`crowded`:
+    // the value stepped aside from the one before), an upright value may find no room beside
+    // their front: it may stand level by its corner, below them.
+    if (crowded) free.searchFrom = {{{x, y + 60}, 0, false}};
     f.freeText(std::move(free));
 }
 
@@ -312,14 +313,15 @@ void drawUplift(FigureList& f, const WavePressureResult& r, const PressureDiagra
         const int y = yA2;
         const bool xNear = (x - 50 >= storedX - 50 && x - 50 <= storedX) || (x >= storedX - 50 && x <= storedX);
         const bool yNear = (y - w >= storedY - storedW && y - w <= storedY) || (y >= storedY - storedW && y <= storedY);
-        if (xNear && yNear) {
+        const bool crowded = xNear && yNear;
+        if (crowded) {
             x -= 55;
         } else {
             storedX = x;
             storedY = y;
             storedW = w;
         }
-        upliftValue(f, x, y, front, xA, yA2);
+        upliftValue(f, x, y, front, xA, yA2, crowded);
         if (std::fabs(p2) > 0.0001) {
             const std::string heel = cformat("%1.3f", {p2}) + unit;
             const int hw = (bytes(heel) - 2) * 25;
