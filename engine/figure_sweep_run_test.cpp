@@ -574,6 +574,62 @@ TEST(FigureSweep, TheFiniteLayerValuesBoxedInBetweenPanelsTakeAPlaceAnotherTextL
 // of that kind stands clear.
 TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 85, 87, 181, 185, 188}, "SKJKNS BLKSNP"); }
 
+// Designs of the sweep's seed whose section figures had a level pushed down the level column
+// by more than a step (close tide, case and check-point levels): its text's foot met its own
+// leader's bend, and the text went off on a last-resort leader of 460 to 860 units (design 9's
+// FDVA02 " L.W.L.  +0.000", design 29's FDVA01 and FDVA02, design 72's weight figures and
+// FDVA, design 141's tsunami buoyancy figure "  a点    -2.000"); a case level's text wider
+// than the text above, under the lowest bar of that level's symbol, went off on a leader of
+// 420 to 450 units (seed 2 design 259, seed 3 design 167: " 転倒(波浪)用   +2.600"). Every
+// figure of those kinds keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheLevelTextsOfLevelsPushedDownTheColumnStayOnTheirLeaders) {
+    expectKindClear(117, {9, 29, 72}, "FURYOKUA FDVA", true);
+    expectKindClear(2, {259}, "FURYOKUA FDVA", true);
+    expectKindClear(3, {167}, "FURYOKUA FDVA", true);
+    expectKindClear(117, {72}, "JIJYU BDV", true);
+    expectKindClear(117, {141}, "FURYOKUD FDVDB", true);
+}
+
+// A design of the sweep's seed whose upper dimension chain is crowded at one end (a 30 m caisson
+// whose last rooms are 1.575, 1 and 1 m between 0.2 m partitions): its crowded row slid
+// "0.200" and "1.000" 206 and 297 units along from their dimensions in the weight and buoyancy
+// figures. Every figure of those kinds keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheValuesOfACrowdedChainStayNearTheirDimensions) {
+    expectKindClear(117, {83}, "JIJYU BDV", true);
+    expectKindClear(117, {83}, "FURYOKUA FDVA", true);
+    expectKindClear(117, {83}, "FURYOKUA FDVA-ALL", true);
+}
+
+// A design of the sweep's seed whose block wall stands above its water (its bottom at +3.5 m,
+// M.W.L. +1.1 m): the wave-pressure figure's height left the level's line and symbol below it,
+// over the page's table, and its text on a leader of 403 units from inside the figure (seed 2
+// design 189, a wall from +2.5 m: H.W.L. and L.W.L. on leaders of 456 and 698). Every
+// wave-pressure figure of them keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheWavePressureFigureHoldsALevelBelowTheWall) {
+    expectKindClear(117, {8}, "HAATSU HZU", true);
+    expectKindClear(2, {189}, "HAATSU HZU", true);
+}
+
+// Designs whose wave-pressure figures went off on leaders of 480 to 690 units: a front pressure
+// value stacked far below its corner, its leader's steep bend through the value's end (seed 1
+// design 463, seed 3 design 261, seed 4 designs 101, 296 and 486), and the uplift values of
+// four check points' diagrams lying close over each other, upright beside their front (the
+// sweep's design 182). Every wave-pressure figure of them keeps every rule, labels held near
+// what they name too.
+TEST(FigureSweep, TheWavePressureValuesOfStackedCornersStayNearThem) {
+    expectKindClear(117, {182}, "HAATSU HZU", true);
+    expectKindClear(1, {463}, "HAATSU HZU", true);
+    expectKindClear(3, {261}, "HAATSU HZU", true);
+    expectKindClear(4, {101, 296, 486}, "HAATSU HZU", true);
+}
+
+// A design of another seed whose back-fill figures' resistance "Pp'= 1133.061(4890.690)" (and
+// Pa') found no clear place within its figure's own short leaders and went off below the figure
+// on a leader of 509 units along the wall's face (seed 13 design 329, a block wall on a 3 m mound
+// with back fill 5.5 m wide). Every back-fill figure of it keeps every rule, labels held near
+// what they name too.
+TEST(FigureSweep, TheBackFillResistanceStandsNearItsArrow) { expectKindClear(13, {329}, "URAGOME ZAN", true); }
+
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
 TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {

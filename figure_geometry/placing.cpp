@@ -771,6 +771,8 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
         double pl = 1e300, pt = 1e300, pr = -1e300, pb = -1e300;
         for (const Segment& sg : t.names)
             pl = std::min({pl, sg.ax, sg.bx}), pr = std::max({pr, sg.ax, sg.bx}), pt = std::min({pt, sg.ay, sg.by}), pb = std::max({pb, sg.ay, sg.by});
+        // A text whose leaders reach less than every family's looks that far first.
+        double leaderReach = t.leaderReach;
         auto found = [&](const Spot& origin, bool first, bool leadered) {
             const LabelArea from = labelArea(movedText(t.text, origin.at.x, origin.at.y, origin.angle));
             double wl, wt, wr, wb;
@@ -780,7 +782,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 const double gx = std::max({0.0, pl - (wr + dx), (wl + dx) - pr}), gy = std::max({0.0, pt - (wb + dy), (wt + dy) - pb});
                 return gx * gx + gy * gy <= t.reach * t.reach;
             };
-            const double limit = (leadered ? t.leaderReach + std::hypot(wr - wl, wb - wt) : t.reach) + spread;
+            const double limit = (leadered ? leaderReach + std::hypot(wr - wl, wb - wt) : t.reach) + spread;
             const double length = textLength(t.text.text, t.text.w);
             for (const auto& [dx, dy] : offsets) {
                 if (first && dx == 0 && dy == 0) continue;
@@ -789,14 +791,14 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 const bool near = t.names.empty() ? withinLength(dx, dy, t.reach)
                                                   : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
                 if (near == leadered) continue;
-                if (leadered && !withinLength(dx, dy, t.leaderReach + length)) continue;
+                if (leadered && !withinLength(dx, dy, leaderReach + length)) continue;
                 if (leadered && keptOff(t, area)) continue;
                 if (!clearIn(t, owner, area, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
                 if (!leadered && t.nearEnough && !t.nearEnough(area)) continue;
                 std::optional<LineRecord> leader;
                 if (leadered) {
                     leader = leaderTo(t, owner, area);
-                    if (leader && (!withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach) ||
+                    if (leader && (!withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, leaderReach) ||
                                    !leaderClear(t, owner, *leader)))
                         continue;
                 }
@@ -812,6 +814,16 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                     settle(p, owner, leaderOwner);
                     return p;
                 }
+        // Then, before the last resort (whose leader may be longer still), on a leader as long
+        // as every family's may be.
+        if (leaderReach < kLeaderReach) {
+            leaderReach = kLeaderReach;
+            for (std::size_t o = 0; o < origins.size(); ++o)
+                if (found(origins[o], o == 0, true)) {
+                    settle(p, owner, leaderOwner);
+                    return p;
+                }
+        }
     }
     // The last resort: along each of many directions from what it names, the first place that
     // stands clear (past the extent of everything drawn every place does), of those the

@@ -223,6 +223,14 @@ TEST(Placing, ATextWithNoRoomNearWhatItNamesTakesALeader) {
     EXPECT_EQ(kept[0].way, Placement::Leadered);
     EXPECT_EQ(kept[0].text.at, (Point{740, 690}));
     EXPECT_TRUE(kept[0].leader);
+    // A text whose own leaders reach 250 finds no clear place that near (above the lines the
+    // leader is 306 long, left of them 400 and more): before the last resort it takes the
+    // place 300 up, on a leader within every family's reach.
+    FreeText shortReach = t;
+    shortReach.leaderReach = 250;
+    const auto longer = placeTexts(records, {}, {{texts[0].record, shortReach}}, kSheet);
+    EXPECT_EQ(longer[0].way, Placement::Leadered);
+    EXPECT_EQ(longer[0].text.at, (Point{990, 690}));
 }
 
 TEST(Placing, ALeaderToAnAreaStartsWhereNoOtherTextCoversIt) {
