@@ -217,6 +217,31 @@ TEST_F(LeftoversFolder, WithoutLocksOnlyThisMachinesEndedRunsGo) {
     ::waitpid(alive, nullptr, 0);
 }
 
+// The child of a fork that writes (after its parent has written) names its files with its
+// own number: killed while writing, where the file system keeps no locks, its file goes with
+// the next run, as its parent still runs.
+TEST_F(LeftoversFolder, WithoutLocksAForkedWritersFileCarriesItsOwnNumber) {
+    pretendLocksUnsupported(true);
+    ASSERT_TRUE(writeTextLines(dir / "00HAKOU.PDT", {"the parent's page"}));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TextWriter w;
+        if (!w.openReplacing(dir / "00KsZu.PZA")) _exit(3);
+        w.line("figure");
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::string left;
+    for (const std::string& n : names(dir))
+        if (n.rfind(".kz~", 0) == 0) left = n;
+    EXPECT_EQ(left.rfind(".kz~" + std::to_string(child) + "~", 0), 0u) << left;
+    removeKilledRunLeftovers(dir);
+    EXPECT_EQ(names(dir), (std::set<std::string>{"00HAKOU.PDT", "data"}));
+}
+
 // A set of eight files in two folders (six that stand, two new), its commit killed at every
 // step, where the file system exchanges names and where it cannot: the next start of a
 // program in the folder finds every file of the last set, or every file of the new one, and
