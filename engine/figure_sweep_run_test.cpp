@@ -552,6 +552,13 @@ TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
 // of that kind stands clear.
 TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 85, 87, 181, 185, 188}, "SKJKNS BLKSNP"); }
 
+// Designs of the sweep's seed whose condition figures had the values of a crowded chain spread
+// along their row past other spans, up to 457 units from their own (designs 83 and 85: many
+// narrow rooms), and the levels below a wall standing above the low water level drawn under
+// the frame, their texts on leaders of 671 units (design 8): every figure of that kind keeps
+// every rule, its labels near what they name included.
+TEST(FigureSweep, TheConditionFiguresOfCrowdedChainsAndLowLevelsStandClear) { expectKindClear(117, {8, 83, 85}, "SKJKN KENTO", true); }
+
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
 TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {
