@@ -192,7 +192,7 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v, const std
     const int mid = (v.from + v.to) / 2, span = v.to - v.from;
     std::vector<std::array<double, 4>> fanned;
     if (!packed || !packed->leader)
-        for (const Fan& f : fans) fanned.push_back({f.l, f.t, f.r, f.b});
+        for (const Fan& f : fans) fanned.push_back({f.l - kValueRoom, f.t - kValueRoom, f.r + kValueRoom, f.b + kValueRoom});
     for (const auto& f : fanned) t.keepOff.push_back(f);
     t.moreSpots = [row, ruleSide, mid, span, fanned, size = v.size, text = v.text](std::vector<fg::Spot>& out) {
         const auto& further = furtherPlaces(row.tw, row.nearOff, span);
