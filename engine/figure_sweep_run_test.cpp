@@ -561,6 +561,18 @@ TEST(FigureSweep, TheDimensionDrawingsOfOverlappingRowsKeepTheirValuesNearTheirD
     expectKindClear(117, {0, 105}, "SKJKNS BLKSNP", true);
 }
 
+// Designs whose dimension drawings fanned a crowded row out about the middle of its values'
+// dimensions, its values far along the row from their own, their leaders so flat that each
+// passed the corner of the next value and the rest of the fan found no place (seed 4 design
+// 111: leaders through "0.200" and "1.378"; seed 11 design 142; seed 117 design 85: leaders of
+// 473 to 1 623 units, values off the frame): every figure of that kind keeps every rule, its
+// labels near what they name included.
+TEST(FigureSweep, TheDimensionDrawingsFanEachValueNearItsOwnDimension) {
+    expectKindClear(4, {111}, "SKJKNS BLKSNP", true);
+    expectKindClear(11, {142}, "SKJKNS BLKSNP", true);
+    expectKindClear(117, {85}, "SKJKNS BLKSNP", true);
+}
+
 // Designs of the sweep's seed whose condition figures had the values of a crowded chain spread
 // along their row past other spans, up to 457 units from their own (designs 83 and 85: many
 // narrow rooms), and the levels below a wall standing above the low water level drawn under

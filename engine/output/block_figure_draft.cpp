@@ -322,7 +322,7 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
             next = u + a.tw + kFanGap;
         }
         // The fan: beyond the rule's rows of the rows on its line, each value turned across the
-        // line, side by side in the order of their dimensions about their middle, inside the
+        // line, side by side in the order of their dimensions, each near its own, inside the
         // figure's bounds.
         std::stable_sort(fan.begin(), fan.end(), byMiddle);
         int blo, bhi;
@@ -331,14 +331,26 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
         const int n = static_cast<int>(fan.size());
         const int width = n * pitch - kFanGap;
         if (n == 0 || width > bhi - blo) continue;
-        double centre = 0;
-        for (const Along& a : fan) centre += a.mid;
-        centre /= n;
-        const int start = std::clamp(static_cast<int>(std::lround(centre - width / 2.0)), blo, bhi - width);
+        // Each value as near over its own dimension as the ones before it leave it, and short of
+        // the bounds by the ones after it: its leader slants no further than that needs.
+        std::vector<int> at(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const Along& a = fan[static_cast<std::size_t>(k)];
+            const int wish = std::clamp(a.mid - size / 2, blo, bhi - size);
+            at[static_cast<std::size_t>(k)] = k == 0 ? wish : std::max(wish, at[static_cast<std::size_t>(k - 1)] + pitch);
+        }
+        // Where they overrun the row's room at its end, they give back half of that toward its
+        // start, so that the furthest of either end slants no more than the other.
+        const int excess = std::max(0, at.back() + size - hi);
+        const int end = std::min(bhi, hi + excess / 2);
+        for (int k = n; k-- > 0;)
+            at[static_cast<std::size_t>(k)] = std::min(at[static_cast<std::size_t>(k)], k + 1 == n ? end - size : at[static_cast<std::size_t>(k + 1)] - pitch);
+        for (int k = 0; k < n; ++k)
+            at[static_cast<std::size_t>(k)] = std::max(at[static_cast<std::size_t>(k)], k == 0 ? blo : at[static_cast<std::size_t>(k - 1)] + pitch);
         // Beyond the rule's rows of the rows on its line, and beyond every other chain on its
         // side along the fan's stretch (their lines and their values' rows) short of the next
         // view there.
-        const int f0 = std::min(a0, start), f1 = std::max(a1, start + width);
+        const int f0 = std::min(a0, at.front()), f1 = std::max(a1, at.back() + size);
         double open = 1e300;
         for (const auto& b : views_) {
             const double l0 = up ? b[1] : b[0], l1 = up ? b[3] : b[2], near = up ? b[0] : b[1], far = up ? b[2] : b[3];
@@ -355,7 +367,7 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
         int far = 0;
         for (int k = 0; k < n; ++k) {
             const Along& a = fan[static_cast<std::size_t>(k)];
-            const int c0 = start + k * pitch;   // its start along the row
+            const int c0 = at[static_cast<std::size_t>(k)];   // its start along the row
             far = std::max(far, depth + a.tw);
             fg::Spot spot;
             spot.leader = true;
@@ -379,7 +391,7 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
             }
         }
         // The stretch the fan takes: free texts standing there go out beyond it.
-        const double s0 = start - kFanGap, s1 = start + width + kFanGap;
+        const double s0 = at.front() - kFanGap, s1 = at.back() + size + kFanGap;
         const double g0 = first.line + outward * depth, g1 = first.line + outward * (far + kFanGap);
         const double c0 = std::min(g0, g1), c1 = std::max(g0, g1);
         out.fans.push_back({up ? c0 : s0, up ? s0 : c0, up ? c1 : s1, up ? s1 : c1, up, outward});
