@@ -176,6 +176,8 @@ protected:
         }
         return out;
     }
+    // How long the leader of the free text `t` (of role `role`) may be.
+    virtual double leaderReachOf(const viewer::TextRecord&, const figure_geometry::RecordRole&) const { return kLeaderReach; }
     // With `nearest`, also each that stands nearer to what another of its family names.
     std::vector<std::string> rolesFarLabels(bool nearest) const {
         const std::vector<figure_geometry::RecordRole>& r_ = *roles_;
@@ -191,7 +193,7 @@ protected:
                 const auto* leader = std::get_if<viewer::LineRecord>(&f_.records[k]);
                 if (r_[k].kind != RecordRole::Leader || r_[k].text != static_cast<int>(i) || !leader) continue;
                 const double length = std::hypot(leader->b.x - leader->a.x, leader->b.y - leader->a.y);
-                if (length > kLeaderReach)
+                if (length > leaderReachOf(*t, role))
                     out.push_back(name + " stands on a leader " + std::to_string(static_cast<int>(length)) + " units long");
                 // Measured from the leader's far end.
                 double l, tp, r, b;
@@ -463,6 +465,23 @@ private:
     const std::vector<figure_geometry::RecordRole>& r_;
 };
 
+// The dimension drawings of blocks: a value turned across its own dimension (upright along a
+// level one, level along an upright one), as a crowded row fans its values out, may stand on a
+// leader of figure_geometry::kFanValueReach; every other free text as far as any figure's.
+class BlockFigureOwnership : public FigureOwnership {
+public:
+    using FigureOwnership::FigureOwnership;
+
+protected:
+    double leaderReachOf(const viewer::TextRecord& t, const figure_geometry::RecordRole& role) const override {
+        if (role.names.size() != 1) return kLeaderReach;
+        const figure_geometry::Segment& s = role.names.front();
+        const bool level = s.ay == s.by && s.ax != s.bx, upright = s.ax == s.bx && s.ay != s.by;
+        const bool across = (level && t.angle == 90) || (upright && t.angle == 0);
+        return across ? figure_geometry::kFanValueReach : kLeaderReach;
+    }
+};
+
 // ---- The check of a figure ------------------------------------------------------------------------
 
 struct FigureFaults {
@@ -534,6 +553,7 @@ inline std::unique_ptr<FigureOwnership> ownershipOf(const std::string& kind, con
         if (!r) return nullptr;
         return std::make_unique<RolesOwnership>(f, *r);
     }
+    if (kind == "SKJKNS BLKSNP") return std::make_unique<BlockFigureOwnership>(f, roles.of(list, f));
     return std::make_unique<FigureOwnership>(f, roles.of(list, f));
 }
 

@@ -630,6 +630,34 @@ TEST(FigureSweep, TheWavePressureValuesOfStackedCornersStayNearThem) {
 // what they name too.
 TEST(FigureSweep, TheBackFillResistanceStandsNearItsArrow) { expectKindClear(13, {329}, "URAGOME ZAN", true); }
 
+// Designs of the sweep's seed whose dimension drawings had an inner upper chain that its rows
+// hold side by side but whose values overlap where the rule puts them (design 0: "2.132" and
+// "2.482" off into the section on leaders of 450 units; design 105: "1.594" and "1.592" on
+// leaders of 778 and 1 595): every figure of that kind keeps every rule, its labels near what
+// they name included.
+TEST(FigureSweep, TheDimensionDrawingsOfOverlappingRowsKeepTheirValuesNearTheirDimensions) {
+    expectKindClear(117, {0, 105}, "SKJKNS BLKSNP", true);
+}
+
+// Designs whose dimension drawings fanned a crowded row out about the middle of its values'
+// dimensions, its values far along the row from their own, their leaders so flat that each
+// passed the corner of the next value and the rest of the fan found no place (seed 4 design
+// 111: leaders through "0.200" and "1.378"; seed 11 design 142; seed 117 design 85: leaders of
+// 473 to 1 623 units, values off the frame): every figure of that kind keeps every rule, its
+// labels near what they name included.
+TEST(FigureSweep, TheDimensionDrawingsFanEachValueNearItsOwnDimension) {
+    expectKindClear(4, {111}, "SKJKNS BLKSNP", true);
+    expectKindClear(11, {142}, "SKJKNS BLKSNP", true);
+    expectKindClear(117, {85}, "SKJKNS BLKSNP", true);
+}
+
+// Designs of the sweep's seed whose condition figures had the values of a crowded chain spread
+// along their row past other spans, up to 457 units from their own (designs 83 and 85: many
+// narrow rooms), and the levels below a wall standing above the low water level drawn under
+// the frame, their texts on leaders of 671 units (design 8): every figure of that kind keeps
+// every rule, its labels near what they name included.
+TEST(FigureSweep, TheConditionFiguresOfCrowdedChainsAndLowLevelsStandClear) { expectKindClear(117, {8, 83, 85}, "SKJKN KENTO", true); }
+
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
 TEST(FigureSweep, TheAnchorsNameStandsBesideItsAnchor) {
@@ -845,6 +873,43 @@ TEST(FigureSweep, TheRolesChecksFindLabelsAwayFromWhatTheyName) {
     EXPECT_NE(all.find("\"1.000\" stands nearer to what \"2.000\" names (20 units) than to what it names (80)"), std::string::npos) << all;
     EXPECT_NE(all.find("\"2.000\" stands 200 units from what it names"), std::string::npos) << all;
     EXPECT_NE(all.find("\"3.000\" stands on a leader 803 units long"), std::string::npos) << all;
+}
+
+// The check of the dimension drawings, on a figure drawn by hand: a value turned across its
+// level dimension (as a crowded row's fan stands) may stand on a leader as long as a fan's
+// values may (figure_geometry::kFanValueReach, 800), a level value only as long as any label's
+// (400). Turned 90°, a value's box lies left of its anchor and above it.
+TEST(FigureSweep, TheBlockFigureChecksLetOnlyAFannedValueReachTheFansDepth) {
+    using figure_geometry::RecordRole;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}; };
+    auto text = [](int x, int y, const char* t, int angle) { return viewer::TextRecord{{x, y}, 50, 50, angle, 0, t}; };
+    viewer::Figure f;
+    f.name = "BLKSNP00.PZK";
+    f.records = {
+        line(1000, 1000, 1200, 1000),     // 0: the dimension's line
+        text(1100, 1700, "1.000", 90),    // 1: turned, x 1050..1100, y 1575..1700
+        line(1100, 1000, 1075, 1573),     // 2: its leader, hypot(25, 573) = 573 long
+        text(1500, 1700, "2.000", 0),     // 3: level, x 1500..1625, y 1650..1700
+        line(1200, 1000, 1510, 1648),     // 4: its leader, hypot(310, 648) = 718 long
+        text(1000, 2000, "3.000", 90),    // 5: turned, x 950..1000, y 1875..2000
+        line(1000, 1000, 975, 1873),      // 6: its leader, hypot(25, 873) = 873 long
+    };
+    figure_geometry::FigureRoles roles;
+    roles.roles.resize(f.records.size());
+    for (const int i : {1, 3, 5}) {
+        roles.roles[static_cast<std::size_t>(i)].kind = RecordRole::Free;
+        roles.roles[static_cast<std::size_t>(i)].names = {{1000, 1000, 1200, 1000}};
+        roles.roles[static_cast<std::size_t>(i)].family = 1;
+        roles.roles[static_cast<std::size_t>(i + 1)].kind = RecordRole::Leader;
+        roles.roles[static_cast<std::size_t>(i + 1)].text = i;
+    }
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::BlockFigureOwnership(f, &roles), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    EXPECT_EQ(faults.far, 2) << all;
+    EXPECT_NE(all.find("\"2.000\" stands on a leader 718 units long"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"3.000\" stands on a leader 873 units long"), std::string::npos) << all;
 }
 
 // The default check of a figure kind, where the run tells what each record is: each free text

@@ -83,6 +83,13 @@ inline constexpr double kReactionLabelReach = kChainValueReach;
 // letters): as far as a chain's values, the parts they name standing as far apart as a
 // figure's views and rows.
 inline constexpr double kLeaderReach = kChainValueReach;
+// The values a crowded row of a chain fans out (turned across its line, side by side beyond the
+// rule's rows, or beyond another chain lying on that side): as far as a chain's values beyond
+// the fan's depth, and that depth at most as far again. Nearer, a row of more values than its
+// width holds has no room for them clear of each other's leaders; the fan keeps their order,
+// so each leader still runs from its own dimension to its own value, crossing none of the
+// others, and every other rule of a leader holds for it.
+inline constexpr double kFanValueReach = 2 * kChainValueReach;
 // How far a text may stand from what it names without a leader (the gap between its box and
 // the part), every family: two heights of a usual text, where it still reads at a glance as
 // that part's and not a neighbour's.

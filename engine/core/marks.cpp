@@ -10,6 +10,7 @@
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
+#include "figure_geometry/geometry.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -113,8 +114,12 @@ bool tideInUse(int t) { return t >= 0 && t < kTideCount && condition.tideInUse[t
 
 // A dimension's value as a free text naming its span (from a to b), with the places of its
 // form after its own: `others` (the other row or column at the same place along the line).
+// Where the chain's rule spreads it along its row off its own span (a crowded row), it does
+// not stay there nor go to `others`: it goes over its span in either row (`over`) where that
+// is clear, else to the nearest clear place near its span (nearer it than any other span of
+// the chain), else on a leader from it.
 void freeDimensionText(FigureList& fig, int x, int y, const std::string& text, int angle, figure_geometry::Segment span,
-                       std::initializer_list<figure_geometry::Point> others) {
+                       std::initializer_list<figure_geometry::Point> others, std::initializer_list<figure_geometry::Point> over = {}) {
     figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 50, text, angle);
     t.names = {span};
     t.family = kDimensionValues;
@@ -122,12 +127,11 @@ void freeDimensionText(FigureList& fig, int x, int y, const std::string& text, i
     // off the ticks).
     t.mayTouchOwnLines = false;
     t.lineRoom = 2;
-    // A value that its crowded row slides along beyond the reach of its dimension neither
-    // stays there nor takes the other row there: it would be read with another dimension's
-    // span; it takes the nearest clear place near its own.
-    t.mayStayAtWish = figure_geometry::gapToPart(figure_geometry::labelArea(t.text), t.names) <= t.reach;
-    if (t.mayStayAtWish)
-        for (const figure_geometry::Point p : others) t.spots.push_back({p, angle, false});
+    const int length = figure_geometry::textLength(text, 50);
+    const bool overSpan = angle == 90 ? y - length < std::max(span.ay, span.by) && y > std::min(span.ay, span.by)
+                                      : x < std::max(span.ax, span.bx) && x + length > std::min(span.ax, span.bx);
+    if (!overSpan) t.mayStayAtWish = false;
+    for (const figure_geometry::Point p : overSpan ? others : over) t.spots.push_back({p, angle, false});
     fig.freeText(std::move(t));
 }
 
@@ -360,8 +364,9 @@ int drawHorizontalDimension(FigureList& fig, int set, int x0, int y0, double s, 
             xt = row1End + 25;
             row1End = xt + 2 * h;
         }
+        const int centred = (last + Xb) / 2 - h;
         freeDimensionText(fig, xt, y, text, 0, {double(last), double(Yd), double(Xb), double(Yd)},
-                          {{xt, y == row1Y ? row2Y : row1Y}});
+                          {{xt, y == row1Y ? row2Y : row1Y}}, {{centred, row1Y}, {centred, row2Y}});
         fig.endGroup();
         last = Xb;
         lastX = xs[i];
@@ -416,8 +421,9 @@ int drawVerticalDimension(FigureList& fig, int set, int x0, int y0, double s, do
             yt = col1End - 25;
             col1End = yt - 2 * h;
         }
+        const int centred = (last + Yb) / 2 + h;
         freeDimensionText(fig, x, yt, text, 90, {double(Xd), double(last), double(Xd), double(Yb)},
-                          {{x == col1X ? col2X : col1X, yt}});
+                          {{x == col1X ? col2X : col1X, yt}}, {{col1X, centred}, {col2X, centred}});
         fig.endGroup();
         last = Yb;
     }
