@@ -351,10 +351,11 @@ bool strokeBox(const FigureRecord& record, double unitsPerMm, double& l, double&
 struct Placer::Deferred {
     const std::vector<FigureRecord>* records = nullptr;
     // A grid of cells over the boxes of the deferred records, and of each cell the records whose
-    // box meets it: cell k's are order[start[k]] to order[start[k + 1]].
+    // box meets it: cell k's are order[start[k]] to order[start[k + 1]], of which those not
+    // yet taken stand first, up to order[end[k]].
     double x0 = 0, y0 = 0, cell = 1;
     int columns = 0, rows = 0;
-    std::vector<int> start, order;
+    std::vector<int> start, end, order;
     std::vector<char> cellTaken, taken;   // a cell's records in the scene; a record's
     std::size_t left = 0;                 // the records not yet taken
     // The records' boxes and the cells' next places while the grid is made.
@@ -428,6 +429,7 @@ void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<i
     fill.assign(d->start.begin(), d->start.end() - 1);
     for (std::size_t i = 0; i < records.size(); ++i)
         if (!d->taken[i]) eachCell(i, [&](std::size_t k) { d->order[static_cast<std::size_t>(fill[k]++)] = static_cast<int>(i); });
+    d->end.assign(d->start.begin() + 1, d->start.end());
     deferred_ = std::move(d);
 }
 
@@ -439,14 +441,24 @@ void Placer::need(double l, double t, double r, double b) const {
         for (int cx = c0; cx <= c1; ++cx) {
             const std::size_t k = static_cast<std::size_t>(cy) * d->columns + cx;
             if (d->cellTaken[k]) continue;
-            d->cellTaken[k] = 1;
-            for (int at = d->start[k]; at < d->start[k + 1]; ++at) {
-                const auto i = static_cast<std::size_t>(d->order[static_cast<std::size_t>(at)]);
-                if (d->taken[i]) continue;
-                d->taken[i] = 1;
+            // Only the records whose box meets the box: a scene of fewer items answers every
+            // question after this one sooner. Those left stay first in the cell's list.
+            int kept = d->start[k];
+            for (int at = d->start[k]; at < d->end[k]; ++at) {
+                const int i = d->order[static_cast<std::size_t>(at)];
+                const auto u = static_cast<std::size_t>(i);
+                if (d->taken[u]) continue;
+                const auto& [bl, bt, br, bb] = d->boxes[u];
+                if (br < l || bl > r || bb < t || bt > b) {
+                    d->order[static_cast<std::size_t>(kept++)] = i;
+                    continue;
+                }
+                d->taken[u] = 1;
                 --d->left;
-                addToScene((*d->records)[i], static_cast<int>(i));
+                addToScene((*d->records)[u], i);
             }
+            d->end[k] = kept;
+            if (kept == d->start[k]) d->cellTaken[k] = 1;
         }
 }
 
