@@ -174,6 +174,30 @@ double gapToPart(const LabelArea& area, const Part& part) {
     return best;
 }
 
+namespace {
+
+// Whether gapToPart(area, part) <= reach, by the first segment within it: of the others none
+// is measured whose upright box lies off the area's box by more than the reach (and a unit
+// for the rounding of the points on a segment), which is no nearer than its box.
+bool partWithin(const LabelArea& area, const Part& part, double reach) {
+    double l, t, r, b;
+    area.bounds(l, t, r, b);
+    if (ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
+                         insideRing(part, l, b) || insideRing(part, r, b)))
+        return 0 <= reach;
+    const double far = reach + 1;
+    Corner at;
+    for (const Segment& s : part) {
+        const double gx = std::max({0.0, std::min(s.ax, s.bx) - r, l - std::max(s.ax, s.bx)});
+        const double gy = std::max({0.0, std::min(s.ay, s.by) - b, t - std::max(s.ay, s.by)});
+        if (gx > far || gy > far || gx * gx + gy * gy > far * far) continue;
+        if (segmentToBox(s, l, t, r, b, at) <= reach) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Corner nearestOnPart(const LabelArea& area, const Part& part) {
     // A leader to an area starts inside it, at the middle of its corners.
     if (ringOf(part)) {
@@ -758,7 +782,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 if (!t.names.empty() && double(dx) * dx + double(dy) * dy > limit * limit) break;
                 const LabelArea area = from.movedTo(origin.at.x + dx, origin.at.y + dy);
                 const bool near = t.names.empty() ? withinLength(dx, dy, t.reach)
-                                                  : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
+                                                  : nearPart(dx, dy) && partWithin(area, t.names, t.reach);
                 if (near == leadered) continue;
                 if (leadered && !withinLength(dx, dy, t.leaderReach + length)) continue;
                 if (leadered && keptOff(t, area)) continue;
