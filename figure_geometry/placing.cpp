@@ -174,6 +174,30 @@ double gapToPart(const LabelArea& area, const Part& part) {
     return best;
 }
 
+namespace {
+
+// Whether gapToPart(area, part) <= reach, by the first segment within it: of the others none
+// is measured whose upright box lies off the area's box by more than the reach (and a unit
+// for the rounding of the points on a segment), which is no nearer than its box.
+bool partWithin(const LabelArea& area, const Part& part, double reach) {
+    double l, t, r, b;
+    area.bounds(l, t, r, b);
+    if (ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
+                         insideRing(part, l, b) || insideRing(part, r, b)))
+        return 0 <= reach;
+    const double far = reach + 1;
+    Corner at;
+    for (const Segment& s : part) {
+        const double gx = std::max({0.0, std::min(s.ax, s.bx) - r, l - std::max(s.ax, s.bx)});
+        const double gy = std::max({0.0, std::min(s.ay, s.by) - b, t - std::max(s.ay, s.by)});
+        if (gx > far || gy > far || gx * gx + gy * gy > far * far) continue;
+        if (segmentToBox(s, l, t, r, b, at) <= reach) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Corner nearestOnPart(const LabelArea& area, const Part& part) {
     // A leader to an area starts inside it, at the middle of its corners.
     if (ringOf(part)) {
@@ -391,10 +415,11 @@ bool strokeBox(const FigureRecord& record, double unitsPerMm, double& l, double&
 struct Placer::Deferred {
     const std::vector<FigureRecord>* records = nullptr;
     // A grid of cells over the boxes of the deferred records, and of each cell the records whose
-    // box meets it: cell k's are order[start[k]] to order[start[k + 1]].
+    // box meets it: cell k's are order[start[k]] to order[start[k + 1]], of which those not
+    // yet taken stand first, up to order[end[k]].
     double x0 = 0, y0 = 0, cell = 1;
     int columns = 0, rows = 0;
-    std::vector<int> start, order;
+    std::vector<int> start, end, order;
     std::vector<char> cellTaken, taken;   // a cell's records in the scene; a record's
     std::size_t left = 0;                 // the records not yet taken
     // The records' boxes and the cells' next places while the grid is made.
@@ -468,6 +493,7 @@ void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<i
     fill.assign(d->start.begin(), d->start.end() - 1);
     for (std::size_t i = 0; i < records.size(); ++i)
         if (!d->taken[i]) eachCell(i, [&](std::size_t k) { d->order[static_cast<std::size_t>(fill[k]++)] = static_cast<int>(i); });
+    d->end.assign(d->start.begin() + 1, d->start.end());
     deferred_ = std::move(d);
 }
 
@@ -479,14 +505,24 @@ void Placer::need(double l, double t, double r, double b) const {
         for (int cx = c0; cx <= c1; ++cx) {
             const std::size_t k = static_cast<std::size_t>(cy) * d->columns + cx;
             if (d->cellTaken[k]) continue;
-            d->cellTaken[k] = 1;
-            for (int at = d->start[k]; at < d->start[k + 1]; ++at) {
-                const auto i = static_cast<std::size_t>(d->order[static_cast<std::size_t>(at)]);
-                if (d->taken[i]) continue;
-                d->taken[i] = 1;
+            // Only the records whose box meets the box: a scene of fewer items answers every
+            // question after this one sooner. Those left stay first in the cell's list.
+            int kept = d->start[k];
+            for (int at = d->start[k]; at < d->end[k]; ++at) {
+                const int i = d->order[static_cast<std::size_t>(at)];
+                const auto u = static_cast<std::size_t>(i);
+                if (d->taken[u]) continue;
+                const auto& [bl, bt, br, bb] = d->boxes[u];
+                if (br < l || bl > r || bb < t || bt > b) {
+                    d->order[static_cast<std::size_t>(kept++)] = i;
+                    continue;
+                }
+                d->taken[u] = 1;
                 --d->left;
-                addToScene((*d->records)[i], static_cast<int>(i));
+                addToScene((*d->records)[u], i);
             }
+            d->end[k] = kept;
+            if (kept == d->start[k]) d->cellTaken[k] = 1;
         }
 }
 
@@ -789,7 +825,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 if (!t.names.empty() && double(dx) * dx + double(dy) * dy > limit * limit) break;
                 const LabelArea area = from.movedTo(origin.at.x + dx, origin.at.y + dy);
                 const bool near = t.names.empty() ? withinLength(dx, dy, t.reach)
-                                                  : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
+                                                  : nearPart(dx, dy) && partWithin(area, t.names, t.reach);
                 if (near == leadered) continue;
                 if (leadered && !withinLength(dx, dy, leaderReach + length)) continue;
                 if (leadered && keptOff(t, area)) continue;
