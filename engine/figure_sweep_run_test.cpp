@@ -30,6 +30,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/model/dataset.h"
@@ -474,10 +475,16 @@ void strictReport(const char* what, const StrictResult& r, double seconds) {
 // part of its kind, or on a leader across another diagram: those still found in a few
 // ground-reaction figures of thin layers, where no place within the reach leads past every
 // other diagram, are printed with the rest of the report).
-int strictFaultCount(const StrictResult& r, bool near = true) {
+// The dimension drawing's kind, whose crowded rows of far more values than their room still fan
+// a few values beyond a fanned value's reach: its labels far from what they name are printed and
+// fail the sweep only with `everyKind` (KZ_SWEEP_NEAR=1); those of every other kind fail it.
+constexpr std::string_view kFarPrintedOnly = "SKJKNS BLKSNP";
+
+int strictFaultCount(const StrictResult& r, bool everyKind = true) {
     int n = 0;
     for (const auto& [kind, c] : r.kinds) {
-        const int faults = c.textPairs + c.crossings + (near ? c.far : 0);
+        const bool farFails = everyKind || kind != kFarPrintedOnly;
+        const int faults = c.textPairs + c.crossings + (farFails ? c.far : 0);
         if (faults > 0)
             ADD_FAILURE() << kind << ": " << c.designs.size() << " designs, " << c.textPairs << " texts over texts, " << c.crossings
                           << " lines through texts, " << c.far << " labels far";
@@ -964,8 +971,8 @@ TEST(FigureSweep, TheDefaultChecksFindLabelsAwayFromWhatTheyNameAndOutsideTheFra
 // Designs drawn from the seed KZ_SWEEP_SEED (117), KZ_SWEEP_DESIGNS of them (200), each that the
 // design program or the engine refuses drawn again (counted, with why), and the designs named in
 // the issue of the placing: every figure of every kind stands clear (no text over another, no
-// line through a text but its own); labels far from what they name are counted and printed, and
-// fail the sweep with KZ_SWEEP_NEAR=1. KZ_SWEEP_ONLY runs only the designs whose names hold it ("design 12", "30 m caisson"),
+// line through a text but its own, every label near what it names); the dimension drawings' labels
+// far from what they name are printed, and fail the sweep with KZ_SWEEP_NEAR=1. KZ_SWEEP_ONLY runs only the designs whose names hold it ("design 12", "30 m caisson"),
 // KZ_SWEEP_FIRST starts at another design number, KZ_SWEEP_KEEP keeps each run's folder and
 // KZ_SWEEP_SHOW says how many faults of each kind to print (12).
 TEST(FigureSweep, EveryFigureOfRandomAndNamedDesignsStandsClear) {
