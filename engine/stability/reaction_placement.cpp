@@ -143,17 +143,10 @@ public:
         if (own.kind == K::Ordinate) return other.kind == K::Ordinate || (other.kind == K::Diagram && q != own.diagram);
         return other.kind == own.kind;
     }
-    // Whether a label of `part` in the box stands within reach of it.
-    bool nearPart(int part, double l, double t, double r, double b) const {
-        return partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b) <= kLabelReach;
-    }
-    // Whether it stands nearer to its part than to any other part of the kind, by more than
-    // a unit (what lies within a unit of both reads as either's, but where the two parts
-    // coincide: there it names both, its own among them).
-    bool nearestPart(int part, double l, double t, double r, double b) const {
-        return nearestPart(part, partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b), l, t, r, b);
-    }
-    // The same where its own part's gap `g` is known.
+    // Whether a label of `part` in the box, its own part's gap `g` off, stands nearer to its
+    // part than to any other part of the kind, by more than a unit (what lies within a unit of
+    // both reads as either's, but where the two parts coincide: there it names both, its own
+    // among them).
     bool nearestPart(int part, double g, double l, double t, double r, double b) const {
         // A part whose upright box lies further off than that is no nearer.
         while (partBoxes_.size() < draft.parts_.size()) {
@@ -183,6 +176,7 @@ public:
         coincident_.emplace(key, c);
         return c;
     }
+    // Whether a label of `part` in the area stands within reach of it and nearest it.
     bool standsWith(int part, const LabelArea& a) const {
         double l, t, r, b;
         a.bounds(l, t, r, b);
@@ -450,7 +444,7 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             // A text between it and its arrow's end would read as the arrow's.
             if (textBetween(a)) cost += 100;
             // Further along the row, as near its arrow as reads as its own.
-            if (!placer.nearPart(e.names, l, tp, r, b) || !placer.nearestPart(e.names, l, tp, r, b)) cost += 1000;
+            if (!placer.standsWith(e.names, a)) cost += 1000;
             return cost;
         };
         // Beside each end, or further out along the row by the least that clears it; of
@@ -469,10 +463,8 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
         t.at.x = at;
         // Beside neither end clear of a text between them, or near enough to read as its
         // arrow's: off the row with a leader.
-        double bl, bt, br, bb;
-        areaOf(t).bounds(bl, bt, br, bb);
-        const bool between = textBetween(areaOf(t)) || !placer.nearPart(e.names, bl, bt, br, bb) ||
-                             !placer.nearestPart(e.names, bl, bt, br, bb);
+        const LabelArea there = areaOf(t);
+        const bool between = textBetween(there) || !placer.standsWith(e.names, there);
         placer.stand(static_cast<int>(i));
         // Where a line of the figure still crosses it there, it leaves with a leader (see
         // place()).
