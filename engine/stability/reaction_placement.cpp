@@ -1004,6 +1004,9 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
     std::vector<std::vector<Spot>> joint(order.size());
     // In the joint run, the text of the pair placed first (none: order.size()).
     std::size_t jointFirst = order.size();
+    // Each text with its form's places, made where a run first needs it: each run starts from
+    // where the texts stood before, so the same for all.
+    std::vector<std::optional<figure_geometry::FreeText>> formed(order.size());
     auto run = [&](bool thetaFirst, const std::vector<char>& bandsFirst) {
         std::vector<char> keeps = stays;
         // A text of the pair is placed again, though it stood clear where its rule puts it.
@@ -1041,16 +1044,26 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             // θ did not take the place of), it stays, with no need of its form's other places;
             // else with them.
             const Entry& e = entries_[i];
-            const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
-                                placer.standsWith(e.names, areaOf(texts[k].text));
-            figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
-            if (!wished) text.spots.insert(text.spots.end(), joint[k].begin(), joint[k].end());
             // A value beside its arrow's end that stands there too far from its arrow, or
             // nearer another, leaves that place however clear it is; so does any label that
             // stands there nearer another part of its kind than its own (a band's load beside its
             // band's end, nearer the base diagram's slope that runs past it).
-            text.mayStayAtWish = !(e.beside && e.leadered) && placer.standsWith(e.names, areaOf(texts[k].text));
-            const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+            const bool mayStay = !(e.beside && e.leadered) && placer.standsWith(e.names, areaOf(texts[k].text));
+            const bool wished = mayStay && rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true);
+            figure_geometry::Placement p;
+            if (wished) {
+                figure_geometry::FreeText text = texts[k];
+                text.mayStayAtWish = mayStay;
+                p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+            } else {
+                if (!formed[k]) formed[k] = ruleText(placer, i, extensions, true);
+                figure_geometry::FreeText& text = *formed[k];
+                const std::size_t own = text.spots.size();
+                text.spots.insert(text.spots.end(), joint[k].begin(), joint[k].end());
+                text.mayStayAtWish = mayStay;
+                p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+                text.spots.resize(own);
+            }
             auto& t = std::get<TextRecord>(records_[i]);
             t.at = p.text.at;
             t.angle = p.text.angle;
