@@ -143,17 +143,10 @@ public:
         if (own.kind == K::Ordinate) return other.kind == K::Ordinate || (other.kind == K::Diagram && q != own.diagram);
         return other.kind == own.kind;
     }
-    // Whether a label of `part` in the box stands within reach of it.
-    bool nearPart(int part, double l, double t, double r, double b) const {
-        return partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b) <= kLabelReach;
-    }
-    // Whether it stands nearer to its part than to any other part of the kind, by more than
-    // a unit (what lies within a unit of both reads as either's, but where the two parts
-    // coincide: there it names both, its own among them).
-    bool nearestPart(int part, double l, double t, double r, double b) const {
-        return nearestPart(part, partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b), l, t, r, b);
-    }
-    // The same where its own part's gap `g` is known.
+    // Whether a label of `part` in the box, its own part's gap `g` off, stands nearer to its
+    // part than to any other part of the kind, by more than a unit (what lies within a unit of
+    // both reads as either's, but where the two parts coincide: there it names both, its own
+    // among them).
     bool nearestPart(int part, double g, double l, double t, double r, double b) const {
         // A part whose upright box lies further off than that is no nearer.
         while (partBoxes_.size() < draft.parts_.size()) {
@@ -183,6 +176,7 @@ public:
         coincident_.emplace(key, c);
         return c;
     }
+    // Whether a label of `part` in the area stands within reach of it and nearest it.
     bool standsWith(int part, const LabelArea& a) const {
         double l, t, r, b;
         a.bounds(l, t, r, b);
@@ -450,7 +444,7 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             // A text between it and its arrow's end would read as the arrow's.
             if (textBetween(a)) cost += 100;
             // Further along the row, as near its arrow as reads as its own.
-            if (!placer.nearPart(e.names, l, tp, r, b) || !placer.nearestPart(e.names, l, tp, r, b)) cost += 1000;
+            if (!placer.standsWith(e.names, a)) cost += 1000;
             return cost;
         };
         // Beside each end, or further out along the row by the least that clears it; of
@@ -469,10 +463,8 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
         t.at.x = at;
         // Beside neither end clear of a text between them, or near enough to read as its
         // arrow's: off the row with a leader.
-        double bl, bt, br, bb;
-        areaOf(t).bounds(bl, bt, br, bb);
-        const bool between = textBetween(areaOf(t)) || !placer.nearPart(e.names, bl, bt, br, bb) ||
-                             !placer.nearestPart(e.names, bl, bt, br, bb);
+        const LabelArea there = areaOf(t);
+        const bool between = textBetween(there) || !placer.standsWith(e.names, there);
         placer.stand(static_cast<int>(i));
         // Where a line of the figure still crosses it there, it leaves with a leader (see
         // place()).
@@ -1012,6 +1004,9 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
     std::vector<std::vector<Spot>> joint(order.size());
     // In the joint run, the text of the pair placed first (none: order.size()).
     std::size_t jointFirst = order.size();
+    // Each text with its form's places, made where a run first needs it: each run starts from
+    // where the texts stood before, so the same for all.
+    std::vector<std::optional<figure_geometry::FreeText>> formed(order.size());
     auto run = [&](bool thetaFirst, const std::vector<char>& bandsFirst) {
         std::vector<char> keeps = stays;
         // A text of the pair is placed again, though it stood clear where its rule puts it.
@@ -1049,16 +1044,26 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             // θ did not take the place of), it stays, with no need of its form's other places;
             // else with them.
             const Entry& e = entries_[i];
-            const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
-                                placer.standsWith(e.names, areaOf(texts[k].text));
-            figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
-            if (!wished) text.spots.insert(text.spots.end(), joint[k].begin(), joint[k].end());
             // A value beside its arrow's end that stands there too far from its arrow, or
             // nearer another, leaves that place however clear it is; so does any label that
             // stands there nearer another part of its kind than its own (a band's load beside its
             // band's end, nearer the base diagram's slope that runs past it).
-            text.mayStayAtWish = !(e.beside && e.leadered) && placer.standsWith(e.names, areaOf(texts[k].text));
-            const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+            const bool mayStay = !(e.beside && e.leadered) && placer.standsWith(e.names, areaOf(texts[k].text));
+            const bool wished = mayStay && rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true);
+            figure_geometry::Placement p;
+            if (wished) {
+                figure_geometry::FreeText text = texts[k];
+                text.mayStayAtWish = mayStay;
+                p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+            } else {
+                if (!formed[k]) formed[k] = ruleText(placer, i, extensions, true);
+                figure_geometry::FreeText& text = *formed[k];
+                const std::size_t own = text.spots.size();
+                text.spots.insert(text.spots.end(), joint[k].begin(), joint[k].end());
+                text.mayStayAtWish = mayStay;
+                p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+                text.spots.resize(own);
+            }
             auto& t = std::get<TextRecord>(records_[i]);
             t.at = p.text.at;
             t.angle = p.text.angle;
