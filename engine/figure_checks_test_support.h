@@ -91,10 +91,15 @@ struct Gap {
 
 // ---- Ownership ---------------------------------------------------------------------------------
 
-// Whose the records of one figure are.
+// Whose the records of one figure are. The default lets nothing touch a text but a leader that
+// ends at it; where the figure's list tells what each record is (`roles`), each free text that
+// names a part of the figure stands within kLabelReach of it (by the gap to its box) or on a
+// leader of at most kLeaderReach measured from the leader's far end, and every free text inside
+// the figure's frame (frame()).
 class FigureOwnership {
 public:
-    explicit FigureOwnership(const viewer::Figure& f) : f_(f) {}
+    explicit FigureOwnership(const viewer::Figure& f, const figure_geometry::FigureRoles* roles = nullptr)
+        : f_(f), roles_(roles ? &roles->roles : nullptr) {}
     virtual ~FigureOwnership() = default;
     // The exemption under which the text `text` may meet the record `record` (the name of the
     // one kind of record it lets stand there), nullptr where none does.
@@ -102,10 +107,124 @@ public:
     // What kind of record `record` is, for the count of the lines through texts; `what` is
     // what of it crosses (crossing()'s words).
     virtual std::string recordKind(std::size_t, const std::string& what) const { return what; }
-    // The labels that stand away from what they name, one line each.
-    virtual std::vector<std::string> farLabels() const { return {}; }
+    // The labels that stand away from what they name or outside the frame, one line each.
+    virtual std::vector<std::string> farLabels() const { return roles_ ? rolesFarLabels(false) : std::vector<std::string>{}; }
 
 protected:
+    // The figure's frame (left, top, right, bottom): the largest rectangle four lines in a row
+    // draw that holds every record of fixed place (`placed(k)`: the record k is none, such as a
+    // free text or its leader), else the sheet (its width and its height line), as far as those
+    // records reach past it: the viewer draws them there, and a text stands with them (a finite
+    // layer's lowest panel, its band and its dimensions, below a height line that does not hold
+    // it).
+    template <class Placed>
+    void frame(double& l, double& t, double& r, double& b, Placed placed) const {
+        const auto& rec = f_.records;
+        viewer::Point reach{figure_geometry::kFigureWidthUnits, f_.heightUnits > 0 ? f_.heightUnits : 1 << 30};
+        for (std::size_t k = 0; k < rec.size(); ++k)
+            if (!placed(k)) figure_geometry::extendBy(reach, rec[k]);
+        l = 0, t = 0, r = reach.x, b = reach.y;
+        double best = 0;
+        for (std::size_t i = 0; i + 4 <= rec.size(); ++i) {
+            const viewer::LineRecord* side[4];
+            bool lines = true;
+            for (std::size_t k = 0; k < 4 && lines; ++k) lines = (side[k] = std::get_if<viewer::LineRecord>(&rec[i + k])) != nullptr;
+            if (!lines) continue;
+            bool closed = true;
+            int x0 = side[0]->a.x, x1 = x0, y0 = side[0]->a.y, y1 = y0;
+            for (std::size_t k = 0; k < 4; ++k) {
+                const auto& a = side[k]->a;
+                const auto& c = side[k]->b;
+                closed = closed && (a.x == c.x || a.y == c.y) && c == side[(k + 1) % 4]->a;
+                x0 = std::min({x0, a.x, c.x}), x1 = std::max({x1, a.x, c.x}), y0 = std::min({y0, a.y, c.y}), y1 = std::max({y1, a.y, c.y});
+            }
+            const double areaOf = double(x1 - x0) * (y1 - y0);
+            if (!closed || areaOf <= best) continue;
+            // A frame holds every record of fixed place.
+            bool holds = true;
+            for (std::size_t k = 0; k < rec.size() && holds; ++k) {
+                if (placed(k)) continue;
+                viewer::Point lo{1 << 30, 1 << 30}, hi{-(1 << 30), -(1 << 30)};
+                figure_geometry::extendBy(hi, rec[k]);
+                for (const auto& stroke : figure_geometry::strokesOf(rec[k]))
+                    for (const auto& c : stroke.points) lo.x = std::min(lo.x, int(c.first)), lo.y = std::min(lo.y, int(c.second));
+                holds = hi.x <= x1 + 1 && hi.y <= y1 + 1 && (lo.x == 1 << 30 || (lo.x >= x0 - 1 && lo.y >= y0 - 1));
+            }
+            if (holds) best = areaOf, l = x0, t = y0, r = x1, b = y1;
+        }
+    }
+    // Whether the record k is a free text (its figure's roles tell).
+    bool movable(std::size_t k) const { return roles_ && k < roles_->size() && (*roles_)[k].kind == figure_geometry::RecordRole::Free; }
+    // Every free text (where `movable` tells which records those are) that stands outside the
+    // frame, one line each.
+    std::vector<std::string> outsideFrame() const {
+        return outsideFrame([&](std::size_t k) { return movable(k); }, [&](std::size_t k) {
+            return movable(k) || (roles_ && k < roles_->size() && (*roles_)[k].kind == figure_geometry::RecordRole::Leader);
+        });
+    }
+    template <class Movable, class Placed>
+    std::vector<std::string> outsideFrame(Movable isMovable, Placed placed) const {
+        std::vector<std::string> out;
+        double fl, ft, fr, fb;
+        frame(fl, ft, fr, fb, placed);
+        for (std::size_t i = 0; i < f_.records.size(); ++i) {
+            const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
+            if (!t || !isMovable(i)) continue;
+            double l, tp, r, b;
+            figure_geometry::labelArea(*t).bounds(l, tp, r, b);
+            if (l < fl - 0.5 || tp < ft - 0.5 || r > fr + 0.5 || b > fb + 0.5) out.push_back("\"" + t->text + "\" stands outside the frame");
+        }
+        return out;
+    }
+    // How long the leader of the free text `t` (of role `role`) may be.
+    virtual double leaderReachOf(const viewer::TextRecord&, const figure_geometry::RecordRole&) const { return kLeaderReach; }
+    // With `nearest`, also each that stands nearer to what another of its family names.
+    std::vector<std::string> rolesFarLabels(bool nearest) const {
+        const std::vector<figure_geometry::RecordRole>& r_ = *roles_;
+        std::vector<std::string> out = outsideFrame();
+        using figure_geometry::RecordRole;
+        for (std::size_t i = 0; i < r_.size(); ++i) {
+            const RecordRole& role = r_[i];
+            const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
+            if (role.kind != RecordRole::Free || role.names.empty() || !t) continue;
+            const std::string name = "\"" + t->text + "\"";
+            figure_geometry::LabelArea area = figure_geometry::labelArea(*t);
+            for (std::size_t k = 0; k < r_.size(); ++k) {
+                const auto* leader = std::get_if<viewer::LineRecord>(&f_.records[k]);
+                if (r_[k].kind != RecordRole::Leader || r_[k].text != static_cast<int>(i) || !leader) continue;
+                const double length = std::hypot(leader->b.x - leader->a.x, leader->b.y - leader->a.y);
+                if (length > leaderReachOf(*t, role))
+                    out.push_back(name + " stands on a leader " + std::to_string(static_cast<int>(length)) + " units long");
+                // Measured from the leader's far end.
+                double l, tp, r, b;
+                area.bounds(l, tp, r, b);
+                const viewer::Point foot = boxGap(l, tp, r, b, leader->a.x, leader->a.y) >= boxGap(l, tp, r, b, leader->b.x, leader->b.y)
+                                               ? leader->a
+                                               : leader->b;
+                area = {double(foot.x), double(foot.y), 0, 0, 0, 0, 0};
+            }
+            const double own = figure_geometry::gapToPart(area, role.names);
+            if (own > figure_geometry::kLabelReach) {
+                out.push_back(name + " stands " + std::to_string(static_cast<int>(own)) + " units from what it names");
+                continue;
+            }
+            for (std::size_t k = 0; nearest && k < r_.size(); ++k) {
+                const RecordRole& other = r_[k];
+                if (k == i || other.kind != RecordRole::Free || role.family == 0 || other.family != role.family || other.names.empty())
+                    continue;
+                const double gap = figure_geometry::gapToPart(area, other.names);
+                if (gap < own - 0.5) {
+                    const auto* u = std::get_if<viewer::TextRecord>(&f_.records[k]);
+                    out.push_back(name + " stands nearer to what \"" + (u ? u->text : std::string()) + "\" names (" +
+                                  std::to_string(static_cast<int>(gap)) + " units) than to what it names (" +
+                                  std::to_string(static_cast<int>(own)) + ")");
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
     // A line one of whose ends lies at the text's area (within 10 units of its border) and that
     // from there on leaves it: a leader to it.
     const char* leaderEndingAt(std::size_t text, std::size_t record) const {
@@ -131,6 +250,7 @@ protected:
         return nullptr;
     }
     const viewer::Figure& f_;
+    const std::vector<figure_geometry::RecordRole>* roles_;
 };
 
 // The ground-reaction figures: the engine tells what drew each record. A text's own records are
@@ -144,7 +264,8 @@ protected:
 // the leader must cross it to get out).
 class ReactionOwnership : public FigureOwnership {
 public:
-    ReactionOwnership(const viewer::Figure& f, const std::vector<DrawnRecord>& drawn) : FigureOwnership(f), d_(drawn) {}
+    ReactionOwnership(const viewer::Figure& f, const std::vector<DrawnRecord>& drawn, const figure_geometry::FigureRoles* roles = nullptr)
+        : FigureOwnership(f, roles), d_(drawn) {}
 
     const char* exemption(std::size_t i, std::size_t k) const override {
         using P = FigurePart;
@@ -174,8 +295,12 @@ public:
     std::string recordKind(std::size_t k, const std::string&) const override { return figurePartName(d_[k].part); }
 
     std::vector<std::string> farLabels() const override {
-        std::vector<std::string> out;
+        // Every text the placing places (none of this figure's is of fixed place but its
+        // titles, which stand inside the frame by their rule) inside the frame.
         using P = FigurePart;
+        std::vector<std::string> out = outsideFrame(
+            [&](std::size_t k) { return std::holds_alternative<viewer::TextRecord>(f_.records[k]); },
+            [&](std::size_t k) { return std::holds_alternative<viewer::TextRecord>(f_.records[k]) || d_[k].part == P::Leader; });
         for (std::size_t i = 0; i < f_.records.size(); ++i) {
             const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
             const P part = d_[i].part;
@@ -192,7 +317,7 @@ public:
                     out.push_back(name + " stands on a leader " + std::to_string(static_cast<int>(length)) + " units long");
                 for (std::size_t k = 0; k < f_.records.size(); ++k)
                     if (d_[k].part == P::Diagram && !(part == P::PressureLabel && d_[k].layer == d_[i].layer) &&
-                        segmentMeets(*leader, k) && !layerHoldsOwn(i, d_[k].layer)) {
+                        segmentMeets(*leader, k) && !layerHoldsOwn(i, d_[k].layer) && !crossesAsLine(*leader, d_[k].layer)) {
                         out.push_back(name + "'s leader crosses the diagram of layer " + std::to_string(d_[k].layer));
                         break;
                     }
@@ -266,12 +391,19 @@ private:
     }
     // Whether the diagram of `layer` holds what the label i names (figure_geometry::
     // outlineHolds): its label's leader must cross it to get out.
-    bool layerHoldsOwn(std::size_t i, int layer) const {
+    bool layerHoldsOwn(std::size_t i, int layer) const { return figure_geometry::outlineHolds(outlineOf(layer), ownPart(i)); }
+    // Whether the diagram of `layer` is drawn as a line and the leader crosses it (figure_geometry::
+    // leaderCrossesLine): no barrier to it.
+    bool crossesAsLine(const viewer::LineRecord& leader, int layer) const {
+        return figure_geometry::leaderCrossesLine(outlineOf(layer), {double(leader.a.x), double(leader.a.y), double(leader.b.x), double(leader.b.y)});
+    }
+    // The diagram of `layer`: its records' edges as drawn.
+    figure_geometry::Part outlineOf(int layer) const {
         figure_geometry::Part outline;
         for (std::size_t r = 0; r < f_.records.size(); ++r)
             if (d_[r].part == FigurePart::Diagram && d_[r].layer == layer)
                 for (const figure_geometry::Segment& s : figure_geometry::partOf(f_.records[r])) outline.push_back(s);
-        return figure_geometry::outlineHolds(outline, ownPart(i));
+        return outline;
     }
     const viewer::LineRecord* leaderOf(std::size_t i) const {
         if (d_[i].group == 0) return nullptr;
@@ -319,7 +451,9 @@ private:
 // family, or on a leader of at most kLeaderReach measured from the leader's far end.
 class RolesOwnership : public FigureOwnership {
 public:
-    RolesOwnership(const viewer::Figure& f, const figure_geometry::FigureRoles& roles) : FigureOwnership(f), r_(roles.roles) {}
+    RolesOwnership(const viewer::Figure& f, const figure_geometry::FigureRoles& roles) : FigureOwnership(f, &roles), r_(roles.roles) {}
+
+    std::vector<std::string> farLabels() const override { return rolesFarLabels(true); }
 
     const char* exemption(std::size_t i, std::size_t k) const override {
         if (!figure_geometry::ownRecord(r_, i, k)) return nullptr;
@@ -327,53 +461,25 @@ public:
         return "a line of the text's own group";
     }
 
-    std::vector<std::string> farLabels() const override {
-        std::vector<std::string> out;
-        using figure_geometry::RecordRole;
-        for (std::size_t i = 0; i < r_.size(); ++i) {
-            const RecordRole& role = r_[i];
-            const auto* t = std::get_if<viewer::TextRecord>(&f_.records[i]);
-            if (role.kind != RecordRole::Free || role.names.empty() || !t) continue;
-            const std::string name = "\"" + t->text + "\"";
-            figure_geometry::LabelArea area = figure_geometry::labelArea(*t);
-            for (std::size_t k = 0; k < r_.size(); ++k) {
-                const auto* leader = std::get_if<viewer::LineRecord>(&f_.records[k]);
-                if (r_[k].kind != RecordRole::Leader || r_[k].text != static_cast<int>(i) || !leader) continue;
-                const double length = std::hypot(leader->b.x - leader->a.x, leader->b.y - leader->a.y);
-                if (length > kLeaderReach)
-                    out.push_back(name + " stands on a leader " + std::to_string(static_cast<int>(length)) + " units long");
-                // Measured from the leader's far end.
-                double l, tp, r, b;
-                area.bounds(l, tp, r, b);
-                const viewer::Point foot = boxGap(l, tp, r, b, leader->a.x, leader->a.y) >= boxGap(l, tp, r, b, leader->b.x, leader->b.y)
-                                               ? leader->a
-                                               : leader->b;
-                area = {double(foot.x), double(foot.y), 0, 0, 0, 0, 0};
-            }
-            const double own = figure_geometry::gapToPart(area, role.names);
-            if (own > figure_geometry::kLabelReach) {
-                out.push_back(name + " stands " + std::to_string(static_cast<int>(own)) + " units from what it names");
-                continue;
-            }
-            for (std::size_t k = 0; k < r_.size(); ++k) {
-                const RecordRole& other = r_[k];
-                if (k == i || other.kind != RecordRole::Free || role.family == 0 || other.family != role.family || other.names.empty())
-                    continue;
-                const double gap = figure_geometry::gapToPart(area, other.names);
-                if (gap < own - 0.5) {
-                    const auto* u = std::get_if<viewer::TextRecord>(&f_.records[k]);
-                    out.push_back(name + " stands nearer to what \"" + (u ? u->text : std::string()) + "\" names (" +
-                                  std::to_string(static_cast<int>(gap)) + " units) than to what it names (" +
-                                  std::to_string(static_cast<int>(own)) + ")");
-                    break;
-                }
-            }
-        }
-        return out;
-    }
-
 private:
     const std::vector<figure_geometry::RecordRole>& r_;
+};
+
+// The dimension drawings of blocks: a value turned across its own dimension (upright along a
+// level one, level along an upright one), as a crowded row fans its values out, may stand on a
+// leader of figure_geometry::kFanValueReach; every other free text as far as any figure's.
+class BlockFigureOwnership : public FigureOwnership {
+public:
+    using FigureOwnership::FigureOwnership;
+
+protected:
+    double leaderReachOf(const viewer::TextRecord& t, const figure_geometry::RecordRole& role) const override {
+        if (role.names.size() != 1) return kLeaderReach;
+        const figure_geometry::Segment& s = role.names.front();
+        const bool level = s.ay == s.by && s.ax != s.bx, upright = s.ax == s.bx && s.ay != s.by;
+        const bool across = (level && t.angle == 90) || (upright && t.angle == 0);
+        return across ? figure_geometry::kFanValueReach : kLeaderReach;
+    }
 };
 
 // ---- The check of a figure ------------------------------------------------------------------------
@@ -420,6 +526,7 @@ inline FigureFaults figureFaults(const viewer::Figure& f, const FigureOwnership&
         std::string kind = far.find("'s leader crosses") != std::string::npos ? "a label's leader across another diagram"
                            : far.find(" leader ") != std::string::npos           ? "a label's leader too long"
                            : far.find(" nearer to ") != std::string::npos        ? "a label nearer to another part"
+                           : far.find(" outside the frame") != std::string::npos ? "a label outside the frame"
                                                                                  : "a label beyond reach";
         const std::size_t open = far.find("\" (");
         if (open != std::string::npos) kind += " (" + far.substr(open + 3, far.find(" of layer", open) - open - 3) + ")";
@@ -439,14 +546,15 @@ inline std::unique_ptr<FigureOwnership> ownershipOf(const std::string& kind, con
     if (kind == "SHIJI JIB") {
         const auto* parts = drawn.take(f);
         if (!parts) return nullptr;
-        return std::make_unique<ReactionOwnership>(f, *parts);
+        return std::make_unique<ReactionOwnership>(f, *parts, roles.of(list, f));
     }
     if (kind == "KEKA KEKKA" || kind == "GENKAI VEX_CHK" || kind == "B_SH B_SH" || kind == "SNAKA SNAKA" || kind == "URAGOME ZAN") {
         const auto* r = roles.of(list, f);
         if (!r) return nullptr;
         return std::make_unique<RolesOwnership>(f, *r);
     }
-    return std::make_unique<FigureOwnership>(f);
+    if (kind == "SKJKNS BLKSNP") return std::make_unique<BlockFigureOwnership>(f, roles.of(list, f));
+    return std::make_unique<FigureOwnership>(f, roles.of(list, f));
 }
 
 }  // namespace engine::test

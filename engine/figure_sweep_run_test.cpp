@@ -30,6 +30,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "design/model/dataset.h"
@@ -474,10 +475,16 @@ void strictReport(const char* what, const StrictResult& r, double seconds) {
 // part of its kind, or on a leader across another diagram: those still found in a few
 // ground-reaction figures of thin layers, where no place within the reach leads past every
 // other diagram, are printed with the rest of the report).
-int strictFaultCount(const StrictResult& r, bool near = true) {
+// The dimension drawing's kind, whose crowded rows of far more values than their room still fan
+// a few values beyond a fanned value's reach: its labels far from what they name are printed and
+// fail the sweep only with `everyKind` (KZ_SWEEP_NEAR=1); those of every other kind fail it.
+constexpr std::string_view kFarPrintedOnly = "SKJKNS BLKSNP";
+
+int strictFaultCount(const StrictResult& r, bool everyKind = true) {
     int n = 0;
     for (const auto& [kind, c] : r.kinds) {
-        const int faults = c.textPairs + c.crossings + (near ? c.far : 0);
+        const bool farFails = everyKind || kind != kFarPrintedOnly;
+        const int faults = c.textPairs + c.crossings + (farFails ? c.far : 0);
         if (faults > 0)
             ADD_FAILURE() << kind << ": " << c.designs.size() << " designs, " << c.textPairs << " texts over texts, " << c.crossings
                           << " lines through texts, " << c.far << " labels far";
@@ -538,11 +545,33 @@ TEST(FigureSweep, TheDynamicPressureValuesOfCloseLevelsStandClear) { expectKindC
 // whose band dimensions lie in or between the next panel's bands (design 64: values and q'
 // loads on leaders across another diagram or far off the figure; design 8's JIB00A: layer 1's
 // "3.229m", whose arrow lies inside the next panel's band), a band of negative width lying on its
-// neighbour's arrow (89: "-0.014m", the value as its formula gives it). Every ground-reaction
+// neighbour's arrow (89: "-0.014m", the value as its formula gives it), a layer's band width
+// and its band's load that want the one clear place within reach between two panels' bands
+// (design 8's JIB12A "2.973m" and ｑ': one of them off on a leader of some 500 units), a
+// layer's band width whose one clear place within reach is where its band's load stands
+// where its rule puts it, beside the band's left end (design 152's JIB03A "4.428m" and ｑ':
+// the value off on a leader of 512 units). Every ground-reaction figure of them keeps every rule.
+TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) { expectKindClear(117, {6, 8, 64, 89, 152}, "SHIJI JIB", true); }
+
+// Designs of other seeds whose finite-layer figures had a layer's band width with its row
+// boxed in between the next panel's bands and its one clear place within reach where another
+// text stood: the next panel's value at the middle of its long arrow, beside the lowest band's
+// end (seed 1 design 462's JIB02A "4.231m" and JIB08A "4.390m", on leaders of some 1 500 units;
+// seed 3 design 363's JIB06A "4.762m", 658), a text of its own panel (seed 2 design 341's
+// JIB02A "1.827m", 438); layer 1's values on leaders of 460 to 863 units in seed 3 design 81,
+// seed 4 design 295 and seed 5 design 83; layer 1's band widths whose row lies in a strip 44 to
+// 59 units high between the next panel's band, a few units thick, and the lowest panel's band,
+// where no text fits and every leader out of it crosses one of the two bands (seed 1 design 40
+// "1.074m" on a leader of 521 units, seed 2 design 341's JIB06A "0.178m", seed 3 design 109,
+// seed 4 design 214, seed 5 design 433, seed 6 design 237: 262 to 996). Every ground-reaction
 // figure of them keeps every rule.
-TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
-    expectKindClear(117, {6, 64, 89}, "SHIJI JIB", true);
-    expectKindClear(117, {8}, "SHIJI JIB", true, "JIB00A.PZK");
+TEST(FigureSweep, TheFiniteLayerValuesBoxedInBetweenPanelsTakeAPlaceAnotherTextLeaves) {
+    expectKindClear(1, {40, 462}, "SHIJI JIB", true);
+    expectKindClear(2, {341}, "SHIJI JIB", true);
+    expectKindClear(3, {81, 109, 363}, "SHIJI JIB", true);
+    expectKindClear(4, {214, 295}, "SHIJI JIB", true);
+    expectKindClear(5, {83, 433}, "SHIJI JIB", true);
+    expectKindClear(6, {237}, "SHIJI JIB", true);
 }
 
 // Designs of the sweep's seed whose dimension drawings had rows of more values than the rule's
@@ -551,6 +580,90 @@ TEST(FigureSweep, TheFiniteLayerFiguresOfThinPanelsStandClear) {
 // beyond the overall chain, and design 85, which a fan drawn there first broke): every figure
 // of that kind stands clear.
 TEST(FigureSweep, TheDimensionDrawingsOfManyNarrowRoomsStandClear) { expectKindClear(117, {5, 85, 87, 181, 185, 188}, "SKJKNS BLKSNP"); }
+
+// Designs of the sweep's seed whose section figures had a level pushed down the level column
+// by more than a step (close tide, case and check-point levels): its text's foot met its own
+// leader's bend, and the text went off on a last-resort leader of 460 to 860 units (design 9's
+// FDVA02 " L.W.L.  +0.000", design 29's FDVA01 and FDVA02, design 72's weight figures and
+// FDVA, design 141's tsunami buoyancy figure "  a点    -2.000"); a case level's text wider
+// than the text above, under the lowest bar of that level's symbol, went off on a leader of
+// 420 to 450 units (seed 2 design 259, seed 3 design 167: " 転倒(波浪)用   +2.600"). Every
+// figure of those kinds keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheLevelTextsOfLevelsPushedDownTheColumnStayOnTheirLeaders) {
+    expectKindClear(117, {9, 29, 72}, "FURYOKUA FDVA", true);
+    expectKindClear(2, {259}, "FURYOKUA FDVA", true);
+    expectKindClear(3, {167}, "FURYOKUA FDVA", true);
+    expectKindClear(117, {72}, "JIJYU BDV", true);
+    expectKindClear(117, {141}, "FURYOKUD FDVDB", true);
+}
+
+// A design of the sweep's seed whose upper dimension chain is crowded at one end (a 30 m caisson
+// whose last rooms are 1.575, 1 and 1 m between 0.2 m partitions): its crowded row slid
+// "0.200" and "1.000" 206 and 297 units along from their dimensions in the weight and buoyancy
+// figures. Every figure of those kinds keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheValuesOfACrowdedChainStayNearTheirDimensions) {
+    expectKindClear(117, {83}, "JIJYU BDV", true);
+    expectKindClear(117, {83}, "FURYOKUA FDVA", true);
+    expectKindClear(117, {83}, "FURYOKUA FDVA-ALL", true);
+}
+
+// A design of the sweep's seed whose block wall stands above its water (its bottom at +3.5 m,
+// M.W.L. +1.1 m): the wave-pressure figure's height left the level's line and symbol below it,
+// over the page's table, and its text on a leader of 403 units from inside the figure (seed 2
+// design 189, a wall from +2.5 m: H.W.L. and L.W.L. on leaders of 456 and 698). Every
+// wave-pressure figure of them keeps every rule, labels held near what they name too.
+TEST(FigureSweep, TheWavePressureFigureHoldsALevelBelowTheWall) {
+    expectKindClear(117, {8}, "HAATSU HZU", true);
+    expectKindClear(2, {189}, "HAATSU HZU", true);
+}
+
+// Designs whose wave-pressure figures went off on leaders of 480 to 690 units: a front pressure
+// value stacked far below its corner, its leader's steep bend through the value's end (seed 1
+// design 463, seed 3 design 261, seed 4 designs 101, 296 and 486), and the uplift values of
+// four check points' diagrams lying close over each other, upright beside their front (the
+// sweep's design 182). Every wave-pressure figure of them keeps every rule, labels held near
+// what they name too.
+TEST(FigureSweep, TheWavePressureValuesOfStackedCornersStayNearThem) {
+    expectKindClear(117, {182}, "HAATSU HZU", true);
+    expectKindClear(1, {463}, "HAATSU HZU", true);
+    expectKindClear(3, {261}, "HAATSU HZU", true);
+    expectKindClear(4, {101, 296, 486}, "HAATSU HZU", true);
+}
+
+// A design of another seed whose back-fill figures' resistance "Pp'= 1133.061(4890.690)" (and
+// Pa') found no clear place within its figure's own short leaders and went off below the figure
+// on a leader of 509 units along the wall's face (seed 13 design 329, a block wall on a 3 m mound
+// with back fill 5.5 m wide). Every back-fill figure of it keeps every rule, labels held near
+// what they name too.
+TEST(FigureSweep, TheBackFillResistanceStandsNearItsArrow) { expectKindClear(13, {329}, "URAGOME ZAN", true); }
+
+// Designs of the sweep's seed whose dimension drawings had an inner upper chain that its rows
+// hold side by side but whose values overlap where the rule puts them (design 0: "2.132" and
+// "2.482" off into the section on leaders of 450 units; design 105: "1.594" and "1.592" on
+// leaders of 778 and 1 595): every figure of that kind keeps every rule, its labels near what
+// they name included.
+TEST(FigureSweep, TheDimensionDrawingsOfOverlappingRowsKeepTheirValuesNearTheirDimensions) {
+    expectKindClear(117, {0, 105}, "SKJKNS BLKSNP", true);
+}
+
+// Designs whose dimension drawings fanned a crowded row out about the middle of its values'
+// dimensions, its values far along the row from their own, their leaders so flat that each
+// passed the corner of the next value and the rest of the fan found no place (seed 4 design
+// 111: leaders through "0.200" and "1.378"; seed 11 design 142; seed 117 design 85: leaders of
+// 473 to 1 623 units, values off the frame): every figure of that kind keeps every rule, its
+// labels near what they name included.
+TEST(FigureSweep, TheDimensionDrawingsFanEachValueNearItsOwnDimension) {
+    expectKindClear(4, {111}, "SKJKNS BLKSNP", true);
+    expectKindClear(11, {142}, "SKJKNS BLKSNP", true);
+    expectKindClear(117, {85}, "SKJKNS BLKSNP", true);
+}
+
+// Designs of the sweep's seed whose condition figures had the values of a crowded chain spread
+// along their row past other spans, up to 457 units from their own (designs 83 and 85: many
+// narrow rooms), and the levels below a wall standing above the low water level drawn under
+// the frame, their texts on leaders of 671 units (design 8): every figure of that kind keeps
+// every rule, its labels near what they name included.
+TEST(FigureSweep, TheConditionFiguresOfCrowdedChainsAndLowLevelsStandClear) { expectKindClear(117, {8, 83, 85}, "SKJKN KENTO", true); }
 
 // Designs of other seeds whose condition figures had the anchor's name on its own anchor
 // (seed 3 design 205, seed 4 designs 74 and 243): every figure of that kind stands clear.
@@ -638,6 +751,35 @@ TEST(FigureSweep, TheChecksFindLinesThroughTextsAndLabelsAwayFromWhatTheyName) {
     EXPECT_NE(all.find("\"p=3\" (a pressure label of layer 2) stands on a leader 903 units long"), std::string::npos) << all;
     // The leader that starts inside "p=3" near its border: excused once, as its own.
     EXPECT_EQ(excused, (figure_geometry::Excused{{"a label's own leader ending at it", 1}}));
+    // "θ=1" beyond the sheet's right side (4200, the figure having no frame): outside it.
+    {
+        viewer::Figure g = f;
+        g.records[7] = text(4150, 2000, "θ=1", 0);
+        figure_geometry::Excused none;
+        const test::FigureFaults beyond = test::figureFaults(g, test::ReactionOwnership(g, drawn), none);
+        std::string lines;
+        for (const std::string& l : beyond.lines) lines += l + "\n";
+        EXPECT_EQ(beyond.byFault.count("far labels: a label outside the frame"), 1u) << lines;
+        EXPECT_NE(lines.find("\"θ=1\" stands outside the frame"), std::string::npos) << lines;
+    }
+    // Below a height line of 1800, θ (y 1950..2000) with its line 10 below it at y 2010: the
+    // viewer draws that line there, and the sheet reaches as low as it, θ with it; 100 lower
+    // (y 2050..2100), past every record of fixed place, θ stands outside.
+    {
+        viewer::Figure g = f;
+        g.heightUnits = 1800;
+        g.records[8] = line(2950, 2010, 3100, 2010);
+        auto outside = [&] {
+            figure_geometry::Excused none;
+            const test::FigureFaults low = test::figureFaults(g, test::ReactionOwnership(g, drawn), none);
+            std::string lines;
+            for (const std::string& l : low.lines) lines += l + "\n";
+            return lines.find("\"θ=1\" stands outside the frame") != std::string::npos;
+        };
+        EXPECT_FALSE(outside());
+        g.records[7] = text(3000, 2100, "θ=1", 0);
+        EXPECT_TRUE(outside());
+    }
     // Without the engine's account, the default: the leader too ends at its text; the two
     // lines through texts are faults; no label is known to name anything.
     excused.clear();
@@ -740,11 +882,97 @@ TEST(FigureSweep, TheRolesChecksFindLabelsAwayFromWhatTheyName) {
     EXPECT_NE(all.find("\"3.000\" stands on a leader 803 units long"), std::string::npos) << all;
 }
 
+// The check of the dimension drawings, on a figure drawn by hand: a value turned across its
+// level dimension (as a crowded row's fan stands) may stand on a leader as long as a fan's
+// values may (figure_geometry::kFanValueReach, 800), a level value only as long as any label's
+// (400). Turned 90°, a value's box lies left of its anchor and above it.
+TEST(FigureSweep, TheBlockFigureChecksLetOnlyAFannedValueReachTheFansDepth) {
+    using figure_geometry::RecordRole;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}; };
+    auto text = [](int x, int y, const char* t, int angle) { return viewer::TextRecord{{x, y}, 50, 50, angle, 0, t}; };
+    viewer::Figure f;
+    f.name = "BLKSNP00.PZK";
+    f.records = {
+        line(1000, 1000, 1200, 1000),     // 0: the dimension's line
+        text(1100, 1700, "1.000", 90),    // 1: turned, x 1050..1100, y 1575..1700
+        line(1100, 1000, 1075, 1573),     // 2: its leader, hypot(25, 573) = 573 long
+        text(1500, 1700, "2.000", 0),     // 3: level, x 1500..1625, y 1650..1700
+        line(1200, 1000, 1510, 1648),     // 4: its leader, hypot(310, 648) = 718 long
+        text(1000, 2000, "3.000", 90),    // 5: turned, x 950..1000, y 1875..2000
+        line(1000, 1000, 975, 1873),      // 6: its leader, hypot(25, 873) = 873 long
+    };
+    figure_geometry::FigureRoles roles;
+    roles.roles.resize(f.records.size());
+    for (const int i : {1, 3, 5}) {
+        roles.roles[static_cast<std::size_t>(i)].kind = RecordRole::Free;
+        roles.roles[static_cast<std::size_t>(i)].names = {{1000, 1000, 1200, 1000}};
+        roles.roles[static_cast<std::size_t>(i)].family = 1;
+        roles.roles[static_cast<std::size_t>(i + 1)].kind = RecordRole::Leader;
+        roles.roles[static_cast<std::size_t>(i + 1)].text = i;
+    }
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::BlockFigureOwnership(f, &roles), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    EXPECT_EQ(faults.far, 2) << all;
+    EXPECT_NE(all.find("\"2.000\" stands on a leader 718 units long"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"3.000\" stands on a leader 873 units long"), std::string::npos) << all;
+}
+
+// The default check of a figure kind, where the run tells what each record is: each free text
+// within reach of what it names and inside the figure's frame (the largest rectangle of four
+// lines that holds every record of fixed place: not a view's outline inside it); without the
+// run's account, nothing is known to name anything. Text areas: 25 units a character, 50 high.
+TEST(FigureSweep, TheDefaultChecksFindLabelsAwayFromWhatTheyNameAndOutsideTheFrame) {
+    using figure_geometry::RecordRole;
+    auto line = [](int x1, int y1, int x2, int y2) { return viewer::LineRecord{{x1, y1}, {x2, y2}, 0, 1, {}}; };
+    auto text = [](int x, int y, const char* t) { return viewer::TextRecord{{x, y}, 50, 50, 0, 0, t}; };
+    viewer::Figure f;
+    f.name = "HZU00.PZK";
+    f.heightUnits = 3100;
+    f.records = {
+        line(100, 100, 4000, 100),   line(4000, 100, 4000, 3000),   line(4000, 3000, 100, 3000),   line(100, 3000, 100, 100),
+        line(1000, 1000, 1500, 1000), line(1500, 1000, 1500, 1500), line(1500, 1500, 1000, 1500), line(1000, 1500, 1000, 1000),
+        text(1550, 1300, "1.000"),   // 8: x 1550..1675, 50 right of the body's side it names, outside the body
+        text(40, 1000, "2.000"),     // 9: x 40..165, over the point it names, across the frame's left side (100)
+        text(2000, 2000, "3.000"),   // 10: its box's corner (2000, 1950) hypot(500, 450) = 672 from the body's corner
+    };
+    figure_geometry::FigureRoles roles;
+    roles.roles.resize(f.records.size());
+    const std::pair<int, figure_geometry::Part> named[] = {
+        {8, {{1500, 1000, 1500, 1500}}}, {9, {{120, 980, 120, 980}}}, {10, {{1500, 1500, 1500, 1500}}}};
+    for (const auto& [i, part] : named) {
+        roles.roles[i].kind = RecordRole::Free;
+        roles.roles[i].names = part;
+    }
+    figure_geometry::Excused excused;
+    const test::FigureFaults faults = test::figureFaults(f, test::FigureOwnership(f, &roles), excused);
+    std::string all;
+    for (const std::string& l : faults.lines) all += l + "\n";
+    // "2.000" is crossed by the frame's side too.
+    EXPECT_EQ(faults.textPairs, 0) << all;
+    EXPECT_EQ(faults.crossings, 1) << all;
+    EXPECT_EQ(faults.far, 2) << all;
+    EXPECT_EQ(faults.byFault.at("far labels: a label outside the frame"), 1) << all;
+    EXPECT_NE(all.find("\"2.000\" stands outside the frame"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"3.000\" stands 672 units from what it names"), std::string::npos) << all;
+    EXPECT_EQ(test::figureFaults(f, test::FigureOwnership(f), excused).far, 0);
+    // Without the frame, a level line beyond the body: the body holds not every record of fixed
+    // place, so the frame is the sheet (4200 wide, 3100 high), which holds every text.
+    f.records[0] = line(200, 800, 3000, 800);
+    for (int k = 1; k < 4; ++k) f.records[k] = text(3000, 2800 - 60 * k, "A");
+    all.clear();
+    const test::FigureFaults sheet = test::figureFaults(f, test::FigureOwnership(f, &roles), excused);
+    for (const std::string& l : sheet.lines) all += l + "\n";
+    EXPECT_EQ(sheet.far, 1) << all;
+    EXPECT_NE(all.find("\"3.000\" stands 672 units from what it names"), std::string::npos) << all;
+}
+
 // Designs drawn from the seed KZ_SWEEP_SEED (117), KZ_SWEEP_DESIGNS of them (200), each that the
 // design program or the engine refuses drawn again (counted, with why), and the designs named in
 // the issue of the placing: every figure of every kind stands clear (no text over another, no
-// line through a text but its own); labels far from what they name are counted and printed, and
-// fail the sweep with KZ_SWEEP_NEAR=1. KZ_SWEEP_ONLY runs only the designs whose names hold it ("design 12", "30 m caisson"),
+// line through a text but its own, every label near what it names); the dimension drawings' labels
+// far from what they name are printed, and fail the sweep with KZ_SWEEP_NEAR=1. KZ_SWEEP_ONLY runs only the designs whose names hold it ("design 12", "30 m caisson"),
 // KZ_SWEEP_FIRST starts at another design number, KZ_SWEEP_KEEP keeps each run's folder and
 // KZ_SWEEP_SHOW says how many faults of each kind to print (12).
 TEST(FigureSweep, EveryFigureOfRandomAndNamedDesignsStandsClear) {

@@ -174,6 +174,30 @@ double gapToPart(const LabelArea& area, const Part& part) {
     return best;
 }
 
+namespace {
+
+// Whether gapToPart(area, part) <= reach, by the first segment within it: of the others none
+// is measured whose upright box lies off the area's box by more than the reach (and a unit
+// for the rounding of the points on a segment), which is no nearer than its box.
+bool partWithin(const LabelArea& area, const Part& part, double reach) {
+    double l, t, r, b;
+    area.bounds(l, t, r, b);
+    if (ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
+                         insideRing(part, l, b) || insideRing(part, r, b)))
+        return 0 <= reach;
+    const double far = reach + 1;
+    Corner at;
+    for (const Segment& s : part) {
+        const double gx = std::max({0.0, std::min(s.ax, s.bx) - r, l - std::max(s.ax, s.bx)});
+        const double gy = std::max({0.0, std::min(s.ay, s.by) - b, t - std::max(s.ay, s.by)});
+        if (gx > far || gy > far || gx * gx + gy * gy > far * far) continue;
+        if (segmentToBox(s, l, t, r, b, at) <= reach) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Corner nearestOnPart(const LabelArea& area, const Part& part) {
     // A leader to an area starts inside it, at the middle of its corners.
     if (ringOf(part)) {
@@ -264,6 +288,46 @@ bool outlineHolds(const Part& outline, const Part& part) {
     return false;
 }
 
+namespace {
+struct Box {
+    double l = 1e300, t = 1e300, r = -1e300, b = -1e300;
+};
+Box boxOf(const Part& outline) {
+    Box box;
+    for (const Segment& s : outline) {
+        box.l = std::min({box.l, s.ax, s.bx});
+        box.r = std::max({box.r, s.ax, s.bx});
+        box.t = std::min({box.t, s.ay, s.by});
+        box.b = std::max({box.b, s.ay, s.by});
+    }
+    return box;
+}
+}  // namespace
+
+bool drawnAsLine(const Part& outline) {
+    if (outline.empty()) return false;
+    const Box box = boxOf(outline);
+    return std::min(box.r - box.l, box.b - box.t) <= kThinDiagram;
+}
+
+bool leaderCrossesLine(const Part& outline, const Segment& leader) {
+    if (!drawnAsLine(outline)) return false;
+    const Box box = boxOf(outline);
+    // Across its thin side: u runs across the band, v along it.
+    const bool level = box.r - box.l >= box.b - box.t;
+    const double ua = level ? leader.ay : leader.ax, ub = level ? leader.by : leader.bx;
+    const double va = level ? leader.ax : leader.ay, vb = level ? leader.bx : leader.by;
+    const double lo = level ? box.t : box.l, hi = level ? box.b : box.r;
+    const double from = level ? box.l : box.t, to = level ? box.r : box.b;
+    if (std::min(ua, ub) >= lo - kLineRoom || std::max(ua, ub) <= hi + kLineRoom) return false;
+    // Where it passes the band's middle, between its ends.
+    const double at = va + (vb - va) * ((lo + hi) / 2 - ua) / (ub - ua);
+    if (at < from || at > to) return false;
+    // Its run within a line's room of the band.
+    const double across = (hi - lo + 2 * kLineRoom) / std::abs(ub - ua);
+    return across * std::hypot(ub - ua, vb - va) <= kLabelReach;
+}
+
 FreeText freeTextAt(int x, int y, int size, std::string text, int angle) {
     FreeText t;
     t.text.at = {x, y};
@@ -351,10 +415,11 @@ bool strokeBox(const FigureRecord& record, double unitsPerMm, double& l, double&
 struct Placer::Deferred {
     const std::vector<FigureRecord>* records = nullptr;
     // A grid of cells over the boxes of the deferred records, and of each cell the records whose
-    // box meets it: cell k's are order[start[k]] to order[start[k + 1]].
+    // box meets it: cell k's are order[start[k]] to order[start[k + 1]], of which those not
+    // yet taken stand first, up to order[end[k]].
     double x0 = 0, y0 = 0, cell = 1;
     int columns = 0, rows = 0;
-    std::vector<int> start, order;
+    std::vector<int> start, end, order;
     std::vector<char> cellTaken, taken;   // a cell's records in the scene; a record's
     std::size_t left = 0;                 // the records not yet taken
     // The records' boxes and the cells' next places while the grid is made.
@@ -428,6 +493,7 @@ void Placer::defer(const std::vector<FigureRecord>& records, const std::vector<i
     fill.assign(d->start.begin(), d->start.end() - 1);
     for (std::size_t i = 0; i < records.size(); ++i)
         if (!d->taken[i]) eachCell(i, [&](std::size_t k) { d->order[static_cast<std::size_t>(fill[k]++)] = static_cast<int>(i); });
+    d->end.assign(d->start.begin() + 1, d->start.end());
     deferred_ = std::move(d);
 }
 
@@ -439,14 +505,24 @@ void Placer::need(double l, double t, double r, double b) const {
         for (int cx = c0; cx <= c1; ++cx) {
             const std::size_t k = static_cast<std::size_t>(cy) * d->columns + cx;
             if (d->cellTaken[k]) continue;
-            d->cellTaken[k] = 1;
-            for (int at = d->start[k]; at < d->start[k + 1]; ++at) {
-                const auto i = static_cast<std::size_t>(d->order[static_cast<std::size_t>(at)]);
-                if (d->taken[i]) continue;
-                d->taken[i] = 1;
+            // Only the records whose box meets the box: a scene of fewer items answers every
+            // question after this one sooner. Those left stay first in the cell's list.
+            int kept = d->start[k];
+            for (int at = d->start[k]; at < d->end[k]; ++at) {
+                const int i = d->order[static_cast<std::size_t>(at)];
+                const auto u = static_cast<std::size_t>(i);
+                if (d->taken[u]) continue;
+                const auto& [bl, bt, br, bb] = d->boxes[u];
+                if (br < l || bl > r || bb < t || bt > b) {
+                    d->order[static_cast<std::size_t>(kept++)] = i;
+                    continue;
+                }
+                d->taken[u] = 1;
                 --d->left;
-                addToScene((*d->records)[i], static_cast<int>(i));
+                addToScene((*d->records)[u], i);
             }
+            d->end[k] = kept;
+            if (kept == d->start[k]) d->cellTaken[k] = 1;
         }
 }
 
@@ -628,6 +704,7 @@ bool Placer::barrierMet(const FreeText& t, int owner, const Scene::Item& item, c
     const bool notOwn = t.leaderOwnLinesOnly && !ownItem(t, owner, item, false, true);
     if (!notOwn && !(t.barrier && t.barrier(item))) return false;
     const Corner a{double(leader.a.x), double(leader.a.y)}, b{double(leader.b.x), double(leader.b.y)};
+    if (!notOwn && t.passes && t.passes(item, {a.first, a.second, b.first, b.second})) return false;
     const auto& p = item.stroke.points;
     const std::size_t sides = item.stroke.closed ? p.size() : p.size() - 1;
     // A line not its own meets it anywhere; a barrier it names (another diagram) only elsewhere
@@ -695,6 +772,7 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
     auto atSpot = [&](const Spot& s) {
         const TextRecord at = movedText(t.text, s.at.x, s.at.y, s.angle);
         if (!clearAt(t, owner, at, false)) return false;
+        if (s.whereNear && !s.leader && t.nearEnough && !t.nearEnough(areaOf(at))) return false;
         std::optional<LineRecord> leader;
         if (s.leader) {
             leader = leaderTo(t, owner, areaOf(at));
@@ -729,6 +807,8 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
         double pl = 1e300, pt = 1e300, pr = -1e300, pb = -1e300;
         for (const Segment& sg : t.names)
             pl = std::min({pl, sg.ax, sg.bx}), pr = std::max({pr, sg.ax, sg.bx}), pt = std::min({pt, sg.ay, sg.by}), pb = std::max({pb, sg.ay, sg.by});
+        // A text whose leaders reach less than every family's looks that far first.
+        double leaderReach = t.leaderReach;
         auto found = [&](const Spot& origin, bool first, bool leadered) {
             const LabelArea from = labelArea(movedText(t.text, origin.at.x, origin.at.y, origin.angle));
             double wl, wt, wr, wb;
@@ -738,23 +818,23 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                 const double gx = std::max({0.0, pl - (wr + dx), (wl + dx) - pr}), gy = std::max({0.0, pt - (wb + dy), (wt + dy) - pb});
                 return gx * gx + gy * gy <= t.reach * t.reach;
             };
-            const double limit = (leadered ? t.leaderReach + std::hypot(wr - wl, wb - wt) : t.reach) + spread;
+            const double limit = (leadered ? leaderReach + std::hypot(wr - wl, wb - wt) : t.reach) + spread;
             const double length = textLength(t.text.text, t.text.w);
             for (const auto& [dx, dy] : offsets) {
                 if (first && dx == 0 && dy == 0) continue;
                 if (!t.names.empty() && double(dx) * dx + double(dy) * dy > limit * limit) break;
                 const LabelArea area = from.movedTo(origin.at.x + dx, origin.at.y + dy);
                 const bool near = t.names.empty() ? withinLength(dx, dy, t.reach)
-                                                  : nearPart(dx, dy) && gapToPart(area, t.names) <= t.reach;
+                                                  : nearPart(dx, dy) && partWithin(area, t.names, t.reach);
                 if (near == leadered) continue;
-                if (leadered && !withinLength(dx, dy, t.leaderReach + length)) continue;
+                if (leadered && !withinLength(dx, dy, leaderReach + length)) continue;
                 if (leadered && keptOff(t, area)) continue;
                 if (!clearIn(t, owner, area, false) || (!leadered && !nearerOwn(t, owner, area))) continue;
                 if (!leadered && t.nearEnough && !t.nearEnough(area)) continue;
                 std::optional<LineRecord> leader;
                 if (leadered) {
                     leader = leaderTo(t, owner, area);
-                    if (leader && (!withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, t.leaderReach) ||
+                    if (leader && (!withinLength(leader->b.x - leader->a.x, leader->b.y - leader->a.y, leaderReach) ||
                                    !leaderClear(t, owner, *leader)))
                         continue;
                 }
@@ -770,6 +850,16 @@ Placement Placer::place(const FreeText& t, int owner, int leaderOwner) {
                     settle(p, owner, leaderOwner);
                     return p;
                 }
+        // Then, before the last resort (whose leader may be longer still), on a leader as long
+        // as every family's may be.
+        if (leaderReach < kLeaderReach) {
+            leaderReach = kLeaderReach;
+            for (std::size_t o = 0; o < origins.size(); ++o)
+                if (found(origins[o], o == 0, true)) {
+                    settle(p, owner, leaderOwner);
+                    return p;
+                }
+        }
     }
     // The last resort: along each of many directions from what it names, the first place that
     // stands clear (past the extent of everything drawn every place does), of those the

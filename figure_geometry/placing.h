@@ -83,10 +83,33 @@ inline constexpr double kReactionLabelReach = kChainValueReach;
 // letters): as far as a chain's values, the parts they name standing as far apart as a
 // figure's views and rows.
 inline constexpr double kLeaderReach = kChainValueReach;
+// The values a crowded row of a chain fans out (turned across its line, side by side beyond the
+// rule's rows, or beyond another chain lying on that side): as far as a chain's values beyond
+// the fan's depth, and that depth at most as far again. Nearer, a row of more values than its
+// width holds has no room for them clear of each other's leaders; the fan keeps their order,
+// so each leader still runs from its own dimension to its own value, crossing none of the
+// others, and every other rule of a leader holds for it.
+inline constexpr double kFanValueReach = 2 * kChainValueReach;
 // How far a text may stand from what it names without a leader (the gap between its box and
 // the part), every family: two heights of a usual text, where it still reads at a glance as
 // that part's and not a neighbour's.
 inline constexpr double kLabelReach = 100;
+// How far a text keeps off lines that are not its own (FreeText::lineRoom, unless its figure
+// gives another).
+inline constexpr double kLineRoom = 3;
+// A diagram drawn no thicker than a line's room (the smaller side of its outline's upright box:
+// a band of a small load, a few units thick) reads as a line, and a leader crossing it at an
+// angle is read as crossing a line, not as naming a part of that diagram: it is no barrier to a
+// leader that crosses it (leaderCrossesLine), as any line but another diagram's is none. A
+// leader that runs on it, or starts or ends on it, still meets it.
+inline constexpr double kThinDiagram = kLineRoom;
+// Whether a diagram's outline is drawn as thin as a line (kThinDiagram).
+bool drawnAsLine(const Part& outline);
+// Whether a leader crosses a diagram drawn as a line rather than running on it: its ends stand
+// on either side of the outline's box across its thin side, each further off than a line's
+// room, it passes between the box's ends, and its run within a line's room of the box is no
+// longer than kLabelReach (further, it reads as running along the band).
+bool leaderCrossesLine(const Part& outline, const Segment& leader);
 
 // A place the form of a text gives: its anchor and angle, and whether it stands off its part
 // (a leader then joins them).
@@ -94,6 +117,9 @@ struct Spot {
     Point at;
     int angle = 0;
     bool leader = false;
+    // Taken without a leader only where the text's nearEnough holds there (asked once the
+    // place stands clear: the dearer test last).
+    bool whereNear = false;
 };
 
 // A text whose place the placing chooses.
@@ -122,7 +148,7 @@ struct FreeText {
     // none.
     std::function<bool(const LabelArea&)> nearEnough;
     double textRoom = 10;       // kept off other texts
-    double lineRoom = 3;        // kept off lines
+    double lineRoom = kLineRoom; // kept off lines
     double reach = kLabelReach; // the gap to what it names within which it needs no leader
     double leaderReach = kLeaderReach;
     int leaderWidth = 1;
@@ -143,6 +169,9 @@ struct FreeText {
     // Strokes a leader to it may not cross (besides texts, which none may): null, none; with
     // `leaderOwnLinesOnly`, none but its own.
     std::function<bool(const Scene::Item&)> barrier;
+    // Of the barrier strokes, those that the leader (from its part to the text) yet passes: a
+    // diagram drawn as a line that it crosses (leaderCrossesLine); null, none.
+    std::function<bool(const Scene::Item&, const Segment& leader)> passes;
     bool leaderOwnLinesOnly = false;
 };
 

@@ -223,6 +223,14 @@ TEST(Placing, ATextWithNoRoomNearWhatItNamesTakesALeader) {
     EXPECT_EQ(kept[0].way, Placement::Leadered);
     EXPECT_EQ(kept[0].text.at, (Point{740, 690}));
     EXPECT_TRUE(kept[0].leader);
+    // A text whose own leaders reach 250 finds no clear place that near (above the lines the
+    // leader is 306 long, left of them 400 and more): before the last resort it takes the
+    // place 300 up, on a leader within every family's reach.
+    FreeText shortReach = t;
+    shortReach.leaderReach = 250;
+    const auto longer = placeTexts(records, {}, {{texts[0].record, shortReach}}, kSheet);
+    EXPECT_EQ(longer[0].way, Placement::Leadered);
+    EXPECT_EQ(longer[0].text.at, (Point{990, 690}));
 }
 
 TEST(Placing, ALeaderToAnAreaStartsWhereNoOtherTextCoversIt) {
@@ -387,6 +395,41 @@ TEST(Placing, ALabelThatLeavesItsPlaceMeetsItsFiguresFurtherTest) {
     EXPECT_FALSE(placed[0].leader);
 }
 
+TEST(Placing, ASpotOfItsFormThatAsksNearnessIsTakenOnlyWhereItsFiguresTestHolds) {
+    // "1.000" over a fixed "2.500" at (1000, 1000); its figure takes only places whose box
+    // starts at x = 1100 or further right. Every spot below stands clear (400 down, nothing
+    // there).
+    struct Case {
+        const char* what;
+        std::vector<Spot> spots;
+        Point expected;
+    } cases[] = {
+        // The first fails the test: the next that stands clear and meets it.
+        {"asking", {{{1000, 1400}, 0, false, true}, {{1200, 1400}, 0, false, true}}, {1200, 1400}},
+        // A spot that does not ask is taken as it stands.
+        {"not asking", {{{1000, 1400}, 0, false, false}, {{1200, 1400}, 0, false, true}}, {1000, 1400}},
+        // Nor does the test keep a spot that asks from being passed over where it is covered.
+        {"covered", {{{1100, 1000}, 0, false, true}, {{1100, 1400}, 0, false, true}}, {1100, 1400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<FigureRecord> records = {textAt(1000, 1000, "2.500"), textAt(1000, 1000, "1.000")};
+        FreeText t = freeAt(1000, 1000, "1.000");
+        t.spots = c.spots;
+        t.nearEnough = [](const LabelArea& area) {
+            double l, tp, r, b;
+            area.bounds(l, tp, r, b);
+            return l >= 1100;
+        };
+        const std::vector<FreeTextOf> texts = {{1, t}};
+        const auto placed = placeTexts(records, {}, texts, kSheet);
+        EXPECT_EQ(placed[0].way, Placement::AtSpot);
+        EXPECT_EQ(placed[0].text.at, c.expected);
+        EXPECT_FALSE(placed[0].leader);
+        EXPECT_TRUE(clashesWith(records, texts, placed, {}).empty());
+    }
+}
+
 TEST(Placing, TheSearchLooksAboutAFurtherFormOfAText) {
     // "p=123.456 kN" names (1000, 1000) between two long lines at y = 900 and 1100. Upright it
     // is 300 units tall: within 100 of the point it would cross a line wherever it stood. Its
@@ -508,6 +551,42 @@ TEST(Placing, AnOutlineHoldsAPartInsideItOrMeetingIt) {
     EXPECT_GT(arrow.size(), 1u);
     EXPECT_LT(top, 1000);
     EXPECT_GT(bottom, 1000);
+}
+
+TEST(Placing, ALeaderCrossesADiagramDrawnAsALineOnlyThroughItsSides) {
+    // A band 3 units thick from x 1000 to 2000 (its room: y 997 to 1006), a band 4 thick, an
+    // upright band 3 thick and a band drawn as one line.
+    auto ring = [](double l, double t, double r, double b) {
+        return Part{{l, t, r, t}, {r, t, r, b}, {r, b, l, b}, {l, b, l, t}};
+    };
+    const Part thin = ring(1000, 1000, 2000, 1003), thick = ring(1000, 1000, 2000, 1004), upright = ring(1000, 1000, 1003, 2000);
+    const Part line = ring(1000, 1000, 2000, 1000);
+    EXPECT_TRUE(drawnAsLine(thin));
+    EXPECT_TRUE(drawnAsLine(upright));
+    EXPECT_TRUE(drawnAsLine(line));
+    EXPECT_FALSE(drawnAsLine(thick));
+    EXPECT_FALSE(drawnAsLine({}));
+    struct Case {
+        const Part* band;
+        Segment leader;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {&thin, {1500, 950, 1550, 1050}, true},     // across, at x 1526; 10 units within its room
+        {&thin, {1200, 980, 1000, 1023}, true},     // slanting, 43 within its room
+        {&thin, {1500, 950, 1500, 1007}, true},     // its end 1 unit past the room
+        {&thin, {1500, 950, 1500, 1006}, false},    // its end within a line's room
+        {&thin, {1500, 950, 1500, 1001}, false},    // ending on the band
+        {&thin, {2100, 950, 2150, 1050}, false},    // past the band's end, at x 2125
+        {&thin, {1000, 990, 1600, 1013}, false},    // 235 units within its room: along it
+        {&thin, {1500, 1050, 1550, 1050}, false},   // beside it
+        {&thick, {1500, 950, 1550, 1050}, false},   // a diagram, no line
+        {&upright, {950, 1500, 1050, 1520}, true},  // across the upright band
+        {&upright, {1001, 1200, 1001, 1600}, false},// along it
+        {&line, {1500, 950, 1500, 1050}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(leaderCrossesLine(*c.band, c.leader), c.crosses) << c.leader.ax << " " << c.leader.ay << " " << c.leader.bx << " " << c.leader.by;
 }
 
 TEST(Placing, ALabelAtEqualGapsFromItsPartAndOneThatCoincidesWithItStandsWithItsOwn) {

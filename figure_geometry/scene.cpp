@@ -11,18 +11,6 @@ namespace {
 // Whether a text's angle is a whole quarter turn: its area is then its upright box.
 bool upright(const LabelArea& a) { return a.angle == 0 || a.angle == 90 || std::fmod(std::fabs(a.angle), 90.0) == 0; }
 
-// The scenes this thread keeps to lend; a few, as placings seldom nest.
-constexpr std::size_t kSparedScenes = 4;
-std::vector<std::unique_ptr<Scene>>& sparedScenes() {
-    // Room for all from the start: giving one back never allocates.
-    thread_local std::vector<std::unique_ptr<Scene>> spared = [] {
-        std::vector<std::unique_ptr<Scene>> v;
-        v.reserve(kSparedScenes);
-        return v;
-    }();
-    return spared;
-}
-
 }  // namespace
 
 void Scene::addRecord(const FigureRecord& record, int owner, double unitsPerMm) {
@@ -211,21 +199,8 @@ bool Scene::itemMeets(const Item& item, const LabelArea& area, double room) {
     return overlaps(g, item.area);
 }
 
-LentScene::LentScene() {
-    auto& spared = sparedScenes();
-    if (spared.empty()) {
-        scene_ = std::make_unique<Scene>();
-    } else {
-        scene_ = std::move(spared.back());
-        spared.pop_back();
-    }
-}
+LentScene::LentScene() : scene_(std::make_unique<Scene>()) {}
 
-LentScene::~LentScene() {
-    auto& spared = sparedScenes();
-    if (spared.size() >= kSparedScenes) return;
-    scene_->clear();
-    spared.push_back(std::move(scene_));
-}
+LentScene::~LentScene() = default;
 
 }  // namespace figure_geometry

@@ -148,17 +148,17 @@ private:
     std::vector<Entry> entries_;
     std::vector<Stroke> strokes_;   // a record's strokes while it is added
     Stroke line_;                   // a line or polygon record's stroke while it is added
-    // The storage of the points of items given up, for the items to come: the figures of a
-    // run, one after another in a lent scene, do not each allocate theirs afresh.
+    // The storage of the points of items given up, for the items to come: a trial placing
+    // taken back, or a scene cleared for the next figure, does not allocate its points afresh.
     std::vector<std::vector<Corner>> sparePoints_;
     int rows_ = 0;
     mutable std::vector<unsigned> seen_;
     mutable unsigned stamp_ = 0;
 };
 
-// A scene lent for one placing from those this thread keeps, and given back cleared, its
-// storage kept, when the placing ends: the figures of a run do not each take fresh memory
-// for theirs.
+// A scene of its own for one placing, freed when the placing ends: the memory a figure's
+// scene held then serves what the run allocates next, where a scene kept for the figures to
+// come would hold it apart and the run would touch more fresh pages.
 class LentScene {
 public:
     LentScene();

@@ -2,6 +2,7 @@
 
 #include "platform/textfile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +27,28 @@ std::vector<std::string>& besideNamesFirst() {
 bool g_pretendNoLocks = false;
 bool g_pretendNoExchange = false;
 
+// The ids of this process once asked (-1 until then, and again in a child of fork); the
+// writers of several threads may ask at once.
+std::atomic<long long> g_processId{-1}, g_processUser{-1}, g_processGroup{-1};
+
+long long besideProcessId(std::atomic<long long>& id, long long (*ask)()) {
+    static const bool forgetInChild = [] {
+        ::pthread_atfork(nullptr, nullptr, [] {
+            g_processId = -1;
+            g_processUser = -1;
+            g_processGroup = -1;
+        });
+        return true;
+    }();
+    (void)forgetInChild;
+    long long value = id.load(std::memory_order_relaxed);
+    if (value < 0) {
+        value = ask();
+        id.store(value, std::memory_order_relaxed);
+    }
+    return value;
+}
+
 }  // namespace
 
 void tryBesideNamesFirst(std::vector<std::string> names) { besideNamesFirst() = std::move(names); }
@@ -34,6 +58,16 @@ void pretendLocksUnsupported(bool unsupported) { g_pretendNoLocks = unsupported;
 void pretendExchangeUnsupported(bool unsupported) { g_pretendNoExchange = unsupported; }
 
 namespace beside {
+
+long thisProcess() {
+    return static_cast<long>(besideProcessId(g_processId, [] { return static_cast<long long>(::getpid()); }));
+}
+uid_t thisUser() {
+    return static_cast<uid_t>(besideProcessId(g_processUser, [] { return static_cast<long long>(::getuid()); }));
+}
+gid_t thisGroup() {
+    return static_cast<gid_t>(besideProcessId(g_processGroup, [] { return static_cast<long long>(::getegid()); }));
+}
 
 // The hex part of a name is drawn at random, so that nobody can make it beforehand (and one
 // that stands is passed by).
@@ -51,7 +85,7 @@ std::string freshName(std::string_view prefix, bool withMachine) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(draw()));
     std::string name(prefix);
-    name += std::to_string(static_cast<long>(::getpid()));
+    name += std::to_string(thisProcess());
     name += '~';
     name += hex;
     if (withMachine) name += "~" + thisMachine();
@@ -184,7 +218,7 @@ bool leftByEndedRun(int fd, const NameParts& parts) {
     const int why = tryLock(fd);
     if (why != 0 && !locksMissing(why)) return false;  // its maker holds it
     if (!parts.machine.empty() && parts.machine != thisMachine()) return false;
-    if (parts.pid == static_cast<long>(::getpid())) return false;
+    if (parts.pid == thisProcess()) return false;
     return !processRuns(parts.pid);
 }
 

@@ -26,6 +26,13 @@ inline constexpr std::string_view kRecordPrefix = ".kzc~";  // the record of a s
 // This machine as the names carry it: its host name and its PID namespace.
 const std::string& thisMachine();
 
+// This process's number, its real user and its effective group, asked of the system once: a
+// process of these programs keeps its ids, and the child of a fork asks anew (its number is
+// its own, and it may take other ids before it writes).
+long thisProcess();
+uid_t thisUser();
+gid_t thisGroup();
+
 // What a name of the pattern tells: the process that made it and its machine (empty for a
 // name without one: the pattern of earlier versions, or a file system that keeps locks).
 struct NameParts {

@@ -122,17 +122,13 @@ TEST_F(LeftoversFolder, AFileWhoseLockAnotherProcessHoldsStays) {
     EXPECT_TRUE(names(dir / "data").empty());
 }
 
-// The case: a program started in a PID namespace of its own, where the numbers of the
-// processes outside do not run, while a file is being written beside its target outside: the
-// file stays, and the writer puts it in place.
-TEST_F(LeftoversFolder, AFileBeingWrittenStaysForAProgramOfAnotherPidNamespace) {
-    TextWriter w;
-    ASSERT_TRUE(w.openReplacing(dir / "00HAKOU.PDT"));
-    w.line("page");
-    ASSERT_TRUE(w.good());
+// A program started in a PID namespace of its own, where the numbers of the processes
+// outside (this one's) do not run, removes the leftovers of `dir`: its exit code (77: no
+// such namespace can be made here).
+int startInAnotherPidNamespace(const fs::path& dir) {
     const pid_t writer = ::getpid();
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return -1;
     if (child == 0) {
         if (::unshare(CLONE_NEWPID) != 0) _exit(77);
         const pid_t inside = ::fork();
@@ -147,13 +143,42 @@ TEST_F(LeftoversFolder, AFileBeingWrittenStaysForAProgramOfAnotherPidNamespace) 
         _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 2);
     }
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no PID namespace can be made here";
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// The case: a program started in a PID namespace of its own while a file is being
+// written beside its target outside: the file stays, and the writer puts it in place.
+TEST_F(LeftoversFolder, AFileBeingWrittenStaysForAProgramOfAnotherPidNamespace) {
+    TextWriter w;
+    ASSERT_TRUE(w.openReplacing(dir / "00HAKOU.PDT"));
+    w.line("page");
+    ASSERT_TRUE(w.good());
+    const int started = startInAnotherPidNamespace(dir);
+    if (started == 77) GTEST_SKIP() << "no PID namespace can be made here";
+    ASSERT_EQ(started, 0);
     ASSERT_EQ(names(dir).size(), 2u) << "the file beside is gone";  // and the data folder
     EXPECT_TRUE(w.close()) << writeErrorText(w.error(), w.path());
     EXPECT_EQ(bytes(dir / "00HAKOU.PDT"), "page\r\n");
+}
+
+// So does a file of a set written whole and closed, that waits beside its target for the
+// set's commit (over a file that stands and as a new one): the commit puts both in place.
+TEST_F(LeftoversFolder, AFileWaitingForItsSetsCommitStaysForAProgramOfAnotherPidNamespace) {
+    put(dir / "00HAKOU.PDT", "earlier");
+    ReplacementBatch batch;
+    ASSERT_TRUE(writeTextLines(dir / "00HAKOU.PDT", {"page"}));
+    ASSERT_TRUE(writeTextLines(dir / "00KsZu.PZA", {"figure"}));
+    ASSERT_EQ(batch.size(), 2u);
+    const int started = startInAnotherPidNamespace(dir);
+    if (started == 77) GTEST_SKIP() << "no PID namespace can be made here";
+    ASSERT_EQ(started, 0);
+    EXPECT_EQ(names(dir).size(), 4u) << "a file beside is gone";  // and the data folder
+    const ReplaceResult r = batch.commit();
+    EXPECT_TRUE(r.ok()) << writeErrorText(r.why, r.path);
+    EXPECT_EQ(bytes(dir / "00HAKOU.PDT"), "page\r\n");
+    EXPECT_EQ(bytes(dir / "00KsZu.PZA"), "figure\r\n");
+    EXPECT_EQ(names(dir), (std::set<std::string>{"00HAKOU.PDT", "00KsZu.PZA", "data"}));
 }
 
 // Where the file system keeps no locks, a writer's file beside its target carries the machine
@@ -190,6 +215,31 @@ TEST_F(LeftoversFolder, WithoutLocksOnlyThisMachinesEndedRunsGo) {
     EXPECT_EQ(names(dir), (std::set<std::string>{"00HAKOU.PDT", "data", ofThere, liveHere}));
     ::kill(alive, SIGKILL);
     ::waitpid(alive, nullptr, 0);
+}
+
+// The child of a fork that writes (after its parent has written) names its files with its
+// own number: killed while writing, where the file system keeps no locks, its file goes with
+// the next run, as its parent still runs.
+TEST_F(LeftoversFolder, WithoutLocksAForkedWritersFileCarriesItsOwnNumber) {
+    pretendLocksUnsupported(true);
+    ASSERT_TRUE(writeTextLines(dir / "00HAKOU.PDT", {"the parent's page"}));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TextWriter w;
+        if (!w.openReplacing(dir / "00KsZu.PZA")) _exit(3);
+        w.line("figure");
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::string left;
+    for (const std::string& n : names(dir))
+        if (n.rfind(".kz~", 0) == 0) left = n;
+    EXPECT_EQ(left.rfind(".kz~" + std::to_string(child) + "~", 0), 0u) << left;
+    removeKilledRunLeftovers(dir);
+    EXPECT_EQ(names(dir), (std::set<std::string>{"00HAKOU.PDT", "data"}));
 }
 
 // A set of eight files in two folders (six that stand, two new), its commit killed at every

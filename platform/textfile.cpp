@@ -7,7 +7,9 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -15,6 +17,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -119,13 +122,48 @@ struct TextfileTarget {
     gid_t group = 0;
 };
 
+// What stands at `path` (a symbolic link itself where `follow` is false): its type and mode,
+// owner and group, and whether it is known to be a file nobody may change (immutable); false
+// with errno when nothing can be looked at there. `fixedKnown` is false where the system does
+// not say whether the file is immutable.
+struct TextfileLook {
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    bool fixedKnown = false;
+    bool fixed = false;
+};
+
+bool textfileLookAt(const fs::path& path, bool follow, TextfileLook& look) {
+    static std::atomic<bool> withoutStatx{false};
+    if (!withoutStatx.load(std::memory_order_relaxed)) {
+        struct statx sx {};
+        if (::statx(AT_FDCWD, path.c_str(), follow ? 0 : AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_MODE | STATX_UID | STATX_GID,
+                    &sx) == 0) {
+            look.mode = sx.stx_mode;
+            look.owner = sx.stx_uid;
+            look.group = sx.stx_gid;
+            look.fixedKnown = (sx.stx_attributes_mask & STATX_ATTR_IMMUTABLE) != 0;
+            look.fixed = (sx.stx_attributes & STATX_ATTR_IMMUTABLE) != 0;
+            return true;
+        }
+        // A system without it (an old kernel, or a sandbox that forbids it): the plain look.
+        if (errno != ENOSYS && errno != EPERM) return false;
+        withoutStatx.store(true, std::memory_order_relaxed);
+    }
+    struct stat st {};
+    if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return false;
+    look = {st.st_mode, st.st_uid, st.st_gid, false, false};
+    return true;
+}
+
 TextfileTarget textfileReplaceTarget(const fs::path& path) {
     TextfileTarget t;
     t.target = path;
-    struct stat st {};
+    TextfileLook st;
     // One look at the name; a symbolic link is followed to the file it names.
-    bool found = ::lstat(path.c_str(), &st) == 0;
-    if (found && S_ISLNK(st.st_mode)) {
+    bool found = textfileLookAt(path, false, st);
+    if (found && S_ISLNK(st.mode)) {
         std::error_code ec;
         const fs::path real = fs::weakly_canonical(path, ec);
         if (ec) {
@@ -133,20 +171,24 @@ TextfileTarget textfileReplaceTarget(const fs::path& path) {
             return t;
         }
         t.target = real;
-        found = ::stat(t.target.c_str(), &st) == 0;
+        found = textfileLookAt(t.target, true, st);
     }
     if (!found) {
         if (errno != ENOENT) t.error = {WriteError::At::Folder, errno};
         return t;
     }
     t.exists = true;
-    t.mode = st.st_mode & 0777;
-    t.group = st.st_gid;
-    if (!S_ISREG(st.st_mode))
-        t.error = {WriteError::At::Target, S_ISDIR(st.st_mode) ? EISDIR : EINVAL};
-    else if ((st.st_mode & 0222) == 0)
+    t.mode = st.mode & 0777;
+    t.group = st.group;
+    // The user's own file that its owner may write and that is not immutable may be written:
+    // for its owner the owner's bits decide, access lists or not. Any other is asked of the
+    // system (groups, access lists, the superuser's rights).
+    const bool ownWritable = st.owner == beside::thisUser() && (st.mode & S_IWUSR) != 0 && st.fixedKnown && !st.fixed;
+    if (!S_ISREG(st.mode))
+        t.error = {WriteError::At::Target, S_ISDIR(st.mode) ? EISDIR : EINVAL};
+    else if ((st.mode & 0222) == 0)
         t.error = {WriteError::At::Target, EACCES};  // read-only, also for the superuser
-    else if (::access(t.target.c_str(), W_OK) != 0)
+    else if (!ownWritable && ::access(t.target.c_str(), W_OK) != 0)
         t.error = {WriteError::At::Target, errno};
     return t;
 }
@@ -193,12 +235,16 @@ bool besideFileName(std::string_view name, long& pid) {
     return true;
 }
 
-bool putInPlace(const fs::path& besideFile, const fs::path& target, std::error_code& ec) {
+namespace {
+
+// Puts the file made beside its target in its place: with `exchange` (over a file that stands)
+// the two change places and the old one goes; otherwise, or where the file system cannot
+// exchange them, the new file's name is given to the target.
+bool textfilePlace(const fs::path& besideFile, const fs::path& target, bool exchange, std::error_code& ec) {
     ec.clear();
-    // Over a file that stands the two change places and the old one goes: on ext4 a rename
-    // over an existing file also starts writing the new one out at once, which costs the
-    // writer about as much again as the exchange and the removal together.
-    if (!beside::exchangeUnsupportedForTests() &&
+    // On ext4 a rename over an existing file also starts writing the new one out at once,
+    // which costs the writer about as much again as the exchange and the removal together.
+    if (exchange && !beside::exchangeUnsupportedForTests() &&
         ::renameat2(AT_FDCWD, besideFile.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         textfileRemoveBeside(besideFile);
         return true;
@@ -209,6 +255,64 @@ bool putInPlace(const fs::path& besideFile, const fs::path& target, std::error_c
     }
     ec.assign(errno, std::generic_category());
     return false;
+}
+
+// What the file system of a file made beside its target lets the writer leave out: a close
+// that cannot fail (nothing of the file is written out then), and where a rename over a file
+// costs no more than the exchange.
+struct TextfileSystem {
+    bool closeCannotFail = false;
+    bool renameOverIsCheap = false;
+};
+
+// The file just made, open as `fd`: its group and mode, and what its file system lets the
+// writer leave out (asked once per mount, by the mount's number that is never given again
+// while the system runs; where the system has no such number, asked each time). False with
+// errno when the file cannot be looked at.
+bool textfileLookAtMade(int fd, gid_t& group, mode_t& mode, TextfileSystem& system) {
+    // The mount's unique number (stx_mnt_id where the answer's mask holds this bit).
+    constexpr unsigned kMountIdUnique = 0x4000;
+    struct statx sx {};
+    std::uint64_t mount = 0;
+    bool mountKnown = false;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_MODE | STATX_GID | kMountIdUnique, &sx) == 0) {
+        group = sx.stx_gid;
+        mode = sx.stx_mode;
+        mountKnown = (sx.stx_mask & kMountIdUnique) != 0;
+        mount = sx.stx_mnt_id;
+    } else {
+        if (errno != ENOSYS && errno != EPERM) return false;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return false;
+        group = st.st_gid;
+        mode = st.st_mode;
+    }
+    struct Known {
+        std::uint64_t mount;
+        TextfileSystem system;
+    };
+    thread_local std::vector<Known> known;
+    if (mountKnown)
+        for (const Known& k : known)
+            if (k.mount == mount) {
+                system = k.system;
+                return true;
+            }
+    system = {};
+    struct statfs fsInfo {};
+    if (::fstatfs(fd, &fsInfo) != 0) return true;
+    // Local file systems whose files hold nothing back for the close: ext2/3/4 and tmpfs.
+    constexpr decltype(fsInfo.f_type) kExt = 0xEF53, kTmpfs = 0x01021994;
+    system.closeCannotFail = fsInfo.f_type == kExt || fsInfo.f_type == kTmpfs;
+    system.renameOverIsCheap = fsInfo.f_type == kTmpfs;
+    if (mountKnown && known.size() < 16) known.push_back({mount, system});
+    return true;
+}
+
+}  // namespace
+
+bool putInPlace(const fs::path& besideFile, const fs::path& target, std::error_code& ec) {
+    return textfilePlace(besideFile, target, true, ec);
 }
 
 std::string writeErrorText(const WriteError& error, const fs::path& target) {
@@ -263,6 +367,10 @@ struct RewrittenFile::Channel : std::streambuf {
     // the close of `fd` until the file has taken its target's name or gone; -1 otherwise.
     int lockFd = -1;
     bool locked = false;      // `fd` holds the lock on the file
+    // Its close cannot fail: `fd` itself keeps the lock until the file has taken its target's
+    // name or gone, and is closed then.
+    bool closeLater = false;
+    bool exchange = true;  // it goes in place by an exchange with the file it replaces
     int error = 0;            // errno of the first write that failed
     std::uintmax_t taken = 0;  // bytes written to the file
     // Small: a text writer hands its bytes over in pieces of its own size, which go to the
@@ -270,9 +378,11 @@ struct RewrittenFile::Channel : std::streambuf {
     char buffer[8192];
     std::ostream out{this};
 
-    void attach(int descriptor, bool holdsLock) {
+    void attach(int descriptor, bool holdsLock, bool closeCannotFail = false, bool byExchange = true) {
         fd = descriptor;
         locked = holdsLock;
+        closeLater = holdsLock && closeCannotFail;
+        exchange = byExchange;
         lockFd = -1;
         error = 0;
         taken = 0;
@@ -325,10 +435,15 @@ struct RewrittenFile::Channel : std::streambuf {
     int sync() override { return fd >= 0 && drain() ? 0 : -1; }
     // Writes what is gathered and closes the descriptor (which tells a failure that shows only
     // then, as on a network file system), keeping the lock of the file in `lockFd`: the errno of
-    // the first failure, or 0.
+    // the first failure, or 0. Where the close cannot fail the descriptor itself is kept.
     int finish() {
         if (fd < 0) return EBADF;
         drain();
+        if (closeLater) {
+            lockFd = fd;
+            fd = -1;
+            return error;
+        }
         if (locked) lockFd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
         if (::close(fd) != 0 && !error) error = errno;
         fd = -1;
@@ -430,21 +545,24 @@ bool RewrittenFile::openReplacing(const fs::path& target) {
     // usual case); otherwise it is unreadable to others until it has the mode and group of the
     // one it replaces. A new one gets the usual mode.
     fs::path beside;
-    const mode_t atFirst = !t.exists ? 0666 : t.group == ::getegid() ? t.mode : 0600;
+    const mode_t atFirst = !t.exists ? 0666 : t.group == beside::thisGroup() ? t.mode : 0600;
     bool locked = false;
     const int fd = beside::makeFile(t.target.parent_path(), beside::kFilePrefix, atFirst, beside, locked);
     if (fd < 0) {
         fail(WriteError::At::Folder, errno);
         return false;
     }
+    TextfileSystem system;
+    gid_t madeGroup = 0;
+    mode_t madeMode = 0;
+    // (A look that fails leaves the group and the mode to be set.)
+    textfileLookAtMade(fd, madeGroup, madeMode, system);
     if (t.exists) {
         mode_t mode = t.mode;
-        struct stat made {};
-        ::fstat(fd, &made);
         // The group where the user may set it; one it may not keeps no more than others have.
-        if (made.st_gid != t.group && ::fchown(fd, static_cast<uid_t>(-1), t.group) != 0)
+        if (madeGroup != t.group && ::fchown(fd, static_cast<uid_t>(-1), t.group) != 0)
             mode = (mode & ~mode_t{070}) | ((mode & 07) << 3);
-        if ((made.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) {
+        if ((madeMode & 07777) != mode && ::fchmod(fd, mode) != 0) {
             const int why = errno;
             textfileRemoveBeside(beside, fd);
             fail(WriteError::At::Folder, why);
@@ -452,7 +570,10 @@ bool RewrittenFile::openReplacing(const fs::path& target) {
         }
     }
     stream();
-    channel_->attach(fd, locked);
+    // Over a file that stands the two change places where a rename over it costs more; a new
+    // one takes its name.
+    channel_->attach(fd, locked, system.closeCannotFail,
+                     t.exists && !system.renameOverIsCheap);
     beside_ = std::move(beside);
     exceptionsAtOpen_ = std::uncaught_exceptions();
     return true;
@@ -481,7 +602,7 @@ bool RewrittenFile::close() {
     std::error_code ec;
     // A file of a set waits beside its target until the whole set is written (its lock with it).
     if (!why && ReplacementBatch::hold(beside, path_, lock)) return true;
-    if (!why && !putInPlace(beside, path_, ec)) why = ec.value();
+    if (!why && !textfilePlace(beside, path_, ch.exchange, ec)) why = ec.value();
     if (why) {
         textfileRemoveBeside(beside, lock);
         fail(WriteError::At::Writing, why);

@@ -10,7 +10,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -384,6 +386,69 @@ TEST_F(BesideFiles, AnotherUsersFileInAStickyFolderIsToldAsSuch) {
     EXPECT_EQ(readFileBytes(theirs).value(), "root's");
     EXPECT_EQ(readFileBytes(mine).value(), "nobody's");
     EXPECT_EQ(names(folder), (std::set<std::string>{"00HAKOU.PDT", "00KsZu.PZA"}));
+}
+
+// Files the user may not write although some write bit is set: another user's file that only
+// its owner may write, the user's own file whose owner bits forbid writing (whatever the
+// others may), and a file nobody may change (immutable). Each is refused before anything is
+// made beside it, says so, and keeps its bytes; the same user's own writable file is replaced.
+TEST_F(BesideFiles, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's view needs the superuser to set up";
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    const std::string mayNot = "ファイルに書き込む権限がありません。";
+    const struct {
+        const char* name;
+        uid_t owner;
+        mode_t mode;
+    } cases[] = {{"00HAKOU.PDT", 0, 0644}, {"壁体重量.CSV", 65534, 0066}, {"00KsZu.PZA", 65534, 0644}};
+    for (const auto& c : cases) {
+        put(folder / c.name, "earlier");
+        ASSERT_EQ(::chown((folder / c.name).c_str(), c.owner, c.owner), 0);
+        ASSERT_EQ(::chmod((folder / c.name).c_str(), c.mode), 0);
+    }
+    const int code = endsOnItsOwn([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) return 3;
+        for (int i = 0; i < 2; ++i) {
+            const ReplaceResult r = replaceFile(folder / cases[i].name, [](TextWriter& w) {
+                w.line("new");
+                return true;
+            });
+            if (r.ok() || r.why.at != WriteError::At::Target || writeErrorText(r.why, r.path) != mayNot) return 4 + i;
+        }
+        return writeTextLines(folder / cases[2].name, {"new"}) ? 0 : 6;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFileBytes(folder / cases[0].name).value(), "earlier");
+    EXPECT_EQ(readFileBytes(folder / cases[1].name).value(), "earlier");
+    EXPECT_EQ(readFileBytes(folder / cases[2].name).value(), "new\r\n");
+
+    // Immutable: also the superuser may not write it, its owner bits notwithstanding.
+    const fs::path fixed = folder / "06HAATSU.PDT";
+    put(fixed, "earlier");
+    const int fd = ::open(fixed.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    const bool settable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                          (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+    ::close(fd);
+    if (!settable) {
+        std::cout << "(no immutable files here: that case is passed over)\n";
+    } else {
+        const ReplaceResult r = replaceFile(fixed, [](TextWriter& w) {
+            w.line("new");
+            return true;
+        });
+        const int back = ::open(fixed.c_str(), O_RDONLY | O_CLOEXEC);
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(back, FS_IOC_SETFLAGS, &flags);
+        ::close(back);
+        EXPECT_EQ(r.why.at, WriteError::At::Target);
+        EXPECT_EQ(writeErrorText(r.why, r.path), mayNot);
+        EXPECT_EQ(readFileBytes(fixed).value(), "earlier");
+    }
+    std::set<std::string> expected{"06HAATSU.PDT"};
+    for (const auto& c : cases) expected.insert(c.name);
+    EXPECT_EQ(names(folder), expected) << "a file left beside";
 }
 
 // The reason told for each error the system gives.

@@ -89,11 +89,24 @@ int readRecordInts(std::string_view line, int* out, int most, std::string_view* 
 // placing state holds them).
 namespace written_figure {
 
-// One record of a figure as this list wrote it: where its first line begins and its lines end
-// in the list's text, and its geometry.
-struct WrittenRecord {
+// The records of a figure as this list wrote them: their geometry and, for each, where its
+// first line begins and its lines end in the list's text (the placing takes the records as
+// they stand, without copying them).
+struct Span {
     std::size_t begin = 0, end = 0;
-    fg::FigureRecord record;
+};
+struct WrittenRecords {
+    std::vector<fg::FigureRecord> records;
+    std::vector<Span> spans;
+    void push(fg::FigureRecord record, std::size_t begin, std::size_t end) {
+        records.push_back(std::move(record));
+        spans.push_back({begin, end});
+    }
+    // The first record whose line begins at or after `at`.
+    std::size_t firstFrom(std::size_t at) const {
+        return static_cast<std::size_t>(
+            std::lower_bound(spans.begin(), spans.end(), at, [](const Span& w, std::size_t a) { return w.begin < a; }) - spans.begin());
+    }
 };
 
 // Reads the records of a figure's lines one line at a time, as they are written: lines, texts
@@ -102,19 +115,19 @@ struct WrittenRecord {
 // drawing.
 class RecordReader {
 public:
-    explicit RecordReader(std::vector<WrittenRecord>& out) : out_(out) {}
+    explicit RecordReader(WrittenRecords& out) : out_(out) {}
     // The line that begins at `begin` and ends (with its line end) at `end`.
     void take(std::string_view line, std::size_t begin, std::size_t end) {
         if (pendingText_) {
             pendingText_ = false;
-            std::get<fg::TextRecord>(out_.back().record).text = std::string(line);
-            out_.back().end = end;
+            std::get<fg::TextRecord>(out_.records.back()).text = std::string(line);
+            out_.spans.back().end = end;
             return;
         }
         if (pendingImage_) {
             pendingImage_ = false;
-            std::get<fg::ImageRecord>(out_.back().record).fileName = std::string(line);
-            out_.back().end = end;
+            std::get<fg::ImageRecord>(out_.records.back()).fileName = std::string(line);
+            out_.spans.back().end = end;
             return;
         }
         if (vertices_ > 0) {
@@ -122,14 +135,12 @@ public:
             std::string padded = " ";
             padded += line;
             int xy[2];
-            if (readRecordInts(padded, xy, 2) != 2 || !vertex(xy[0], xy[1], end)) out_.back().end = end;
+            if (readRecordInts(padded, xy, 2) != 2 || !vertex(xy[0], xy[1], end)) out_.spans.back().end = end;
             return;
         }
         if (line.empty()) return;
         int v[8] = {};
-        WrittenRecord r;
-        r.begin = begin;
-        r.end = end;
+        fg::FigureRecord r;
         switch (line[0]) {
         case 'L': {
             std::string_view rest;
@@ -141,47 +152,47 @@ public:
                 std::from_chars(rest.data() + hex + 2, rest.data() + hex + 8, bgr, 16);
                 l.colour = {static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>(bgr >> 16)};
             }
-            r.record = l;
+            r = l;
             break;
         }
         case 'K':
             if (readRecordInts(line, v, 6) < 5) return;
-            r.record = fg::TextRecord{{v[0], v[1]}, v[2], v[3], v[4], v[5], {}};
+            r = fg::TextRecord{{v[0], v[1]}, v[2], v[3], v[4], v[5], {}};
             pendingText_ = true;
             break;
         case 'A':
             if (readRecordInts(line, v, 4) < 4) return;
-            r.record = fg::CircleRecord{{v[0], v[1]}, v[2], v[3]};
+            r = fg::CircleRecord{{v[0], v[1]}, v[2], v[3]};
             break;
         case 'Y':
             if (readRecordInts(line, v, 7) < 7) return;
-            r.record = fg::ArrowRecord{{v[0], v[1]}, {v[2], v[3]}, v[4], v[5], v[6]};
+            r = fg::ArrowRecord{{v[0], v[1]}, {v[2], v[3]}, v[4], v[5], v[6]};
             break;
         case 'P':
             if (readRecordInts(line, v, 7) < 7) return;
-            r.record = fg::AngleRecord{{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, v[6]};
+            r = fg::AngleRecord{{v[0], v[1]}, {v[2], v[3]}, {v[4], v[5]}, v[6]};
             break;
         case 'D': {
             if (readRecordInts(line, v, 3) < 3) return;
             fg::PolygonRecord d;
             d.lineType = v[1], d.lineWidth = v[2];
             d.points.reserve(static_cast<std::size_t>(std::max(0, v[0])));
-            r.record = std::move(d);
+            r = std::move(d);
             vertices_ = std::max(0, v[0]);
             break;
         }
         case 'B':
             if (readRecordInts(line, v, 6) < 6) return;
-            r.record = fg::ImageRecord{{v[0], v[1]}, v[2], v[3], {v[4], v[5]}, {}};
+            r = fg::ImageRecord{{v[0], v[1]}, v[2], v[3], {v[4], v[5]}, {}};
             pendingImage_ = true;
             break;
         default: return;
         }
-        out_.push_back(std::move(r));
+        out_.push(std::move(r), begin, end);
     }
     // A record written whole, as the list's own writers know it.
     void record(fg::FigureRecord record, std::size_t begin, std::size_t end) {
-        out_.push_back({begin, end, std::move(record)});
+        out_.push(std::move(record), begin, end);
         vertices_ = 0;
         pendingText_ = pendingImage_ = false;
     }
@@ -198,21 +209,21 @@ public:
     }
     // A vertex line of the open polygon; false when no polygon waits for one.
     bool vertex(int x, int y, std::size_t end) {
-        if (out_.empty() || !std::holds_alternative<fg::PolygonRecord>(out_.back().record)) return false;
-        std::get<fg::PolygonRecord>(out_.back().record).points.push_back({x, y});
-        out_.back().end = end;
+        if (out_.records.empty() || !std::holds_alternative<fg::PolygonRecord>(out_.records.back())) return false;
+        std::get<fg::PolygonRecord>(out_.records.back()).points.push_back({x, y});
+        out_.spans.back().end = end;
         return true;
     }
 
 private:
-    std::vector<WrittenRecord>& out_;
+    WrittenRecords& out_;
     int vertices_ = 0;
     bool pendingText_ = false, pendingImage_ = false;
 };
 
 // The records of the lines of a list's text from `from` to `to`.
-std::vector<WrittenRecord> writtenRecords(const std::string& text, std::size_t from, std::size_t to) {
-    std::vector<WrittenRecord> out;
+WrittenRecords writtenRecords(const std::string& text, std::size_t from, std::size_t to) {
+    WrittenRecords out;
     RecordReader reader(out);
     for (std::size_t at = from; at < to;) {
         const std::size_t stop = std::min(text.find("\r\n", at), to);
@@ -237,12 +248,15 @@ void appendMovedTextHead(std::string& out, std::string_view line, const fg::Text
     appendIntRecord(out, "K ", {{t.at.x, 4}, {t.at.y, 4}, {t.w, 4}, {t.h, 4}}, rest);
 }
 
-bool blankCellText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+// A blank text, and a text neither level nor upright, which stay as they are in their cells.
+bool keptAsItStands(const fg::TextRecord& t) {
+    return t.text.find_first_not_of(' ') == std::string::npos || (t.angle != 0 && t.angle != 90);
+}
 
 }  // namespace
 
 fg::TextRecord fitInCell(fg::TextRecord t, const TableCell& c) {
-    if (blankCellText(t.text) || (t.angle != 0 && t.angle != 90)) return t;
+    if (keptAsItStands(t)) return t;
     const double iL = c.left.at + c.left.pen + kCellAir, iR = c.right.at - c.right.pen - kCellAir;
     const double iT = c.top.at + c.top.pen + kCellAir, iB = c.bottom.at - c.bottom.pen - kCellAir;
     // The shift by whole units that brings [lo, hi] inside [in0, in1], if one does.
@@ -320,45 +334,30 @@ std::vector<std::optional<fg::TextRecord>> fitTableTexts(const std::vector<fg::F
     std::vector<std::optional<fg::TextRecord>> out(records.size());
     const std::vector<TableLine> lines = tableLines(records, unitsPerMm);
     for (std::size_t i = 0; i < records.size(); ++i)
-        if (const auto* t = std::get_if<fg::TextRecord>(&records[i])) out[i] = fitInCell(*t, cellOf(lines, *t));
+        if (const auto* t = std::get_if<fg::TextRecord>(&records[i]))
+            out[i] = keptAsItStands(*t) ? *t : fitInCell(*t, cellOf(lines, *t));   // its cell not looked for
     return out;
 }
 
 namespace {
 
-// The storage of a figure's records once the figure is done, for the next figure's: the
-// figures of a run do not each grow theirs afresh.
-std::vector<written_figure::WrittenRecord>& spareWritten() {
-    thread_local std::vector<written_figure::WrittenRecord> spare;
-    return spare;
+// How many records the last figure that took its records had: the next one's storage starts
+// that large (the figures of a run are much alike) instead of growing a step at a time.
+std::size_t& lastRecordCount() {
+    thread_local std::size_t count = 0;
+    return count;
 }
-std::vector<fg::FigureRecord>& spareRecords() {
-    thread_local std::vector<fg::FigureRecord> spare;
-    return spare;
-}
-
-// Empties a vector when it goes and keeps its storage as the spare where it holds more.
-template <class T>
-struct KeepStorage {
-    std::vector<T>& v;
-    std::vector<T>& spare;
-    KeepStorage(std::vector<T>& of, std::vector<T>& to) : v(of), spare(to) {}
-    KeepStorage(const KeepStorage&) = delete;
-    KeepStorage& operator=(const KeepStorage&) = delete;
-    ~KeepStorage() {
-        v.clear();
-        if (v.capacity() > spare.capacity()) v.swap(spare);
-    }
-};
 
 }  // namespace
 
 // The free texts and groups of the figure being drawn.
 struct FigureList::Placing {
-    Placing() { written.swap(spareWritten()); }
+    Placing() {
+        written.records.reserve(lastRecordCount());
+        written.spans.reserve(lastRecordCount());
+    }
     Placing(const Placing&) = delete;
     Placing& operator=(const Placing&) = delete;
-    ~Placing() { KeepStorage<written_figure::WrittenRecord>{written, spareWritten()}; }
     bool placed = false;   // whether the figure places its free texts
     double tableUnitsPerMm = 0;   // a table's pens (0: no table)
     fg::Bounds bounds;
@@ -378,7 +377,7 @@ struct FigureList::Placing {
     std::size_t openAt = 0;
     // The figure's records as they are written (while it places its texts or the tests note
     // its roles).
-    std::vector<written_figure::WrittenRecord> written;
+    written_figure::WrittenRecords written;
     written_figure::RecordReader reader{written};
     bool capturing = false;   // whether `written` holds every record from the figure's start
 };
@@ -512,23 +511,16 @@ void FigureList::finishFigure() {
     endGroup();
     // The records as written; a figure begun without its records taken (its free texts or
     // groups began later) is read again.
-    std::vector<written_figure::WrittenRecord> written;
+    written_figure::WrittenRecords written;
     if (placing_ && placing_->capturing) written = std::move(placing_->written);
     else written = written_figure::writtenRecords(text_, figureBody_, text_.size());
-    const KeepStorage<written_figure::WrittenRecord> keepWritten{written, spareWritten()};
-    std::vector<fg::FigureRecord> records;
-    records.swap(spareRecords());
-    const KeepStorage<fg::FigureRecord> keepRecords{records, spareRecords()};
-    std::vector<int> groups(written.size(), 0);
-    records.reserve(written.size());
-    for (written_figure::WrittenRecord& w : written) records.push_back(std::move(w.record));
+    lastRecordCount() = written.records.size();
+    const std::vector<fg::FigureRecord>& records = written.records;
+    const std::vector<written_figure::Span>& spans = written.spans;
+    std::vector<int> groups(records.size(), 0);
     if (placing_)
-        for (const Placing::Group& g : placing_->groups) {
-            auto first = std::lower_bound(written.begin(), written.end(), g.from,
-                                          [](const written_figure::WrittenRecord& w, std::size_t at) { return w.begin < at; });
-            for (auto it = first; it != written.end() && it->begin < g.to; ++it)
-                groups[static_cast<std::size_t>(it - written.begin())] = g.group;
-        }
+        for (const Placing::Group& g : placing_->groups)
+            for (std::size_t i = written.firstFrom(g.from); i < spans.size() && spans[i].begin < g.to; ++i) groups[i] = g.group;
     // The free texts among the records.
     std::vector<fg::FreeTextOf> texts;
     std::vector<std::size_t> freeOf;   // the entry of each free text in placing_->free
@@ -536,10 +528,9 @@ void FigureList::finishFigure() {
     if (placing_)
         for (std::size_t k = 0; k < placing_->free.size(); ++k) {
             auto& f = placing_->free[k];
-            auto it = std::lower_bound(written.begin(), written.end(), f.at,
-                                       [](const written_figure::WrittenRecord& w, std::size_t at) { return w.begin < at; });
-            if (it == written.end() || it->begin != f.at) continue;
-            texts.push_back({static_cast<int>(it - written.begin()), std::move(f.text)});
+            const std::size_t i = written.firstFrom(f.at);
+            if (i == spans.size() || spans[i].begin != f.at) continue;
+            texts.push_back({static_cast<int>(i), std::move(f.text)});
             freeOf.push_back(k);
         }
     std::vector<fg::Placement> placed;
@@ -593,7 +584,7 @@ void FigureList::finishFigure() {
             if (fitted[i]) moved.push_back({i, std::string::npos});
         std::sort(moved.begin(), moved.end());
         for (const auto& [record, k] : moved) {
-            const written_figure::WrittenRecord& w = written[record];
+            const written_figure::Span& w = spans[record];
             if (k == std::string::npos) {
                 body.append(text_, copied, w.begin - copied);
                 const std::size_t end = text_.find("\r\n", w.begin);

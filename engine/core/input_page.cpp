@@ -319,22 +319,25 @@ void buildInputConditionsFigure(FigureList& fig) {
     if (dx > 0 && dy > 0) s = std::min(1650 / dx, 1800 / dy);
     else if (dx > 0) s = 1650 / dx;
     else if (dy > 0) s = 1800 / dy;
+    // The section keeps its lowest point at the bottom of its room, unless a level lies below
+    // it (a wall above the low water level): then that level does, and the section stands
+    // higher by as much, so that no level's line or mark leaves the frame at its foot.
+    const int y0 = kY0 - drawingUnits(s * (ymin - low));
 
     fig.beginFigure("KENTO.PZK", 30);
     fig.placeFreeTexts(kConditionFigureBounds);
     drawConditionFigureFrame(fig);
-    // The section keeps its lowest point at the bottom of its room; the levels above it take
-    // the room the scale leaves them.
-    drawCaseLevels(fig, 1050, kY0, s, ymin, kMarkedPoints, 0, 0.0, 0);
-    if (condition.HatchingSwitch == 1) drawHatchedBlocks(fig, kX0, kY0, s, xmin, ymin);
-    drawWallSection(fig, kX0, kY0, s, xmin, ymin);
-    if (anchor) drawAnchorLine(fig, kX0, kY0, s, xmin, ymin);
-    drawHorizontalDimension(fig, 0, kX0, kY0, s, xmin, ymin, ymax);
-    drawHorizontalDimension(fig, 1, kX0, kY0, s, xmin, ymin, ymax);
-    drawVerticalDimension(fig, 2, kX0, kY0, s, xmin, ymin, xmax);
-    drawVerticalDimension(fig, 3, kX0, kY0, s, xmin, ymin, xmax);
+    // The levels beside the section take the room the scale leaves them.
+    drawCaseLevels(fig, 1050, y0, s, ymin, kMarkedPoints, 0, 0.0, 0);
+    if (condition.HatchingSwitch == 1) drawHatchedBlocks(fig, kX0, y0, s, xmin, ymin);
+    drawWallSection(fig, kX0, y0, s, xmin, ymin);
+    if (anchor) drawAnchorLine(fig, kX0, y0, s, xmin, ymin);
+    drawHorizontalDimension(fig, 0, kX0, y0, s, xmin, ymin, ymax);
+    drawHorizontalDimension(fig, 1, kX0, y0, s, xmin, ymin, ymax);
+    drawVerticalDimension(fig, 2, kX0, y0, s, xmin, ymin, xmax);
+    drawVerticalDimension(fig, 3, kX0, y0, s, xmin, ymin, xmax);
     drawTideLevelTable(fig);
-    drawCheckPointList(fig, kX0, kY0, s, xmin, ymin);
+    drawCheckPointList(fig, kX0, y0, s, xmin, ymin);
     fig.endFigure();
 }
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/checklist_format.h"
 #include "engine/core/engine_data.h"
 #include "engine/core/run_values.h"
+#include "figure_geometry/geometry.h"
 #include "platform/cp932.h"
 #include "platform/numtext.h"
 
@@ -112,8 +114,12 @@ bool tideInUse(int t) { return t >= 0 && t < kTideCount && condition.tideInUse[t
 
 // A dimension's value as a free text naming its span (from a to b), with the places of its
 // form after its own: `others` (the other row or column at the same place along the line).
+// Where the chain's rule spreads it along its row off its own span (a crowded row), it does
+// not stay there nor go to `others`: it goes over its span in either row (`over`) where that
+// is clear, else to the nearest clear place near its span (nearer it than any other span of
+// the chain), else on a leader from it.
 void freeDimensionText(FigureList& fig, int x, int y, const std::string& text, int angle, figure_geometry::Segment span,
-                       std::initializer_list<figure_geometry::Point> others) {
+                       std::initializer_list<figure_geometry::Point> others, std::initializer_list<figure_geometry::Point> over = {}) {
     figure_geometry::FreeText t = figure_geometry::freeTextAt(x, y, 50, text, angle);
     t.names = {span};
     t.family = kDimensionValues;
@@ -121,7 +127,11 @@ void freeDimensionText(FigureList& fig, int x, int y, const std::string& text, i
     // off the ticks).
     t.mayTouchOwnLines = false;
     t.lineRoom = 2;
-    for (const figure_geometry::Point p : others) t.spots.push_back({p, angle, false});
+    const int length = figure_geometry::textLength(text, 50);
+    const bool overSpan = angle == 90 ? y - length < std::max(span.ay, span.by) && y > std::min(span.ay, span.by)
+                                      : x < std::max(span.ax, span.bx) && x + length > std::min(span.ax, span.bx);
+    if (!overSpan) t.mayStayAtWish = false;
+    for (const figure_geometry::Point p : overSpan ? others : over) t.spots.push_back({p, angle, false});
     fig.freeText(std::move(t));
 }
 
@@ -172,6 +182,26 @@ std::vector<LevelEntry> caseLevelEntries(int k, int c, double caseLevel, int f) 
     return e;
 }
 
+std::vector<LevelEntry> checkPointLevelEntries(int k, int f, int t, int absorberCrest) {
+    std::vector<LevelEntry> e;
+    if (tideInUse(t)) e.push_back({condition.tideLevels[t], 1, TideLabel[static_cast<std::size_t>(t)]});
+    addCheckPoints(e, k < 0 ? -1 : k, f, false);
+    addUnlabelled(e, WorkingPressureTopLevel);
+    addUnlabelled(e, WallBottomLevel);
+    if (absorberCrest == 1) e.push_back({waveConditions.absorberCrestOrDLevel, 3, "消波工天端"});
+    addMarkedLevels(e);
+    return e;
+}
+
+bool levelRange(const std::vector<LevelEntry>& e, double& low, double& high) {
+    for (const LevelEntry& entry : e) low = std::min(low, entry.level), high = std::max(high, entry.level);
+    return !e.empty();
+}
+
+// The pen of a level's lines, and the air its text keeps off them.
+constexpr int kLevelLinePen = 2;
+constexpr double kLevelTextAir = 0.5;
+
 // A level's text as a free text of the level's group, naming its leader (from the column to
 // the leader's end at the level's line): it moves off its line where another text or a line
 // not its own stands over it.
@@ -183,16 +213,36 @@ void freeLevelText(FigureList& fig, int x, int y, const std::string& text, int l
     // comes 4 below the lines of the symbol above it, and a text pushed down ends 4 across
     // from its leader's bend: half a unit of air besides the pens.
     t.mayTouchOwnLines = false;
-    t.lineRoom = 0.5;
+    t.lineRoom = kLevelTextAir;
     fig.freeText(std::move(t));
+}
+
+// How far left of the column's bends a level text whose foot stands at `foot` moves: a bend
+// runs from (x - 30, Y) down to (x - 60, Ys). A text pushed down one step just keeps off its
+// own at the column's x - 60; a steeper bend (the level pushed further, or a lower level's
+// reaching up past the foot) or a foot nearer the line passes nearer.
+int bendRoom(const std::vector<std::pair<int, int>>& at, int x, int foot) {
+    const double room = figure_geometry::halfPen(kLevelLinePen) + kLevelTextAir;
+    int shift = 0;
+    for (const auto& [Y, Ys] : at) shift = std::max(shift, leftOfBend(x - 60, foot, room, x - 30, Y, x - 60, Ys));
+    return shift;
 }
 
 }  // namespace
 
+int leftOfBend(int right, int foot, double room, int x1, int y1, int x2, int y2) {
+    const double y = foot + room;
+    if (!(y1 < y && y < y2) || x2 >= x1) return 0;
+    const double bendX = x1 - (x1 - x2) * (y - y1) / (y2 - y1);
+    return std::max(0, static_cast<int>(std::ceil(right + room - bendX - 1e-9)));
+}
+
 bool caseLevelRange(int k, int c, double caseLevel, int f, double& low, double& high) {
-    const std::vector<LevelEntry> e = caseLevelEntries(k, c, caseLevel, f);
-    for (const LevelEntry& entry : e) low = std::min(low, entry.level), high = std::max(high, entry.level);
-    return !e.empty();
+    return levelRange(caseLevelEntries(k, c, caseLevel, f), low, high);
+}
+
+bool checkPointLevelRange(int k, int f, int t, int absorberCrest, double& low, double& high) {
+    return levelRange(checkPointLevelEntries(k, f, t, absorberCrest), low, high);
 }
 
 int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int c, double caseLevel, int f) {
@@ -200,11 +250,20 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
     sortLevels(e);
 
     const int T = 60;
+    // Each level's line and where it stands in the column: a level within a step of the one
+    // above steps down, its leader bending from x - 30 to x - 60.
+    std::vector<std::pair<int, int>> at;
     int p = 0;
     for (const LevelEntry& entry : e) {
         const int Y = mapSectionY(y0, s, minY, entry.level);
-        const int Ys = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
-        p = Ys;
+        p = Y - p >= (16 * T) / 10 ? Y : p + (16 * T) / 10;
+        at.emplace_back(Y, p);
+    }
+    bool symbolAbove = false;   // the level above has a symbol, its apex at (symbolX, symbolY)
+    int symbolX = 0, symbolY = 0;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        const LevelEntry& entry = e[i];
+        const auto [Y, Ys] = at[i];
         const std::string text = levelText(" %s%+8.3f", -1, entry);
         const int b = platform::cp932Width(text);
         int xE = x - T - (T / 2) * b;
@@ -217,22 +276,23 @@ int drawCaseLevels(FigureList& fig, int x, int y0, double s, double minY, int k,
             fig.line(x - 30, Y, x - 60, Ys, 0, 2);
             fig.line(x - 60, Ys, xE, Ys, 0, 2);
         }
-        freeLevelText(fig, x - 60 - (T / 2) * b, Ys - T / 5, text, x - 60, Ys, xE);
+        // A text wider than the one above reaches under the lowest bar of that level's symbol
+        // (20 either side of its apex, 30 below its line): it drops below the bar, 3 units
+        // (a pen and a half unit of air) off it and off its own line, which a step of 96 leaves.
+        int foot = Ys - T / 5;
+        const int left = x - 60 - (T / 2) * b;
+        if (symbolAbove && left < symbolX + 20 + 3 && foot - T < symbolY + 30 + 3) foot = symbolY + 30 + 3 + T;
+        freeLevelText(fig, left - bendRoom(at, x, foot), foot, text, x - 60, Ys, xE);
         if (entry.kind == 1) drawLevelSymbol(fig, xE + 90, Ys);
         fig.endGroup();
+        symbolAbove = entry.kind == 1, symbolX = xE + 90, symbolY = Ys;
     }
     return 0;
 }
 
 int drawCheckPointLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int f, int t,
                          int absorberCrest) {
-    std::vector<LevelEntry> e;
-    if (tideInUse(t)) e.push_back({condition.tideLevels[t], 1, TideLabel[static_cast<std::size_t>(t)]});
-    addCheckPoints(e, k < 0 ? -1 : k, f, false);
-    addUnlabelled(e, WorkingPressureTopLevel);
-    addUnlabelled(e, WallBottomLevel);
-    if (absorberCrest == 1) e.push_back({waveConditions.absorberCrestOrDLevel, 3, "消波工天端"});
-    addMarkedLevels(e);
+    std::vector<LevelEntry> e = checkPointLevelEntries(k, f, t, absorberCrest);
     int longest = 0;
     for (const LevelEntry& entry : e) longest = std::max(longest, platform::cp932Width(entry.label));
     sortLevels(e);
@@ -304,8 +364,9 @@ int drawHorizontalDimension(FigureList& fig, int set, int x0, int y0, double s, 
             xt = row1End + 25;
             row1End = xt + 2 * h;
         }
+        const int centred = (last + Xb) / 2 - h;
         freeDimensionText(fig, xt, y, text, 0, {double(last), double(Yd), double(Xb), double(Yd)},
-                          {{xt, y == row1Y ? row2Y : row1Y}});
+                          {{xt, y == row1Y ? row2Y : row1Y}}, {{centred, row1Y}, {centred, row2Y}});
         fig.endGroup();
         last = Xb;
         lastX = xs[i];
@@ -360,8 +421,9 @@ int drawVerticalDimension(FigureList& fig, int set, int x0, int y0, double s, do
             yt = col1End - 25;
             col1End = yt - 2 * h;
         }
+        const int centred = (last + Yb) / 2 + h;
         freeDimensionText(fig, x, yt, text, 90, {double(Xd), double(last), double(Xd), double(Yb)},
-                          {{x == col1X ? col2X : col1X, yt}});
+                          {{x == col1X ? col2X : col1X, yt}}, {{col1X, centred}, {col2X, centred}});
         fig.endGroup();
         last = Yb;
     }

@@ -22,6 +22,13 @@ bool caseLevelRange(int k, int c, double caseLevel, int f, double& low, double& 
 // the marked levels. Returns 0.
 int drawCheckPointLevels(FigureList& fig, int x, int y0, double s, double minY, int k, int f, int t,
                          int absorberCrest);
+// The lowest and highest level that drawCheckPointLevels with the same arguments marks, taken
+// into `low` and `high`; false when it marks none.
+bool checkPointLevelRange(int k, int f, int t, int absorberCrest, double& low, double& high);
+// How far left a text ending at `right`, its foot at `foot`, moves so that its box grown by
+// `room` keeps off a leader's bend running from (x1, y1) down and left to (x2, y2) (a label
+// stacked below its part, its text left of the bend): 0 where it does already.
+int leftOfBend(int right, int foot, double room, int x1, int y1, int x2, int y2);
 // The water-level symbol with its apex at (x, y).
 void drawLevelSymbol(FigureList& fig, int x, int y);
 // Horizontal dimension line of point set 0 (above the section) or 1 (below). Returns -1

@@ -140,7 +140,8 @@ void BlockFigureDraft::value(int x, int y, int size, std::string text, bool upri
 }
 
 figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed,
-                                                      const std::optional<std::array<double, 4>>& crossing, int reach) const {
+                                                      const std::optional<std::array<double, 4>>& crossing, int reach,
+                                                      const std::vector<Fan>& fans) const {
     namespace fg = figure_geometry;
     fg::FreeText t = fg::freeTextAt(v.x1, v.y1, v.size, v.text, v.angle);
     t.textRoom = kValueRoom;
@@ -187,14 +188,52 @@ figure_geometry::FreeText BlockFigureDraft::freeValue(const Record& v, const std
         for (const int u0 : {ruleU0, centre, v.from, v.to - tw}) t.spots.push_back(row.spot(side, u0));
     // Then further rows on either side, or a spot along its row off its dimension, with a
     // leader from the dimension (made only for a value that none of those places takes).
+    // A value of no fan keeps off the fans' stretches there, which their values need whole.
     const int mid = (v.from + v.to) / 2, span = v.to - v.from;
-    t.moreSpots = [row, ruleSide, mid, span](std::vector<fg::Spot>& out) {
+    std::vector<std::array<double, 4>> fanned;
+    if (!packed || !packed->leader)
+        for (const Fan& f : fans) fanned.push_back({f.l - kValueRoom, f.t - kValueRoom, f.r + kValueRoom, f.b + kValueRoom});
+    for (const auto& f : fanned) t.keepOff.push_back(f);
+    t.moreSpots = [row, ruleSide, mid, span, fanned, size = v.size, text = v.text](std::vector<fg::Spot>& out) {
         const auto& further = furtherPlaces(row.tw, row.nearOff, span);
         out.reserve(out.size() + further.size());
-        for (const FurtherPlace& f : further)
-            out.push_back(row.spot(f.ruleSide ? ruleSide : -ruleSide, mid - row.tw / 2 + f.slide * kSlideStep, f.level));
+        for (const FurtherPlace& f : further) {
+            const fg::Spot s = row.spot(f.ruleSide ? ruleSide : -ruleSide, mid - row.tw / 2 + f.slide * kSlideStep, f.level);
+            if (!fanned.empty()) {
+                double l, tp, r, b;
+                fg::labelArea(s.at.x, s.at.y, size, size, text, s.angle).bounds(l, tp, r, b);
+                if (std::any_of(fanned.begin(), fanned.end(),
+                                [&](const auto& g) { return r > g[0] && l < g[2] && b > g[1] && tp < g[3]; }))
+                    continue;
+            }
+            out.push_back(s);
+        }
     };
     return t;
+}
+
+// Where a side's values that its row holds side by side overlap where the rule puts them,
+// each stands in its row clear of the one before, as near its rule's place as that leaves it
+// and never further along than the room: a value so placed that stays near its dimension (by
+// half a label's reach) takes that place first.
+void BlockFigureDraft::packInRow(const std::vector<Along>& side, int lo, int hi, Packing& out) const {
+    const std::size_t n = side.size();
+    bool overlap = false;
+    for (std::size_t i = 1; i < n; ++i) overlap = overlap || side[i].u0 < side[i - 1].u0 + side[i - 1].tw + kFanGap;
+    if (!overlap) return;
+    std::vector<int> u(n);
+    for (std::size_t i = 0; i < n; ++i) u[i] = std::max(side[i].u0, i == 0 ? lo : u[i - 1] + side[i - 1].tw + kFanGap);
+    for (std::size_t i = n; i-- > 0;) u[i] = std::min(u[i], i + 1 == n ? hi - side[i].tw : u[i + 1] - kFanGap - side[i].tw);
+    if (u.front() < lo) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Along& a = side[i];
+        const int d0 = std::min(a.from, a.to), d1 = std::max(a.from, a.to);
+        if (std::max({0, d0 - (u[i] + a.tw), u[i] - d1}) > figure_geometry::kLabelReach / 2) continue;
+        const Record& v = records_[a.record];
+        const RowFrame frame{a.tw, static_cast<int>(std::trunc(0.4 * v.size)), static_cast<int>(std::trunc(1.4 * v.size)), a.line,
+                             a.angle};
+        out.spots[a.record] = frame.spot(a.side, u[i]);
+    }
 }
 
 BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
@@ -203,11 +242,6 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
     out.spots.resize(records_.size());
     out.crossing.resize(records_.size());
     out.reach.resize(records_.size());
-    // Each value in its row's frame: u along the row, its rule's start and its side.
-    struct Along {
-        std::size_t record;
-        int row, line, angle, side, tw, size, u0, mid, from, to;
-    };
     std::vector<Along> values;
     for (std::size_t k = 0; k < records_.size(); ++k) {
         const Record& v = records_[k];
@@ -254,7 +288,10 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
             for (const Along& a : v) length += a.tw + kFanGap;
             return length - kFanGap <= static_cast<long long>(hi) - lo;
         };
-        if (fits(sides[0]) && fits(sides[1])) continue;
+        if (fits(sides[0]) && fits(sides[1])) {
+            for (const auto& v : sides) packInRow(v, lo, hi, out);
+            continue;
+        }
         // The row's view: the nearest across its line of those beside its dimensions.
         int outward = 0;
         double nearest = 1e300;
@@ -285,7 +322,7 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
             next = u + a.tw + kFanGap;
         }
         // The fan: beyond the rule's rows of the rows on its line, each value turned across the
-        // line, side by side in the order of their dimensions about their middle, inside the
+        // line, side by side in the order of their dimensions, each near its own, inside the
         // figure's bounds.
         std::stable_sort(fan.begin(), fan.end(), byMiddle);
         int blo, bhi;
@@ -294,14 +331,26 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
         const int n = static_cast<int>(fan.size());
         const int width = n * pitch - kFanGap;
         if (n == 0 || width > bhi - blo) continue;
-        double centre = 0;
-        for (const Along& a : fan) centre += a.mid;
-        centre /= n;
-        const int start = std::clamp(static_cast<int>(std::lround(centre - width / 2.0)), blo, bhi - width);
+        // Each value as near over its own dimension as the ones before it leave it, and short of
+        // the bounds by the ones after it: its leader slants no further than that needs.
+        std::vector<int> at(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            const Along& a = fan[static_cast<std::size_t>(k)];
+            const int wish = std::clamp(a.mid - size / 2, blo, bhi - size);
+            at[static_cast<std::size_t>(k)] = k == 0 ? wish : std::max(wish, at[static_cast<std::size_t>(k - 1)] + pitch);
+        }
+        // Where they overrun the row's room at its end, they give back half of that toward its
+        // start, so that the furthest of either end slants no more than the other.
+        const int excess = std::max(0, at.back() + size - hi);
+        const int end = std::min(bhi, hi + excess / 2);
+        for (int k = n; k-- > 0;)
+            at[static_cast<std::size_t>(k)] = std::min(at[static_cast<std::size_t>(k)], k + 1 == n ? end - size : at[static_cast<std::size_t>(k + 1)] - pitch);
+        for (int k = 0; k < n; ++k)
+            at[static_cast<std::size_t>(k)] = std::max(at[static_cast<std::size_t>(k)], k == 0 ? blo : at[static_cast<std::size_t>(k - 1)] + pitch);
         // Beyond the rule's rows of the rows on its line, and beyond every other chain on its
         // side along the fan's stretch (their lines and their values' rows) short of the next
         // view there.
-        const int f0 = std::min(a0, start), f1 = std::max(a1, start + width);
+        const int f0 = std::min(a0, at.front()), f1 = std::max(a1, at.back() + size);
         double open = 1e300;
         for (const auto& b : views_) {
             const double l0 = up ? b[1] : b[0], l1 = up ? b[3] : b[2], near = up ? b[0] : b[1], far = up ? b[2] : b[3];
@@ -318,7 +367,7 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
         int far = 0;
         for (int k = 0; k < n; ++k) {
             const Along& a = fan[static_cast<std::size_t>(k)];
-            const int c0 = start + k * pitch;   // its start along the row
+            const int c0 = at[static_cast<std::size_t>(k)];   // its start along the row
             far = std::max(far, depth + a.tw);
             fg::Spot spot;
             spot.leader = true;
@@ -332,7 +381,8 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
             out.spots[a.record] = spot;
             // Beyond another chain, or wider than its row's room, its leader as long as the
             // fan's distance from the line needs.
-            if (beyond > 0 || width > hi - lo) out.reach[a.record] = kValueReach + depth;
+            if (beyond > 0 || width > hi - lo)
+                out.reach[a.record] = std::min(kValueReach + depth, static_cast<int>(figure_geometry::kFanValueReach));
             if (beyond > 0) {
                 const double n0 = first.line + outward * (beyond + kFanGap), n1 = first.line;
                 const double across0 = std::min(n0, n1) - 1, across1 = std::max(n0, n1) + 1;
@@ -341,7 +391,7 @@ BlockFigureDraft::Packing BlockFigureDraft::packedPlaces() const {
             }
         }
         // The stretch the fan takes: free texts standing there go out beyond it.
-        const double s0 = start - kFanGap, s1 = start + width + kFanGap;
+        const double s0 = at.front() - kFanGap, s1 = at.back() + size + kFanGap;
         const double g0 = first.line + outward * depth, g1 = first.line + outward * (far + kFanGap);
         const double c0 = std::min(g0, g1), c1 = std::max(g0, g1);
         out.fans.push_back({up ? c0 : s0, up ? s0 : c0, up ? c1 : s1, up ? s1 : c1, up, outward});
@@ -377,7 +427,7 @@ void BlockFigureDraft::write(FigureList& fig) const {
         case Kind::Text: fig.text(r.x1, r.y1, r.size, r.type, r.text, r.angle); break;
         case Kind::Value: {
             const auto k = static_cast<std::size_t>(&r - records_.data());
-            fig.freeText(freeValue(r, packed[k], packing.crossing[k], packing.reach[k]));
+            fig.freeText(freeValue(r, packed[k], packing.crossing[k], packing.reach[k], packing.fans));
             break;
         }
         case Kind::Free: fig.freeText(frees[static_cast<std::size_t>(r.free)]); break;

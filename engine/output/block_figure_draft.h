@@ -72,9 +72,6 @@ private:
         int line = 0, from = 0, to = 0;
         int free = -1;   // a free text: its number in frees_
     };
-    // A value: `packed`, where its row's packing puts it (packedPlaces()).
-    figure_geometry::FreeText freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed,
-                                        const std::optional<std::array<double, 4>>& crossing, int reach) const;
     // Where the values of a row are more than its rule's two rows hold side by side, those
     // toward its view that can stand over their own dimensions stay in their row (each clear
     // of the one before), and the others stand further out on the side away from the view,
@@ -97,7 +94,18 @@ private:
         std::vector<int> reach;   // a fanned value's leader reach (0: the values' own)
         std::vector<Fan> fans;
     };
+    // Each value in its row's frame: u along the row, its rule's start and its side.
+    struct Along {
+        std::size_t record;
+        int row, line, angle, side, tw, size, u0, mid, from, to;
+    };
     Packing packedPlaces() const;
+    void packInRow(const std::vector<Along>& side, int lo, int hi, Packing& out) const;
+    // A value: `packed`, where its row's packing puts it (packedPlaces()); a value of no fan
+    // keeps off the stretches of `fans`.
+    figure_geometry::FreeText freeValue(const Record& v, const std::optional<figure_geometry::Spot>& packed,
+                                        const std::optional<std::array<double, 4>>& crossing, int reach,
+                                        const std::vector<Fan>& fans) const;
     std::vector<Record> records_;
     std::vector<figure_geometry::FreeText> frees_;
     std::vector<std::array<double, 4>> views_;

@@ -60,25 +60,43 @@ bool hasEnd(const figure_geometry::FigureRecord& r, Point p) {
     return l && (l->a == p || l->b == p);
 }
 
-// The gap between a segment and the box (left, top, right, bottom), 0 where it meets the box;
-// (x, y) the segment's point nearest to the box.
-double segmentGap(const FigureDraft::Segment& s, double l, double t, double r, double b, double& x, double& y) {
+// The length of (dx, dy) as std::hypot gives it: along an axis the other component itself.
+double lengthOf(double dx, double dy) {
+    if (dx == 0) return std::abs(dy);
+    if (dy == 0) return std::abs(dx);
+    return std::hypot(dx, dy);
+}
+
+// Whether a gap whose square is `squared` (worked out in plain arithmetic) is surely longer
+// than `gap`: by more than the rounding of either could make up.
+bool surelyBeyond(double squared, double gap) { return squared > gap * gap * (1 + 1e-9); }
+
+// The gap between a segment and the box (left, top, right, bottom), 0 where it meets the box:
+// the least of the gaps from the box to the segment's ends and to its points nearest the
+// box's corners.
+double segmentGap(const FigureDraft::Segment& s, double l, double t, double r, double b) {
     double t0, t1;
-    if (figure_geometry::clipToBox(s.ax, s.ay, s.bx, s.by, l, t, r, b, t0, t1)) {
-        x = s.ax + (s.bx - s.ax) * t0, y = s.ay + (s.by - s.ay) * t0;
-        return 0;
-    }
-    auto boxGap = [&](double px, double py) { return std::hypot(std::max({0.0, l - px, px - r}), std::max({0.0, t - py, py - b})); };
-    double best = boxGap(s.ax, s.ay);
-    x = s.ax, y = s.ay;
-    if (const double g = boxGap(s.bx, s.by); g < best) best = g, x = s.bx, y = s.by;
+    if (figure_geometry::clipToBox(s.ax, s.ay, s.bx, s.by, l, t, r, b, t0, t1)) return 0;
+    // The candidates' offsets from the box; the lengths (the dear part) only of those whose
+    // square comes near the least square.
+    std::array<std::pair<double, double>, 6> offsets;
+    std::size_t n = 0;
+    auto boxOffset = [&](double px, double py) { offsets[n++] = {std::max({0.0, l - px, px - r}), std::max({0.0, t - py, py - b})}; };
+    boxOffset(s.ax, s.ay);
+    boxOffset(s.bx, s.by);
     const double dx = s.bx - s.ax, dy = s.by - s.ay, len2 = dx * dx + dy * dy;
     if (len2 > 0)
         for (const auto& [cx, cy] : {std::pair{l, t}, std::pair{r, t}, std::pair{l, b}, std::pair{r, b}}) {
             const double u = std::clamp(((cx - s.ax) * dx + (cy - s.ay) * dy) / len2, 0.0, 1.0);
-            const double px = s.ax + u * dx, py = s.ay + u * dy;
-            if (const double g = std::hypot(px - cx, py - cy); g < best) best = g, x = px, y = py;
+            offsets[n++] = {s.ax + u * dx - cx, s.ay + u * dy - cy};
         }
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < n; ++i) least = std::min(least, offsets[i].first * offsets[i].first + offsets[i].second * offsets[i].second);
+    double best = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto [ox, oy] = offsets[i];
+        if (ox * ox + oy * oy <= least * (1 + 1e-9)) best = std::min(best, lengthOf(ox, oy));
+    }
     return best;
 }
 
@@ -106,8 +124,14 @@ public:
 
     // The gap between the box (left, top, right, bottom) and a part.
     static double partGap(const FigureDraft::Part& p, double l, double t, double r, double b) {
-        double best = 1e300, x, y;
-        for (const FigureDraft::Segment& s : p.segments) best = std::min(best, segmentGap(s, l, t, r, b, x, y));
+        double best = 1e300;
+        for (const FigureDraft::Segment& s : p.segments) {
+            // The gap between the box and the segment's own box is the least the segment's can be.
+            const double gx = std::max({0.0, std::min(s.ax, s.bx) - r, l - std::max(s.ax, s.bx)});
+            const double gy = std::max({0.0, std::min(s.ay, s.by) - b, t - std::max(s.ay, s.by)});
+            if (surelyBeyond(gx * gx + gy * gy, best)) continue;
+            best = std::min(best, segmentGap(s, l, t, r, b));
+        }
         return best;
     }
     // Whether the part `q` is of the kind that the label of `part` must stand nearer its own
@@ -119,15 +143,11 @@ public:
         if (own.kind == K::Ordinate) return other.kind == K::Ordinate || (other.kind == K::Diagram && q != own.diagram);
         return other.kind == own.kind;
     }
-    // Whether a label of `part` in the box stands within reach of it.
-    bool nearPart(int part, double l, double t, double r, double b) const {
-        return partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b) <= kLabelReach;
-    }
-    // Whether it stands nearer to its part than to any other part of the kind, by more than
-    // a unit (what lies within a unit of both reads as either's, but where the two parts
-    // coincide: there it names both, its own among them).
-    bool nearestPart(int part, double l, double t, double r, double b) const {
-        const double g = partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b);
+    // Whether a label of `part` in the box, its own part's gap `g` off, stands nearer to its
+    // part than to any other part of the kind, by more than a unit (what lies within a unit of
+    // both reads as either's, but where the two parts coincide: there it names both, its own
+    // among them).
+    bool nearestPart(int part, double g, double l, double t, double r, double b) const {
         // A part whose upright box lies further off than that is no nearer.
         while (partBoxes_.size() < draft.parts_.size()) {
             std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
@@ -139,7 +159,8 @@ public:
         for (std::size_t q = 0; q < draft.parts_.size(); ++q) {
             if (static_cast<int>(q) == part || !sameKind(part, static_cast<int>(q))) continue;
             const auto& box = partBoxes_[q];
-            if (std::hypot(std::max({0.0, box[0] - r, l - box[2]}), std::max({0.0, box[1] - b, t - box[3]})) > g + 1) continue;
+            const double gx = std::max({0.0, box[0] - r, l - box[2]}), gy = std::max({0.0, box[1] - b, t - box[3]});
+            if (!figure_geometry::withinLength(gx, gy, g + 1)) continue;
             const double other = partGap(draft.parts_[q], l, t, r, b);
             if (other < g - 1 || (other <= g + 1 && !coincide(part, q))) return false;
         }
@@ -155,10 +176,12 @@ public:
         coincident_.emplace(key, c);
         return c;
     }
+    // Whether a label of `part` in the area stands within reach of it and nearest it.
     bool standsWith(int part, const LabelArea& a) const {
         double l, t, r, b;
         a.bounds(l, t, r, b);
-        return nearPart(part, l, t, r, b) && nearestPart(part, l, t, r, b);
+        const double g = partGap(draft.parts_[static_cast<std::size_t>(part)], l, t, r, b);
+        return g <= kLabelReach && nearestPart(part, g, l, t, r, b);
     }
 };
 
@@ -421,7 +444,7 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
             // A text between it and its arrow's end would read as the arrow's.
             if (textBetween(a)) cost += 100;
             // Further along the row, as near its arrow as reads as its own.
-            if (!placer.nearPart(e.names, l, tp, r, b) || !placer.nearestPart(e.names, l, tp, r, b)) cost += 1000;
+            if (!placer.standsWith(e.names, a)) cost += 1000;
             return cost;
         };
         // Beside each end, or further out along the row by the least that clears it; of
@@ -440,10 +463,8 @@ void FigureDraft::placeDimensions(FigurePlacer& placer, std::size_t from, std::s
         t.at.x = at;
         // Beside neither end clear of a text between them, or near enough to read as its
         // arrow's: off the row with a leader.
-        double bl, bt, br, bb;
-        areaOf(t).bounds(bl, bt, br, bb);
-        const bool between = textBetween(areaOf(t)) || !placer.nearPart(e.names, bl, bt, br, bb) ||
-                             !placer.nearestPart(e.names, bl, bt, br, bb);
+        const LabelArea there = areaOf(t);
+        const bool between = textBetween(there) || !placer.standsWith(e.names, there);
         placer.stand(static_cast<int>(i));
         // Where a line of the figure still crosses it there, it leaves with a leader (see
         // place()).
@@ -719,13 +740,17 @@ enum class PlacingOrder { Dimension, BaseLabel, Label, Inclination, Band, Level,
 
 }  // namespace
 
-std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
+std::map<int, figure_geometry::Part> FigureDraft::diagramOutlines() const {
     std::map<int, figure_geometry::Part> outlines;
     for (std::size_t k = 0; k < records_.size(); ++k)
         if (entries_[k].drawn.part == FigurePart::Diagram)
             for (const Segment& s : figure_geometry::partOf(records_[k])) outlines[entries_[k].drawn.layer].push_back(s);
+    return outlines;
+}
+
+std::vector<int> FigureDraft::layersHolding(const std::vector<Segment>& part) const {
     std::vector<int> out;
-    for (const auto& [layer, outline] : outlines)
+    for (const auto& [layer, outline] : diagramOutlines())
         if (figure_geometry::outlineHolds(outline, part)) out.push_back(layer);
     return out;
 }
@@ -782,13 +807,18 @@ figure_geometry::FreeText FigureDraft::ruleText(const FigurePlacer& placer, std:
         if (!*held) *held = layersHolding(parts_[static_cast<std::size_t>(named)].segments);
         return std::find((*held)->begin(), (*held)->end(), by.layer) == (*held)->end();
     };
+    // Except a diagram drawn as a line, where the leader crosses it (the outlines worked out
+    // once a leader first meets a barrier).
+    auto outlines = std::make_shared<std::map<int, figure_geometry::Part>>();
+    f.passes = [this, outlines](const Scene::Item& item, const Segment& leader) {
+        if (outlines->empty()) *outlines = diagramOutlines();
+        const int layer = entries_[static_cast<std::size_t>(item.owner)].drawn.layer;
+        const auto it = outlines->find(layer);
+        return it != outlines->end() && figure_geometry::leaderCrossesLine(it->second, leader);
+    };
+    // Only where it stands with its part (nearEnough, asked where the place stands clear).
     auto spot = [&](int x, int y, int angle) {
-        if (!forms) return;
-        figure_geometry::TextRecord at = f.text;
-        at.at = {x, y};
-        at.angle = angle;
-        // Only where it stands with its part.
-        if (placer.standsWith(named, areaOf(at))) f.spots.push_back({{x, y}, angle, false});
+        if (forms) f.spots.push_back({{x, y}, angle, false, true});
     };
     // Another form of it about which the search looks too.
     auto form = [&](int x, int y, int angle) {
@@ -965,10 +995,23 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
         bool thetaOff = false, bandOff = false;
         int off = 0;
         std::vector<char> bandsOff;   // by place in the order
+        std::vector<Spot> at;         // by place in the order: where each stands, and whether on a leader
+        std::vector<char> isOff;      // by place in the order
     };
     const std::vector<char> none(order.size(), 0);
+    // Further places of each text's form, by place in the order, that a run tries after those
+    // of its form (none but in the joint run below).
+    std::vector<std::vector<Spot>> joint(order.size());
+    // In the joint run, the text of the pair placed first (none: order.size()).
+    std::size_t jointFirst = order.size();
+    // Each text with its form's places, made where a run first needs it: each run starts from
+    // where the texts stood before, so the same for all.
+    std::vector<std::optional<figure_geometry::FreeText>> formed(order.size());
     auto run = [&](bool thetaFirst, const std::vector<char>& bandsFirst) {
         std::vector<char> keeps = stays;
+        // A text of the pair is placed again, though it stood clear where its rule puts it.
+        for (std::size_t k = 0; k < order.size(); ++k)
+            if (!joint[k].empty()) keeps[k] = 0;
         std::vector<std::size_t> sequence;
         for (std::size_t k = 0; k < order.size() && thetaFirst; ++k)
             if (order[k].first == PlacingOrder::Inclination && !stays[k]) sequence.push_back(k);
@@ -982,11 +1025,18 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             if (bandsFirst[k]) sequence.push_back(k);
         for (std::size_t k = 0; k < order.size(); ++k)
             if ((!thetaFirst || order[k].first != PlacingOrder::Inclination || stays[k]) && !bandsFirst[k]) sequence.push_back(k);
+        if (jointFirst < order.size()) {
+            std::erase(sequence, jointFirst);
+            sequence.insert(sequence.begin(), jointFirst);
+        }
         rule.scene().truncate(fixed);
         for (std::size_t k = 0; k < order.size(); ++k)
             if (keeps[k]) rule.stand(texts[k].text, order[k].second, texts[k].group);
         Outcome out;
         out.bandsOff.assign(order.size(), 0);
+        out.isOff.assign(order.size(), 0);
+        out.at.resize(order.size());
+        for (std::size_t k = 0; k < order.size(); ++k) out.at[k] = Spot{texts[k].text.at, texts[k].text.angle, false};
         for (const std::size_t k : sequence) {
             if (keeps[k]) continue;
             const std::size_t i = static_cast<std::size_t>(order[k].second);
@@ -994,20 +1044,33 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
             // θ did not take the place of), it stays, with no need of its form's other places;
             // else with them.
             const Entry& e = entries_[i];
-            const bool wished = rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true) && !(e.beside && e.leadered) &&
-                                placer.standsWith(e.names, areaOf(texts[k].text));
-            figure_geometry::FreeText text = wished ? texts[k] : ruleText(placer, i, extensions, true);
             // A value beside its arrow's end that stands there too far from its arrow, or
             // nearer another, leaves that place however clear it is; so does any label that
             // stands there nearer another part of its kind than its own (a band's load beside its
             // band's end, nearer the base diagram's slope that runs past it).
-            text.mayStayAtWish = !(e.beside && e.leadered) && placer.standsWith(e.names, areaOf(texts[k].text));
-            const figure_geometry::Placement p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+            const bool mayStay = !(e.beside && e.leadered) && placer.standsWith(e.names, areaOf(texts[k].text));
+            const bool wished = mayStay && rule.clearAt(texts[k], static_cast<int>(i), texts[k].text, true);
+            figure_geometry::Placement p;
+            if (wished) {
+                figure_geometry::FreeText text = texts[k];
+                text.mayStayAtWish = mayStay;
+                p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+            } else {
+                if (!formed[k]) formed[k] = ruleText(placer, i, extensions, true);
+                figure_geometry::FreeText& text = *formed[k];
+                const std::size_t own = text.spots.size();
+                text.spots.insert(text.spots.end(), joint[k].begin(), joint[k].end());
+                text.mayStayAtWish = mayStay;
+                p = rule.place(text, static_cast<int>(i), static_cast<int>(records_.size()));
+                text.spots.resize(own);
+            }
             auto& t = std::get<TextRecord>(records_[i]);
             t.at = p.text.at;
             t.angle = p.text.angle;
             if (p.leader) addLeader(*p.leader, entries_[i].drawn);
             const bool off = p.way == figure_geometry::Placement::Outside;
+            out.at[k] = Spot{p.text.at, p.text.angle, p.leader.has_value()};
+            out.isOff[k] = off;
             out.off += off ? 1 : 0;
             out.thetaOff = out.thetaOff || (order[k].first == PlacingOrder::Inclination && off);
             out.bandsOff[k] = order[k].first == PlacingOrder::Band && off;
@@ -1025,16 +1088,120 @@ void FigureDraft::placeTexts(const FigurePlacer& placer, figure_geometry::Placer
         entries_.resize(drawn);
     };
     const Outcome first = run(false, none);
-    if (!first.thetaOff && !first.bandOff) return;
-    // Again with θ first, and before the values the bands' loads that found no place but off
-    // the drawing (beside a band's ends, between the lines of a thin layer's panels, the only
-    // room for a text so long may be where a value took its place); where that leaves more
-    // texts off the drawing, the values first again.
+    bool thetaFirst = false;
+    std::vector<char> bandsFirst = none;
+    Outcome last = first;
+    if (first.thetaOff || first.bandOff) {
+        // Again with θ first, and before the values the bands' loads that found no place but off
+        // the drawing (beside a band's ends, between the lines of a thin layer's panels, the only
+        // room for a text so long may be where a value took its place); where that leaves more
+        // texts off the drawing, the values first again.
+        reset();
+        thetaFirst = first.thetaOff;
+        bandsFirst = first.bandsOff;
+        last = run(thetaFirst, bandsFirst);
+        if (first.bandOff && last.off > first.off) {
+            reset();
+            bandsFirst = none;
+            last = run(thetaFirst, bandsFirst);
+        }
+    }
+    if (last.off == 0) return;
+    // Two texts that want the one clear place within a leader's reach of both (beside a band's
+    // end, between the panels of a thin layer, a band's load and a dimension value whose arrow
+    // runs there, the other standing there where its rule puts it or placed there): the one
+    // that found no place but off the drawing stands there, the other beside it or above or
+    // below it, each on its own leader; else the other there, the one beside it. The text that
+    // takes the place is placed first, the other placed again even where it stood clear where
+    // its rule puts it. Of the texts within reach, the nearest first. Where that leaves fewer
+    // texts off the drawing, so they stand.
+    struct Pair {
+        double gap;
+        std::size_t k, q;
+    };
+    // The pairs of a run (`from`), nearest first.
+    auto pairsOf = [&](const Outcome& from) {
+        std::vector<Pair> pairs;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (!from.isOff[k]) continue;
+            const std::size_t i = static_cast<std::size_t>(order[k].second);
+            const figure_geometry::Part& ownPart = parts_[static_cast<std::size_t>(entries_[i].names)].segments;
+            for (std::size_t q = 0; q < order.size(); ++q) {
+                if (q == k || from.isOff[q]) continue;
+                TextRecord there = texts[k].text;
+                there.at = from.at[q].at;
+                there.angle = from.at[q].angle;
+                const double gap = figure_geometry::gapToPart(areaOf(there), ownPart);
+                if (gap <= kLeaderLength) pairs.push_back({gap, k, q});
+            }
+        }
+        std::stable_sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.gap < b.gap; });
+        return pairs;
+    };
+    // Those of the run in its own order (θ first or not, bands first or not); true where one
+    // leaves fewer texts off the drawing than the run kept.
+    // After the nearest pairs, those further off whose other text is a value at the middle of an
+    // arrow wide enough to hold both, where it may slide along its arrow from the place (another
+    // panel's dimension row, beside the end of a band): the one off the drawing there.
+    constexpr std::size_t kPairsTried = 3, kSlidingPairsTried = 2;
+    bool tried = false;
+    auto together = [&](const Outcome& from, bool theta, const std::vector<char>& bands) {
+        const std::vector<Pair> pairs = pairsOf(from);
+        std::vector<std::pair<std::size_t, bool>> tries;   // a pair, and whether the one off the drawing stands there
+        for (std::size_t n = 0; n < pairs.size() && n < kPairsTried; ++n) tries.push_back({n, false}), tries.push_back({n, true});
+        for (std::size_t n = kPairsTried, sliding = 0; n < pairs.size() && sliding < kSlidingPairsTried; ++n) {
+            const Entry& other = entries_[static_cast<std::size_t>(order[pairs[n].q].second)];
+            const int lengthK = figure_geometry::textLength(texts[pairs[n].k].text.text, kReactionTextSize);
+            const int lengthQ = figure_geometry::textLength(texts[pairs[n].q].text.text, kReactionTextSize);
+            if (!other.onArrow || other.beside || other.right - other.left < lengthK + lengthQ + 40) continue;
+            tries.push_back({n, true});
+            ++sliding;
+        }
+        for (const auto& [n, offThere] : tries) {
+            const auto [gap, k, q] = pairs[n];
+            for (auto& j : joint) j.clear();
+            jointFirst = offThere ? k : q;
+            const Point s = from.at[q].at;
+            const int angle = from.at[q].angle;
+            const int lengthK = figure_geometry::textLength(texts[k].text.text, kReactionTextSize);
+            const int lengthQ = figure_geometry::textLength(texts[q].text.text, kReactionTextSize);
+            // The other where it stood, the one off the drawing above, below or beside it;
+            // else the one off the drawing there, the other above, below or beside it.
+            if (offThere) joint[k].push_back(Spot{s, angle, true});
+            else joint[q].push_back(Spot{s, angle, from.at[q].leader});
+            for (const int dy : {-40, 40, -55, 55, -70, 70, -85, 85})
+                joint[offThere ? q : k].push_back(Spot{{s.x, s.y + dy}, angle, true});
+            if (offThere) {
+                joint[q].push_back(Spot{{s.x + lengthK + 20, s.y}, angle, true});
+                joint[q].push_back(Spot{{s.x - lengthQ - 20, s.y}, angle, true});
+            } else {
+                joint[k].push_back(Spot{{s.x + lengthQ + 20, s.y}, angle, true});
+                joint[k].push_back(Spot{{s.x - lengthK - 20, s.y}, angle, true});
+            }
+            // Each also without a leader, where it stands with its part there.
+            for (const std::size_t m : {k, q}) {
+                const int named = entries_[static_cast<std::size_t>(order[m].second)].names;
+                for (std::size_t n2 = 0, size = joint[m].size(); n2 < size; ++n2) {
+                    TextRecord there = texts[m].text;
+                    there.at = joint[m][n2].at;
+                    there.angle = joint[m][n2].angle;
+                    if (joint[m][n2].leader && placer.standsWith(named, areaOf(there)))
+                        joint[m].push_back(Spot{there.at, there.angle, false});
+                }
+            }
+            reset();
+            tried = true;
+            if (run(theta, bands).off < last.off) return true;
+        }
+        return false;
+    };
+    if (together(last, thetaFirst, bandsFirst)) return;
+    if (first.off > 0 && (thetaFirst || bandsFirst != none) && together(first, false, none)) return;
+    if (!tried) return;
+    for (auto& j : joint) j.clear();
+    jointFirst = order.size();
     reset();
-    const Outcome second = run(first.thetaOff, first.bandsOff);
-    if (!first.bandOff || second.off <= first.off) return;
-    reset();
-    run(first.thetaOff, none);
+    run(thetaFirst, bandsFirst);
 }
 
 void FigureDraft::place(int height) {

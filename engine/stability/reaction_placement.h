@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,8 @@ private:
     // The layers whose diagrams (their edges as drawn) hold the part: no barrier to its label's
     // leader (figure_geometry::outlineHolds).
     std::vector<int> layersHolding(const std::vector<Segment>& part) const;
+    // Each layer's diagram: the edges of its diagram records as drawn.
+    std::map<int, figure_geometry::Part> diagramOutlines() const;
     // Appends a leader to the label drawn as `label`.
     void addLeader(const figure_geometry::LineRecord& leader, const DrawnRecord& label);
 

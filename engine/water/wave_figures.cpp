@@ -1,5 +1,6 @@
 #include "engine/water/wave_figures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -154,8 +155,14 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
         const std::string unit = " kN/m\\U2";
         const int textX = back ? xd + 60 : xd - 420;
         // A pressure's value stands on its leader, which it names.
-        const auto value = [&](int y, double pressure, int fromX, int fromY, int lineY) {
-            figure_geometry::FreeText free = figure_geometry::freeTextAt(textX, y, 60, cformat("%7.3f", {pressure}) + unit);
+        // A value stacked below its corner keeps off its leader's bend (the front's runs down
+        // and left to the value's end).
+        const auto value = [&](int y, double pressure, int fromX, int fromY, int lineY, int bendTop) {
+            const std::string text = cformat("%7.3f", {pressure}) + unit;
+            const int shift = back ? 0
+                                   : leftOfBend(textX + figure_geometry::textLength(text, 60), y, figure_geometry::halfPen(1) + 1,
+                                                xd, bendTop, xd - 30, lineY);
+            figure_geometry::FreeText free = figure_geometry::freeTextAt(textX - shift, y, 60, text);
             free.names = {{double(fromX), double(fromY), double(xd + sign * 450), double(lineY)}};
             free.family = kPressureValues;
             free.mayTouchOwnLines = false;
@@ -167,11 +174,11 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
             f.line(x1 + sign * 30, y1, xd, y1, 0, 1);
             f.line(xd, y1, xd + sign * 30, y1, 0, 1);
             f.line(xd + sign * 30, y1, xd + sign * 450, y1, 0, 1);
-            value(y1 - 12, pt, xd + sign * 30, y1, y1);
+            value(y1 - 12, pt, xd + sign * 30, y1, y1, y1);
             f.endGroup();
             lastLabelY = y1 - 12;
         } else if (pt != p.segments[static_cast<std::size_t>(i - 1)].bottomPressure) {
-            value(lastElbow + 72, pt, xd + sign * 30, lastElbow + 84, lastElbow + 84);
+            value(lastElbow + 72, pt, xd + sign * 30, lastElbow + 84, lastElbow + 84, lastElbow + 84);
             lastLabelY = lastElbow + 72;
         }
         int start = x2 + sign * 30;
@@ -182,7 +189,7 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
         f.line(start, y2, xd, y2, 0, 1);
         f.line(xd, y2, xd + sign * 30, elbow, 0, 1);
         f.line(xd + sign * 30, elbow, xd + sign * 450, elbow, 0, 1);
-        value(elbow - 12, pb, xd + sign * 30, elbow, elbow);
+        value(elbow - 12, pb, xd + sign * 30, elbow, elbow, y2);
         f.endGroup();
         lastLabelY = elbow;
         lastElbow = elbow;
@@ -253,10 +260,14 @@ int drawProfile(FigureList& f, const PressureProfile& p, const PressureDiagramFr
 }
 
 // A value of the uplift diagram, turned up beside the corner (x, y) it names.
-void upliftValue(FigureList& f, int x, int y, const std::string& text, int cornerX, int cornerY) {
+void upliftValue(FigureList& f, int x, int y, const std::string& text, int cornerX, int cornerY, bool crowded = false) {
     figure_geometry::FreeText free = figure_geometry::freeTextAt(x, y, 50, text, 90);
     free.names = {{double(cornerX), double(cornerY), double(cornerX), double(cornerY)}};
     free.family = kPressureValues;
+    // Where the uplift diagrams of several check points lie close over each other (`crowded`:
+    // the value stepped aside from the one before), an upright value may find no room beside
+    // their front: it may stand level by its corner, below them.
+    if (crowded) free.searchFrom = {{{x, y + 60}, 0, false}};
     f.freeText(std::move(free));
 }
 
@@ -302,14 +313,15 @@ void drawUplift(FigureList& f, const WavePressureResult& r, const PressureDiagra
         const int y = yA2;
         const bool xNear = (x - 50 >= storedX - 50 && x - 50 <= storedX) || (x >= storedX - 50 && x <= storedX);
         const bool yNear = (y - w >= storedY - storedW && y - w <= storedY) || (y >= storedY - storedW && y <= storedY);
-        if (xNear && yNear) {
+        const bool crowded = xNear && yNear;
+        if (crowded) {
             x -= 55;
         } else {
             storedX = x;
             storedY = y;
             storedW = w;
         }
-        upliftValue(f, x, y, front, xA, yA2);
+        upliftValue(f, x, y, front, xA, yA2, crowded);
         if (std::fabs(p2) > 0.0001) {
             const std::string heel = cformat("%1.3f", {p2}) + unit;
             const int hw = (bytes(heel) - 2) * 25;
@@ -387,7 +399,12 @@ int writeFigureList(int mode) {
             const int xMarks = width + (s ? 2600 : 1650), xB = width + 1600;
             const int n = pointCount();
             const bool noUplift = n == 0 || r.uplift[static_cast<std::size_t>(n - 1)].partCount == 0;
-            const int height = noUplift ? (fr.h + 300) / 100 : (fr.h + (s ? 600 : 700)) / 100;
+            int height = noUplift ? (fr.h + 300) / 100 : (fr.h + (s ? 600 : 700)) / 100;
+            // A level below the diagrams' bottom (a wall standing above its water) is drawn
+            // within the figure, its symbol and a row of air under it.
+            double low = 1e300, high = -1e300;
+            if (checkPointLevelRange(-1, d, t, r.front.hasRegions, low, high))
+                height = std::max(height, (fr.h - tr((low - fr.bottom) * fr.sc) + 100 + 99) / 100);
             f.beginFigure(cformat("HZU%02d.PZK", {index}), height);
             // Its free texts stand inside the width of a report's figure and its height.
             f.placeFreeTexts({0, 0, double(figure_geometry::kFigureWidthUnits), height * 100.0});
