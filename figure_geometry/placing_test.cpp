@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "figure_geometry/clashes/label_clashes.h"
 
@@ -23,6 +24,15 @@ LineRecord lineFrom(int x1, int y1, int x2, int y2, int width = 2) {
 }
 
 FreeText freeAt(int x, int y, const std::string& text) { return freeTextAt(x, y, 50, text); }
+
+// A figure's nearness test that takes only places whose box starts at `x` or further right.
+std::function<bool(const LabelArea&)> boxStartsFrom(double x) {
+    return [x](const LabelArea& area) {
+        double l, t, r, b;
+        area.bounds(l, t, r, b);
+        return l >= x;
+    };
+}
 
 const Bounds kSheet{0, 0, 4000, 4000};
 
@@ -383,11 +393,7 @@ TEST(Placing, ALabelThatLeavesItsPlaceMeetsItsFiguresFurtherTest) {
     std::vector<FigureRecord> records = {lineFrom(1000, 1000, 1150, 1000), textAt(1000, 990, "8.888"), textAt(1000, 990, "1.500")};
     FreeText a = freeAt(1000, 990, "1.500");
     a.names = {{1000, 1000, 1150, 1000}};
-    a.nearEnough = [](const LabelArea& area) {
-        double l, t, r, b;
-        area.bounds(l, t, r, b);
-        return l >= 1100;
-    };
+    a.nearEnough = boxStartsFrom(1100);
     const std::vector<FreeTextOf> texts = {{2, a}};
     const auto placed = placeTexts(records, {}, texts, kSheet);
     EXPECT_EQ(placed[0].way, Placement::Near);
@@ -416,11 +422,7 @@ TEST(Placing, ASpotOfItsFormThatAsksNearnessIsTakenOnlyWhereItsFiguresTestHolds)
         const std::vector<FigureRecord> records = {textAt(1000, 1000, "2.500"), textAt(1000, 1000, "1.000")};
         FreeText t = freeAt(1000, 1000, "1.000");
         t.spots = c.spots;
-        t.nearEnough = [](const LabelArea& area) {
-            double l, tp, r, b;
-            area.bounds(l, tp, r, b);
-            return l >= 1100;
-        };
+        t.nearEnough = boxStartsFrom(1100);
         const std::vector<FreeTextOf> texts = {{1, t}};
         const auto placed = placeTexts(records, {}, texts, kSheet);
         EXPECT_EQ(placed[0].way, Placement::AtSpot);
