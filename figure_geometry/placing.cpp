@@ -159,15 +159,19 @@ bool insideRing(const Part& ring, double x, double y) {
     return in;
 }
 
+// Whether the box (left, top, right, bottom) stands over the area that the part closes (its
+// middle or a corner inside it): a text over an area touches it.
+bool overArea(const Part& part, double l, double t, double r, double b) {
+    return ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
+                            insideRing(part, l, b) || insideRing(part, r, b));
+}
+
 }  // namespace
 
 double gapToPart(const LabelArea& area, const Part& part) {
     double l, t, r, b;
     area.bounds(l, t, r, b);
-    // A text over an area touches it.
-    if (ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
-                         insideRing(part, l, b) || insideRing(part, r, b)))
-        return 0;
+    if (overArea(part, l, t, r, b)) return 0;
     double best = 1e300;
     Corner at;
     for (const Segment& s : part) best = std::min(best, segmentToBox(s, l, t, r, b, at));
@@ -182,9 +186,7 @@ namespace {
 bool partWithin(const LabelArea& area, const Part& part, double reach) {
     double l, t, r, b;
     area.bounds(l, t, r, b);
-    if (ringOf(part) && (insideRing(part, (l + r) / 2, (t + b) / 2) || insideRing(part, l, t) || insideRing(part, r, t) ||
-                         insideRing(part, l, b) || insideRing(part, r, b)))
-        return 0 <= reach;
+    if (overArea(part, l, t, r, b)) return 0 <= reach;
     const double far = reach + 1;
     Corner at;
     for (const Segment& s : part) {
